@@ -1,0 +1,47 @@
+#pragma once
+// The engine log. Everything goes to standard error (or a file given with --log); standard output
+// belongs to the console. Tests switch on capture to see what was logged.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace spdlog {
+class logger;
+}
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+class Logger {
+public:
+    Logger();
+    ~Logger();
+
+    void write(LogLevel level, std::string_view text);
+    // Sends the log to a file instead of standard error; false when the file cannot be opened.
+    bool setFile(const std::string& path);
+    // Keeps every line in memory as well (tests).
+    void setCapture(bool on) { capture_ = on; }
+    // Stops writing to stderr or the file (tests that expect a flood of errors).
+    void setQuiet(bool on) { quiet_ = on; }
+    const std::vector<std::string>& captured() const { return lines_; }
+    bool contains(std::string_view fragment) const;
+    void clearCaptured() { lines_.clear(); }
+
+private:
+    std::shared_ptr<spdlog::logger> sink_;
+    std::vector<std::string> lines_;
+    bool capture_ = false;
+    bool quiet_ = false;
+};
+
+// Writes to the current context's logger.
+void log(LogLevel level, std::string_view text);
+inline void logInfo(std::string_view text) { log(LogLevel::Info, text); }
+inline void logWarning(std::string_view text) { log(LogLevel::Warning, text); }
+inline void logError(std::string_view text) { log(LogLevel::Error, text); }
+
+}  // namespace engine

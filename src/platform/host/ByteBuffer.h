@@ -1,0 +1,67 @@
+#pragma once
+// The message buffer: typed big-endian writers and readers for one message body.
+//
+// Reads never run past the end: a read that does not fit, or a negative list count, marks the
+// buffer failed, returns zero / empty and leaves the position where it was. A decoder reads all
+// its fields and then checks failed() once; the dispatcher also checks that nothing is left.
+// A write that cannot be encoded (a text over 65,535 bytes) writes an empty text in its place so
+// the message keeps its shape, logs, and marks the buffer failed so it is never sent.
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace host {
+
+class ByteBuffer {
+public:
+    ByteBuffer() = default;
+    explicit ByteBuffer(std::vector<std::uint8_t> bytes) : data_(std::move(bytes)) {}
+    explicit ByteBuffer(std::span<const std::uint8_t> bytes) : data_(bytes.begin(), bytes.end()) {}
+
+    // An empty buffer for one request.
+    static std::shared_ptr<ByteBuffer> New() { return std::make_shared<ByteBuffer>(); }
+
+    void WriteByte(std::int8_t v) { data_.push_back(static_cast<std::uint8_t>(v)); }
+    void WriteBoolean(bool v) { data_.push_back(v ? 1 : 0); }
+    void WriteShort(std::int16_t v) { putBE(static_cast<std::uint16_t>(v), 2); }
+    void WriteInt(std::int32_t v) { putBE(static_cast<std::uint32_t>(v), 4); }
+    void WriteLong(std::int64_t v) { putBE(static_cast<std::uint64_t>(v), 8); }
+    void WriteFloat(float v);
+    void WriteUTF(std::string_view text);
+
+    std::int8_t ReadByte();
+    bool ReadBoolean();
+    std::int16_t ReadShort();
+    std::int32_t ReadInt();
+    std::int64_t ReadLong();
+    float ReadFloat();
+    std::string ReadUTF();
+    // A list count: ReadShort, where a negative count fails the buffer and gives 0.
+    int ReadCount();
+
+    bool failed() const { return failed_; }
+    void markFailed() { failed_ = true; }
+    std::size_t position() const { return pos_; }
+    std::size_t remaining() const { return data_.size() - pos_; }
+    std::size_t size() const { return data_.size(); }
+    const std::vector<std::uint8_t>& bytes() const { return data_; }
+    void clear() { data_.clear(); pos_ = 0; failed_ = false; }
+
+private:
+    void putBE(std::uint64_t v, int width);
+    bool take(std::size_t n);  // true when n bytes are there; else fails the buffer
+    std::uint64_t getBE(int width);
+
+    std::vector<std::uint8_t> data_;
+    std::size_t pos_ = 0;
+    bool failed_ = false;
+};
+
+// Replaces every invalid UTF-8 sequence with U+FFFD.
+std::string sanitizeUtf8(std::string_view bytes);
+
+}  // namespace host
