@@ -1,18 +1,22 @@
-#include "platform/engine/Clock.h"
+#include "app/App.h"
+
 #include "platform/engine/Context.h"
 #include "platform/engine/Log.h"
 
-#include <cstdlib>
-#include <string>
+#include <cstdio>
 
 int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = app::parseOptions(args, error);
+    if (!options) {
+        std::fprintf(stderr, "gameclient: %s\n%s\n", error.c_str(), app::usage().c_str());
+        return 2;
+    }
     engine::Context context;
     engine::ContextScope scope(context);
-    int frames = 1;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--frames" && i + 1 < argc) frames = std::atoi(argv[++i]);
-    }
-    engine::logInfo("gameclient: " + std::to_string(frames) + " frames");
-    return 0;
+    app::App client(*options);
+    if (!client.setUp()) return 1;
+    client.start();
+    return client.run();
 }

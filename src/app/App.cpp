@@ -1,0 +1,129 @@
+#include "app/App.h"
+
+#include "client/dataConfig/dataConfigMgr.h"
+#include "client/framework/gameMain.h"
+#include "client/message/ProtocolManager.h"
+#include "platform/engine/Bundles.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/host/CGameUtil.h"
+#include "platform/host/CNetworkManager.h"
+#include "platform/host/HttpClient.h"
+#include "platform/host/LocalStore.h"
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+namespace app {
+
+std::string usage() {
+    return "usage: gameclient [--data DIR] [--assets DIR] [--meta FILE] [--store FILE] [--log FILE] "
+           "[--virtual-time] [--frames N] [--console]";
+}
+
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        if (a == "--data") {
+            if (!value(o.dataDir)) return std::nullopt;
+        } else if (a == "--assets") {
+            if (!value(o.assetsDir)) return std::nullopt;
+        } else if (a == "--meta") {
+            if (!value(o.metaFile)) return std::nullopt;
+        } else if (a == "--store") {
+            if (!value(o.storeFile)) return std::nullopt;
+        } else if (a == "--log") {
+            if (!value(o.logFile)) return std::nullopt;
+        } else if (a == "--virtual-time") {
+            o.virtualTime = true;
+        } else if (a == "--console") {
+            o.console = true;
+        } else if (a == "--frames") {
+            std::string n;
+            if (!value(n)) return std::nullopt;
+            try {
+                std::size_t used = 0;
+                o.frames = std::stoll(n, &used);
+                if (used != n.size() || o.frames < 0) throw std::invalid_argument(n);
+            } catch (const std::exception&) {
+                error = "--frames takes a whole number, not \"" + n + "\"";
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown option " + a;
+            return std::nullopt;
+        }
+    }
+    if (o.metaFile.empty()) o.metaFile = o.dataDir + "/app.json";
+    return o;
+}
+
+App::App(Options options) : options_(std::move(options)) {}
+
+bool App::setUp() {
+    auto& ctx = engine::Context::current();
+    if (!options_.logFile.empty() && !ctx.get<engine::Logger>().setFile(options_.logFile)) return false;
+    ctx.install<engine::Clock>(std::make_unique<engine::Clock>(
+        options_.virtualTime ? engine::Clock::makeVirtual(kFrameStep) : engine::Clock()));
+
+    engine::bundles->setAssetsDir(options_.assetsDir);
+    host::gameUtil->setMetaDataPath(options_.metaFile);
+    host::gameUtil->setAbOriginPath(engine::bundles->bundleRoot());
+    host::gameUtil->setLocalDataDir(options_.dataDir);
+    host::localStore->open(options_.storeFile.empty() ? host::LocalStore::defaultPath() : options_.storeFile);
+
+    const auto loaded = game::dataConfigMgr::loadAll(options_.dataDir + "/config");
+    if (!loaded) {
+        engine::logError("the configuration tables could not be loaded:\n" + loaded.error);
+        return false;
+    }
+    game::loadFramework();
+    return true;
+}
+
+void App::start() { game::gameMain->start(); }
+
+void App::frame() {
+    // Under the virtual clock no time passes while we wait, so give a slow peer a few
+    // milliseconds of real time whenever a reply is still awaited.
+    int waitMs = 0;
+    if (options_.virtualTime && !game::ProtocolManager::state().communiCallBack.empty()) waitMs = 3;
+    engine::frameLoop->frame([&] {
+        host::NetworkMgr->poll(waitMs);
+        host::httpClient->poll();
+        game::gameMain->update();
+    });
+    ++framesRun_;
+}
+
+void App::runFor(double seconds) {
+    const auto& clock = engine::Context::current().get<engine::Clock>();
+    const double end = clock.realtimeSinceStartup() + seconds;
+    while (!quitting_ && engine::Context::current().get<engine::Clock>().realtimeSinceStartup() < end) {
+        const auto began = std::chrono::steady_clock::now();
+        frame();
+        if (!options_.virtualTime) std::this_thread::sleep_until(began + std::chrono::duration<double>(kFrameStep));
+    }
+}
+
+int App::run() {
+    while (!quitting_ && (options_.frames < 0 || framesRun_ < options_.frames)) {
+        const auto began = std::chrono::steady_clock::now();
+        frame();
+        if (!options_.virtualTime) std::this_thread::sleep_until(began + std::chrono::duration<double>(kFrameStep));
+    }
+    return 0;
+}
+
+}  // namespace app
