@@ -1,0 +1,117 @@
+#include "client/common/gameDef.h"
+#include "client/common/gameTools.h"
+#include "client/message/MsgData.h"
+
+#include "common/CommonTestSupport.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace gameTools = game::gameTools;
+
+class LoggingTest : public test::CommonTest {};
+
+// A record carrying secrets at the top and at depth 3 (record -> list -> record).
+struct SecretRecord : game::MsgRecord {
+    void toJson(nlohmann::json& out) const override {
+        game::MsgRecord::toJson(out);
+        out["account"] = "alice";
+        out["password"] = "hunter2-top";
+        out["sdkToken"] = "sdk-secret-1";
+        out["alliance"] = {{"name", "Moon"},
+                           {"members", nlohmann::json::array({{{"id", 7}, {"gameToken", "game-secret-3"}}})},
+                           {"settings", {{"deep", {{"Password", "mixed-case-secret"}}}}}};
+    }
+};
+
+TEST_F(LoggingTest, SecretsAreWrittenByNameOnlyAtAnyDepth) {
+    gameTools::printMsg(12, SecretRecord{});
+    ASSERT_EQ(log().captured().size(), 1u);
+    const std::string& line = log().captured()[0];
+    EXPECT_EQ(line.rfind("W <color=green>msg print : '12' \n ", 0), 0u) << line;
+    EXPECT_NE(line.find("account: alice\n"), std::string::npos) << line;
+    EXPECT_NE(line.find("password\n"), std::string::npos) << line;
+    EXPECT_NE(line.find("sdkToken\n"), std::string::npos) << line;
+    EXPECT_NE(line.find("gameToken\n"), std::string::npos) << line;
+    EXPECT_NE(line.find("id: 7\n"), std::string::npos) << line;
+    for (const char* secret : {"hunter2-top", "sdk-secret-1", "game-secret-3", "mixed-case-secret"})
+        EXPECT_EQ(line.find(secret), std::string::npos) << secret << " leaked: " << line;
+}
+
+TEST_F(LoggingTest, PrintTableNestsOneSpaceDeeperAndHidesSecrets) {
+    const nlohmann::json tab = {{"a", 1}, {"b", {{"c", "x"}, {"token", "t-secret"}}}};
+    EXPECT_EQ(gameTools::printTable(tab),
+              "  a: 1\n  "
+              "  b:\n  "
+              "   c: x\n  "
+              "   token\n");
+}
+
+TEST_F(LoggingTest, PushLabelStandsInForTheUniqueId) {
+    gameTools::printMsg(gameTools::pushMsgLabel(30006), game::MsgData{});
+    ASSERT_EQ(log().captured().size(), 1u);
+    EXPECT_NE(log().captured()[0].find("msg print : '广播消息 : 30006' \n result: 0\n</color>"),
+              std::string::npos)
+        << log().captured()[0];
+}
+
+TEST_F(LoggingTest, SwitchesOffMeanNothingIsWritten) {
+    game::gameDef->MsgLogEnable = false;
+    gameTools::printMsg(1, SecretRecord{});
+    EXPECT_TRUE(log().captured().empty());
+    gameTools::logError("still written");
+    game::gameDef->LogEnable = false;
+    gameTools::logError("e");
+    gameTools::logWarning("w");
+    gameTools::logInfo("i");
+    EXPECT_EQ(log().captured(), (std::vector<std::string>{"E <color=yellow>still written</color>"}));
+}
+
+TEST_F(LoggingTest, WritersUseTheirLevels) {
+    gameTools::logError("bad");
+    gameTools::logWarning("odd");
+    gameTools::logInfo("note");
+    EXPECT_EQ(log().captured(), (std::vector<std::string>{"E <color=yellow>bad</color>", "W odd", "I note"}));
+}
+
+TEST_F(LoggingTest, AssertLogsAndReturnsFalseAssumeShowsTheToast) {
+    EXPECT_TRUE(game::assert_(true, "fine"));
+    EXPECT_FALSE(game::assert_(false, "grade missing"));
+    EXPECT_TRUE(log().contains("assertion failed: grade missing"));
+    EXPECT_FALSE(game::assume(false, "not yet"));
+    EXPECT_TRUE(game::uiHookLog->has(game::uiHookName::kAlert, "not yet"));
+}
+
+TEST_F(LoggingTest, UiHooksRecordAndThenCallTheSlotWhenSet) {
+    std::string shown;
+    game::alert("first");
+    game::uiHooks->alert = [&](const std::string& t) { shown = t; };
+    game::alert("second");
+    EXPECT_EQ(shown, "second");
+    EXPECT_EQ(game::uiHookLog->count(game::uiHookName::kAlert), 2u);
+
+    bool pressed = false;
+    gameTools::showSingleConfirm("lost", [&] { pressed = true; });
+    gameTools::closeConnnecting(17);
+    gameTools::openReconectWindow("again?");
+    gameTools::switchToLoginScene("bye");
+    gameTools::sendMsgReconnect();
+    const auto* popup = game::uiHookLog->last(game::uiHookName::kSingleConfirm);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->text, "lost");
+    popup->onConfirm();
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(game::uiHookLog->last(game::uiHookName::kCloseConnnecting)->uniqueId, 17);
+    EXPECT_TRUE(game::uiHookLog->has(game::uiHookName::kReconectWindow, "again?"));
+    EXPECT_TRUE(game::uiHookLog->has(game::uiHookName::kSwitchToLoginScene, "bye"));
+    EXPECT_EQ(game::uiHookLog->count(game::uiHookName::kSendMsgReconnect), 1u);
+}
+
+TEST_F(LoggingTest, HookLogKeepsOnlyTheNewestCalls) {
+    for (std::size_t i = 0; i < game::UiHookLog::kMaxCalls + 10; ++i) game::alert(std::to_string(i));
+    EXPECT_EQ(game::uiHookLog->calls().size(), game::UiHookLog::kMaxCalls);
+    EXPECT_EQ(game::uiHookLog->calls().front().text, "10");
+}
+
+}  // namespace
