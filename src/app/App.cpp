@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "client/common/gameDef.h"
 #include "client/dataConfig/dataConfigMgr.h"
 #include "client/framework/gameMain.h"
 #include "client/message/ProtocolManager.h"
@@ -78,6 +79,7 @@ bool App::setUp() {
         options_.virtualTime ? engine::Clock::makeVirtual(kFrameStep) : engine::Clock()));
 
     engine::bundles->setAssetsDir(options_.assetsDir);
+    game::gameDef->setResRootPath(options_.assetsDir + "/bundles/");
     host::gameUtil->setMetaDataPath(options_.metaFile);
     host::gameUtil->setAbOriginPath(engine::bundles->bundleRoot());
     host::gameUtil->setLocalDataDir(options_.dataDir);

@@ -1,0 +1,609 @@
+// The sandbox server on its own, over raw loopback TCP and HTTP: every scripted reply must be
+// exactly what the client's decoders read, since a reply with missing or extra bytes is dropped
+// by the client and its request then waits forever.
+
+#include "e2e/SandboxServerProcess.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sys/wait.h>
+
+#include <cctype>
+#include <chrono>
+#include <functional>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <string>
+
+namespace {
+
+using test::Bytes;
+using test::FrameSocket;
+using test::replyHead;
+using test::requestBody;
+using test::SandboxServerProcess;
+using namespace std::chrono_literals;
+
+std::int64_t nowMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+Bytes concat(Bytes a, const host::ByteBuffer& b) {
+    a.insert(a.end(), b.bytes().begin(), b.bytes().end());
+    return a;
+}
+
+// The twelve fields of the account check, which the reconnect repeats.
+host::ByteBuffer channelLogin(const std::string& account, std::int32_t serverId = 1) {
+    host::ByteBuffer f;
+    f.WriteInt(serverId);
+    f.WriteUTF(account);  // sdkId
+    f.WriteUTF("");       // sdkToken: empty on the own channel
+    f.WriteUTF("tavrin");
+    f.WriteUTF("tavrin");
+    f.WriteUTF("linux");
+    f.WriteUTF("device-1");
+    f.WriteUTF("com.example.game");
+    f.WriteUTF("2.5.13");
+    f.WriteInt(7);
+    f.WriteUTF("pay");
+    f.WriteInt(serverId);
+    return f;
+}
+
+host::ByteBuffer oneText(const std::string& text) {
+    host::ByteBuffer f;
+    f.WriteUTF(text);
+    return f;
+}
+
+host::ByteBuffer newRole(const std::string& token, const std::string& name, std::int8_t sex,
+                         const std::string& head) {
+    host::ByteBuffer f;
+    f.WriteUTF(token);
+    f.WriteUTF(name);
+    f.WriteByte(sex);
+    f.WriteUTF(head);
+    return f;
+}
+
+// Reads a reply head and checks it; the buffer is left at the first field.
+void expectHead(host::ByteBuffer& b, int block, std::int32_t uid, int command, std::int16_t result) {
+    EXPECT_EQ(b.ReadShort(), block);
+    EXPECT_EQ(b.ReadInt(), uid);
+    EXPECT_EQ(b.ReadShort(), 0) << "reserved field";
+    EXPECT_EQ(b.ReadShort(), command);
+    EXPECT_EQ(b.ReadShort(), result);
+}
+
+struct Expected {
+    std::string name, account, head;
+    std::int8_t sex = 1;
+    std::int32_t serverId = 1;
+    std::int64_t notBeforeMs = 0;  // the reply was asked for after this
+};
+
+// The player snapshot, field by field in wire order: serverId, id, name, userId, userName, head,
+// money, gold, vipLv, vipExp, governmentLevel, newLevel, exp, sex, createTime, food, soldier,
+// power, fight, intelligence, politics, charm, eight estate and energy ints, serverTime, eleven
+// lists, hanlinlevel, isAllianceMember, levelDirectWelfare. Gives the role id.
+std::int64_t expectPlayerRecord(host::ByteBuffer& b, const Expected& e) {
+    EXPECT_EQ(b.ReadInt(), e.serverId);
+    const std::int64_t id = b.ReadLong();
+    EXPECT_GT(id, 0);
+    EXPECT_EQ(b.ReadUTF(), e.name);
+    EXPECT_EQ(b.ReadUTF(), e.account);  // userId
+    EXPECT_EQ(b.ReadUTF(), e.account);  // userName
+    EXPECT_EQ(b.ReadUTF(), e.head);
+    EXPECT_EQ(b.ReadLong(), 10000);  // money
+    EXPECT_EQ(b.ReadLong(), 200);    // gold
+    EXPECT_EQ(b.ReadInt(), 0);       // vipLv
+    EXPECT_EQ(b.ReadInt(), 0);       // vipExp
+    EXPECT_EQ(b.ReadInt(), 1);       // governmentLevel
+    EXPECT_EQ(b.ReadInt(), 1);       // newLevel
+    EXPECT_EQ(b.ReadInt(), 0);       // exp
+    EXPECT_EQ(b.ReadByte(), e.sex);
+    const std::int64_t created = b.ReadLong();
+    EXPECT_GT(created, 1'600'000'000'000) << "createTime is in milliseconds";
+    EXPECT_LE(created, nowMs());
+    EXPECT_EQ(b.ReadLong(), 10000);  // food
+    EXPECT_EQ(b.ReadLong(), 10000);  // soldier
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(b.ReadLong(), 0) << "power and attributes, field " << i;
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(b.ReadInt(), 0) << "energy and estate, field " << i;
+    const std::int64_t serverTime = b.ReadLong();
+    EXPECT_GE(serverTime, e.notBeforeMs / 1000) << "serverTime is in seconds";
+    EXPECT_LE(serverTime, nowMs() / 1000);
+    for (int i = 0; i < 11; ++i) EXPECT_EQ(b.ReadShort(), 0) << "list " << i;
+    EXPECT_EQ(b.ReadInt(), 0);  // hanlinlevel
+    EXPECT_FALSE(b.ReadBoolean());
+    EXPECT_EQ(b.ReadShort(), 0);  // levelDirectWelfare
+    EXPECT_FALSE(b.failed());
+    EXPECT_EQ(b.remaining(), 0u);
+    return id;
+}
+
+class SandboxServerTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(server.start()) << server.log(); }
+
+    void TearDown() override {
+        const int status = server.stop();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << "\n"
+                                                                   << server.log();
+        if (HasFailure()) std::cerr << "--- sandbox log ---\n" << server.log();
+    }
+
+    // Sends one request on the socket and gives its reply body.
+    Bytes ask(FrameSocket& s, int block, int command, const host::ByteBuffer& fields = {}) {
+        const std::int32_t uid = nextUid++;
+        lastUid = uid;
+        EXPECT_TRUE(s.sendFrame(requestBody(block, uid, command, fields)));
+        auto reply = s.readFrame();
+        EXPECT_TRUE(reply.has_value()) << "no reply to block " << block << " command " << command;
+        return reply.value_or(Bytes{});
+    }
+
+    // Sends one request and expects a reply of its ids and the result alone.
+    void expectResultOnly(FrameSocket& s, int block, int command, std::int16_t result,
+                          const host::ByteBuffer& fields = {}) {
+        const Bytes got = ask(s, block, command, fields);
+        EXPECT_EQ(got, replyHead(block, lastUid, command, result));
+    }
+
+    FrameSocket connected() {
+        FrameSocket s;
+        EXPECT_TRUE(s.connect(server.gamePort()));
+        return s;
+    }
+
+    // Account check; gives the game token.
+    std::string cerify(FrameSocket& s, const std::string& account) {
+        host::ByteBuffer b(ask(s, 1000, 0, channelLogin(account)));
+        expectHead(b, 1000, lastUid, 0, 0);
+        std::string token = b.ReadUTF();
+        EXPECT_EQ(b.ReadUTF(), "") << "extraParameter";
+        EXPECT_FALSE(b.failed());
+        EXPECT_EQ(b.remaining(), 0u);
+        return token;
+    }
+
+    // Account check, login answered 11, role creation: the connection ends logged in.
+    std::string createRole(FrameSocket& s, const std::string& account, const std::string& name) {
+        const std::string token = cerify(s, account);
+        expectResultOnly(s, 1001, 0, 11, oneText(token));
+        host::ByteBuffer b(ask(s, 1002, 0, newRole(token, name, 1, "head_1")));
+        expectHead(b, 1002, lastUid, 0, 0);
+        return token;
+    }
+
+    SandboxServerProcess server;
+    std::int32_t nextUid = 1;
+    std::int32_t lastUid = 0;
+};
+
+TEST_F(SandboxServerTest, LoginCycleRepliesCarryExactlyTheirFields) {
+    FrameSocket s = connected();
+    const std::int64_t before = nowMs();
+
+    const std::string token = cerify(s, "alice");
+    EXPECT_EQ(token.size(), 32u);
+    EXPECT_EQ(token.find_first_not_of("0123456789abcdef"), std::string::npos);
+
+    // No role yet: the result alone.
+    expectResultOnly(s, 1001, 0, 11, oneText(token));
+
+    host::ByteBuffer created(ask(s, 1002, 0, newRole(token, "Alice", 2, "head_f2")));
+    expectHead(created, 1002, lastUid, 0, 0);
+    const std::int64_t id = expectPlayerRecord(created, {"Alice", "alice", "head_f2", 2, 1, before});
+
+    host::ByteBuffer login(ask(s, 1001, 0, oneText(token)));
+    expectHead(login, 1001, lastUid, 0, 0);
+    EXPECT_EQ(expectPlayerRecord(login, {"Alice", "alice", "head_f2", 2, 1, before}), id);
+
+    host::ByteBuffer heart(ask(s, 1003, 0));
+    expectHead(heart, 1003, lastUid, 0, 0);
+    const std::int64_t serverMs = heart.ReadLong();
+    EXPECT_GE(serverMs, before) << "heartbeat time is in milliseconds";
+    EXPECT_LE(serverMs, nowMs());
+    for (int i = 0; i < 7; ++i) EXPECT_FALSE(heart.ReadBoolean()) << "red dot " << i;
+    EXPECT_FALSE(heart.failed());
+    EXPECT_EQ(heart.remaining(), 0u);
+
+    expectResultOnly(s, 1004, 0, 0);
+}
+
+TEST_F(SandboxServerTest, ClientStatesSavedInGameComeBackInTheNextLogin) {
+    FrameSocket s = connected();
+    const std::string token = createRole(s, "carol", "Carol");
+    host::ByteBuffer states;
+    states.WriteShort(4);
+    for (std::int32_t v : {1314, 3, 10, 1}) states.WriteInt(v);
+    expectResultOnly(s, 7600, 6, 0, states);
+
+    host::ByteBuffer login(ask(s, 1001, 0, oneText(token)));
+    expectHead(login, 1001, lastUid, 0, 0);
+    // Skip to the client states: the fields before the three state lists.
+    login.ReadInt();
+    login.ReadLong();
+    for (int i = 0; i < 4; ++i) login.ReadUTF();
+    for (int i = 0; i < 2; ++i) login.ReadLong();
+    for (int i = 0; i < 5; ++i) login.ReadInt();
+    login.ReadByte();
+    for (int i = 0; i < 8; ++i) login.ReadLong();  // createTime to charm
+    for (int i = 0; i < 8; ++i) login.ReadInt();
+    login.ReadLong();
+    EXPECT_EQ(login.ReadShort(), 0);  // dailyStates
+    EXPECT_EQ(login.ReadShort(), 0);  // states
+    ASSERT_EQ(login.ReadShort(), 2);  // clientStates, in key order
+    EXPECT_EQ(login.ReadShort(), 10);
+    EXPECT_EQ(login.ReadInt(), 1);
+    EXPECT_EQ(login.ReadShort(), 1314);
+    EXPECT_EQ(login.ReadInt(), 3);
+    EXPECT_FALSE(login.failed());
+}
+
+struct FixedReply {
+    const char* what;
+    int block;
+    int command;
+    std::function<void(host::ByteBuffer&)> request;  // fields after the command type
+    std::function<void(host::ByteBuffer&)> reply;    // fields after the result
+};
+
+TEST_F(SandboxServerTest, PreloadAndEntryRepliesAreWellFormedAndEmpty) {
+    auto none = [](host::ByteBuffer&) {};
+    auto lists = [](int n) {
+        return [n](host::ByteBuffer& b) {
+            for (int i = 0; i < n; ++i) b.WriteShort(0);
+        };
+    };
+    auto pointsAndTwoLists = [](host::ByteBuffer& b) {
+        b.WriteInt(0);
+        b.WriteShort(0);
+        b.WriteShort(0);
+    };
+    const std::vector<FixedReply> cases = {
+        {"children", 5000, 0, none, lists(1)},
+        {"stage", 7500, 1, none,
+         [](host::ByteBuffer& b) {
+             b.WriteInt(10111);
+             b.WriteByte(0);
+             b.WriteLong(0);
+             b.WriteLong(800);
+             b.WriteLong(800);
+             b.WriteShort(0);
+         }},
+        {"mail", 7300, 1, none, lists(1)},
+        {"items and equipment", 4000, 1, none, lists(2)},
+        {"achievements", 7900, 1, none, lists(1)},
+        {"main task", 1700, 1, none,
+         [](host::ByteBuffer& b) {
+             b.WriteInt(101);
+             b.WriteLong(0);
+             b.WriteBoolean(false);
+         }},
+        {"daily tasks", 8000, 1, none, pointsAndTwoLists},
+        {"affairs", 7000, 2, none,
+         [](host::ByteBuffer& b) {
+             b.WriteShort(3);
+             b.WriteShort(0);
+             b.WriteShort(0);
+             b.WriteInt(1800);
+         }},
+        {"marriage proposals", 1100, 1, none, lists(1)},
+        {"notices", 7600, 5, none, lists(1)},
+        {"activity list", 1800, 1, none, lists(15)},
+        {"prison", 1300, 1, none,
+         [](host::ByteBuffer& b) {
+             b.WriteInt(0);
+             b.WriteInt(0);
+             b.WriteInt(0);
+             b.WriteShort(0);
+         }},
+        {"own-server chat", 7200, 2, [](host::ByteBuffer& b) { b.WriteLong(1'700'000'000'000); }, lists(1)},
+        {"funds", 8000, 4, none, lists(1)},
+        {"shop", 7800, 1, none, lists(1)},
+        {"career journey", 2700, 1, none, pointsAndTwoLists},
+        {"career journey, round B", 2700, 11, none, pointsAndTwoLists},
+        {"promotion totals", 7000, 4, none,
+         [](host::ByteBuffer& b) {
+             b.WriteInt(1);
+             b.WriteLong(0);
+             b.WriteLong(0);
+             b.WriteInt(101);
+             for (int i = 0; i < 4; ++i) b.WriteInt(0);
+             b.WriteLong(0);
+             b.WriteLong(0);
+             b.WriteInt(0);
+         }},
+        {"gold pig", 3300, 1, none,
+         [](host::ByteBuffer& b) {
+             b.WriteInt(0);
+             b.WriteInt(0);
+             b.WriteInt(0);
+             b.WriteShort(0);
+         }},
+        {"power-award check", 7600, 7, none, none},
+    };
+    FrameSocket s = connected();
+    createRole(s, "dave", "Dave");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        host::ByteBuffer request;
+        c.request(request);
+        host::ByteBuffer fields;
+        c.reply(fields);
+        const Bytes got = ask(s, c.block, c.command, request);
+        EXPECT_EQ(got, concat(replyHead(c.block, lastUid, c.command, 0), fields));
+    }
+}
+
+TEST_F(SandboxServerTest, EveryOtherRequestGetsAClearRefusalUnderItsOwnIds) {
+    struct Case {
+        const char* what;
+        Bytes body;
+        Bytes expected;
+    };
+    host::ByteBuffer extra;
+    extra.WriteShort(0);
+    host::ByteBuffer cutText;
+    cutText.WriteShort(10);  // a text of 10 bytes announced, 1 sent
+    cutText.WriteByte('a');
+    host::ByteBuffer chat;
+    chat.WriteShort(1);
+    chat.WriteUTF("hello");
+    chat.WriteLong(5);
+    chat.WriteLong(0);
+    Bytes mismatched = requestBody(5000, 44, 0);
+    mismatched[3] = 0x01;  // second block id 5001
+
+    const std::vector<Case> cases = {
+        {"unknown block", requestBody(4242, 40, 3), replyHead(4242, 40, 3, 9999)},
+        {"unknown command of a login block", requestBody(1000, 41, 1), replyHead(1000, 41, 1, 9999)},
+        {"chat send: one-byte command type, 16-bit in the reply", requestBody(7200, 42, 1, chat),
+         replyHead(7200, 42, 1, 9999)},
+        {"preload with bytes left over", requestBody(5000, 43, 0, extra), replyHead(5000, 43, 0, 9998)},
+        {"block ids that differ", mismatched, replyHead(5000, 44, 0, 9998)},
+        {"login with a cut text", requestBody(1001, 45, 0, cutText), replyHead(1001, 45, 0, 9998)},
+        {"login with a token never issued", requestBody(1001, 46, 0, oneText("forged")),
+         replyHead(1001, 46, 0, 7)},
+        {"role creation with a token never issued", requestBody(1002, 47, 0, newRole("forged", "X", 1, "h")),
+         replyHead(1002, 47, 0, 7)},
+        {"reconnect of an account without a role", requestBody(1005, 48, 0, channelLogin("nobody")),
+         replyHead(1005, 48, 0, 11)},
+    };
+    FrameSocket s = connected();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(s.sendFrame(c.body));
+        auto reply = s.readFrame();
+        ASSERT_TRUE(reply.has_value());
+        EXPECT_EQ(*reply, c.expected);
+    }
+}
+
+TEST_F(SandboxServerTest, RoleCreationRefusesATakenNameAndASecondRole) {
+    FrameSocket first = connected();
+    const std::string token = createRole(first, "erin", "Erin");
+    expectResultOnly(first, 1002, 0, 9994, newRole(token, "Erin2", 1, "h"));
+
+    FrameSocket second = connected();
+    const std::string other = cerify(second, "frank");
+    expectResultOnly(second, 1002, 0, 2, newRole(other, "Erin", 1, "h"));
+    expectResultOnly(second, 1002, 0, 9996, newRole(other, "", 1, "h"));
+}
+
+TEST_F(SandboxServerTest, ReconnectAnswersTheRecordOrTheBan) {
+    const std::int64_t before = nowMs();
+    {
+        FrameSocket s = connected();
+        createRole(s, "gina", "Gina");
+    }
+    FrameSocket s = connected();
+    host::ByteBuffer ok(ask(s, 1005, 0, channelLogin("gina", 3)));
+    expectHead(ok, 1005, lastUid, 0, 0);
+    expectPlayerRecord(ok, {"Gina", "gina", "head_1", 1, 3, before});
+
+    EXPECT_EQ(server.control("ban gina 3600 caught cheating"), "ok ban gina");
+    for (int block : {1005, 1001}) {
+        SCOPED_TRACE(block);
+        const host::ByteBuffer fields = block == 1005 ? channelLogin("gina") : oneText(cerify(s, "gina"));
+        host::ByteBuffer banned(ask(s, block, 0, fields));
+        expectHead(banned, block, lastUid, 0, 118);
+        EXPECT_EQ(banned.ReadUTF(), "caught cheating");
+        const std::int32_t until = banned.ReadInt();
+        EXPECT_GE(until, before / 1000 + 3600);
+        EXPECT_LE(until, nowMs() / 1000 + 3600);
+        EXPECT_FALSE(banned.failed());
+        EXPECT_EQ(banned.remaining(), 0u);
+    }
+    EXPECT_EQ(server.control("unban gina"), "ok unban gina");
+    host::ByteBuffer again(ask(s, 1005, 0, channelLogin("gina")));
+    expectHead(again, 1005, lastUid, 0, 0);
+}
+
+TEST_F(SandboxServerTest, ControlDropsKicksAndCollides) {
+    FrameSocket a = connected();
+    ask(a, 1003, 0);  // the server now holds the connection
+    EXPECT_EQ(server.control("drop"), "ok drop 1");
+    EXPECT_TRUE(a.readsEnd());
+
+    FrameSocket b = connected();
+    ask(b, 1003, 0);
+    EXPECT_EQ(server.control("kick 3 server maintenance"), "ok kick 1");
+    host::ByteBuffer kick;
+    kick.WriteShort(30049);
+    kick.WriteShort(0);
+    kick.WriteByte(3);
+    kick.WriteUTF("server maintenance");
+    EXPECT_EQ(b.readFrame(), kick.bytes());
+    ask(b, 1003, 0);  // a kick notice alone leaves the connection open
+
+    EXPECT_EQ(server.control("collision"), "ok collision 1");
+    EXPECT_EQ(b.readFrame(), (Bytes{0x75, 0x32, 0x00, 0x00}));
+    EXPECT_TRUE(b.readsEnd());
+    EXPECT_EQ(server.control("sessions"), "sessions 0");
+}
+
+TEST_F(SandboxServerTest, ASecondLoginOfOneAccountEndsTheFirstWithACollision) {
+    FrameSocket first = connected();
+    createRole(first, "hana", "Hana");
+    FrameSocket second = connected();
+    host::ByteBuffer again(ask(second, 1005, 0, channelLogin("hana")));
+    expectHead(again, 1005, lastUid, 0, 0);
+    EXPECT_EQ(first.readFrame(), (Bytes{0x75, 0x32, 0x00, 0x00}));
+    EXPECT_TRUE(first.readsEnd());
+    ask(second, 1003, 0);
+}
+
+TEST_F(SandboxServerTest, SilentBlockGoesUnansweredAndStatsCountEveryRequest) {
+    FrameSocket s = connected();
+    EXPECT_EQ(server.control("silent 1003"), "ok silent 1003");
+    ASSERT_TRUE(s.sendFrame(requestBody(1003, 1, 0)));
+    ASSERT_TRUE(s.sendFrame(requestBody(5000, 2, 0)));
+    // The children list comes back first: the heartbeat was never answered.
+    auto reply = s.readFrame();
+    ASSERT_TRUE(reply.has_value());
+    host::ByteBuffer b(*reply);
+    expectHead(b, 5000, 2, 0, 0);
+    EXPECT_FALSE(s.readFrame(50ms).has_value());
+
+    EXPECT_EQ(server.control("unsilent 1003"), "ok unsilent 1003");
+    host::ByteBuffer heart(ask(s, 1003, 0));
+    expectHead(heart, 1003, lastUid, 0, 0);
+    EXPECT_EQ(server.control("stats"), "stats 1003=2 5000=1 http=0");
+    EXPECT_EQ(server.control("silent x"), "error: silent <block>");
+    EXPECT_EQ(server.control("fly"), "error: unknown command fly");
+}
+
+TEST_F(SandboxServerTest, BadFrameSizesCloseOnlyThatConnection) {
+    for (const Bytes& header : {Bytes{0, 0, 0, 1, 0}, Bytes{0, 0x50, 0, 0}, Bytes{0, 0, 0, 0}}) {
+        FrameSocket s = connected();
+        ASSERT_TRUE(s.sendRaw(header));
+        EXPECT_TRUE(s.readsEnd());
+    }
+    FrameSocket s = connected();
+    host::ByteBuffer heart(ask(s, 1003, 0));
+    expectHead(heart, 1003, lastUid, 0, 0);
+}
+
+struct HttpReply {
+    int status = 0;
+    std::map<std::string, std::string> headers;  // lower-case names
+    std::string body;
+};
+
+HttpReply httpGet(std::uint16_t port, const std::string& target) {
+    HttpReply r;
+    FrameSocket s;
+    if (!s.connect(port)) return r;
+    const std::string req = "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nAccept: */*\r\n\r\n";
+    s.sendRaw(Bytes(req.begin(), req.end()));
+    auto all = s.readAll();
+    if (!all) return r;
+    const std::size_t headEnd = all->find("\r\n\r\n");
+    if (headEnd == std::string::npos) return r;
+    r.body = all->substr(headEnd + 4);
+    std::size_t at = all->find("\r\n");
+    r.status = std::stoi(all->substr(9, 3));
+    while (at < headEnd) {
+        const std::size_t next = all->find("\r\n", at + 2);
+        const std::string line = all->substr(at + 2, next - at - 2);
+        const std::size_t colon = line.find(':');
+        if (colon != std::string::npos) {
+            std::string name = line.substr(0, colon);
+            for (auto& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            r.headers[name] = line.substr(line.find_first_not_of(' ', colon + 1));
+        }
+        at = next;
+    }
+    return r;
+}
+
+TEST_F(SandboxServerTest, ServerListAnswersTheLoginWindowsJson) {
+    const std::int64_t before = nowMs();
+    HttpReply r = httpGet(server.httpPort(), "/server?channel=tavrin&bundle=com.example.game&version=2.5.13");
+    ASSERT_EQ(r.status, 200) << r.body;
+    EXPECT_EQ(r.headers["content-length"], std::to_string(r.body.size()));
+    EXPECT_EQ(r.headers["connection"], "close");
+    const auto json = nlohmann::json::parse(r.body, nullptr, false);
+    ASSERT_TRUE(json.is_object()) << r.body;
+    EXPECT_EQ(json["clothes"], "open");
+    EXPECT_EQ(json["payJump"], "0");
+    EXPECT_EQ(json["isreviewing"], "0");
+    ASSERT_TRUE(json["serverTime"].is_number_integer());
+    EXPECT_GE(json["serverTime"].get<std::int64_t>(), before);
+    ASSERT_EQ(json["servers"].size(), 1u);
+    const auto& entry = json["servers"][0];
+    EXPECT_EQ(entry, (nlohmann::json{{"id", "1"},
+                                     {"sort", "1"},
+                                     {"name", "Sandbox"},
+                                     {"address", "127.0.0.1:" + std::to_string(server.gamePort())},
+                                     {"online", "1"},
+                                     {"recommend", "1"},
+                                     {"showState", "0"}}));
+
+    EXPECT_EQ(server.control("review on"), "ok review on");
+    const auto review =
+        nlohmann::json::parse(httpGet(server.httpPort(), "/server?channel=a%20b").body, nullptr, false);
+    EXPECT_EQ(review["isreviewing"], "1");
+    ASSERT_EQ(review["servers"].size(), 2u);
+    EXPECT_EQ(review["servers"][1]["showState"], "3");
+
+    EXPECT_EQ(httpGet(server.httpPort(), "/elsewhere").status, 404);
+    EXPECT_EQ(server.control("http-status 503"), "ok http-status 503");
+    EXPECT_EQ(httpGet(server.httpPort(), "/server?channel=tavrin").status, 503);
+    EXPECT_EQ(server.control("stats"), "stats http=4");
+}
+
+TEST(SandboxServerProcessTest, StopsWhenStdinEndsIfAskedAndWritesTheReadyFile) {
+    char dir[] = "/tmp/sandbox-ready-XXXXXX";
+    ASSERT_NE(::mkdtemp(dir), nullptr);
+    const std::string readyFile = std::string(dir) + "/ready";
+    SandboxServerProcess server;
+    ASSERT_TRUE(server.start({"--ready-file", readyFile, "--exit-on-stdin-eof"})) << server.log();
+    std::ifstream in(readyFile);
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line, server.readyLine());
+    EXPECT_EQ(line,
+              "game=" + std::to_string(server.gamePort()) + " http=" + std::to_string(server.httpPort()));
+
+    server.closeStdin();
+    const auto status = server.waitExit(3000ms);
+    ASSERT_TRUE(status.has_value()) << "still running after standard input ended";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
+    ::unlink(readyFile.c_str());
+    ::rmdir(dir);
+}
+
+TEST(SandboxServerProcessTest, ControlPortTakesTheSameCommandsAsStandardInput) {
+    SandboxServerProcess server;
+    ASSERT_TRUE(server.start({"--control-port", "0"})) << server.log();
+    const std::string& ready = server.readyLine();
+    const std::size_t at = ready.find(" control=");
+    ASSERT_NE(at, std::string::npos) << ready;
+    FrameSocket control;
+    ASSERT_TRUE(control.connect(static_cast<std::uint16_t>(std::stoi(ready.substr(at + 9)))));
+    const std::string commands = "sessions\r\nsilent 7000\nbogus\n";
+    ASSERT_TRUE(control.sendRaw(Bytes(commands.begin(), commands.end())));
+    control.shutdownSend();  // the answers still come, then the server closes
+    EXPECT_EQ(control.readAll(), "sessions 0\nok silent 7000\nerror: unknown command bogus\n");
+    EXPECT_EQ(server.control("stats"), "stats http=0");
+    const int status = server.stop();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+TEST(SandboxServerProcessTest, RefusesAnAddressThatIsNotLoopback) {
+    SandboxServerProcess server;
+    EXPECT_FALSE(server.start({"--host", "0.0.0.0"}, 3000ms));
+    const auto status = server.waitExit(3000ms);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1);
+    EXPECT_NE(server.log().find("only loopback"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+#pragma once
+// The bodies the sandbox writes: the player record and the fixed replies of the main-city
+// preload and of the other requests the client sends on its way in. Every list the sandbox has
+// nothing for is sent empty (a 16-bit zero count).
+
+#include "World.h"
+
+#include "platform/host/ByteBuffer.h"
+
+#include <cstdint>
+
+namespace sandbox {
+
+// Starting values of a new role.
+namespace start {
+inline constexpr std::int64_t kMoney = 10000;
+inline constexpr std::int64_t kGold = 200;
+inline constexpr std::int64_t kFood = 10000;
+inline constexpr std::int64_t kSoldier = 10000;
+inline constexpr std::int32_t kLevel = 1;  // player level
+inline constexpr std::int32_t kGrade = 1;  // office grade
+inline constexpr std::int32_t kFirstMainTask = 101;
+inline constexpr std::int32_t kFirstWave = 10111;
+inline constexpr std::int64_t kFirstWaveLife = 800;
+inline constexpr std::int32_t kFirstChapter = 101;
+inline constexpr std::int16_t kAffairsMax = 3;
+inline constexpr std::int32_t kAffairsCooldown = 1800;  // seconds
+}  // namespace start
+
+// The player snapshot, every field in wire order. serverTimeSeconds is written as the record's
+// server clock, which the client takes as whole seconds.
+void writePlayerRecord(host::ByteBuffer& out, const Account& account, const Role& role,
+                       std::int64_t serverTimeSeconds);
+
+// Writes the fields of the fixed result-0 reply to (block, command); false when the sandbox has
+// no fixed reply for it. Block 7200 command 2 is not here: its request carries a field.
+bool writeFixedReply(host::ByteBuffer& out, int block, int command);
+
+}  // namespace sandbox

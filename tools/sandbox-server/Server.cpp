@@ -1,0 +1,619 @@
+#include "Server.h"
+
+#include "SandboxLog.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstdio>
+#include <deque>
+#include <fstream>
+#include <iostream>
+#include <vector>
+
+namespace sandbox {
+
+namespace {
+
+using asio::ip::tcp;
+
+// How long a closing connection waits for its peer to close before it is cut.
+constexpr auto kLinger = std::chrono::seconds(2);
+// An HTTP connection that has not sent a whole request head by then is closed.
+constexpr auto kHttpIdle = std::chrono::seconds(10);
+constexpr std::size_t kMaxHttpHead = 16 * 1024;
+constexpr std::size_t kMaxControlLine = 4096;
+
+// Standard output carries the ready line and the control answers, one whole line a write.
+void sayLine(const std::string& text) {
+    std::string line = text + "\n";
+    const char* p = line.data();
+    std::size_t left = line.size();
+    while (left > 0) {
+        const ssize_t n = ::write(STDOUT_FILENO, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;  // nobody reads it any more; the log still has everything
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+}
+
+std::vector<std::string> words(const std::string& line) {
+    std::vector<std::string> out;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+        std::size_t j = i;
+        while (j < line.size() && !std::isspace(static_cast<unsigned char>(line[j]))) ++j;
+        if (j > i) out.push_back(line.substr(i, j - i));
+        i = j;
+    }
+    return out;
+}
+
+std::string joinFrom(const std::vector<std::string>& w, std::size_t from) {
+    std::string out;
+    for (std::size_t i = from; i < w.size(); ++i) {
+        if (!out.empty()) out += ' ';
+        out += w[i];
+    }
+    return out;
+}
+
+std::optional<long> number(const std::string& text) {
+    if (text.empty() || text.size() > 12) return std::nullopt;
+    std::size_t i = text[0] == '-' ? 1 : 0;
+    if (i == text.size()) return std::nullopt;
+    for (std::size_t k = i; k < text.size(); ++k)
+        if (text[k] < '0' || text[k] > '9') return std::nullopt;
+    return std::stol(text);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// One game connection: reads frames, answers through the world, sends pushes.
+
+class Server::GameSession : public std::enable_shared_from_this<GameSession> {
+public:
+    GameSession(Server& server, tcp::socket socket, int id)
+        : id(id), server_(server), socket_(std::move(socket)), linger_(server.io_) {}
+
+    void start() { readHeader(); }
+
+    void send(const Bytes& body) {
+        if (closed_ || closing_) return;
+        outbox_.push_back(frame(body));
+        flush();
+    }
+
+    // Sends what is queued, then closes the sending side and waits for the peer to close, so
+    // the peer reads everything before the end of the stream.
+    void closeAfterSending() {
+        if (closed_ || closing_) return;
+        closing_ = true;
+        if (!writing_) finishSending();
+    }
+
+    void closeNow() {
+        if (closed_) return;
+        closed_ = true;
+        asio::error_code ec;
+        socket_.shutdown(tcp::socket::shutdown_both, ec);
+        socket_.close(ec);
+        linger_.cancel();
+        logInfo("connection " + std::to_string(id) + " closed");
+        server_.onSessionClosed(id);
+    }
+
+    bool open() const { return !closed_ && !closing_; }
+
+    const int id;
+    SessionState state;
+
+private:
+    void readHeader() {
+        auto self = shared_from_this();
+        asio::async_read(socket_, asio::buffer(header_), [this, self](asio::error_code ec, std::size_t) {
+            if (closed_) return;
+            if (ec) return ended(ec);
+            const std::size_t n = (std::size_t{header_[0]} << 24) | (std::size_t{header_[1]} << 16) |
+                                  (std::size_t{header_[2]} << 8) | std::size_t{header_[3]};
+            if (n < kMinFrameBody || n > kMaxFrameBody) {
+                logError("connection " + std::to_string(id) + ": frame of " + std::to_string(n) +
+                         " bytes is outside the allowed sizes; closing");
+                return closeNow();
+            }
+            body_.assign(n, 0);
+            readBody();
+        });
+    }
+
+    void readBody() {
+        auto self = shared_from_this();
+        asio::async_read(socket_, asio::buffer(body_), [this, self](asio::error_code ec, std::size_t) {
+            if (closed_) return;
+            if (ec) return ended(ec);
+            if (!closing_) {
+                Outcome outcome = server_.world_.handle(state, body_);
+                if (outcome.reply) send(*outcome.reply);
+                if (outcome.loggedIn) server_.onLoggedIn(*this);
+            }
+            readHeader();
+        });
+    }
+
+    void ended(const asio::error_code& ec) {
+        if (ec != asio::error::eof && ec != asio::error::operation_aborted)
+            logInfo("connection " + std::to_string(id) + ": " + ec.message());
+        closeNow();
+    }
+
+    void flush() {
+        if (writing_ || outbox_.empty() || closed_) return;
+        writing_ = true;
+        auto self = shared_from_this();
+        asio::async_write(socket_, asio::buffer(outbox_.front()),
+                          [this, self](asio::error_code ec, std::size_t) {
+                              writing_ = false;
+                              if (closed_) return;
+                              if (ec) return ended(ec);
+                              outbox_.pop_front();
+                              if (!outbox_.empty()) return flush();
+                              if (closing_) finishSending();
+                          });
+    }
+
+    void finishSending() {
+        asio::error_code ec;
+        socket_.shutdown(tcp::socket::shutdown_send, ec);
+        auto self = shared_from_this();
+        linger_.expires_after(kLinger);
+        linger_.async_wait([this, self](asio::error_code ec) {
+            if (!ec) closeNow();
+        });
+    }
+
+    Server& server_;
+    tcp::socket socket_;
+    asio::steady_timer linger_;
+    std::array<std::uint8_t, 4> header_{};
+    Bytes body_;
+    std::deque<Bytes> outbox_;
+    bool writing_ = false;
+    bool closing_ = false;
+    bool closed_ = false;
+};
+
+// ---------------------------------------------------------------------------------------------
+// One HTTP exchange: a request head in, one response out, then the connection closes.
+
+class Server::HttpSession : public std::enable_shared_from_this<HttpSession> {
+public:
+    HttpSession(Server& server, tcp::socket socket)
+        : server_(server), socket_(std::move(socket)), timer_(server.io_) {}
+
+    void start() {
+        auto self = shared_from_this();
+        timer_.expires_after(kHttpIdle);
+        timer_.async_wait([this, self](asio::error_code ec) {
+            if (!ec) close();
+        });
+        asio::async_read_until(socket_, asio::dynamic_buffer(buffer_, kMaxHttpHead), "\r\n\r\n",
+                               [this, self](asio::error_code ec, std::size_t n) {
+                                   if (ec) return close();
+                                   ++server_.httpRequests_;
+                                   reply_ = answerHttp(std::string_view(buffer_).substr(0, n),
+                                                       server_.listSettings_, server_.world_.nowMs());
+                                   write();
+                               });
+    }
+
+private:
+    void write() {
+        auto self = shared_from_this();
+        asio::async_write(socket_, asio::buffer(reply_), [this, self](asio::error_code ec, std::size_t) {
+            if (ec) return close();
+            asio::error_code ignored;
+            socket_.shutdown(tcp::socket::shutdown_send, ignored);
+            timer_.expires_after(kLinger);
+            timer_.async_wait([this, self](asio::error_code e) {
+                if (!e) close();
+            });
+            drain();
+        });
+    }
+
+    // Reads until the client closes, so closing never resets a connection with unread input.
+    void drain() {
+        auto self = shared_from_this();
+        socket_.async_read_some(asio::buffer(scratch_), [this, self](asio::error_code ec, std::size_t) {
+            if (ec) return close();
+            drain();
+        });
+    }
+
+    void close() {
+        asio::error_code ec;
+        timer_.cancel();
+        socket_.close(ec);
+    }
+
+    Server& server_;
+    tcp::socket socket_;
+    asio::steady_timer timer_;
+    std::string buffer_;
+    std::string reply_;
+    std::array<char, 1024> scratch_{};
+};
+
+// ---------------------------------------------------------------------------------------------
+// One connection to the control port: a command a line, an answer a line.
+
+class Server::ControlSession : public std::enable_shared_from_this<ControlSession> {
+public:
+    ControlSession(Server& server, tcp::socket socket) : server_(server), socket_(std::move(socket)) {}
+
+    void start() { read(); }
+
+private:
+    void read() {
+        auto self = shared_from_this();
+        asio::async_read_until(socket_, asio::dynamic_buffer(buffer_, kMaxControlLine), '\n',
+                               [this, self](asio::error_code ec, std::size_t n) {
+                                   if (ec) {
+                                       // The answers already queued still go out.
+                                       ended_ = true;
+                                       if (!writing_ && outbox_.empty()) close();
+                                       return;
+                                   }
+                                   std::string line = buffer_.substr(0, n - 1);
+                                   buffer_.erase(0, n);
+                                   if (!line.empty() && line.back() == '\r') line.pop_back();
+                                   outbox_.push_back(server_.control(line) + "\n");
+                                   flush();
+                                   read();
+                               });
+    }
+
+    void flush() {
+        if (writing_ || outbox_.empty()) return;
+        writing_ = true;
+        auto self = shared_from_this();
+        asio::async_write(socket_, asio::buffer(outbox_.front()),
+                          [this, self](asio::error_code ec, std::size_t) {
+                              writing_ = false;
+                              if (ec) return close();
+                              outbox_.pop_front();
+                              if (outbox_.empty() && ended_) return close();
+                              flush();
+                          });
+    }
+
+    void close() {
+        asio::error_code ignored;
+        socket_.shutdown(tcp::socket::shutdown_both, ignored);
+        socket_.close(ignored);
+    }
+
+    Server& server_;
+    tcp::socket socket_;
+    std::string buffer_;
+    std::deque<std::string> outbox_;
+    bool writing_ = false;
+    bool ended_ = false;
+};
+
+// ---------------------------------------------------------------------------------------------
+
+Server::Server(asio::io_context& io, Options options)
+    : io_(io),
+      options_(std::move(options)),
+      gameAcceptor_(io),
+      httpAcceptor_(io),
+      controlAcceptor_(io),
+      stdin_(io),
+      signals_(io) {
+    listSettings_.gameHost = options_.host;
+}
+
+Server::~Server() = default;
+
+bool Server::listen(tcp::acceptor& acceptor, std::uint16_t port, const char* what) {
+    asio::error_code ec;
+    const auto address = asio::ip::make_address(options_.host, ec);
+    if (ec || !address.is_loopback()) {
+        logError(std::string("refusing to listen on ") + options_.host +
+                 ": only loopback addresses are allowed");
+        return false;
+    }
+    const tcp::endpoint endpoint(address, port);
+    acceptor.open(endpoint.protocol(), ec);
+    if (!ec) acceptor.set_option(tcp::acceptor::reuse_address(true), ec);
+    if (!ec) acceptor.bind(endpoint, ec);
+    if (!ec) acceptor.listen(asio::socket_base::max_listen_connections, ec);
+    if (ec) {
+        logError(std::string("cannot open the ") + what + " port " + options_.host + ":" +
+                 std::to_string(port) + ": " + ec.message());
+        return false;
+    }
+    return true;
+}
+
+bool Server::start() {
+    if (!listen(gameAcceptor_, options_.gamePort, "game")) return false;
+    if (!listen(httpAcceptor_, options_.httpPort, "server-list")) return false;
+    if (options_.controlPort && !listen(controlAcceptor_, *options_.controlPort, "control")) return false;
+    listSettings_.gamePort = gameAcceptor_.local_endpoint().port();
+
+    signals_.add(SIGINT);
+    signals_.add(SIGTERM);
+    signals_.async_wait([this](asio::error_code ec, int signo) {
+        if (ec) return;
+        logInfo("signal " + std::to_string(signo) + ": stopping");
+        stop();
+    });
+
+    acceptGame();
+    acceptHttp();
+    if (options_.controlPort) acceptControl();
+    announce();
+    startStdin();
+    return true;
+}
+
+void Server::announce() {
+    std::string line = "game=" + std::to_string(gameAcceptor_.local_endpoint().port()) +
+                       " http=" + std::to_string(httpAcceptor_.local_endpoint().port());
+    if (options_.controlPort) line += " control=" + std::to_string(controlAcceptor_.local_endpoint().port());
+    logInfo("listening on " + options_.host + ": " + line);
+    if (!options_.readyFile.empty()) {
+        // Written whole under another name first, so a reader never sees half a line.
+        const std::string temp = options_.readyFile + ".tmp";
+        {
+            std::ofstream out(temp, std::ios::trunc);
+            out << line << "\n";
+        }
+        if (std::rename(temp.c_str(), options_.readyFile.c_str()) != 0)
+            logError("cannot write the ready file " + options_.readyFile);
+    }
+    sayLine(line);
+}
+
+void Server::stop() {
+    if (stopped_) return;
+    stopped_ = true;
+    asio::error_code ec;
+    gameAcceptor_.close(ec);
+    httpAcceptor_.close(ec);
+    controlAcceptor_.close(ec);
+    forEachSession([](GameSession& s) { s.closeNow(); });
+    stdin_.close(ec);
+    signals_.cancel(ec);
+    io_.stop();
+}
+
+void Server::acceptGame() {
+    gameAcceptor_.async_accept([this](asio::error_code ec, tcp::socket socket) {
+        if (ec) {
+            if (ec != asio::error::operation_aborted) logError("game accept: " + ec.message());
+            if (!stopped_ && ec != asio::error::operation_aborted) acceptGame();
+            return;
+        }
+        asio::error_code ignored;
+        socket.set_option(tcp::no_delay(true), ignored);
+        const int id = nextSessionId_++;
+        logInfo("connection " + std::to_string(id) + " opened");
+        auto session = std::make_shared<GameSession>(*this, std::move(socket), id);
+        sessions_[id] = session;
+        session->start();
+        acceptGame();
+    });
+}
+
+void Server::acceptHttp() {
+    httpAcceptor_.async_accept([this](asio::error_code ec, tcp::socket socket) {
+        if (ec) {
+            if (!stopped_ && ec != asio::error::operation_aborted) acceptHttp();
+            return;
+        }
+        std::make_shared<HttpSession>(*this, std::move(socket))->start();
+        acceptHttp();
+    });
+}
+
+void Server::acceptControl() {
+    controlAcceptor_.async_accept([this](asio::error_code ec, tcp::socket socket) {
+        if (ec) {
+            if (!stopped_ && ec != asio::error::operation_aborted) acceptControl();
+            return;
+        }
+        std::make_shared<ControlSession>(*this, std::move(socket))->start();
+        acceptControl();
+    });
+}
+
+void Server::startStdin() {
+    const int fd = ::dup(STDIN_FILENO);
+    asio::error_code ec;
+    if (fd >= 0) stdin_.assign(fd, ec);
+    if (fd >= 0 && !ec) return readStdin();
+    if (fd >= 0 && ec) ::close(fd);
+    // A file or /dev/null cannot be watched by the event loop; it never blocks, so its lines
+    // are run at once, as a start-up script.
+    std::string line;
+    while (!stopped_ && std::getline(std::cin, line)) stdinLine(line);
+    stdinEnded();
+}
+
+void Server::readStdin() {
+    asio::async_read_until(stdin_, asio::dynamic_buffer(stdinBuffer_, kMaxControlLine), '\n',
+                           [this](asio::error_code ec, std::size_t n) {
+                               if (ec == asio::error::operation_aborted) return;
+                               if (ec == asio::error::not_found) {
+                                   logError("control line too long; dropped");
+                                   stdinBuffer_.clear();
+                                   return readStdin();
+                               }
+                               if (ec) {
+                                   if (!stdinBuffer_.empty()) stdinLine(stdinBuffer_);
+                                   stdinBuffer_.clear();
+                                   return stdinEnded();
+                               }
+                               std::string line = stdinBuffer_.substr(0, n - 1);
+                               stdinBuffer_.erase(0, n);
+                               stdinLine(line);
+                               if (!stopped_) readStdin();
+                           });
+}
+
+void Server::stdinLine(const std::string& line) {
+    std::string text = line;
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    if (words(text).empty()) return;
+    sayLine(control(text));
+}
+
+void Server::stdinEnded() {
+    asio::error_code ec;
+    stdin_.close(ec);
+    if (options_.exitOnStdinEof) {
+        logInfo("standard input ended: stopping");
+        stop();
+    } else {
+        logInfo("standard input ended; control continues on the control port only");
+    }
+}
+
+void Server::onLoggedIn(GameSession& session) {
+    // One login an account: an older connection of the same account hears of the collision and
+    // is closed, as a login from another device does to it.
+    const std::string account = session.state.accountId;
+    const int id = session.id;
+    forEachSession([&](GameSession& other) {
+        if (other.id == id || !other.open() || !other.state.loggedIn || other.state.accountId != account)
+            return;
+        logInfo("connection " + std::to_string(other.id) + ": its account logged in again elsewhere");
+        other.state.loggedIn = false;
+        other.send(beginPush(30002).bytes());
+        other.closeAfterSending();
+    });
+}
+
+void Server::onSessionClosed(int id) {
+    sessions_.erase(id);
+}
+
+int Server::forEachSession(const std::function<void(GameSession&)>& fn) {
+    std::vector<std::shared_ptr<GameSession>> all;
+    for (auto& [id, s] : sessions_)
+        if (s->open()) all.push_back(s);
+    for (auto& s : all) fn(*s);
+    return static_cast<int>(all.size());
+}
+
+std::string Server::control(const std::string& line) {
+    const std::vector<std::string> w = words(line);
+    if (w.empty()) return "error: empty command";
+    const std::string& cmd = w[0];
+    logInfo("control: " + cmd);
+    auto blockArg = [&]() -> std::optional<int> {
+        if (w.size() != 2) return std::nullopt;
+        auto n = number(w[1]);
+        if (!n || *n < 0 || *n > 32767) return std::nullopt;
+        return static_cast<int>(*n);
+    };
+
+    if (cmd == "drop") {
+        const int n = forEachSession([](GameSession& s) { s.closeNow(); });
+        return "ok drop " + std::to_string(n);
+    }
+    if (cmd == "collision") {
+        const int n = forEachSession([](GameSession& s) {
+            s.state.loggedIn = false;
+            s.send(beginPush(30002).bytes());
+            s.closeAfterSending();
+        });
+        return "ok collision " + std::to_string(n);
+    }
+    if (cmd == "kick") {
+        long closeType = 1;
+        if (w.size() >= 2) {
+            auto n = number(w[1]);
+            if (!n || *n < -128 || *n > 127) return "error: kick [closeType -128..127] [reason...]";
+            closeType = *n;
+        }
+        const std::string reason = w.size() >= 3 ? joinFrom(w, 2) : "kicked by the sandbox";
+        host::ByteBuffer push = beginPush(30049);
+        push.WriteByte(static_cast<std::int8_t>(closeType));
+        push.WriteUTF(reason);
+        const Bytes body = push.bytes();
+        const int n = forEachSession([&](GameSession& s) { s.send(body); });
+        return "ok kick " + std::to_string(n);
+    }
+    if (cmd == "ban") {
+        if (w.size() < 2) return "error: ban <account> [seconds] [reason...]";
+        long seconds = 86400;
+        if (w.size() >= 3) {
+            auto n = number(w[2]);
+            if (!n || *n <= 0) return "error: ban <account> [seconds > 0] [reason...]";
+            seconds = *n;
+        }
+        const std::string reason = w.size() >= 4 ? joinFrom(w, 3) : "banned by the sandbox";
+        world_.ban(w[1], static_cast<std::int32_t>(std::min<long>(seconds, INT32_MAX)), reason);
+        return "ok ban " + w[1];
+    }
+    if (cmd == "unban") {
+        if (w.size() != 2) return "error: unban <account>";
+        return world_.unban(w[1]) ? "ok unban " + w[1] : "error: " + w[1] + " is not banned";
+    }
+    if (cmd == "silent" || cmd == "unsilent") {
+        auto block = blockArg();
+        if (!block) return "error: " + cmd + " <block>";
+        world_.setSilent(*block, cmd == "silent");
+        return "ok " + cmd + " " + std::to_string(*block);
+    }
+    if (cmd == "stats") {
+        std::string text = world_.statsText();
+        if (!text.empty()) text += ' ';
+        return "stats " + text + "http=" + std::to_string(httpRequests_);
+    }
+    if (cmd == "sessions") return "sessions " + std::to_string(forEachSession([](GameSession&) {}));
+    if (cmd == "reddot") {
+        if (w.size() != 2 || w[1].size() != 7 || w[1].find_first_not_of("01") != std::string::npos)
+            return "error: reddot <seven digits 0 or 1>";
+        std::array<bool, 7> dots{};
+        for (int i = 0; i < 7; ++i)
+            dots[static_cast<std::size_t>(i)] = w[1][static_cast<std::size_t>(i)] == '1';
+        world_.setRedDots(dots);
+        return "ok reddot " + w[1];
+    }
+    if (cmd == "review") {
+        if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) return "error: review on|off";
+        listSettings_.reviewing = w[1] == "on";
+        return "ok review " + w[1];
+    }
+    if (cmd == "http-status") {
+        auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
+        if (!n || *n < 200 || *n > 599) return "error: http-status <200..599>";
+        listSettings_.status = static_cast<int>(*n);
+        return "ok http-status " + w[1];
+    }
+    if (cmd == "quit") {
+        asio::post(io_, [this] { stop(); });
+        return "ok quit";
+    }
+    if (cmd == "help")
+        return "commands: drop, collision, kick [type] [reason], ban <account> [seconds] [reason], unban "
+               "<account>, "
+               "silent <block>, unsilent <block>, stats, sessions, reddot <7 digits>, review on|off, "
+               "http-status <code>, quit";
+    return "error: unknown command " + cmd;
+}
+
+}  // namespace sandbox

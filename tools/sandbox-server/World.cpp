@@ -1,0 +1,309 @@
+#include "World.h"
+
+#include "Records.h"
+#include "SandboxLog.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <random>
+
+namespace sandbox {
+
+namespace {
+
+std::int64_t systemNowMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+// The twelve fields of the account check, which the reconnect repeats. Only the ones the
+// sandbox uses are kept; the token is read and dropped.
+struct ChannelLogin {
+    std::int32_t serverId = 0;
+    std::string accountId;
+    std::string channelCode;
+    std::string version;
+};
+
+ChannelLogin readChannelLogin(host::ByteBuffer& b) {
+    ChannelLogin c;
+    c.serverId = b.ReadInt();
+    c.accountId = b.ReadUTF();
+    (void)b.ReadUTF();  // sdkToken: never kept, never logged
+    c.channelCode = b.ReadUTF();
+    (void)b.ReadUTF();  // sub_channel_code
+    (void)b.ReadUTF();  // device_type_id
+    (void)b.ReadUTF();  // device_guid
+    (void)b.ReadUTF();  // bundleId
+    c.version = b.ReadUTF();
+    (void)b.ReadInt();  // gameid
+    (void)b.ReadUTF();  // chargePlatform
+    (void)b.ReadInt();  // serverSortId
+    return c;
+}
+
+// True when every field was there and nothing is left over.
+bool complete(const host::ByteBuffer& b) {
+    return !b.failed() && b.remaining() == 0;
+}
+
+constexpr std::size_t kMaxNameBytes = 36;
+
+}  // namespace
+
+World::World() : World(systemNowMs) {}
+
+Outcome World::handle(SessionState& session, const Bytes& body) {
+    Outcome out;
+    std::optional<Request> parsed = parseRequest(body);
+    if (!parsed) {
+        logError("request of " + std::to_string(body.size()) + " bytes is cut short in its header; dropped");
+        return out;
+    }
+    Request& r = *parsed;
+    ++received_[r.block];
+    logInfo("recv block=" + std::to_string(r.block) + " cmd=" + std::to_string(r.command) +
+            " uid=" + std::to_string(r.uniqueId));
+    if (r.blockAgain != r.block) {
+        logError("request block ids differ (" + std::to_string(r.block) + ", " +
+                 std::to_string(r.blockAgain) + "); answered as malformed");
+        out.reply = beginReply(r, result::kMalformed).bytes();
+        return out;
+    }
+    if (isSilent(r.block)) {
+        logInfo("block " + std::to_string(r.block) + " is silent; no answer");
+        return out;
+    }
+
+    Handler handler = nullptr;
+    if (r.command == 0) {
+        switch (r.block) {
+            case 1000:
+                handler = &World::cerify;
+                break;
+            case 1001:
+                handler = &World::login;
+                break;
+            case 1002:
+                handler = &World::createRole;
+                break;
+            case 1003:
+                handler = &World::heart;
+                break;
+            case 1004:
+                handler = &World::exit;
+                break;
+            case 1005:
+                handler = &World::reconnect;
+                break;
+            default:
+                break;
+        }
+    }
+    if (r.block == 7600 && r.command == 6) handler = &World::setClientStates;
+    if (r.block == kChatBlock && r.command == 2) handler = &World::offlineChat;
+    if (!handler) handler = &World::fixedReply;
+
+    out.reply = (this->*handler)(session, r, out);
+    return out;
+}
+
+std::optional<Bytes> World::fixedReply(SessionState&, Request& r, Outcome&) {
+    host::ByteBuffer probe;
+    if (!writeFixedReply(probe, r.block, r.command)) {
+        logWarning("block " + std::to_string(r.block) + " command " + std::to_string(r.command) +
+                   " is not scripted; answered " + std::to_string(result::kNotHandled));
+        return beginReply(r, result::kNotHandled).bytes();
+    }
+    if (!complete(r.fields)) {
+        logError("block " + std::to_string(r.block) + " command " + std::to_string(r.command) + " carries " +
+                 std::to_string(r.fields.remaining()) + " unexpected bytes; answered as malformed");
+        return beginReply(r, result::kMalformed).bytes();
+    }
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    writeFixedReply(out, r.block, r.command);
+    return out.bytes();
+}
+
+std::optional<Bytes> World::cerify(SessionState& session, Request& r, Outcome&) {
+    ChannelLogin c = readChannelLogin(r.fields);
+    if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+    if (c.accountId.empty()) return beginReply(r, result::kEmptyAccount).bytes();
+    Account& account = accounts_[c.accountId];
+    account.accountId = c.accountId;
+    account.serverId = c.serverId;
+    session.accountId = c.accountId;
+    session.loggedIn = false;
+    const std::string token = newToken();
+    tokens_[token] = c.accountId;
+    logInfo("account check: account " + c.accountId + " on server " + std::to_string(c.serverId) +
+            " (channel " + c.channelCode + ", version " + c.version + ")");
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    out.WriteUTF(token);
+    out.WriteUTF("");  // extraParameter
+    return out.bytes();
+}
+
+std::optional<Bytes> World::login(SessionState& session, Request& r, Outcome& outcome) {
+    const std::string token = r.fields.ReadUTF();
+    if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+    Account* account = accountOfToken(token);
+    if (!account) return beginReply(r, result::kBadToken).bytes();
+    session.accountId = account->accountId;
+    if (const Ban* ban = activeBan(account->accountId)) return banReply(r, *ban);
+    if (!account->role) return beginReply(r, result::kNoRole).bytes();
+    session.loggedIn = true;
+    outcome.loggedIn = true;
+    return playerReply(r, *account);
+}
+
+std::optional<Bytes> World::createRole(SessionState& session, Request& r, Outcome& outcome) {
+    const std::string token = r.fields.ReadUTF();  // userName carries the game token
+    std::string name = r.fields.ReadUTF();
+    const std::int8_t sex = r.fields.ReadByte();
+    std::string head = r.fields.ReadUTF();
+    if (!complete(r.fields) || (sex != 1 && sex != 2)) return beginReply(r, result::kMalformed).bytes();
+    Account* account = accountOfToken(token);
+    if (!account) return beginReply(r, result::kBadToken).bytes();
+    // Only the login and reconnect replies carry a ban's reason and time.
+    if (activeBan(account->accountId)) return beginReply(r, result::kBanned).bytes();
+    if (account->role) return beginReply(r, result::kRoleExists).bytes();
+    if (name.empty() || name.size() > kMaxNameBytes) return beginReply(r, result::kBadName).bytes();
+    for (const auto& [id, other] : accounts_)
+        if (other.role && other.role->name == name) return beginReply(r, result::kNameTaken).bytes();
+    Role role;
+    role.id = nextRoleId_++;
+    role.name = std::move(name);
+    role.head = std::move(head);
+    role.sex = sex;
+    role.createTimeMs = clock_();
+    account->role = std::move(role);
+    session.accountId = account->accountId;
+    session.loggedIn = true;
+    outcome.loggedIn = true;
+    logInfo("role " + std::to_string(account->role->id) + " created for account " + account->accountId);
+    return playerReply(r, *account);
+}
+
+std::optional<Bytes> World::heart(SessionState&, Request& r, Outcome&) {
+    if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    out.WriteLong(clock_());
+    for (bool dot : redDots_) out.WriteBoolean(dot);
+    return out.bytes();
+}
+
+std::optional<Bytes> World::exit(SessionState& session, Request& r, Outcome&) {
+    if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+    session.loggedIn = false;
+    return beginReply(r, result::kOk).bytes();
+}
+
+std::optional<Bytes> World::reconnect(SessionState& session, Request& r, Outcome& outcome) {
+    ChannelLogin c = readChannelLogin(r.fields);
+    if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+    if (c.accountId.empty()) return beginReply(r, result::kEmptyAccount).bytes();
+    session.accountId = c.accountId;
+    if (const Ban* ban = activeBan(c.accountId)) return banReply(r, *ban);
+    auto it = accounts_.find(c.accountId);
+    if (it == accounts_.end() || !it->second.role) return beginReply(r, result::kNoRole).bytes();
+    it->second.serverId = c.serverId;
+    session.loggedIn = true;
+    outcome.loggedIn = true;
+    return playerReply(r, it->second);
+}
+
+std::optional<Bytes> World::setClientStates(SessionState& session, Request& r, Outcome&) {
+    const int count = r.fields.ReadCount();
+    std::vector<std::int32_t> flat;
+    for (int i = 0; i < count && !r.fields.failed(); ++i) flat.push_back(r.fields.ReadInt());
+    if (!complete(r.fields) || flat.size() % 2 != 0) return beginReply(r, result::kMalformed).bytes();
+    for (std::size_t i = 0; i < flat.size(); i += 2)
+        if (flat[i] < INT16_MIN || flat[i] > INT16_MAX) return beginReply(r, result::kMalformed).bytes();
+    auto it = accounts_.find(session.accountId);
+    if (session.loggedIn && it != accounts_.end() && it->second.role) {
+        for (std::size_t i = 0; i < flat.size(); i += 2)
+            it->second.role->clientStates[static_cast<std::int16_t>(flat[i])] = flat[i + 1];
+    }
+    return beginReply(r, result::kOk).bytes();
+}
+
+std::optional<Bytes> World::offlineChat(SessionState&, Request& r, Outcome&) {
+    (void)r.fields.ReadLong();  // oldMsgTime
+    if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    out.WriteShort(0);  // list
+    return out.bytes();
+}
+
+void World::ban(const std::string& accountId, std::int32_t seconds, std::string reason) {
+    const std::int64_t until = clock_() / 1000 + seconds;
+    bans_[accountId] =
+        Ban{std::move(reason), static_cast<std::int32_t>(std::min<std::int64_t>(until, INT32_MAX))};
+}
+
+bool World::unban(const std::string& accountId) {
+    return bans_.erase(accountId) != 0;
+}
+
+void World::setSilent(int block, bool silent) {
+    if (silent)
+        silent_.insert(block);
+    else
+        silent_.erase(block);
+}
+
+std::string World::statsText() const {
+    std::string text;
+    for (const auto& [block, n] : received_) {
+        if (!text.empty()) text += ' ';
+        text += std::to_string(block) + "=" + std::to_string(n);
+    }
+    return text;
+}
+
+const Ban* World::activeBan(const std::string& accountId) const {
+    auto it = bans_.find(accountId);
+    if (it == bans_.end() || it->second.untilSeconds <= clock_() / 1000) return nullptr;
+    return &it->second;
+}
+
+Account* World::accountOfToken(const std::string& token) {
+    auto t = tokens_.find(token);
+    if (t == tokens_.end()) return nullptr;
+    auto a = accounts_.find(t->second);
+    return a == accounts_.end() ? nullptr : &a->second;
+}
+
+Bytes World::playerReply(const Request& r, const Account& account) const {
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    writePlayerRecord(out, account, *account.role, clock_() / 1000);
+    return out.bytes();
+}
+
+Bytes World::banReply(const Request& r, const Ban& ban) const {
+    host::ByteBuffer out = beginReply(r, result::kBanned);
+    out.WriteUTF(ban.reason);
+    out.WriteInt(ban.untilSeconds);
+    return out.bytes();
+}
+
+std::string World::newToken() {
+    // splitmix64 over a random seed: unpredictable enough for a loopback sandbox, and no two
+    // tokens of one run collide.
+    if (tokenState_ == 0)
+        tokenState_ = (static_cast<std::uint64_t>(std::random_device{}()) << 32) | std::random_device{}();
+    std::string token;
+    static constexpr char kHex[] = "0123456789abcdef";
+    for (int word = 0; word < 2; ++word) {
+        std::uint64_t z = (tokenState_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        z ^= z >> 31;
+        for (int i = 0; i < 16; ++i) token += kHex[(z >> (60 - 4 * i)) & 0xF];
+    }
+    return token;
+}
+
+}  // namespace sandbox

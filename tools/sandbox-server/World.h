@@ -1,0 +1,100 @@
+#pragma once
+// The scripted game world: accounts, roles, bans and the answer to every request. It knows
+// nothing of sockets; the server hands it one request body and a connection's login state and
+// sends back whatever it answers. Everything lives in memory for the server's lifetime.
+
+#include "Protocol.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace sandbox {
+
+struct Role {
+    std::int64_t id = 0;
+    std::string name;
+    std::string head;
+    std::int8_t sex = 1;
+    std::int64_t createTimeMs = 0;
+    // Client states saved by the client (block 7600 command 6), handed back in the player record.
+    std::map<std::int16_t, std::int32_t> clientStates;
+};
+
+struct Account {
+    std::string accountId;  // the channel user id of the account check
+    std::int32_t serverId = 0;
+    std::optional<Role> role;
+};
+
+struct Ban {
+    std::string reason;
+    std::int32_t untilSeconds = 0;  // seconds since 1970-01-01 UTC
+};
+
+// What one connection has proved so far.
+struct SessionState {
+    std::string accountId;  // empty until an account check or reconnect succeeds
+    bool loggedIn = false;
+};
+
+struct Outcome {
+    std::optional<Bytes> reply;  // a reply body, or nothing (silent block, header cut short)
+    bool loggedIn = false;       // this request logged the session's account in
+};
+
+class World {
+public:
+    // Time source in milliseconds since 1970-01-01 UTC; replaceable so answers can be pinned.
+    using ClockMs = std::function<std::int64_t()>;
+    World();
+    explicit World(ClockMs clock) : clock_(std::move(clock)) {}
+
+    Outcome handle(SessionState& session, const Bytes& body);
+
+    // Control.
+    void ban(const std::string& accountId, std::int32_t seconds, std::string reason);
+    bool unban(const std::string& accountId);
+    void setSilent(int block, bool silent);
+    bool isSilent(int block) const { return silent_.count(block) != 0; }
+    void setRedDots(const std::array<bool, 7>& dots) { redDots_ = dots; }
+    // "1000=2 1003=5 ..." in block order; empty when nothing arrived.
+    std::string statsText() const;
+    std::int64_t nowMs() const { return clock_(); }
+
+private:
+    using Handler = std::optional<Bytes> (World::*)(SessionState&, Request&, Outcome&);
+    std::optional<Bytes> cerify(SessionState&, Request&, Outcome&);
+    std::optional<Bytes> login(SessionState&, Request&, Outcome&);
+    std::optional<Bytes> createRole(SessionState&, Request&, Outcome&);
+    std::optional<Bytes> heart(SessionState&, Request&, Outcome&);
+    std::optional<Bytes> exit(SessionState&, Request&, Outcome&);
+    std::optional<Bytes> reconnect(SessionState&, Request&, Outcome&);
+    std::optional<Bytes> setClientStates(SessionState&, Request&, Outcome&);
+    std::optional<Bytes> offlineChat(SessionState&, Request&, Outcome&);
+    std::optional<Bytes> fixedReply(SessionState&, Request&, Outcome&);
+
+    const Ban* activeBan(const std::string& accountId) const;
+    Account* accountOfToken(const std::string& token);
+    Bytes playerReply(const Request& r, const Account& account) const;
+    Bytes banReply(const Request& r, const Ban& ban) const;
+    std::string newToken();
+
+    ClockMs clock_;
+    std::map<std::string, Account> accounts_;    // by account id
+    std::map<std::string, std::string> tokens_;  // game token -> account id
+    std::map<std::string, Ban> bans_;            // by account id
+    std::set<int> silent_;
+    std::map<int, long> received_;  // requests per block
+    std::array<bool, 7> redDots_{};
+    std::int64_t nextRoleId_ = 100001;
+    std::uint64_t tokenState_ = 0;
+};
+
+}  // namespace sandbox
