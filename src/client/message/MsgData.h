@@ -19,6 +19,9 @@ struct MsgRecord {
 // A decoded reply (result and, when it is 0, the fields) or push (the fields).
 struct MsgData : MsgRecord {
     int result = 0;
+    // The key the message arrived under (id + command type), set by the dispatcher; 0 for a
+    // record built locally. Not a wire field and not logged.
+    int replyKey = 0;
     void toJson(nlohmann::json& out) const override;
 };
 

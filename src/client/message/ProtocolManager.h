@@ -2,20 +2,27 @@
 // The wire frame and the dispatcher: the decoder table keyed by reply key, the pending listeners
 // keyed by unique id, delivery of replies to their callbacks and the common failure handler.
 // `register` is a C++ keyword, so the registration function is `register_`.
+//
+// A message is decoded whole into a record before anything is delivered: a message that ends
+// early or leaves bytes unread is logged with its id and key and dropped, and no listener, mask
+// or store sees it. docs/dispatch.md gives the reasons.
 
 #include "client/message/MsgData.h"
 #include "platform/host/ByteBuffer.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace game {
 
 // A reply or push decoder. `decode` reads the message's fields (for a reply from the result on)
 // into a new record and never delivers; the dispatcher checks the buffer afterwards and hands a
-// whole, well-formed message to `deliver` (replies: ProtocolManager::broadcast; pushes: their
-// _callBack handler). A module without `decode` is logged and its messages dropped.
+// whole, well-formed message to `deliver`. For a reply (id below 30000) a `deliver` left empty
+// means ProtocolManager::broadcast; a push names its _callBack handler. A module without
+// `decode` is logged and its messages dropped.
 struct MessageModule {
     int MsgId = 0;
     const char* name = "";
@@ -24,21 +31,24 @@ struct MessageModule {
 };
 
 // Every decoder of the program, filled by static registrars (GAME_REGISTER_MESSAGE) before main;
-// each context copies it into its own table when the framework loads.
+// each context copies it into its own table when the framework loads (loadModules).
 std::vector<MessageModule>& messageRegistry();
 
 struct MessageRegistrar {
     explicit MessageRegistrar(const MessageModule& module) { messageRegistry().push_back(module); }
 };
 
-// A request module (`message_cs_x`): keeps the built buffer until send takes it.
+// A request module (`message_cs_x`): keeps the built buffer until send takes it. One per
+// context: `engine::Context::current().get<message_cs_x>()`.
 struct RequestModule {
     int MsgId = 0;
     const char* name = "";
     int commandType = 0;  // of the request being built, set by beginRequest
     std::shared_ptr<host::ByteBuffer> buffer;
 
-    // Registers the listener under the unique id and hands the buffer to the network manager.
+    // Registers the listener under the unique id (answered under MsgId + commandType) and hands
+    // the buffer to the network manager, then drops it. Without a built buffer it logs and sends
+    // nothing.
     void send(int uniqueId, MsgCallback successCallBack = {}, MsgCallback failedCallBack = {});
 };
 
@@ -54,15 +64,23 @@ struct BuiltRequest {
 
 // Starts a request on its module: a new buffer with the header (block id twice, a new unique id,
 // the command type as 16 bits, or 8 bits for the chat block 7200). Returns the buffer to write
-// the fields into; `uniqueId` receives the id taken.
+// the fields into; `uniqueId` receives the id taken. A request built but not yet sent on the same
+// module is replaced (logged).
 host::ByteBuffer& beginRequest(RequestModule& module, int commandType, int& uniqueId);
 
 struct PendingListener {
     int uniqueId = 0;
     MsgCallback successCallBack;
-    MsgCallback failedCallBack;
-    int replyKey = 0;  // the key the request is answered under (block + command type)
+    MsgCallback failedCallBack;  // empty: the common failure handler
+    int replyKey = 0;            // the key the request is answered under (block + command type)
 };
+
+struct p_player_bytesWriteFore;
+
+// Reads the player record of a successful login or reconnect reply. The default reads
+// p_player_bytesWriteFore with its reader; a context may replace its own (tests).
+using PlayerRecordReader = std::shared_ptr<const p_player_bytesWriteFore> (*)(host::ByteBuffer& buffer);
+std::shared_ptr<const p_player_bytesWriteFore> readPlayerRecord(host::ByteBuffer& buffer);
 
 // The dispatcher's state, one per client context.
 struct ProtocolState {
@@ -70,18 +88,46 @@ struct ProtocolState {
     std::map<int, PendingListener> communiCallBack;
     std::map<int, MessageModule> protocol;
     bool loaded = false;
+    PlayerRecordReader readPlayerRecord = &game::readPlayerRecord;
+};
+
+// The login (1001) and reconnect (1005) replies, read by the dispatcher itself. `reason` and
+// `time` (end of the ban, epoch seconds) come with result 118; `player_bytesWriteFore` (the
+// player snapshot, client/gameData/playerRecord.h) with result 0.
+struct LoginReply : MsgData {
+    std::string reason;
+    std::int32_t time = 0;
+    std::shared_ptr<const p_player_bytesWriteFore> player_bytesWriteFore;
+    void toJson(nlohmann::json& out) const override;
+};
+
+// The chat-send reply (7201): `reason` and `time` (end of the mute, epoch seconds) with result 34.
+struct ChatSendReply : MsgData {
+    std::string reason;
+    std::int32_t time = 0;
+    void toJson(nlohmann::json& out) const override;
 };
 
 namespace ProtocolManager {
-// Dispatches one incoming message; the buffer is positioned at its first field.
+inline constexpr int kLoginKey = 1001;
+inline constexpr int kReconnectKey = 1005;
+inline constexpr int kChatSendKey = 7201;
+inline constexpr int kFirstPushId = 30000;
+
+// Dispatches one incoming message; the buffer is positioned at its first field. Never throws.
 void recieve(host::ByteBuffer& buffer);
+// A later registration of the same key replaces the earlier one.
 void register_(int key, const MessageModule& module);
+// The next unique id: the counter plus 1 (the first is 1).
 int getUniqueId();
+// Replaces a listener of the same id. replyKey 0 accepts a reply under any key.
 void addListener(int uniqueId, MsgCallback successCallBack, MsgCallback failedCallBack, int replyKey = 0);
 void broadcast(int uniqueId, const MsgData& data);
 void failedFuncCommon(const MsgData& data);
+// Drops every pending listener and sets the counter back to 0.
 void clearCommuniCallBack();
-// Copies the program's decoders into this context's table (once).
+// Copies the program's decoders into this context's table (once; the dispatcher and register_
+// also do it on first use, so a fresh context always has every decoder).
 void loadModules();
 ProtocolState& state();
 }  // namespace ProtocolManager
@@ -93,5 +139,6 @@ namespace protocolMgr = ProtocolManager;
 #define GAME_MSG_CONCAT2(a, b) a##b
 #define GAME_MSG_CONCAT(a, b) GAME_MSG_CONCAT2(a, b)
 // Registers a decoder module from a static initialiser.
-#define GAME_REGISTER_MESSAGE(...) \
-    static const ::game::MessageRegistrar GAME_MSG_CONCAT(kMessageRegistrar_, __LINE__){::game::MessageModule{__VA_ARGS__}};
+#define GAME_REGISTER_MESSAGE(...)                                            \
+    static const ::game::MessageRegistrar GAME_MSG_CONCAT(kMessageRegistrar_, \
+                                                          __LINE__){::game::MessageModule{__VA_ARGS__}};

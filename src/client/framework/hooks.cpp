@@ -1,0 +1,8 @@
+#include "client/framework/hooks.h"
+
+namespace game {
+
+FrameworkHooks::FrameworkHooks()
+    : checkActivable([] {}), onConnectedServer([](int) {}), onStartStep([](std::string_view) {}) {}
+
+}  // namespace game

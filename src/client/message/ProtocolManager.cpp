@@ -1,0 +1,334 @@
+#include "client/message/ProtocolManager.h"
+
+#include "client/common/EventType.h"
+#include "client/common/gameDef.h"
+#include "client/common/gameTools.h"
+#include "client/dataConfig/dataConfigMgr.h"
+#include "client/framework/eventManager.h"
+#include "client/framework/hooks.h"
+#include "client/gameData/playerRecord.h"
+#include "platform/engine/Context.h"
+#include "platform/host/CNetworkManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include <climits>
+#include <exception>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace game {
+
+std::vector<MessageModule>& messageRegistry() {
+    static std::vector<MessageModule> registry;
+    return registry;
+}
+
+namespace {
+
+constexpr int kChatBlock = 7200;
+constexpr int kResultBanned = 118;
+constexpr int kResultMuted = 34;
+constexpr int kResultNoRole = 11;
+constexpr int kResultLoginRefused = 7;
+constexpr int kResultBookLevelUpFail = 110;
+
+// The player record of a successful login or reconnect. Without a reader the message cannot be
+// read to its end, so it is dropped like any message that does not parse.
+bool readPlayer(host::ByteBuffer& buffer, LoginReply& reply) {
+    const PlayerRecordReader reader = ProtocolManager::state().readPlayerRecord;
+    if (!reader) {
+        gameTools::logError("no reader for the player record of a login or reconnect reply");
+        buffer.markFailed();
+        return false;
+    }
+    reply.player_bytesWriteFore = reader(buffer);
+    return true;
+}
+
+void readBan(host::ByteBuffer& buffer, std::string& reason, std::int32_t& time) {
+    reason = buffer.ReadUTF();
+    time = buffer.ReadInt();
+}
+
+std::unique_ptr<MsgData> readLoginReply(host::ByteBuffer& buffer) {
+    auto reply = std::make_unique<LoginReply>();
+    reply->result = buffer.ReadShort();
+    switch (reply->result) {
+        case kResultBanned:
+            readBan(buffer, reply->reason, reply->time);
+            break;
+        case kResultNoRole:
+        case kResultLoginRefused:
+            break;
+        case 0:
+            readPlayer(buffer, *reply);
+            break;
+        default:
+            // Delivered with the result alone, like 7: the request is answered and the wait ends.
+            gameTools::logError("未处理的错误码: " + std::to_string(reply->result));
+            break;
+    }
+    return reply;
+}
+
+std::unique_ptr<MsgData> readReconnectReply(host::ByteBuffer& buffer) {
+    auto reply = std::make_unique<LoginReply>();
+    reply->result = buffer.ReadShort();
+    if (reply->result == kResultBanned) {
+        readBan(buffer, reply->reason, reply->time);
+    } else if (reply->result == 0) {
+        readPlayer(buffer, *reply);
+    }
+    return reply;
+}
+
+std::unique_ptr<MsgData> readChatSendReply(host::ByteBuffer& buffer) {
+    auto reply = std::make_unique<ChatSendReply>();
+    reply->result = buffer.ReadShort();
+    if (reply->result == kResultMuted) readBan(buffer, reply->reason, reply->time);
+    return reply;
+}
+
+// The three replies the dispatcher reads itself; bound after the registry so they always win.
+constexpr MessageModule kOwnReaders[] = {
+    {ProtocolManager::kLoginKey, "message_sc_login", readLoginReply, nullptr},
+    {ProtocolManager::kReconnectKey, "message_sc_reconnect", readReconnectReply, nullptr},
+    {ProtocolManager::kChatSendKey, "message_sc_chat_send", readChatSendReply, nullptr},
+};
+
+std::string describe(int id, int commandType, int key) {
+    return "id " + std::to_string(id) + " itype " + std::to_string(commandType) + " key " +
+           std::to_string(key);
+}
+
+void ensureLoaded(ProtocolState& st) {
+    if (!st.loaded) ProtocolManager::loadModules();
+}
+
+}  // namespace
+
+std::shared_ptr<const p_player_bytesWriteFore> readPlayerRecord(host::ByteBuffer& buffer) {
+    return std::make_shared<const p_player_bytesWriteFore>(p_player_bytesWriteFore_read(buffer));
+}
+
+void LoginReply::toJson(nlohmann::json& out) const {
+    MsgData::toJson(out);
+    if (result == kResultBanned) {
+        out["reason"] = reason;
+        out["time"] = time;
+    }
+    if (player_bytesWriteFore) {
+        nlohmann::json player = nlohmann::json::object();
+        player_bytesWriteFore->toJson(player);
+        out["player_bytesWriteFore"] = std::move(player);
+    }
+}
+
+void ChatSendReply::toJson(nlohmann::json& out) const {
+    MsgData::toJson(out);
+    if (result == kResultMuted) {
+        out["reason"] = reason;
+        out["time"] = time;
+    }
+}
+
+// ---- requests -------------------------------------------------------------------------------
+
+host::ByteBuffer& beginRequest(RequestModule& module, int commandType, int& uniqueId) {
+    if (module.buffer) {
+        gameTools::logWarning(std::string("request ") + module.name +
+                              " built again before it was sent; the earlier one is dropped");
+    }
+    module.buffer = host::ByteBuffer::New();
+    module.commandType = commandType;
+    uniqueId = ProtocolManager::getUniqueId();
+    host::ByteBuffer& buffer = *module.buffer;
+    buffer.WriteShort(static_cast<std::int16_t>(module.MsgId));
+    buffer.WriteShort(static_cast<std::int16_t>(module.MsgId));
+    buffer.WriteInt(uniqueId);
+    if (module.MsgId == kChatBlock) {
+        buffer.WriteByte(static_cast<std::int8_t>(commandType));
+    } else {
+        buffer.WriteShort(static_cast<std::int16_t>(commandType));
+    }
+    return buffer;
+}
+
+void RequestModule::send(int uniqueId, MsgCallback successCallBack, MsgCallback failedCallBack) {
+    if (!buffer) {
+        gameTools::logError(std::string("request ") + name + " sent without being built; nothing sent");
+        return;
+    }
+    ProtocolManager::addListener(uniqueId, std::move(successCallBack), std::move(failedCallBack),
+                                 MsgId + commandType);
+    const std::shared_ptr<host::ByteBuffer> taken = std::move(buffer);
+    buffer.reset();
+    host::NetworkMgr->SendMessage(*taken);
+}
+
+// ---- dispatcher -----------------------------------------------------------------------------
+
+namespace ProtocolManager {
+
+ProtocolState& state() {
+    return engine::Context::current().get<ProtocolState>();
+}
+
+void loadModules() {
+    ProtocolState& st = state();
+    if (st.loaded) return;
+    st.loaded = true;
+    for (const MessageModule& module : messageRegistry()) {
+        auto [it, inserted] = st.protocol.insert_or_assign(module.MsgId, module);
+        (void)it;
+        if (!inserted) {
+            gameTools::logWarning("two message modules register key " + std::to_string(module.MsgId) +
+                                  "; the one loaded last, " + module.name + ", is used");
+        }
+    }
+    for (const MessageModule& own : kOwnReaders) st.protocol.insert_or_assign(own.MsgId, own);
+}
+
+void register_(int key, const MessageModule& module) {
+    ProtocolState& st = state();
+    ensureLoaded(st);
+    st.protocol.insert_or_assign(key, module);
+}
+
+int getUniqueId() {
+    ProtocolState& st = state();
+    st.uniqueId = st.uniqueId == INT_MAX ? 1 : st.uniqueId + 1;
+    return st.uniqueId;
+}
+
+void addListener(int uniqueId, MsgCallback successCallBack, MsgCallback failedCallBack, int replyKey) {
+    PendingListener& listener = state().communiCallBack[uniqueId];
+    listener.uniqueId = uniqueId;
+    listener.successCallBack = std::move(successCallBack);
+    listener.failedCallBack = std::move(failedCallBack);
+    listener.replyKey = replyKey;
+}
+
+void clearCommuniCallBack() {
+    ProtocolState& st = state();
+    st.communiCallBack.clear();
+    st.uniqueId = 0;
+}
+
+void recieve(host::ByteBuffer& buffer) {
+    ProtocolState& st = state();
+    ensureLoaded(st);
+
+    const int id = buffer.ReadShort();
+    int uniqueId = 0;
+    if (id < kFirstPushId) {
+        uniqueId = buffer.ReadInt();
+        buffer.ReadShort();  // reserved
+    }
+    const int commandType = buffer.ReadShort();
+    if (buffer.failed()) {
+        gameTools::logError("message of " + std::to_string(buffer.size()) +
+                            " bytes is shorter than its header; dropped");
+        return;
+    }
+    const int key = id + commandType;
+
+    const auto found = st.protocol.find(key);
+    if (found == st.protocol.end()) {
+        gameTools::logError("未定义协议：  " + std::to_string(id) +
+                            " itype = " + std::to_string(commandType) + " " + std::to_string(key));
+        return;
+    }
+    // A copy: a callback may register another module under this key while we still use it.
+    const MessageModule module = found->second;
+    if (!module.decode) {
+        gameTools::logError("协议 " + std::to_string(id) + " 没有decode函数");
+        return;
+    }
+
+    try {
+        std::unique_ptr<MsgData> data = module.decode(buffer);
+        if (!data || buffer.failed()) {
+            gameTools::logError("message " + describe(id, commandType, key) + " (" + module.name +
+                                ") ends before its fields do; dropped");
+            return;
+        }
+        if (buffer.remaining() != 0) {
+            gameTools::logError("message " + describe(id, commandType, key) + " (" + module.name +
+                                ") leaves " + std::to_string(buffer.remaining()) + " bytes unread; dropped");
+            return;
+        }
+        data->replyKey = key;
+        if (module.deliver) {
+            module.deliver(uniqueId, *data);
+        } else if (id < kFirstPushId) {
+            broadcast(uniqueId, *data);
+        } else {
+            gameTools::logError("push " + describe(id, commandType, key) + " (" + module.name +
+                                ") has no handler; dropped");
+        }
+    } catch (const std::exception& e) {
+        gameTools::logError("message " + describe(id, commandType, key) + " (" + module.name +
+                            ") failed: " + e.what());
+    } catch (...) {
+        gameTools::logError("message " + describe(id, commandType, key) + " (" + module.name + ") failed");
+    }
+}
+
+void broadcast(int uniqueId, const MsgData& data) {
+    ProtocolState& st = state();
+    {
+        // A reply under another key than the pending request's is not its answer: a reply to a
+        // request from before the last clearing whose id was handed out again. It must neither
+        // end the new request nor count it off the wait mask.
+        const auto it = st.communiCallBack.find(uniqueId);
+        if (it != st.communiCallBack.end() && data.replyKey != 0 && it->second.replyKey != 0 &&
+            it->second.replyKey != data.replyKey) {
+            gameTools::logError("reply under key " + std::to_string(data.replyKey) + " for unique id " +
+                                std::to_string(uniqueId) + " does not answer the pending request (key " +
+                                std::to_string(it->second.replyKey) + "); dropped");
+            return;
+        }
+    }
+
+    if (gameDef->MsgLogEnable) gameTools::printMsg(uniqueId, data);
+    gameTools::closeConnnecting(uniqueId);
+
+    // Taken out before the callbacks run: a callback that clears the table and sends again may
+    // reuse this id, and removing "ours" afterwards would remove the new request's listener.
+    const auto it = st.communiCallBack.find(uniqueId);
+    if (it == st.communiCallBack.end()) return;
+    const PendingListener listener = std::move(it->second);
+    st.communiCallBack.erase(it);
+
+    if (data.result == 0) {
+        if (listener.successCallBack) listener.successCallBack(data);
+    } else if (listener.failedCallBack) {
+        listener.failedCallBack(data);
+    } else {
+        failedFuncCommon(data);
+    }
+
+    callHook(frameworkHooks->checkActivable);
+}
+
+void failedFuncCommon(const MsgData& data) {
+    if (data.result == kResultBookLevelUpFail) {
+        eventMgr->broadcastEvent(EventType::Menke_LevelUpBookFail);
+        return;
+    }
+    gameDef->IsPlayItemGetEffect = true;
+    gameDef->IsPlayPowerEffect = true;
+
+    if (const std::optional<std::string_view> desc = dataConfigMgr::getErrorCodeDesc(data.result)) {
+        alert(std::string(*desc));
+    } else {
+        alert(lang(30019) + std::to_string(data.result));
+    }
+}
+
+}  // namespace ProtocolManager
+
+}  // namespace game
