@@ -1,0 +1,203 @@
+#pragma once
+// A loaded configuration table: rows keyed by a 64-bit integer, each row a fixed set of typed
+// cells. Every cell lives in memory the table owns (the file's bytes or its arena), so a row costs
+// no allocation of its own and the views handed out stay valid for the table's life.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game::config {
+
+// The type a column's declared prefix gives its cells.
+enum class CellKind : std::uint8_t {
+    Number,    // n_: an integer or a fraction
+    NumList,   // nl_: a list of numbers
+    Groups,    // nl_: a list of groups of numbers (the cell held arrays)
+    TextList,  // l_: a list of texts
+    Bool,      // b_: the text "true" or "false"
+    Text,      // no prefix
+};
+
+// A table number as an integer: fractions truncate toward zero; values beyond 64 bits clamp.
+inline std::int64_t toInt(double v) {
+    if (!(v > -9.2e18)) return v != v ? 0 : INT64_MIN;
+    if (!(v < 9.2e18)) return INT64_MAX;
+    return static_cast<std::int64_t>(v);
+}
+
+// A view of numbers inside a table.
+class NumList {
+public:
+    NumList() = default;
+    NumList(const double* data, std::uint32_t size) : data_(data), size_(size) {}
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    double operator[](std::size_t i) const { return data_[i]; }
+    // The element as an integer (fractions truncate); 0 past the end.
+    std::int64_t intAt(std::size_t i) const { return i < size_ ? toInt(data_[i]) : 0; }
+    const double* begin() const { return data_; }
+    const double* end() const { return data_ + size_; }
+
+private:
+    const double* data_ = nullptr;
+    std::uint32_t size_ = 0;
+};
+
+// A view of groups of numbers; an nl_ cell that held a flat list reads as no groups.
+class GroupList {
+public:
+    GroupList() = default;
+    GroupList(const NumList* data, std::uint32_t size) : data_(data), size_(size) {}
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    const NumList& operator[](std::size_t i) const { return data_[i]; }
+    const NumList* begin() const { return data_; }
+    const NumList* end() const { return data_ + size_; }
+
+private:
+    const NumList* data_ = nullptr;
+    std::uint32_t size_ = 0;
+};
+
+// A view of texts inside a table.
+class TextList {
+public:
+    TextList() = default;
+    TextList(const std::string_view* data, std::uint32_t size) : data_(data), size_(size) {}
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    std::string_view operator[](std::size_t i) const { return data_[i]; }
+    const std::string_view* begin() const { return data_; }
+    const std::string_view* end() const { return data_ + size_; }
+
+private:
+    const std::string_view* data_ = nullptr;
+    std::uint32_t size_ = 0;
+};
+
+// One cell: 16 bytes, pointing into the table's memory for anything that is not a number.
+struct Cell {
+    CellKind kind = CellKind::Text;
+    std::uint32_t count = 0;  // bytes of a text, elements of a list
+    union {
+        double number;
+        const char* text;
+        const double* numbers;
+        const NumList* groups;
+        const std::string_view* texts;
+    };
+    Cell() : number(0) {}
+};
+
+class Table;
+
+// A delivered row. Fields are reached by their delivered name: the declared name without its
+// n_/nl_/l_ prefix, a b_ column by its whole name (`getInt("quality")` for n_quality,
+// `getBool("b_open")`). Asking for a field the table does not deliver, or as the wrong type, logs
+// the fault and gives the empty value (0, "", an empty list), so a caller never reads garbage.
+class Row {
+public:
+    std::int64_t key() const { return key_; }
+    const Table& table() const { return *table_; }
+
+    bool has(std::string_view field) const;
+    // n_ fields. getInt truncates a fraction; a number field read as text is a fault.
+    double getNumber(std::string_view field) const;
+    std::int64_t getInt(std::string_view field) const;
+    // Unprefixed and b_ fields.
+    std::string_view getText(std::string_view field) const;
+    // b_ fields: true only for the text "true".
+    bool getBool(std::string_view field) const;
+    // nl_ fields: the flat list (empty when the cell held groups) and the groups (empty when it
+    // held a flat list; an empty cell is empty either way).
+    NumList getNumList(std::string_view field) const;
+    GroupList getGroups(std::string_view field) const;
+    // l_ fields.
+    TextList getTextList(std::string_view field) const;
+
+    // The cell of a delivered column, by position (0 .. table().columnCount()-1).
+    const Cell& cell(std::size_t column) const { return cells_[column]; }
+
+private:
+    friend class Table;
+    friend class TableBuilder;
+    const Cell* find(std::string_view field, CellKind want) const;
+
+    const Table* table_ = nullptr;
+    const Cell* cells_ = nullptr;
+    std::int64_t key_ = 0;
+};
+
+struct Column {
+    std::string field;  // delivered name
+    CellKind kind = CellKind::Text;
+};
+
+// A table (or the banned-word list, which has no rows, only `words()`).
+class Table {
+public:
+    Table();
+    ~Table();
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
+
+    const std::string& name() const { return name_; }
+    // The row of `key`, or nullptr.
+    const Row* find(std::int64_t key) const;
+    const Row* operator[](std::int64_t key) const { return find(key); }
+    std::size_t size() const { return rows_.size(); }
+    // Rows in ascending key order.
+    const std::vector<Row>& rows() const { return rows_; }
+    std::int64_t maxKey() const { return rows_.empty() ? 0 : rows_.back().key_; }
+
+    std::size_t columnCount() const { return columns_.size(); }
+    const Column& column(std::size_t i) const { return columns_[i]; }
+    // The position of a delivered field, or -1.
+    int columnIndex(std::string_view field) const;
+
+    // The banned-word list (t_shieldWord), in file order.
+    const std::vector<std::string_view>& words() const { return words_; }
+    bool isWordList() const { return wordList_; }
+
+    // Bytes of the source file this table was read from, and the memory the table holds in all
+    // (the file's bytes, cells, lists, rows and index).
+    std::size_t sourceBytes() const { return source_.size(); }
+    std::size_t memoryBytes() const;
+
+private:
+    friend class TableBuilder;
+    friend class Row;
+    friend std::unique_ptr<Table> parseTable(std::string, std::string, std::string_view, struct LoadError&);
+    struct Impl;
+
+    std::string name_;
+    std::string source_;  // the file's bytes; unescaped texts point into it
+    std::vector<Column> columns_;
+    std::vector<Row> rows_;
+    std::vector<std::int32_t> direct_;  // key - directBase_ -> row index, or -1; empty when sparse
+    std::int64_t directBase_ = 0;
+    std::vector<std::string_view> words_;
+    bool wordList_ = false;
+    std::unique_ptr<Impl> impl_;  // cells, arena and the field index
+};
+
+// The delivered row as one JSON object from field name to value, in column order (the console's
+// `row` command). Integral numbers are written without a fraction.
+std::string rowToJson(const Row& row);
+
+// What went wrong reading a table file, with where: the message names the file, and the row and
+// column where the fault is in one.
+struct LoadError {
+    std::string message;
+};
+
+// Reads a table from the text of its file; `fileLabel` names it in errors. `text` is moved into
+// the table (its unescaped texts are views into it). On failure gives nullptr and fills `error`.
+std::unique_ptr<Table> parseTable(std::string tableName, std::string text, std::string_view fileLabel,
+                                  LoadError& error);
+
+}  // namespace game::config

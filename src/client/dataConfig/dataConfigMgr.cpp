@@ -1,0 +1,433 @@
+#include "client/dataConfig/dataConfigMgr.h"
+
+#include "client/dataConfig/ConfigStore.h"
+#include "client/dataConfig/EAwardString.h"
+#include "client/dataConfig/tables.h"
+#include "client/common/gameTools.h"
+#include "platform/engine/Context.h"
+#include "platform/engine/Log.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+
+namespace game {
+
+namespace {
+config::ConfigStore& store() {
+    return engine::Context::current().get<config::ConfigStore>();
+}
+
+// Reads a whole file; false with the reason when it cannot.
+bool readFile(const std::string& path, std::string& out, std::string& why) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        why = std::strerror(errno);
+        return false;
+    }
+    bool ok = std::fseek(f, 0, SEEK_END) == 0;
+    const long size = ok ? std::ftell(f) : -1;
+    ok = ok && size >= 0 && std::fseek(f, 0, SEEK_SET) == 0;
+    if (ok) {
+        out.resize(static_cast<std::size_t>(size));
+        ok = std::fread(out.data(), 1, out.size(), f) == out.size();
+    }
+    if (!ok) why = std::ferror(f) ? std::strerror(errno) : "read failed";
+    std::fclose(f);
+    return ok;
+}
+
+double toNumber(std::string_view s) {
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    double v = 0;
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    return r.ec == std::errc() ? v : 0.0;
+}
+
+void splitInto(std::string_view text, char sep, std::vector<std::string_view>& out) {
+    if (text.empty()) return;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t at = text.find(sep, start);
+        out.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        if (at == std::string_view::npos) break;
+        start = at + 1;
+    }
+}
+}  // namespace
+
+namespace config {
+
+int tableSlot(std::string_view name) {
+    for (std::size_t i = 0; i < kTableNames.size(); ++i)
+        if (kTableNames[i] == name) return static_cast<int>(i);
+    return -1;
+}
+
+const Table* ConfigStore::table(std::string_view name) const {
+    auto it = tables_.find(name);
+    return it == tables_.end() ? nullptr : it->second.get();
+}
+
+void ConfigStore::put(std::unique_ptr<Table> table) {
+    const int slot = tableSlot(table->name());
+    if (slot >= 0) slots_[static_cast<std::size_t>(slot)] = table.get();
+    std::string name = table->name();
+    const bool words = name == "t_shieldWord";
+    tables_[std::move(name)] = std::move(table);
+    if (words && shieldWords.ready) fillShieldWords();
+}
+
+void ConfigStore::fillShieldWords() {
+    shieldWords.ready = true;
+    shieldWords.list.clear();
+    shieldWords.set.clear();
+    const Table* t = table("t_shieldWord");
+    if (!t) {
+        engine::logError("t_shieldWord is not loaded; no banned words");
+        return;
+    }
+    for (std::string_view w : t->words()) {
+        if (w.empty()) continue;  // an empty word would match every text
+        if (shieldWords.set.insert(w).second) shieldWords.list.push_back(w);
+    }
+}
+
+std::size_t ConfigStore::memoryBytes() const {
+    std::size_t total = 0;
+    for (const auto& [name, t] : tables_) total += t->memoryBytes();
+    return total;
+}
+
+void ConfigStore::clear() {
+    tables_.clear();
+    slots_.fill(nullptr);
+}
+
+const Row* TableRef::operator[](std::int64_t key) const {
+    const Table* t = get();
+    return t ? t->find(key) : nullptr;
+}
+
+const Table* TableRef::get() const {
+    return store().table(slot_);
+}
+
+const Table& TableRef::operator*() const {
+    static const Table kEmpty;  // immutable; stands in for a table that is not loaded
+    const Table* t = get();
+    return t ? *t : kEmpty;
+}
+
+}  // namespace config
+
+namespace dataConfigMgr {
+
+LoadResult loadTableFile(std::string_view tableName, const std::string& path) {
+    LoadResult result;
+    std::string text, why;
+    if (!readFile(path, text, why)) {
+        result.ok = false;
+        result.error = path + ": cannot read the table file: " + why;
+        return result;
+    }
+    config::LoadError error;
+    auto table = config::parseTable(std::string(tableName), std::move(text), path, error);
+    if (!table) {
+        result.ok = false;
+        result.error = error.message;
+        return result;
+    }
+    store().put(std::move(table));
+    return result;
+}
+
+LoadResult loadAll(const std::string& dataDir) {
+    LoadResult result;
+    std::string dir = dataDir;
+    if (!dir.empty() && dir.back() != '/') dir += '/';
+    for (std::string_view name : config::kTableNames) {
+        LoadResult one = loadTableFile(name, dir + std::string(name) + ".json");
+        if (!one.ok) {
+            result.ok = false;
+            if (!result.error.empty()) result.error += '\n';
+            result.error += one.error;
+        }
+    }
+    // The caller reports a failure (the app logs it and exits), so nothing is logged twice.
+    if (!result.ok) return result;
+    EAwardString.build();
+    return result;
+}
+
+bool loadTableJson(std::string_view tableName, std::string_view jsonText) {
+    config::LoadError error;
+    auto table = config::parseTable(std::string(tableName), std::string(jsonText),
+                                    std::string(tableName) + ".json", error);
+    if (!table) {
+        engine::logError(error.message);
+        return false;
+    }
+    store().put(std::move(table));
+    return true;
+}
+
+const config::Table* table(std::string_view name) {
+    return store().table(name);
+}
+
+// ---- Start-up ----
+
+void init() {
+    initShieldWord();
+}
+
+void initShieldWord() {
+    // A second call leaves the words as they are.
+    if (!store().shieldWords.ready) store().fillShieldWords();
+}
+
+const std::vector<std::string_view>& shieldWordList() {
+    return store().shieldWords.list;
+}
+
+bool isShieldWord(std::string_view word) {
+    return store().shieldWords.set.count(word) != 0;
+}
+
+// ---- Texts, error codes, global values ----
+
+std::string getLanguage(std::int64_t id) {
+    if (const config::Row* row = t_language[id]) return std::string(row->getText("content"));
+    return "key is nil with id" + std::to_string(id);
+}
+
+std::optional<std::string_view> getErrorCodeDesc(std::int64_t code) {
+    if (const config::Row* row = t_errorcode[code]) return row->getText("desc");
+    return std::nullopt;
+}
+
+std::string_view getGlobalConfigData(std::int64_t id) {
+    if (const config::Row* row = t_global[id]) return row->getText("value");
+    engine::logError("t_global has no row " + std::to_string(id));
+    return {};
+}
+
+std::vector<std::string_view> getGlobalTexts(std::int64_t id) {
+    std::vector<std::string_view> out;
+    splitInto(getGlobalConfigData(id), ',', out);
+    return out;
+}
+
+std::vector<double> getGlobalNumbers(std::int64_t id) {
+    std::vector<double> out;
+    for (std::string_view element : getGlobalTexts(id)) out.push_back(toNumber(element));
+    return out;
+}
+
+std::vector<std::int64_t> getGlobalInts(std::int64_t id) {
+    std::vector<std::int64_t> out;
+    for (std::string_view element : getGlobalTexts(id)) out.push_back(config::toInt(toNumber(element)));
+    return out;
+}
+
+std::vector<std::vector<double>> getGlobalGroups(std::int64_t id) {
+    std::vector<std::vector<double>> out;
+    std::vector<std::string_view> groups, elements;
+    splitInto(getGlobalConfigData(id), ';', groups);
+    for (std::string_view group : groups) {
+        elements.clear();
+        splitInto(group, ',', elements);
+        std::vector<double>& g = out.emplace_back();
+        for (std::string_view element : elements) g.push_back(toNumber(element));
+    }
+    return out;
+}
+
+double getGlobalNumber(std::int64_t id) {
+    return toNumber(getGlobalConfigData(id));
+}
+std::int64_t getGlobalInt(std::int64_t id) {
+    return config::toInt(getGlobalNumber(id));
+}
+
+// ---- Keyed lookups ----
+
+namespace {
+const config::Row* logged(const config::TableRef& t, std::int64_t key, std::string_view before,
+                          std::string_view after) {
+    const config::Row* row = t[key];
+    if (!row) gameTools::logError(std::string(before) + std::to_string(key) + std::string(after));
+    return row;
+}
+}  // namespace
+
+const config::Row* getItemConfig(std::int64_t sid) {
+    return logged(t_item, sid, "道具配置表id : ", " 不存在");
+}
+const config::Row* getLevelData(std::int64_t level) {
+    return t_newLevel[level];
+}
+const config::Row* getGradeData(std::int64_t grade) {
+    return t_government[grade];
+}
+const config::Row* getVipConfig(std::int64_t level) {
+    return logged(t_vip, level, "Vip配置表id : ", " 不存在");
+}
+const config::Table& getAllVipConfig() {
+    return *t_vip;
+}
+std::int64_t vipCount() {
+    return t_vip->maxKey();
+}
+const config::Row* getActivityConfig(std::int64_t sid) {
+    return t_activity[sid];
+}
+
+const config::Row* getConfidante(std::int64_t sid) {
+    return t_confidante[sid];
+}
+const config::Row* getConfidanteSkillData(std::int64_t id) {
+    return logged(t_confidanteSkill, id, "配置表找不到该id : ", "");
+}
+const config::Row* getWifeStandingConfig(std::int64_t id) {
+    return t_wifestanding[id];
+}
+const config::Row* getMenkeConfig(std::int64_t sid) {
+    return logged(t_menke, sid, "门客配置表id : ", " 不存在");
+}
+const config::Row* getMenkeBookConfig(std::int64_t id) {
+    return logged(t_book, id, "门客书籍配置表id : ", " 不存在");
+}
+const config::Row* getChildrenYoungIdentityData(std::int64_t id) {
+    return t_childrenYoungIdentity[id];
+}
+const config::Row* getChildKejuConfigData(std::int64_t id) {
+    return t_childrenKejuIdentity[id];
+}
+const config::Row* getGovernmentEventData(std::int64_t sid) {
+    return t_governmentEvent[sid];
+}
+const config::Row* getTollgateConfig(std::int64_t id) {
+    return logged(t_tollgate, id, "关卡配置表id : ", "不存在");
+}
+const config::Row* getZhanDouBoCiConfig(std::int64_t id) {
+    return logged(t_guanqia, id, "战斗波次配置表id : ", "不存在");
+}
+const config::Row* getChapterConfig(std::int64_t id) {
+    return t_chapter[id];
+}
+const config::Row* getStoryLineConfig(std::int64_t id) {
+    return logged(t_storyLine, id, "剧情配置表id : ", " 不存在");
+}
+const config::Row* getFubenMonster(std::int64_t id) {
+    return logged(t_fubenMonster, id, "副本怪物配置表id : ", " 不存在");
+}
+const config::Row* getFubenShop(std::int64_t id) {
+    return logged(t_fubenShop, id, "副本商店配置表id : ", " 不存在");
+}
+const config::Row* getCrusadeConfig(std::int64_t id) {
+    return logged(t_crusade, id, "讨伐配置表id : ", " 不存在");
+}
+const config::Row* getTradeConfig(std::int64_t id) {
+    return logged(t_trade, id, "通商配置表id : ", " 不存在");
+}
+const config::Row* getShiTuConfig(std::int64_t sid) {
+    return t_sevenSignTask[sid];
+}
+const config::Row* getYaMenConfig() {
+    return t_yaMen[1];
+}
+
+std::optional<std::int64_t> getOfficeNameId(std::int64_t grade) {
+    const config::Row* row = t_government[grade];
+    if (!row) return std::nullopt;
+    return row->getInt("officeName");
+}
+
+// ---- Derived lookups ----
+
+std::vector<const config::Row*> getHeadPortraitBySex(std::int64_t sex) {
+    std::vector<const config::Row*> out;
+    const config::Table& t = *t_headPortrait;
+    for (std::int64_t key = 1; key <= t.maxKey(); ++key) {
+        const config::Row* row = t.find(key);
+        if (row && row->getInt("sex") == sex) out.push_back(row);
+    }
+    return out;
+}
+
+namespace {
+// A row drawn uniformly from keys 1 to the count (the highest key).
+std::string drawText(const config::TableRef& ref, std::string_view field, const RandomDraw& draw) {
+    const config::Table& t = *ref;
+    if (t.maxKey() < 1 || !draw) return {};
+    const config::Row* row = t.find(draw(1, t.maxKey()));
+    if (!row) {
+        engine::logError(std::string(ref.name()) +
+                         ": the drawn key has no row (keys must run from 1 without gaps)");
+        return {};
+    }
+    return std::string(row->getText(field));
+}
+}  // namespace
+
+std::string getRandomFamilyName(const RandomDraw& draw) {
+    return drawText(t_familyName, "name", draw);
+}
+std::string getRandomName(const RandomDraw& draw) {
+    return drawText(t_name, "name", draw);
+}
+std::string getRandomChildFamilyName(const RandomDraw& draw) {
+    return drawText(t_childrenFamilyName, "familyName", draw);
+}
+std::string getRandomChildName(const RandomDraw& draw) {
+    return drawText(t_childrenName, "name", draw);
+}
+
+std::int64_t getChildrenCurLevelMaxExp(std::int64_t id, std::int64_t level) {
+    const config::Row* row = t_childrenYoungIdentity[id];
+    if (!row) return 10;
+    for (const config::NumList& g : row->getGroups("levelexp")) {
+        if (g.size() >= 3 && level >= g.intAt(0) && level <= g.intAt(1)) return g.intAt(2);
+    }
+    return 10;
+}
+
+std::optional<ChildDialog> getChildrenDialogData(std::int64_t level, std::int64_t sex,
+                                                 const RandomDraw& draw) {
+    for (const config::Row& row : t_childrenDialogue->rows()) {
+        const config::NumList section = row.getNumList("levelSection");
+        if (section.size() < 2 || level < section.intAt(0) || level > section.intAt(1)) continue;
+        const bool boy = sex == 1;
+        const config::NumList lines = row.getNumList(boy ? "manDialogue" : "womanDialogue");
+        const config::TextList sounds = row.getTextList(boy ? "manSounds" : "womanSounds");
+        if (lines.empty() || !draw) return std::nullopt;
+        const std::int64_t at = draw(1, static_cast<std::int64_t>(lines.size()));
+        if (at < 1 || at > static_cast<std::int64_t>(lines.size())) return std::nullopt;
+        ChildDialog out;
+        out.textId = lines.intAt(static_cast<std::size_t>(at - 1));
+        if (static_cast<std::size_t>(at) <= sounds.size())
+            out.sound = std::string(sounds[static_cast<std::size_t>(at - 1)]);
+        return out;
+    }
+    return std::nullopt;
+}
+
+std::int64_t getChildSeatConfigDataLen() {
+    return 2 + static_cast<std::int64_t>(getGlobalTexts(13).size());
+}
+
+std::vector<const config::Row*> getTradeMapData(std::int64_t mapId) {
+    std::vector<const config::Row*> out;
+    // rows() walks in key order, and the key is `id`, so the list comes out sorted.
+    for (const config::Row& row : t_trade->rows())
+        if (row.getInt("mapId") == mapId) out.push_back(&row);
+    return out;
+}
+
+}  // namespace dataConfigMgr
+}  // namespace game
