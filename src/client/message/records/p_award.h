@@ -1,0 +1,56 @@
+#pragma once
+// p_award: the reward bundle that replies of nearly every feature carry, alone, in lists, or
+// nested in the mail, expedition-enemy and visit records. Only read, never sent.
+
+#include "client/message/MsgData.h"
+#include "platform/host/ByteBuffer.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace game {
+
+struct p_award : MsgRecord {
+    std::int32_t reasonType = 0;  // the server's operation code; kept, never interpreted
+    std::int32_t state = 0;
+    std::int64_t money = 0;
+    std::int64_t gold = 0;
+    std::int32_t exp = 0;
+    std::int32_t vipExp = 0;
+    std::int64_t food = 0;
+    std::int64_t soldier = 0;
+    std::int32_t energy = 0;
+    std::int32_t businessCount = 0;
+    std::int32_t agricultureCount = 0;
+    std::int32_t recruitCount = 0;
+    std::vector<std::int32_t> itemList;       // item sid, count, item sid, count, ...
+    std::vector<std::int32_t> wifeSid;        // confidantes gained
+    std::vector<std::int32_t> menkeWuLi;      // retainer sid, force gained, ...
+    std::vector<std::int32_t> menkeZhiLi;     // retainer sid, intelligence gained, ...
+    std::vector<std::int32_t> menkeZhengZhi;  // retainer sid, politics gained, ...
+    std::vector<std::int32_t> menkeMeiLi;     // retainer sid, charm gained, ...
+    std::vector<std::int32_t> menkeBookExp;   // retainer sid, book experience gained, ...
+    std::vector<std::int32_t> menkeSkillExp;  // retainer sid, skill experience gained, ...
+    std::vector<std::int32_t> wifeSkillExp;   // confidante sid, skill experience gained, ...
+    std::vector<std::int32_t> wifeMeiLi;      // confidante sid, charm gained, ...
+    std::vector<std::int64_t> wifeIntimacy;   // confidante sid, intimacy gained (64-bit pairs)
+    std::int32_t xunfangEnergy = 0;
+    std::int32_t prestigeMax = 0;
+    std::int32_t prestige = 0;
+    std::vector<std::int64_t> childrenEnergy;  // child id, vigour gained (64-bit pairs)
+    std::int32_t yamenCurrency = 0;
+    std::int32_t governmentCount = 0;
+    std::vector<std::int32_t> menkeSid;  // retainers gained
+    std::int32_t fetterPoint = 0;
+    std::int32_t gm_level_exp = 0;
+    std::vector<std::int32_t> menkeSkin;
+    std::vector<std::int32_t> wifeSkin;
+
+    void toJson(nlohmann::json& out) const override;
+};
+
+// Reads one reward record; the buffer is left just behind it. On a short message the buffer is
+// failed (see ByteBuffer) and the record holds what was read before.
+p_award p_award_read(host::ByteBuffer& buffer);
+
+}  // namespace game

@@ -1,0 +1,138 @@
+#include "client/message/records/wifeRecords.h"
+
+#include "client/common/gameTools.h"
+#include "client/message/records/RecordJson.h"
+#include "client/message/records/RecordRead.h"
+
+#include <set>
+
+namespace game {
+
+p_wifeskill p_wifeskill_read(host::ByteBuffer& b) {
+    p_wifeskill r;
+    r.skillid = b.ReadShort();
+    r.level = b.ReadInt();
+    return r;
+}
+
+p_wifeskin p_wifeskin_read(host::ByteBuffer& b) {
+    p_wifeskin r;
+    r.skinid = b.ReadShort();
+    r.level = b.ReadInt();
+    return r;
+}
+
+void p_wife_buildSkins(p_wife& wife) {
+    const std::set<int> owned(wife.ownedSkinIds.begin(), wife.ownedSkinIds.end());
+    wife.ownedSkinIds.clear();
+    wife.skins.clear();
+    StoreConfig& config = *storeConfig;
+    const auto row = config.confidante(wife.sid);
+
+    WifeSkinEntry base;
+    base.id = 0;
+    base.name = "默认皮肤";
+    base.active = wife.curskin == 0;
+    base.enable = true;
+    base.attr = {1, 0, 2, 0};
+    if (!row) {
+        gameTools::logError("confidante " + std::to_string(wife.sid) +
+                            " has no configuration row; her skin list holds only the default look");
+        wife.skins.push_back(std::move(base));
+        return;
+    }
+
+    auto& defaults = originSkins->byId;
+    auto it = defaults.find(wife.sid);
+    if (it == defaults.end()) it = defaults.emplace(wife.sid, row->images).first;
+    base.head = it->second.head;
+    base.img = it->second.img;
+    base.stripImg = it->second.stripImg;
+    base.bgImg = it->second.bgImg;
+    // Wearing the default look again (dressed back on another device) restores the defaults; on
+    // a first read they are the row's own images, so nothing changes.
+    if (wife.curskin == 0) config.setConfidanteImages(wife.sid, it->second);
+    wife.skins.push_back(std::move(base));
+
+    for (int skinId : row->skin) {
+        const auto skinRow = config.confidanteSkin(skinId);
+        if (!skinRow) {
+            gameTools::logError("confidante " + std::to_string(wife.sid) + " lists skin " +
+                                std::to_string(skinId) + ", which has no configuration row; skipped");
+            continue;
+        }
+        WifeSkinEntry entry;
+        entry.id = skinId;
+        entry.name = config.language(skinRow->name);
+        entry.active = wife.curskin == skinId;
+        entry.enable = owned.count(skinId) > 0;
+        entry.head = skinRow->images.head;
+        entry.img = skinRow->images.img;
+        entry.stripImg = skinRow->images.stripImg;
+        entry.bgImg = skinRow->images.bgImg;
+        entry.attr = skinRow->attr;
+        if (entry.active) config.setConfidanteImages(wife.sid, skinRow->images);
+        wife.skins.push_back(std::move(entry));
+    }
+}
+
+p_wife p_wife_readFields(host::ByteBuffer& b) {
+    p_wife r;
+    r.sid = b.ReadInt();
+    r.intimacy = b.ReadLong();
+    r.charm = b.ReadLong();
+    r.exp = b.ReadLong();
+    r.childcount = b.ReadInt();
+    r.isliufang = b.ReadBoolean();
+    r.skillList = recordRead::list<p_wifeskill>(b, p_wifeskill_read);
+    r.curskin = b.ReadInt();
+    for (const auto& s : recordRead::list<p_wifeskin>(b, p_wifeskin_read)) r.ownedSkinIds.push_back(s.skinid);
+    return r;
+}
+
+p_wife p_wife_read(host::ByteBuffer& b) {
+    p_wife r = p_wife_readFields(b);
+    // A short record is dropped whole by the dispatcher; it must not touch the tables.
+    if (!b.failed()) p_wife_buildSkins(r);
+    return r;
+}
+
+void p_wifeskill::toJson(nlohmann::json& out) const {
+    MsgRecord::toJson(out);
+    out["skillid"] = skillid;
+    out["level"] = level;
+}
+
+void p_wifeskin::toJson(nlohmann::json& out) const {
+    MsgRecord::toJson(out);
+    out["skinid"] = skinid;
+    out["level"] = level;
+}
+
+void WifeSkinEntry::toJson(nlohmann::json& out) const {
+    MsgRecord::toJson(out);
+    out["id"] = id;
+    out["name"] = name;
+    out["active"] = active;
+    out["enable"] = enable;
+    out["head"] = head;
+    out["img"] = img;
+    out["stripImg"] = stripImg;
+    out["bgImg"] = bgImg;
+    out["attr"] = recordJson::list(attr);
+}
+
+void p_wife::toJson(nlohmann::json& out) const {
+    MsgRecord::toJson(out);
+    out["sid"] = sid;
+    out["intimacy"] = intimacy;
+    out["charm"] = charm;
+    out["exp"] = exp;
+    out["childcount"] = childcount;
+    out["isliufang"] = isliufang;
+    out["skillList"] = recordJson::list(skillList);
+    out["curskin"] = curskin;
+    out["skins"] = recordJson::list(skins);
+}
+
+}  // namespace game
