@@ -12,6 +12,7 @@
 #include "platform/host/CNetworkManager.h"
 #include "platform/host/HttpClient.h"
 #include "platform/host/LocalStore.h"
+#include "platform/host/SdkBridges.h"
 
 #include <chrono>
 #include <memory>
@@ -104,6 +105,7 @@ void App::frame() {
     engine::frameLoop->frame([&] {
         host::NetworkMgr->poll(waitMs);
         host::httpClient->poll();
+        host::pollSdkBridges();
         game::gameMain->update();
     });
     ++framesRun_;

@@ -4,7 +4,9 @@
 #include "client/common/gameTools.h"
 #include "client/dataConfig/dataConfigMgr.h"
 #include "client/framework/audioManager.h"
+#include "client/common/reconnect.h"
 #include "client/framework/eventManager.h"
+#include "client/framework/frameworkLoad.h"
 #include "client/framework/hooks.h"
 #include "client/framework/levelManager.h"
 #include "client/framework/resourceManager.h"
@@ -28,6 +30,12 @@ void step(std::string_view name) {
 }
 }  // namespace
 
+namespace {
+struct FrameworkLoadState {
+    bool done = false;
+};
+}  // namespace
+
 void loadFramework() {
     resMgr.get();
     uiMgr.get();
@@ -36,6 +44,18 @@ void loadFramework() {
     levelMgr.get();
     sdkMgr.get();
     ProtocolManager::loadModules();
+    // The shared helpers' and popups' hook slots are filled once per context.
+    auto& loaded = engine::Context::current().get<FrameworkLoadState>();
+    if (!loaded.done) {
+        loaded.done = true;
+        installHelperHooks();
+        for (FrameworkLoadStep step : frameworkLoadSteps()) step();
+    }
+}
+
+std::vector<FrameworkLoadStep>& frameworkLoadSteps() {
+    static std::vector<FrameworkLoadStep> steps;
+    return steps;
 }
 
 GameMain::GameMain() {

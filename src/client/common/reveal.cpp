@@ -1,0 +1,215 @@
+#include "client/common/reveal.h"
+
+#include "client/common/EventType.h"
+#include "client/common/gameTools.h"
+#include "client/common/sendMsg.h"
+#include "client/dataConfig/tables.h"
+#include "client/framework/eventManager.h"
+#include "client/framework/uiManager.h"
+#include "client/gameData/gameDataManager.h"
+#include "client/gameData/playerGlobals.h"
+#include "client/ui/UIHooks.h"
+#include "platform/engine/Tween.h"
+
+#include <memory>
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view kJuqing = "UIJuqing";
+constexpr std::string_view kHuoDeMenKe = "UIHuoDeMenKe";
+constexpr std::string_view kHuoDeHongYan = "UIHuoDeHongYan";
+constexpr std::string_view kLevelUp = "UILevelUp";
+constexpr std::string_view kMainCity = "UIMainCity";
+constexpr std::string_view kHouse = "UIHouse";
+
+std::string topName() {
+    const std::shared_ptr<UIBase> top = uiMgr->getTopUI();
+    return top ? top->uiName : std::string();
+}
+
+bool isShown(const config::Row* row) {
+    return row && row->has("isShow") && row->getInt("isShow") == 1;
+}
+
+void openStory(std::int64_t storyLine, std::function<void()> onClose, std::string_view who) {
+    if (!uiMgr->openUI(kJuqing, true, makeArgs(storyLine, std::move(onClose), true, false)))
+        gameTools::logError("reveal: the story player did not open for " + std::string(who));
+}
+
+}  // namespace
+
+bool queueNewGuest(const p_guest& guest) {
+    const config::Row* row = t_menke[guest.sid];
+    if (!row) {
+        gameTools::logError("reveal: no t_menke row " + std::to_string(guest.sid));
+        return false;
+    }
+    if (!isShown(row)) return false;
+    revealQueues->newGuestList.push_back(guest);
+    return true;
+}
+
+bool queueNewWife(const p_wife& wife) {
+    const config::Row* row = t_confidante[wife.sid];
+    if (!row) {
+        gameTools::logError("reveal: no t_confidante row " + std::to_string(wife.sid));
+        return false;
+    }
+    if (!isShown(row)) return false;
+    revealQueues->newWifeList.push_back(wife);
+    return true;
+}
+
+namespace gameTools {
+
+void ShowGetGuest(std::int64_t menkeID) {
+    const config::Row* row = t_menke[menkeID];
+    if (!row) {
+        logError("ShowGetGuest: no t_menke row " + std::to_string(menkeID));
+        return;
+    }
+    openStory(
+        row->getInt("storyLine"),
+        [menkeID] {
+            std::any record;
+            if (revealHooks->menkeRecord) record = revealHooks->menkeRecord(menkeID);
+            if (!record.has_value()) {
+                for (const p_guest& guest : revealQueues->newGuestList)
+                    if (guest.sid == menkeID) {
+                        record = guest;
+                        break;
+                    }
+            }
+            if (!record.has_value())
+                logError("ShowGetGuest: no record of retainer " + std::to_string(menkeID));
+            uiMgr->openUI(kHuoDeMenKe, true, makeArgs(std::move(record)));
+        },
+        "retainer " + std::to_string(menkeID));
+}
+
+void ShowGetWife(std::int64_t hongyanID) {
+    const config::Row* row = t_confidante[hongyanID];
+    if (!row) {
+        logError("ShowGetWife: no t_confidante row " + std::to_string(hongyanID));
+        return;
+    }
+    openStory(
+        row->getInt("storyLine"),
+        [hongyanID] {
+            // Looked up again: the tables may have been replaced while the story played.
+            uiMgr->openUI(kHuoDeHongYan, true, makeArgs(t_confidante[hongyanID]));
+        },
+        "confidante " + std::to_string(hongyanID));
+}
+
+void checkShowNewGuest() {
+    const auto& queue = revealQueues->newGuestList;
+    if (!queue.empty()) ShowGetGuest(queue.front().sid);
+}
+
+void checkShowNewWife() {
+    const auto& queue = revealQueues->newWifeList;
+    if (!queue.empty()) ShowGetWife(queue.front().sid);
+}
+
+void checkShowNewGuestOrWife() {
+    const std::string top = topName();
+    if (top != kHouse && top != kMainCity) return;
+    if (!revealQueues->newWifeList.empty())
+        checkShowNewWife();
+    else if (!revealQueues->newGuestList.empty())
+        checkShowNewGuest();
+}
+
+void removeShowedGuestItem() {
+    auto& queue = revealQueues->newGuestList;
+    if (!queue.empty()) queue.erase(queue.begin());
+}
+
+void removeShowedWifeItem() {
+    auto& queue = revealQueues->newWifeList;
+    if (!queue.empty()) queue.erase(queue.begin());
+}
+
+void finishGuestReveal() {
+    removeShowedGuestItem();
+    if (!revealQueues->newGuestList.empty())
+        checkShowNewGuest();
+    else
+        checkShowNewGuestOrWife();
+}
+
+void finishWifeReveal() {
+    removeShowedWifeItem();
+    if (!revealQueues->newWifeList.empty())
+        checkShowNewWife();
+    else
+        checkShowNewGuestOrWife();
+}
+
+// ---- Item use ----------------------------------------------------------------------------------
+
+void useItem(std::int64_t itemID, std::int64_t itemCount, MsgCallback callback, bool noInnerCall) {
+    const RevealHooks& hooks = revealHooks.get();
+    const std::int64_t owned = hooks.itemCount ? hooks.itemCount(itemID) : 0;
+    if (owned < itemCount) {
+        alert(lang(10037));
+        return;
+    }
+    if (!hooks.sendUseItem) {
+        logError("useItem: the item use request is not available");
+        return;
+    }
+    hooks.sendUseItem(itemID, itemCount, [callback = std::move(callback), noInnerCall](const MsgData& data) {
+        if (!noInnerCall) onUseItemCallback(data);
+        if (callback) callback(data);
+    });
+}
+
+void onUseItemCallback(const MsgData& data) {
+    eventMgr->broadcastEvent(EventType::RefreshPlayerItems, false);
+    AwardList list;
+    if (revealHooks->useItemAwards)
+        for (const p_award& award : revealHooks->useItemAwards(data)) {
+            AwardList part = analyzeAward(award);
+            list.insert(list.end(), part.begin(), part.end());
+        }
+    if (revealHooks->showAsyncAwards)
+        revealHooks->showAsyncAwards(list, [] {});
+    else
+        logInfo("onUseItemCallback: award toasts not available: " + transAwardListToText(list));
+}
+
+void checkShiLiValueCallback(const MsgData&) {}
+
+// ---- Level-up ----------------------------------------------------------------------------------
+
+void CheckLevelUp() {
+    const std::string top = topName();
+    if ((top == "UIGuanqiaFight" || top == "UIGuanqia") && !levelUpFlags->winPanelVisible) return;
+    const bool waiting = playerGlobals->levelUpActive;
+    auto done = std::make_shared<bool>(false);
+    engine::tweens->value(0.0f, 1.0f, 1.0, [waiting, done](float) {
+        if (*done) return;
+        *done = true;
+        if (!waiting) return;
+        PlayerGlobals& pending = playerGlobals.get();
+        pending.levelUpActive = false;
+        LevelUpFlags& flags = levelUpFlags.get();
+        if (flags.levelUpVisible) return;
+        flags.levelUpVisible = true;
+        uiMgr->openUI(kLevelUp, true, makeArgs(pending.levelUpOldLevel, pending.levelUpNewLevel));
+        gameDataManager->initLevelUpData();
+        if (revealHooks->refreshHouseNpc) revealHooks->refreshHouseNpc();
+    });
+}
+
+}  // namespace gameTools
+
+void installRevealHooks() {
+    uiFrameworkHooks->checkShowNewGuestOrWife = [] { gameTools::checkShowNewGuestOrWife(); };
+}
+
+}  // namespace game
