@@ -1,0 +1,125 @@
+// The host's scroll list, tab group and sub-panels (the panel base) on a fixture window.
+
+#include "support/UITestSupport.h"
+
+#include "client/ui/UIBanquetWindow.h"
+#include "platform/host/CUIBase.h"
+#include "platform/host/UIList.h"
+#include "platform/host/UITabs.h"
+
+namespace test {
+namespace {
+
+TEST_F(UITest, ListDrawsCellsFromItsTemplateAndCallsItsProxies) {
+    auto w = open("UIFull");
+    auto* list = w->getCom<host::UIList>("nodeWindow/list");
+    ASSERT_NE(list, nullptr);
+    std::vector<std::string> calls;
+    list->setProxy("onItemShow", [&](host::UIListItem& item, const std::any& data) {
+        item.go->find("txtName")->getComponent<engine::Text>()->text = std::any_cast<std::string>(data);
+        calls.push_back("show" + std::to_string(item.index));
+    });
+    list->setProxy("onItemHide", [&](host::UIListItem& item, const std::any&) {
+        calls.push_back("hide" + std::to_string(item.index));
+    });
+    list->setProxy("onItemRefresh", [&](host::UIListItem& item, const std::any&) {
+        calls.push_back("refresh" + std::to_string(item.index));
+    });
+    list->addItem(std::string("a"));
+    list->addItem(std::string("b"));
+    EXPECT_EQ(list->getItemCount(), 2u);
+    EXPECT_EQ(list->getItem(1)->go->find("txtName")->getComponent<engine::Text>()->text, "b");
+    EXPECT_FALSE(w->getObj("nodeWindow/list/View/Content/nodePrefab")->activeSelf());
+    list->refresh();
+    list->slideToEnd();
+    EXPECT_EQ(list->viewIndex(), 1);
+    list->clear();
+    EXPECT_EQ(calls, (std::vector<std::string>{"show0", "show1", "refresh0", "refresh1", "hide0", "hide1"}));
+    EXPECT_EQ(list->getItemCount(), 0u);
+}
+
+TEST_F(UITest, TabsSelectByIndexOrTap) {
+    auto w = open("UIFull");
+    auto* tabs = w->getCom<host::UITabs>("nodeWindow/tabs");
+    ASSERT_NE(tabs, nullptr);
+    std::vector<int> selected;
+    tabs->setProxy("onSelect", [&](host::UITabItem& tab, int index) {
+        EXPECT_EQ(tab.index, index);
+        selected.push_back(index);
+    });
+    tabs->select(0);
+    EXPECT_EQ(host::tap(*w->root(), "nodeWindow/tabs/tab1"), host::InputResult::Done);
+    EXPECT_EQ(selected, (std::vector<int>{0, 1}));
+    EXPECT_EQ(tabs->selectedIndex(), 1);
+    EXPECT_EQ(tabs->tabCount(), 2);
+}
+
+class CountingPanel : public game::UIBanquetWindow {
+public:
+    using UIBanquetWindow::UIBanquetWindow;
+    int opens = 0;
+    int closes = 0;
+    void onOpen(const game::OpenArgs&) override { ++opens; }
+    void onClose(const game::OpenArgs&) override { ++closes; }
+};
+
+TEST_F(UITest, PoppingPanelStaysOpenDuringItsCloseAndAPlainOneClosesAtOnce) {
+    auto w = open("UIFull");
+    frame();
+    auto popping = std::make_shared<CountingPanel>(*w, w->getObj("panelA"), true, "nodePop");
+    EXPECT_FALSE(w->getObj("panelA")->activeSelf());
+    popping->open();
+    EXPECT_TRUE(popping->isOpen);
+    frames(12);
+    EXPECT_EQ(w->getObj("panelA/nodePop")->scale(), engine::Vec3::one());
+    popping->close();
+    frames(5);
+    EXPECT_TRUE(popping->isOpen);
+    EXPECT_EQ(popping->closes, 0);
+    frames(6);
+    EXPECT_FALSE(popping->isOpen);
+    EXPECT_EQ(popping->closes, 1);
+    EXPECT_FALSE(w->getObj("panelA")->activeSelf());
+
+    auto plain = std::make_shared<CountingPanel>(*w, w->getObj("panelA"));
+    plain->open();
+    plain->close();
+    EXPECT_FALSE(plain->isOpen);
+    EXPECT_EQ(plain->closes, 1);
+
+    game::uiFrameworkHooks->isGuideRunning = [] { return true; };
+    popping->open();
+    popping->close();
+    EXPECT_FALSE(popping->isOpen);
+}
+
+TEST_F(UITest, PanelBindingsGoThroughTheOwnerAndEventsReachAClosedPanel) {
+    std::vector<std::string> order;
+    game::uiFrameworkHooks->guideOnClick = [&](engine::GameObject&) { order.push_back("guide"); };
+    auto w = open("UIFull");
+    frame();
+    auto panel = std::make_shared<CountingPanel>(*w, w->getObj("panelA"));
+    int events = 0;
+    int toggles = 0;
+    panel->addClickByPath("nodePop/btnGo", [&](game::UIBanquetWindow& p) {
+        EXPECT_EQ(&p, panel.get());
+        order.push_back("panel");
+    });
+    panel->addToggleClick(panel->getObj("nodePop/tgl"), [&](game::UIBanquetWindow&) { ++toggles; });
+    panel->registerEvent(1045, [&](game::UIBanquetWindow&, const game::EventParams&) { ++events; });
+    panel->open();
+    EXPECT_EQ(host::tap(*w->root(), "panelA/nodePop/btnGo"), host::InputResult::Done);
+    EXPECT_EQ(host::toggle(*w->root(), "panelA/nodePop/tgl", true), host::InputResult::Done);
+    EXPECT_EQ(order, (std::vector<std::string>{"guide", "panel"}));
+    EXPECT_EQ(toggles, 1);
+    panel->close();
+    game::eventMgr->broadcastEvent(1045);
+    EXPECT_EQ(events, 1);
+    EXPECT_NE(panel->getText("nodePop/txt"), nullptr);
+    game::uiMgr->closeUIInstance(w);
+    game::eventMgr->broadcastEvent(1045);
+    EXPECT_EQ(events, 1);
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,264 @@
+// The window base: clicks reach the guide first, nothing of a closed window runs, bundles are
+// released as often as they were loaded, onClear runs with the prefab gone, prefab texts, child
+// panels, the boxes and simulated input.
+
+#include "support/UITestSupport.h"
+
+#include "client/common/EAwardType.h"
+#include "client/framework/eventManager.h"
+#include "client/ui/preloadLanguageData.h"
+#include "platform/engine/Components.h"
+#include "platform/host/CUIBase.h"
+
+namespace test {
+namespace {
+
+using game::uiMgr;
+
+constexpr int kEventKey = 1045;
+
+TEST_F(UITest, ClickReachesTheGuideBeforeTheHandlerAlsoWhenTheHandlerClosesTheWindow) {
+    std::vector<std::string> order;
+    game::uiFrameworkHooks->guideOnClick = [&](engine::GameObject& o) {
+        order.push_back("guide:" + o.name());
+    };
+    auto w = open("UIFull");
+    frame();
+    w->addClickByPath("nodeWindow/txtTitle", [&](engine::GameObject&) { order.push_back("handler"); });
+    EXPECT_EQ(host::tap(*w->root(), "nodeWindow/txtTitle"), host::InputResult::Done);
+    EXPECT_EQ(order, (std::vector<std::string>{"guide:txtTitle", "handler"}));
+    order.clear();
+    engine::GameObject* root = w->root();
+    EXPECT_EQ(host::tap(*root, "nodeWindow/btnClose"), host::InputResult::Done);  // closeSelf inside
+    EXPECT_EQ(order, std::vector<std::string>{"guide:btnClose"});
+    EXPECT_EQ(w->clicks, 1);
+    EXPECT_FALSE(w->isOpen());
+    EXPECT_EQ(host::CUIBase::lastClickObject(), root->find("nodeWindow/btnClose"));
+}
+
+TEST_F(UITest, AfterCloseNoHandlerOrEventOfTheWindowRunsAndOnClearSeesNoPrefab) {
+    auto w = open("UIFull");
+    frame();
+    int events = 0;
+    int toggles = 0;
+    w->registerEvent(kEventKey, nullptr, [&](const game::EventParams&) { ++events; });
+    w->addToggleValueChange(w->getObj("nodeWindow/toggleA"), [&](engine::GameObject&, bool) { ++toggles; });
+    game::eventMgr->broadcastEvent(kEventKey);
+    EXPECT_EQ(events, 1);
+    engine::GameObject* root = w->root();
+    auto* toggle = root->find("nodeWindow/toggleA")->getComponent<engine::Toggle>();
+    uiMgr->closeUIInstance(w);
+    EXPECT_EQ(w->log->calls.back(), "onClear");
+    EXPECT_FALSE(w->log->objectAliveInClear);
+    EXPECT_TRUE(w->eventIDList.empty());
+    game::eventMgr->broadcastEvent(kEventKey);
+    toggle->setIsOn(true);  // the node lives until the destroy point
+    EXPECT_EQ(events, 1);
+    EXPECT_EQ(toggles, 0);
+    frame();
+    EXPECT_FALSE(w->uiObject.alive());
+}
+
+TEST_F(UITest, WindowReleasesEveryBundleAsOftenAsItLoadedIt) {
+    auto w = open("UIFull");  // ui_uifull depends on atlas_common
+    EXPECT_EQ(game::resMgr->refCountOf("atlas_common"), 1);
+    ASSERT_TRUE(w->loadObject("atlas_common", "com_icon_a"));
+    w->loadObject("ATLAS_COMMON", "com_icon_b");
+    w->loadObject("atlas_common", "com_icon_a");  // cached: no new reference
+    EXPECT_EQ(w->unloadAbList.at("atlas_common"), 2);
+    EXPECT_EQ(game::resMgr->refCountOf("atlas_common"), 3);
+    uiMgr->closeUIInstance(w);
+    EXPECT_EQ(game::resMgr->refCountOf("atlas_common"), 0);
+    EXPECT_EQ(game::resMgr->refCountOf("ui_uifull"), 0);
+    EXPECT_TRUE(w->unloadAbList.empty());
+    EXPECT_TRUE(w->resCacheList.empty());
+}
+
+TEST_F(UITest, SingletonKeepsItsFieldsButCloseResetsItsLists) {
+    auto w = open("UIFull");
+    frame();
+    w->clicks = 7;
+    w->registerEvent(kEventKey, nullptr, [](const game::EventParams&) {});
+    uiMgr->closeUIConfig("UIFull");
+    auto again = open("UIFull");
+    EXPECT_EQ(again, w);
+    EXPECT_EQ(again->clicks, 7);
+    EXPECT_TRUE(again->eventIDList.empty());
+    EXPECT_FALSE(again->_started);
+}
+
+TEST_F(UITest, LookupsLogMissingNodesAndComponentsButGetObjStaysSilent) {
+    expectNoErrors = false;
+    auto w = open("UIFull");
+    EXPECT_EQ(w->getObj("nodeWindow/nope"), nullptr);
+    EXPECT_FALSE(takeError("nope"));
+    EXPECT_EQ(w->getCom("nodeWindow/nope", game::UICom::Text), nullptr);
+    EXPECT_TRUE(takeError("找不到节点:nodeWindow/nope"));
+    EXPECT_EQ(w->getCom("nodeWindow/btnClose", game::UICom::Text), nullptr);
+    EXPECT_TRUE(takeError("找不到组件:nodeWindow/btnClose->Text"));
+    EXPECT_NE(w->getCom<engine::Button>("nodeWindow/btnClose"), nullptr);
+    w->registerEvent(0, nullptr, [](const game::EventParams&) {});
+    EXPECT_TRUE(takeError("事件键无效:0"));
+}
+
+TEST_F(UITest, SimulatedInputRunsBoundHandlersAndIsRefusedWhileInputIsBlocked) {
+    auto w = open("UIFull");
+    frame();
+    float slid = -1;
+    std::string typed;
+    w->addSliderValueChange(w->getObj("nodeWindow/sliderA"), [&](float v) { slid = v; });
+    w->addInputValueChange(w->getObj("nodeWindow/inputA"), [&](const std::string& t) { typed = t; });
+    EXPECT_EQ(host::slide(*w->root(), "nodeWindow/sliderA", 4), host::InputResult::Done);
+    EXPECT_EQ(host::input(*w->root(), "nodeWindow/inputA", "abc"), host::InputResult::Done);
+    EXPECT_EQ(slid, 4);
+    EXPECT_EQ(typed, "abc");
+    bool blocked = true;
+    host::inputGate->isBlocked = [&] { return blocked; };
+    EXPECT_EQ(host::tap(*w->root(), "nodeWindow/btnClose"), host::InputResult::Blocked);
+    EXPECT_TRUE(w->isOpen());
+    EXPECT_EQ(host::tap(*w->root(), "nodeWindow/none"), host::InputResult::NoNode);
+    blocked = false;
+    EXPECT_EQ(host::toggle(*w->root(), "nodeWindow/sliderA", true), host::InputResult::NoWidget);
+    w->root()->find("nodeWindow")->setActive(false);
+    EXPECT_EQ(host::tap(*w->root(), "nodeWindow/btnClose"), host::InputResult::NotInteractable);
+}
+
+TEST_F(UITest, PrefabTextsFillTextWidgetsByLowerCasedPrefabName) {
+    auto node = engine::GameObject::create("uiChengjiu");
+    auto bg = engine::GameObject::create("nodeBg", node.get());
+    auto title = engine::GameObject::create("imgTitleBg", bg.get());
+    auto txt = engine::GameObject::create("txtTitle", title.get());
+    txt->addComponent<engine::Text>().text = "old";
+    auto popTitle = engine::GameObject::create("nodePopup", node.get());
+    auto win = engine::GameObject::create("nodeWindow", popTitle.get());
+    auto tb = engine::GameObject::create("imgTitleBg", win.get());
+    auto rich = engine::GameObject::create("txtTitle", tb.get());
+    rich->addComponent<engine::RichText>().text = "rich";
+    EXPECT_EQ(game::preloadObject("UIChengJiu", *node), 1);
+    EXPECT_EQ(txt->getComponent<engine::Text>()->text, "成就");
+    EXPECT_EQ(rich->getComponent<engine::RichText>()->text, "rich");  // rich text is passed over
+    EXPECT_EQ(game::preloadObject("uiNoTexts", *node), 0);
+    // One id may fill several nodes.
+    game::registerPreloadTexts("uiTwice", {{"a", 35002}, {"b", 35002}});
+    auto two = engine::GameObject::create("uiTwice");
+    for (const char* n : {"a", "b"}) engine::GameObject::create(n, two.get())->addComponent<engine::Text>();
+    EXPECT_EQ(game::preloadObject("uiTwice", *two), 2);
+    EXPECT_EQ(two->find("b")->getComponent<engine::Text>()->text, "名称");
+}
+
+class ChildProbe : public game::UIBase {
+public:
+    int starts = 0;
+    void start(const game::OpenArgs&) override { ++starts; }
+};
+
+TEST_F(UITest, ChildPanelLoadsUnderTheWindowStartsLaterAndClosesWithIt) {
+    game::UIChildPanel->add("UIChildFixture", "uiChild", [] { return std::make_shared<ChildProbe>(); });
+    auto w = open("UIFull");
+    auto child =
+        std::dynamic_pointer_cast<ChildProbe>(w->loadChildPanel("UIChildFixture", game::makeArgs(1)));
+    ASSERT_TRUE(child);
+    EXPECT_EQ(child->root()->parent(), w->root());
+    EXPECT_EQ(child->starts, 0);
+    frame();
+    EXPECT_EQ(child->starts, 1);
+    EXPECT_TRUE(child->_started);
+    EXPECT_EQ(openKeys(), (std::vector<std::string>{"UIGuide", "UIFull"}));
+    EXPECT_EQ(game::resMgr->refCountOf("ui_uichild"), 1);
+    uiMgr->closeUIInstance(w);
+    EXPECT_FALSE(child->isOpen());
+    EXPECT_EQ(game::resMgr->refCountOf("ui_uichild"), 0);
+}
+
+TEST_F(UITest, ScaleToCloseDuringAGuideStepClosesAtOnceAfterTheCallback) {
+    game::uiFrameworkHooks->isGuideRunning = [] { return true; };
+    auto w = open("UIFull");
+    frame();
+    bool called = false;
+    w->scaleToClose(w->getObj("nodeWindow"), [&](game::UIBase& self) {
+        called = true;
+        EXPECT_TRUE(self.isOpen());
+    });
+    EXPECT_TRUE(called);
+    EXPECT_FALSE(w->isOpen());
+}
+
+TEST_F(UITest, ButtonGreyTintsAndStopsClicks) {
+    auto w = open("UIFull");
+    engine::GameObject* btn = w->getObj("nodeWindow/btnClose");
+    w->enableButtonGray(btn);
+    EXPECT_EQ(btn->getComponent<engine::Image>()->shader, "QXV/SpriteGray");
+    w->setButtonGray(btn, true);
+    EXPECT_EQ(btn->getComponent<engine::Image>()->color, engine::Color::black());
+    EXPECT_FALSE(btn->getComponent<engine::Button>()->interactable);
+    w->setButtonGray(btn, false);
+    EXPECT_TRUE(btn->getComponent<engine::Button>()->interactable);
+}
+
+class BoxTest : public UITest {
+protected:
+    BoxTest() {
+        EXPECT_TRUE(game::dataConfigMgr::loadTableJson(
+            "t_item", R"({"columns":["n_sid","n_quality","icon_atlas","icon"],"rows":[
+                [3,1,"atlas_common","com_ziyuan003"],[100,4,"atlas_common","com_icon_a"]]})"));
+    }
+    std::string number(const game::UIBoxPtr& box) {
+        return box->txtNumber->getComponent<engine::Text>()->text;
+    }
+};
+
+TEST_F(BoxTest, AmountsShowInTheirBoxForms) {
+    auto w = open("UIFull");
+    engine::GameObject* parent = w->getObj("nodeWindow/nodeIcons");
+    struct Case {
+        std::int64_t amount;
+        const char* item;
+    } cases[] = {{12000, "1.2万"}, {500, "500"}, {0, ""}, {-1, ""}};
+    for (const Case& c : cases) {
+        auto box = w->loadItemBox(parent, 100, c.amount);
+        EXPECT_EQ(number(box), c.item) << c.amount;
+        w->unloadItemBox(box);
+    }
+    auto box = w->loadItemBox(parent, 100, 1);
+    EXPECT_EQ(box->imgIcon->getComponent<engine::Image>()->sprite, "com_icon_a");
+    EXPECT_EQ(box->imgBorder->getComponent<engine::Image>()->sprite, "item_box004");
+    w->unloadItemBox(box);
+    EXPECT_FALSE(box->go);
+    w->unloadItemBox(box);  // twice: nothing
+}
+
+TEST_F(BoxTest, AwardBoxAppliesTheActivityRateAndResourceKindsUseTheirItem) {
+    game::uiFrameworkHooks->getActivityRatedNum = [](int, std::int64_t, std::int64_t num, std::int64_t act) {
+        return act == 9 ? num * 2 : num;
+    };
+    auto w = open("UIFull");
+    engine::GameObject* parent = w->getObj("nodeWindow/nodeIcons");
+    auto rated = w->loadAwardBox(parent, game::EAwardType::Gold, 0, 500, {}, 9);
+    EXPECT_EQ(number(rated), "1000");
+    EXPECT_EQ(rated->imgIcon->getComponent<engine::Image>()->sprite, "com_ziyuan003");
+    auto plain = w->loadAwardBox(parent, game::EAwardType::Gold, 0, 500);
+    EXPECT_EQ(number(plain), "500");
+}
+
+TEST_F(BoxTest, ItemBoxWithoutHandlerOpensTheItemDetailWindow) {
+    auto w = open("UIFull");
+    frame();
+    auto box = w->loadItemBox(w->getObj("nodeWindow/nodeIcons"), 100, 2);
+    EXPECT_EQ(host::tap(*box->go.get(), "imgIcon"), host::InputResult::Done);
+    auto detail = std::dynamic_pointer_cast<ProbeWindow>(uiMgr->getUI("UIItemDetail"));
+    ASSERT_TRUE(detail && detail->isOpen());
+    frame();
+    EXPECT_EQ(detail->log->calls[1], "start:1");
+}
+
+TEST_F(BoxTest, QualityEffectsStartAboveThreeAndCapAtEight) {
+    expectNoErrors = false;
+    auto w = open("UIFull");
+    EXPECT_EQ(w->loadItemQualityEffect(3, w->root()), nullptr);
+    EXPECT_FALSE(takeError("itemQuality"));
+    EXPECT_EQ(w->loadItemQualityEffect(100, w->root()), nullptr);  // no effect bundle in the fixture
+    EXPECT_TRUE(takeError("找不到特效:itemQuality4"));
+}
+
+}  // namespace
+}  // namespace test
