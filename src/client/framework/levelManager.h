@@ -1,12 +1,14 @@
 #pragma once
-// The scene manager (levelMgr). Minimal for now: it knows the two scene names and does what
-// entering the login scene must do for the dispatcher (drop every pending listener, restart the
-// unique ids); the scenes themselves come with the scene work.
+// The scene manager (levelMgr): holds the login and main-city scenes, knows the current one and
+// carries out every change. Leaving a scene closes its windows; entering the login scene drops
+// every pending reply listener and opens UILogin; changing to the main city runs its preload list
+// through UILoading, which enters the scene with loadCompleted() once its bar is full.
 
-#include "client/message/ProtocolManager.h"
+#include "client/scene/Scene.h"
 #include "platform/engine/Context.h"
-#include "platform/engine/Log.h"
 
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -19,23 +21,24 @@ inline constexpr std::string_view MainCity = "MainCity";
 
 class LevelManager {
 public:
-    void init() { registered_ = true; }
+    // Registers one LoginScene and one MainCityScene under their names (once; again does
+    // nothing).
+    void init();
+    // Leaves the current scene, makes the named one current (also when it is the one just left)
+    // and runs its preload step. A name that is not registered is logged and changes nothing.
+    void changeScene(std::string_view sceneName);
+    // Enters the current scene; the loading window calls it when its bar is full.
+    void loadCompleted();
+    // The current scene's name; "" before the first change.
+    std::string getCurSceneName() const;
+    // The registered scene of that name, or nullptr (logged).
+    Scene* getSceneByName(std::string_view sceneName) const;
 
-    // A name that is not registered only logs an error and changes nothing.
-    void changeScene(std::string_view sceneName) {
-        if (!registered_ || (sceneName != ESceneName::Login && sceneName != ESceneName::MainCity)) {
-            engine::logError("changeScene: no scene named " + std::string(sceneName));
-            return;
-        }
-        current_ = std::string(sceneName);
-        if (sceneName == ESceneName::Login) ProtocolManager::clearCommuniCallBack();
-    }
+    Scene* curScene = nullptr;
+    std::map<std::string, std::unique_ptr<Scene>, std::less<>> sceneMap;
 
-    const std::string& currentScene() const { return current_; }
-
-private:
-    bool registered_ = false;
-    std::string current_;
+    // The current scene's name (as getCurSceneName).
+    std::string currentScene() const { return getCurSceneName(); }
 };
 
 inline constexpr engine::Singleton<LevelManager> levelMgr{};

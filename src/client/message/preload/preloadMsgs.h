@@ -1,0 +1,159 @@
+#pragma once
+// The main-city preload requests that no feature has built yet, each with the smallest reply
+// decoder the preload needs. A decoder here is registered only for a key that nothing else
+// serves (ensurePreloadDecoders), so a feature's own decoder always wins once it exists.
+//
+// Replies whose records belong to a feature not built yet (mail, proposals, activities,
+// prisoners, chat lines, shop goods, career-journey tasks) are read only when their lists are
+// empty: a non-empty list is logged as "not decoded yet" and the message dropped whole, as any
+// message the client cannot read. What the preload does with each reply, where the target model
+// does not exist yet, is a slot of PreloadHooks.
+
+#include "client/message/MsgData.h"
+#include "client/message/ProtocolManager.h"
+#include "client/message/records/activityRecords.h"
+#include "client/message/records/childrenRecords.h"
+#include "client/message/records/playerStateRecords.h"
+#include "platform/engine/Context.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace game {
+
+// ---- records read in full ------------------------------------------------------------------
+
+struct p_mainTask : MsgRecord {
+    std::int32_t sid = 0;
+    std::int64_t value = 0;
+    bool getAward = false;
+    void toJson(nlohmann::json& out) const override;
+};
+p_mainTask p_mainTask_read(host::ByteBuffer& buffer);
+
+struct p_dayTask : MsgRecord {
+    std::int32_t sid = 0;
+    std::int32_t kind = 0;
+    std::int64_t value = 0;
+    bool getAward = false;
+    void toJson(nlohmann::json& out) const override;
+};
+p_dayTask p_dayTask_read(host::ByteBuffer& buffer);
+
+// One shop record as far as the preload reads it.
+struct ShopEntry {
+    std::int32_t sid = 0;
+    std::int8_t type = 0;  // 1 single goods, 2 gift pack
+};
+
+// ---- replies ---------------------------------------------------------------------------------
+
+struct sc_Children_List : MsgData {  // 5000
+    std::vector<p_children> chlidrenlist;
+    void toJson(nlohmann::json& out) const override;
+};
+struct sc_mailGET_ALL_MAILS : MsgData {};   // 7301, `mail` (empty)
+struct sc_Achievement_GET_INFO : MsgData {  // 7901
+    std::vector<p_achievement> list;
+    void toJson(nlohmann::json& out) const override;
+};
+struct sc_MainTask_GET_INFO : MsgData {  // 1701
+    p_mainTask mainTask;
+    void toJson(nlohmann::json& out) const override;
+};
+struct sc_DayTask_GET_INFO : MsgData {  // 8001
+    std::int32_t activePoint = 0;
+    std::vector<std::int32_t> getActivePointList;
+    std::vector<p_dayTask> list;
+    void toJson(nlohmann::json& out) const override;
+};
+struct sc_marriage_requestMyList : MsgData {};  // 1101, `infolist` (empty)
+struct sc_Activity_GetInfoList : MsgData {};    // 1801, fifteen lists (empty)
+struct sc_Prison_GetList : MsgData {            // 1301, `prisoners` (empty)
+    std::int32_t nowfame = 0;
+    std::int32_t addfame = 0;
+    std::int32_t maxfame = 0;
+    void toJson(nlohmann::json& out) const override;
+};
+struct sc_GET_OFFLINE_MESSAGE : MsgData {};  // 7202, `list` (empty)
+struct sc_GET_FUND_LIST : MsgData {          // 8004
+    std::vector<p_fund> fundList;
+    void toJson(nlohmann::json& out) const override;
+};
+struct sc_GET_INFO : MsgData {  // 7801, `shops`
+    std::vector<ShopEntry> shops;
+    void toJson(nlohmann::json& out) const override;
+};
+struct sc_SevenSign_GET_INFO : MsgData {  // 2701 and 2711, `list` (empty)
+    std::int32_t activePoint = 0;
+    std::vector<std::int32_t> getActivePointList;
+    void toJson(nlohmann::json& out) const override;
+};
+
+// ---- requests --------------------------------------------------------------------------------
+
+struct PreloadRequestModules {
+    RequestModule message_cs_Children_List{5000, "message_cs_Children_List", 0, {}};
+    RequestModule message_cs_guanqiaGET_INFO{7500, "message_cs_guanqiaGET_INFO", 0, {}};
+    RequestModule message_cs_mailGET_ALL_MAILS{7300, "message_cs_mailGET_ALL_MAILS", 0, {}};
+    RequestModule message_cs_Achievement_GET_INFO{7900, "message_cs_Achievement_GET_INFO", 0, {}};
+    RequestModule message_cs_MainTask_GET_INFO{1700, "message_cs_MainTask_GET_INFO", 0, {}};
+    RequestModule message_cs_DayTask_GET_INFO{8000, "message_cs_DayTask_GET_INFO", 0, {}};
+    RequestModule message_cs_marriage_requestMyList{1100, "message_cs_marriage_requestMyList", 0, {}};
+    RequestModule message_cs_Activity_GetInfoList{1800, "message_cs_Activity_GetInfoList", 0, {}};
+    RequestModule message_cs_Prison_GetList{1300, "message_cs_Prison_GetList", 0, {}};
+    RequestModule message_cs_GET_OFFLINE_MESSAGE{7200, "message_cs_GET_OFFLINE_MESSAGE", 0, {}};
+    RequestModule message_cs_GET_FUND_LIST{8000, "message_cs_GET_FUND_LIST", 0, {}};
+    RequestModule message_cs_GET_INFO{7800, "message_cs_GET_INFO", 0, {}};
+    RequestModule message_cs_SevenSign_GET_INFO{2700, "message_cs_SevenSign_GET_INFO", 0, {}};
+    RequestModule message_cs_SevenSign_GET_INFO_ROUND_B{2700, "message_cs_SevenSign_GET_INFO_ROUND_B", 0, {}};
+};
+inline constexpr engine::Singleton<PreloadRequestModules> preloadRequests{};
+
+// Each writes the header with the command type and, for the chat history, the 64-bit time.
+BuiltRequest cs_Children_List(int type);
+BuiltRequest cs_guanqiaGET_INFO(int type);
+BuiltRequest cs_mailGET_ALL_MAILS(int type);
+BuiltRequest cs_Achievement_GET_INFO(int type);
+BuiltRequest cs_MainTask_GET_INFO(int type);
+BuiltRequest cs_DayTask_GET_INFO(int type);
+BuiltRequest cs_marriage_requestMyList(int type);
+BuiltRequest cs_Activity_GetInfoList(int type);
+BuiltRequest cs_Prison_GetList(int type);
+BuiltRequest cs_GET_OFFLINE_MESSAGE(int type, std::int64_t oldMsgTime);
+BuiltRequest cs_GET_FUND_LIST(int type);
+BuiltRequest cs_GET_INFO(int type);
+BuiltRequest cs_SevenSign_GET_INFO(int type);
+BuiltRequest cs_SevenSign_GET_INFO_ROUND_B(int type);
+
+// Registers the decoders above for every key that has none in this context.
+void ensurePreloadDecoders();
+
+// ---- where the replies go ------------------------------------------------------------------
+
+// The task state the preload fills on the player record (playerInfo.feature<TaskState>()).
+struct TaskState {
+    std::optional<p_mainTask> mainTask;
+    std::optional<p_mainTask> mainTask_last;
+    std::optional<sc_DayTask_GET_INFO> taskData;
+};
+
+// The preload's calls into models that do not exist yet. An empty slot only logs that the reply
+// was not applied.
+struct PreloadHooks {
+    std::function<void(const MsgData& reply)> setMailListData;           // 7301: the reply's mail
+    std::function<void(const MsgData& reply)> setMarriageRequest;        // 1101: infolist
+    std::function<void(const MsgData& reply)> setActivityData;           // 1801
+    std::function<void(const MsgData& reply)> setLaofangData;            // 1301
+    std::function<void(const MsgData& reply)> addChatMsgDataListToHead;  // 7202: the list
+    std::function<void(const MsgData& reply)> setShiTuActivityData;      // 2701
+    std::function<void(const MsgData& reply)> setShiTuActivityData2;     // 2711
+    // chatMsgData.benfuHistoryTime of the chat model; empty: the preload keeps its own.
+    std::function<std::optional<std::int64_t>*()> benfuHistoryTime;
+    std::optional<std::int64_t> ownBenfuHistoryTime;
+};
+inline constexpr engine::Singleton<PreloadHooks> preloadHooks{};
+
+}  // namespace game
