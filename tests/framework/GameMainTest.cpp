@@ -205,6 +205,7 @@ TEST_F(GameMainTest, ConnectionCallbacks) {
             [30012,"连接失败"],[30013,"网络异常"],[30014,"服务器已关闭"],[30015,"正在重连"],
             [30016,"账号在别处登录"],[30017,"连接已断开"]]})"));
         game::gameMain->start();
+        recordUiFlowsOnly();
         game::uiHookLog->clear();
         login(true);
         game::gameDataManager->isLoginOtherPlace = c.collisionBefore;
@@ -224,6 +225,7 @@ TEST_F(GameMainTest, ConnectionCallbacks) {
 
 TEST_F(GameMainTest, SecondExceptionAfterCollisionOffersReconnect) {
     game::gameMain->start();
+    recordUiFlowsOnly();
     game::gameDataManager->isLoginOtherPlace = true;
     net_.lose("10101");
     net_.lose("10101");

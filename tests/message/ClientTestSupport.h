@@ -40,6 +40,17 @@ protected:
         return ref;
     }
 
+    // Leaves the popups and the reconnect and back-to-login flows as recorded calls only, so a
+    // test sees what the code under test asked for and not what those flows did next.
+    static void recordUiFlowsOnly() {
+        game::UiHooks& hooks = game::uiHooks.get();
+        hooks.alert = nullptr;
+        hooks.showSingleConfirm = nullptr;
+        hooks.openReconectWindow = nullptr;
+        hooks.switchToLoginScene = nullptr;
+        hooks.sendMsgReconnect = nullptr;
+    }
+
     // Hands one message body to the dispatcher.
     static void feed(host::ByteBuffer message) { game::ProtocolManager::recieve(message); }
 

@@ -1,0 +1,58 @@
+#pragma once
+// The request-wait mask: one window for the whole run (opened by the window manager's init, out
+// of the open list). It counts the unique ids of the requests whose replies are pending and takes
+// every touch while any is. Each new request grants 10 s; 2 s after the last grant a spinner
+// turns; when the time runs out the first time in the run the mask gives way to a retry prompt
+// (lang(30211)), and every later time it drops the pending ids and a prompt (lang(30212)) logs
+// the player out.
+
+#include "client/ui/UIBase.h"
+#include "platform/engine/Engine.h"
+
+#include <map>
+
+namespace game {
+
+class UIConnecting final : public UIBase {
+public:
+    static constexpr double kMaxTime = 10.0;
+    // The spinner turns once timer falls below this (2 s after the last grant).
+    static constexpr double kSpinnerFrom = 8.0;
+    static constexpr int kSpinFrames = 5;         // it turns on every 5th frame ...
+    static constexpr float kSpinDegrees = 30.0f;  // ... by 30 degrees clockwise
+
+    void resourceLoaded(const OpenArgs& args) override;
+    void start(const OpenArgs& args) override;
+    void onClear() override;
+
+    // Counts a request on: the full time again, its id once more, the mask shown.
+    void onShow(int uniqueId);
+    // Counts a reply off; an id the mask does not hold is ignored. The last one hides the mask.
+    void onHide(int uniqueId);
+    // Per frame while showing: the countdown, the spinner and the time-outs.
+    void onUpdate();
+    // The first time-out of the run: hides, keeps the ids, shows the retry prompt.
+    void timeOut();
+    // Every later time-out: hides, drops the ids, shows the prompt that logs out.
+    void logout();
+
+    // Shown and taking every touch.
+    bool blocksInput() const;
+    // The requests still counted (every id's count added).
+    int pendingCount() const;
+
+    double timer = 0.0;
+    double maxTime = kMaxTime;
+    std::map<int, int> mapUniqueIds;  // unique id -> times counted on
+    bool isShowing = false;
+    bool isPopuped = false;  // set at the first time-out; never cleared in a run
+    engine::GameObjectRef imgRotate;
+
+private:
+    void setObjectVisible(bool visible);
+    void hideAll();
+
+    engine::UpdateHandle updateHandle_;
+};
+
+}  // namespace game
