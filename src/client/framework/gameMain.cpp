@@ -13,6 +13,7 @@
 #include "client/framework/sdkManager.h"
 #include "client/framework/uiManager.h"
 #include "client/gameData/gameDataManager.h"
+#include "client/ui/popup/popupHooks.h"
 #include "client/message/ProtocolManager.h"
 #include "client/message/message_heart.h"
 #include "platform/engine/Clock.h"
@@ -87,6 +88,8 @@ void GameMain::start() {
     resMgr->init();
     step("uiMgr.init");
     uiMgr->init();
+    // The popups need the UI root, so they take over the toast and dialog slots only now.
+    installPopupHooks();
     step("audioMgr.init");
     audioMgr->init();
     step("levelMgr.init");
