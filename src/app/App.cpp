@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include "app/Console.h"
+
 #include "client/common/gameDef.h"
 #include "client/dataConfig/dataConfigMgr.h"
 #include "client/framework/gameMain.h"
@@ -14,7 +16,13 @@
 #include "platform/host/LocalStore.h"
 #include "platform/host/SdkBridges.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
+#include <iostream>
 #include <memory>
 #include <thread>
 
@@ -95,7 +103,9 @@ bool App::setUp() {
     return true;
 }
 
-void App::start() { game::gameMain->start(); }
+void App::start() {
+    game::gameMain->start();
+}
 
 void App::frame() {
     // Under the virtual clock no time passes while we wait, so give a slow peer a few
@@ -117,15 +127,63 @@ void App::runFor(double seconds) {
     while (!quitting_ && engine::Context::current().get<engine::Clock>().realtimeSinceStartup() < end) {
         const auto began = std::chrono::steady_clock::now();
         frame();
-        if (!options_.virtualTime) std::this_thread::sleep_until(began + std::chrono::duration<double>(kFrameStep));
+        if (!options_.virtualTime)
+            std::this_thread::sleep_until(began + std::chrono::duration<double>(kFrameStep));
     }
 }
 
+namespace {
+
+// Reads what standard input holds without waiting longer than waitMs; false at its end.
+bool pollStdin(Console& console, int waitMs) {
+    pollfd fd{STDIN_FILENO, POLLIN, 0};
+    if (::poll(&fd, 1, waitMs) <= 0) return true;
+    char buffer[4096];
+    const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+    if (n > 0) {
+        console.feed(std::string_view(buffer, static_cast<std::size_t>(n)));
+        return true;
+    }
+    if (n < 0 && (errno == EAGAIN || errno == EINTR)) return true;
+    return false;
+}
+
+}  // namespace
+
+int App::runConsole() {
+    Console console(std::cout, [this] { quit(); });
+    const int flags = ::fcntl(STDIN_FILENO, F_GETFL);
+    if (flags >= 0) ::fcntl(STDIN_FILENO, F_SETFL, flags | O_NONBLOCK);
+    bool inputOpen = true;
+    while (!quitting_ && (options_.frames < 0 || framesRun_ < options_.frames)) {
+        if (inputOpen) {
+            const bool idleVirtual = options_.virtualTime && !console.busy();
+            if (!pollStdin(console, idleVirtual ? 50 : 0)) {
+                inputOpen = false;
+                console.endOfInput();
+            }
+            if (quitting_) break;
+            if (options_.virtualTime && !console.busy()) continue;
+        } else if (options_.virtualTime && !console.busy()) {
+            break;
+        }
+        const auto began = std::chrono::steady_clock::now();
+        frame();
+        console.afterFrame();
+        if (!options_.virtualTime)
+            std::this_thread::sleep_until(began + std::chrono::duration<double>(kFrameStep));
+    }
+    if (flags >= 0) ::fcntl(STDIN_FILENO, F_SETFL, flags);
+    return 0;
+}
+
 int App::run() {
+    if (options_.console) return runConsole();
     while (!quitting_ && (options_.frames < 0 || framesRun_ < options_.frames)) {
         const auto began = std::chrono::steady_clock::now();
         frame();
-        if (!options_.virtualTime) std::this_thread::sleep_until(began + std::chrono::duration<double>(kFrameStep));
+        if (!options_.virtualTime)
+            std::this_thread::sleep_until(began + std::chrono::duration<double>(kFrameStep));
     }
     return 0;
 }

@@ -41,12 +41,17 @@ public:
     // Runs frames for `seconds` of client time (virtual or real).
     void runFor(double seconds);
     // The main loop: frames until the frame budget is spent or quit() (or the console ends).
+    // With --console, standard input is polled between frames (never blocking a frame); under
+    // the virtual clock frames run only while a console command is pending, so client time
+    // stands still between commands.
     int run();
     void quit() { quitting_ = true; }
     bool quitting() const { return quitting_; }
     const Options& options() const { return options_; }
 
 private:
+    int runConsole();
+
     Options options_;
     bool quitting_ = false;
     std::int64_t framesRun_ = 0;

@@ -1,0 +1,427 @@
+#include "app/Console.h"
+
+#include "client/common/UiHooks.h"
+#include "client/dataConfig/ConfigStore.h"
+#include "client/dataConfig/ConfigTable.h"
+#include "client/framework/uiManager.h"
+#include "client/gameData/gameDataManager.h"
+#include "client/message/login/loginMsgs.h"
+#include "client/ui/login/UILogin.h"
+#include "client/ui/login/loginUiState.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Components.h"
+#include "platform/engine/Context.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/TreeDump.h"
+#include "platform/host/CGameUtil.h"
+#include "platform/host/CUIBase.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <cmath>
+
+namespace app {
+
+namespace {
+
+double clientTime() {
+    return engine::frameClock->realtimeSinceStartup();
+}
+
+std::string joinFrom(const std::vector<std::string>& words, std::size_t from) {
+    std::string out;
+    for (std::size_t i = from; i < words.size(); ++i) {
+        if (i > from) out += ' ';
+        out += words[i];
+    }
+    return out;
+}
+
+std::shared_ptr<game::UIBase> startedWindow(std::string_view key) {
+    auto w = game::uiMgr->findWindow(key);
+    if (!w || !w->root()) return nullptr;
+    if (auto* s = w->scriptCom(); !s || !s->started()) return nullptr;
+    return w;
+}
+
+// The visible texts of a window, joined with " | ".
+std::string visibleTexts(const engine::GameObject& node) {
+    std::string out;
+    std::function<void(const engine::GameObject&)> walk = [&](const engine::GameObject& n) {
+        if (!n.activeSelf()) return;
+        std::string text;
+        if (const auto* t = n.getComponent<engine::Text>())
+            text = t->displayText();
+        else if (const auto* f = n.getComponent<engine::InputField>())
+            text = f->text();
+        if (!text.empty()) {
+            for (char& c : text)
+                if (c == '\n') c = ' ';
+            if (!out.empty()) out += " | ";
+            out += text;
+        }
+        for (std::size_t i = 0; i < n.childCount(); ++i) walk(*n.child(i));
+    };
+    walk(node);
+    return out;
+}
+
+// The calls of the UI hook log made after `mark` (nullptr: all), oldest first.
+std::vector<const game::UiHookCall*> callsSince(const game::UiHookCall* mark) {
+    const auto& calls = game::uiHookLog->calls();
+    std::vector<const game::UiHookCall*> out;
+    for (auto it = calls.rbegin(); it != calls.rend(); ++it) {
+        if (&*it == mark) break;
+        out.insert(out.begin(), &*it);
+    }
+    return out;
+}
+
+const game::UiHookCall* lastCall() {
+    const auto& calls = game::uiHookLog->calls();
+    return calls.empty() ? nullptr : &calls.back();
+}
+
+// What the player was shown since the mark: the newest toast or popup text.
+std::string shownSince(const game::UiHookCall* mark) {
+    std::string text;
+    for (const auto* call : callsSince(mark))
+        if (call->hook == game::uiHookName::kAlert || call->hook == game::uiHookName::kSingleConfirm ||
+            call->hook == game::uiHookName::kSwitchToLoginScene ||
+            call->hook == game::uiHookName::kReconectWindow)
+            text = call->text;
+    return text;
+}
+
+}  // namespace
+
+// A command that takes frames: step() is called after every frame until it gives an answer.
+struct Console::Pending {
+    virtual ~Pending() = default;
+    // Empty while still running; else the last line ("ok" or "error: ...").
+    virtual std::string step(Console& console) = 0;
+};
+
+namespace {
+
+struct WaitPending : Console::Pending {
+    double until = 0.0;
+    std::string step(Console&) override { return clientTime() >= until ? "ok" : std::string(); }
+};
+
+// `login <account> [<role name>]`: a new user's road on the own-account channel, through the
+// real windows, printing each window as it opens.
+struct LoginPending : Console::Pending {
+    static constexpr double kTimeLimit = 120.0;
+    enum class Stage { WaitLogin, Account, WaitList, Entering };
+
+    std::string account;
+    std::string role;
+    std::ostream* out = nullptr;
+    Stage stage = Stage::WaitLogin;
+    double deadline = 0.0;
+    const game::UiHookCall* mark = nullptr;
+    int entriesAtStart = 0;
+    bool roleSent = false;
+    std::set<const game::UIBase*> seen;
+
+    void printNewWindows() {
+        for (const auto& w : game::uiMgr->openWindows()) {
+            if (w.key == "UIConnecting" || w.key == "UIGlobalMask" || w.key == "UIGuide") continue;
+            if (!seen.insert(w.window.get()).second || !w.window->root()) continue;
+            auto* script = w.window->scriptCom();
+            if (!script || !script->started()) {
+                seen.erase(w.window.get());  // print it once it has drawn its texts
+                continue;
+            }
+            *out << "window " << w.key << ": " << visibleTexts(*w.window->root()) << "\n";
+            out->flush();
+        }
+        // Forget closed windows so that a window opened again is printed again.
+        for (auto it = seen.begin(); it != seen.end();) {
+            bool open = false;
+            for (const auto& w : game::uiMgr->openWindows()) open = open || w.window.get() == *it;
+            it = open ? std::next(it) : seen.erase(it);
+        }
+    }
+
+    std::string fail(const std::string& fallback) {
+        const std::string shown = shownSince(mark);
+        return "error: " + (shown.empty() ? fallback : shown);
+    }
+
+    std::string step(Console&) override {
+        printNewWindows();
+        if (clientTime() > deadline) return fail("timed out");
+        if (host::inputGate->blocked()) return {};  // a request is out: its reply comes first
+        switch (stage) {
+            case Stage::WaitLogin: {
+                auto login = startedWindow("UILogin");
+                if (!login) return {};
+                if (host::toggle(*login->root(), "toggleXieyi", true) != host::InputResult::Done)
+                    return "error: the agreement toggle cannot be switched on";
+                const auto& held = game::loginGlobals->channelLoginInfo;
+                if (host::gameUtil->getStringFromMetaData("channelID") != "tavrin") {
+                    stage = held ? Stage::WaitList : Stage::WaitLogin;
+                    return {};
+                }
+                if (held && held->channel_user_id == account &&
+                    !game::uiMgr->findWindow("UICPChannelLogin")) {
+                    stage = Stage::WaitList;
+                    return {};
+                }
+                if (!game::uiMgr->findWindow("UICPChannelLogin")) host::tap(*login->root(), "btnSwitch");
+                stage = Stage::Account;
+                return {};
+            }
+            case Stage::Account: {
+                auto form = startedWindow("UICPChannelLogin");
+                if (!form) return {};
+                mark = lastCall();
+                host::input(*form->root(), "nodeJieMian/inputAccount", account);
+                const auto r = host::tap(*form->root(), "nodeJieMian/btnLogin");
+                if (r != host::InputResult::Done)
+                    return "error: login button: " + std::string(host::describe(r));
+                if (form->isOpen() && form->uiState == game::EUIState::Open &&
+                    !(game::loginGlobals->channelLoginInfo &&
+                      game::loginGlobals->channelLoginInfo->channel_user_id == account))
+                    return fail("the account was refused");
+                stage = Stage::WaitList;
+                return {};
+            }
+            case Stage::WaitList: {
+                auto login = game::uiMgr->getUIAs<game::UILogin>("UILogin");
+                if (!login || !login->isOpen()) return {};
+                if (!login->serverListGot()) {
+                    const std::string shown = shownSince(mark);
+                    if (!shown.empty()) return "error: " + shown;
+                    return {};
+                }
+                if (game::uiMgr->findWindow("UIServerList")) return {};
+                mark = lastCall();
+                entriesAtStart = game::loginUiState->mainCityEntries;
+                const auto r = host::tap(*login->root(), "btnEnter");
+                if (r != host::InputResult::Done)
+                    return "error: enter button: " + std::string(host::describe(r));
+                stage = Stage::Entering;
+                return {};
+            }
+            case Stage::Entering: {
+                if (game::loginUiState->mainCityEntries > entriesAtStart) return "ok";
+                const std::string shown = shownSince(mark);
+                if (!shown.empty()) return "error: " + shown;
+                if (auto login = game::uiMgr->findWindow("UILogin")) {
+                    if (auto* limit = login->root()->find("nodeLimit"); limit && limit->activeSelf())
+                        return "error: " + visibleTexts(*limit);
+                }
+                if (auto create = startedWindow("UICreateRole"); create && !roleSent) {
+                    if (role.empty()) return "error: role creation opened and no role name was given";
+                    host::input(*create->root(), "nodeName/inputName", role);
+                    const auto r = host::tap(*create->root(), "btnMain");
+                    if (r != host::InputResult::Done)
+                        return "error: create button: " + std::string(host::describe(r));
+                    roleSent = true;
+                }
+                return {};
+            }
+        }
+        return {};
+    }
+};
+
+}  // namespace
+
+Console::Console(std::ostream& out, std::function<void()> quit) : out_(out), quitApp_(std::move(quit)) {}
+Console::~Console() = default;
+
+std::vector<std::string> Console::split(std::string_view line) {
+    std::vector<std::string> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        if (i >= line.size()) break;
+        std::string word;
+        if (line[i] == '"') {
+            ++i;
+            while (i < line.size() && line[i] != '"') {
+                if (line[i] == '\\' && i + 1 < line.size()) ++i;
+                word += line[i++];
+            }
+            ++i;  // the closing quote
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') word += line[i++];
+        }
+        words.push_back(std::move(word));
+    }
+    return words;
+}
+
+void Console::feed(std::string_view bytes) {
+    partial_.append(bytes);
+    std::size_t at;
+    while ((at = partial_.find('\n')) != std::string::npos) {
+        std::string line = partial_.substr(0, at);
+        partial_.erase(0, at + 1);
+        submit(line);
+    }
+}
+
+void Console::endOfInput() {
+    if (!partial_.empty()) {
+        submit(partial_);
+        partial_.clear();
+    }
+    inputEnded_ = true;
+    if (!busy()) {
+        quit_ = true;
+        quitApp_();
+    }
+}
+
+void Console::submit(const std::string& line) {
+    queue_.push_back(line);
+    if (!pending_) startNext();
+}
+
+bool Console::busy() const {
+    return pending_ != nullptr || !queue_.empty();
+}
+
+void Console::afterFrame() {
+    if (pending_) {
+        const std::string last = pending_->step(*this);
+        if (!last.empty()) finish(last);
+    }
+    if (!pending_) startNext();
+    if (inputEnded_ && !busy() && !quit_) {
+        quit_ = true;
+        quitApp_();
+    }
+}
+
+void Console::finish(const std::string& last) {
+    pending_.reset();
+    out_ << last << "\n";
+    out_.flush();
+}
+
+void Console::answer(const std::vector<std::string>& lines, const std::string& last) {
+    for (const auto& l : lines) out_ << l << "\n";
+    out_ << last << "\n";
+    out_.flush();
+}
+
+void Console::startNext() {
+    while (!pending_ && !queue_.empty() && !quit_) {
+        const std::string line = queue_.front();
+        queue_.pop_front();
+        run(line);
+    }
+}
+
+void Console::run(const std::string& line) {
+    const std::vector<std::string> w = split(line);
+    if (w.empty()) return;  // blank lines are ignored
+    const std::string& cmd = w[0];
+    const auto window = [&](std::string& error) -> std::shared_ptr<game::UIBase> {
+        if (w.size() < 2) {
+            error = "error: no window given";
+            return nullptr;
+        }
+        auto found = game::uiMgr->findWindow(w[1]);
+        if (!found || !found->root()) error = "error: no open window " + w[1];
+        return found && found->root() ? found : nullptr;
+    };
+    const auto inputAnswer = [&](host::InputResult r) {
+        answer({}, r == host::InputResult::Done ? "ok" : "error: " + std::string(host::describe(r)));
+    };
+
+    try {
+        if (cmd == "windows") {
+            std::vector<std::string> lines;
+            for (const auto& o : game::uiMgr->openWindows()) lines.push_back(o.key + " " + o.layer);
+            answer(lines, "ok");
+        } else if (cmd == "tree") {
+            std::string error;
+            auto win = window(error);
+            if (!win) return answer({}, error);
+            engine::GameObject* node = win->root();
+            if (w.size() > 2) node = node->find(joinFrom(w, 2));
+            if (!node) return answer({}, "error: no node " + joinFrom(w, 2));
+            answer(engine::dumpTree(*node), "ok");
+        } else if (cmd == "tap") {
+            std::string error;
+            auto win = window(error);
+            if (!win) return answer({}, error);
+            if (w.size() < 3) return answer({}, "error: usage: tap <window> <path>");
+            inputAnswer(host::tap(*win->root(), joinFrom(w, 2)));
+        } else if (cmd == "input") {
+            std::string error;
+            auto win = window(error);
+            if (!win) return answer({}, error);
+            if (w.size() < 3) return answer({}, "error: usage: input <window> <path> <text>");
+            inputAnswer(host::input(*win->root(), w[2], joinFrom(w, 3)));
+        } else if (cmd == "toggle" || cmd == "slide") {
+            std::string error;
+            auto win = window(error);
+            if (!win) return answer({}, error);
+            if (w.size() < 4) return answer({}, "error: usage: " + cmd + " <window> <path> <value>");
+            const std::string path = joinFrom(std::vector<std::string>(w.begin(), w.end() - 1), 2);
+            const std::string& value = w.back();
+            if (cmd == "toggle") {
+                if (value != "0" && value != "1") return answer({}, "error: toggle takes 0 or 1");
+                return inputAnswer(host::toggle(*win->root(), path, value == "1"));
+            }
+            float v = 0.0f;
+            const auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
+            if (ec != std::errc() || p != value.data() + value.size() || !std::isfinite(v))
+                return answer({}, "error: not a number: " + value);
+            inputAnswer(host::slide(*win->root(), path, v));
+        } else if (cmd == "wait") {
+            double seconds = 0.0;
+            const std::string value = w.size() > 1 ? w[1] : "";
+            const auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), seconds);
+            if (w.size() != 2 || ec != std::errc() || p != value.data() + value.size() || !(seconds >= 0) ||
+                seconds > 86400.0)
+                return answer({}, "error: usage: wait <seconds>");
+            auto pending = std::make_unique<WaitPending>();
+            pending->until = clientTime() + seconds;
+            pending_ = std::move(pending);
+        } else if (cmd == "state") {
+            answer({game::gameDataManager->toJson().dump()}, "ok");
+        } else if (cmd == "row") {
+            if (w.size() != 3) return answer({}, "error: usage: row <table> <key>");
+            const auto* table = engine::Context::current().get<game::config::ConfigStore>().table(w[1]);
+            if (!table) return answer({}, "error: no table " + w[1]);
+            std::int64_t key = 0;
+            const auto [p, ec] = std::from_chars(w[2].data(), w[2].data() + w[2].size(), key);
+            if (ec != std::errc() || p != w[2].data() + w[2].size()) return answer({}, "error: no row");
+            const auto* row = table->find(key);
+            if (!row) return answer({}, "error: no row");
+            answer({game::config::rowToJson(*row)}, "ok");
+        } else if (cmd == "quit") {
+            answer({}, "ok");
+            queue_.clear();
+            quit_ = true;
+            quitApp_();
+        } else if (cmd == "login") {
+            if (w.size() < 2 || w.size() > 3 || w[1].empty())
+                return answer({}, "error: usage: login <account> [<role name>]");
+            auto pending = std::make_unique<LoginPending>();
+            pending->account = w[1];
+            pending->role = w.size() > 2 ? w[2] : "";
+            pending->out = &out_;
+            pending->deadline = clientTime() + LoginPending::kTimeLimit;
+            pending->mark = lastCall();
+            pending_ = std::move(pending);
+        } else {
+            answer({}, "error: unknown command " + cmd);
+        }
+    } catch (const std::exception& e) {
+        pending_.reset();
+        answer({}, std::string("error: ") + e.what());
+    }
+}
+
+}  // namespace app

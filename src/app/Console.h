@@ -1,0 +1,58 @@
+#pragma once
+// The console (--console): one command a line, answers on the given stream, every answer ending
+// with a line "ok" or "error: <reason>". Commands that take time (`wait`, `login`) stay pending
+// while the app keeps running frames; lines that arrive meanwhile wait their turn. docs/console.md
+// lists the commands.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace app {
+
+class Console {
+public:
+    // runFrame: one frame of the app; quit: ends the app.
+    Console(std::ostream& out, std::function<void()> quit);
+    ~Console();
+
+    // Bytes of standard input; complete lines are queued as commands.
+    void feed(std::string_view bytes);
+    // Standard input has ended: a last unterminated line is taken, then quit once idle.
+    void endOfInput();
+    // Takes one command line at once (queued behind a pending one).
+    void submit(const std::string& line);
+    // Called after every frame: moves the pending command on and starts queued ones.
+    void afterFrame();
+    // A command is pending or queued.
+    bool busy() const;
+    bool quitRequested() const { return quit_; }
+
+    // Splits a command line into words; "..." quotes a word holding spaces (\" and \\ inside).
+    static std::vector<std::string> split(std::string_view line);
+
+    // A command that takes frames (defined in Console.cpp).
+    struct Pending;
+
+private:
+    void startNext();
+    void run(const std::string& line);
+    void answer(const std::vector<std::string>& lines, const std::string& last);
+    void finish(const std::string& last);
+
+    std::ostream& out_;
+    std::function<void()> quitApp_;
+    std::string partial_;
+    std::deque<std::string> queue_;
+    std::unique_ptr<Pending> pending_;
+    bool inputEnded_ = false;
+    bool quit_ = false;
+};
+
+}  // namespace app

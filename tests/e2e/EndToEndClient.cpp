@@ -1,0 +1,146 @@
+#include "EndToEndClient.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace test {
+
+ClientProcess::~ClientProcess() {
+    closeStdin();
+    if (pid_ > 0) {
+        if (!waitExit(std::chrono::milliseconds(2000))) {
+            ::kill(pid_, SIGTERM);
+            if (!waitExit(std::chrono::milliseconds(2000))) {
+                ::kill(pid_, SIGKILL);
+                ::waitpid(pid_, nullptr, 0);
+            }
+        }
+    }
+    if (stdoutFd_ >= 0) ::close(stdoutFd_);
+}
+
+bool ClientProcess::start(std::uint16_t httpPort, const std::vector<std::string>& extraArgs) {
+    char tmpl[] = "/tmp/gameclient-e2e.XXXXXX";
+    if (!::mkdtemp(tmpl)) return false;
+    dir_ = tmpl;
+    {
+        std::ifstream in(std::string(GAME_SOURCE_DIR) + "/data/app.json");
+        std::stringstream meta;
+        meta << in.rdbuf();
+        std::string text = meta.str();
+        const auto at = text.find("\"GMCPort\"");
+        if (at == std::string::npos) return false;
+        const auto open = text.find('"', text.find(':', at) + 1);
+        const auto close = text.find('"', open + 1);
+        text.replace(open + 1, close - open - 1, std::to_string(httpPort));
+        std::ofstream(dir_ + "/app.json") << text;
+    }
+    int in[2];
+    int out[2];
+    if (::pipe(in) != 0 || ::pipe(out) != 0) return false;
+    pid_ = ::fork();
+    if (pid_ < 0) return false;
+    if (pid_ == 0) {
+        ::dup2(in[0], STDIN_FILENO);
+        ::dup2(out[1], STDOUT_FILENO);
+        ::close(in[0]);
+        ::close(in[1]);
+        ::close(out[0]);
+        ::close(out[1]);
+        if (::chdir(GAME_SOURCE_DIR) != 0) ::_exit(127);
+        const std::string binary = std::string(GAME_BINARY_DIR) + "/gameclient";
+        std::vector<std::string> args{binary,
+                                      "--console",
+                                      "--virtual-time",
+                                      "--meta",
+                                      dir_ + "/app.json",
+                                      "--store",
+                                      dir_ + "/store.sqlite",
+                                      "--log",
+                                      dir_ + "/client.log"};
+        args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        ::execv(binary.c_str(), argv.data());
+        ::_exit(127);
+    }
+    ::close(in[0]);
+    ::close(out[1]);
+    stdinFd_ = in[1];
+    stdoutFd_ = out[0];
+    ::signal(SIGPIPE, SIG_IGN);
+    return true;
+}
+
+std::optional<std::string> ClientProcess::readLine(std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (true) {
+        if (auto nl = pending_.find('\n'); nl != std::string::npos) {
+            std::string line = pending_.substr(0, nl);
+            pending_.erase(0, nl + 1);
+            return line;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0 || stdoutFd_ < 0) return std::nullopt;
+        pollfd fd{stdoutFd_, POLLIN, 0};
+        if (::poll(&fd, 1, static_cast<int>(left.count())) <= 0) continue;
+        char buffer[4096];
+        const ssize_t n = ::read(stdoutFd_, buffer, sizeof buffer);
+        if (n <= 0) return std::nullopt;
+        pending_.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+std::vector<std::string> ClientProcess::command(const std::string& line, std::chrono::milliseconds limit) {
+    std::vector<std::string> lines;
+    const std::string text = line + "\n";
+    if (stdinFd_ < 0 || ::write(stdinFd_, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
+        return lines;
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (true) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        auto next = readLine(left);
+        if (!next) return lines;
+        lines.push_back(*next);
+        if (*next == "ok" || next->rfind("error: ", 0) == 0) return lines;
+    }
+}
+
+void ClientProcess::closeStdin() {
+    if (stdinFd_ >= 0) ::close(stdinFd_);
+    stdinFd_ = -1;
+}
+
+std::optional<int> ClientProcess::waitExit(std::chrono::milliseconds limit) {
+    if (pid_ <= 0) return std::nullopt;
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < deadline) {
+        int status = 0;
+        if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+            pid_ = -1;
+            return status;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return std::nullopt;
+}
+
+std::string ClientProcess::log() const {
+    std::ifstream in(dir_ + "/client.log");
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+}  // namespace test

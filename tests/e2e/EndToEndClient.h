@@ -1,0 +1,46 @@
+#pragma once
+// Runs the built gameclient (GAME_BINARY_DIR/gameclient) as a child process with its console on
+// pipes, against a sandbox server's list service: writes the metadata file pointing at the
+// server's HTTP port, a fresh store, and reads answers line by line with bounded waits. The
+// destructor ends the process (SIGTERM, then SIGKILL).
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace test {
+
+class ClientProcess {
+public:
+    ClientProcess() = default;
+    ~ClientProcess();
+    ClientProcess(const ClientProcess&) = delete;
+    ClientProcess& operator=(const ClientProcess&) = delete;
+
+    // Starts `gameclient --console --virtual-time` with a metadata file whose server list is on
+    // 127.0.0.1:httpPort, and a store and log in a fresh temporary directory.
+    bool start(std::uint16_t httpPort, const std::vector<std::string>& extraArgs = {});
+    // Sends one command; the answer's lines up to and including the "ok" / "error: ..." line,
+    // or what came before the time-out (its last line then is neither).
+    std::vector<std::string> command(const std::string& line,
+                                     std::chrono::milliseconds limit = std::chrono::milliseconds(20000));
+    std::optional<std::string> readLine(std::chrono::milliseconds limit);
+    void closeStdin();
+    // The exit status once it ended by itself, or nullopt on time-out.
+    std::optional<int> waitExit(std::chrono::milliseconds limit);
+    std::string log() const;
+    const std::string& dir() const { return dir_; }
+
+private:
+    pid_t pid_ = -1;
+    int stdinFd_ = -1;
+    int stdoutFd_ = -1;
+    std::string pending_;
+    std::string dir_;
+};
+
+}  // namespace test

@@ -1,0 +1,162 @@
+// The real gameclient against the sandbox server over loopback: a new user's road through the
+// own-account window into the main city, then the heartbeat on the virtual clock.
+
+#include "EndToEndClient.h"
+#include "SandboxServerProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// "stats 1000=1 1003=5 http=1" -> {"1000": 1, "1003": 5, "http": 1}
+std::map<std::string, int> parseStats(const std::string& line) {
+    std::map<std::string, int> out;
+    std::istringstream in(line);
+    std::string word;
+    in >> word;  // "stats"
+    while (in >> word) {
+        const auto eq = word.find('=');
+        if (eq != std::string::npos) out[word.substr(0, eq)] = std::stoi(word.substr(eq + 1));
+    }
+    return out;
+}
+
+int heartbeats(test::SandboxServerProcess& server) {
+    const auto line = server.control("stats");
+    return line ? parseStats(*line)["1003"] : -1;
+}
+
+TEST(EndToEndTest, NewUserReachesTheMainCityAndHeartbeatsEveryTenVirtualSeconds) {
+    test::SandboxServerProcess server;
+    ASSERT_TRUE(server.start()) << server.log();
+    test::ClientProcess client;
+    ASSERT_TRUE(client.start(server.httpPort()));
+
+    const auto login = client.command("login e2eUser 新官", 30s);
+    ASSERT_FALSE(login.empty()) << client.log();
+    ASSERT_EQ(login.back(), "ok") << client.log();
+    // Every window of the road was printed as it opened.
+    std::string printed;
+    for (const auto& l : login) printed += l + "\n";
+    for (const char* w :
+         {"window UILogin:", "window UICPChannelLogin:", "window UICreateRole:", "window UILoading:"})
+        EXPECT_NE(printed.find(w), std::string::npos) << w << "\n" << printed;
+
+    // The store holds the new role, logged in.
+    const auto state = client.command("state");
+    ASSERT_EQ(state.size(), 2u);
+    EXPECT_NE(state[0].find("\"isLoggedIn\":true"), std::string::npos);
+    EXPECT_NE(state[0].find("\"name\":\"新官\""), std::string::npos);
+    EXPECT_NE(state[0].find("\"userId\":\"e2eUser\""), std::string::npos);
+
+    // The virtual clock stands still between commands, so only `wait` moves the heartbeat.
+    ASSERT_EQ(client.command("wait 10").back(), "ok");
+    const int before = heartbeats(server);
+    ASSERT_GE(before, 1);
+    EXPECT_EQ(heartbeats(server), before);
+    ASSERT_EQ(client.command("wait 60", 20s).back(), "ok");
+    const int after = heartbeats(server);
+    // One every 10 s (plus at most a frame of drift each): 5 or 6 in 60 s.
+    EXPECT_GE(after - before, 5);
+    EXPECT_LE(after - before, 6);
+
+    EXPECT_EQ(client.command("quit").back(), "ok");
+    const auto status = client.waitExit(5s);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
+}
+
+TEST(EndToEndTest, ARoleOfAnEarlierRunLogsStraightInAndANameTakenIsShown) {
+    test::SandboxServerProcess server;
+    ASSERT_TRUE(server.start()) << server.log();
+    {
+        test::ClientProcess first;
+        ASSERT_TRUE(first.start(server.httpPort()));
+        ASSERT_EQ(first.command("login owner 重名", 30s).back(), "ok") << first.log();
+    }
+    // Another account asking for the same role name is shown lang(30215) and stays out.
+    test::ClientProcess second;
+    ASSERT_TRUE(second.start(server.httpPort()));
+    const auto refused = second.command("login other 重名", 30s);
+    ASSERT_FALSE(refused.empty());
+    EXPECT_EQ(refused.back().rfind("error: ", 0), 0u) << refused.back();
+    // The owner logs in again without role creation.
+    test::ClientProcess again;
+    ASSERT_TRUE(again.start(server.httpPort()));
+    const auto back = again.command("login owner", 30s);
+    ASSERT_EQ(back.back(), "ok") << again.log();
+}
+
+TEST(EndToEndTest, ABannedAccountIsShownTheBanAndNeverEntersTheCity) {
+    test::SandboxServerProcess server;
+    ASSERT_TRUE(server.start()) << server.log();
+    ASSERT_TRUE(server.control("ban badUser 3600 cheating"));
+    test::ClientProcess client;
+    ASSERT_TRUE(client.start(server.httpPort()));
+    const auto answer = client.command("login badUser Role", 30s);
+    ASSERT_FALSE(answer.empty());
+    EXPECT_EQ(answer.back().rfind("error: cheating", 0), 0u) << answer.back();
+}
+
+}  // namespace
+
+namespace {
+
+bool hasLine(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// Logged in, then the sandbox drops the connection: the reconnect prompt comes; its confirm
+// reconnects through the host and the reconnect request restores the login.
+TEST(EndToEndReconnectTest, ADroppedConnectionIsResumedFromThePrompt) {
+    test::SandboxServerProcess server;
+    ASSERT_TRUE(server.start()) << server.log();
+    test::ClientProcess client;
+    ASSERT_TRUE(client.start(server.httpPort()));
+    ASSERT_EQ(client.command("login again 重连", 30s).back(), "ok") << client.log();
+    ASSERT_TRUE(server.control("drop"));
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    ASSERT_TRUE(hasLine(client.command("windows"), "uiPopupTwoButtons Dialog")) << client.log();
+    EXPECT_NE(client.command("state")[0].find("\"isLoggedIn\":false"), std::string::npos);
+
+    ASSERT_EQ(client.command("tap uiPopupTwoButtons imgBg/nodeButton/btnOk").back(), "ok");
+    ASSERT_EQ(client.command("wait 2").back(), "ok");
+    const auto stats = parseStats(server.control("stats").value_or(""));
+    EXPECT_EQ(stats.count("1005") ? stats.at("1005") : 0, 1);
+    const auto state = client.command("state");
+    EXPECT_NE(state[0].find("\"isLoggedIn\":true"), std::string::npos) << client.log() << server.log();
+    EXPECT_NE(state[0].find("\"name\":\"重连\""), std::string::npos);
+    EXPECT_FALSE(hasLine(client.command("windows"), "uiPopupTwoButtons Dialog"));
+}
+
+TEST(EndToEndReconnectTest, ABannedAccountIsRefusedTheReconnectAndLedBackToLogin) {
+    test::SandboxServerProcess server;
+    ASSERT_TRUE(server.start()) << server.log();
+    test::ClientProcess client;
+    ASSERT_TRUE(client.start(server.httpPort()));
+    ASSERT_EQ(client.command("login cheat 作弊者", 30s).back(), "ok") << client.log();
+    ASSERT_TRUE(server.control("ban cheat 3600 caught"));
+    ASSERT_TRUE(server.control("drop"));
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    ASSERT_EQ(client.command("tap uiPopupTwoButtons imgBg/nodeButton/btnOk").back(), "ok");
+    ASSERT_EQ(client.command("wait 2").back(), "ok");
+    // The one-button popup with the reason; its button returns to the login scene.
+    const auto popup = client.command("tree uiPopupSingleConfirm nodeWindow/txtTiShi");
+    ASSERT_EQ(popup.back(), "ok") << [&] {
+        std::string w;
+        for (const auto& l : client.command("windows")) w += l + "\n";
+        return w;
+    }() << client.log();
+    EXPECT_NE(popup[0].find("caught"), std::string::npos) << popup[0];
+    ASSERT_EQ(client.command("tap uiPopupSingleConfirm nodeWindow/btnOk/imgOk").back(), "ok");
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    EXPECT_TRUE(hasLine(client.command("windows"), "UILogin Normal"));
+    EXPECT_NE(client.command("state")[0].find("\"isLoggedIn\":false"), std::string::npos);
+}
+
+}  // namespace
