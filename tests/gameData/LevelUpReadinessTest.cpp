@@ -26,9 +26,9 @@ protected:
     // retainer, two retainers of title 2202.
     void SetUp() override {
         StoreFixture::SetUp();
-        SnapshotSpec spec;
-        spec.governmentLevel = 5;
-        login(spec);
+        SnapshotShape shape;
+        shape.governmentLevel = 5;
+        login(shape);
         events.clear();
     }
 

@@ -12,11 +12,11 @@ class PlayerPushes : public test::StoreFixture {
 protected:
     void SetUp() override {
         StoreFixture::SetUp();
-        SnapshotSpec spec;
-        spec.money = 2000;
-        spec.power = 5000;
-        spec.vipLv = 2;
-        login(spec);
+        SnapshotShape shape;
+        shape.money = 2000;
+        shape.power = 5000;
+        shape.vipLv = 2;
+        login(shape);
         events.clear();
         net->clearSent();
         store().hooks.showPowerTips = [this](std::int64_t from, std::int64_t to) {

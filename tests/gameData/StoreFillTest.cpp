@@ -33,11 +33,11 @@ TEST_F(StoreFill, LoginFillRunsTheFeatureSetupsInTheirOrder) {
         statesBeforeVisits = store().getPlayerStatesByKey(10014) == 1;
     };
 
-    SnapshotSpec spec;
-    spec.states = {state(10014, 1)};
-    spec.dailyStates = {state(14, 1)};
-    spec.clientStates = {state(1314, 2)};
-    login(spec);
+    SnapshotShape shape;
+    shape.states = {state(10014, 1)};
+    shape.dailyStates = {state(14, 1)};
+    shape.clientStates = {state(1314, 2)};
+    login(shape);
 
     const std::vector<std::string> want = {
         "setMenkeList",       "initActivityData", "initChatMsgData", "initMailListData", "initYamenData",
@@ -91,7 +91,7 @@ TEST_F(StoreFill, ASecondLoginDropsWhatFeaturesAddedButKeepsTheStoresOwnFields) 
 }
 
 TEST_F(StoreFill, AReconnectRefreshesTheRecordAndKeepsWhatTheFeaturesAdded) {
-    SnapshotSpec first;
+    SnapshotShape first;
     first.welfare = {welfare(1, false, 1)};
     login(first);
     store().playerInfo.chlidrenlist.emplace_back();
@@ -103,7 +103,7 @@ TEST_F(StoreFill, AReconnectRefreshesTheRecordAndKeepsWhatTheFeaturesAdded) {
     net->clearSent();
     recordHooks();
 
-    SnapshotSpec again;
+    SnapshotShape again;
     again.serverId = 99;
     again.id = 5;
     again.name = "新名";
@@ -142,11 +142,11 @@ TEST_F(StoreFill, AReconnectRefreshesTheRecordAndKeepsWhatTheFeaturesAdded) {
 }
 
 TEST_F(StoreFill, TheStateDumpHoldsTheRecordAndTheMapsWithEveryDigit) {
-    SnapshotSpec spec;
-    spec.states = {state(10004, 3)};
-    spec.dailyStates = {state(5, 2)};
-    spec.clientStates = {state(1314, 1)};
-    login(spec);
+    SnapshotShape shape;
+    shape.states = {state(10004, 3)};
+    shape.dailyStates = {state(5, 2)};
+    shape.clientStates = {state(1314, 1)};
+    login(shape);
     const nlohmann::json j = store().toJson();
     EXPECT_EQ(j["playerInfo"]["level"], 12);
     EXPECT_EQ(j["playerInfo"]["grade"], 4);

@@ -101,14 +101,14 @@ protected:
         h.onActivityUpdate = rec("onActivityUpdate");
     }
 
-    static game::p_player_bytesWriteFore readSnapshot(const samples::SnapshotSpec& spec) {
-        host::ByteBuffer b = samples::snapshot(spec).buffer();
+    static game::p_player_bytesWriteFore readSnapshot(const samples::SnapshotShape& shape) {
+        host::ByteBuffer b = samples::snapshot(shape).buffer();
         game::p_player_bytesWriteFore r = game::p_player_bytesWriteFore_read(b);
         EXPECT_FALSE(b.failed());
         return r;
     }
 
-    void login(const samples::SnapshotSpec& spec = {}) { store().setPlayerInfo(readSnapshot(spec)); }
+    void login(const samples::SnapshotShape& shape = {}) { store().setPlayerInfo(readSnapshot(shape)); }
 
     // Answers the last request of block/command with result and the fields written by `fields`.
     void reply(int block, int commandType, int result,

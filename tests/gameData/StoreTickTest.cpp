@@ -124,9 +124,9 @@ TEST_F(StoreTick, WithoutAnAffairsStateNothingIsAsked) {
 }
 
 TEST_F(StoreTick, ALevelWithoutARowLeavesTheCountStillAndLogsOnce) {
-    SnapshotSpec spec;
-    spec.newLevel = 99;
-    login(spec);
+    SnapshotShape shape;
+    shape.newLevel = 99;
+    login(shape);
     game::sc_governmentGET_GOVERNMENT_INFO a;
     a.count = 0;
     a.cd = 0.1;
@@ -141,10 +141,10 @@ TEST_F(StoreTick, ALevelWithoutARowLeavesTheCountStillAndLogsOnce) {
 }
 
 TEST_F(StoreTick, WithEveryPackGoneTheOpenResidenceRebuildsItsIconsAndNotBefore) {
-    SnapshotSpec spec;
+    SnapshotShape shape;
     // One bought, one expired (its end lies before the server clock), none running.
-    spec.welfare = {welfare(1, true, 1'900'000'000'000LL), welfare(2, false, 1'600'000'000'000LL)};
-    login(spec);
+    shape.welfare = {welfare(1, true, 1'900'000'000'000LL), welfare(2, false, 1'600'000'000'000LL)};
+    login(shape);
     bool residenceOpen = false;
     int rebuilds = 0;
     store().hooks.isResidenceOpen = [&] { return residenceOpen; };
@@ -163,9 +163,9 @@ TEST_F(StoreTick, WithEveryPackGoneTheOpenResidenceRebuildsItsIconsAndNotBefore)
 }
 
 TEST_F(StoreTick, ARunningPackKeepsTheIcons) {
-    SnapshotSpec spec;
-    spec.welfare = {welfare(1, true, 1'900'000'000'000LL), welfare(2, false, 1'700'000'000'000LL)};
-    login(spec);
+    SnapshotShape shape;
+    shape.welfare = {welfare(1, true, 1'900'000'000'000LL), welfare(2, false, 1'700'000'000'000LL)};
+    login(shape);
     int rebuilds = 0;
     store().hooks.isResidenceOpen = [] { return true; };
     store().hooks.residenceActivityCtrl = [&] { ++rebuilds; };

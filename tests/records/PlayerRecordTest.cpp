@@ -42,11 +42,11 @@ TEST_F(PlayerRecord, EveryFieldIsReadInOrder) {
 }
 
 TEST_F(PlayerRecord, AnEmptySnapshotEndsWithElevenCountsThenAcademyFlagAndPackCount) {
-    SnapshotSpec spec;
-    spec.emptyLists = true;
-    spec.hanlinlevel = 0;
-    spec.isAllianceMember = false;
-    const test::RecordWriter w = snapshot(spec);
+    SnapshotShape shape;
+    shape.emptyLists = true;
+    shape.hanlinlevel = 0;
+    shape.isAllianceMember = false;
+    const test::RecordWriter w = snapshot(shape);
     // After serverTime: 11 zero counts, hanlinlevel (4 bytes), the flag, a twelfth zero count.
     const std::size_t tail = 11 * 2 + 4 + 1 + 2;
     ASSERT_GT(w.bytes().size(), tail);
@@ -60,11 +60,11 @@ TEST_F(PlayerRecord, AnEmptySnapshotEndsWithElevenCountsThenAcademyFlagAndPackCo
 }
 
 TEST_F(PlayerRecord, StateListsComeDailyLastingClientThenCooldowns) {
-    SnapshotSpec spec;
-    spec.dailyStates = {state(14, 1)};
-    spec.states = {state(10004, 2), state(-3, 9)};
-    spec.clientStates = {state(1314, 5)};
-    host::ByteBuffer b = snapshot(spec).buffer();
+    SnapshotShape shape;
+    shape.dailyStates = {state(14, 1)};
+    shape.states = {state(10004, 2), state(-3, 9)};
+    shape.clientStates = {state(1314, 5)};
+    host::ByteBuffer b = snapshot(shape).buffer();
     const auto r = game::p_player_bytesWriteFore_read(b);
     ASSERT_EQ(r.dailyStates.size(), 1u);
     EXPECT_EQ(r.dailyStates[0].key, 14);
@@ -76,11 +76,11 @@ TEST_F(PlayerRecord, StateListsComeDailyLastingClientThenCooldowns) {
 }
 
 TEST_F(PlayerRecord, UnknownConfidantesAndRetainersAreLeftOutAndTheRestKept) {
-    SnapshotSpec spec;
-    spec.wives = {wife(1, 0, {}), wife(404, 0, {}), wife(1, 0, {})};
-    spec.guests = {guest(12), guest(999), guest(13)};
-    spec.welfare = {welfare(3, false, 1'800'000'000'000LL)};
-    host::ByteBuffer b = snapshot(spec).buffer();
+    SnapshotShape shape;
+    shape.wives = {wife(1, 0, {}), wife(404, 0, {}), wife(1, 0, {})};
+    shape.guests = {guest(12), guest(999), guest(13)};
+    shape.welfare = {welfare(3, false, 1'800'000'000'000LL)};
+    host::ByteBuffer b = snapshot(shape).buffer();
     const auto r = game::p_player_bytesWriteFore_read(b);
     EXPECT_FALSE(b.failed());
     EXPECT_EQ(b.remaining(), 0u);
@@ -96,21 +96,21 @@ TEST_F(PlayerRecord, UnknownConfidantesAndRetainersAreLeftOutAndTheRestKept) {
 }
 
 TEST_F(PlayerRecord, ASnapshotCutShortFailsAndBuildsNoSkins) {
-    SnapshotSpec spec;
-    spec.wives = {wife(1, 0, {})};
-    host::ByteBuffer b = snapshot(spec).truncated();
+    SnapshotShape shape;
+    shape.wives = {wife(1, 0, {})};
+    host::ByteBuffer b = snapshot(shape).truncated();
     const auto r = game::p_player_bytesWriteFore_read(b);
     EXPECT_TRUE(b.failed());
     for (const auto& w : r.wifeList) EXPECT_TRUE(w.skins.empty());
 }
 
 TEST_F(PlayerRecord, EveryCutOfAFullSnapshotFailsCleanly) {
-    SnapshotSpec spec;
-    spec.wives = {wife(1, 0, {})};
-    spec.guests = {guest(12)};
-    spec.states = {state(10004, 1)};
-    spec.welfare = {welfare(3, false, 1)};
-    const std::vector<std::uint8_t> whole = snapshot(spec).bytes();
+    SnapshotShape shape;
+    shape.wives = {wife(1, 0, {})};
+    shape.guests = {guest(12)};
+    shape.states = {state(10004, 1)};
+    shape.welfare = {welfare(3, false, 1)};
+    const std::vector<std::uint8_t> whole = snapshot(shape).bytes();
     for (std::size_t n = 0; n < whole.size(); ++n) {
         host::ByteBuffer b(std::vector<std::uint8_t>(whole.begin(), whole.begin() + static_cast<long>(n)));
         game::p_player_bytesWriteFore_read(b);

@@ -9,7 +9,7 @@
 
 namespace test::samples {
 
-struct SnapshotSpec {
+struct SnapshotShape {
     std::int32_t serverId = 7;
     std::int64_t id = kBig;
     std::string name = "王大人";
@@ -34,7 +34,7 @@ struct SnapshotSpec {
 
 // The snapshot's bytes. Its JSON is that of the plain fields and lists (the confidante entries of
 // the JSON lack the skins the reader builds).
-inline RecordWriter snapshot(const SnapshotSpec& s = {}) {
+inline RecordWriter snapshot(const SnapshotShape& s = {}) {
     RecordWriter w;
     w.i32("serverId", s.serverId)
         .i64("id", s.id)

@@ -31,7 +31,7 @@ std::optional<double> textToNumber(std::string_view s) {
     return v;
 }
 
-struct Spec {
+struct Placeholder {
     std::string flags;
     int width = -1;
     int precision = -1;
@@ -50,7 +50,7 @@ bool isDigit(char c) {
 }
 
 // Parses a conversion that starts after the '%' at `i`. On success sets `next` past it.
-bool parseSpec(std::string_view f, std::size_t i, Spec& spec, std::size_t& next) {
+bool parsePlaceholder(std::string_view f, std::size_t i, Placeholder& ph, std::size_t& next) {
     std::size_t p = i;
     // Positional form: digits then '$'.
     std::size_t q = p;
@@ -60,25 +60,25 @@ bool parseSpec(std::string_view f, std::size_t i, Spec& spec, std::size_t& next)
         int n = 0;
         for (std::size_t k = p; k < q; ++k) n = n * 10 + (f[k] - '0');
         if (n == 0) return false;
-        spec.position = n;
+        ph.position = n;
         p = q + 1;
     }
-    while (p < f.size() && isFlag(f[p])) spec.flags += f[p++];
-    if (spec.flags.size() > 5) return false;
+    while (p < f.size() && isFlag(f[p])) ph.flags += f[p++];
+    if (ph.flags.size() > 5) return false;
     std::size_t w = p;
     while (p < f.size() && isDigit(f[p])) ++p;
     if (p - w > 2) return false;
     if (p > w) {
-        spec.width = 0;
-        for (std::size_t k = w; k < p; ++k) spec.width = spec.width * 10 + (f[k] - '0');
+        ph.width = 0;
+        for (std::size_t k = w; k < p; ++k) ph.width = ph.width * 10 + (f[k] - '0');
     }
     if (p < f.size() && f[p] == '.') {
         ++p;
         std::size_t d = p;
         while (p < f.size() && isDigit(f[p])) ++p;
         if (p - d > 2) return false;
-        spec.precision = 0;
-        for (std::size_t k = d; k < p; ++k) spec.precision = spec.precision * 10 + (f[k] - '0');
+        ph.precision = 0;
+        for (std::size_t k = d; k < p; ++k) ph.precision = ph.precision * 10 + (f[k] - '0');
     }
     while (p < f.size() && isLength(f[p])) ++p;
     if (p >= f.size()) return false;
@@ -100,26 +100,26 @@ bool parseSpec(std::string_view f, std::size_t i, Spec& spec, std::size_t& next)
         case 'a':
         case 'A':
         case 's':
-            spec.conv = c;
+            ph.conv = c;
             next = p + 1;
-            return spec.width <= kMaxWidth && spec.precision <= kMaxWidth;
+            return ph.width <= kMaxWidth && ph.precision <= kMaxWidth;
         default:
             return false;
     }
 }
 
-std::string cFormat(const std::string& spec, auto value) {
+std::string cFormat(const std::string& ph, auto value) {
     char small[128];
-    const int n = std::snprintf(small, sizeof small, spec.c_str(), value);
+    const int n = std::snprintf(small, sizeof small, ph.c_str(), value);
     if (n < 0) return {};
     if (static_cast<std::size_t>(n) < sizeof small) return std::string(small, static_cast<std::size_t>(n));
     std::string out(static_cast<std::size_t>(n) + 1, '\0');
-    std::snprintf(out.data(), out.size(), spec.c_str(), value);
+    std::snprintf(out.data(), out.size(), ph.c_str(), value);
     out.resize(static_cast<std::size_t>(n));
     return out;
 }
 
-std::string specPrefix(const Spec& s) {
+std::string placeholderPrefix(const Placeholder& s) {
     std::string out = "%" + s.flags;
     if (s.width >= 0) out += std::to_string(s.width);
     if (s.precision >= 0) out += "." + std::to_string(s.precision);
@@ -165,9 +165,9 @@ FormatResult formatText(std::string_view f, std::span<const FormatArg> args) {
             i = pct + 2;
             continue;
         }
-        Spec spec;
+        Placeholder ph;
         std::size_t next = 0;
-        if (!parseSpec(f, pct + 1, spec, next)) {
+        if (!parsePlaceholder(f, pct + 1, ph, next)) {
             // Not a conversion we know: keep the '%' as written and go on after it.
             addError(r.errors, "unknown conversion at byte " + std::to_string(pct));
             r.text += '%';
@@ -177,7 +177,7 @@ FormatResult formatText(std::string_view f, std::span<const FormatArg> args) {
         const std::string_view written = f.substr(pct, next - pct);
         i = next;
         const std::size_t index =
-            spec.position > 0 ? static_cast<std::size_t>(spec.position - 1) : sequential++;
+            ph.position > 0 ? static_cast<std::size_t>(ph.position - 1) : sequential++;
         if (index >= args.size()) {
             addError(r.errors, "no argument for '" + std::string(written) + "'");
             r.text.append(written);
@@ -185,8 +185,8 @@ FormatResult formatText(std::string_view f, std::span<const FormatArg> args) {
         }
         used[index] = true;
         const auto& value = args[index].value();
-        const std::string prefix = specPrefix(spec);
-        const char c = spec.conv;
+        const std::string prefix = placeholderPrefix(ph);
+        const char c = ph.conv;
         if (c == 's') {
             std::string text;
             if (const auto* s = std::get_if<std::string>(&value))
@@ -196,10 +196,10 @@ FormatResult formatText(std::string_view f, std::span<const FormatArg> args) {
             else
                 text = numberToText(std::get<double>(value));
             std::string_view shown = text;
-            if (spec.precision >= 0) shown = cutUtf8(shown, static_cast<std::size_t>(spec.precision));
-            const std::size_t width = spec.width > 0 ? static_cast<std::size_t>(spec.width) : 0;
+            if (ph.precision >= 0) shown = cutUtf8(shown, static_cast<std::size_t>(ph.precision));
+            const std::size_t width = ph.width > 0 ? static_cast<std::size_t>(ph.width) : 0;
             const std::size_t pad = shown.size() < width ? width - shown.size() : 0;
-            const bool left = spec.flags.find('-') != std::string::npos;
+            const bool left = ph.flags.find('-') != std::string::npos;
             if (!left) r.text.append(pad, ' ');
             r.text.append(shown);
             if (left) r.text.append(pad, ' ');

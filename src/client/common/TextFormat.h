@@ -51,7 +51,7 @@ struct FormatResult {
 
 FormatResult formatText(std::string_view format, std::span<const FormatArg> args);
 
-// Lua-style text of a number: integers in decimal, other numbers with up to 14 significant digits.
+// Text of a number as table texts show it: integers in decimal, other numbers with up to 14 significant digits.
 std::string numberToText(double v);
 
 }  // namespace game

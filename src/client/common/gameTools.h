@@ -81,8 +81,8 @@ double getRestOfToday();
 // ---- Per-frame hooks ---------------------------------------------------------------------------
 // Registers func with the engine's update beat, to run once a frame; returns its handle. Hooks run
 // after gameMain.update(), in registration order; one added during a pass first runs in the next
-// frame, one removed during a pass does not run afterwards. The context object of the original
-// design is whatever func captures.
+// frame, one removed during a pass does not run afterwards. Its context object is
+// whatever func captures.
 engine::UpdateHandle addUpdate(std::function<void()> func);
 // Removes a hook; an unknown or already removed handle is ignored.
 void removeUpdate(engine::UpdateHandle handle);

@@ -18,7 +18,7 @@
 namespace game {
 
 using EventParams = std::any;  // empty means "none"
-// The context object of the original design is whatever the callable captures.
+// A context object is whatever the callable captures.
 using EventCallback = std::function<void(const EventParams&)>;
 
 class EventHandler {

@@ -25,8 +25,8 @@ struct MsgData : MsgRecord {
     void toJson(nlohmann::json& out) const override;
 };
 
-// A success or failure callback of a request. The context object of the original design is
-// whatever the callable captures.
+// A success or failure callback of a request. Its context object is whatever
+// the callable captures.
 using MsgCallback = std::function<void(const MsgData&)>;
 
 // The reply type a callback expects; a reply of another type is a programming error, so this

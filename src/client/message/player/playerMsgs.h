@@ -58,7 +58,7 @@ BuiltRequest cs_playerGET_POWER_AWARD_MENKE_WIFE(int commandType);
 
 namespace gameTools {
 // Sends the power-award check (7600/7) through the request wrapper and hands the reply to
-// callBack (the context object of the original design is whatever callBack captures).
+// callBack (its context object is whatever callBack captures).
 void checkShiLiValue(MsgCallback callBack);
 }  // namespace gameTools
 
