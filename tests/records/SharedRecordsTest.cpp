@@ -33,7 +33,9 @@ struct ReaderCase {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-[[maybe_unused]] void PrintTo(const ReaderCase& c, std::ostream* os) { *os << c.name; }
+[[maybe_unused]] void PrintTo(const ReaderCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 template <class T, T (*Reader)(host::ByteBuffer&)>
 std::function<nlohmann::json(host::ByteBuffer&)> reader() {

@@ -176,8 +176,7 @@ FormatResult formatText(std::string_view f, std::span<const FormatArg> args) {
         }
         const std::string_view written = f.substr(pct, next - pct);
         i = next;
-        const std::size_t index =
-            ph.position > 0 ? static_cast<std::size_t>(ph.position - 1) : sequential++;
+        const std::size_t index = ph.position > 0 ? static_cast<std::size_t>(ph.position - 1) : sequential++;
         if (index >= args.size()) {
             addError(r.errors, "no argument for '" + std::string(written) + "'");
             r.text.append(written);
