@@ -63,39 +63,32 @@ Sequence& Sequence::value(float from, float to, double duration, std::function<v
     return *this;
 }
 
-Sequence& Sequence::move(GameObject& node, Vec3 to, double duration, Ease ease) {
+Sequence& Sequence::nodeStep(Step::Kind kind, GameObject& node, double duration, Ease ease) {
     Step s;
-    s.kind = Step::Kind::Move;
-    s.toV = to;
+    s.kind = kind;
     s.duration = duration;
     s.ease = ease;
     s.node = node.ref();
     s.hasNode = true;
     steps_.push_back(std::move(s));
+    return *this;
+}
+
+Sequence& Sequence::move(GameObject& node, Vec3 to, double duration, Ease ease) {
+    nodeStep(Step::Kind::Move, node, duration, ease);
+    steps_.back().toV = to;
     return *this;
 }
 
 Sequence& Sequence::scale(GameObject& node, Vec3 to, double duration, Ease ease) {
-    Step s;
-    s.kind = Step::Kind::Scale;
-    s.toV = to;
-    s.duration = duration;
-    s.ease = ease;
-    s.node = node.ref();
-    s.hasNode = true;
-    steps_.push_back(std::move(s));
+    nodeStep(Step::Kind::Scale, node, duration, ease);
+    steps_.back().toV = to;
     return *this;
 }
 
 Sequence& Sequence::fade(GameObject& node, float alpha, double duration, Ease ease) {
-    Step s;
-    s.kind = Step::Kind::Fade;
-    s.to = alpha;
-    s.duration = duration;
-    s.ease = ease;
-    s.node = node.ref();
-    s.hasNode = true;
-    steps_.push_back(std::move(s));
+    nodeStep(Step::Kind::Fade, node, duration, ease);
+    steps_.back().to = alpha;
     return *this;
 }
 

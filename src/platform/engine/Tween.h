@@ -90,6 +90,8 @@ private:
         bool hasNode = false;
     };
     explicit Sequence(Tweens& owner) : owner_(&owner) {}
+    // Appends a step that tweens a node (move, scale, fade); the caller sets its target value.
+    Sequence& nodeStep(Step::Kind kind, GameObject& node, double duration, Ease ease);
     Tweens* owner_;
     std::vector<Step> steps_;
     std::function<void()> onComplete_;

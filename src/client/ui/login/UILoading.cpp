@@ -6,6 +6,7 @@
 #include "client/framework/levelManager.h"
 #include "client/framework/uiManager.h"
 #include "client/gameData/gameDataManager.h"
+#include "client/ui/login/loginBackground.h"
 #include "client/ui/login/loginUiState.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Engine.h"
@@ -19,22 +20,7 @@ GAME_REGISTER_UI(UILoading, .resName = "uiLoading");
 
 void UILoading::start(const OpenArgs& args) {
     // 1. background, by the login window's rule
-    if (auto* bg = getCom<engine::Image>("imgBg")) {
-        host::CGameUtil& util = host::gameUtil.get();
-        const std::string product = util.getStringFromMetaData("productName");
-        std::string image;
-        if (product == lang(30620))
-            image = "lag_denglu_bg_pemvo";
-        else if (product == lang(30621))
-            image = "lag_denglu_bg_test";
-        else if (product == lang(30622))
-            image = "lag_jiulou_bg004";
-        if (util.GetPlatform() == 2) {
-            if (auto sprite = util.LoadLocalTexture("/../bg.jpg")) bg->sprite = sprite->name();
-        } else if (!image.empty()) {
-            if (auto sprite = loadLargeImg(image)) bg->sprite = sprite->name();
-        }
-    }
+    if (auto* bg = getCom<engine::Image>("imgBg")) setLoginBackground(*this, *bg);
 
     // 2. the list; the window-made event
     preLoadList_.clear();

@@ -12,6 +12,7 @@
 #include "client/gameData/gameDataManager.h"
 #include "client/gameData/playerRecord.h"
 #include "client/message/login/loginFlows.h"
+#include "client/ui/login/loginBackground.h"
 #include "client/ui/login/loginUiState.h"
 #include "client/ui/login/serverDeco.h"
 #include "platform/engine/Assets.h"
@@ -165,25 +166,7 @@ void UILogin::onClear() {
 }
 
 void UILogin::setBackground() {
-    auto* bg = getCom<engine::Image>("imgBg");
-    if (!bg) return;
-    host::CGameUtil& util = host::gameUtil.get();
-    if (util.GetPlatform() == 2) {
-        if (auto sprite = util.LoadLocalTexture("/../bg.jpg")) bg->sprite = sprite->name();
-        return;
-    }
-    const std::string product = util.getStringFromMetaData("productName");
-    std::string image;
-    if (product == lang(30620))
-        image = "lag_denglu_bg_pemvo";
-    else if (product == lang(30621))
-        image = "lag_denglu_bg_test";
-    else if (product == lang(30622))
-        image = "lag_jiulou_bg004";
-    if (!image.empty()) {
-        if (auto sprite = loadLargeImg(image)) bg->sprite = sprite->name();
-    }
-    // Any other product keeps the prefab's own background.
+    if (auto* bg = getCom<engine::Image>("imgBg")) setLoginBackground(*this, *bg);
 }
 
 void UILogin::channelLoginSuccess(const ChannelLoginInfo& info) {
