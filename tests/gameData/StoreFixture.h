@@ -33,9 +33,7 @@ protected:
     void SetUp() override {
         clock =
             &ctx.install<engine::Clock>(std::make_unique<engine::Clock>(engine::Clock::makeManual(kStart)));
-        auto fake = std::make_unique<FakeNetwork>();
-        net = fake.get();
-        ctx.install<host::CNetworkManager>(std::move(fake));
+        net = &FakeNetwork::install(ctx);
         host::NetworkCallbacks callbacks;
         callbacks.recieve = [](host::ByteBuffer& b) { game::ProtocolManager::recieve(b); };
         net->setCallbacks(std::move(callbacks));

@@ -38,10 +38,7 @@ protected:
     }
 
     static FakeNetwork& installFake(engine::Context& ctx) {
-        auto fake = std::make_unique<FakeNetwork>();
-        FakeNetwork& ref = *fake;
-        ctx.install<host::CNetworkManager>(std::move(fake));
-        return ref;
+        return FakeNetwork::install(ctx);
     }
 
     // Loads t_language rows {id, text} on top of the fixture's.

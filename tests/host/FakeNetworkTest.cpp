@@ -16,9 +16,7 @@ class FakeNetworkTest : public ::testing::Test {
 protected:
     FakeNetworkTest() : scope_(ctx_) {
         ctx_.get<engine::Logger>().setQuiet(true);
-        auto fake = std::make_unique<test::FakeNetwork>();
-        fake_ = fake.get();
-        ctx_.install<host::CNetworkManager>(std::move(fake));
+        fake_ = &test::FakeNetwork::install(ctx_);
         host::NetworkCallbacks cb;
         cb.recieve = [this](host::ByteBuffer& m) { got_.push_back("msg:" + std::to_string(m.ReadShort())); };
         cb.onUserDisconnectServer = [this] { got_.push_back("userLeft"); };

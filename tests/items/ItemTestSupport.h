@@ -3,6 +3,7 @@
 // dispatcher, a quiet capturing log, small item, equipment, grade and title tables, and the item
 // events recorded in order.
 
+#include "items/ItemRecordSamples.h"
 #include "client/common/EventType.h"
 #include "client/dataConfig/dataConfigMgr.h"
 #include "client/framework/eventManager.h"
@@ -46,9 +47,7 @@ protected:
     void SetUp() override {
         ctx.install<engine::Clock>(
             std::make_unique<engine::Clock>(engine::Clock::makeManual(1'700'000'000.0)));
-        auto fake = std::make_unique<FakeNetwork>();
-        net = fake.get();
-        ctx.install<host::CNetworkManager>(std::move(fake));
+        net = &FakeNetwork::install(ctx);
         host::NetworkCallbacks callbacks;
         callbacks.recieve = [](host::ByteBuffer& b) { game::ProtocolManager::recieve(b); };
         net->setCallbacks(std::move(callbacks));
@@ -121,21 +120,10 @@ protected:
     }
 
     static game::p_item item(int sid, int count, std::int64_t overTime = 0, int use = 0) {
-        game::p_item r;
-        r.sid = sid;
-        r.count = count;
-        r.overTime = overTime;
-        r.use = static_cast<std::int8_t>(use);
-        return r;
+        return itemSamples::item(sid, count, overTime, use);
     }
     static game::p_equipment equip(std::int64_t id, int sid, int level, int grade) {
-        game::p_equipment r;
-        r.id = id;
-        r.sid = sid;
-        r.level = level;
-        r.grade = grade;
-        r.count = 1;
-        return r;
+        return itemSamples::equip(id, sid, level, grade);
     }
 
     game::ItemData& model() { return *game::itemData; }

@@ -6,6 +6,7 @@
 // read. Every test fails when an error was logged that it did not expect (a node the code looks up
 // and the shipped prefab lacks, for one).
 
+#include "items/ItemRecordSamples.h"
 #include "client/common/EventType.h"
 #include "client/common/gameDef.h"
 #include "client/dataConfig/dataConfigMgr.h"
@@ -97,9 +98,7 @@ protected:
     ItemUiTest() : scope_(ctx_) {
         ctx_.install<engine::Clock>(
             std::make_unique<engine::Clock>(engine::Clock::makeManual(1'700'000'000.0)));
-        auto fake = std::make_unique<test::FakeNetwork>();
-        net = fake.get();
-        ctx_.install<host::CNetworkManager>(std::move(fake));
+        net = &test::FakeNetwork::install(ctx_);
         host::NetworkCallbacks callbacks;
         callbacks.recieve = [](host::ByteBuffer& b) { game::ProtocolManager::recieve(b); };
         net->setCallbacks(std::move(callbacks));
@@ -214,21 +213,10 @@ protected:
     }
 
     static game::p_item item(int sid, int count, std::int64_t overTime = 0, int use = 0) {
-        game::p_item r;
-        r.sid = sid;
-        r.count = count;
-        r.overTime = overTime;
-        r.use = static_cast<std::int8_t>(use);
-        return r;
+        return itemSamples::item(sid, count, overTime, use);
     }
     static game::p_equipment equip(std::int64_t id, int sid, int level, int grade) {
-        game::p_equipment r;
-        r.id = id;
-        r.sid = sid;
-        r.level = level;
-        r.grade = grade;
-        r.count = 1;
-        return r;
+        return itemSamples::equip(id, sid, level, grade);
     }
     void load(std::vector<game::p_item> items, std::vector<game::p_equipment> equips = {}) {
         game::itemData->loadAll(items, equips);

@@ -58,10 +58,7 @@ protected:
     }
 
     static FakeNetwork& installFake(engine::Context& ctx) {
-        auto fake = std::make_unique<FakeNetwork>();
-        FakeNetwork& ref = *fake;
-        ctx.install<host::CNetworkManager>(std::move(fake));
-        return ref;
+        return FakeNetwork::install(ctx);
     }
 
     static void loadTexts(const std::string& rows) {

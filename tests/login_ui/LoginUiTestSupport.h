@@ -79,10 +79,7 @@ protected:
     }
 
     static FakeNetwork& installFake(engine::Context& ctx) {
-        auto fake = std::make_unique<FakeNetwork>();
-        FakeNetwork& ref = *fake;
-        ctx.install<host::CNetworkManager>(std::move(fake));
-        return ref;
+        return FakeNetwork::install(ctx);
     }
 
     // One frame of dt seconds: network, the client's update, the engine's steps.

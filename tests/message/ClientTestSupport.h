@@ -34,10 +34,7 @@ protected:
     }
 
     static FakeNetwork& installNetwork(engine::Context& ctx) {
-        auto fake = std::make_unique<FakeNetwork>();
-        FakeNetwork& ref = *fake;
-        ctx.install<host::CNetworkManager>(std::move(fake));
-        return ref;
+        return FakeNetwork::install(ctx);
     }
 
     // Leaves the popups and the reconnect and back-to-login flows as recorded calls only, so a

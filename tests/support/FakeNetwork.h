@@ -4,8 +4,7 @@
 //
 //   engine::Context ctx;
 //   engine::ContextScope scope(ctx);
-//   auto& net = ctx.install<host::CNetworkManager>(std::make_unique<test::FakeNetwork>());
-//   auto& fake = static_cast<test::FakeNetwork&>(net);   // or keep the pointer before install
+//   test::FakeNetwork& fake = test::FakeNetwork::install(ctx);
 //   ... client code calls NetworkMgr->SendMessage(...) ...
 //   ASSERT_EQ(fake.sentCount(), 1u);
 //   EXPECT_EQ(fake.header(0).blockId, 1003);
@@ -27,6 +26,7 @@
 #include "platform/host/CNetworkManager.h"
 
 #include <cstdint>
+#include <memory>
 #include <deque>
 #include <optional>
 #include <string>
@@ -37,6 +37,11 @@ namespace test {
 
 class FakeNetwork : public host::CNetworkManager {
 public:
+    // Puts a new double in the context's place of the network manager.
+    static FakeNetwork& install(engine::Context& ctx) {
+        return ctx.install<host::CNetworkManager>(std::make_unique<FakeNetwork>());
+    }
+
     // The request header every encoder writes: block id, block id again, unique id, command type
     // (a Byte in the chat block 7200, a Short elsewhere).
     struct Header {

@@ -40,15 +40,16 @@ public:
         }
     }
 
-    // Installs an object (a fake, or a subclass) for T; replaces an earlier one.
+    // Installs an object (a fake, or a subclass) for T; replaces an earlier one. Returns the
+    // object as its own type, so a test keeps its fake without a cast.
     template <class T, class U>
-    T& install(std::unique_ptr<U> object) {
+    U& install(std::unique_ptr<U> object) {
         static_assert(std::is_base_of_v<T, U> || std::is_same_v<T, U>);
         const std::size_t slot = detail::serviceSlot<T>();
         if (slot >= slots_.size()) slots_.resize(slot + 1);
-        T* raw = object.get();
+        U* raw = object.get();
         Slot& s = slots_[slot];
-        s.object = raw;
+        s.object = static_cast<T*>(raw);
         s.owner = std::shared_ptr<void>(object.release(), [](void* p) { delete static_cast<U*>(p); });
         creationOrder_.push_back(slot);
         return *raw;
