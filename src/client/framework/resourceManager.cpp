@@ -104,18 +104,24 @@ void ResourceManager::asyncLoadCompeleted(const host::AsyncLoadResult& request) 
     }
     // A synchronous load may have entered the bundle while this one ran: count on the record in
     // use (or revive the released one) instead of replacing it, which would lose its references.
-    std::shared_ptr<GameAsset> record;
-    if (auto it = mapGameAssets.find(info.assetBundleName); it != mapGameAssets.end()) {
-        record = it->second;
-    } else if (!(record = revive(info))) {
-        record = std::make_shared<GameAsset>();
-        record->assetBundleName = info.assetBundleName;
-        record->assetName = info.resName;
-        record->assetType = info.assetType;
-        mapGameAssets[info.assetBundleName] = record;
-    }
+    std::shared_ptr<GameAsset> record = loadedOrRevived(info);
+    if (!record) record = newRecord(info);
     if (!record->bundle) record->bundle = request.bundle;
     countAndCallBack(record, info);
+}
+
+std::shared_ptr<GameAsset> ResourceManager::loadedOrRevived(const DownloadInfo& info) {
+    if (auto it = mapGameAssets.find(info.assetBundleName); it != mapGameAssets.end()) return it->second;
+    return revive(info);
+}
+
+std::shared_ptr<GameAsset> ResourceManager::newRecord(const DownloadInfo& info) {
+    auto record = std::make_shared<GameAsset>();
+    record->assetBundleName = info.assetBundleName;
+    record->assetName = info.resName;
+    record->assetType = info.assetType;
+    mapGameAssets[info.assetBundleName] = record;
+    return record;
 }
 
 int ResourceManager::refCountOf(std::string_view abName) const {
@@ -148,18 +154,13 @@ void ResourceManager::loadSync(const DownloadInfo& info) {
     // counted once a route, and release() walks the same routes back.
     for (const std::string& dep : dependenciesOf(info.assetBundleName)) loadSync(dependencyRequest(dep));
 
-    std::shared_ptr<GameAsset> record;
-    if (auto it = mapGameAssets.find(info.assetBundleName); it != mapGameAssets.end()) {
-        record = it->second;
-    } else if (!(record = revive(info))) {
-        record = std::make_shared<GameAsset>();
-        record->assetBundleName = info.assetBundleName;
-        record->assetName = info.resName;
-        record->assetType = info.assetType;
+    std::shared_ptr<GameAsset> record = loadedOrRevived(info);
+    if (!record) {
         // An unreadable bundle keeps its record without a bundle (the engine logged why), so its
         // reference is counted and given back like any other.
-        record->bundle = engine::bundles->loadFromPath(info.resPath);
-        mapGameAssets[info.assetBundleName] = record;
+        auto bundle = engine::bundles->loadFromPath(info.resPath);
+        record = newRecord(info);
+        record->bundle = std::move(bundle);
     }
     countAndCallBack(record, info);
 }
@@ -167,10 +168,8 @@ void ResourceManager::loadSync(const DownloadInfo& info) {
 void ResourceManager::loadAsync(const DownloadInfo& info) {
     for (const std::string& dep : dependenciesOf(info.assetBundleName)) loadAsync(dependencyRequest(dep));
 
-    if (auto it = mapGameAssets.find(info.assetBundleName); it != mapGameAssets.end()) {
-        countAndCallBack(it->second, info);
-    } else if (auto revived = revive(info)) {
-        countAndCallBack(revived, info);
+    if (auto record = loadedOrRevived(info)) {
+        countAndCallBack(record, info);
     } else {
         // A bundle already queued is queued again; at its turn it finds itself loaded.
         downloadList.push_back(info);

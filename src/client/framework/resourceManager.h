@@ -126,6 +126,10 @@ private:
     void loadAsync(const DownloadInfo& info);
     // Moves a released record back into use, taking the request's asset name and kind.
     std::shared_ptr<GameAsset> revive(const DownloadInfo& info);
+    // The record of a loaded bundle, else the released one revived, else nullptr.
+    std::shared_ptr<GameAsset> loadedOrRevived(const DownloadInfo& info);
+    // A new record for the bundle, entered as loaded (its bundle not yet set).
+    std::shared_ptr<GameAsset> newRecord(const DownloadInfo& info);
     // Counts one reference on the record and calls the request back.
     static void countAndCallBack(const std::shared_ptr<GameAsset>& record, const DownloadInfo& info);
     void startNextDownload();
