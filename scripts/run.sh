@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
 # Builds the client and the sandbox server, starts the sandbox on free loopback ports and runs
 # the client against it: the client logs in as a new user (agreement, account name, enter, role
-# name, create), prints each window as it opens, and then leaves its console to you (type
-# `help`-less commands such as `windows`, `tree UIMainCity`, `state`, `wait 5`, `quit`; see
-# docs/console.md). The sandbox server stops when the client exits.
+# name, create), prints each window as it opens, and then leaves its console to you (commands
+# such as `windows`, `tree UIMainCity`, `state`, `wait 5`, `quit`; see docs/console.md). The
+# sandbox server stops when the client exits.
 #
-# Options are passed on to the client (e.g. --virtual-time). ACCOUNT and ROLE override the
-# account and role names (default: a fresh account each run).
+# Standard output carries only the console's answers; the build, the sandbox's ports and the
+# progress lines go to standard error. Options are passed on to the client (e.g. --virtual-time).
+# ACCOUNT and ROLE override the account and role names (default: a fresh account each run); they
+# may hold blanks and quotes. BUILD_DIR overrides the build tree (default build/release). The
+# run's temporary folder (its store, metadata and logs) is removed when the client exits.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
-scripts/build.sh build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_TESTS=OFF -DGAME_BENCH=OFF
+build_dir="${BUILD_DIR:-build/release}"
+{
+    scripts/setup.sh
+    scripts/build.sh "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_TESTS=OFF -DGAME_BENCH=OFF
+} >&2
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/gameclient-run.XXXXXX")"
 sandbox_pid=""
@@ -19,12 +25,14 @@ cleanup() {
         kill -TERM "$sandbox_pid" 2>/dev/null || true
         wait "$sandbox_pid" 2>/dev/null || true
     fi
-    rm -f "$work/ready" "$work/app.json" "$work/store.sqlite"*
+    rm -rf "$work"
 }
-trap cleanup EXIT INT TERM
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 # The sandbox on free ports; its ready line names them.
-build/release/sandbox-server --host 127.0.0.1 --port 0 --http-port 0 --ready-file "$work/ready" \
+"$build_dir/sandbox-server" --host 127.0.0.1 --port 0 --http-port 0 --ready-file "$work/ready" \
     </dev/null >"$work/sandbox.out" 2>"$work/sandbox.log" &
 sandbox_pid=$!
 for _ in $(seq 1 100); do
@@ -41,17 +49,29 @@ if [[ ! -s "$work/ready" ]]; then
     exit 1
 fi
 http_port="$(sed -n 's/.*http=\([0-9][0-9]*\).*/\1/p' "$work/ready")"
-echo "sandbox server: $(cat "$work/ready"); logs: $work/client.log, $work/sandbox.log" >&2
+echo "sandbox server: $(cat "$work/ready"); logs (removed at exit): $work/client.log, $work/sandbox.log" >&2
 
 # The app metadata with the server list pointed at the sandbox.
 sed -e "s/\"GMCPort\": *\"[^\"]*\"/\"GMCPort\": \"$http_port\"/" \
     -e "s/\"GMCDomainName\": *\"[^\"]*\"/\"GMCDomainName\": \"127.0.0.1\"/" data/app.json >"$work/app.json"
 
+# One console word: quoted, with \ and " escaped, so blanks and quotes stay in it.
+console_word() {
+    local s="${1//\\/\\\\}"
+    s="${s//\"/\\\"}"
+    printf '"%s"' "$s"
+}
+
 account="${ACCOUNT:-player$$}"
 role="${ROLE:-新官$((RANDOM % 1000))}"
 echo "logging in as $account, role $role; the console is yours once it answers ok" >&2
-status=0
-{ printf 'login %s %s\n' "$account" "$role"; cat; } |
-    build/release/gameclient --console --meta "$work/app.json" --store "$work/store.sqlite" \
-        --log "$work/client.log" "$@" || status=$?
+# The exit status is the client's (the feeding `cat` may end on a closed pipe).
+set +e
+{
+    printf 'login %s %s\n' "$(console_word "$account")" "$(console_word "$role")"
+    cat
+} | "$build_dir/gameclient" --console --meta "$work/app.json" --store "$work/store.sqlite" \
+    --log "$work/client.log" "$@"
+status=${PIPESTATUS[1]}
+set -e
 exit "$status"

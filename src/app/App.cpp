@@ -16,12 +16,16 @@
 #include "platform/host/LocalStore.h"
 #include "platform/host/SdkBridges.h"
 
+#include <nlohmann/json.hpp>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <thread>
@@ -30,7 +34,26 @@ namespace app {
 
 std::string usage() {
     return "usage: gameclient [--data DIR] [--assets DIR] [--meta FILE] [--store FILE] [--log FILE] "
-           "[--virtual-time] [--frames N] [--console]";
+           "[--virtual-time] [--frames N] [--console] [--help]";
+}
+
+std::string help() {
+    return usage() +
+           "\n"
+           "\n"
+           "  --data DIR      configuration tables (DIR/config) and app metadata (default: data)\n"
+           "  --assets DIR    resource bundles (DIR/bundles) and app-shipped prefabs (DIR/app)\n"
+           "                  (default: assets)\n"
+           "  --meta FILE     the app metadata, one flat JSON object (default: DIR/app.json of --data)\n"
+           "  --store FILE    the device's local store (default: the user's data directory)\n"
+           "  --log FILE      write the log to FILE (default: standard error)\n"
+           "  --virtual-time  client time moves one frame step a frame; with --console, only\n"
+           "                  while a command is pending\n"
+           "  --frames N      stop after N frames (default: run until quit)\n"
+           "  --console       read commands on standard input, answer on standard output\n"
+           "                  (windows, tree, tap, input, toggle, slide, wait, state, row, login, quit;\n"
+           "                  see docs/console.md)\n"
+           "  --help          this text\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -59,6 +82,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             o.virtualTime = true;
         } else if (a == "--console") {
             o.console = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
         } else if (a == "--frames") {
             std::string n;
             if (!value(n)) return std::nullopt;
@@ -83,10 +108,27 @@ App::App(Options options) : options_(std::move(options)) {}
 
 bool App::setUp() {
     auto& ctx = engine::Context::current();
-    if (!options_.logFile.empty() && !ctx.get<engine::Logger>().setFile(options_.logFile)) return false;
+    // A start that fails says why on standard error, and in the log when that is a file.
+    const auto fail = [this](const std::string& why) {
+        std::cerr << "gameclient: cannot start: " << why << std::endl;
+        if (!options_.logFile.empty()) engine::logError("cannot start: " + why);
+        return false;
+    };
+    if (!options_.logFile.empty() && !ctx.get<engine::Logger>().setFile(options_.logFile))
+        return fail("the log file " + options_.logFile + " cannot be written");
     ctx.install<engine::Clock>(std::make_unique<engine::Clock>(
         options_.virtualTime ? engine::Clock::makeVirtual(kFrameStep) : engine::Clock()));
 
+    {
+        std::ifstream meta(options_.metaFile);
+        if (!meta) return fail("the app metadata " + options_.metaFile + " cannot be read");
+        const auto doc = nlohmann::json::parse(meta, nullptr, false);
+        if (doc.is_discarded() || !doc.is_object())
+            return fail("the app metadata " + options_.metaFile + " is not one JSON object");
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(options_.assetsDir + "/app/UIRoot.prefab.json", ec))
+        return fail("the assets directory " + options_.assetsDir + " has no app/UIRoot.prefab.json");
     engine::bundles->setAssetsDir(options_.assetsDir);
     game::gameDef->setResRootPath(options_.assetsDir + "/bundles/");
     host::gameUtil->setMetaDataPath(options_.metaFile);
@@ -95,10 +137,7 @@ bool App::setUp() {
     host::localStore->open(options_.storeFile.empty() ? host::LocalStore::defaultPath() : options_.storeFile);
 
     const auto loaded = game::dataConfigMgr::loadAll(options_.dataDir + "/config");
-    if (!loaded) {
-        engine::logError("the configuration tables could not be loaded:\n" + loaded.error);
-        return false;
-    }
+    if (!loaded) return fail("the configuration tables could not be loaded:\n" + loaded.error);
     game::loadFramework();
     return true;
 }

@@ -18,11 +18,14 @@ struct Options {
     bool virtualTime = false;
     std::int64_t frames = -1;  // -1: run until quit
     bool console = false;
+    bool help = false;  // --help: print help() and exit
 };
 
 // Parses the command line; nullopt with `error` set when it is malformed.
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
 std::string usage();
+// The usage line and one line on each option.
+std::string help();
 
 // Frames per second of the real-time loop and the step of the virtual clock.
 inline constexpr double kFrameStep = 1.0 / 60.0;
@@ -32,7 +35,7 @@ public:
     explicit App(Options options);
 
     // Sets up the platform parts of the current context and loads the configuration tables;
-    // false (with the error logged) when the client cannot start.
+    // false when the client cannot start, the reason written on standard error and the log.
     bool setUp();
     // gameMain.start().
     void start();

@@ -1,8 +1,10 @@
 #include "app/Console.h"
 
 #include "client/common/UiHooks.h"
+#include "client/common/textExcerpt.h"
 #include "client/dataConfig/ConfigStore.h"
 #include "client/dataConfig/ConfigTable.h"
+#include "client/framework/levelManager.h"
 #include "client/framework/uiManager.h"
 #include "client/gameData/gameDataManager.h"
 #include "client/message/login/loginMsgs.h"
@@ -29,13 +31,9 @@ double clientTime() {
     return engine::frameClock->realtimeSinceStartup();
 }
 
-std::string joinFrom(const std::vector<std::string>& words, std::size_t from) {
-    std::string out;
-    for (std::size_t i = from; i < words.size(); ++i) {
-        if (i > from) out += ' ';
-        out += words[i];
-    }
-    return out;
+// Input echoed in an answer: at most 200 bytes of it, escaped.
+std::string echo(std::string_view text) {
+    return game::textExcerpt(text, 200);
 }
 
 std::shared_ptr<game::UIBase> startedWindow(std::string_view key) {
@@ -54,7 +52,7 @@ std::string visibleTexts(const engine::GameObject& node) {
         if (const auto* t = n.getComponent<engine::Text>())
             text = t->displayText();
         else if (const auto* f = n.getComponent<engine::InputField>())
-            text = f->text();
+            text = f->displayText();
         if (!text.empty()) {
             for (char& c : text)
                 if (c == '\n') c = ' ';
@@ -193,9 +191,18 @@ struct LoginPending : Console::Pending {
             case Stage::WaitList: {
                 auto login = game::uiMgr->getUIAs<game::UILogin>("UILogin");
                 if (!login || !login->isOpen()) return {};
+                // A list still on its way (as after a return from the main city) is waited for:
+                // its arrival may open the server-list window, which the player then closes.
+                if (login->serverListLoading()) return {};
                 if (!login->serverListGot()) {
                     const std::string shown = shownSince(mark);
                     if (!shown.empty()) return "error: " + shown;
+                    return {};
+                }
+                if (auto list = startedWindow("UIServerList")) {
+                    const auto r = host::tap(*list->root(), "nodeJiemian/btnClose");
+                    if (r != host::InputResult::Done)
+                        return "error: server-list close button: " + std::string(host::describe(r));
                     return {};
                 }
                 if (game::uiMgr->findWindow("UIServerList")) return {};
@@ -235,42 +242,81 @@ struct LoginPending : Console::Pending {
 Console::Console(std::ostream& out, std::function<void()> quit) : out_(out), quitApp_(std::move(quit)) {}
 Console::~Console() = default;
 
-std::vector<std::string> Console::split(std::string_view line) {
-    std::vector<std::string> words;
+bool Console::tokenize(std::string_view line, std::vector<Word>& words) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    words.clear();
     std::size_t i = 0;
     while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        while (i < line.size() && blank(line[i])) ++i;
         if (i >= line.size()) break;
-        std::string word;
+        Word word{{}, i, i, false};
         if (line[i] == '"') {
+            word.quoted = true;
             ++i;
-            while (i < line.size() && line[i] != '"') {
+            bool closed = false;
+            while (i < line.size()) {
+                if (line[i] == '"') {
+                    closed = true;
+                    ++i;
+                    break;
+                }
                 if (line[i] == '\\' && i + 1 < line.size()) ++i;
-                word += line[i++];
+                word.text += line[i++];
             }
-            ++i;  // the closing quote
+            if (!closed) return false;
         } else {
-            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') word += line[i++];
+            while (i < line.size() && !blank(line[i])) word.text += line[i++];
         }
+        word.end = i;
         words.push_back(std::move(word));
     }
-    return words;
+    return true;
+}
+
+std::vector<std::string> Console::split(std::string_view line) {
+    std::vector<Word> words;
+    tokenize(line, words);
+    std::vector<std::string> out;
+    for (auto& w : words) out.push_back(std::move(w.text));
+    return out;
 }
 
 void Console::feed(std::string_view bytes) {
-    partial_.append(bytes);
     std::size_t at;
-    while ((at = partial_.find('\n')) != std::string::npos) {
-        std::string line = partial_.substr(0, at);
-        partial_.erase(0, at + 1);
-        submit(line);
+    while ((at = bytes.find('\n')) != std::string_view::npos) {
+        take(bytes.substr(0, at));
+        if (overlongBytes_) {
+            queue_.push_back({{}, overlongBytes_});
+        } else {
+            queue_.push_back({std::move(partial_), 0});
+        }
+        partial_.clear();
+        overlongBytes_ = 0;
+        bytes.remove_prefix(at + 1);
+    }
+    take(bytes);
+    if (!pending_) startNext();
+}
+
+// Keeps the bytes of an unfinished line; past the limit only their count is kept.
+void Console::take(std::string_view bytes) {
+    if (overlongBytes_) {
+        overlongBytes_ += bytes.size();
+    } else if (partial_.size() + bytes.size() > kMaxLineBytes) {
+        overlongBytes_ = partial_.size() + bytes.size();
+        partial_.clear();
+        partial_.shrink_to_fit();
+    } else {
+        partial_.append(bytes);
     }
 }
 
 void Console::endOfInput() {
-    if (!partial_.empty()) {
-        submit(partial_);
+    if (!partial_.empty() || overlongBytes_) {
+        queue_.push_back({std::move(partial_), overlongBytes_});
         partial_.clear();
+        overlongBytes_ = 0;
+        if (!pending_) startNext();
     }
     inputEnded_ = true;
     if (!busy()) {
@@ -280,7 +326,10 @@ void Console::endOfInput() {
 }
 
 void Console::submit(const std::string& line) {
-    queue_.push_back(line);
+    if (line.size() > kMaxLineBytes)
+        queue_.push_back({{}, line.size()});
+    else
+        queue_.push_back({line, 0});
     if (!pending_) startNext();
 }
 
@@ -314,73 +363,116 @@ void Console::answer(const std::vector<std::string>& lines, const std::string& l
 
 void Console::startNext() {
     while (!pending_ && !queue_.empty() && !quit_) {
-        const std::string line = queue_.front();
+        const Line line = std::move(queue_.front());
         queue_.pop_front();
-        run(line);
+        if (line.tooLongBytes)
+            answer({}, "error: line too long (" + std::to_string(line.tooLongBytes) + " bytes, at most " +
+                           std::to_string(kMaxLineBytes) + ")");
+        else
+            run(line.text);
     }
 }
 
 void Console::run(const std::string& line) {
-    const std::vector<std::string> w = split(line);
+    std::vector<Word> w;
+    if (!tokenize(line, w)) return answer({}, "error: unclosed quote in: " + echo(line));
     if (w.empty()) return;  // blank lines are ignored
-    const std::string& cmd = w[0];
+    const std::string& cmd = w[0].text;
+    // The words from `from` on, as one text: a quoted word alone as it reads, else the line as
+    // typed from the first of them (trailing blanks dropped); nullopt when a quoted word is
+    // followed by more.
+    const auto rest = [&](std::size_t from, std::size_t upTo) -> std::optional<std::string> {
+        if (from >= upTo) return std::string();
+        if (w[from].quoted) {
+            if (upTo - from > 1) return std::nullopt;
+            return w[from].text;
+        }
+        return line.substr(w[from].begin, w[upTo - 1].end - w[from].begin);
+    };
     const auto window = [&](std::string& error) -> std::shared_ptr<game::UIBase> {
         if (w.size() < 2) {
             error = "error: no window given";
             return nullptr;
         }
-        auto found = game::uiMgr->findWindow(w[1]);
-        if (!found || !found->root()) error = "error: no open window " + w[1];
+        auto found = game::uiMgr->findWindow(w[1].text);
+        if (!found || !found->root()) error = "error: no open window " + echo(w[1].text);
         return found && found->root() ? found : nullptr;
     };
     const auto inputAnswer = [&](host::InputResult r) {
         answer({}, r == host::InputResult::Done ? "ok" : "error: " + std::string(host::describe(r)));
     };
+    // The node at the path under the window's root, the steps as the tree names them.
+    const auto nodeAt = [&](engine::GameObject& root, const std::string& path, std::string& error) {
+        engine::GameObject* node = engine::findIndexed(root, path);
+        if (!node) error = "error: no node " + echo(path);
+        return node;
+    };
+    const auto noWords = [&](const char* usage) {
+        if (w.size() == 1) return true;
+        answer({}, std::string("error: usage: ") + usage);
+        return false;
+    };
 
     try {
         if (cmd == "windows") {
+            if (!noWords("windows")) return;
             std::vector<std::string> lines;
             for (const auto& o : game::uiMgr->openWindows()) lines.push_back(o.key + " " + o.layer);
             answer(lines, "ok");
-        } else if (cmd == "tree") {
+        } else if (cmd == "tree" || cmd == "tap") {
             std::string error;
             auto win = window(error);
             if (!win) return answer({}, error);
-            engine::GameObject* node = win->root();
-            if (w.size() > 2) node = node->find(joinFrom(w, 2));
-            if (!node) return answer({}, "error: no node " + joinFrom(w, 2));
-            answer(engine::dumpTree(*node), "ok");
-        } else if (cmd == "tap") {
-            std::string error;
-            auto win = window(error);
-            if (!win) return answer({}, error);
-            if (w.size() < 3) return answer({}, "error: usage: tap <window> <path>");
-            inputAnswer(host::tap(*win->root(), joinFrom(w, 2)));
+            if (cmd == "tap" && w.size() < 3) return answer({}, "error: usage: tap <window> <path>");
+            const auto path = rest(2, w.size());
+            if (!path)
+                return answer({}, "error: usage: " + cmd + " <window> <path>: words after the quoted path");
+            engine::GameObject* node = nodeAt(*win->root(), *path, error);
+            if (!node) return answer({}, error);
+            if (cmd == "tree") return answer(engine::dumpTree(*node), "ok");
+            inputAnswer(host::tap(*node, ""));
         } else if (cmd == "input") {
             std::string error;
             auto win = window(error);
             if (!win) return answer({}, error);
             if (w.size() < 3) return answer({}, "error: usage: input <window> <path> <text>");
-            inputAnswer(host::input(*win->root(), w[2], joinFrom(w, 3)));
+            std::string text;
+            if (w.size() > 3) {
+                if (w[3].quoted && w.size() > 4)
+                    return answer({},
+                                  "error: usage: input <window> <path> <text>: words after the quoted text");
+                // One blank separates the path from the text; the rest is the text as typed.
+                text = w[3].quoted ? w[3].text : line.substr(w[2].end + 1);
+                while (!w[3].quoted && !text.empty() && text.back() == '\r') text.pop_back();
+            }
+            engine::GameObject* node = nodeAt(*win->root(), w[2].text, error);
+            if (!node) return answer({}, error);
+            inputAnswer(host::input(*node, "", text));
         } else if (cmd == "toggle" || cmd == "slide") {
             std::string error;
             auto win = window(error);
             if (!win) return answer({}, error);
             if (w.size() < 4) return answer({}, "error: usage: " + cmd + " <window> <path> <value>");
-            const std::string path = joinFrom(std::vector<std::string>(w.begin(), w.end() - 1), 2);
-            const std::string& value = w.back();
-            if (cmd == "toggle") {
-                if (value != "0" && value != "1") return answer({}, "error: toggle takes 0 or 1");
-                return inputAnswer(host::toggle(*win->root(), path, value == "1"));
-            }
+            const auto path = rest(2, w.size() - 1);
+            if (!path)
+                return answer(
+                    {}, "error: usage: " + cmd + " <window> <path> <value>: words after the quoted path");
+            const std::string& value = w.back().text;
+            if (cmd == "toggle" && value != "0" && value != "1")
+                return answer({}, "error: toggle takes 0 or 1");
             float v = 0.0f;
-            const auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
-            if (ec != std::errc() || p != value.data() + value.size() || !std::isfinite(v))
-                return answer({}, "error: not a number: " + value);
-            inputAnswer(host::slide(*win->root(), path, v));
+            if (cmd == "slide") {
+                const auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
+                if (ec != std::errc() || p != value.data() + value.size() || !std::isfinite(v))
+                    return answer({}, "error: not a number: " + echo(value));
+            }
+            engine::GameObject* node = nodeAt(*win->root(), *path, error);
+            if (!node) return answer({}, error);
+            if (cmd == "toggle") return inputAnswer(host::toggle(*node, "", value == "1"));
+            inputAnswer(host::slide(*node, "", v));
         } else if (cmd == "wait") {
             double seconds = 0.0;
-            const std::string value = w.size() > 1 ? w[1] : "";
+            const std::string value = w.size() > 1 ? w[1].text : "";
             const auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), seconds);
             if (w.size() != 2 || ec != std::errc() || p != value.data() + value.size() || !(seconds >= 0) ||
                 seconds > 86400.0)
@@ -389,34 +481,39 @@ void Console::run(const std::string& line) {
             pending->until = clientTime() + seconds;
             pending_ = std::move(pending);
         } else if (cmd == "state") {
+            if (!noWords("state")) return;
             answer({game::gameDataManager->toJson().dump()}, "ok");
         } else if (cmd == "row") {
             if (w.size() != 3) return answer({}, "error: usage: row <table> <key>");
-            const auto* table = engine::Context::current().get<game::config::ConfigStore>().table(w[1]);
-            if (!table) return answer({}, "error: no table " + w[1]);
+            const auto* table = engine::Context::current().get<game::config::ConfigStore>().table(w[1].text);
+            if (!table) return answer({}, "error: no table " + echo(w[1].text));
             std::int64_t key = 0;
-            const auto [p, ec] = std::from_chars(w[2].data(), w[2].data() + w[2].size(), key);
-            if (ec != std::errc() || p != w[2].data() + w[2].size()) return answer({}, "error: no row");
+            const std::string& k = w[2].text;
+            const auto [p, ec] = std::from_chars(k.data(), k.data() + k.size(), key);
+            if (ec != std::errc() || p != k.data() + k.size()) return answer({}, "error: no row");
             const auto* row = table->find(key);
             if (!row) return answer({}, "error: no row");
             answer({game::config::rowToJson(*row)}, "ok");
         } else if (cmd == "quit") {
+            if (!noWords("quit")) return;
             answer({}, "ok");
             queue_.clear();
             quit_ = true;
             quitApp_();
         } else if (cmd == "login") {
-            if (w.size() < 2 || w.size() > 3 || w[1].empty())
+            if (w.size() < 2 || w.size() > 3 || w[1].text.empty())
                 return answer({}, "error: usage: login <account> [<role name>]");
+            if (game::levelMgr->getCurSceneName() == game::ESceneName::MainCity)
+                return answer({}, "error: already in the main city");
             auto pending = std::make_unique<LoginPending>();
-            pending->account = w[1];
-            pending->role = w.size() > 2 ? w[2] : "";
+            pending->account = w[1].text;
+            pending->role = w.size() > 2 ? w[2].text : "";
             pending->out = &out_;
             pending->deadline = clientTime() + LoginPending::kTimeLimit;
             pending->mark = lastCall();
             pending_ = std::move(pending);
         } else {
-            answer({}, "error: unknown command " + cmd);
+            answer({}, "error: unknown command " + echo(cmd));
         }
     } catch (const std::exception& e) {
         pending_.reset();

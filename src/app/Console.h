@@ -37,10 +37,27 @@ public:
     // Splits a command line into words; "..." quotes a word holding spaces (\" and \\ inside).
     static std::vector<std::string> split(std::string_view line);
 
+    // Longer lines are refused whole (with their length), never kept.
+    static constexpr std::size_t kMaxLineBytes = 64 * 1024;
+
     // A command that takes frames (defined in Console.cpp).
     struct Pending;
 
 private:
+    struct Word {
+        std::string text;
+        std::size_t begin = 0;  // where it starts and ends in the line (quotes included)
+        std::size_t end = 0;
+        bool quoted = false;
+    };
+    // A queued line, or the length of one refused as too long.
+    struct Line {
+        std::string text;
+        std::size_t tooLongBytes = 0;
+    };
+    // False on an unclosed quote.
+    static bool tokenize(std::string_view line, std::vector<Word>& words);
+    void take(std::string_view bytes);
     void startNext();
     void run(const std::string& line);
     void answer(const std::vector<std::string>& lines, const std::string& last);
@@ -49,7 +66,8 @@ private:
     std::ostream& out_;
     std::function<void()> quitApp_;
     std::string partial_;
-    std::deque<std::string> queue_;
+    std::size_t overlongBytes_ = 0;  // length of the unfinished line once past the limit
+    std::deque<Line> queue_;
     std::unique_ptr<Pending> pending_;
     bool inputEnded_ = false;
     bool quit_ = false;

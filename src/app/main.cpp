@@ -13,6 +13,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "gameclient: %s\n%s\n", error.c_str(), app::usage().c_str());
         return 2;
     }
+    if (options->help) {
+        std::fputs(app::help().c_str(), stdout);
+        return 0;
+    }
     engine::Context context;
     engine::ContextScope scope(context);
     app::App client(*options);

@@ -80,24 +80,87 @@ TEST_F(EngineAudio, OneShotsRunTheirClipLengthAndLoopsPlayOn) {
 
 class EngineTreeDump : public EngineFixture {};
 
-TEST_F(EngineTreeDump, IndentsHiddenMarksComponentsAndTextAsWritten) {
+TEST_F(EngineTreeDump, IndentsHiddenMarksComponentsAndTheTextThePlayerReads) {
     auto prefab = engine::parsePrefab(R"({"name": "uiDenglu", "children": [
         {"name": "txtTitle", "components": [{"type": "Text", "text": "<color=#ff0000>Log \"in\"</color>\nnow"}]},
         {"name": "btn Start", "active": false, "components": [{"type": "Image"}, {"type": "Button"}],
          "children": [{"name": "txt", "components": [{"type": "Text", "text": "Go"}]}]},
         {"name": "inputName", "components": [{"type": "InputField", "text": "abc"}]},
+        {"name": "rich", "components": [{"type": "UIRichText", "text": "<b>5</b> < 6"}]},
         {"name": "empty"}]})",
                                       "t.prefab.json");
     ASSERT_TRUE(prefab);
-    EXPECT_EQ(engine::dumpTree(prefab->root()),
-              (std::vector<std::string>{
-                  "uiDenglu",
-                  "  txtTitle [Text] \"<color=#ff0000>Log \\\"in\\\"</color>\\nnow\"",
-                  "  btn Start (hidden) [Image Button]",
-                  "    txt [Text] \"Go\"",
-                  "  inputName [InputField] \"abc\"",
-                  "  empty",
-              }));
+    EXPECT_EQ(engine::dumpTree(prefab->root()), (std::vector<std::string>{
+                                                    "uiDenglu",
+                                                    "  txtTitle [Text] \"Log \\\"in\\\"\\nnow\"",
+                                                    "  btn Start (hidden) [Image Button]",
+                                                    "    txt [Text] \"Go\"",
+                                                    "  inputName [InputField] \"abc\"",
+                                                    "  rich [UIRichText] \"5 < 6\"",
+                                                    "  empty",
+                                                }));
+}
+
+TEST_F(EngineTreeDump, ShowsWidgetStateMasksSecretsAndIndexesRepeatedNames) {
+    auto prefab = engine::parsePrefab(R"({"name": "w", "children": [
+        {"name": "bar", "components": [{"type": "Slider", "minValue": 0, "maxValue": 20, "value": 7.5}]},
+        {"name": "fill", "components": [{"type": "Image", "fillAmount": 0.25}]},
+        {"name": "tOn", "components": [{"type": "Toggle", "isOn": true}]},
+        {"name": "tOff", "components": [{"type": "Toggle", "interactable": false}]},
+        {"name": "btnOff", "components": [{"type": "Button", "interactable": false}]},
+        {"name": "btnOn", "components": [{"type": "Button"}]},
+        {"name": "pwd", "components": [{"type": "InputField", "text": "s3cr\u00e9t", "contentType": "Password"}]},
+        {"name": "list", "components": [{"type": "UIList"}], "children": [{"name": "View", "children": [
+            {"name": "Content", "children": [
+                {"name": "nodePrefab", "children": [{"name": "txt", "components": [{"type": "Text", "text": "T"}]}]},
+                {"name": "nodePrefab", "children": [{"name": "txt", "components": [{"type": "Text", "text": "A"}]}]},
+                {"name": "nodePrefab", "active": false},
+                {"name": "nodePrefab", "children": [{"name": "txt", "components": [{"type": "Text", "text": "B"}]}]},
+                {"name": "single"}]}]}]}]})",
+                                      "t.prefab.json");
+    ASSERT_TRUE(prefab);
+    const auto lines = engine::dumpTree(prefab->root());
+    const std::vector<std::string> expected{
+        "w",
+        "  bar [Slider] value=7.5 min=0 max=20",
+        "  fill [Image] fill=0.25",
+        "  tOn [Toggle] on",
+        "  tOff [Toggle] off disabled",
+        "  btnOff [Button] disabled",
+        "  btnOn [Button]",
+        "  pwd [InputField] \"******\"",
+        "  list [UIList]",
+        "    View",
+        "      Content",
+        "        nodePrefab",  // the list's template is no entry
+        "          txt [Text] \"T\"",
+        "        nodePrefab[0]",
+        "          txt [Text] \"A\"",
+        "        nodePrefab (hidden)",
+        "        nodePrefab[1]",
+        "          txt [Text] \"B\"",
+        "        single",
+    };
+    EXPECT_EQ(lines, expected);
+
+    // The indexes the dump shows are the ones a path takes; a plain name is the first child.
+    const engine::GameObject& root = prefab->root();
+    const auto textAt = [&](std::string_view path) {
+        const engine::GameObject* n = engine::findIndexed(root, path);
+        const auto* t = n ? n->getComponent<engine::Text>() : nullptr;
+        return t ? t->text : std::string("<none>");
+    };
+    EXPECT_EQ(textAt("list/View/Content/nodePrefab[0]/txt"), "A");
+    EXPECT_EQ(textAt("list/View/Content/nodePrefab[1]/txt"), "B");
+    EXPECT_EQ(textAt("list/View/Content/nodePrefab/txt"), "T");
+    EXPECT_EQ(engine::findIndexed(root, "list/View/Content/nodePrefab[2]"), nullptr);
+    EXPECT_EQ(engine::findIndexed(root, "list/View/Content/single[1]"), nullptr);
+    EXPECT_EQ(engine::findIndexed(root, "list/View/Content/single[0]"),
+              root.find("list/View/Content/single"));
+    EXPECT_EQ(engine::findIndexed(root, "list/View/Content/nodePrefab[x]"), nullptr);
+    EXPECT_EQ(engine::findIndexed(root, ""), &root);
+    // The secret itself is kept for the code that reads the field.
+    EXPECT_EQ(root.find("pwd")->getComponent<engine::InputField>()->text(), "s3cr\u00e9t");
 }
 
 }  // namespace

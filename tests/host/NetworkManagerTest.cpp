@@ -177,7 +177,7 @@ TEST_F(NetworkManagerTest, ConnectWithoutAnswerTimesOutOnTheContextClock) {
     peer(LoopbackPeer::Mode::Stalled);
     host::NetworkMgr->SendConect("127.0.0.1", peer_->portText());
     pumpIdle();
-    clock_->advance(host::kConnectTimeoutSeconds - 0.1);
+    clock_->advance(9.9);  // the time-out is 10 s
     pumpIdle();
     ASSERT_TRUE(events_.empty()) << "the peer's queue was expected to be full; got " << events_.front();
     EXPECT_TRUE(net_->isConnecting());

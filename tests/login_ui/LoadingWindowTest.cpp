@@ -47,11 +47,11 @@ TEST_F(LoadingWindowTest, ALostLoginGoesBackToTheLoginSceneWith30268) {
     EXPECT_EQ(game::loginUiState->mainCityEntries, 0);
 }
 
-TEST_F(LoadingWindowTest, ARunThatNeverCompletesGivesUpAfterItsTimeOut) {
+TEST_F(LoadingWindowTest, ARunThatNeverCompletesGivesUpAfterThirtySeconds) {
     // No reply ever comes.
-    for (int i = 0; i < static_cast<int>(game::UILoading::kPreloadTimeout) - 1; ++i) frame(1.0);
+    frames(299, 0.1);
     EXPECT_TRUE(isOpen("UILoading"));
-    frames(3, 1.0);
+    frames(3, 0.1);
     EXPECT_FALSE(isOpen("UILoading"));
     EXPECT_TRUE(game::uiHookLog->has(game::uiHookName::kSwitchToLoginScene, game::lang(30268)));
     EXPECT_EQ(game::loginUiState->mainCityEntries, 0);

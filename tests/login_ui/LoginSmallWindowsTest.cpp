@@ -5,6 +5,7 @@
 
 #include "client/common/shieldWord.h"
 #include "client/ui/login/UICPChannelLogin.h"
+#include "client/ui/item/UIItem.h"
 #include "client/ui/login/UICreateRole.h"
 #include "client/ui/login/UIServerList.h"
 #include "client/ui/login/UIXieYi.h"
@@ -136,9 +137,18 @@ TEST_F(LoginSmallWindowsTest, RoleNamesAreCheckedBeforeAnyRequest) {
         const char* name;
         int refusal;
     };
-    const Case cases[] = {{"", 30213},           {"a b", 30214},
-                          {"七个汉字七个字", 0}, {"八个汉字八个汉字", 9003},
-                          {"abcdefg", 0},        {"abcdefgh", 9003}};
+    const Case cases[] = {{"", 30213},
+                          {"a b", 30214},
+                          {"七个汉字七个字", 0},
+                          {"八个汉字八个汉字", 9003},
+                          {"abcdefg", 0},
+                          {"abcdefgh", 9003},
+                          // a banned word of t_shieldWord inside a name, and the same name clean
+                          {"大官方人", 30214},
+                          {"大官人", 0},
+                          // an emoji is no name character; the name without it passes
+                          {"新官\xF0\x9F\x98\x80", 30214},
+                          {"新官", 0}};
     for (const Case& c : cases) EXPECT_EQ(game::UICreateRole::checkName(c.name), c.refusal) << c.name;
 }
 
@@ -178,6 +188,100 @@ TEST_F(LoginSmallWindowsTest, RoleCreationSendsOneRequestASecondAndEntersOnSucce
     EXPECT_FALSE(isOpen("UICreateRole"));
     EXPECT_FALSE(isOpen("UILogin"));
     EXPECT_TRUE(isOpen("UILoading"));
+}
+
+TEST_F(LoginSmallWindowsTest, RoleCreationStartsWithTheMaleTabSelected) {
+    channelLogin("alice");
+    game::uiMgr->openUI("UICreateRole", true);
+    frames(1);
+    EXPECT_TRUE(node("UICreateRole", "btnMale/imgSelect").activeSelf());
+    EXPECT_FALSE(node("UICreateRole", "btnFemale/imgSelect").activeSelf());
+    frames(20);  // the first slide
+    ASSERT_EQ(host::tap(*game::uiMgr->findWindow("UICreateRole")->root(), "btnFemale"),
+              host::InputResult::Done);
+    EXPECT_FALSE(node("UICreateRole", "btnMale/imgSelect").activeSelf());
+    EXPECT_TRUE(node("UICreateRole", "btnFemale/imgSelect").activeSelf());
+    EXPECT_EQ(list("UICreateRole", "listHead")
+                  .getItem(0)
+                  ->go.get()
+                  ->find("imgIcon")
+                  ->getComponent<engine::Image>()
+                  ->sprite,
+              "head101");
+}
+
+// The bag open with the portrait card chosen: the window changes the portrait of the logged-in
+// player (a woman wearing head103).
+class ChangePortraitTest : public LoginSmallWindowsTest {
+protected:
+    void SetUp() override {
+        game::gameDataManager->playerInfo.sex = 2;
+        game::gameDataManager->playerInfo.head = "head103";
+        game::uiMgr->openUI("UIItem", true);
+        frames(1);
+        bag = game::uiMgr->getUIAs<game::UIItem>("UIItem");
+        ASSERT_TRUE(bag && bag->isOpen());
+        bag->m_selected = 5721;
+        bag->isChangeHead = true;
+        game::uiMgr->openUI("UICreateRole", true);
+        frames(1);
+        role = game::uiMgr->getUIAs<game::UICreateRole>("UICreateRole");
+        ASSERT_TRUE(role && role->isOpen());
+        frames(20);  // the first slide
+        net_.clearSent();
+    }
+    std::optional<std::size_t> changeRequest() { return net_.findSent(4000, 6); }
+    void tapRole(const std::string& path) {
+        ASSERT_EQ(host::tap(*role->root(), path), host::InputResult::Done) << path;
+        frames(20);
+    }
+    std::shared_ptr<game::UIItem> bag;
+    std::shared_ptr<game::UICreateRole> role;
+};
+
+TEST_F(ChangePortraitTest, StartsOnThePlayersSexAndPortraitAndAnUnchangedOneSendsNothing) {
+    EXPECT_TRUE(node("UICreateRole", "btnClose").activeSelf());
+    EXPECT_FALSE(node("UICreateRole", "nodeName").activeSelf());
+    EXPECT_TRUE(node("UICreateRole", "btnFemale/imgSelect").activeSelf());
+    EXPECT_FALSE(node("UICreateRole", "btnMale/imgSelect").activeSelf());
+    EXPECT_EQ(role->selectedPosition(), 3);
+    EXPECT_TRUE(node("UICreateRole", "listHead/View/Content").child(3)->find("imgSelect")->activeSelf());
+    // Away to the men and back: her own portrait again; confirming it sends nothing.
+    tapRole("btnMale");
+    tapRole("btnFemale");
+    EXPECT_EQ(role->selectedPosition(), 3);
+    tapRole("btnMain");
+    EXPECT_FALSE(changeRequest());
+    EXPECT_FALSE(isOpen("UICreateRole"));
+    EXPECT_FALSE(bag->isChangeHead);
+}
+
+TEST_F(ChangePortraitTest, ANewPortraitSendsItsFieldsAndEachReplyShowsItsToast) {
+    role->onPortraitClick(5);
+    frames(20);
+    tapRole("btnMain");
+    auto at = changeRequest();
+    ASSERT_TRUE(at);
+    host::ByteBuffer fields = net_.fields(*at);
+    EXPECT_EQ(fields.ReadInt(), 5721);       // the bag's chosen item
+    EXPECT_EQ(fields.ReadUTF(), "head105");  // the portrait
+    EXPECT_EQ(fields.ReadByte(), 2);         // the sex
+    // Refused: the text 30140, the window stays, the record too.
+    net_.deliverNow(FakeNetwork::replyHead(4000, net_.header(*at).uniqueId, 6, 3));
+    EXPECT_TRUE(toasted(game::lang(30140)));
+    EXPECT_TRUE(role->isOpen());
+    EXPECT_EQ(game::gameDataManager->playerInfo.head, "head103");
+    // Again, granted: the record changes, the text 30216, the window closes.
+    net_.clearSent();
+    tapRole("btnMain");
+    at = changeRequest();
+    ASSERT_TRUE(at);
+    net_.deliverNow(FakeNetwork::replyHead(4000, net_.header(*at).uniqueId, 6, 0));
+    frames(20);
+    EXPECT_TRUE(toasted(game::lang(30216)));
+    EXPECT_EQ(game::gameDataManager->playerInfo.head, "head105");
+    EXPECT_EQ(game::gameDataManager->playerInfo.sex, 2);
+    EXPECT_FALSE(isOpen("UICreateRole"));
 }
 
 TEST_F(LoginSmallWindowsTest, TheAgreementViewerShowsEachOpeningsTitleInItsTemplate) {

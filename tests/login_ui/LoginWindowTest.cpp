@@ -3,6 +3,10 @@
 
 #include "LoginUiTestSupport.h"
 
+#include "client/ui/login/loginBackground.h"
+
+#include <filesystem>
+
 #include "client/gameData/bandPlayerData.h"
 #include "client/ui/login/serverDeco.h"
 #include "platform/host/LocalStore.h"
@@ -202,6 +206,106 @@ TEST(ServerDecoTest, DownGoesBeforeRecommended) {
     s.showState = "7";
     EXPECT_EQ(game::getServerDeco(s).format, "%s");
     EXPECT_EQ(game::applyDeco("<b>%s</b>", "%d"), "<b>%d</b>");
+}
+
+struct LostCase {
+    const char* name;
+    bool atLogin;      // the login waits, else the account check
+    bool byException;  // OnConnectException, else onDisconnectServer
+    const char* code;
+    const char* shown;  // what the player reads, at once
+};
+
+class LostLoginConnectionTest : public LoginUiTest, public ::testing::WithParamInterface<LostCase> {};
+
+TEST_P(LostLoginConnectionTest, EndsTheWaitAtOnceWithTheConnectionLostText) {
+    const LostCase& c = GetParam();
+    channelLogin("alice");
+    host::toggle(*login()->root(), "toggleXieyi", true);
+    ASSERT_EQ(host::tap(*login()->root(), "btnEnter"), host::InputResult::Done);
+    net_.connectResult(101);
+    if (c.atLogin) {
+        host::ByteBuffer ok = replyTo(1000, 0);
+        ok.WriteUTF("t");
+        ok.WriteUTF("");
+        net_.deliverNow(ok);
+        ASSERT_TRUE(net_.findSent(1001, 0));
+    }
+    ASSERT_TRUE(host::inputGate->blocked()) << "the request waits behind the mask";
+    const game::UiHookCall* before =
+        game::uiHookLog->calls().empty() ? nullptr : &game::uiHookLog->calls().back();
+    if (c.byException)
+        net_.lose(c.code);
+    else
+        net_.disconnect(c.code);
+    frames(1);
+    EXPECT_FALSE(host::inputGate->blocked());
+    std::string shown;
+    for (auto it = game::uiHookLog->calls().rbegin(); it != game::uiHookLog->calls().rend() && &*it != before;
+         ++it)
+        if (shown.empty() &&
+            (it->hook == game::uiHookName::kReconectWindow || it->hook == game::uiHookName::kSingleConfirm))
+            shown = it->text;
+    EXPECT_EQ(shown, c.shown);
+    // The prompt takes the player's touch at once.
+    frames(20);
+    if (auto prompt = game::uiMgr->findWindow("uiPopupTwoButtons"))
+        EXPECT_EQ(host::tap(*prompt->root(), "imgBg/nodeButton/btnCancel"), host::InputResult::Done);
+    else if (auto single = game::uiMgr->findWindow("uiPopupSingleConfirm"))
+        EXPECT_EQ(host::tap(*single->root(), "nodeWindow/btnOk/imgOk"), host::InputResult::Done);
+    else
+        ADD_FAILURE() << "no prompt open";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, LostLoginConnectionTest,
+    ::testing::Values(LostCase{"CheckClosedByTheServer", false, true, "10101", "网络异常，请重新连接"},
+                      LostCase{"LoginTimedOut", true, true, "10051", "与服务器的连接已断开，请重新连接"},
+                      LostCase{"LoginDisconnected", true, false, "10052",
+                               "与服务器的连接已断开，请重新连接"}),
+    [](const ::testing::TestParamInfo<LostCase>& info) { return std::string(info.param.name); });
+
+TEST_F(LoginWindowTest, TwoPressesOfEnterWhileConnectingOpenOneConnection) {
+    channelLogin("alice");
+    host::toggle(*login()->root(), "toggleXieyi", true);
+    ASSERT_EQ(host::tap(*login()->root(), "btnEnter"), host::InputResult::Done);
+    net_.connecting = true;  // the first connection is being made
+    const int closes = net_.closeCount;
+    ASSERT_EQ(host::tap(*login()->root(), "btnEnter"), host::InputResult::Done);
+    EXPECT_EQ(net_.connects.size(), 1u);
+    EXPECT_EQ(net_.closeCount, closes) << "the first connection is kept";
+    net_.connecting = false;
+    net_.connectResult(101);
+    EXPECT_TRUE(net_.findSent(1000, 0));
+}
+
+TEST_F(LoginWindowTest, TheServerListReplyIsLoggedAsItsFirstKibibyteEscaped) {
+    const std::string prefix = R"({"servers":[],"pad":")";
+    const std::string body = prefix + "\x01\xff" + std::string(4 * 1024 * 1024, 'x') + "\"}";
+    ctx_.get<engine::Logger>().clearCaptured();
+    login()->applyServerListReply(body, "");
+    std::string logged;
+    for (const auto& line : ctx_.get<engine::Logger>().captured())
+        if (line.find("server list reply: ") != std::string::npos) logged = line;
+    // 1024 bytes of the reply: the two raw bytes written out, the rest cut with its length.
+    const std::string expected = "server list reply: " + prefix + "\\x01\\xff" +
+                                 std::string(1024 - prefix.size() - 2, 'x') + "... (4194329 bytes)";
+    ASSERT_EQ(body.size(), 4194329u);
+    EXPECT_NE(logged.find(expected), std::string::npos) << logged.substr(0, 300);
+    EXPECT_LT(logged.size(), 1200u);
+}
+
+TEST_F(LoginWindowTest, AnotherProductShowsTheAppsOwnBackgroundAndWithoutItThePrefabs) {
+    // "Tavrin" is none of the three products with a large image of their own.
+    EXPECT_EQ(node("UILogin", "imgBg").getComponent<engine::Image>()->sprite, "bg");
+    const std::string tmp = ::testing::TempDir() + "/no-bg-assets";
+    std::filesystem::create_directories(tmp + "/app");
+    engine::bundles->setAssetsDir(tmp);
+    engine::Image image;
+    image.sprite = "prefab_bg";
+    game::setLoginBackground(*login(), image);
+    engine::bundles->setAssetsDir(std::string(GAME_SOURCE_DIR) + "/assets");
+    EXPECT_EQ(image.sprite, "prefab_bg");
 }
 
 }  // namespace

@@ -60,12 +60,13 @@ public:
     void AddEvent(int code, const std::string& argument = {}) override;
     void poll(int waitMs = 0) override;
     bool isConnected() const override { return connected_; }
-    bool isConnecting() const override { return false; }
+    bool isConnecting() const override { return connecting; }
 
     int initCount = 0;
     std::vector<std::pair<std::string, std::string>> connects;  // host, port of each SendConect
     int reconnectCount = 0;
     int closeCount = 0;
+    bool connecting = false;  // what isConnecting() answers
     std::vector<int> events;  // codes given to AddEvent
 
     // Sent messages, oldest first, as the bytes of each body (no frame length).

@@ -13,6 +13,7 @@
 #include "client/framework/sdkManager.h"
 #include "client/framework/uiManager.h"
 #include "client/gameData/gameDataManager.h"
+#include "client/ui/UIConnecting.h"
 #include "client/ui/popup/popupHooks.h"
 #include "client/message/ProtocolManager.h"
 #include "client/message/message_heart.h"
@@ -162,8 +163,17 @@ void GameMain::onConnectServer(int result) {
     }
 }
 
+namespace {
+// Requests still waiting when the connection goes get no reply: the wait ends at once, so the
+// player can use what the connection callback shows instead of waiting for the time-out.
+void endRequestWait() {
+    if (auto mask = uiMgr->getUIAs<UIConnecting>("UIConnecting")) mask->connectionLost();
+}
+}  // namespace
+
 void GameMain::onDisconnectServer(const std::string& result) {
     gameTools::logError("onDisconnectServer " + result);
+    endRequestWait();
     gameDataManager->isLoggedIn = false;
     gameTools::showSingleConfirm(lang(result == "10051" ? 30014 : 30013));
 }
@@ -183,6 +193,7 @@ void GameMain::OnConnectException(const std::string& result) {
     GameDataManager& store = gameDataManager.get();
     store.isLoggedIn = false;
     gameTools::logError("OnConnectException " + result);
+    endRequestWait();
     if (result == "10051") {
         gameTools::openReconectWindow(lang(30013));
     } else if (result == kHostNullReference) {

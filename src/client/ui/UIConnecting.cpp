@@ -109,6 +109,11 @@ void UIConnecting::logout() {
     });
 }
 
+void UIConnecting::connectionLost() {
+    mapUniqueIds.clear();  // the dispatcher's pending listeners stay
+    hideAll();
+}
+
 bool UIConnecting::blocksInput() const {
     const engine::GameObject* node = root();
     return isShowing && node && node->activeSelf();

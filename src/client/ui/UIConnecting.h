@@ -35,6 +35,9 @@ public:
     void timeOut();
     // Every later time-out: hides, drops the ids, shows the prompt that logs out.
     void logout();
+    // The connection is gone, so no pending reply can come any more: hides and drops the ids at
+    // once (no prompt: the connection callbacks show the player their own text).
+    void connectionLost();
 
     // Shown and taking every touch.
     bool blocksInput() const;

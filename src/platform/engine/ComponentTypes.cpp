@@ -209,6 +209,9 @@ ComponentTypes::ComponentTypes() {
         r.text("text", text);
         r.integer("characterLimit", c->characterLimit);
         r.flag("interactable", c->interactable);
+        std::string contentType;
+        r.text("contentType", contentType);
+        c->password = contentType == "Password";
         c->setTextWithoutNotify(std::move(text));
         return c;
     });

@@ -192,6 +192,14 @@ void InputField::setTextWithoutNotify(std::string text) {
     text_ = cutCharacters(std::move(text), characterLimit);
 }
 
+std::string InputField::displayText() const {
+    if (!password) return text_;
+    std::string masked;
+    for (unsigned char c : text_)
+        if ((c & 0xC0) != 0x80) masked += '*';
+    return masked;
+}
+
 void InputField::submit() {
     const std::string copy = text_;
     onEndEdit.invoke(copy);
@@ -201,6 +209,7 @@ std::unique_ptr<Component> InputField::clone() const {
     auto c = std::make_unique<InputField>();
     c->interactable = interactable;
     c->characterLimit = characterLimit;
+    c->password = password;
     c->text_ = text_;
     return c;
 }

@@ -164,10 +164,14 @@ public:
     bool interactable = true;
     // Maximum number of characters (UTF-8 code points); 0 means no limit.
     int characterLimit = 0;
+    // A field for a secret (prefab "contentType": "Password"): shown only as masking characters.
+    bool password = false;
     Signal<const std::string&> onValueChanged;
     Signal<const std::string&> onEndEdit;
 
     const std::string& text() const { return text_; }
+    // What the field shows: the text, or one '*' a character for a password field.
+    std::string displayText() const;
     // Sets the text, cut to characterLimit whole characters; listeners run only on a change.
     void setText(std::string text);
     void setTextWithoutNotify(std::string text);

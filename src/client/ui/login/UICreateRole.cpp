@@ -109,6 +109,12 @@ void UICreateRole::start(const OpenArgs& /*args*/) {
     }
     // 4.
     refresh();
+    selectSexTab();
+}
+
+void UICreateRole::selectSexTab() {
+    if (auto* mark = getObj("btnMale/imgSelect")) mark->setActive(sex_ == 1);
+    if (auto* mark = getObj("btnFemale/imgSelect")) mark->setActive(sex_ == 2);
 }
 
 void UICreateRole::randomName() {
@@ -176,6 +182,7 @@ void UICreateRole::onSexClick(int sex) {
         if (const int current = currentPortraitPosition()) position_ = current;
     }
     refresh();
+    selectSexTab();
 }
 
 int UICreateRole::checkName(const std::string& name) {

@@ -39,6 +39,8 @@ private:
     int currentPortraitPosition() const;  // 0 when the record's head is no portrait of its sex
     std::string iconAt(int sex, int position) const;
     void refresh();
+    // Marks the tab of the selected sex (start step 4 and every sex change).
+    void selectSexTab();
     int randomPosition();
     void onCreateReply(const MsgData& data);
     void onCreateFailed(const MsgData& data);

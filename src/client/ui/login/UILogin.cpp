@@ -2,6 +2,7 @@
 
 #include "client/common/gameTools.h"
 #include "client/common/sendMsg.h"
+#include "client/common/textExcerpt.h"
 #include "client/dataConfig/dataConfigMgr.h"
 #include "client/framework/audioManager.h"
 #include "client/framework/hooks.h"
@@ -191,18 +192,21 @@ std::string UILogin::serverListUrl() {
 
 void UILogin::getServerList(std::function<void()> followUp) {
     std::weak_ptr<UIBase> weak = weak_from_this();
+    ++fetchesInFlight_;
     host::httpClient->get(serverListUrl(),
                           [weak, followUp = std::move(followUp)](int /*status*/, const std::string& body,
                                                                  const std::string& error) {
                               auto self = std::static_pointer_cast<UILogin>(weak.lock());
                               if (!self) return;
+                              if (self->fetchesInFlight_ > 0) --self->fetchesInFlight_;
                               if (self->applyServerListReply(body, error) && followUp && self->isOpen())
                                   followUp();
                           });
 }
 
 bool UILogin::applyServerListReply(const std::string& body, const std::string& error) {
-    gameTools::logInfo("server list reply: " + body);
+    // A reply may be large and hold any bytes: its head, escaped, is enough to tell what came.
+    gameTools::logInfo("server list reply: " + textExcerpt(body, kLoggedReplyBytes));
     auto& servers = loginGlobals->t_serverList;
     servers.clear();
     const auto fail = [this](const std::string& why) {
@@ -305,6 +309,9 @@ void UILogin::onServerListSelected(const std::string& serverId) {
 }
 
 void UILogin::onEnterGameBtnClick(engine::GameObject& /*object*/) {
+    // A second press while the first one's connection is being made would drop it and open
+    // another (and take another daily login).
+    if (host::NetworkMgr->isConnecting()) return;
     auto* toggle = getCom<engine::Toggle>("toggleXieyi");
     if (!toggle || !toggle->isOn()) {
         alert("请阅读并同意用户协议和隐私政策！");

@@ -43,6 +43,10 @@ public:
 
     const std::string& selectedServerId() const { return selectedServerId_; }
     bool serverListGot() const { return serverListGot_; }
+    // A server-list fetch has not been answered yet.
+    bool serverListLoading() const { return fetchesInFlight_ > 0; }
+    // How much of a server-list reply the log keeps.
+    static constexpr std::size_t kLoggedReplyBytes = 1024;
     bool hasChannelToken() const { return channel_user_token_.has_value(); }
     const std::string& channelUserId() const { return channel_user_id_; }
     double limitTime() const { return limitTime_; }
@@ -67,6 +71,7 @@ private:
     std::string sub_channel_code_;
     std::string selectedServerId_ = "-1";
     bool serverListGot_ = false;
+    int fetchesInFlight_ = 0;
     double limitTime_ = 0.0;
     bool limitShown_ = false;
     engine::UpdateHandle tick_{};
