@@ -1,5 +1,6 @@
 // The store's per-frame tick: the device-clock seconds, the logged-in steps, the affairs count
-// with exactly one refresh request per increase, and the limited-time pack check.
+// with exactly one refresh request per increase and one in flight, the back-off after a reply
+// without a countdown, and the limited-time pack check.
 #include "gameData/StoreFixture.h"
 
 namespace {
@@ -20,6 +21,15 @@ protected:
         net->clearSent();
     }
     const game::sc_governmentGET_GOVERNMENT_INFO& affairs() { return *store().playerInfo.zhengwuData; }
+    // Answers the last affairs refresh: cap 5, the count and countdown given, event 3.
+    void answerAffairs(std::int16_t count, std::int32_t cd) {
+        reply(7000, 2, 0, [count, cd](host::ByteBuffer& b) {
+            b.WriteShort(5);
+            b.WriteShort(count);
+            b.WriteShort(3);
+            b.WriteInt(cd);
+        });
+    }
 };
 
 TEST_F(StoreTick, RealDeltaTimeCountsWholeDeviceClockSecondsLoggedInOrNot) {
@@ -103,9 +113,53 @@ TEST_F(StoreTick, EachIncreaseSendsItsOwnRefreshAndTheCountdownRunsOnRealFrameTi
     EXPECT_EQ(sentOf(7000, 2), 0u);
     frame(6.0);  // cd reaches exactly 0: that counts
     EXPECT_EQ(affairs().count, 2);
+    answerAffairs(2, 1800);
     frame(1800.0);
     EXPECT_EQ(affairs().count, 3);
     EXPECT_EQ(sentOf(7000, 2), 2u);
+}
+
+TEST_F(StoreTick, OneRefreshIsInFlightAtATimeAndAFailureEndsIt) {
+    loginWithAffairs(1, 0.5);
+    frame(1.0);
+    EXPECT_EQ(sentOf(7000, 2), 1u);
+    frame(1800.0);
+    frame(1800.0);
+    EXPECT_EQ(sentOf(7000, 2), 1u) << "no second request before the first is answered";
+    EXPECT_EQ(affairs().count, 2);
+    reply(7000, 2, 5);  // refused: the local count and countdown stay
+    EXPECT_DOUBLE_EQ(affairs().cd, 1800.0);
+    frame(1800.0);
+    EXPECT_EQ(affairs().count, 3);
+    EXPECT_EQ(sentOf(7000, 2), 2u);
+}
+
+TEST_F(StoreTick, ARefreshThatLeavesNoCountdownIsAskedAgainAfterOneSecondDoublingToAMinute) {
+    loginWithAffairs(2, 0.5);  // cap 5
+    frame(1.0);
+    ASSERT_EQ(sentOf(7000, 2), 1u);
+    // The server keeps answering count 2 with no countdown; 60 frames a second.
+    const double gaps[] = {1, 2, 4, 8, 16, 32, 60, 60};
+    for (double gap : gaps) {
+        const std::size_t before = sentOf(7000, 2);
+        answerAffairs(2, 0);
+        double waited = 0;
+        while (sentOf(7000, 2) == before && waited < 600) {
+            frame(0.015625);
+            waited += 0.015625;
+        }
+        EXPECT_DOUBLE_EQ(waited, gap) << "the request after a wait of " << gap << " s";
+        EXPECT_EQ(sentOf(7000, 2), before + 1);
+    }
+    // A reply with a countdown ends the back-off: the next empty countdown waits 1 s again.
+    answerAffairs(2, 600);
+    frame(600.0);
+    EXPECT_EQ(affairs().count, 3);
+    answerAffairs(3, 0);
+    frame(0.5);
+    EXPECT_EQ(sentOf(7000, 2), 10u);
+    frame(0.5);
+    EXPECT_EQ(sentOf(7000, 2), 11u);
 }
 
 TEST_F(StoreTick, AFailedRefreshKeepsTheLocallyRaisedCount) {

@@ -5,8 +5,10 @@
 #include "client/common/EventType.h"
 #include "client/dataConfig/tables.h"
 #include "client/framework/eventManager.h"
+#include "client/gameData/itemData.h"
 #include "client/gameData/playerGlobals.h"
 #include "helpers/HelperTestSupport.h"
+#include "items/ItemRecordSamples.h"
 
 #include <functional>
 #include <string>
@@ -108,44 +110,59 @@ TEST_F(RevealTest, RetainerWithoutShowFlagIsNeverQueued) {
     EXPECT_TRUE(takeError("no t_menke row 404"));
 }
 
-TEST_F(RevealTest, UseItemChecksTheCountThenShowsTheRewards) {
-    std::vector<std::pair<std::int64_t, std::int64_t>> sent;
-    game::MsgCallback onReply;
+TEST_F(RevealTest, UseItemCountsInTheItemModelSendsBlock4000AndShowsTheRewards) {
+    ASSERT_TRUE(game::dataConfigMgr::loadTableJson(
+        "t_item",
+        itemSamples::itemTable({{5952, 2, 1, "atlas_item", "i5952"}, {5953, 2, 1, "atlas_item", "i5953"}})));
+    ASSERT_TRUE(game::dataConfigMgr::loadTableJson(
+        "t_global", R"({"columns":["n_sid","value"],"rows":[[16,"atlas_item,item_box001,item_box002"]]})"));
+    const game::p_item held[] = {itemSamples::item(5952, 1)};
+    game::itemData->loadAll(held, {});
     game::AwardList toasts;
-    auto& hooks = game::revealHooks.get();
-    hooks.itemCount = [](std::int64_t) { return 1; };
-    hooks.sendUseItem = [&](std::int64_t id, std::int64_t count, game::MsgCallback cb) {
-        sent.emplace_back(id, count);
-        onReply = std::move(cb);
+    game::revealHooks->showAsyncAwards = [&](const game::AwardList& list, std::function<void()>) {
+        toasts = list;
     };
-    hooks.useItemAwards = [](const game::MsgData&) {
-        game::p_award a, b;
-        a.gold = 5;
-        b.itemList = {5952, 2};
-        return std::vector<game::p_award>{a, b};
-    };
-    hooks.showAsyncAwards = [&](const game::AwardList& list, std::function<void()>) { toasts = list; };
     int refreshes = 0;
     game::eventMgr->registerEvent(game::EventType::RefreshPlayerItems, [&](const auto&...) { ++refreshes; });
+    // The server's answer to the last use sent: two reward records.
+    auto answer = [&] {
+        const auto sent = net_.findSent(4000, 2);
+        ASSERT_TRUE(sent);
+        host::ByteBuffer reply = test::FakeNetwork::replyHead(4000, net_.header(*sent).uniqueId, 2, 0);
+        reply.WriteShort(2);
+        itemSamples::writeAward(reply, {.gold = 5});
+        itemSamples::writeAward(reply, {.items = {5952, 2}});
+        feed(reply);
+    };
 
     game::gameTools::useItem(5952, 2);
-    EXPECT_TRUE(sent.empty());
+    game::gameTools::useItem(5953, 1);
+    EXPECT_EQ(net_.sentCount(), 0u) << "one held, none of the other";
+    EXPECT_EQ(shown().count(game::uiHookName::kAlert), 2u);
     EXPECT_TRUE(shown().has(game::uiHookName::kAlert, "道具不足"));
 
     int callbacks = 0;
     game::gameTools::useItem(5952, 1, [&](const game::MsgData&) { ++callbacks; });
-    ASSERT_EQ(sent.size(), 1u);
-    onReply(game::MsgData{});
+    ASSERT_EQ(net_.sentCount(), 1u);
+    host::ByteBuffer fields = net_.fields(0);
+    EXPECT_EQ(fields.ReadLong(), -1) << "no target";
+    EXPECT_EQ(fields.ReadInt(), 5952);
+    EXPECT_EQ(fields.ReadInt(), 1);
+    EXPECT_EQ(fields.remaining(), 0u);
+    answer();
     EXPECT_EQ(refreshes, 1);
     EXPECT_EQ(toasts, (game::AwardList{{game::EAwardType::Gold, std::nullopt, 5},
                                        {game::EAwardType::Item, 5952, 2}}));
     EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(game::itemData->getCount(5952), 1) << "counts change through the item push only";
 
     toasts.clear();
+    net_.clearSent();
     game::gameTools::useItem(
         5952, 1, [&](const game::MsgData&) { ++callbacks; }, true);
-    onReply(game::MsgData{});
+    answer();
     EXPECT_TRUE(toasts.empty()) << "the caller shows its own";
+    EXPECT_EQ(refreshes, 1);
     EXPECT_EQ(callbacks, 2);
 }
 

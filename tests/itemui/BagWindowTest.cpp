@@ -215,24 +215,49 @@ TEST_F(BagWindowTest, UseButtonRules) {
     EXPECT_EQ(bag->nodes[i].itemNode->txtNumber.get()->getComponent<engine::Text>()->text, "");
 }
 
-TEST_F(BagWindowTest, DeclarationWithABannedWordIsRefusedAndNotSent) {
+TEST_F(BagWindowTest, DeclarationIsSentOnlyWhenClean) {
     ASSERT_TRUE(game::dataConfigMgr::loadTableJson("t_shieldWord", R"({"words": ["坏"]})"));
-    int sent = 0;
-    game::itemWindowHooks->setGreetings = [&](std::int32_t, const std::string&, std::function<void()>) {
-        ++sent;
+    struct Case {
+        const char* text;
+        bool sent;
+    } cases[] = {
+        {"坏人", false},
+        {"为民\xF0\x9F\x98\x80", false},  // an emoji
+        {"一心为民ok", true},
+    };
+    std::vector<std::pair<std::int32_t, std::string>> sent;
+    game::itemWindowHooks->setGreetings = [&](std::int32_t sid, const std::string& text,
+                                              std::function<void()> onSuccess) {
+        sent.emplace_back(sid, text);
+        onSuccess();
     };
     load({item(401, 1, 0, 1)});
     auto bag = openBag();
     bag->onSelectPage(2);
     bag->selectItem(401);
-    tap(*bag, kDeclare);
-    auto inputs = openedOf("UIPopupInput");
-    ASSERT_EQ(inputs.size(), 1u);
-    EXPECT_EQ(*game::popupArgs::at<bool>(inputs[0].args, 2), true) << "the input stays open itself";
-    auto popup = std::make_shared<game::UIPopupInput>();
-    (*game::popupArgs::at<game::PopupInputCallback>(inputs[0].args, 1))("坏人", *popup);
-    EXPECT_EQ(toasts(), std::vector<std::string>{"含有敏感词"});
-    EXPECT_EQ(sent, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        sent.clear();
+        const std::size_t before = openedOf("UIPopupInput").size();
+        const std::size_t toastsBefore = toasts().size();
+        tap(*bag, kDeclare);
+        auto inputs = openedOf("UIPopupInput");
+        ASSERT_EQ(inputs.size(), before + 1);
+        EXPECT_EQ(*game::popupArgs::at<bool>(inputs.back().args, 2), true) << "the input stays open itself";
+        auto popup = std::make_shared<game::UIPopupInput>();
+        (*game::popupArgs::at<game::PopupInputCallback>(inputs.back().args, 1))(c.text, *popup);
+        const std::vector<std::string> all = toasts();
+        const std::vector<std::string> shownNow(all.begin() + static_cast<std::ptrdiff_t>(toastsBefore),
+                                                all.end());
+        if (c.sent) {
+            log().clearCaptured();  // the stand-in popup was never opened: its own close is refused
+            EXPECT_EQ(sent, (std::vector<std::pair<std::int32_t, std::string>>{{401, c.text}}));
+            EXPECT_EQ(shownNow, std::vector<std::string>{"设置成功"});
+        } else {
+            EXPECT_TRUE(sent.empty());
+            EXPECT_EQ(shownNow, std::vector<std::string>{"含有敏感词"});
+        }
+    }
 }
 
 TEST_F(BagWindowTest, UseRoutesByKind) {

@@ -55,43 +55,8 @@ private:
     std::shared_ptr<std::vector<Opened>> log_;
 };
 
-// One reward record on the wire, the fields the tests set and zero elsewhere.
-struct AwardFields {
-    std::int64_t gold = 0;
-    std::vector<std::int32_t> items;         // sid, count, ...
-    std::vector<std::int32_t> menkeBookExp;  // retainer sid, amount, ...
-    std::vector<std::int32_t> menkeSkin;
-    std::vector<std::int32_t> wifeSkin;
-};
-inline void writeAward(host::ByteBuffer& b, const AwardFields& a) {
-    auto ints = [&](const std::vector<std::int32_t>& v) {
-        b.WriteShort(static_cast<std::int16_t>(v.size()));
-        for (std::int32_t x : v) b.WriteInt(x);
-    };
-    auto noLongs = [&] { b.WriteShort(0); };
-    b.WriteInt(0);   // reasonType
-    b.WriteInt(0);   // state
-    b.WriteLong(0);  // money
-    b.WriteLong(a.gold);
-    for (int i = 0; i < 2; ++i) b.WriteInt(0);   // exp, vipExp
-    for (int i = 0; i < 2; ++i) b.WriteLong(0);  // food, soldier
-    for (int i = 0; i < 4; ++i) b.WriteInt(0);   // energy, the three estate counts
-    ints(a.items);
-    ints({});                              // wifeSid
-    for (int i = 0; i < 4; ++i) ints({});  // the four retainer attributes
-    ints(a.menkeBookExp);
-    ints({});                                   // menkeSkillExp
-    ints({});                                   // wifeSkillExp
-    ints({});                                   // wifeMeiLi
-    noLongs();                                  // wifeIntimacy
-    for (int i = 0; i < 3; ++i) b.WriteInt(0);  // xunfangEnergy, prestigeMax, prestige
-    noLongs();                                  // childrenEnergy
-    for (int i = 0; i < 2; ++i) b.WriteInt(0);  // yamenCurrency, governmentCount
-    ints({});                                   // menkeSid
-    for (int i = 0; i < 2; ++i) b.WriteInt(0);  // fetterPoint, gm_level_exp
-    ints(a.menkeSkin);
-    ints(a.wifeSkin);
-}
+using itemSamples::AwardFields;
+using itemSamples::writeAward;
 
 class ItemUiTest : public ::testing::Test {
 protected:

@@ -1,10 +1,11 @@
 // The entry prompt (default text and action, the guide mark seen by canGuideEntry only while it is
-// the top window) and the rules popup.
+// the top window, with a window above it and a toast) and the rules popup.
 
 #include "popup/PopupTestSupport.h"
 
 #include "client/ui/popup/UIMenkeTips.h"
 #include "client/ui/popup/UIPopupEntry.h"
+#include "client/ui/popup/uiPopupWarning.h"
 
 #include <functional>
 
@@ -59,6 +60,24 @@ TEST_F(EntryPopupsTest, TheGuideMarkHoldsOnlyWhileThePromptIsOnTop) {
         run(0.3);
     }
     EXPECT_EQ(called, 0) << "close never calls back";
+}
+
+TEST_F(EntryPopupsTest, AWindowAboveThePromptHidesTheGuideMarkAndAToastDoesNot) {
+    auto entry = open(game::makeArgs(game::lang(30257), std::function<void()>{}, std::int64_t{1}));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(UIPopupEntry::canGuideEntry());
+    game::uiPopupWarning::show("提示");  // the top-window rule passes over the toast
+    frame();
+    EXPECT_TRUE(UIPopupEntry::canGuideEntry());
+    game::uiMgr->openUIWith("UIMenkeTips", true, std::string("规则"));
+    frame();
+    auto tips = top<game::UIMenkeTips>("UIMenkeTips");
+    ASSERT_NE(tips, nullptr);
+    EXPECT_FALSE(UIPopupEntry::canGuideEntry()) << "the prompt is open but not on top";
+    EXPECT_TRUE(entry->isOpen());
+    tap(*tips, "imgBg1/btnClose");
+    run(0.3);
+    EXPECT_TRUE(UIPopupEntry::canGuideEntry()) << "on top again";
 }
 
 TEST_F(EntryPopupsTest, RulesPopupShowsItsTextAndCloses) {

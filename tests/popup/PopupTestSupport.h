@@ -60,7 +60,7 @@ protected:
         EXPECT_TRUE(game::dataConfigMgr::loadTableFile("t_item", data + "t_item.json"));
         EXPECT_TRUE(game::dataConfigMgr::loadTableFile("t_vip", data + "t_vip.json"));
         EXPECT_TRUE(game::dataConfigMgr::loadTableFile("t_global", data + "t_global.json"));
-        for (std::int32_t sid : {1, 2, 3, 4, 5, 5711, 5902, 5903, 6101}) game::itemData->load(sid);
+        game::itemData->loadAll({}, {});  // every row, with its frame from t_global row 16
         engine::bundles->setAssetsDir(std::string(GAME_SOURCE_DIR) + "/assets");
         engine::bundles->setBundleRoot(popupBundleRoot());
         game::gameDef->setResRootPath(popupBundleRoot());

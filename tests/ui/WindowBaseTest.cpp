@@ -2,10 +2,12 @@
 // released as often as they were loaded, onClear runs with the prefab gone, prefab texts, child
 // panels, the boxes and simulated input.
 
+#include "items/ItemRecordSamples.h"
 #include "support/UITestSupport.h"
 
 #include "client/common/EAwardType.h"
 #include "client/framework/eventManager.h"
+#include "client/gameData/itemData.h"
 #include "client/ui/preloadLanguageData.h"
 #include "platform/engine/Components.h"
 #include "platform/host/CUIBase.h"
@@ -197,10 +199,15 @@ TEST_F(UITest, ButtonGreyTintsAndStopsClicks) {
 
 class BoxTest : public UITest {
 protected:
+    // The item model loaded from its rows; the frames of t_global row 16 are named unlike any
+    // fallback, so a box that does not draw from the model shows the wrong frame.
     BoxTest() {
         EXPECT_TRUE(game::dataConfigMgr::loadTableJson(
-            "t_item", R"({"columns":["n_sid","n_quality","icon_atlas","icon"],"rows":[
-                [3,1,"atlas_common","com_ziyuan003"],[100,4,"atlas_common","com_icon_a"]]})"));
+            "t_item", itemSamples::itemTable({{3, 1, 1, "atlas_common", "com_ziyuan003"},
+                                              {100, 4, 1, "atlas_common", "com_icon_a"}})));
+        EXPECT_TRUE(game::dataConfigMgr::loadTableJson("t_global", R"({"columns":["n_sid","value"],"rows":[
+                [16,"atlas_item,frame_q1,frame_q2,frame_q3,frame_q4"]]})"));
+        game::itemData->loadAll({}, {});
     }
     std::string number(const game::UIBoxPtr& box) {
         return box->txtNumber->getComponent<engine::Text>()->text;
@@ -221,7 +228,14 @@ TEST_F(BoxTest, AmountsShowInTheirBoxForms) {
     }
     auto box = w->loadItemBox(parent, 100, 1);
     EXPECT_EQ(box->imgIcon->getComponent<engine::Image>()->sprite, "com_icon_a");
-    EXPECT_EQ(box->imgBorder->getComponent<engine::Image>()->sprite, "item_box004");
+    EXPECT_EQ(box->imgBorder->getComponent<engine::Image>()->sprite, "frame_q4");
+    // An item the model does not know: an empty icon, the amount, no click.
+    auto unknown = w->loadItemBox(parent, 404, 7);
+    EXPECT_EQ(unknown->imgIcon->getComponent<engine::Image>()->sprite, "");
+    EXPECT_EQ(number(unknown), "7");
+    host::tap(*unknown->go.get(), "imgIcon");
+    EXPECT_FALSE(uiMgr->findWindow("UIItemDetail"));
+    w->unloadItemBox(unknown);
     w->unloadItemBox(box);
     EXPECT_FALSE(box->go);
     w->unloadItemBox(box);  // twice: nothing

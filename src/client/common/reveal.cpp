@@ -7,11 +7,15 @@
 #include "client/framework/eventManager.h"
 #include "client/framework/uiManager.h"
 #include "client/gameData/gameDataManager.h"
+#include "client/gameData/itemData.h"
 #include "client/gameData/playerGlobals.h"
+#include "client/message/item/itemMsgs.h"
 #include "client/ui/UIHooks.h"
 #include "platform/engine/Tween.h"
 
+#include <limits>
 #include <memory>
+#include <tuple>
 
 namespace game {
 
@@ -152,27 +156,28 @@ void finishWifeReveal() {
 // ---- Item use ----------------------------------------------------------------------------------
 
 void useItem(std::int64_t itemID, std::int64_t itemCount, MsgCallback callback, bool noInnerCall) {
-    const RevealHooks& hooks = revealHooks.get();
-    const std::int64_t owned = hooks.itemCount ? hooks.itemCount(itemID) : 0;
-    if (owned < itemCount) {
+    const std::int32_t sid = static_cast<std::int32_t>(itemID);
+    if (sid != itemID || itemCount <= 0 || itemCount > std::numeric_limits<std::int32_t>::max()) {
+        logError("useItem: no such use: item " + std::to_string(itemID) + ", count " +
+                 std::to_string(itemCount));
+        return;
+    }
+    if (itemData->getCount(sid) < itemCount) {
         alert(lang(10037));
         return;
     }
-    if (!hooks.sendUseItem) {
-        logError("useItem: the item use request is not available");
-        return;
-    }
-    hooks.sendUseItem(itemID, itemCount, [callback = std::move(callback), noInnerCall](const MsgData& data) {
-        if (!noInnerCall) onUseItemCallback(data);
-        if (callback) callback(data);
-    });
+    sendMsg(cs_USE_ITEM, std::tuple{2, std::int64_t{-1}, sid, static_cast<std::int32_t>(itemCount)},
+            [callback = std::move(callback), noInnerCall](const MsgData& data) {
+                if (!noInnerCall) onUseItemCallback(data);
+                if (callback) callback(data);
+            });
 }
 
 void onUseItemCallback(const MsgData& data) {
     eventMgr->broadcastEvent(EventType::RefreshPlayerItems, false);
     AwardList list;
-    if (revealHooks->useItemAwards)
-        for (const p_award& award : revealHooks->useItemAwards(data)) {
+    if (const auto* reply = msgAs<sc_USE_ITEM>(data))
+        for (const p_award& award : reply->award) {
             AwardList part = analyzeAward(award);
             list.insert(list.end(), part.begin(), part.end());
         }

@@ -5,14 +5,13 @@
 // level-up window at a moment the window that handed out experience chooses.
 //
 // Windows are opened by registry key (story player UIJuqing, reveal windows UIHuoDeMenKe and
-// UIHuoDeHongYan, level-up UILevelUp); their open arguments are listed at each function. What
-// other features own (the retainer model, the item model and its use request, the award toasts,
-// the residence's people) is reached through RevealHooks.
+// UIHuoDeHongYan, level-up UILevelUp); their open arguments are listed at each function. Item use
+// counts through the item model and sends block 4000 itself; what lives above this layer (the
+// retainer model, the award toasts, the residence's people) is reached through RevealHooks.
 
 #include "client/common/award/award.h"
 #include "client/message/MsgData.h"
 #include "client/message/records/guestRecords.h"
-#include "client/message/records/p_award.h"
 #include "client/message/records/wifeRecords.h"
 #include "platform/engine/Context.h"
 
@@ -44,13 +43,6 @@ struct RevealHooks {
     // The retainer's record from the retainer model (menkeData.menkes by sid), handed to his
     // reveal window. Empty or no value: the record queued for him.
     std::function<std::any(std::int64_t menkeID)> menkeRecord;
-    // The item model's count of an item (itemData.getCount). Empty: 0, so nothing is used.
-    std::function<std::int64_t(std::int64_t itemID)> itemCount;
-    // Sends the item use (block 4000, command 2) with the target -1, the item and the count
-    // through the request wrapper; onSuccess gets the reply. Empty: nothing is sent (logged).
-    std::function<void(std::int64_t itemID, std::int64_t itemCount, MsgCallback onSuccess)> sendUseItem;
-    // The reward records of a use reply's list `award`, in order.
-    std::function<std::vector<p_award>(const MsgData& reply)> useItemAwards;
     // uiPopupIconAward.showAsyncAwards(list, callback): queues the awards as award toasts.
     std::function<void(const AwardList& list, std::function<void()> callback)> showAsyncAwards;
     // refreshNpc of the residence's instance.
@@ -86,11 +78,13 @@ void removeShowedWifeItem();
 void finishGuestReveal();
 void finishWifeReveal();
 
-// Uses an item that needs no target: fewer owned than itemCount shows lang(10037) and sends
-// nothing; on success, unless noInnerCall, onUseItemCallback, then callback with the reply.
+// Uses an item that needs no target: fewer owned (itemData.getCount) than itemCount shows
+// lang(10037) and sends nothing; otherwise sends block 4000 command 2 (target -1) through the
+// request wrapper, whose common handler shows a refusal. On success, unless noInnerCall,
+// onUseItemCallback, then callback with the reply.
 void useItem(std::int64_t itemID, std::int64_t itemCount, MsgCallback callback = {},
              bool noInnerCall = false);
-// Broadcasts RefreshPlayerItems and queues the reply's awards as award toasts.
+// Broadcasts RefreshPlayerItems and queues the awards of the reply's list `award` as award toasts.
 void onUseItemCallback(const MsgData& data);
 // Does nothing: the callback the power push passes to checkShiLiValue.
 void checkShiLiValueCallback(const MsgData& data);

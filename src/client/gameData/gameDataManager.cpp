@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace game {
 
 namespace {
@@ -33,6 +35,8 @@ std::uint32_t reversedDigits(std::int64_t seconds) {
 }
 
 constexpr double kAffairsInterval = 1800.0;
+constexpr double kAffairsFirstRetry = 1.0;
+constexpr double kAffairsLongestRetry = 60.0;
 
 }  // namespace
 
@@ -52,6 +56,7 @@ void GameDataManager::init() {
 
 void GameDataManager::setPlayerInfo(p_player_bytesWriteFore snapshot) {
     isLoggedIn = true;
+    resetAffairsRefresh();
     timeSinceLogin = 0;
     serverTime = static_cast<double>(snapshot.serverTime);
 
@@ -89,6 +94,7 @@ void GameDataManager::setPlayerInfo(p_player_bytesWriteFore snapshot) {
 void GameDataManager::reconectInit(const p_player_bytesWriteFore& s) {
     reconectCount = 0;
     isLoggedIn = true;
+    resetAffairsRefresh();
 
     PlayerInfo& p = playerInfo;
     p.name = s.name;
@@ -168,17 +174,50 @@ void GameDataManager::tickAffairs(double realFrameTime) {
         return;
     }
     auto& affairs = *playerInfo.zhengwuData;
-    if (affairs.count >= *cap) return;
+    if (affairsInFlight_ || affairs.count >= *cap) return;
+    if (affairsRetryWait_ > 0) affairsRetryWait_ -= realFrameTime;
     affairs.cd -= realFrameTime;
-    if (affairs.cd > 0) return;
+    if (affairs.cd > 0 || affairsRetryWait_ > 0) return;
     affairs.count = static_cast<std::int16_t>(affairs.count + 1);
     affairs.cd = kAffairsInterval;
-    storeSendMsg(cs_governmentGET_GOVERNMENT_INFO(2),
-                 [](const MsgData& data) { gameDataManager->onGovernmentInfo(data); });
+    const std::uint64_t request = ++affairsRequest_;
+    const int sent = storeSendMsg(
+        cs_governmentGET_GOVERNMENT_INFO(2),
+        [request](const MsgData& data) { gameDataManager->onGovernmentInfo(data, request); },
+        [request](const MsgData& data) {
+            // The locally raised count and its countdown stay.
+            GameDataManager& store = *gameDataManager;
+            if (request == store.affairsRequest_) store.affairsInFlight_ = false;
+            ProtocolManager::failedFuncCommon(data);
+        });
+    affairsInFlight_ = sent != 0;
 }
 
-void GameDataManager::onGovernmentInfo(const MsgData& data) {
-    if (const auto* reply = msgAs<sc_governmentGET_GOVERNMENT_INFO>(data)) playerInfo.zhengwuData = *reply;
+void GameDataManager::onGovernmentInfo(const MsgData& data, std::uint64_t request) {
+    if (request != affairsRequest_ || !affairsInFlight_) return;  // asked before a new login
+    affairsInFlight_ = false;
+    const auto* reply = msgAs<sc_governmentGET_GOVERNMENT_INFO>(data);
+    if (!reply) return;
+    playerInfo.zhengwuData = *reply;
+    const auto cap = storeConfig->levelGovernmentCount(playerInfo.level);
+    if (cap && reply->count < *cap && reply->cd <= 0) {
+        affairsRetryDelay_ = affairsRetryDelay_ > 0 ? std::min(affairsRetryDelay_ * 2, kAffairsLongestRetry)
+                                                    : kAffairsFirstRetry;
+        affairsRetryWait_ = affairsRetryDelay_;
+        gameTools::logWarning(
+            "affairs: the refresh left the count below the cap with no countdown; asking again in " +
+            std::to_string(static_cast<int>(affairsRetryDelay_)) + " s");
+    } else {
+        affairsRetryDelay_ = 0;
+        affairsRetryWait_ = 0;
+    }
+}
+
+void GameDataManager::resetAffairsRefresh() {
+    ++affairsRequest_;
+    affairsInFlight_ = false;
+    affairsRetryDelay_ = 0;
+    affairsRetryWait_ = 0;
 }
 
 void GameDataManager::tickLimitedPacks() {

@@ -222,12 +222,20 @@ public:
 
 private:
     void recomputeSigninToday();
-    void onGovernmentInfo(const MsgData& data);
+    void onGovernmentInfo(const MsgData& data, std::uint64_t request);
     void tickAffairs(double realFrameTime);
+    void resetAffairsRefresh();
     void tickLimitedPacks();
 
     bool hooked_ = false;       // onUpdate is registered as a per-frame hook
     int missingCapLevel_ = -1;  // the level whose missing t_newLevel row was last logged
+    // The affairs refresh: one request at a time. A reply that leaves the count below the cap
+    // with no countdown would be asked again at once, every frame; instead the next request
+    // waits affairsRetryDelay_ seconds (1, doubling up to 60) while such replies keep coming.
+    std::uint64_t affairsRequest_ = 0;  // numbers the refreshes; a reply to an older one is stale
+    bool affairsInFlight_ = false;
+    double affairsRetryDelay_ = 0.0;
+    double affairsRetryWait_ = 0.0;
     std::optional<bool> rememberedLevelUpValid_;
 };
 

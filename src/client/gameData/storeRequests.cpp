@@ -4,8 +4,8 @@
 
 namespace game {
 
-void storeSendMsg(const BuiltRequest& request, MsgCallback successCallBack, MsgCallback failedCallBack) {
-    gameTools::sendMsg(request, std::move(successCallBack), std::move(failedCallBack));
+int storeSendMsg(const BuiltRequest& request, MsgCallback successCallBack, MsgCallback failedCallBack) {
+    return gameTools::sendMsg(request, std::move(successCallBack), std::move(failedCallBack));
 }
 
 }  // namespace game

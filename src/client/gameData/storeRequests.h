@@ -6,6 +6,7 @@
 
 namespace game {
 
-void storeSendMsg(const BuiltRequest& request, MsgCallback successCallBack, MsgCallback failedCallBack = {});
+// The unique id of the request sent, or 0 when nothing was sent.
+int storeSendMsg(const BuiltRequest& request, MsgCallback successCallBack, MsgCallback failedCallBack = {});
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "client/framework/hooks.h"
 #include "client/framework/resourceManager.h"
 #include "client/framework/uiManager.h"
+#include "client/gameData/itemData.h"
 #include "client/ui/UIHooks.h"
 #include "client/ui/preloadLanguageData.h"
 #include "platform/engine/Assets.h"
@@ -439,16 +440,10 @@ void UIBase::bindBoxClick(UIBox& box, ClickHandler onclick) {
 }
 
 namespace {
-std::optional<ItemBoxFacts> itemFactsOf(std::int64_t sid) {
-    if (uiFrameworkHooks->itemFacts) return uiFrameworkHooks->itemFacts(sid);
-    const config::Row* row = t_item[sid];
-    if (!row) return std::nullopt;
-    ItemBoxFacts f;
-    f.iconAtlas = std::string(row->getText("icon_atlas"));
-    f.icon = std::string(row->getText("icon"));
-    f.borderAtlas = kItemAtlas;
-    f.border = "item_box00" + std::to_string(row->getInt("quality"));
-    return f;
+// The item model's record: icon from its row, frame of its quality from t_global row 16.
+const ItemRecord* itemRecordOf(std::int64_t sid) {
+    const auto key = static_cast<std::int32_t>(sid);
+    return key == sid ? itemData->get(key) : nullptr;
 }
 
 void setImage(engine::GameObject* node, const std::string& sprite, bool grayMaterial) {
@@ -466,8 +461,8 @@ void setImage(engine::GameObject* node, const std::string& sprite, bool grayMate
 void UIBase::setItemBoxContent(UIBox& box, std::int64_t sid, std::int64_t number, ClickHandler onclick,
                                bool first) {
     if (sid <= 0) return;  // an empty box: no icon, no amount, no click
-    const std::optional<ItemBoxFacts> facts = itemFactsOf(sid);
-    if (!facts) {
+    const ItemRecord* item = itemRecordOf(sid);
+    if (!item) {
         // An unknown item shows an empty frame with its amount and takes no click.
         gameTools::logWarning("item box: unknown item " + std::to_string(sid));
         setImage(box.imgIcon.get(), "", false);
@@ -476,10 +471,10 @@ void UIBase::setItemBoxContent(UIBox& box, std::int64_t sid, std::int64_t number
         return;
     }
     loadObject(kGrayBundle, kGrayMaterial);
-    loadSprite(facts->iconAtlas, facts->icon);
-    setImage(box.imgIcon.get(), facts->icon, true);
-    loadSprite(facts->borderAtlas, facts->border);
-    setImage(box.imgBorder.get(), facts->border, first);
+    loadSprite(item->icon_atlas, item->icon);
+    setImage(box.imgIcon.get(), item->icon, true);
+    loadSprite(item->border_atlas, item->border);
+    setImage(box.imgBorder.get(), item->border, first);
     box.setNumber(number);
     if (!onclick) {
         onclick = [sid](engine::GameObject&) { uiMgr->openUIWith("UIItemDetail", true, sid); };

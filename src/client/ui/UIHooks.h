@@ -2,7 +2,7 @@
 // Where the window framework hands over to code built elsewhere: the new-player guide (every
 // bound click is reported to it first; a running guide step turns pop animations off), the
 // reveal of newly gained retainers and confidantes after a close, the reward rate of an activity
-// and the item facts an item box draws. Each is a slot on a context object; the owners set them
+// and the item that stands for an award kind. Each is a slot on a context object; the owners set them
 // when their code loads, a test sets what it needs. An empty slot does nothing (or answers the
 // default given below). The guide's re-check is frameworkHooks->checkActivable (hooks.h).
 
@@ -10,22 +10,12 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
-#include <string>
 
 namespace engine {
 class GameObject;
 }
 
 namespace game {
-
-// What an item box shows for an item sid.
-struct ItemBoxFacts {
-    std::string iconAtlas;    // bundle of the icon sprite
-    std::string icon;         // sprite name
-    std::string borderAtlas;  // bundle of the quality frame
-    std::string border;       // sprite name of the quality frame
-};
 
 struct UIHooks {
     // guideData:onClick(object): a click on a bound object, before its handler.
@@ -37,9 +27,6 @@ struct UIHooks {
     // getActivityRatedNum(type, sid, num, activityID): the amount to show. Empty: num unchanged.
     std::function<std::int64_t(int type, std::int64_t sid, std::int64_t num, std::int64_t activityID)>
         getActivityRatedNum;
-    // The item model's facts of an item. Empty: taken from t_item (icon_atlas, icon) with the
-    // frame "item_box00<quality>" of "atlas_item". nullopt: the item is unknown.
-    std::function<std::optional<ItemBoxFacts>(std::int64_t sid)> itemFacts;
     // EAwardResourceItemSid: the item that stands for an award kind in boxes, -1 none. Empty:
     // the kinds 1 to 5 (exp, money, gold, food, soldiers) are the items of the same sid.
     std::function<std::int64_t(int awardType)> awardResourceItemSid;
