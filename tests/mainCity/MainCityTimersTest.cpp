@@ -107,6 +107,21 @@ TEST_F(MainCityTimersTest, TheRedPacketButtonShowsFromTheStartOfItsPeriodUntilIt
     }
 }
 
+TEST_F(MainCityTimersTest, AMalformedRedPacketPeriodIsLoggedAndHidesTheButton) {
+    ASSERT_TRUE(game::dataConfigMgr::loadTableJson("t_global", R"({"columns": ["n_sid", "value"], "rows": [
+        [21, "12,0;14,0"], [133, "2026-01-03 12:00:00,2026-01-03 14:01"]]})"));
+    game::gameDataManager->serverTime = at(13, 0);
+    auto city = openCity();
+    run(3.1);
+    EXPECT_FALSE(shown(*city, "btnHongBao"));
+    EXPECT_EQ(game::mainCityRules::getHongBaoEndTime(), std::nullopt);
+    bool logged = false;
+    for (const auto& line : log().captured())
+        logged |= line.find("2026-01-03 14:01\" is not a date and time") != std::string::npos;
+    EXPECT_TRUE(logged);
+    log().clearCaptured();  // the errors this test expects
+}
+
 TEST_F(MainCityTimersTest, TheRedPacketEffectRunsOnlyWhileAPacketWaitsAndStopsWithinThreeSeconds) {
     bool waiting = false;
     int reloads = 0;
