@@ -1,9 +1,9 @@
 #pragma once
-// A fresh context for the main-city tests: manual clock (UTC), the network double wired to the
-// dispatcher, a quiet capturing log, the fixture bundle root (tests/mainCity/fixtures/bundles,
-// whose window bundles link to the shipped ones), small tables and recording stand-ins for every
-// window the city and its bars open. Every test fails when an error was logged that it did not
-// expect (a node the code looks up and the shipped prefab lacks, for one).
+// The main-city tests' fixture: the item window fixture's context (manual clock in UTC, network
+// double, quiet capturing log, frame and widget helpers) with the bundle root
+// tests/mainCity/fixtures/bundles (its window bundles link to the shipped ones), small tables and
+// recording stand-ins for every window the city and its bars open. Every test fails when an error
+// was logged that it did not expect (a node the code looks up and the shipped prefab lacks, for one).
 
 #include "itemui/ItemUiTestSupport.h"
 
@@ -80,37 +80,24 @@ inline const std::vector<std::string>& recordedWindows() {
     return keys;
 }
 
-class MainCityTest : public ::testing::Test {
+// The item window fixture (context, clock, network double, log capture, frame and widget
+// helpers) with the city's bundle root, tables and recording windows.
+class MainCityTest : public itemui::ItemUiTest {
 protected:
-    MainCityTest() : scope_(ctx_) {
-        ctx_.install<engine::Clock>(std::make_unique<engine::Clock>(engine::Clock::makeManual(kDay)));
-        net = &test::FakeNetwork::install(ctx_);
-        host::NetworkCallbacks callbacks;
-        callbacks.recieve = [](host::ByteBuffer& b) { game::ProtocolManager::recieve(b); };
-        net->setCallbacks(std::move(callbacks));
-        game::ProtocolManager::loadModules();
+    MainCityTest() {
         game::ensurePreloadDecoders();
-        log().setCapture(true);
-        log().setQuiet(true);
         const std::string root = std::string(GAME_SOURCE_DIR) + "/tests/mainCity/fixtures/bundles/";
-        engine::bundles->setAssetsDir(std::string(GAME_SOURCE_DIR) + "/assets");
         engine::bundles->setBundleRoot(root);
         game::gameDef->setResRootPath(root);
         loadTables();
         for (const std::string& key : recordedWindows()) record(key, key == "UIHouse");
-        game::resMgr->init();
-        game::uiMgr->init();
         game::gameDataManager->serverTime = at(10, 0);
         game::gameDataManager->playerInfo.level = 1;
         game::gameDataManager->playerInfo.grade = 1;
         game::gameDataManager->playerInfo.name = "测试官员";
     }
 
-    ~MainCityTest() override {
-        for (const auto& line : log().captured())
-            EXPECT_NE(line.rfind("E ", 0), 0u) << "unexpected error logged: " << line;
-    }
-
+    // A recording window on the normal layer, so that it covers the city as a real one does.
     void record(const std::string& key, bool singleton = false) {
         game::UIConfig->add(
             key, {.resName = "uiProbe", .uiLayerType = game::UILayerType::Normal, .singleton = singleton},
@@ -146,15 +133,6 @@ protected:
             [10, 10], [30, 30], [60, 60]]})"));
     }
 
-    void frame(double dt = 0.02) {
-        engine::frameLoop->step(dt, [] {
-            game::resMgr->update();
-            game::uiMgr->update();
-        });
-    }
-    void frames(int n, double dt = 0.02) {
-        for (int i = 0; i < n; ++i) frame(dt);
-    }
     // Runs frames until `seconds` of frame time have passed.
     void run(double seconds, double dt = 0.1) {
         for (double t = 0; t < seconds - 1e-9; t += dt) frame(dt);
@@ -166,12 +144,6 @@ protected:
         frames(2);
         return w;
     }
-    std::shared_ptr<game::UIBase> topBarOf(game::UIBase& owner) const {
-        for (const auto& [panel, row] : owner.childPanelList)
-            if (row->uiName == "UIMainCityTop") return panel;
-        return nullptr;
-    }
-
     std::vector<std::string> openedKeys() const {
         std::vector<std::string> out;
         for (const Opened& o : *opened) out.push_back(o.key);
@@ -184,42 +156,10 @@ protected:
         return out;
     }
 
-    engine::GameObject* node(game::UIBase& w, const std::string& path) {
-        engine::GameObject* o = w.root() ? w.root()->find(path) : nullptr;
-        EXPECT_NE(o, nullptr) << path;
-        return o;
-    }
     bool shown(game::UIBase& w, const std::string& path) {
         engine::GameObject* o = node(w, path);
         return o && o->activeSelf();
     }
-    std::string text(game::UIBase& w, const std::string& path) {
-        engine::GameObject* o = node(w, path);
-        auto* t = o ? o->getComponent<engine::Text>() : nullptr;
-        EXPECT_NE(t, nullptr) << path;
-        return t ? t->text : std::string();
-    }
-    bool tap(game::UIBase& w, const std::string& path) {
-        engine::GameObject* o = node(w, path);
-        auto* b = o ? o->getComponent<engine::Button>() : nullptr;
-        EXPECT_NE(b, nullptr) << path;
-        return b && b->click();
-    }
-
-    // Answers the last request of that block and command with the given result and fields.
-    void reply(int block, int command, const std::function<void(host::ByteBuffer&)>& fields = {},
-               int result = 0) {
-        ASSERT_TRUE(net->answerLast(block, command, fields, result))
-            << block << "/" << command << " was not sent";
-    }
-    std::size_t sentOf(int block, int command) const { return net->sentCountOf(block, command); }
-
-    engine::Logger& log() { return ctx_.get<engine::Logger>(); }
-
-    engine::Context ctx_;
-    engine::ContextScope scope_;
-    test::FakeNetwork* net = nullptr;
-    std::shared_ptr<std::vector<Opened>> opened = std::make_shared<std::vector<Opened>>();
 };
 
 }  // namespace maincity
