@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 
@@ -53,6 +54,23 @@ TEST(EndToEndTest, NewUserReachesTheMainCityAndHeartbeatsEveryTenVirtualSeconds)
     EXPECT_NE(state[0].find("\"isLoggedIn\":true"), std::string::npos);
     EXPECT_NE(state[0].find("\"name\":\"新官\""), std::string::npos);
     EXPECT_NE(state[0].find("\"userId\":\"e2eUser\""), std::string::npos);
+
+    // The main city is open and its top bar shows the sandbox's amounts of the new role.
+    const auto windows = client.command("windows");
+    EXPECT_NE(std::find(windows.begin(), windows.end(), "UIMainCity Normal"), windows.end()) << client.log();
+    const auto tree = client.command("tree UIMainCity");
+    ASSERT_FALSE(tree.empty());
+    EXPECT_EQ(tree.back(), "ok");
+    auto lineWith = [&tree](const std::string& node, const std::string& text) {
+        for (const auto& l : tree)
+            if (l.find(node) != std::string::npos && l.find("\"" + text + "\"") != std::string::npos)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(lineWith("txtName", "新官"));
+    for (const char* amount : {"1.234亿", "8888", "99999999", "1亿"})
+        EXPECT_TRUE(lineWith("txtNum", amount)) << amount;
+    EXPECT_TRUE(lineWith("txtName", "府邸")) << "the plates carry their names";
 
     // The virtual clock stands still between commands, so only `wait` moves the heartbeat.
     ASSERT_EQ(client.command("wait 10").back(), "ok");

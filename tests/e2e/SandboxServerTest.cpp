@@ -98,19 +98,19 @@ std::int64_t expectPlayerRecord(host::ByteBuffer& b, const Expected& e) {
     EXPECT_EQ(b.ReadUTF(), e.account);  // userId
     EXPECT_EQ(b.ReadUTF(), e.account);  // userName
     EXPECT_EQ(b.ReadUTF(), e.head);
-    EXPECT_EQ(b.ReadLong(), 10000);  // money
-    EXPECT_EQ(b.ReadLong(), 200);    // gold
-    EXPECT_EQ(b.ReadInt(), 0);       // vipLv
-    EXPECT_EQ(b.ReadInt(), 0);       // vipExp
-    EXPECT_EQ(b.ReadInt(), 1);       // governmentLevel
-    EXPECT_EQ(b.ReadInt(), 1);       // newLevel
-    EXPECT_EQ(b.ReadInt(), 0);       // exp
+    EXPECT_EQ(b.ReadLong(), 123456789);  // money
+    EXPECT_EQ(b.ReadLong(), 8888);       // gold
+    EXPECT_EQ(b.ReadInt(), 0);           // vipLv
+    EXPECT_EQ(b.ReadInt(), 0);           // vipExp
+    EXPECT_EQ(b.ReadInt(), 1);           // governmentLevel
+    EXPECT_EQ(b.ReadInt(), 1);           // newLevel
+    EXPECT_EQ(b.ReadInt(), 0);           // exp
     EXPECT_EQ(b.ReadByte(), e.sex);
     const std::int64_t created = b.ReadLong();
     EXPECT_GT(created, 1'600'000'000'000) << "createTime is in milliseconds";
     EXPECT_LE(created, nowMs());
-    EXPECT_EQ(b.ReadLong(), 10000);  // food
-    EXPECT_EQ(b.ReadLong(), 10000);  // soldier
+    EXPECT_EQ(b.ReadLong(), 99999999);   // food
+    EXPECT_EQ(b.ReadLong(), 100000000);  // soldier
     for (int i = 0; i < 5; ++i) EXPECT_EQ(b.ReadLong(), 0) << "power and attributes, field " << i;
     for (int i = 0; i < 8; ++i) EXPECT_EQ(b.ReadInt(), 0) << "energy and estate, field " << i;
     const std::int64_t serverTime = b.ReadLong();
@@ -327,6 +327,14 @@ TEST_F(SandboxServerTest, PreloadAndEntryRepliesAreWellFormedAndEmpty) {
              b.WriteShort(0);
          }},
         {"power-award check", 7600, 7, none, none},
+        {"weekly VIP gifts", 7600, 11, none,
+         [](host::ByteBuffer& b) {
+             b.WriteShort(13);
+             b.WriteInt(1);
+             for (int vip = 1; vip < 13; ++vip) b.WriteInt(0);
+             b.WriteInt(1);
+         }},
+        {"cross-server flag", 1400, 5, none, [](host::ByteBuffer& b) { b.WriteBoolean(true); }},
     };
     FrameSocket s = connected();
     createRole(s, "dave", "Dave");

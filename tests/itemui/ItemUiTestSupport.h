@@ -254,11 +254,8 @@ protected:
     // Answers the last request of that block and command with result 0 and the given fields.
     void reply(int block, int command, const std::function<void(host::ByteBuffer&)>& fields = {},
                int result = 0) {
-        auto i = net->findSent(block, command);
-        ASSERT_TRUE(i.has_value()) << block << "/" << command << " was not sent";
-        host::ByteBuffer b = test::FakeNetwork::replyHead(block, net->header(*i).uniqueId, command, result);
-        if (fields && result == 0) fields(b);
-        net->deliverNow(b);
+        ASSERT_TRUE(net->answerLast(block, command, fields, result))
+            << block << "/" << command << " was not sent";
     }
     // The item push: gains (add) or losses of (sid, num) pairs.
     void itemPush(bool add, const std::vector<std::pair<int, int>>& list) {
@@ -271,14 +268,7 @@ protected:
         }
         net->deliverNow(b);
     }
-    std::size_t sentOf(int block, int command) const {
-        std::size_t n = 0;
-        for (std::size_t i = 0; i < net->sentCount(); ++i) {
-            auto h = net->header(i);
-            n += h.blockId == block && h.commandType == command;
-        }
-        return n;
-    }
+    std::size_t sentOf(int block, int command) const { return net->sentCountOf(block, command); }
 
     engine::Logger& log() { return ctx_.get<engine::Logger>(); }
 

@@ -103,6 +103,25 @@ std::optional<std::size_t> FakeNetwork::findSent(int blockId, int commandType) c
     return std::nullopt;
 }
 
+std::size_t FakeNetwork::sentCountOf(int blockId, int commandType) const {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < sent_.size(); ++i) {
+        const Header h = header(i);
+        n += h.blockId == blockId && h.commandType == commandType;
+    }
+    return n;
+}
+
+bool FakeNetwork::answerLast(int blockId, int commandType,
+                             const std::function<void(host::ByteBuffer&)>& fields, int result) {
+    const std::optional<std::size_t> i = findSent(blockId, commandType);
+    if (!i) return false;
+    host::ByteBuffer b = replyHead(blockId, header(*i).uniqueId, commandType, result);
+    if (fields && result == 0) fields(b);
+    deliverNow(b);
+    return true;
+}
+
 int FakeNetwork::lastUniqueId() const {
     return sent_.empty() ? 0 : header(sent_.size() - 1).uniqueId;
 }

@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <memory>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -83,6 +84,8 @@ public:
     std::optional<std::size_t> findSent(int blockId, int commandType) const;
     // Unique id of the last sent message (0 when none).
     int lastUniqueId() const;
+    // How many sent messages are of this block and command type.
+    std::size_t sentCountOf(int blockId, int commandType) const;
 
     // --- playing the server ---
     // Queues a message body; poll() delivers queued bodies in order.
@@ -91,6 +94,11 @@ public:
     // Delivers a message body to callbacks().recieve at once.
     void deliverNow(const host::ByteBuffer& body);
     std::size_t pendingCount() const { return pending_.size(); }
+    // Answers the last sent request of that block and command type at once: its reply head with
+    // the result, then (for result 0) the fields written by `fields`. False when no such request
+    // was sent.
+    bool answerLast(int blockId, int commandType, const std::function<void(host::ByteBuffer&)>& fields = {},
+                    int result = 0);
 
     // A reply head: id, unique id, reserved 0, command type, result. Append the fields.
     static host::ByteBuffer replyHead(int id, int uniqueId, int commandType, int result);

@@ -1,5 +1,7 @@
 #include "Records.h"
 
+#include "MainCityReplies.h"
+
 namespace sandbox {
 
 namespace {
@@ -122,7 +124,7 @@ bool writeFixedReply(host::ByteBuffer& out, int block, int command) {
         case 7600 * 100 + 7:  // power-award check: result only
             return true;
         default:
-            return false;
+            return writeMainCityReply(out, block, command);
     }
 }
 

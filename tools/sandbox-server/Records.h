@@ -13,10 +13,11 @@ namespace sandbox {
 
 // Starting values of a new role.
 namespace start {
-inline constexpr std::int64_t kMoney = 10000;
-inline constexpr std::int64_t kGold = 200;
-inline constexpr std::int64_t kFood = 10000;
-inline constexpr std::int64_t kSoldier = 10000;
+// Amounts on both sides of the hundred-million mark, so the bars show both number forms.
+inline constexpr std::int64_t kMoney = 123456789;
+inline constexpr std::int64_t kGold = 8888;
+inline constexpr std::int64_t kFood = 99999999;
+inline constexpr std::int64_t kSoldier = 100000000;
 inline constexpr std::int32_t kLevel = 1;  // player level
 inline constexpr std::int32_t kGrade = 1;  // office grade
 inline constexpr std::int32_t kFirstMainTask = 101;

@@ -1,0 +1,111 @@
+#include "client/gameData/mainCity/mainCityData.h"
+
+#include "client/common/gameTools.h"
+#include "client/common/shieldWord.h"
+#include "client/dataConfig/dataConfigMgr.h"
+#include "client/dataConfig/tables.h"
+#include "client/message/preload/preloadMsgs.h"
+#include "platform/engine/Components.h"
+#include "platform/engine/Engine.h"
+
+#include <algorithm>
+#include <cctype>
+#include <ctime>
+
+namespace game::mainCityRules {
+
+namespace {
+
+constexpr std::int64_t kFubenHoursRow = 21;
+constexpr std::int64_t kHongBaoPeriodRow = 133;
+
+// The whole numbers of a text, in order (every run of digits is one).
+std::vector<int> digitRuns(std::string_view text) {
+    std::vector<int> out;
+    int value = 0;
+    bool inRun = false;
+    for (char c : text) {
+        if (std::isdigit(static_cast<unsigned char>(c))) {
+            if (value < 100000) value = value * 10 + (c - '0');
+            inRun = true;
+        } else if (inRun) {
+            out.push_back(value);
+            value = 0;
+            inRun = false;
+        }
+    }
+    if (inRun) out.push_back(value);
+    return out;
+}
+
+std::optional<double> periodPoint(std::size_t index) {
+    const std::vector<std::string> parts =
+        splitToString(dataConfigMgr::getGlobalConfigData(kHongBaoPeriodRow), ",");
+    if (parts.size() != 2) {
+        gameTools::logError("red-packet period (t_global 133) does not hold two date-times");
+        return std::nullopt;
+    }
+    const std::vector<int> n = digitRuns(parts[index]);
+    if (n.size() != 6) {
+        gameTools::logError("red-packet period (t_global 133): \"" + parts[index] +
+                            "\" is not a date and time");
+        return std::nullopt;
+    }
+    std::tm local{};
+    local.tm_year = n[0] - 1900;
+    local.tm_mon = n[1] - 1;
+    local.tm_mday = n[2];
+    local.tm_hour = n[3];
+    local.tm_min = n[4];
+    local.tm_sec = n[5];
+    local.tm_isdst = -1;
+    return static_cast<double>(engine::frameClock->fromLocalTime(local));
+}
+
+}  // namespace
+
+bool isFubenTime(double serverTime) {
+    const std::vector<std::string> points =
+        splitToString(dataConfigMgr::getGlobalConfigData(kFubenHoursRow), ";");
+    std::vector<double> hours;
+    for (const std::string& point : points) {
+        const std::vector<std::optional<std::int64_t>> hm = splitToInt(point, ",");
+        if (hm.size() != 2 || !hm[0] || !hm[1]) {
+            gameTools::logError("dungeon hours (t_global 21): \"" + point + "\" is not an hour and a minute");
+            return false;
+        }
+        hours.push_back(static_cast<double>(*hm[0]) + static_cast<double>(*hm[1]) / 60.0);
+    }
+    const std::tm now = engine::frameClock->localTime(static_cast<std::int64_t>(serverTime));
+    const double current = now.tm_hour + now.tm_min / 60.0;
+    for (std::size_t i = 0; i + 1 < hours.size(); i += 2)
+        if (hours[i] <= current && current <= hours[i + 1]) return true;
+    return false;
+}
+
+std::optional<double> getHongBaoStartTime() {
+    return periodPoint(0);
+}
+
+std::optional<double> getHongBaoEndTime() {
+    return periodPoint(1);
+}
+
+bool isDayTaskRed(const sc_DayTask_GET_INFO& taskData) {
+    for (const config::Row& chest : t_dayTaskChest->rows()) {
+        const auto sid = static_cast<std::int32_t>(chest.key());
+        if (chest.getInt("need") <= taskData.activePoint && !getValueExist(taskData.getActivePointList, sid))
+            return true;
+    }
+    for (const p_dayTask& task : taskData.list) {
+        const config::Row* row = t_dayTask[task.sid];
+        if (row && !task.getAward && task.value >= row->getInt("need")) return true;
+    }
+    return false;
+}
+
+double preferredWidth(const std::string& text, int fontSize) {
+    return static_cast<double>(gameTools::getStringWordNum(engine::stripRichText(text))) * fontSize;
+}
+
+}  // namespace game::mainCityRules

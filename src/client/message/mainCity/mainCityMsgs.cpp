@@ -1,0 +1,77 @@
+#include "client/message/mainCity/mainCityMsgs.h"
+
+#include "client/common/gameDef.h"
+#include "client/common/gameTools.h"
+#include "client/message/records/RecordRead.h"
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+
+namespace game {
+
+namespace {
+
+struct CommandParams : MsgRecord {
+    int type = 0;
+    void toJson(nlohmann::json& out) const override {
+        MsgRecord::toJson(out);
+        out["type"] = type;
+    }
+};
+
+BuiltRequest build(RequestModule& module, int commandType) {
+    int uniqueId = 0;
+    beginRequest(module, commandType, uniqueId);
+    if (gameDef->MsgLogEnable) {
+        CommandParams params;
+        params.type = commandType;
+        gameTools::printMsg(uniqueId, params);
+    }
+    return BuiltRequest{&module, uniqueId};
+}
+
+std::unique_ptr<MsgData> decodeVipWeekGift(host::ByteBuffer& b) {
+    auto r = std::make_unique<sc_playerGET_VIP_WEEK_GIFT_INFO>();
+    r->result = b.ReadShort();
+    if (r->result != 0) return r;
+    r->vipgiftstate = recordRead::ints(b);
+    r->weeklevel = b.ReadInt();
+    return r;
+}
+
+std::unique_ptr<MsgData> decodeCrossRankIsOpen(host::ByteBuffer& b) {
+    auto r = std::make_unique<sc_Rank_GetCrossRankIsOpen>();
+    r->result = b.ReadShort();
+    if (r->result == 0) r->isopen = b.ReadBoolean();
+    return r;
+}
+
+}  // namespace
+
+BuiltRequest cs_playerGET_VIP_WEEK_GIFT_INFO(int commandType) {
+    return build(mainCityRequests->message_cs_playerGET_VIP_WEEK_GIFT_INFO, commandType);
+}
+
+BuiltRequest cs_Rank_GetCrossRankIsOpen(int commandType) {
+    return build(mainCityRequests->message_cs_Rank_GetCrossRankIsOpen, commandType);
+}
+
+void sc_playerGET_VIP_WEEK_GIFT_INFO::toJson(nlohmann::json& out) const {
+    MsgData::toJson(out);
+    if (result != 0) return;
+    out["vipgiftstate"] = vipgiftstate;
+    out["weeklevel"] = weeklevel;
+}
+
+void sc_Rank_GetCrossRankIsOpen::toJson(nlohmann::json& out) const {
+    MsgData::toJson(out);
+    if (result == 0) out["isopen"] = isopen;
+}
+
+GAME_REGISTER_MESSAGE(7611, "message_sc_playerGET_VIP_WEEK_GIFT_INFO", decodeVipWeekGift,
+                      ProtocolManager::broadcast)
+GAME_REGISTER_MESSAGE(1405, "message_sc_Rank_GetCrossRankIsOpen", decodeCrossRankIsOpen,
+                      ProtocolManager::broadcast)
+
+}  // namespace game
