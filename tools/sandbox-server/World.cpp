@@ -1,5 +1,6 @@
 #include "World.h"
 
+#include "ProfileReplies.h"
 #include "Records.h"
 #include "SandboxLog.h"
 
@@ -103,7 +104,13 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     }
     if (r.block == 7600 && r.command == 6) handler = &World::setClientStates;
     if (r.block == kChatBlock && r.command == 2) handler = &World::offlineChat;
-    if (!handler) handler = &World::fixedReply;
+    if (!handler) {
+        if (std::optional<Bytes> reply = profileReply(r)) {
+            out.reply = std::move(reply);
+            return out;
+        }
+        handler = &World::fixedReply;
+    }
 
     out.reply = (this->*handler)(session, r, out);
     return out;

@@ -174,10 +174,11 @@ void MainCityScene::enterScene() {
         std::function<void()> onClose = [] { audioMgr->playMusic("home", true); };
         uiMgr->openUIWith("UIJuqing", true, story, std::move(onClose));
 
+        // Recorded at once, not on the reply: entering the scene again before the reply (a
+        // reconnect, a second login) must not play the opening twice.
+        store.playerInfo.clientStates[EClientStates::KaiChangDongHua] = 1;
         const std::array<std::int32_t, 2> pair{EClientStates::KaiChangDongHua, 1};
-        gameTools::sendMsg(cs_playerSET_CLIENT_STATES(6, pair), [](const MsgData&) {
-            gameDataManager->playerInfo.clientStates[EClientStates::KaiChangDongHua] = 1;
-        });
+        gameTools::sendMsg(cs_playerSET_CLIENT_STATES(6, pair), [](const MsgData&) {});
     }
     sdkMgr->enterGame();
 }
