@@ -276,14 +276,7 @@ TEST_F(MainCityTimersTest, TheGuideReCheckAfterAReplyRunsThePlatePassAtOnce) {
     game::UIMainCity::onClickGuanka();
     game::gameDataManager->playerInfo.level = 8;
     const int before = guideChecks;
-    reply(7500, 1, [](host::ByteBuffer& b) {
-        b.WriteInt(10111);
-        b.WriteByte(0);
-        b.WriteLong(0);
-        b.WriteLong(800);
-        b.WriteLong(800);
-        b.WriteShort(0);
-    });
+    reply(7500, 1, stageReply(10111, 800));
     EXPECT_TRUE(shown(*city, "imgBg/btnShuyuan/imgTitle/fxTitle")) << "no frame has run since the reply";
     EXPECT_GT(guideChecks, before) << "the guide's own check still runs";
 }
