@@ -58,14 +58,7 @@ protected:
 };
 
 TEST_F(MainCityButtonsTest, EveryBuildingAndButtonTestsItsGateSendsItsFirstRequestAndOpensItsWindow) {
-    auto stage = [](host::ByteBuffer& b) {
-        b.WriteInt(10111);
-        b.WriteByte(0);
-        b.WriteLong(0);
-        b.WriteLong(800);
-        b.WriteLong(800);
-        b.WriteShort(0);
-    };
+    const auto stage = stageReply(10111, 800);
     auto dayTasks = [](host::ByteBuffer& b) {
         b.WriteInt(30);
         b.WriteShort(1);
@@ -420,14 +413,7 @@ TEST_F(MainCityButtonsTest, TheRoutersReachTheHandlersWithoutAnyWindow) {
     game::gameTools::clickGotoFunction(14);  // the school, after leaving the residence
     game::gameTools::clickGotoFunction(35);  // the stages
     EXPECT_EQ(sentOf(7500, 1), 1u);
-    reply(7500, 1, [](host::ByteBuffer& b) {
-        b.WriteInt(10112);
-        b.WriteByte(1);
-        b.WriteLong(0);
-        b.WriteLong(900);
-        b.WriteLong(900);
-        b.WriteShort(0);
-    });
+    reply(7500, 1, stageReply(10112, 900));
     EXPECT_EQ(openedKeys(), (std::vector<std::string>{"school entry", "UIGuanqia"}));
 }
 

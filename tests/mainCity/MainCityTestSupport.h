@@ -51,6 +51,18 @@ inline double at(int hour, int minute, int second = 0) {
 using itemui::Opened;
 using itemui::RecordWindow;
 
+// The fields of a stage reply (7501): the wave reached, story read, no fight, the boss's life.
+inline std::function<void(host::ByteBuffer&)> stageReply(std::int32_t wave, std::int64_t life) {
+    return [wave, life](host::ByteBuffer& b) {
+        b.WriteInt(wave);
+        b.WriteByte(0);
+        b.WriteLong(0);
+        b.WriteLong(life);
+        b.WriteLong(life);
+        b.WriteShort(0);
+    };
+}
+
 // Every window the city, its bars and their handlers open.
 inline const std::vector<std::string>& recordedWindows() {
     static const std::vector<std::string> keys = {"UIHouse",

@@ -3,7 +3,11 @@
 
 #include "mainCity/MainCityTestSupport.h"
 
+#include "client/common/EventType.h"
+#include "client/common/reveal.h"
 #include "client/common/systemOpen.h"
+#include "client/framework/eventManager.h"
+#include "client/framework/hooks.h"
 
 namespace maincity {
 namespace {
@@ -224,6 +228,57 @@ TEST_F(MainCityTimersTest, TheSkyFollowsTheBackgroundAtHalfItsOffsetAndTheArrows
         EXPECT_EQ(shown(*city, "imgArrowLeft"), c.left);
         EXPECT_EQ(shown(*city, "imgArrowRight"), c.right);
     }
+}
+
+}  // namespace
+}  // namespace maincity
+
+namespace maincity {
+namespace {
+
+TEST_F(MainCityTimersTest, TheCityRevealsAQueuedConfidanteWhileItIsTheTopWindowAlsoForTheResidence) {
+    ASSERT_TRUE(game::dataConfigMgr::loadTableJson("t_confidante", R"({"columns": ["n_id", "n_storyLine",
+        "n_isShow"], "rows": [[8, 801, 1]]})"));
+    auto city = openCity();
+    game::p_wife wife;
+    wife.sid = 8;
+    ASSERT_TRUE(game::queueNewWife(wife));
+    opened->clear();
+    frame();
+    ASSERT_EQ(openedKeys(), std::vector<std::string>{"UIJuqing"});
+    EXPECT_EQ(std::any_cast<std::int64_t>(opened->front().args.at(0)), 801);
+    frames(3);
+    EXPECT_EQ(openedKeys().size(), 1u) << "the story is on top now: no second reveal";
+}
+
+TEST_F(MainCityTimersTest, TheMailDotFollowsTheMailEvent) {
+    bool unread = false;
+    game::mainCityHooks->getMailRed = [&unread] { return unread; };
+    auto city = openCity();
+    EXPECT_FALSE(shown(*city, "btnMail/imgRed"));
+    unread = true;
+    game::eventMgr->broadcastEvent(game::EventType::Red_Mail, false);
+    EXPECT_TRUE(shown(*city, "btnMail/imgRed"));
+}
+
+}  // namespace
+}  // namespace maincity
+
+namespace maincity {
+namespace {
+
+TEST_F(MainCityTimersTest, TheGuideReCheckAfterAReplyRunsThePlatePassAtOnce) {
+    int guideChecks = 0;
+    game::frameworkHooks->checkActivable = [&guideChecks] { ++guideChecks; };
+    game::installMainCityPlateCheck();
+    game::gameDataManager->playerInfo.level = 7;
+    auto city = openCity();
+    game::UIMainCity::onClickGuanka();
+    game::gameDataManager->playerInfo.level = 8;
+    const int before = guideChecks;
+    reply(7500, 1, stageReply(10111, 800));
+    EXPECT_TRUE(shown(*city, "imgBg/btnShuyuan/imgTitle/fxTitle")) << "no frame has run since the reply";
+    EXPECT_GT(guideChecks, before) << "the guide's own check still runs";
 }
 
 }  // namespace

@@ -108,5 +108,9 @@ private:
 
 // Registers the city's and its bars' handlers with the go-to router of the current context.
 void installMainCityRoutes();
+// Puts the plate pass in front of the guide's re-check (frameworkHooks->checkActivable), which
+// runs after every reply, window start and close; the hook it finds runs after it. A guide that
+// later replaces the hook keeps the plate pass as its first step.
+void installMainCityPlateCheck();
 
 }  // namespace game

@@ -1,7 +1,9 @@
 // The go-to router's targets that belong to the main city and its bars: each runs the static
-// handler, which needs no window.
+// handler, which needs no window. And the plate pass as the first step of the guide's re-check.
 #include "client/common/systemOpen.h"
 #include "client/framework/frameworkLoad.h"
+#include "client/framework/hooks.h"
+#include "client/framework/uiManager.h"
 #include "client/ui/mainCity/UIMainCity.h"
 #include "client/ui/mainCity/UIMainCityBottom.h"
 #include "client/ui/mainCity/UIMainCityTop.h"
@@ -28,6 +30,21 @@ void installMainCityRoutes() {
     router.register_(T::onClickJiulou, [] { UIMainCity::onClickJiulou(); });
 }
 
-GAME_ON_FRAMEWORK_LOAD(installMainCityRoutes)
+void installMainCityPlateCheck() {
+    FrameworkHooks& hooks = frameworkHooks.get();
+    hooks.checkActivable = [previous = hooks.checkActivable] {
+        if (auto city = uiMgr->getUIAs<UIMainCity>("UIMainCity")) city->refreshTitleStatus();
+        callHook(previous);
+    };
+}
+
+namespace {
+void installMainCityHooks() {
+    installMainCityRoutes();
+    installMainCityPlateCheck();
+}
+}  // namespace
+
+GAME_ON_FRAMEWORK_LOAD(installMainCityHooks)
 
 }  // namespace game
