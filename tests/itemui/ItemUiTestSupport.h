@@ -28,6 +28,7 @@
 #include "platform/engine/Log.h"
 #include "platform/host/ByteBuffer.h"
 #include "support/FakeNetwork.h"
+#include "support/WindowProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -254,15 +255,7 @@ protected:
         return out;
     }
 
-    bool tap(game::UIBase& w, const std::string& path) {
-        engine::GameObject* o = w.root() ? w.root()->find(path) : nullptr;
-        EXPECT_NE(o, nullptr) << path;
-        if (!o) return false;
-        if (auto* toggle = o->getComponent<engine::Toggle>()) return toggle->click();
-        auto* b = o->getComponent<engine::Button>();
-        EXPECT_NE(b, nullptr) << path;
-        return b && b->click();
-    }
+    bool tap(game::UIBase& w, const std::string& path) { return test::probeTap(w, path); }
     // Taps the button at path under a list cell.
     bool tapIn(engine::GameObject* cell, const std::string& path) {
         engine::GameObject* o = cell ? cell->find(path) : nullptr;
@@ -270,30 +263,16 @@ protected:
         auto* b = o ? o->getComponent<engine::Button>() : nullptr;
         return b && b->click();
     }
-    engine::GameObject* node(game::UIBase& w, const std::string& path) {
-        engine::GameObject* o = w.root() ? w.root()->find(path) : nullptr;
-        EXPECT_NE(o, nullptr) << path;
-        return o;
-    }
-    bool shown(game::UIBase& w, const std::string& path) {
-        engine::GameObject* o = node(w, path);
-        return o && o->activeInHierarchy();
-    }
+    engine::GameObject* node(game::UIBase& w, const std::string& path) { return test::probeNode(w, path); }
+    bool shown(game::UIBase& w, const std::string& path) { return test::probeShown(w, path); }
     std::string text(game::UIBase& w, const std::string& path, engine::GameObject* base = nullptr) {
-        engine::GameObject* o = base ? base->find(path) : node(w, path);
-        auto* t = o ? o->getComponent<engine::Text>() : nullptr;
-        EXPECT_NE(t, nullptr) << path;
-        return t ? t->text : std::string();
+        return test::probeText(w, path, base);
     }
 
     // Answers the last request of that block and command with result 0 and the given fields.
     void reply(int block, int command, const std::function<void(host::ByteBuffer&)>& fields = {},
                int result = 0) {
-        auto i = net->findSent(block, command);
-        ASSERT_TRUE(i.has_value()) << block << "/" << command << " was not sent";
-        host::ByteBuffer b = test::FakeNetwork::replyHead(block, net->header(*i).uniqueId, command, result);
-        if (fields && result == 0) fields(b);
-        net->deliverNow(b);
+        net->replyToLast(block, command, fields, result);
     }
     // The item push: gains (add) or losses of (sid, num) pairs.
     void itemPush(bool add, const std::vector<std::pair<int, int>>& list) {
@@ -306,14 +285,7 @@ protected:
         }
         net->deliverNow(b);
     }
-    std::size_t sentOf(int block, int command) const {
-        std::size_t n = 0;
-        for (std::size_t i = 0; i < net->sentCount(); ++i) {
-            auto h = net->header(i);
-            n += h.blockId == block && h.commandType == command;
-        }
-        return n;
-    }
+    std::size_t sentOf(int block, int command) const { return net->countSent(block, command); }
 
     engine::Logger& log() { return ctx_.get<engine::Logger>(); }
 

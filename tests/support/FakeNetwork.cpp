@@ -107,6 +107,24 @@ int FakeNetwork::lastUniqueId() const {
     return sent_.empty() ? 0 : header(sent_.size() - 1).uniqueId;
 }
 
+std::size_t FakeNetwork::countSent(int blockId, int commandType) const {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < sent_.size(); ++i) {
+        const Header h = header(i);
+        n += h.blockId == blockId && h.commandType == commandType;
+    }
+    return n;
+}
+
+void FakeNetwork::replyToLast(int blockId, int commandType,
+                              const std::function<void(host::ByteBuffer&)>& fields, int result) {
+    const std::optional<std::size_t> i = findSent(blockId, commandType);
+    ASSERT_TRUE(i.has_value()) << blockId << "/" << commandType << " was not sent";
+    host::ByteBuffer b = replyHead(blockId, header(*i).uniqueId, commandType, result);
+    if (fields && result == 0) fields(b);
+    deliverNow(b);
+}
+
 host::ByteBuffer FakeNetwork::replyHead(int id, int uniqueId, int commandType, int result) {
     host::ByteBuffer b;
     b.WriteShort(static_cast<std::int16_t>(id));

@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <memory>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -80,6 +81,12 @@ public:
     host::ByteBuffer fields(std::size_t i) const;
     // Index of the last sent message of this block and command type, if any.
     std::optional<std::size_t> findSent(int blockId, int commandType) const;
+    // How many sent messages are of this block and command type.
+    std::size_t countSent(int blockId, int commandType) const;
+    // Answers the last request of that block and command type at once with the result and, when
+    // the result is 0, the fields `fields` appends (fails the test when none was sent).
+    void replyToLast(int blockId, int commandType, const std::function<void(host::ByteBuffer&)>& fields = {},
+                     int result = 0);
     // Unique id of the last sent message (0 when none).
     int lastUniqueId() const;
 
