@@ -144,11 +144,24 @@ TEST_F(LevelUpPopupTest, ATapClosesOnlyFromTwoSecondsAndClosingAllowsTheNextLeve
     EXPECT_TRUE(game::levelUpFlags->levelUpVisible);
     EXPECT_EQ(text(*w, "nodeWindow/txtLevel"), "恭喜升至2级");
 
-    const double opened = engine::frameClock->realtimeSinceStartup();
+    // A tap at 1.9 s does nothing: the popup is still there once a pop-out would have ended.
+    double opened = engine::frameClock->realtimeSinceStartup();
     while (engine::frameClock->realtimeSinceStartup() < opened + 1.9) frame(0.01);
     tap(*w, "imgMask");
-    frame();
+    run(0.5);
     EXPECT_TRUE(isOpen("UILevelUp")) << "a tap before 2 s does nothing";
+    EXPECT_TRUE(game::levelUpFlags->levelUpVisible);
+    close("UILevelUp");
+    EXPECT_FALSE(game::levelUpFlags->levelUpVisible) << "closing clears the flag";
+
+    // A tap at 2 s closes.
+    pending.levelUpActive = true;
+    game::gameTools::CheckLevelUp();
+    frame();
+    frame();
+    w = std::dynamic_pointer_cast<UILevelUp>(game::uiMgr->findWindow("UILevelUp"));
+    ASSERT_TRUE(w);
+    opened = engine::frameClock->realtimeSinceStartup();
     while (engine::frameClock->realtimeSinceStartup() < opened + 2.0) frame(0.01);
     tap(*w, "imgMask");
     run(0.5);  // its pop-out

@@ -22,6 +22,7 @@
 #include "platform/engine/Log.h"
 #include "platform/host/ByteBuffer.h"
 #include "support/FakeNetwork.h"
+#include "support/WindowProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -136,27 +137,10 @@ protected:
         return out;
     }
 
-    engine::GameObject* node(game::UIBase& w, const std::string& path) {
-        engine::GameObject* o = w.root() ? w.root()->find(path) : nullptr;
-        EXPECT_NE(o, nullptr) << path;
-        return o;
-    }
-    bool tap(game::UIBase& w, const std::string& path) {
-        engine::GameObject* o = node(w, path);
-        auto* b = o ? o->getComponent<engine::Button>() : nullptr;
-        EXPECT_NE(b, nullptr) << path;
-        return b && b->click();
-    }
-    bool shown(game::UIBase& w, const std::string& path) {
-        engine::GameObject* o = node(w, path);
-        return o && o->activeInHierarchy();
-    }
-    std::string text(game::UIBase& w, const std::string& path) {
-        engine::GameObject* o = node(w, path);
-        auto* t = o ? o->getComponent<engine::Text>() : nullptr;
-        EXPECT_NE(t, nullptr) << path;
-        return t ? t->text : std::string();
-    }
+    engine::GameObject* node(game::UIBase& w, const std::string& path) { return test::probeNode(w, path); }
+    bool tap(game::UIBase& w, const std::string& path) { return test::probeTap(w, path); }
+    bool shown(game::UIBase& w, const std::string& path) { return test::probeShown(w, path); }
+    std::string text(game::UIBase& w, const std::string& path) { return test::probeText(w, path); }
     std::string sprite(game::UIBase& w, const std::string& path) {
         engine::GameObject* o = node(w, path);
         auto* i = o ? o->getComponent<engine::Image>() : nullptr;
@@ -170,23 +154,12 @@ protected:
     }
     bool isOpen(const std::string& key) const { return game::uiMgr->findWindow(key) != nullptr; }
 
-    // Answers the last request of that block and command with the result and the given fields.
     void reply(int block, int command, const std::function<void(host::ByteBuffer&)>& fields = {},
                int result = 0) {
-        auto i = net->findSent(block, command);
-        ASSERT_TRUE(i.has_value()) << block << "/" << command << " was not sent";
-        host::ByteBuffer b = test::FakeNetwork::replyHead(block, net->header(*i).uniqueId, command, result);
-        if (fields && result == 0) fields(b);
-        net->deliverNow(b);
+        ASSERT_TRUE(net->answerLast(block, command, fields, result))
+            << block << "/" << command << " was not sent";
     }
-    std::size_t sentOf(int block, int command) const {
-        std::size_t n = 0;
-        for (std::size_t i = 0; i < net->sentCount(); ++i) {
-            auto h = net->header(i);
-            n += h.blockId == block && h.commandType == command;
-        }
-        return n;
-    }
+    std::size_t sentOf(int block, int command) const { return net->sentCountOf(block, command); }
 
     engine::Logger& log() { return ctx_.get<engine::Logger>(); }
 

@@ -303,3 +303,31 @@ TEST_F(ProfileWindowTest, EdictUnrollsAndItsBackdropClosesItFromTwoSeconds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProfileWindowTest, PromotionAnsweredAfterTheWindowClosedStillTurnsThePowerTipBackOn) {
+    setTotals(5, 4000, 2, true);
+    auto w = open<UIPlayerInfo>("UIPlayerInfo");
+    tap(*w, "nodeWindow/btnShengGuan");
+    tap(*w, "nodeOfficer/btnPromote");
+    close("UIPlayerInfo");
+    EXPECT_FALSE(game::gameDef->IsPlayPowerEffect);
+    reply(7000, 1, [](host::ByteBuffer& b) {
+        b.WriteShort(1);
+        b.WriteInt(9101);
+        for (const char* text : {"升官贺礼", "限时特惠", "libao", "30", "com.gift"}) b.WriteUTF(text);
+        b.WriteInt(2);
+        b.WriteInt(4200);
+        b.WriteLong(4102444800000);
+        b.WriteBoolean(false);
+        b.WriteInt(0);
+    });
+    EXPECT_TRUE(game::gameDef->IsPlayPowerEffect) << "else no power tip would show for the rest of the run";
+    ASSERT_EQ(game::gameDataManager->getXianShiLiBaoData().size(), 1u);
+    EXPECT_EQ(game::gameDataManager->getXianShiLiBaoData()[0].chargeItemSid, 9101);
+    EXPECT_EQ(sentOf(7000, 4), 1u);
+    EXPECT_FALSE(isOpen("UIPlayerInfo"));
+}
+
+}  // namespace

@@ -1,0 +1,46 @@
+#pragma once
+// What a window test reads and does on a window's prefab, as a player would: find a node, tap a
+// button or toggle, ask whether a node shows and read a label. A missing node or widget fails the
+// test with its path.
+
+#include "client/ui/UIBase.h"
+#include "platform/engine/Components.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace test {
+
+// The node at path under base, or under the window's prefab when base is null.
+inline engine::GameObject* probeNode(game::UIBase& w, const std::string& path,
+                                     engine::GameObject* base = nullptr) {
+    engine::GameObject* root = base ? base : w.root();
+    engine::GameObject* o = root ? root->find(path) : nullptr;
+    EXPECT_NE(o, nullptr) << path;
+    return o;
+}
+
+// A tap on the toggle or button at path; whether it reached the widget.
+inline bool probeTap(game::UIBase& w, const std::string& path, engine::GameObject* base = nullptr) {
+    engine::GameObject* o = probeNode(w, path, base);
+    if (!o) return false;
+    if (auto* toggle = o->getComponent<engine::Toggle>()) return toggle->click();
+    auto* b = o->getComponent<engine::Button>();
+    EXPECT_NE(b, nullptr) << path;
+    return b && b->click();
+}
+
+inline bool probeShown(game::UIBase& w, const std::string& path) {
+    engine::GameObject* o = probeNode(w, path);
+    return o && o->activeInHierarchy();
+}
+
+inline std::string probeText(game::UIBase& w, const std::string& path, engine::GameObject* base = nullptr) {
+    engine::GameObject* o = probeNode(w, path, base);
+    auto* t = o ? o->getComponent<engine::Text>() : nullptr;
+    EXPECT_NE(t, nullptr) << path;
+    return t ? t->text : std::string();
+}
+
+}  // namespace test
