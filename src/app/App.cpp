@@ -109,13 +109,17 @@ App::App(Options options) : options_(std::move(options)) {}
 bool App::setUp() {
     auto& ctx = engine::Context::current();
     // A start that fails says why on standard error, and in the log when that is a file.
-    const auto fail = [this](const std::string& why) {
+    bool logInFile = false;
+    const auto fail = [&logInFile](const std::string& why) {
         std::cerr << "gameclient: cannot start: " << why << std::endl;
-        if (!options_.logFile.empty()) engine::logError("cannot start: " + why);
+        if (logInFile) engine::logError("cannot start: " + why);
         return false;
     };
-    if (!options_.logFile.empty() && !ctx.get<engine::Logger>().setFile(options_.logFile))
-        return fail("the log file " + options_.logFile + " cannot be written");
+    if (!options_.logFile.empty()) {
+        if (!ctx.get<engine::Logger>().setFile(options_.logFile))
+            return fail("the log file " + options_.logFile + " cannot be written");
+        logInFile = true;
+    }
     ctx.install<engine::Clock>(std::make_unique<engine::Clock>(
         options_.virtualTime ? engine::Clock::makeVirtual(kFrameStep) : engine::Clock()));
 

@@ -5,6 +5,12 @@
 #include "SandboxServerProcess.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -42,6 +48,78 @@ TEST_F(ConsoleTest, TreeDumpsAWindowOrOneOfItsNodes) {
     EXPECT_EQ(hidden[0], "nodeLimit (hidden)");
 }
 
+// Each step's whole answer, in order: typed text kept as typed, secrets masked wherever shown,
+// the toggle's state, lines refused whole, and errors that echo at most 200 bytes, escaped.
+TEST_F(ConsoleTest, RulesOfTheConsole) {
+    struct Step {
+        std::string command;
+        std::vector<std::string> answer;
+    };
+    const std::string account = "nodeJieMian/inputAccount";
+    const Step steps[] = {
+        {"input UICPChannelLogin " + account + " tom  and   jerry", {"ok"}},
+        {"tree UICPChannelLogin " + account, {"inputAccount [InputField] \"tom  and   jerry\"", "ok"}},
+        {"input UICPChannelLogin " + account + " \"quoted  \\\"text\\\"\"", {"ok"}},
+        {"tree UICPChannelLogin " + account, {"inputAccount [InputField] \"quoted  \\\"text\\\"\"", "ok"}},
+        {"input UICPChannelLogin " + account + " \"quoted\" extra",
+         {"error: usage: input <window> <path> <text>: words after the quoted text"}},
+        {"input UICPChannelLogin \"" + account + " tom",
+         {"error: unclosed quote in: input UICPChannelLogin \"" + account + " tom"}},
+        {"input UICPChannelLogin nodeJieMian/inputPassword pass word", {"ok"}},
+        {"tree UICPChannelLogin nodeJieMian/inputPassword",
+         {"inputPassword [InputField] \"*********\"", "ok"}},
+        {"toggle UILogin toggleXieyi 1", {"ok"}},
+        {"tree UILogin toggleXieyi", {"toggleXieyi [Toggle] on", "  txt [Text] \"我已阅读并同意\"", "ok"}},
+        {"toggle UILogin toggleXieyi 0", {"ok"}},
+        {"tree UILogin toggleXieyi", {"toggleXieyi [Toggle] off", "  txt [Text] \"我已阅读并同意\"", "ok"}},
+        {"toggle UILogin toggleXieyi 2", {"error: toggle takes 0 or 1"}},
+        {"windows now", {"error: usage: windows"}},
+        {"state please", {"error: usage: state"}},
+        {"tree " + std::string(300, 'w'),
+         {"error: no open window " + std::string(200, 'w') + "... (300 bytes)"}},
+        {"tree UI\x01\xff\\", {"error: no open window UI\\x01\\xff\\\\"}},
+        {"tap UILogin no/such", {"error: no node no/such"}},
+        {"tap UILogin nodeLimit/btnOk", {"error: the node does not take input"}},
+        {std::string(70000, 'x'), {"error: line too long (70000 bytes, at most 65536)"}},
+        {"slide UILogin toggleXieyi x", {"error: not a number: x"}},
+    };
+    for (const Step& step : steps)
+        EXPECT_EQ(client.command(step.command), step.answer) << step.command.substr(0, 120);
+    // After all of that the console still answers.
+    EXPECT_EQ(client.command("row t_global 230").back(), "ok");
+}
+
+TEST_F(ConsoleTest, ListEntriesAreAddressedByTheirIndex) {
+    ASSERT_EQ(client.command("input UICPChannelLogin nodeJieMian/inputAccount tom").back(), "ok");
+    ASSERT_EQ(client.command("tap UICPChannelLogin nodeJieMian/btnLogin").back(), "ok");
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    ASSERT_EQ(client.command("tap UILogin btnServer").back(), "ok");
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    const auto lines = client.command("tree UIServerList nodeJiemian/listServer/View/Content");
+    const std::vector<std::string> expected{
+        "Content",
+        "  nodePrefab (hidden)",
+        "    txtName [Text] \"\"",
+        "    txtState [Text] \"\"",
+        "    btnServer [Image Button]",
+        "  nodePrefab[0]",
+        lines.size() > 6 ? lines[6] : "<missing>",  // the sandbox server's label
+        lines.size() > 7 ? lines[7] : "<missing>",
+        "    btnServer [Image Button]",
+        "ok",
+    };
+    EXPECT_EQ(lines, expected);
+    ASSERT_GE(lines.size(), 7u);
+    EXPECT_EQ(lines[6].rfind("    txtName [Text] \"【1", 0), 0u) << lines[6];
+    EXPECT_EQ(client.command("tree UIServerList nodeJiemian/listServer/View/Content/nodePrefab[1]"),
+              std::vector<std::string>{"error: no node nodeJiemian/listServer/View/Content/nodePrefab[1]"});
+    EXPECT_EQ(client.command("tap UIServerList nodeJiemian/listServer/View/Content/nodePrefab[0]/btnServer"),
+              std::vector<std::string>{"ok"});
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    const auto windows = client.command("windows");
+    EXPECT_EQ(std::find(windows.begin(), windows.end(), "UIServerList Normal"), windows.end());
+}
+
 TEST_F(ConsoleTest, ErrorsNameWhatIsWrong) {
     struct Case {
         const char* command;
@@ -51,19 +129,13 @@ TEST_F(ConsoleTest, ErrorsNameWhatIsWrong) {
         {"bogus", "error: unknown command bogus"},
         {"tree UINowhere", "error: no open window UINowhere"},
         {"tree UILogin no/such", "error: no node no/such"},
-        {"tap UILogin no/such", "error: "},
-        {"toggle UILogin toggleXieyi 2", "error: toggle takes 0 or 1"},
-        {"slide UILogin toggleXieyi x", "error: not a number: x"},
         {"wait -1", "error: usage: wait <seconds>"},
         {"row t_nosuch 1", "error: no table t_nosuch"},
         {"row t_global 99999999", "error: no row"},
         {"login", "error: usage: login <account> [<role name>]"},
     };
-    for (const Case& c : cases) {
-        const auto lines = client.command(c.command);
-        ASSERT_EQ(lines.size(), 1u) << c.command;
-        EXPECT_EQ(lines[0].rfind(c.answer, 0), 0u) << c.command << " -> " << lines[0];
-    }
+    for (const Case& c : cases)
+        EXPECT_EQ(client.command(c.command), std::vector<std::string>{c.answer}) << c.command;
 }
 
 TEST_F(ConsoleTest, InputToggleAndTapActLikeThePlayer) {
@@ -73,9 +145,8 @@ TEST_F(ConsoleTest, InputToggleAndTapActLikeThePlayer) {
     EXPECT_EQ(client.command("toggle UILogin toggleXieyi 1").back(), "ok");
     const auto windows = client.command("windows");
     EXPECT_EQ(std::find(windows.begin(), windows.end(), "UICPChannelLogin Normal"), windows.end());
-    // The toggle was stored at once.
-    const auto tree = client.command("tree UILogin toggleXieyi");
-    EXPECT_EQ(tree.back(), "ok");
+    // The toggle is on, as the player switched it.
+    EXPECT_EQ(client.command("tree UILogin toggleXieyi").front(), "toggleXieyi [Toggle] on");
 }
 
 TEST_F(ConsoleTest, StateAndRowAnswerOneJsonObject) {
@@ -112,6 +183,86 @@ TEST(ConsoleInputTest, TheEndOfInputAnswersPendingCommandsFirst) {
     client.closeStdin();
     EXPECT_EQ(client.readLine(5s).value_or(""), "ok");
     ASSERT_TRUE(client.waitExit(5s).has_value());
+}
+
+}  // namespace
+
+namespace {
+
+struct ClientRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// The binary with these arguments, from the source directory, its input empty.
+ClientRun runClient(const std::string& args) {
+    const std::string dir = ::testing::TempDir();
+    const std::string out = dir + "/client-run.out", err = dir + "/client-run.err";
+    const std::string command = "cd '" + std::string(GAME_SOURCE_DIR) + "' && '" + GAME_BINARY_DIR +
+                                "/gameclient' " + args + " </dev/null >'" + out + "' 2>'" + err + "'";
+    ClientRun run;
+    const int raw = std::system(command.c_str());
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    const auto slurp = [](const std::string& path) {
+        std::ifstream in(path);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    };
+    run.out = slurp(out);
+    run.err = slurp(err);
+    return run;
+}
+
+TEST(ConsoleCommandLineTest, HelpListsEveryOption) {
+    const ClientRun run = runClient("--help");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    for (const char* option : {"--data DIR", "--assets DIR", "--meta FILE", "--store FILE", "--log FILE",
+                               "--virtual-time", "--frames N", "--console", "--help"})
+        EXPECT_NE(run.out.find("\n  " + std::string(option)), std::string::npos) << option << "\n" << run.out;
+}
+
+TEST(ConsoleCommandLineTest, AFailedStartSaysWhyOnStandardErrorAndInTheLogAndExitsNonZero) {
+    const std::string dir = ::testing::TempDir();
+    const std::string log = dir + "/failed-start.log";
+    struct Case {
+        std::string args;
+        int status;
+        std::string firstLine;  // the line of standard error that gives the reason
+    };
+    const Case cases[] = {
+        {"--data /nonexistent-data --meta data/app.json", 1,
+         "gameclient: cannot start: the configuration tables could not be loaded:"},
+        {"--meta /nonexistent-meta.json", 1,
+         "gameclient: cannot start: the app metadata /nonexistent-meta.json cannot be read"},
+        {"--assets /nonexistent-assets", 1,
+         "gameclient: cannot start: the assets directory /nonexistent-assets has no app/UIRoot.prefab.json"},
+        {"--log /dev/null/x.log", 1,
+         "gameclient: cannot start: the log file /dev/null/x.log cannot be written"},
+        {"--bogus", 2, "gameclient: unknown option --bogus"},
+        {"--frames x", 2, "gameclient: --frames takes a whole number, not \"x\""},
+    };
+    for (const Case& c : cases) {
+        std::remove(log.c_str());
+        const bool logged = c.args.find("--log") == std::string::npos && c.status == 1;
+        const ClientRun run = runClient(c.args + (logged ? " --log '" + log + "'" : ""));
+        EXPECT_EQ(run.status, c.status) << c.args;
+        // The reason, as one line of its own on standard error.
+        std::string first;
+        std::istringstream lines(run.err);
+        for (std::string line; std::getline(lines, line);)
+            if (first.empty() && line.rfind("gameclient: ", 0) == 0) first = line;
+        EXPECT_EQ(first, c.firstLine) << c.args << ": " << run.err;
+        if (logged) {
+            std::ifstream in(log);
+            std::stringstream s;
+            s << in.rdbuf();
+            const std::string reason = first.substr(std::string("gameclient: ").size());
+            EXPECT_NE(s.str().find(reason), std::string::npos) << c.args << "\n" << s.str();
+        }
+    }
 }
 
 }  // namespace

@@ -5,10 +5,13 @@
 #include "SandboxServerProcess.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <map>
+#include <regex>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -32,12 +35,38 @@ int heartbeats(test::SandboxServerProcess& server) {
     return line ? parseStats(*line)["1003"] : -1;
 }
 
+// The `state` answer, parsed.
+nlohmann::json state(test::ClientProcess& client) {
+    const auto lines = client.command("state");
+    if (lines.size() != 2 || lines[1] != "ok") return nullptr;
+    return nlohmann::json::parse(lines[0], nullptr, false);
+}
+
+// The text of a t_language row as the client has it.
+std::string language(test::ClientProcess& client, int id) {
+    const auto lines = client.command("row t_language " + std::to_string(id));
+    if (lines.size() != 2) return "<no row " + std::to_string(id) + ">";
+    const auto row = nlohmann::json::parse(lines[0], nullptr, false);
+    return row.is_object() && row.contains("content") ? row["content"].get<std::string>() : "<no content>";
+}
+
+// Connections the sandbox server has accepted so far (its log has one line each).
+int connectionsOpened(test::SandboxServerProcess& server) {
+    static const std::regex opened(R"(connection \d+ opened)");
+    const std::string log = server.log();
+    return static_cast<int>(
+        std::distance(std::sregex_iterator(log.begin(), log.end(), opened), std::sregex_iterator()));
+}
+
 TEST(EndToEndTest, NewUserReachesTheMainCityAndHeartbeatsEveryTenVirtualSeconds) {
     test::SandboxServerProcess server;
     ASSERT_TRUE(server.start()) << server.log();
     test::ClientProcess client;
     ASSERT_TRUE(client.start(server.httpPort()));
 
+    // A password typed into the form is never shown: not in the window line `login` prints.
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    ASSERT_EQ(client.command("input UICPChannelLogin nodeJieMian/inputPassword hunter2").back(), "ok");
     const auto login = client.command("login e2eUser 新官", 30s);
     ASSERT_FALSE(login.empty()) << client.log();
     ASSERT_EQ(login.back(), "ok") << client.log();
@@ -47,13 +76,20 @@ TEST(EndToEndTest, NewUserReachesTheMainCityAndHeartbeatsEveryTenVirtualSeconds)
     for (const char* w :
          {"window UILogin:", "window UICPChannelLogin:", "window UICreateRole:", "window UILoading:"})
         EXPECT_NE(printed.find(w), std::string::npos) << w << "\n" << printed;
+    EXPECT_NE(printed.find("window UICPChannelLogin: 账号登录 | ******* | 登录\n"), std::string::npos)
+        << printed;
+    EXPECT_EQ(printed.find("hunter2"), std::string::npos) << printed;
 
     // The store holds the new role, logged in.
-    const auto state = client.command("state");
-    ASSERT_EQ(state.size(), 2u);
-    EXPECT_NE(state[0].find("\"isLoggedIn\":true"), std::string::npos);
-    EXPECT_NE(state[0].find("\"name\":\"新官\""), std::string::npos);
-    EXPECT_NE(state[0].find("\"userId\":\"e2eUser\""), std::string::npos);
+    const auto json = state(client);
+    ASSERT_TRUE(json.is_object());
+    EXPECT_EQ(json["isLoggedIn"], true);
+    EXPECT_EQ(json["playerInfo"]["name"], "新官");
+    EXPECT_EQ(json["playerInfo"]["userId"], "e2eUser");
+
+    // In the main city `login` cannot start: it says so at once.
+    EXPECT_EQ(client.command("login e2eUser 新官", 2s),
+              std::vector<std::string>{"error: already in the main city"});
 
     // The main city is open and its top bar shows the sandbox's amounts of the new role.
     const auto windows = client.command("windows");
@@ -102,7 +138,8 @@ TEST(EndToEndTest, ARoleOfAnEarlierRunLogsStraightInAndANameTakenIsShown) {
     ASSERT_TRUE(second.start(server.httpPort()));
     const auto refused = second.command("login other 重名", 30s);
     ASSERT_FALSE(refused.empty());
-    EXPECT_EQ(refused.back().rfind("error: ", 0), 0u) << refused.back();
+    EXPECT_EQ(refused.back(), "error: " + language(second, 30215));
+    EXPECT_EQ(state(second)["isLoggedIn"], false);
     // The owner logs in again without role creation.
     test::ClientProcess again;
     ASSERT_TRUE(again.start(server.httpPort()));
@@ -118,7 +155,70 @@ TEST(EndToEndTest, ABannedAccountIsShownTheBanAndNeverEntersTheCity) {
     ASSERT_TRUE(client.start(server.httpPort()));
     const auto answer = client.command("login badUser Role", 30s);
     ASSERT_FALSE(answer.empty());
-    EXPECT_EQ(answer.back().rfind("error: cheating", 0), 0u) << answer.back();
+    // The reason, the text 30273 and the ban's end written with the pattern of text 30531.
+    const std::regex shown("error: cheating" + language(client, 30273) +
+                           R"(\d{4}年\d{2}月\d{2}日 \d{2}:\d{2})");
+    EXPECT_TRUE(std::regex_match(answer.back(), shown)) << answer.back();
+    EXPECT_EQ(state(client)["isLoggedIn"], false);
+}
+
+TEST(EndToEndTest, TwoTapsOnEnterInOneBatchOpenOneConnection) {
+    test::SandboxServerProcess server;
+    ASSERT_TRUE(server.start()) << server.log();
+    test::ClientProcess client;
+    ASSERT_TRUE(client.start(server.httpPort()));
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    ASSERT_EQ(client.command("input UICPChannelLogin nodeJieMian/inputAccount twice").back(), "ok");
+    ASSERT_EQ(client.command("tap UICPChannelLogin nodeJieMian/btnLogin").back(), "ok");
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    ASSERT_EQ(client.command("toggle UILogin toggleXieyi 1").back(), "ok");
+    // Both lines in one write: they run between the same two frames.
+    EXPECT_EQ(client.command("tap UILogin btnEnter\ntap UILogin btnEnter").back(), "ok");
+    EXPECT_EQ(client.readLine(5s).value_or(""), "ok");
+    ASSERT_EQ(client.command("wait 2").back(), "ok");
+    EXPECT_EQ(connectionsOpened(server), 1) << server.log();
+    const auto stats = parseStats(server.control("stats").value_or(""));
+    EXPECT_EQ(stats.count("1000") ? stats.at("1000") : 0, 1);
+}
+
+TEST(EndToEndTest, AConnectionLostWhileTheLoginWaitsIsShownAtOnce) {
+    test::SandboxServerProcess server;
+    ASSERT_TRUE(server.start()) << server.log();
+    ASSERT_TRUE(server.control("silent 1001"));
+    test::ClientProcess client;
+    ASSERT_TRUE(client.start(server.httpPort()));
+    // Start the login, and drop the connection once the login request is in.
+    client.command("login lost 断线", 0ms);
+    bool asked = false;
+    for (int i = 0; i < 500 && !asked; ++i) {
+        asked = parseStats(server.control("stats").value_or("")).count("1001") > 0;
+        if (!asked) std::this_thread::sleep_for(5ms);
+    }
+    ASSERT_TRUE(asked) << client.log();
+    ASSERT_TRUE(server.control("drop"));
+    std::string last;
+    while (auto line = client.readLine(20s)) {
+        last = *line;
+        if (last == "ok" || last.rfind("error: ", 0) == 0) break;
+    }
+    // The text of the lost connection, not the wait's time-out ("网络繁忙，请稍后再试").
+    EXPECT_EQ(last, "error: " + language(client, 30017)) << client.log();
+}
+
+TEST(EndToEndTest, LoginAfterAReturnFromTheMainCityWaitsForTheListAndGoesOn) {
+    test::SandboxServerProcess server;
+    ASSERT_TRUE(server.start()) << server.log();
+    test::ClientProcess client;
+    ASSERT_TRUE(client.start(server.httpPort()));
+    ASSERT_EQ(client.command("login back 回城", 30s).back(), "ok") << client.log();
+    ASSERT_TRUE(server.control("drop"));
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    // The player gives up the reconnect: back to the login scene, the list fetched anew.
+    ASSERT_EQ(client.command("tap uiPopupTwoButtons imgBg/nodeButton/btnCancel").back(), "ok");
+    const auto again = client.command("login back", 30s);
+    ASSERT_FALSE(again.empty());
+    EXPECT_EQ(again.back(), "ok") << client.log();
+    EXPECT_EQ(state(client)["isLoggedIn"], true);
 }
 
 }  // namespace
@@ -140,15 +240,15 @@ TEST(EndToEndReconnectTest, ADroppedConnectionIsResumedFromThePrompt) {
     ASSERT_TRUE(server.control("drop"));
     ASSERT_EQ(client.command("wait 1").back(), "ok");
     ASSERT_TRUE(hasLine(client.command("windows"), "uiPopupTwoButtons Dialog")) << client.log();
-    EXPECT_NE(client.command("state")[0].find("\"isLoggedIn\":false"), std::string::npos);
+    EXPECT_EQ(state(client)["isLoggedIn"], false);
 
     ASSERT_EQ(client.command("tap uiPopupTwoButtons imgBg/nodeButton/btnOk").back(), "ok");
     ASSERT_EQ(client.command("wait 2").back(), "ok");
     const auto stats = parseStats(server.control("stats").value_or(""));
     EXPECT_EQ(stats.count("1005") ? stats.at("1005") : 0, 1);
-    const auto state = client.command("state");
-    EXPECT_NE(state[0].find("\"isLoggedIn\":true"), std::string::npos) << client.log() << server.log();
-    EXPECT_NE(state[0].find("\"name\":\"重连\""), std::string::npos);
+    const auto json = state(client);
+    EXPECT_EQ(json["isLoggedIn"], true) << client.log() << server.log();
+    EXPECT_EQ(json["playerInfo"]["name"], "重连");
     EXPECT_FALSE(hasLine(client.command("windows"), "uiPopupTwoButtons Dialog"));
 }
 
@@ -170,11 +270,11 @@ TEST(EndToEndReconnectTest, ABannedAccountIsRefusedTheReconnectAndLedBackToLogin
         for (const auto& l : client.command("windows")) w += l + "\n";
         return w;
     }() << client.log();
-    EXPECT_NE(popup[0].find("caught"), std::string::npos) << popup[0];
+    EXPECT_EQ(popup[0].rfind("txtTiShi [Text] \"caught", 0), 0u) << popup[0];
     ASSERT_EQ(client.command("tap uiPopupSingleConfirm nodeWindow/btnOk/imgOk").back(), "ok");
     ASSERT_EQ(client.command("wait 1").back(), "ok");
     EXPECT_TRUE(hasLine(client.command("windows"), "UILogin Normal"));
-    EXPECT_NE(client.command("state")[0].find("\"isLoggedIn\":false"), std::string::npos);
+    EXPECT_EQ(state(client)["isLoggedIn"], false);
 }
 
 }  // namespace
