@@ -285,6 +285,9 @@ TEST_F(PreloadReplies, EachReplyLandsInTheStoreInFull) {
         EXPECT_EQ(stored(c.path), c.expected);
         EXPECT_EQ(done_, before + 1) << "the reply counts one step";
     }
+    // The prison's feature gate counts the officials of the stored list, finished ones too.
+    ASSERT_TRUE(game::gameDataManager->hooks.prisonerCount);
+    EXPECT_EQ(game::gameDataManager->hooks.prisonerCount(), 2);
 }
 
 TEST_F(PreloadReplies, AReplyCutShortByOneByteIsDroppedWhole) {
