@@ -2,6 +2,14 @@
 // exactly what the client's decoders read, since a reply with missing or extra bytes is dropped
 // by the client and its request then waits forever.
 
+#include "client/message/activity/activityMsgs.h"
+#include "client/message/career/careerMsgs.h"
+#include "client/message/chat/chatMsgs.h"
+#include "client/message/mail/mailMsgs.h"
+#include "client/message/marriage/marriageMsgs.h"
+#include "client/message/prison/prisonMsgs.h"
+#include "client/message/records/RecordRead.h"
+#include "client/message/shop/shopMsgs.h"
 #include "e2e/SandboxServerProcess.h"
 
 #include <gtest/gtest.h>
@@ -276,7 +284,6 @@ TEST_F(SandboxServerTest, PreloadAndEntryRepliesAreWellFormedAndEmpty) {
              b.WriteLong(800);
              b.WriteShort(0);
          }},
-        {"mail", 7300, 1, none, lists(1)},
         {"items and equipment", 4000, 1, none, lists(2)},
         {"achievements", 7900, 1, none, lists(1)},
         {"main task", 1700, 1, none,
@@ -293,21 +300,8 @@ TEST_F(SandboxServerTest, PreloadAndEntryRepliesAreWellFormedAndEmpty) {
              b.WriteShort(0);
              b.WriteInt(1800);
          }},
-        {"marriage proposals", 1100, 1, none, lists(1)},
         {"notices", 7600, 5, none, lists(1)},
-        {"activity list", 1800, 1, none, lists(15)},
-        {"prison", 1300, 1, none,
-         [](host::ByteBuffer& b) {
-             b.WriteInt(0);
-             b.WriteInt(0);
-             b.WriteInt(0);
-             b.WriteShort(0);
-         }},
-        {"own-server chat", 7200, 2, [](host::ByteBuffer& b) { b.WriteLong(1'700'000'000'000); }, lists(1)},
         {"funds", 8000, 4, none, lists(1)},
-        {"shop", 7800, 1, none, lists(1)},
-        {"career journey", 2700, 1, none, pointsAndTwoLists},
-        {"career journey, round B", 2700, 11, none, pointsAndTwoLists},
         {"promotion totals", 7000, 4, none,
          [](host::ByteBuffer& b) {
              b.WriteInt(1);
@@ -346,6 +340,73 @@ TEST_F(SandboxServerTest, PreloadAndEntryRepliesAreWellFormedAndEmpty) {
         c.reply(fields);
         const Bytes got = ask(s, c.block, c.command, request);
         EXPECT_EQ(got, concat(replyHead(c.block, lastUid, c.command, 0), fields));
+    }
+}
+
+// The lists a real server fills: the client's own readers take every reply whole, and every
+// list carries at least two entries. (What the client keeps of them: EndToEndPreloadTest.)
+TEST_F(SandboxServerTest, PreloadListsCarryEntriesThatTheClientReadsWhole) {
+    using game::recordRead::list;
+    struct Case {
+        const char* what;
+        int block;
+        int command;
+        std::function<void(host::ByteBuffer&)> request;
+        std::function<std::size_t(host::ByteBuffer&)> entries;  // reads the fields after the result
+    };
+    auto none = [](host::ByteBuffer&) {};
+    auto career = [](host::ByteBuffer& b) {
+        (void)b.ReadInt();
+        (void)game::recordRead::ints(b);
+        return list<game::p_sevenSign_Task>(b, game::p_sevenSign_Task_read).size();
+    };
+    const std::vector<Case> cases = {
+        {"mail", 7300, 1, none,
+         [](host::ByteBuffer& b) { return list<game::p_mailInfo>(b, game::p_mailInfo_read).size(); }},
+        {"marriage proposals", 1100, 1, none,
+         [](host::ByteBuffer& b) { return list<game::p_marriageinfo>(b, game::p_marriageinfo_read).size(); }},
+        {"activity list", 1800, 1, none,
+         [](host::ByteBuffer& b) {
+             // The fifteen families in reply order; the count is of all their entries.
+             std::size_t n = list<game::p_chengfa_activity>(b, game::p_chengfa_activity_read).size();
+             for (int i = 0; i < 5; ++i)
+                 n += list<game::p_rank_activity>(b, game::p_rank_activity_read).size();
+             n += list<game::p_chengfa_activity>(b, game::p_chengfa_activity_read).size();
+             n += list<game::p_jijin_activity>(b, game::p_jijin_activity_read).size();
+             for (int i = 0; i < 4; ++i)
+                 n += list<game::p_rank_activity>(b, game::p_rank_activity_read).size();
+             n += list<game::p_multiple_award_charge_activity>(b, game::p_multiple_award_charge_activity_read)
+                      .size();
+             n += list<game::p_grouppurchase_activity>(b, game::p_grouppurchase_activity_read).size();
+             n += list<game::p_battlecity_activity>(b, game::p_battlecity_activity_read).size();
+             return n;
+         }},
+        {"prison", 1300, 1, none,
+         [](host::ByteBuffer& b) {
+             for (int i = 0; i < 3; ++i) (void)b.ReadInt();
+             return list<game::p_prisoner>(b, game::p_prisoner_read).size();
+         }},
+        {"own-server chat", 7200, 2, [](host::ByteBuffer& b) { b.WriteLong(1'800'000'000'000); },
+         [](host::ByteBuffer& b) { return list<game::p_chatMessage>(b, game::p_chatMessage_read).size(); }},
+        {"shop", 7800, 1, none,
+         [](host::ByteBuffer& b) { return list<game::p_shopItem>(b, game::p_shopItem_read).size(); }},
+        {"career journey", 2700, 1, none, career},
+        {"career journey, round B", 2700, 11, none, career},
+    };
+    FrameSocket s = connected();
+    createRole(s, "erin", "Erin");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        host::ByteBuffer request;
+        c.request(request);
+        const Bytes got = ask(s, c.block, c.command, request);
+        const Bytes head = replyHead(c.block, lastUid, c.command, 0);
+        ASSERT_GE(got.size(), head.size());
+        ASSERT_EQ(Bytes(got.begin(), got.begin() + static_cast<std::ptrdiff_t>(head.size())), head);
+        host::ByteBuffer fields(Bytes(got.begin() + static_cast<std::ptrdiff_t>(head.size()), got.end()));
+        EXPECT_GE(c.entries(fields), 2u);
+        EXPECT_FALSE(fields.failed());
+        EXPECT_EQ(fields.remaining(), 0u);
     }
 }
 

@@ -131,23 +131,30 @@ TEST_F(SceneChangeTest, PreloadRepliesFillTheStoreAndARefusalGoesToTheCommonHand
 
     host::ByteBuffer mail = test::FakeNetwork::replyHead(7300, list[2].doFuncArgs.uniqueId, 1, 0);
     mail.WriteShort(1);
-    mail.WriteInt(9);
+    mail.WriteInt(9);  // a mail cut short after four bytes of its id
     net_.deliverNow(mail);
-    EXPECT_TRUE(takeError("not decoded yet"));
-    EXPECT_EQ(done, 2);
+    EXPECT_EQ(done, 2) << "a malformed reply adds no step";
 }
 
 TEST_F(SceneChangeTest, ShopRedDotsFollowTheStoredGoodsOfThePlayer) {
     game::gameDataManager->playerInfo.id = 100001;
     host::localStore->SetString("shop_danpin_100001", "11,12,");
     host::localStore->SetString("shop_libao_100001", "21,");
-    const std::vector<game::ShopEntry> same = {{11, 1}, {21, 2}, {12, 1}};
-    game::MainCityScene::applyShopRedDots(same);
+    const auto goods = [](std::vector<std::pair<int, int>> sidsAndTypes) {
+        std::vector<game::p_shopItem> out;
+        for (const auto& [sid, type] : sidsAndTypes) {
+            game::p_shopItem item;
+            item.sid = sid;
+            item.type = static_cast<std::int8_t>(type);
+            out.push_back(item);
+        }
+        return out;
+    };
+    game::MainCityScene::applyShopRedDots(goods({{11, 1}, {21, 2}, {12, 1}}));
     EXPECT_FALSE(game::gameDataManager->isShopDanPinRedDotTips);
     EXPECT_FALSE(game::gameDataManager->isShopLiBaoRedDotTips);
 
-    const std::vector<game::ShopEntry> morePacks = {{11, 1}, {21, 2}, {12, 1}, {22, 2}};
-    game::MainCityScene::applyShopRedDots(morePacks);
+    game::MainCityScene::applyShopRedDots(goods({{11, 1}, {21, 2}, {12, 1}, {22, 2}}));
     EXPECT_FALSE(game::gameDataManager->isShopDanPinRedDotTips);
     EXPECT_TRUE(game::gameDataManager->isShopLiBaoRedDotTips);
 }

@@ -58,12 +58,9 @@ void writePlayerRecord(host::ByteBuffer& out, const Account& account, const Role
 bool writeFixedReply(host::ByteBuffer& out, int block, int command) {
     switch (block * 100 + command) {
         case 5000 * 100 + 0:  // children: chlidrenlist
-        case 7300 * 100 + 1:  // mail: mail
         case 7900 * 100 + 1:  // achievements: list
-        case 1100 * 100 + 1:  // marriage proposals: infolist
         case 7600 * 100 + 5:  // notices: notices
         case 8000 * 100 + 4:  // funds: fundList
-        case 7800 * 100 + 1:  // shop: shops
             emptyList(out);
             return true;
         case 7500 * 100 + 1:                       // stage state
@@ -83,27 +80,16 @@ bool writeFixedReply(host::ByteBuffer& out, int block, int command) {
             out.WriteLong(0);
             out.WriteBoolean(false);
             return true;
-        case 8000 * 100 + 1:   // daily tasks
-        case 2700 * 100 + 1:   // career journey, first round
-        case 2700 * 100 + 11:  // career journey, second round
-            out.WriteInt(0);   // activePoint
-            emptyList(out);    // getActivePointList
-            emptyList(out);    // list
+        case 8000 * 100 + 1:  // daily tasks
+            out.WriteInt(0);  // activePoint
+            emptyList(out);   // getActivePointList
+            emptyList(out);   // list
             return true;
         case 7000 * 100 + 2:  // affairs: maxCount, count, eventSid, cd
             out.WriteShort(start::kAffairsMax);
             out.WriteShort(0);
             out.WriteShort(0);
             out.WriteInt(start::kAffairsCooldown);
-            return true;
-        case 1800 * 100 + 1:  // activity list: fifteen families
-            for (int i = 0; i < 15; ++i) emptyList(out);
-            return true;
-        case 1300 * 100 + 1:  // prison: nowfame, addfame, maxfame, prisoners
-            out.WriteInt(0);
-            out.WriteInt(0);
-            out.WriteInt(0);
-            emptyList(out);
             return true;
         case 7000 * 100 + 4:                              // promotion totals, asked at every login
             out.WriteInt(start::kLevel);                  // newLevel

@@ -1,7 +1,8 @@
 #pragma once
 // The bodies the sandbox writes: the player record and the fixed replies of the main-city
 // preload and of the other requests the client sends on its way in. Every list the sandbox has
-// nothing for is sent empty (a 16-bit zero count).
+// nothing for is sent empty (a 16-bit zero count); the preload lists that carry entries are in
+// PreloadLists.h.
 
 #include "World.h"
 
@@ -34,7 +35,7 @@ void writePlayerRecord(host::ByteBuffer& out, const Account& account, const Role
                        std::int64_t serverTimeSeconds);
 
 // Writes the fields of the fixed result-0 reply to (block, command); false when the sandbox has
-// no fixed reply for it. Block 7200 command 2 is not here: its request carries a field.
+// no fixed reply for it. Block 7200 command 2 and the lists of PreloadLists.h are not here.
 bool writeFixedReply(host::ByteBuffer& out, int block, int command);
 
 }  // namespace sandbox

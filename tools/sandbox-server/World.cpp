@@ -1,5 +1,6 @@
 #include "World.h"
 
+#include "PreloadLists.h"
 #include "ProfileReplies.h"
 #include "Records.h"
 #include "SandboxLog.h"
@@ -104,6 +105,8 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     }
     if (r.block == 7600 && r.command == 6) handler = &World::setClientStates;
     if (r.block == kChatBlock && r.command == 2) handler = &World::offlineChat;
+    if (host::ByteBuffer probe; !handler && writePreloadList(probe, r.block, r.command, 0))
+        handler = &World::preloadList;
     if (!handler) {
         if (std::optional<Bytes> reply = profileReply(r)) {
             out.reply = std::move(reply);
@@ -240,7 +243,16 @@ std::optional<Bytes> World::offlineChat(SessionState&, Request& r, Outcome&) {
     (void)r.fields.ReadLong();  // oldMsgTime
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteShort(0);  // list
+    writeOwnServerChatPage(out);
+    return out.bytes();
+}
+
+std::optional<Bytes> World::preloadList(SessionState& session, Request& r, Outcome&) {
+    if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+    auto it = accounts_.find(session.accountId);
+    const std::int64_t roleId = it != accounts_.end() && it->second.role ? it->second.role->id : 0;
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    writePreloadList(out, r.block, r.command, roleId);
     return out.bytes();
 }
 

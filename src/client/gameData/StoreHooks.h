@@ -13,6 +13,8 @@
 #include "client/message/records/guestRecords.h"
 #include "client/message/records/playerStateRecords.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -68,6 +70,11 @@ struct StoreHooks {
     // ---- small models ----
     // Prisoners held (the prison feature's laofangData); absent means none.
     std::function<int()> prisonerCount;
+
+    // ---- the console's state ----
+    // Each feature model writes its own keys into the store's JSON (every writer runs, in
+    // installation order).
+    std::vector<std::function<void(nlohmann::json& out)>> stateJson;
 };
 
 using StoreHookInstaller = void (*)(StoreHooks&);

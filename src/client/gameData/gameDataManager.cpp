@@ -279,6 +279,12 @@ void PlayerInfo::toJson(nlohmann::json& out) const {
     }
     out["achievementData"] = recordJson::list(achievementData);
     if (gonggao) out["gonggao"] = recordJson::list(*gonggao);
+    out["marriageRequest"] = recordJson::list(marriageRequest);
+    if (laofangData) {
+        nlohmann::json prison = recordJson::record(*laofangData);
+        prison.erase("result");
+        out["laofangData"] = std::move(prison);
+    }
 }
 
 nlohmann::json GameDataManager::toJson() const {
@@ -291,6 +297,9 @@ nlohmann::json GameDataManager::toJson() const {
     out["clientStates"] = recordJson::keyed(playerInfo.clientStates);
     out["serverTime"] = serverTime;
     out["isLoggedIn"] = isLoggedIn;
+    out["isShopDanPinRedDotTips"] = isShopDanPinRedDotTips;
+    out["isShopLiBaoRedDotTips"] = isShopLiBaoRedDotTips;
+    for (const auto& write : hooks.stateJson) write(out);
     return out;
 }
 

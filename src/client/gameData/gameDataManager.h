@@ -6,7 +6,9 @@
 
 #include "client/gameData/StoreHooks.h"
 #include "client/gameData/playerRecord.h"
+#include "client/message/marriage/marriageMsgs.h"
 #include "client/message/player/governmentMsgs.h"
+#include "client/message/prison/prisonMsgs.h"
 #include "client/message/records/activityRecords.h"
 #include "client/message/records/childrenRecords.h"
 #include "client/message/records/playerStateRecords.h"
@@ -55,6 +57,8 @@ struct PlayerInfo : PlayerRecordFields {
     std::optional<sc_governmentGET_GOVERNMENT_INFO> zhengwuData;  // affairs state, from the preload on
     std::vector<p_achievement> achievementData;                   // the player's achievement progress
     std::optional<std::vector<p_notice>> gonggao;                 // server notices
+    std::vector<p_marriageinfo> marriageRequest;                  // proposals addressed to the player
+    std::optional<sc_Prison_GetList> laofangData;                 // the last prison list
 
     // Data a feature keeps on the record (created empty on first use); dropped with the record.
     template <class T>
@@ -217,7 +221,8 @@ public:
     void setTradeData(std::shared_ptr<MsgRecord> info) { tradeData.tradeInfo = std::move(info); }
     const std::shared_ptr<MsgRecord>& getTradeData() const { return tradeData.tradeInfo; }
 
-    // The console's `state`: playerInfo, states, dailyStates, clientStates, serverTime, isLoggedIn.
+    // The console's `state`: playerInfo, states, dailyStates, clientStates, serverTime, isLoggedIn,
+    // the shop red dots and what each feature model adds (StoreHooks::stateJson).
     nlohmann::json toJson() const;
 
 private:

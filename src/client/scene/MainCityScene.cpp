@@ -8,8 +8,12 @@
 #include "client/framework/eventManager.h"
 #include "client/framework/sdkManager.h"
 #include "client/framework/uiManager.h"
+#include "client/gameData/activity/activityStore.h"
+#include "client/gameData/career/shiTuZhiLvData.h"
+#include "client/gameData/chat/chatData.h"
 #include "client/gameData/gameDataManager.h"
 #include "client/gameData/itemData.h"
+#include "client/gameData/mail/mailData.h"
 #include "client/message/item/itemMsgs.h"
 #include "client/message/player/governmentMsgs.h"
 #include "client/message/player/playerMsgs.h"
@@ -51,32 +55,6 @@ PreLoadInfo message(std::string name, BuiltRequest request, std::function<void(c
     return info;
 }
 
-// An entry whose reply goes to a PreloadHooks slot.
-PreLoadInfo hooked(std::string name, BuiltRequest request,
-                   std::function<void(const MsgData&)> PreloadHooks::*slot) {
-    PreLoadInfo info(EPreLoadResType::Message, std::move(name));
-    info.doFunc = &sendPreload;
-    info.doFuncArgs = request;
-    const std::string what = info.assetName;
-    info.callBack = [slot, what](const MsgData& data) {
-        const auto& fn = preloadHooks.get().*slot;
-        if (fn) {
-            fn(data);
-        } else {
-            gameTools::logWarning("preload: no model takes the reply of " + what + " yet");
-        }
-    };
-    return info;
-}
-
-std::optional<std::int64_t>& benfuHistoryTime() {
-    PreloadHooks& hooks = preloadHooks.get();
-    if (hooks.benfuHistoryTime) {
-        if (std::optional<std::int64_t>* field = hooks.benfuHistoryTime()) return *field;
-    }
-    return hooks.ownBenfuHistoryTime;
-}
-
 }  // namespace
 
 PreLoadList MainCityScene::getPreLoadRes() {
@@ -90,7 +68,9 @@ PreLoadList MainCityScene::getPreLoadRes() {
         [](const sc_Children_List& r) { gameDataManager->setChidrenlist(r.chlidrenlist); }));
     list.push_back(message<GuanqiaInfo>("cs_guanqiaGET_INFO", cs_guanqiaGET_INFO(1),
                                         [](const GuanqiaInfo& r) { gameDataManager->setGuanqiaData(r); }));
-    list.push_back(hooked("cs_mailGET_ALL_MAILS", cs_mailGET_ALL_MAILS(1), &PreloadHooks::setMailListData));
+    list.push_back(message<sc_mailGET_ALL_MAILS>(
+        "cs_mailGET_ALL_MAILS", cs_mailGET_ALL_MAILS(1),
+        [](const sc_mailGET_ALL_MAILS& r) { mailData->setMailListData(r.mail); }));
     list.push_back(message<sc_GET_ITEMS>("cs_GET_ITEMS", cs_GET_ITEMS(1),
                                          [](const sc_GET_ITEMS& r) { itemData->loadAll(r); }));
     list.push_back(message<sc_Achievement_GET_INFO>(
@@ -112,42 +92,50 @@ PreLoadList MainCityScene::getPreLoadRes() {
     list.push_back(message<sc_governmentGET_GOVERNMENT_INFO>(
         "cs_governmentGET_GOVERNMENT_INFO", cs_governmentGET_GOVERNMENT_INFO(2),
         [](const sc_governmentGET_GOVERNMENT_INFO& r) { gameDataManager->playerInfo.zhengwuData = r; }));
-    list.push_back(
-        hooked("cs_marriage_requestMyList", cs_marriage_requestMyList(1), &PreloadHooks::setMarriageRequest));
+    list.push_back(message<sc_marriage_requestMyList>(
+        "cs_marriage_requestMyList", cs_marriage_requestMyList(1), [](const sc_marriage_requestMyList& r) {
+            gameDataManager->playerInfo.marriageRequest = r.infolist;
+        }));
     list.push_back(message<sc_playerGET_ALL_NOTICE>(
         "cs_playerGET_ALL_NOTICE", cs_playerGET_ALL_NOTICE(5),
         [](const sc_playerGET_ALL_NOTICE& r) { gameDataManager->playerInfo.gonggao = r.notices; }));
-    list.push_back(
-        hooked("cs_Activity_GetInfoList", cs_Activity_GetInfoList(1), &PreloadHooks::setActivityData));
-    list.push_back(hooked("cs_Prison_GetList", cs_Prison_GetList(1), &PreloadHooks::setLaofangData));
+    list.push_back(message<sc_Activity_GetInfoList>(
+        "cs_Activity_GetInfoList", cs_Activity_GetInfoList(1),
+        [](const sc_Activity_GetInfoList& r) { activityStore->setActivityData(r); }));
+    list.push_back(message<sc_Prison_GetList>(
+        "cs_Prison_GetList", cs_Prison_GetList(1),
+        [](const sc_Prison_GetList& r) { gameDataManager->playerInfo.laofangData = r; }));
 
-    std::optional<std::int64_t>& historyTime = benfuHistoryTime();
+    std::optional<std::int64_t>& historyTime = chatData->chatMsgData.benfuHistoryTime;
     if (!historyTime) historyTime = static_cast<std::int64_t>(std::floor(store.serverTime * 1000.0));
-    list.push_back(hooked("cs_GET_OFFLINE_MESSAGE", cs_GET_OFFLINE_MESSAGE(kOwnServerChat, *historyTime),
-                          &PreloadHooks::addChatMsgDataListToHead));
+    list.push_back(message<sc_GET_OFFLINE_MESSAGE>(
+        "cs_GET_OFFLINE_MESSAGE", cs_GET_OFFLINE_MESSAGE(kOwnServerChat, *historyTime),
+        [](const sc_GET_OFFLINE_MESSAGE& r) { chatData->addChatMsgDataListToHead(r.list); }));
 
     list.push_back(message<sc_GET_FUND_LIST>(
         "cs_GET_FUND_LIST", cs_GET_FUND_LIST(4),
         [](const sc_GET_FUND_LIST& r) { gameDataManager->playerInfo.jiJinDataList = r.fundList; }));
     list.push_back(message<sc_GET_INFO>("cs_GET_INFO", cs_GET_INFO(1),
                                         [](const sc_GET_INFO& r) { applyShopRedDots(r.shops); }));
-    list.push_back(
-        hooked("cs_SevenSign_GET_INFO", cs_SevenSign_GET_INFO(1), &PreloadHooks::setShiTuActivityData));
-    list.push_back(hooked("cs_SevenSign_GET_INFO_ROUND_B", cs_SevenSign_GET_INFO_ROUND_B(11),
-                          &PreloadHooks::setShiTuActivityData2));
+    list.push_back(message<sc_SevenSign_GET_INFO>(
+        "cs_SevenSign_GET_INFO", cs_SevenSign_GET_INFO(1),
+        [](const sc_SevenSign_GET_INFO& r) { shiTuZhiLvData->setShiTuActivityData(r); }));
+    list.push_back(message<sc_SevenSign_GET_INFO>(
+        "cs_SevenSign_GET_INFO_ROUND_B", cs_SevenSign_GET_INFO_ROUND_B(11),
+        [](const sc_SevenSign_GET_INFO& r) { shiTuZhiLvData->setShiTuActivityData2(r); }));
 
     for (const char* window : {"UIMainCity", "UIHouse", "UIGonggao"})
         list.emplace_back(EPreLoadResType::UI, window);
     return list;
 }
 
-void MainCityScene::applyShopRedDots(const std::vector<ShopEntry>& shops) {
+void MainCityScene::applyShopRedDots(const std::vector<p_shopItem>& shops) {
     GameDataManager& store = gameDataManager.get();
     store.isShopDanPinRedDotTips = false;
     store.isShopLiBaoRedDotTips = false;
     std::string danpin;
     std::string libao;
-    for (const ShopEntry& shop : shops) {
+    for (const p_shopItem& shop : shops) {
         if (shop.type == 1) danpin += std::to_string(shop.sid) + ",";
         if (shop.type == 2) libao += std::to_string(shop.sid) + ",";
     }

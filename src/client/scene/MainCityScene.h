@@ -13,7 +13,7 @@
 
 namespace game {
 
-struct ShopEntry;
+struct p_shopItem;
 
 class MainCityScene final : public Scene {
 public:
@@ -32,7 +32,7 @@ public:
     const PreLoadList& preLoadList() const { return preLoadList_; }
 
     // The shop red dots of a shop list against the goods ids stored for the player.
-    static void applyShopRedDots(const std::vector<ShopEntry>& shops);
+    static void applyShopRedDots(const std::vector<p_shopItem>& shops);
 
 private:
     std::string sceneName_ = "MainCity";

@@ -37,14 +37,6 @@ BuiltRequest build(RequestModule& module, int type, std::optional<std::int64_t> 
     return BuiltRequest{&module, uniqueId};
 }
 
-// A list whose records this client cannot read yet: only an empty one is accepted.
-void emptyOnlyList(host::ByteBuffer& buffer, const char* what) {
-    const int count = buffer.ReadCount();
-    if (buffer.failed() || count == 0) return;
-    gameTools::logError(std::string("the records of ") + what + " are not decoded yet; reply dropped");
-    buffer.markFailed();
-}
-
 template <class T>
 std::unique_ptr<T> begin(host::ByteBuffer& buffer) {
     auto reply = std::make_unique<T>();
@@ -68,11 +60,6 @@ std::unique_ptr<MsgData> decodeGuanqia(host::ByteBuffer& b) {
     r->menke = recordRead::shorts(b);
     return r;
 }
-std::unique_ptr<MsgData> decodeMail(host::ByteBuffer& b) {
-    auto r = begin<sc_mailGET_ALL_MAILS>(b);
-    if (r->result == 0) emptyOnlyList(b, "mail (7301)");
-    return r;
-}
 std::unique_ptr<MsgData> decodeAchievements(host::ByteBuffer& b) {
     auto r = begin<sc_Achievement_GET_INFO>(b);
     if (r->result == 0) r->list = recordRead::list<p_achievement>(b, p_achievement_read);
@@ -91,65 +78,19 @@ std::unique_ptr<MsgData> decodeDayTask(host::ByteBuffer& b) {
     r->list = recordRead::list<p_dayTask>(b, p_dayTask_read);
     return r;
 }
-std::unique_ptr<MsgData> decodeMarriage(host::ByteBuffer& b) {
-    auto r = begin<sc_marriage_requestMyList>(b);
-    if (r->result == 0) emptyOnlyList(b, "marriage proposals (1101)");
-    return r;
-}
-std::unique_ptr<MsgData> decodeActivity(host::ByteBuffer& b) {
-    auto r = begin<sc_Activity_GetInfoList>(b);
-    if (r->result != 0) return r;
-    for (int i = 0; i < 15 && !b.failed(); ++i) emptyOnlyList(b, "activities (1801)");
-    return r;
-}
-std::unique_ptr<MsgData> decodePrison(host::ByteBuffer& b) {
-    auto r = begin<sc_Prison_GetList>(b);
-    if (r->result != 0) return r;
-    r->nowfame = b.ReadInt();
-    r->addfame = b.ReadInt();
-    r->maxfame = b.ReadInt();
-    emptyOnlyList(b, "prisoners (1301)");
-    return r;
-}
-std::unique_ptr<MsgData> decodeOfflineChat(host::ByteBuffer& b) {
-    auto r = begin<sc_GET_OFFLINE_MESSAGE>(b);
-    if (r->result == 0) emptyOnlyList(b, "chat lines (7202)");
-    return r;
-}
 std::unique_ptr<MsgData> decodeFunds(host::ByteBuffer& b) {
     auto r = begin<sc_GET_FUND_LIST>(b);
     if (r->result == 0) r->fundList = recordRead::list<p_fund>(b, p_fund_read);
-    return r;
-}
-std::unique_ptr<MsgData> decodeShop(host::ByteBuffer& b) {
-    auto r = begin<sc_GET_INFO>(b);
-    if (r->result == 0) emptyOnlyList(b, "shop goods (7801)");
-    return r;
-}
-std::unique_ptr<MsgData> decodeSevenSign(host::ByteBuffer& b) {
-    auto r = begin<sc_SevenSign_GET_INFO>(b);
-    if (r->result != 0) return r;
-    r->activePoint = b.ReadInt();
-    r->getActivePointList = recordRead::ints(b);
-    emptyOnlyList(b, "career-journey tasks (2701/2711)");
     return r;
 }
 
 constexpr MessageModule kPreloadDecoders[] = {
     {5000, "message_sc_Children_List", decodeChildren, nullptr},
     {7501, "message_sc_guanqiaGET_INFO", decodeGuanqia, nullptr},
-    {7301, "message_sc_mailGET_ALL_MAILS", decodeMail, nullptr},
     {7901, "message_sc_Achievement_GET_INFO", decodeAchievements, nullptr},
     {1701, "message_sc_MainTask_GET_INFO", decodeMainTask, nullptr},
     {8001, "message_sc_DayTask_GET_INFO", decodeDayTask, nullptr},
-    {1101, "message_sc_marriage_requestMyList", decodeMarriage, nullptr},
-    {1801, "message_sc_Activity_GetInfoList", decodeActivity, nullptr},
-    {1301, "message_sc_Prison_GetList", decodePrison, nullptr},
-    {7202, "message_sc_GET_OFFLINE_MESSAGE", decodeOfflineChat, nullptr},
     {8004, "message_sc_GET_FUND_LIST", decodeFunds, nullptr},
-    {7801, "message_sc_GET_INFO", decodeShop, nullptr},
-    {2701, "message_sc_SevenSign_GET_INFO", decodeSevenSign, nullptr},
-    {2711, "message_sc_SevenSign_GET_INFO_ROUND_B", decodeSevenSign, nullptr},
 };
 
 }  // namespace
@@ -201,29 +142,9 @@ void sc_DayTask_GET_INFO::toJson(nlohmann::json& out) const {
     out["getActivePointList"] = getActivePointList;
     out["list"] = recordJson::list(list);
 }
-void sc_Prison_GetList::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    if (result != 0) return;
-    out["nowfame"] = nowfame;
-    out["addfame"] = addfame;
-    out["maxfame"] = maxfame;
-}
 void sc_GET_FUND_LIST::toJson(nlohmann::json& out) const {
     MsgData::toJson(out);
     if (result == 0) out["fundList"] = recordJson::list(fundList);
-}
-void sc_GET_INFO::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    if (result != 0) return;
-    nlohmann::json list = nlohmann::json::array();
-    for (const ShopEntry& s : shops) list.push_back({{"sid", s.sid}, {"type", s.type}});
-    out["shops"] = std::move(list);
-}
-void sc_SevenSign_GET_INFO::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    if (result != 0) return;
-    out["activePoint"] = activePoint;
-    out["getActivePointList"] = getActivePointList;
 }
 
 BuiltRequest cs_Children_List(int type) {

@@ -1,19 +1,25 @@
 #pragma once
-// The main-city preload requests that no feature has built yet, each with the smallest reply
-// decoder the preload needs. A decoder here is registered only for a key that nothing else
-// serves (ensurePreloadDecoders), so a feature's own decoder always wins once it exists.
+// The main-city preload requests that no feature has built yet, and the replies of those whose
+// feature folder does not exist yet. A decoder here is registered only for a key that nothing
+// else serves (ensurePreloadDecoders), so a feature's own decoder always wins once it exists.
 //
-// Replies whose records belong to a feature not built yet (mail, proposals, activities,
-// prisoners, chat lines, shop goods, career-journey tasks) are read only when their lists are
-// empty: a non-empty list is logged as "not decoded yet" and the message dropped whole, as any
-// message the client cannot read. What the preload does with each reply, where the target model
-// does not exist yet, is a slot of PreloadHooks.
+// The replies of mail, marriage proposals, activities, prisoners, chat history, shop goods and
+// the career journey are decoded in full by their features' message modules (message/mail,
+// message/marriage, message/activity, message/prison, message/chat, message/shop,
+// message/career), included here so the preload list names every reply it takes.
 
 #include "client/message/MsgData.h"
 #include "client/message/ProtocolManager.h"
+#include "client/message/activity/activityMsgs.h"
+#include "client/message/career/careerMsgs.h"
+#include "client/message/chat/chatMsgs.h"
+#include "client/message/mail/mailMsgs.h"
+#include "client/message/marriage/marriageMsgs.h"
+#include "client/message/prison/prisonMsgs.h"
 #include "client/message/records/activityRecords.h"
 #include "client/message/records/childrenRecords.h"
 #include "client/message/records/playerStateRecords.h"
+#include "client/message/shop/shopMsgs.h"
 #include "platform/engine/Context.h"
 
 #include <cstdint>
@@ -42,19 +48,12 @@ struct p_dayTask : MsgRecord {
 };
 p_dayTask p_dayTask_read(host::ByteBuffer& buffer);
 
-// One shop record as far as the preload reads it.
-struct ShopEntry {
-    std::int32_t sid = 0;
-    std::int8_t type = 0;  // 1 single goods, 2 gift pack
-};
-
 // ---- replies ---------------------------------------------------------------------------------
 
 struct sc_Children_List : MsgData {  // 5000
     std::vector<p_children> chlidrenlist;
     void toJson(nlohmann::json& out) const override;
 };
-struct sc_mailGET_ALL_MAILS : MsgData {};   // 7301, `mail` (empty)
 struct sc_Achievement_GET_INFO : MsgData {  // 7901
     std::vector<p_achievement> list;
     void toJson(nlohmann::json& out) const override;
@@ -69,26 +68,8 @@ struct sc_DayTask_GET_INFO : MsgData {  // 8001
     std::vector<p_dayTask> list;
     void toJson(nlohmann::json& out) const override;
 };
-struct sc_marriage_requestMyList : MsgData {};  // 1101, `infolist` (empty)
-struct sc_Activity_GetInfoList : MsgData {};    // 1801, fifteen lists (empty)
-struct sc_Prison_GetList : MsgData {            // 1301, `prisoners` (empty)
-    std::int32_t nowfame = 0;
-    std::int32_t addfame = 0;
-    std::int32_t maxfame = 0;
-    void toJson(nlohmann::json& out) const override;
-};
-struct sc_GET_OFFLINE_MESSAGE : MsgData {};  // 7202, `list` (empty)
-struct sc_GET_FUND_LIST : MsgData {          // 8004
+struct sc_GET_FUND_LIST : MsgData {  // 8004
     std::vector<p_fund> fundList;
-    void toJson(nlohmann::json& out) const override;
-};
-struct sc_GET_INFO : MsgData {  // 7801, `shops`
-    std::vector<ShopEntry> shops;
-    void toJson(nlohmann::json& out) const override;
-};
-struct sc_SevenSign_GET_INFO : MsgData {  // 2701 and 2711, `list` (empty)
-    std::int32_t activePoint = 0;
-    std::vector<std::int32_t> getActivePointList;
     void toJson(nlohmann::json& out) const override;
 };
 
@@ -139,21 +120,5 @@ struct TaskState {
     std::optional<p_mainTask> mainTask_last;
     std::optional<sc_DayTask_GET_INFO> taskData;
 };
-
-// The preload's calls into models that do not exist yet. An empty slot only logs that the reply
-// was not applied.
-struct PreloadHooks {
-    std::function<void(const MsgData& reply)> setMailListData;           // 7301: the reply's mail
-    std::function<void(const MsgData& reply)> setMarriageRequest;        // 1101: infolist
-    std::function<void(const MsgData& reply)> setActivityData;           // 1801
-    std::function<void(const MsgData& reply)> setLaofangData;            // 1301
-    std::function<void(const MsgData& reply)> addChatMsgDataListToHead;  // 7202: the list
-    std::function<void(const MsgData& reply)> setShiTuActivityData;      // 2701
-    std::function<void(const MsgData& reply)> setShiTuActivityData2;     // 2711
-    // chatMsgData.benfuHistoryTime of the chat model; empty: the preload keeps its own.
-    std::function<std::optional<std::int64_t>*()> benfuHistoryTime;
-    std::optional<std::int64_t> ownBenfuHistoryTime;
-};
-inline constexpr engine::Singleton<PreloadHooks> preloadHooks{};
 
 }  // namespace game

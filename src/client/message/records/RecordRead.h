@@ -3,9 +3,11 @@
 // buffer (short message, negative count) stops the list at once; the caller's final failed()
 // check then drops the whole message.
 
+#include "client/message/MsgData.h"
 #include "platform/host/ByteBuffer.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace game::recordRead {
@@ -34,6 +36,15 @@ inline std::vector<std::int64_t> longs(host::ByteBuffer& buffer) {
 }
 inline std::vector<std::int16_t> shorts(host::ByteBuffer& buffer) {
     return list<std::int16_t>(buffer, [](host::ByteBuffer& b) { return b.ReadShort(); });
+}
+
+// A reply decoder's frame: the result, then, only when it is 0, the fields `fill` reads.
+template <class Reply, class Fill>
+std::unique_ptr<MsgData> reply(host::ByteBuffer& buffer, Fill&& fill) {
+    auto r = std::make_unique<Reply>();
+    r->result = buffer.ReadShort();
+    if (r->result == 0) fill(*r, buffer);
+    return r;
 }
 
 }  // namespace game::recordRead

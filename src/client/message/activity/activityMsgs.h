@@ -1,0 +1,109 @@
+#pragma once
+// The timed-activity list: the entry records of its fifteen families and reply 1801 of block
+// 1800. The client only reads them; the activity store keeps the lists
+// (client/gameData/activity/activityData.h).
+
+#include "client/message/MsgData.h"
+#include "platform/host/ByteBuffer.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace game {
+
+// The five fields every entry starts with. Times are milliseconds since the epoch.
+struct ActivityEntryHead : MsgRecord {
+    std::int32_t sid = 0;  // t_activity id
+    std::string describe;
+    std::int64_t startTime = 0;
+    std::int64_t accountTime = 0;  // end of the running phase
+    std::int64_t endTime = 0;      // end of the award period
+    void toJson(nlohmann::json& out) const override;
+};
+
+// The common entry.
+struct p_rank_activity : ActivityEntryHead {
+    std::int64_t countdown = 0;  // seconds until the current phase ends
+    std::int16_t curState = 0;   // 0 not started, 1 running, 2 award period, 3 ended, 5, 6
+    bool cangetrankaward = false;
+    void toJson(nlohmann::json& out) const override;
+};
+
+// Punishment and demon-queen hunt entries: no countdown.
+struct p_chengfa_activity : ActivityEntryHead {
+    std::int16_t curState = 0;
+    std::int16_t isfight = 0;
+    std::int64_t curBlood = 0;  // shared hit points left
+    bool cangetrankaward = false;
+    void toJson(nlohmann::json& out) const override;
+};
+
+// Fund entries: the parameter text before the flag.
+struct p_jijin_activity : ActivityEntryHead {
+    std::int64_t countdown = 0;
+    std::int16_t curState = 0;
+    std::string parameter;  // fund sid and gold price, two at a time, comma-separated
+    bool cangetrankaward = false;
+    void toJson(nlohmann::json& out) const override;
+};
+
+// Festival recharge entries: the flag before the name.
+struct p_multiple_award_charge_activity : ActivityEntryHead {
+    std::int64_t countdown = 0;
+    std::int16_t curState = 0;
+    bool cangetrankaward = false;
+    std::string namestr;
+    void toJson(nlohmann::json& out) const override;
+};
+
+// Group purchase entries: no flag.
+struct p_grouppurchase_activity : ActivityEntryHead {
+    std::int64_t countdown = 0;
+    std::int16_t curState = 0;
+    std::string name;
+    std::string pic;
+    void toJson(nlohmann::json& out) const override;
+};
+
+// Camp-war entries: no flag on the wire; the store adds curEndTime, the state push the flag.
+struct p_battlecity_activity : ActivityEntryHead {
+    std::int64_t countdown = 0;
+    std::int16_t curState = 0;
+    double curEndTime = 0;  // real seconds since start at which the phase ends
+    bool cangetrankaward = false;
+    void toJson(nlohmann::json& out) const override;
+};
+
+p_rank_activity p_rank_activity_read(host::ByteBuffer& buffer);
+p_chengfa_activity p_chengfa_activity_read(host::ByteBuffer& buffer);
+p_jijin_activity p_jijin_activity_read(host::ByteBuffer& buffer);
+p_multiple_award_charge_activity p_multiple_award_charge_activity_read(host::ByteBuffer& buffer);
+p_grouppurchase_activity p_grouppurchase_activity_read(host::ByteBuffer& buffer);
+p_battlecity_activity p_battlecity_activity_read(host::ByteBuffer& buffer);
+
+// The fifteen families in reply order, under the names the store keeps them by.
+struct ActivityLists {
+    std::vector<p_chengfa_activity> chengfalist;
+    std::vector<p_rank_activity> ranklist;
+    std::vector<p_rank_activity> awardlist;
+    std::vector<p_rank_activity> recruitlist;
+    std::vector<p_rank_activity> chargelist;
+    std::vector<p_rank_activity> allianceranklist;
+    std::vector<p_chengfa_activity> explorefightlist;
+    std::vector<p_jijin_activity> jijinList;
+    std::vector<p_rank_activity> serverActivityList;
+    std::vector<p_rank_activity> festivalchargelist;
+    std::vector<p_rank_activity> loginlist;
+    std::vector<p_rank_activity> festivalgolduselist;
+    std::vector<p_multiple_award_charge_activity> multipleawardchargelist;
+    std::vector<p_grouppurchase_activity> grouppurchaselist;
+    std::vector<p_battlecity_activity> battlecitylist;
+    void toJson(nlohmann::json& out) const;
+};
+
+struct sc_Activity_GetInfoList : MsgData, ActivityLists {  // 1801
+    void toJson(nlohmann::json& out) const override;
+};
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#include "client/message/marriage/marriageMsgs.h"
+
+#include "client/message/ProtocolManager.h"
+#include "client/message/records/RecordJson.h"
+#include "client/message/records/RecordRead.h"
+
+#include <nlohmann/json.hpp>
+
+namespace game {
+
+p_marriageinfo p_marriageinfo_read(host::ByteBuffer& b) {
+    p_marriageinfo r;
+    r.requestchildrenId = b.ReadLong();
+    r.requestchildrenName = b.ReadUTF();
+    r.requestchildrenIdentity = b.ReadShort();
+    r.requestchildrenSex = b.ReadShort();
+    r.requestchildrenBsx = b.ReadUTF();
+    r.requestchildrenAttr = b.ReadLong();
+    r.requestplayerName = b.ReadUTF();
+    return r;
+}
+
+void p_marriageinfo::toJson(nlohmann::json& out) const {
+    MsgRecord::toJson(out);
+    out["requestchildrenId"] = requestchildrenId;
+    out["requestchildrenName"] = requestchildrenName;
+    out["requestchildrenIdentity"] = requestchildrenIdentity;
+    out["requestchildrenSex"] = requestchildrenSex;
+    out["requestchildrenBsx"] = requestchildrenBsx;
+    out["requestchildrenAttr"] = requestchildrenAttr;
+    out["requestplayerName"] = requestplayerName;
+}
+
+void sc_marriage_requestMyList::toJson(nlohmann::json& out) const {
+    MsgData::toJson(out);
+    if (result == 0) out["infolist"] = recordJson::list(infolist);
+}
+
+namespace {
+std::unique_ptr<MsgData> decodeRequestMyList(host::ByteBuffer& b) {
+    return recordRead::reply<sc_marriage_requestMyList>(
+        b, [](sc_marriage_requestMyList& r, host::ByteBuffer& in) {
+            r.infolist = recordRead::list<p_marriageinfo>(in, p_marriageinfo_read);
+        });
+}
+}  // namespace
+
+GAME_REGISTER_MESSAGE(1101, "message_sc_marriage_requestMyList", decodeRequestMyList,
+                      ProtocolManager::broadcast)
+
+}  // namespace game

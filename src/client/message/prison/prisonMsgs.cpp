@@ -1,0 +1,46 @@
+#include "client/message/prison/prisonMsgs.h"
+
+#include "client/message/ProtocolManager.h"
+#include "client/message/records/RecordJson.h"
+#include "client/message/records/RecordRead.h"
+
+#include <nlohmann/json.hpp>
+
+namespace game {
+
+p_prisoner p_prisoner_read(host::ByteBuffer& b) {
+    p_prisoner r;
+    r.sid = b.ReadShort();
+    r.hp = b.ReadInt();
+    return r;
+}
+
+void p_prisoner::toJson(nlohmann::json& out) const {
+    MsgRecord::toJson(out);
+    out["sid"] = sid;
+    out["hp"] = hp;
+}
+
+void sc_Prison_GetList::toJson(nlohmann::json& out) const {
+    MsgData::toJson(out);
+    if (result != 0) return;
+    out["nowfame"] = nowfame;
+    out["addfame"] = addfame;
+    out["maxfame"] = maxfame;
+    out["prisoners"] = recordJson::list(prisoners);
+}
+
+namespace {
+std::unique_ptr<MsgData> decodePrisonList(host::ByteBuffer& b) {
+    return recordRead::reply<sc_Prison_GetList>(b, [](sc_Prison_GetList& r, host::ByteBuffer& in) {
+        r.nowfame = in.ReadInt();
+        r.addfame = in.ReadInt();
+        r.maxfame = in.ReadInt();
+        r.prisoners = recordRead::list<p_prisoner>(in, p_prisoner_read);
+    });
+}
+}  // namespace
+
+GAME_REGISTER_MESSAGE(1301, "message_sc_Prison_GetList", decodePrisonList, ProtocolManager::broadcast)
+
+}  // namespace game

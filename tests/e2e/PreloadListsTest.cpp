@@ -1,0 +1,171 @@
+// The real gameclient against the sandbox server, whose preload replies carry entries as a live
+// server's do: after the login the main city is entered (the loading window filled), and the
+// store holds every list the sandbox sent, field for field.
+
+#include "EndToEndClient.h"
+#include "SandboxServerProcess.h"
+#include "records/AwardJson.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+nlohmann::json activity(int sid, const char* describe, nlohmann::json rest) {
+    nlohmann::json out = {{"sid", sid},
+                          {"describe", describe},
+                          {"startTime", 1'798'243'200'000},
+                          {"accountTime", 1'798'848'000'000},
+                          {"endTime", 1'799'020'800'000}};
+    out.update(rest);
+    return out;
+}
+
+nlohmann::json chatLine(int type, const char* name, std::int64_t playerId, const char* head,
+                        std::int64_t time, const char* text, int vip, int gid) {
+    const int server = playerId == 0 ? 0 : 1;
+    return {{"type", type},      {"sendName", name},       {"sendPlayerId", playerId},   {"sendHead", head},
+            {"sendTime", time},  {"text", text},           {"destPlayerId", 0},          {"vip", vip},
+            {"activityDbId", 0}, {"sendServerId", server}, {"sendServerSortId", server}, {"titleId", 0},
+            {"gid", gid}};
+}
+
+nlohmann::json task(int sid, int kind, std::int64_t value, bool getAward) {
+    return {{"sid", sid}, {"kind", kind}, {"value", value}, {"getAward", getAward}};
+}
+
+TEST(EndToEndPreloadTest, TheMainCityIsEnteredWithEveryPreloadListInTheStore) {
+    test::SandboxServerProcess server;
+    ASSERT_TRUE(server.start()) << server.log();
+    test::ClientProcess client;
+    ASSERT_TRUE(client.start(server.httpPort()));
+    const auto login = client.command("login preloadUser 满城", 30s);
+    ASSERT_FALSE(login.empty()) << client.log();
+    ASSERT_EQ(login.back(), "ok") << client.log();
+
+    const auto answer = client.command("state");
+    ASSERT_EQ(answer.size(), 2u);
+    const nlohmann::json state = nlohmann::json::parse(answer[0]);
+    const nlohmann::json& player = state.at("playerInfo");
+    const std::int64_t roleId = player.at("id").get<std::int64_t>();
+    const nlohmann::json none = nlohmann::json::array();
+
+    EXPECT_EQ(state.at("mailListData"),
+              (nlohmann::json{{{"id", 9'007'199'254'740'993},
+                               {"type", 1},
+                               {"state", 0},
+                               {"senderPid", 0},
+                               {"receiverPid", roleId},
+                               {"postTime", 1'798'243'200},
+                               {"title", "维护补偿"},
+                               {"text", "因服务器维护，特发放补偿，请大人查收附件。"},
+                               {"fujian", {test::goldAndItemsAward(100, {1001, 5})}}},
+                              {{"id", 9'007'199'254'740'994},
+                               {"type", 2},
+                               {"state", 1},
+                               {"senderPid", 9'007'199'254'740'995},
+                               {"receiverPid", roleId},
+                               {"postTime", 1'798'000'000},
+                               {"title", "同僚来信"},
+                               {"text", "初入官场，望大人勤勉为民。"},
+                               {"fujian", none}}}));
+
+    EXPECT_EQ(player.at("marriageRequest"), (nlohmann::json{{{"requestchildrenId", 8'000'000'000'001},
+                                                             {"requestchildrenName", "林婉儿"},
+                                                             {"requestchildrenIdentity", 3},
+                                                             {"requestchildrenSex", 2},
+                                                             {"requestchildrenBsx", "child_girl_03"},
+                                                             {"requestchildrenAttr", 12'345'678'901},
+                                                             {"requestplayerName", "苏大人"}},
+                                                            {{"requestchildrenId", 8'000'000'000'002},
+                                                             {"requestchildrenName", "赵子轩"},
+                                                             {"requestchildrenIdentity", 5},
+                                                             {"requestchildrenSex", 1},
+                                                             {"requestchildrenBsx", "child_boy_05"},
+                                                             {"requestchildrenAttr", 98'765},
+                                                             {"requestplayerName", "钱尚书"}}}));
+
+    const auto punishment = [](int sid, std::int64_t blood, bool award) {
+        return activity(sid, "惩治贪官，为民除害",
+                        {{"curState", 1}, {"isfight", 0}, {"curBlood", blood}, {"cangetrankaward", award}});
+    };
+    const auto ranked = [](int sid, const char* describe, bool award) {
+        return activity(sid, describe, {{"countdown", 345'600}, {"curState", 1}, {"cangetrankaward", award}});
+    };
+    EXPECT_EQ(
+        state.at("activityData"),
+        (nlohmann::json{
+            {"chengfalist", {punishment(1, 500'000, false), punishment(2, 123'456, true)}},
+            {"ranklist", {ranked(107, "冲榜赢大奖", false)}},
+            {"awardlist", none},
+            {"recruitlist", none},
+            {"chargelist", {ranked(400, "充值返利", true)}},
+            {"allianceranklist", none},
+            {"explorefightlist", none},
+            {"jijinList",
+             {activity(1201, "基金",
+                       {{"countdown", 345'600},
+                        {"curState", 1},
+                        {"parameter", "1,680,2,1280"},
+                        {"cangetrankaward", false}})}},
+            {"serverActivityList", none},
+            {"festivalchargelist", none},
+            {"loginlist", none},
+            {"festivalgolduselist", none},
+            {"multipleawardchargelist",
+             {activity(1800, "节日充值",
+                       {{"countdown", 345'600},
+                        {"curState", 1},
+                        {"cangetrankaward", true},
+                        {"namestr", "元旦充值"}})}},
+            {"grouppurchaselist",
+             {activity(
+                 2101, "团购",
+                 {{"countdown", 172'800}, {"curState", 1}, {"name", "新春团购"}, {"pic", "tuangou_01"}})}},
+            {"battlecitylist", none}}));
+
+    EXPECT_EQ(player.at("laofangData"),
+              (nlohmann::json{{"nowfame", 120},
+                              {"addfame", 50},
+                              {"maxfame", 500},
+                              {"prisoners", {{{"sid", 1}, {"hp", 0}}, {{"sid", 2}, {"hp", 180}}}}}));
+
+    // The page is merged from its last message back, so the sequence numbers fall along it.
+    EXPECT_EQ(
+        state.at("chatMsgData"),
+        (nlohmann::json{{"benfuChatData",
+                         {chatLine(1, "李尚书", 9'007'199'254'741'003, "head_2", 1'798'000'000'000,
+                                   "诸位大人早安！", 3, 3),
+                          chatLine(1, "王将军", 9'007'199'254'741'004, "head_5", 1'798'000'060'000,
+                                   "今日京城热闹非凡🎉", 0, 2)}},
+                        {"kuafuChatData", none},
+                        {"systemMsgData",
+                         {chatLine(5, "", 0, "", 1'798'000'120'000, "服务器将于今晚二十三点维护。", 0, 1)}},
+                        {"dwZhengDuoData", none},
+                        {"benfuHistoryTime", 1'798'000'000'000},
+                        {"hongbaoData", none},
+                        {"kufuisopen", false}}));
+
+    // A fresh device has stored no goods: both kinds are new.
+    EXPECT_EQ(state.at("isShopDanPinRedDotTips"), true);
+    EXPECT_EQ(state.at("isShopLiBaoRedDotTips"), true);
+
+    EXPECT_EQ(
+        state.at("shiTuActivityData"),
+        (nlohmann::json{{"activePoint", 20},
+                        {"getActivePointList", none},
+                        {"list", {task(1, 1, 1, true), task(2, 2, 45, false), task(7, 3, 3'000, false)}}}));
+    EXPECT_EQ(state.at("shiTuActivityData2"),
+              (nlohmann::json{{"activePoint", 70},
+                              {"getActivePointList", {11}},
+                              {"list", {task(101, 1, 0, false), task(102, 7, 9'000'000'000, false)}}}));
+
+    EXPECT_EQ(client.command("quit").back(), "ok");
+}
+
+}  // namespace

@@ -1,0 +1,257 @@
+#include "PreloadLists.h"
+
+#include <initializer_list>
+#include <string>
+
+namespace sandbox {
+
+namespace {
+
+// 2026-12-26 00:00 UTC and the week after it, in milliseconds: the running activities' period.
+constexpr std::int64_t kWeekStartMs = 1'798'243'200'000;
+constexpr std::int64_t kWeekEndMs = 1'798'848'000'000;
+constexpr std::int64_t kAwardEndMs = 1'799'020'800'000;
+// 2^53 + 1: a value a double cannot hold, so a reader that loses digits shows at once.
+constexpr std::int64_t kBigId = 9'007'199'254'740'993;
+
+void ints(host::ByteBuffer& out, std::initializer_list<std::int32_t> values) {
+    out.WriteShort(static_cast<std::int16_t>(values.size()));
+    for (std::int32_t v : values) out.WriteInt(v);
+}
+
+// A reward of gold and items; every other part empty or zero.
+void award(host::ByteBuffer& out, std::int64_t gold, std::initializer_list<std::int32_t> itemList) {
+    out.WriteInt(0);  // reasonType
+    out.WriteInt(0);  // state
+    out.WriteLong(0);
+    out.WriteLong(gold);
+    for (int i = 0; i < 2; ++i) out.WriteInt(0);   // exp, vipExp
+    for (int i = 0; i < 2; ++i) out.WriteLong(0);  // food, soldier
+    for (int i = 0; i < 4; ++i) out.WriteInt(0);   // energy, business, agriculture, recruit counts
+    ints(out, itemList);
+    for (int i = 0; i < 9; ++i) out.WriteShort(0);  // confidantes and retainer/confidante gains
+    out.WriteShort(0);                              // wifeIntimacy
+    for (int i = 0; i < 3; ++i) out.WriteInt(0);    // xunfangEnergy, prestigeMax, prestige
+    out.WriteShort(0);                              // childrenEnergy
+    for (int i = 0; i < 2; ++i) out.WriteInt(0);    // yamenCurrency, governmentCount
+    out.WriteShort(0);                              // menkeSid
+    for (int i = 0; i < 2; ++i) out.WriteInt(0);    // fetterPoint, gm_level_exp
+    out.WriteShort(0);                              // menkeSkin
+    out.WriteShort(0);                              // wifeSkin
+}
+
+void mails(host::ByteBuffer& out, std::int64_t roleId) {
+    out.WriteShort(2);
+    out.WriteLong(kBigId);
+    out.WriteByte(1);  // type
+    out.WriteByte(0);  // unread
+    out.WriteLong(0);  // from the system
+    out.WriteLong(roleId);
+    out.WriteLong(1'798'243'200);  // seconds
+    out.WriteUTF("维护补偿");
+    out.WriteUTF("因服务器维护，特发放补偿，请大人查收附件。");
+    out.WriteShort(1);
+    award(out, 100, {1001, 5});
+
+    out.WriteLong(kBigId + 1);
+    out.WriteByte(2);
+    out.WriteByte(1);  // read, no attachment
+    out.WriteLong(kBigId + 2);
+    out.WriteLong(roleId);
+    out.WriteLong(1'798'000'000);
+    out.WriteUTF("同僚来信");
+    out.WriteUTF("初入官场，望大人勤勉为民。");
+    out.WriteShort(0);
+}
+
+void proposal(host::ByteBuffer& out, std::int64_t childId, const char* name, std::int16_t identity,
+              std::int16_t sex, const char* portrait, std::int64_t attr, const char* player) {
+    out.WriteLong(childId);
+    out.WriteUTF(name);
+    out.WriteShort(identity);
+    out.WriteShort(sex);
+    out.WriteUTF(portrait);
+    out.WriteLong(attr);
+    out.WriteUTF(player);
+}
+
+void marriageRequests(host::ByteBuffer& out) {
+    out.WriteShort(2);
+    proposal(out, 8'000'000'000'001, "林婉儿", 3, 2, "child_girl_03", 12'345'678'901, "苏大人");
+    proposal(out, 8'000'000'000'002, "赵子轩", 5, 1, "child_boy_05", 98'765, "钱尚书");
+}
+
+void head(host::ByteBuffer& out, std::int32_t sid, const char* describe) {
+    out.WriteInt(sid);
+    out.WriteUTF(describe);
+    out.WriteLong(kWeekStartMs);
+    out.WriteLong(kWeekEndMs);
+    out.WriteLong(kAwardEndMs);
+}
+
+void rankEntry(host::ByteBuffer& out, std::int32_t sid, const char* describe, bool award) {
+    head(out, sid, describe);
+    out.WriteLong(345'600);  // countdown: four days left
+    out.WriteShort(1);       // running
+    out.WriteBoolean(award);
+}
+
+void punishment(host::ByteBuffer& out, std::int32_t sid, std::int64_t blood, bool award) {
+    head(out, sid, "惩治贪官，为民除害");
+    out.WriteShort(1);  // running
+    out.WriteShort(0);  // isfight
+    out.WriteLong(blood);
+    out.WriteBoolean(award);
+}
+
+void activities(host::ByteBuffer& out) {
+    out.WriteShort(2);  // chengfalist
+    punishment(out, 1, 500'000, false);
+    punishment(out, 2, 123'456, true);
+    out.WriteShort(1);  // ranklist
+    rankEntry(out, 107, "冲榜赢大奖", false);
+    out.WriteShort(0);  // awardlist
+    out.WriteShort(0);  // recruitlist
+    out.WriteShort(1);  // chargelist
+    rankEntry(out, 400, "充值返利", true);
+    out.WriteShort(0);  // allianceranklist
+    out.WriteShort(0);  // explorefightlist
+    out.WriteShort(1);  // jijinList
+    head(out, 1201, "基金");
+    out.WriteLong(345'600);
+    out.WriteShort(1);
+    out.WriteUTF("1,680,2,1280");
+    out.WriteBoolean(false);
+    for (int i = 0; i < 4; ++i) out.WriteShort(0);  // server, limited-time, login, gold-spending
+    out.WriteShort(1);                              // multipleawardchargelist
+    head(out, 1800, "节日充值");
+    out.WriteLong(345'600);
+    out.WriteShort(1);
+    out.WriteBoolean(true);
+    out.WriteUTF("元旦充值");
+    out.WriteShort(1);  // grouppurchaselist
+    head(out, 2101, "团购");
+    out.WriteLong(172'800);
+    out.WriteShort(1);
+    out.WriteUTF("新春团购");
+    out.WriteUTF("tuangou_01");
+    out.WriteShort(0);  // battlecitylist
+}
+
+void prison(host::ByteBuffer& out) {
+    out.WriteInt(120);  // nowfame
+    out.WriteInt(50);   // addfame
+    out.WriteInt(500);  // maxfame
+    out.WriteShort(2);
+    out.WriteShort(1);  // finished
+    out.WriteInt(0);
+    out.WriteShort(2);
+    out.WriteInt(180);
+}
+
+void goods(host::ByteBuffer& out, std::int32_t sid, std::initializer_list<std::int32_t> items,
+           std::int32_t countRemain, std::int32_t startTime, std::int32_t endTime, const char* name,
+           float price, float originalPrice, std::int8_t type, std::int16_t minVipLevel, const char* bigType,
+           std::int32_t gmLevel) {
+    out.WriteInt(sid);
+    ints(out, items);
+    out.WriteInt(countRemain);
+    out.WriteInt(startTime);
+    out.WriteInt(endTime);
+    out.WriteUTF(name);
+    out.WriteShort(1);  // gold
+    out.WriteFloat(price);
+    out.WriteFloat(originalPrice);
+    out.WriteByte(type);
+    out.WriteShort(minVipLevel);
+    out.WriteUTF(bigType);
+    out.WriteInt(gmLevel);
+}
+
+void shop(host::ByteBuffer& out) {
+    out.WriteShort(4);
+    goods(out, 101, {1001, 1}, 99, -1, -1, "", 10.0F, 10.0F, 1, 0, "商城", 0);
+    goods(out, 102, {1002, 10}, 20, -1, -1, "", 88.5F, 100.0F, 1, 2, "商城", 0);
+    goods(out, 201, {1001, 5, 1002, 2}, 1, 1'798'243'200, 1'798'848'000, "新春礼包", 68.0F, 168.0F, 2, 0,
+          "GM1", 1);
+    goods(out, 202, {1003, 1}, 3, -1, -1, "周末特惠", 30.0F, 60.0F, 2, 1, "GM1", 1);
+}
+
+void task(host::ByteBuffer& out, std::int32_t sid, std::int32_t kind, std::int64_t value, bool getAward) {
+    out.WriteInt(sid);
+    out.WriteInt(kind);
+    out.WriteLong(value);
+    out.WriteBoolean(getAward);
+}
+
+void careerRoundA(host::ByteBuffer& out) {
+    out.WriteInt(20);  // activePoint
+    ints(out, {});     // no chest claimed
+    out.WriteShort(3);
+    task(out, 1, 1, 1, true);
+    task(out, 2, 2, 45, false);
+    task(out, 7, 3, 3'000, false);
+}
+
+void careerRoundB(host::ByteBuffer& out) {
+    out.WriteInt(70);
+    ints(out, {11});
+    out.WriteShort(2);
+    task(out, 101, 1, 0, false);
+    task(out, 102, 7, 9'000'000'000, false);
+}
+
+void chatMessage(host::ByteBuffer& out, std::int16_t type, const char* name, std::int64_t playerId,
+                 const char* portrait, std::int64_t sendTime, const char* text, std::int16_t vip) {
+    out.WriteShort(type);
+    out.WriteUTF(name);
+    out.WriteLong(playerId);
+    out.WriteUTF(portrait);
+    out.WriteLong(sendTime);
+    out.WriteUTF(text);
+    out.WriteLong(0);  // destPlayerId
+    out.WriteShort(vip);
+    out.WriteLong(0);  // activityDbId
+    out.WriteInt(playerId == 0 ? 0 : 1);
+    out.WriteInt(playerId == 0 ? 0 : 1);
+    out.WriteInt(0);  // titleId
+}
+
+}  // namespace
+
+bool writePreloadList(host::ByteBuffer& out, int block, int command, std::int64_t roleId) {
+    switch (block * 100 + command) {
+        case 7300 * 100 + 1:
+            mails(out, roleId);
+            return true;
+        case 1100 * 100 + 1:
+            marriageRequests(out);
+            return true;
+        case 1800 * 100 + 1:
+            activities(out);
+            return true;
+        case 1300 * 100 + 1:
+            prison(out);
+            return true;
+        case 7800 * 100 + 1:
+            shop(out);
+            return true;
+        case 2700 * 100 + 1:
+            careerRoundA(out);
+            return true;
+        case 2700 * 100 + 11:
+            careerRoundB(out);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void writeOwnServerChatPage(host::ByteBuffer& out) {
+    out.WriteShort(3);
+    chatMessage(out, 1, "李尚书", kBigId + 10, "head_2", 1'798'000'000'000, "诸位大人早安！", 3);
+    chatMessage(out, 1, "王将军", kBigId + 11, "head_5", 1'798'000'060'000, "今日京城热闹非凡🎉", 0);
+    chatMessage(out, 5, "", 0, "", 1'798'000'120'000, "服务器将于今晚二十三点维护。", 0);
+}
+
+}  // namespace sandbox
