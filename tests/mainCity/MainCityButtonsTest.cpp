@@ -322,8 +322,6 @@ TEST_F(MainCityButtonsTest, AFeatureNotInTheClientYetSaysSoAndSendsNothing) {
 }
 
 TEST_F(MainCityButtonsTest, ThePrisonAsksFirstStoresTheListAndOnlyThenTestsItsGate) {
-    int kept = 0;
-    game::preloadHooks->setLaofangData = [&kept](const game::MsgData&) { ++kept; };
     auto prison = [](host::ByteBuffer& b) {
         b.WriteInt(120);
         b.WriteInt(5);
@@ -338,6 +336,11 @@ TEST_F(MainCityButtonsTest, ThePrisonAsksFirstStoresTheListAndOnlyThenTestsItsGa
         ASSERT_EQ(sentOf(1300, 1), 1u) << "sent before any gate test";
         reply(1300, 1, prison);
         frames(2);
+        // The list is stored also when the gate refuses.
+        const auto& kept = game::gameDataManager->playerInfo.laofangData;
+        ASSERT_TRUE(kept.has_value());
+        EXPECT_EQ(kept->maxfame, 300);
+        game::gameDataManager->playerInfo.laofangData.reset();
         if (prisoners == 0) {
             EXPECT_EQ(toasts(), std::vector<std::string>{"牢房开启"});
             EXPECT_TRUE(opened->empty());
@@ -347,7 +350,6 @@ TEST_F(MainCityButtonsTest, ThePrisonAsksFirstStoresTheListAndOnlyThenTestsItsGa
             EXPECT_EQ(std::any_cast<game::sc_Prison_GetList>(opened->front().args.at(0)).maxfame, 300);
         }
     }
-    EXPECT_EQ(kept, 2) << "the list is stored also when the gate refuses";
 }
 
 TEST_F(MainCityButtonsTest, AReplyRefusedByTheServerOpensNothing) {

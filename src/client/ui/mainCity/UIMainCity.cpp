@@ -8,6 +8,7 @@
 #include "client/framework/uiManager.h"
 #include "client/gameData/gameDataManager.h"
 #include "client/gameData/itemData.h"
+#include "client/gameData/mail/mailData.h"
 #include "client/gameData/mainCity/mainCityData.h"
 #include "client/message/mainCity/mainCityMsgs.h"
 #include "client/message/preload/preloadMsgs.h"
@@ -354,7 +355,7 @@ void UIMainCity::onClickYamen() {
 void UIMainCity::onClickLaofang() {
     // The gate counts prisoners, so it is tested on the fresh list.
     gameTools::sendMsg(cs_Prison_GetList(1), [](const MsgData& data) {
-        if (const auto& keep = preloadHooks->setLaofangData) keep(data);
+        if (const auto* list = msgAs<sc_Prison_GetList>(data)) gameDataManager->playerInfo.laofangData = *list;
         if (!gameTools::checkSystemIsOpen(127)) return;
         openWithReply<sc_Prison_GetList>(data, "UILaoFang", "prison");
     });
@@ -378,10 +379,7 @@ void UIMainCity::onClickShilianzhidi() {
 
 void UIMainCity::onClickMail() {
     gameTools::sendMsg(cs_mailGET_ALL_MAILS(1), [](const MsgData& data) {
-        if (const auto& keep = preloadHooks->setMailListData)
-            keep(data);
-        else
-            gameTools::logWarning("mail: no model keeps the mail list yet");
+        if (const auto* reply = msgAs<sc_mailGET_ALL_MAILS>(data)) mailData->setMailListData(reply->mail);
         uiMgr->openUI("UIMailList", true);
     });
 }
