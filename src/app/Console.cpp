@@ -185,6 +185,8 @@ struct LoginPending : Console::Pending {
                     !(game::loginGlobals->channelLoginInfo &&
                       game::loginGlobals->channelLoginInfo->channel_user_id == account))
                     return fail("the account was refused");
+                // A warning about the accepted name (lang(30455)) is no failure of what follows.
+                mark = lastCall();
                 stage = Stage::WaitList;
                 return {};
             }
