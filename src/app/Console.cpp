@@ -185,6 +185,8 @@ struct LoginPending : Console::Pending {
                     !(game::loginGlobals->channelLoginInfo &&
                       game::loginGlobals->channelLoginInfo->channel_user_id == account))
                     return fail("the account was refused");
+                // A warning about the accepted name (lang(30455)) is no failure of what follows.
+                mark = lastCall();
                 stage = Stage::WaitList;
                 return {};
             }
@@ -375,7 +377,8 @@ void Console::startNext() {
 
 void Console::run(const std::string& line) {
     std::vector<Word> w;
-    if (!tokenize(line, w)) return answer({}, "error: unclosed quote in: " + echo(line));
+    // The line is not echoed: it may hold what was typed into a password field.
+    if (!tokenize(line, w)) return answer({}, "error: unclosed quote");
     if (w.empty()) return;  // blank lines are ignored
     const std::string& cmd = w[0].text;
     // The words from `from` on, as one text: a quoted word alone as it reads, else the line as

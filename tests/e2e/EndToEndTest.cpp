@@ -162,6 +162,20 @@ TEST(EndToEndTest, ABannedAccountIsShownTheBanAndNeverEntersTheCity) {
     EXPECT_EQ(state(client)["isLoggedIn"], false);
 }
 
+TEST(EndToEndTest, AnAccountNameWithBlanksIsWarnedAboutAndStillLogsIn) {
+    test::SandboxServerProcess server;
+    ASSERT_TRUE(server.start()) << server.log();
+    test::ClientProcess client;
+    ASSERT_TRUE(client.start(server.httpPort()));
+    const auto login = client.command("login \"tom  \\\"jerry\\\"\" 新官\\\"甲", 30s);
+    ASSERT_FALSE(login.empty());
+    EXPECT_EQ(login.back(), "ok") << client.log();
+    const auto json = state(client);
+    EXPECT_EQ(json["playerInfo"]["userId"], "tom  \"jerry\"");
+    // Outside quotes a word is taken as typed, backslash included.
+    EXPECT_EQ(json["playerInfo"]["name"], R"(新官\"甲)");
+}
+
 TEST(EndToEndTest, TwoTapsOnEnterInOneBatchOpenOneConnection) {
     test::SandboxServerProcess server;
     ASSERT_TRUE(server.start()) << server.log();

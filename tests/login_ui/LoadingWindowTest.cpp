@@ -7,6 +7,7 @@
 #include "client/scene/MainCityScene.h"
 #include "client/ui/login/UILoading.h"
 #include "client/ui/login/loginUiState.h"
+#include "platform/engine/TreeDump.h"
 
 namespace test {
 namespace {
@@ -36,6 +37,8 @@ TEST_F(LoadingWindowTest, AllSeventeenRequestsLeaveInOneFrameWithoutTheMask) {
     EXPECT_FLOAT_EQ(loading()->barMax(), 20.0f);
     EXPECT_EQ(text("UILoading", "txtTitle"), game::lang(30539));
     EXPECT_FALSE(host::inputGate->blocked());
+    // The console's tree shows the bar's value and range; the player cannot drag it.
+    EXPECT_EQ(engine::describeNode(node("UILoading", "slider")), "slider [Slider] value=0 min=0 max=20 disabled");
 }
 
 TEST_F(LoadingWindowTest, ALostLoginGoesBackToTheLoginSceneWith30268) {
