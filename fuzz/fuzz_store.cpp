@@ -3,7 +3,7 @@
 // only well-formed records of today and never fails; what the client writes back reads back as
 // the same records.
 //
-// The context and the in-memory store are made once; the value is removed after each input.
+// The context and the in-memory store are made once; each input replaces the value.
 
 #include "FuzzContext.h"
 
@@ -55,6 +55,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(band.loginPlayer == read);
 
     band.loginPlayer = {};
-    store.DeleteKey(game::BandPlayerData::kStoreKey);
     return 0;
 }

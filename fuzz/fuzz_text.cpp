@@ -3,8 +3,8 @@
 // hit; masking leaves a text without banned words as it is; the clean-text check is the filter
 // and the word check together; repairing invalid UTF-8 twice changes nothing the second time.
 //
-// Input: lines; every line but the last is a word of a tree built for this input, the last
-// line is the text. The whole input also goes through the shipped word list.
+// Input: lines; the first lines (up to 16) are the words of a tree built for this input, the
+// rest is the text. The whole input also goes through the shipped word list.
 
 #include "FuzzContext.h"
 
@@ -12,11 +12,11 @@
 #include "client/dataConfig/dataConfigMgr.h"
 #include "platform/host/ByteBuffer.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
-#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -43,25 +43,33 @@ void check(bool promise) {
 
 // The tree built from the input's own words against a plain search for each word.
 void checkSearch(std::string_view input) {
+    // A few words are enough to meet every shape of the tree; the plain search grows with each.
+    constexpr std::size_t kMaxWords = 16;
     std::vector<std::string_view> words;
     std::size_t start = 0;
-    for (std::size_t nl; (nl = input.find('\n', start)) != std::string_view::npos; start = nl + 1)
+    for (std::size_t nl; words.size() < kMaxWords && (nl = input.find('\n', start)) != std::string_view::npos;
+         start = nl + 1)
         words.push_back(input.substr(start, nl - start));
     const std::string_view text = input.substr(start);
 
     game::ShieldWordTree tree;
     tree.build(words);
-    std::set<std::pair<std::size_t, std::size_t>> hits;
+    std::vector<std::pair<std::size_t, std::size_t>> hits;
     tree.search(text, [&](std::size_t begin, std::size_t end) {
         check(begin < end && end <= text.size());
-        hits.emplace(begin, end);
+        hits.emplace_back(begin, end);
         return true;
     });
-    std::set<std::pair<std::size_t, std::size_t>> want;
+    std::vector<std::pair<std::size_t, std::size_t>> want;
     for (const std::string_view w : words) {
         if (w.empty()) continue;
         for (std::size_t at = text.find(w); at != std::string_view::npos; at = text.find(w, at + 1))
-            want.emplace(at, at + w.size());
+            want.emplace_back(at, at + w.size());
+    }
+    // A word given twice is one word.
+    for (auto* list : {&hits, &want}) {
+        std::sort(list->begin(), list->end());
+        list->erase(std::unique(list->begin(), list->end()), list->end());
     }
     check(hits == want);
     check(tree.containsWord(text) == !want.empty());

@@ -25,7 +25,7 @@ options() {
         fuzz_config) echo "-max_len=16384 -dict=fuzz/json.dict" ;;
         fuzz_prefab) echo "-max_len=8192 -dict=fuzz/json.dict" ;;
         fuzz_server_list | fuzz_manifest | fuzz_store) echo "-max_len=4096 -dict=fuzz/json.dict" ;;
-        fuzz_text) echo "-max_len=1024" ;;
+        fuzz_text) echo "-max_len=256" ;; # names, chat lines and alliance texts are shorter
         *) echo "-max_len=4096" ;;
     esac
 }
@@ -53,9 +53,19 @@ run_one() {
     mkdir -p "$work" "$found" "$(dirname "$log")"
     local seeds=()
     [[ -d "fuzz/corpus/$name" ]] && seeds=("fuzz/corpus/$name")
+    # libFuzzer cuts a longer input to the longest it tries, so a finding would not replay whole.
+    local max_len largest
+    max_len="$(options "$name" | sed -E 's/.*-max_len=([0-9]+).*/\1/')"
+    largest="$(find "fuzz/corpus/$name" -type f -printf '%s\n' 2>/dev/null | sort -n | tail -1)"
+    if [[ -n "$largest" && "$largest" -gt "$max_len" ]]; then
+        echo "$name: FAILED: fuzz/corpus/$name holds a $largest-byte input, over -max_len=$max_len in fuzz/run.sh"
+        return 1
+    fi
+    # The processor time it took, so a busy machine does not pass for a slow target.
+    local TIMEFORMAT='%U %S'
     # shellcheck disable=SC2046
-    "$bin" $(options "$name") -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-        -print_final_stats=1 -artifact_prefix="$found/" "$work" "${seeds[@]}" >"$log" 2>&1
+    { time "$bin" $(options "$name") -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -reload=0 \
+        -print_final_stats=1 -artifact_prefix="$found/" "$work" "${seeds[@]}" >"$log" 2>&1; } 2>"$log.cpu"
     local rc=$?
     if [[ $rc -ne 0 ]]; then
         local input
@@ -67,10 +77,13 @@ run_one() {
         echo "$name: FAILED (exit $rc); log $log${input:+, input $input${input:+ (minimised: $input.min)}}"
         return 1
     fi
-    local done_line
+    local done_line runs cpu
     done_line="$(grep -E '^#[0-9]+[[:space:]]+DONE' "$log" | tail -1)"
-    echo "$name: $(grep -m1 'stat::average_exec_per_sec' "$log" | awk '{print $2}') inputs/s," \
-        "$(sed -E 's/.*(cov: [0-9]+ ft: [0-9]+).*/\1/' <<<"$done_line"), $(grep -m1 'stat::number_of_executed_units' "$log" | awk '{print $2}') inputs"
+    runs="$(grep -m1 'stat::number_of_executed_units' "$log" | awk '{print $2}')"
+    cpu="$(awk '{print $1 + $2}' "$log.cpu")"
+    echo "$name: $(grep -m1 'stat::average_exec_per_sec' "$log" | awk '{print $2}') inputs/s" \
+        "($(awk -v r="$runs" -v c="$cpu" 'BEGIN { printf "%d", r / (c > 0 ? c : 1) }') a second of processor time)," \
+        "$(sed -E 's/.*(cov: [0-9]+ ft: [0-9]+).*/\1/' <<<"$done_line"), $runs inputs"
 }
 
 results="$build/fuzz-logs/results"
