@@ -49,6 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     band.loginPlayer.clear();
     band.getAllPlayer();
     const std::vector<game::LoginPlayerRecord> read = band.loginPlayer;
+    if (read.empty()) return 0;  // nothing to write back
     band.saveAllPlayer();
     band.loginPlayer.clear();
     band.getAllPlayer();

@@ -17,13 +17,14 @@ jobs="${FUZZ_JOBS:-$(nproc)}"
 
 # Per-target options: the longest input worth trying (a little over the largest well-formed
 # input the client reads there: the dispatcher's is the player snapshot message, the frame
-# stream's all messages in a row, the prefab's the largest shipped prefab) and a dictionary.
+# stream's a few messages in a row, the prefab's the largest shipped prefab, 10.6 KB) and a
+# dictionary.
 options() {
     case "$1" in
         fuzz_dispatch) echo "-max_len=4096" ;;
         fuzz_frames) echo "-max_len=4096" ;;
         fuzz_config) echo "-max_len=16384 -dict=fuzz/json.dict" ;;
-        fuzz_prefab) echo "-max_len=8192 -dict=fuzz/json.dict" ;;
+        fuzz_prefab) echo "-max_len=16384 -dict=fuzz/json.dict" ;;
         fuzz_server_list | fuzz_manifest | fuzz_store) echo "-max_len=4096 -dict=fuzz/json.dict" ;;
         fuzz_text) echo "-max_len=256" ;; # names, chat lines and alliance texts are shorter
         *) echo "-max_len=4096" ;;
@@ -71,7 +72,8 @@ run_one() {
         local input
         input="$(ls -t "$found"/crash-* "$found"/leak-* "$found"/timeout-* "$found"/oom-* 2>/dev/null | head -1)"
         if [[ -n "$input" ]]; then
-            "$bin" -minimize_crash=1 -max_total_time=30 -exact_artifact_path="$input.min" "$input" \
+            # Each round of minimising runs up to -runs inputs; the rounds go on while one shrinks it.
+            timeout 120 "$bin" -minimize_crash=1 -runs=20000 -exact_artifact_path="$input.min" "$input" \
                 >"$log.minimize" 2>&1
         fi
         echo "$name: FAILED (exit $rc); log $log${input:+, input $input${input:+ (minimised: $input.min)}}"
