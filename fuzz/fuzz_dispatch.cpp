@@ -1,13 +1,26 @@
-// Feeds arbitrary bytes to the dispatcher: once as a whole message, then behind a well-formed
-// header for every registered decoder, so each decoder (and each push handler) sees the same
-// hostile body. A fresh context per input keeps runs independent. Pending listeners accept any
-// key and log the reply, so delivery and the message log run too.
+// Feeds each input to the dispatcher as one incoming message body, header included, the way the
+// connection hands it over. The seeds in fuzz/corpus/fuzz_dispatch (full_*, written by
+// tools/fuzz-seeds) hold a full-size message for every registered decoder, so mutations start
+// at, and reach, the end of each one. A pending listener under the input's own unique id takes
+// every reply and writes its record as JSON, so delivery and the records' writers run too; the
+// message log is on for the same reason.
+//
+// The context is made once. After each input the listener table is cleared and the objects a
+// message may change are made afresh, so no input sees what an earlier one left (and none holds
+// on to memory, which would send libFuzzer's leak check over the whole heap).
 
+#include "FuzzContext.h"
+
+#include "client/common/UiHooks.h"
 #include "client/common/gameDef.h"
+#include "client/framework/eventManager.h"
+#include "client/gameData/gameDataManager.h"
+#include "client/gameData/itemData.h"
+#include "client/gameData/playerGlobals.h"
 #include "client/message/ProtocolManager.h"
-#include "platform/engine/Clock.h"
-#include "platform/engine/Context.h"
-#include "platform/engine/Log.h"
+#include "client/message/item/itemPushes.h"
+#include "client/message/login/loginMsgs.h"
+#include "client/message/preload/preloadMsgs.h"
 
 #include <nlohmann/json.hpp>
 
@@ -23,38 +36,42 @@ void touch(const game::MsgData& data) {
     data.toJson(out);
 }
 
-void feed(const std::vector<std::uint8_t>& body) {
-    for (int id = 0; id <= 2; ++id) game::ProtocolManager::addListener(id, touch, touch);
-    host::ByteBuffer buffer{std::vector<std::uint8_t>(body)};
-    game::ProtocolManager::recieve(buffer);
+struct Fixture {
+    fuzzing::FuzzContext context;
+
+    Fixture() {
+        game::gameDef->MsgLogEnable = true;
+        game::ProtocolManager::loadModules();
+        game::ensurePreloadDecoders();
+    }
+};
+
+template <class... T>
+void makeAfresh(const engine::Singleton<T>&... objects) {
+    ((*objects = T()), ...);
+}
+
+// The unique id of a reply's header (bytes 2 to 5), 0 for a push or a short input.
+int uniqueIdOf(const std::uint8_t* data, std::size_t size) {
+    if (size < 6) return 0;
+    const int id = static_cast<std::int16_t>((data[0] << 8) | data[1]);
+    if (id >= game::ProtocolManager::kFirstPushId) return 0;
+    return static_cast<std::int32_t>((std::uint32_t{data[2]} << 24) | (std::uint32_t{data[3]} << 16) |
+                                     (std::uint32_t{data[4]} << 8) | std::uint32_t{data[5]});
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    engine::Context ctx;
-    engine::ContextScope scope(ctx);
-    ctx.get<engine::Logger>().setQuiet(true);
-    ctx.install<engine::Clock>(std::make_unique<engine::Clock>(engine::Clock::makeManual()));
-    game::gameDef->MsgLogEnable = true;
-    game::ProtocolManager::loadModules();
+    static Fixture fixture;
+    game::ProtocolManager::addListener(uniqueIdOf(data, size), touch, touch);
 
-    const std::vector<std::uint8_t> input(data, data + size);
-    feed(input);
-
-    std::vector<int> keys;
-    for (const auto& [key, module] : game::ProtocolManager::state().protocol) keys.push_back(key);
-    for (const int key : keys) {
-        host::ByteBuffer head;
-        head.WriteShort(static_cast<std::int16_t>(key));
-        if (key < game::ProtocolManager::kFirstPushId) {
-            head.WriteInt(1);
-            head.WriteShort(0);
-        }
-        head.WriteShort(0);
-        std::vector<std::uint8_t> body = head.bytes();
-        body.insert(body.end(), input.begin(), input.end());
-        feed(body);
+    {
+        host::ByteBuffer buffer{std::vector<std::uint8_t>(data, data + size)};
+        game::ProtocolManager::recieve(buffer);
     }
+    game::ProtocolManager::clearCommuniCallBack();
+    makeAfresh(game::gameDataManager, game::itemData, game::playerGlobals, game::itemPushGlobals,
+               game::loginGlobals, game::uiHookLog, game::eventMgr);
     return 0;
 }

@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 
 jobs="$(nproc)"
-fuzz_seconds="${FUZZ_SECONDS:-30}"
+fuzz_seconds="${FUZZ_SECONDS:-60}"
 
 echo "== normal build"
 scripts/build.sh build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -19,17 +19,10 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 (cd build/asan && ctest -j "$jobs" --output-on-failure)
 
-echo "== fuzz targets (${fuzz_seconds}s each)"
-shopt -s nullglob
-for target in build/asan/fuzz/fuzz_*; do
-    [[ -x "$target" && ! -d "$target" ]] || continue
-    name="$(basename "$target")"
-    corpus="build/asan/fuzz-corpus/$name"
-    mkdir -p "$corpus"
-    seeds=()
-    [[ -d "fuzz/corpus/$name" ]] && seeds=("fuzz/corpus/$name")
-    "$target" -max_total_time="$fuzz_seconds" -print_final_stats=1 "$corpus" "${seeds[@]}" 2>"build/asan/$name.log" ||
-        { tail -50 "build/asan/$name.log"; echo "fuzz target $name failed"; exit 1; }
-    echo "$name: $(grep -m1 'stat::number_of_executed_units' "build/asan/$name.log" || echo done)"
-done
+echo "== fuzz targets (${fuzz_seconds}s each, one core each, in parallel)"
+# A build of its own, optimised: the Debug build above runs each input several times slower.
+# fuzz/run.sh replays fuzz/corpus/<target> and fails on any finding (docs/fuzzing.md).
+scripts/build.sh build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DGAME_SANITIZE=ON -DGAME_FUZZ=ON -DGAME_TESTS=OFF -DGAME_BENCH=OFF
+FUZZ_SECONDS="$fuzz_seconds" fuzz/run.sh build/fuzz
 echo "all test stages passed"

@@ -1,5 +1,7 @@
 #include "platform/engine/Clock.h"
 
+#include <cstdint>
+
 namespace engine {
 
 Clock::Clock() : start_(std::chrono::steady_clock::now()) {}
@@ -54,7 +56,12 @@ std::int64_t Clock::wallClockSeconds() const { return static_cast<std::int64_t>(
 std::tm Clock::localTime(std::int64_t epochSeconds) const {
     std::tm out{};
     if (fixedZone_) {
-        const std::time_t t = static_cast<std::time_t>(epochSeconds + utcOffset_);
+        // Saturated: a time at the end of the 64-bit range plus the offset must not overflow
+        // (the conversion then fails and gives the zeroed record, as the device's zone does).
+        std::int64_t shifted = 0;
+        if (__builtin_add_overflow(epochSeconds, static_cast<std::int64_t>(utcOffset_), &shifted))
+            shifted = utcOffset_ > 0 ? INT64_MAX : INT64_MIN;
+        const std::time_t t = static_cast<std::time_t>(shifted);
         gmtime_r(&t, &out);
     } else {
         const std::time_t t = static_cast<std::time_t>(epochSeconds);

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
+#include "platform/host/FrameAssembler.h"
 
 #include <asio.hpp>
 
@@ -36,11 +37,6 @@ struct Delivery {
     std::vector<std::uint8_t> body;
 };
 
-std::uint32_t readBE32(const std::uint8_t* p) {
-    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
-           std::uint32_t{p[3]};
-}
-
 engine::Clock& engineClock() {
     return engine::Context::current().get<engine::Clock>();
 }
@@ -65,7 +61,7 @@ struct CNetworkManager::Impl {
     std::string lastPort;
 
     std::array<std::uint8_t, 64 * 1024> chunk{};
-    std::vector<std::uint8_t> inbox;                                // received bytes not yet cut into frames
+    FrameAssembler inbox;                                           // received bytes not yet cut into frames
     std::deque<std::shared_ptr<std::vector<std::uint8_t>>> outbox;  // whole frames to write
     bool writing = false;
 
@@ -182,51 +178,49 @@ struct CNetworkManager::Impl {
 
     void startRead() {
         const std::uint64_t gen = generation;
-        socket->async_read_some(
-            asio::buffer(chunk), [this, gen, s = socket](const asio::error_code& ec, std::size_t n) {
-                if (gen != generation) return;
-                if (n > 0) {
-                    inbox.insert(inbox.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(n));
-                    if (!cutFrames()) return;
-                }
-                if (ec) {
-                    lost(ec);
-                    return;
-                }
-                startRead();
-            });
+        socket->async_read_some(asio::buffer(chunk),
+                                [this, gen, s = socket](const asio::error_code& ec, std::size_t n) {
+                                    if (gen != generation) return;
+                                    if (n > 0) {
+                                        inbox.append(std::span<const std::uint8_t>(chunk.data(), n));
+                                        if (!cutFrames()) return;
+                                    }
+                                    if (ec) {
+                                        lost(ec);
+                                        return;
+                                    }
+                                    startRead();
+                                });
     }
 
     // Queues every whole frame in the inbox; false after a bad frame ended the connection.
     bool cutFrames() {
-        std::size_t offset = 0;
-        while (inbox.size() - offset >= 4) {
-            const std::uint32_t n = readBE32(inbox.data() + offset);
-            if (n < kMinFrameBody || n > kMaxFrameBody) {
-                engine::logError("network: a frame from " + target + " announces " + std::to_string(n) +
-                                 " bytes, outside " + std::to_string(kMinFrameBody) + ".." +
-                                 std::to_string(kMaxFrameBody) + "; the connection is dropped");
-                endSocket();
-                queueEvent(Delivery::Kind::Exception, 0, netcode::kProtocolError);
-                return false;
-            }
-            if (inbox.size() - offset - 4 < n) break;
+        for (;;) {
             Delivery d;
-            d.kind = Delivery::Kind::Message;
-            const auto first = inbox.begin() + static_cast<std::ptrdiff_t>(offset + 4);
-            d.body.assign(first, first + static_cast<std::ptrdiff_t>(n));
-            queue(std::move(d));
-            offset += 4 + n;
+            switch (inbox.next(d.body)) {
+                case FrameAssembler::Cut::NeedMore:
+                    return true;
+                case FrameAssembler::Cut::BadLength:
+                    engine::logError("network: a frame from " + target + " announces " +
+                                     std::to_string(inbox.announced()) + " bytes, outside " +
+                                     std::to_string(kMinFrameBody) + ".." + std::to_string(kMaxFrameBody) +
+                                     "; the connection is dropped");
+                    endSocket();
+                    queueEvent(Delivery::Kind::Exception, 0, netcode::kProtocolError);
+                    return false;
+                case FrameAssembler::Cut::Frame:
+                    d.kind = Delivery::Kind::Message;
+                    queue(std::move(d));
+                    break;
+            }
         }
-        inbox.erase(inbox.begin(), inbox.begin() + static_cast<std::ptrdiff_t>(offset));
-        return true;
     }
 
     void lost(const asio::error_code& ec) {
         const bool peerClosed = ec == asio::error::eof;
         std::string why = peerClosed ? "the server closed the connection" : ec.message();
-        if (!inbox.empty())
-            why += "; " + std::to_string(inbox.size()) + " bytes of an unfinished frame dropped";
+        if (inbox.buffered() != 0)
+            why += "; " + std::to_string(inbox.buffered()) + " bytes of an unfinished frame dropped";
         engine::logWarning("network: connection to " + target + " lost: " + why);
         endSocket();
         queueEvent(Delivery::Kind::Exception, 0, peerClosed ? netcode::kPeerClosed : netcode::kNetworkLost);

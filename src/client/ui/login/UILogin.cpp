@@ -25,6 +25,10 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <optional>
 
 namespace game {
 
@@ -50,6 +54,24 @@ std::string fieldText(const nlohmann::json& record, const char* name) {
     if (it->is_string()) return it->get<std::string>();
     if (it->is_number_integer()) return std::to_string(it->get<long long>());
     return {};
+}
+
+// A number of milliseconds as a 64-bit count (a fraction dropped); none for a value no such
+// count holds, which a conversion would turn into undefined behaviour.
+std::optional<std::int64_t> wholeMilliseconds(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) {
+        const auto u = value.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(INT64_MAX)) return std::nullopt;
+        return static_cast<std::int64_t>(u);
+    }
+    if (value.is_number_integer()) return value.get<std::int64_t>();
+    if (value.is_number_float()) {
+        const double d = value.get<double>();
+        // 2^63 is exact as a double; every double below it (and from -2^63 up) converts.
+        if (std::isfinite(d) && d > -9223372036854775808.0 && d < 9223372036854775808.0)
+            return static_cast<std::int64_t>(d);
+    }
+    return std::nullopt;
 }
 
 std::string errorText(int result) {
@@ -253,10 +275,10 @@ bool UILogin::applyServerListReply(const std::string& body, const std::string& e
         if ((r.showState == "3") == reviewing) servers.emplace(r.id, r);
 
     auto time = reply.find("serverTime");
-    if (time != reply.end() && time->is_number())
-        bandPlayerData->setServerTime(time->get<std::int64_t>());
+    if (const std::optional<std::int64_t> ms = time != reply.end() ? wholeMilliseconds(*time) : std::nullopt)
+        bandPlayerData->setServerTime(*ms);
     else
-        gameTools::logWarning("server list: no serverTime; the server clock is kept");
+        gameTools::logWarning("server list: no usable serverTime; the server clock is kept");
     loginUiState->serverData = all;
 
     if (servers.empty()) return fail("no server to offer");

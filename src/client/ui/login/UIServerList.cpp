@@ -25,7 +25,7 @@ void setText(engine::GameObject* parent, std::string_view path, const std::strin
 
 long long UIServerList::zoneOf(long long number) {
     if (number <= 0) return number / 10;
-    return (number + 9) / 10;
+    return number / 10 + (number % 10 != 0 ? 1 : 0);  // ceil without the overflow of number + 9
 }
 
 void UIServerList::start(const OpenArgs& args) {

@@ -32,6 +32,9 @@ long long serverSortNumber(const ServerRecord& server) {
     const char* end = begin + server.sort.size();
     const auto [ptr, ec] = std::from_chars(begin, end, value);
     if (ec != std::errc() || ptr != end) return 0;
+    // The zones of ten around a number beyond this could not be numbered in 64 bits.
+    constexpr long long kLargest = 999'999'999'999'999'999;
+    if (value > kLargest || value < -kLargest) return 0;
     return value;
 }
 

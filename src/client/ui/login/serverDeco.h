@@ -20,7 +20,7 @@ ServerDeco getServerDeco(const ServerRecord& server);
 std::string applyDeco(const std::string& format, const std::string& text);
 // "【" + sort + lang(30499) + name.
 std::string serverLabel(const ServerRecord& server);
-// sort read as a whole number; a text that is not one counts as 0.
+// sort read as a whole number; a text that is not one, or one beyond ±(10^18 - 1), counts as 0.
 long long serverSortNumber(const ServerRecord& server);
 
 }  // namespace game
