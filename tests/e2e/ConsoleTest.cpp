@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -226,7 +227,8 @@ TEST(ConsoleCommandLineTest, HelpListsEveryOption) {
 
 TEST(ConsoleCommandLineTest, AFailedStartSaysWhyOnStandardErrorAndInTheLogAndExitsNonZero) {
     const std::string dir = ::testing::TempDir();
-    const std::string log = dir + "/failed-start.log";
+    // One file a process: several suites may run this test at once.
+    const std::string log = dir + "/failed-start-" + std::to_string(::getpid()) + ".log";
     struct Case {
         std::string args;
         int status;
