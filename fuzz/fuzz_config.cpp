@@ -15,33 +15,35 @@ namespace {
 
 using game::config::CellKind;
 
-// Every value of a row through the getter its column's type calls for.
-std::int64_t readRow(const game::config::Row& row) {
-    std::int64_t sum = row.key();
+// Every value of a row through the getter its column's type calls for, summed (wrapping) so
+// that nothing is optimised away.
+std::uint64_t readRow(const game::config::Row& row) {
+    auto u = [](std::int64_t v) { return static_cast<std::uint64_t>(v); };
+    std::uint64_t sum = u(row.key());
     const game::config::Table& t = row.table();
     for (std::size_t i = 0; i < t.columnCount(); ++i) {
         const std::string& field = t.column(i).field;
         switch (t.column(i).kind) {
             case CellKind::Number:
-                sum += row.getInt(field) + static_cast<std::int64_t>(row.getNumber(field) != 0);
+                sum += u(row.getInt(field)) + (row.getNumber(field) != 0);
                 break;
             case CellKind::NumList:
             case CellKind::Groups: {
                 const auto list = row.getNumList(field);
-                for (std::size_t k = 0; k <= list.size(); ++k) sum += list.intAt(k);
+                for (std::size_t k = 0; k <= list.size(); ++k) sum += u(list.intAt(k));
                 for (double v : list) sum += v > 0;
                 for (const auto& group : row.getGroups(field))
-                    for (std::size_t k = 0; k < group.size(); ++k) sum += group.intAt(k) + (group[k] > 0);
+                    for (std::size_t k = 0; k < group.size(); ++k) sum += u(group.intAt(k)) + (group[k] > 0);
                 break;
             }
             case CellKind::TextList:
-                for (std::string_view s : row.getTextList(field)) sum += static_cast<std::int64_t>(s.size());
+                for (std::string_view s : row.getTextList(field)) sum += s.size();
                 break;
             case CellKind::Bool:
                 sum += row.getBool(field);
                 break;
             case CellKind::Text:
-                sum += static_cast<std::int64_t>(row.getText(field).size());
+                sum += row.getText(field).size();
                 break;
         }
     }
@@ -56,16 +58,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const bool quiet = (ctx.get<engine::Logger>().setQuiet(true), true);
     (void)quiet;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    volatile std::int64_t sink = 0;
+    volatile std::uint64_t sink = 0;
+    // Read as an ordinary table, which takes a word list as well; the banned-word table differs
+    // only in refusing anything else, so short inputs are read under that name too.
     for (const char* name : {"t_item", "t_shieldWord"}) {
+        if (name[2] == 's' && size > 512) break;
         game::config::LoadError error;
         auto table = game::config::parseTable(name, text, "fuzz", error);
         if (!table) continue;
         for (const auto& row : table->rows()) {
-            sink = sink + static_cast<std::int64_t>(game::config::rowToJson(row).size()) + readRow(row);
+            sink = sink + game::config::rowToJson(row).size() + readRow(row);
             if (table->find(row.key()) != &row) __builtin_trap();  // every row is found by its key
         }
-        for (std::string_view w : table->words()) sink = sink + static_cast<std::int64_t>(w.size());
+        for (std::string_view w : table->words()) sink = sink + w.size();
     }
     return 0;
 }

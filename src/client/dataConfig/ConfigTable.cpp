@@ -89,7 +89,7 @@ private:
         left_ = b.size;
     }
 
-    std::size_t block_ = 64 * 1024;
+    std::size_t block_ = 4096;
     std::vector<Block> blocks_;
     char* next_ = nullptr;
     std::size_t left_ = 0;
@@ -336,9 +336,8 @@ public:
         end_ = p_ + text_.size();
         t_.sourceBytes_ = text_.size();
         // A table takes from a fifth of its file's size (text-heavy) to twice it (number-heavy):
-        // blocks of a quarter of the file, 64 KiB to 4 MiB, keep the blocks few and the waste small.
-        t_.impl_->arena.setBlockSize(
-            std::clamp<std::size_t>(text_.size() / 4 / 4096 * 4096, 64 * 1024, 4 << 20));
+        // blocks of a quarter of the file, 4 KiB to 4 MiB, keep the blocks few and the waste small.
+        t_.impl_->arena.setBlockSize(std::clamp<std::size_t>(text_.size() / 4 / 4096 * 4096, 4096, 4 << 20));
         if (!parseTop()) return false;
         t_.impl_->arena.trim();
         return finish();
