@@ -117,7 +117,8 @@ def scale(name, table, rows_wanted, gen):
             else:
                 row.append(gen.fresh(column))
         extra.append(row)
-    return {"columns": columns, "rows": rows + extra}
+    # Written in key order, as the export writes a sheet.
+    return {"columns": columns, "rows": sorted(rows + extra, key=lambda row: row[0])}
 
 
 def write_table(path, table):

@@ -4,6 +4,10 @@
 
 #include <sys/mman.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -402,6 +406,22 @@ private:
         if (p_ >= end_ || *p_ != '"') return syntax("a text");
         ++p_;
         const char* start = p_;
+#if defined(__SSE2__)
+        // Sixteen bytes at a time up to the first quote, backslash or control byte.
+        while (end_ - p_ >= 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p_));
+            const __m128i quote = _mm_cmpeq_epi8(v, _mm_set1_epi8('"'));
+            const __m128i slash = _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'));
+            const __m128i low = _mm_set1_epi8(0x1f);
+            const __m128i control = _mm_cmpeq_epi8(_mm_max_epu8(v, low), low);  // unsigned v <= 0x1f
+            const int hit = _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(quote, slash), control));
+            if (hit) {
+                p_ += __builtin_ctz(static_cast<unsigned>(hit));
+                break;
+            }
+            p_ += 16;
+        }
+#endif
         // Eight bytes at a time while none is a quote, a backslash or a control byte.
         constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
         while (end_ - p_ >= 8) {
@@ -940,7 +960,9 @@ private:
         return fail(std::string("expected ") + expected + ", found '" + printable(*p_) + "'");
     }
 
-    bool isNumberStart() const { return p_ < end_ && (*p_ == '-' || (*p_ >= '0' && *p_ <= '9')); }
+    bool isNumberStart() const {
+        return p_ < end_ && (*p_ == '-' || (*p_ >= '0' && *p_ <= '9'));
+    }
 
     // nl_: a bare number (a list of one), a flat list of numbers, or a list of groups.
     bool numList(Cell& c) {
@@ -1011,7 +1033,6 @@ private:
     // Builds the rows in key order and the key index; duplicate keys are a fault of the file.
     bool finish() {
         std::vector<Row>& rows = t_.rows_;
-        rows.shrink_to_fit();
         const std::size_t n = rows.size();
         bool sorted = true;
         for (std::size_t i = 1; i < n && sorted; ++i) sorted = rows[i - 1].key_ < rows[i].key_;

@@ -233,9 +233,12 @@ LoadResult loadAll(const std::string& dataDir, unsigned threads) {
 
     // Worker threads only turn file bytes into tables; nothing they build is seen by the client
     // before the hand-over below.
+    // Three threads: the language table, most of the bytes, takes one; the rest share two. More
+    // would only contend for the memory manager while the first is still at the language table.
     constexpr std::uint64_t kSmallSet = 4u << 20;  // below this, starting threads costs more than it saves
+    constexpr unsigned kThreads = 3;
     if (threads == 0)
-        threads = totalBytes < kSmallSet ? 1 : std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+        threads = totalBytes < kSmallSet ? 1 : std::clamp(std::thread::hardware_concurrency(), 1u, kThreads);
     std::array<ReadTable, kCount> read;
     std::atomic<std::size_t> next{0};
     auto work = [&] {

@@ -38,7 +38,7 @@ struct LoadResult {
 // every fault, in the fixed load order (not logged here: the app logs it and stops); nothing is
 // thrown. Tables that did load stay in place either way.
 // The files are read and parsed on up to `threads` threads (0: as many as the machine has, at
-// most 8; a small data set is read on the calling thread alone); each table is handed over to the
+// most 3; a small data set is read on the calling thread alone); each table is handed over to the
 // context on the calling thread, in load order, before this returns.
 LoadResult loadAll(const std::string& dataDir, unsigned threads = 0);
 
