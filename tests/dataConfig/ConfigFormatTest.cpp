@@ -198,6 +198,109 @@ TEST_F(ConfigFormat, HugeNumbersClampWhenReadAsIntegers) {
     EXPECT_EQ(t->find(1)->getNumList("list").intAt(5), 0) << "past the end";
 }
 
+// A whole number written without a fraction or an exponent is kept as an exact 64-bit integer,
+// in a cell, a list and a group; only numbers written with one are doubles.
+TEST_F(ConfigFormat, WholeNumbersStayExactToSixtyFourBits) {
+    auto t = parse(R"({"columns": ["n_sid", "n_top", "n_bottom", "nl_list", "nl_groups", "n_half"],
+        "rows": [[9223372036854775807, 9223372036854775807, -9223372036854775808,
+                  [9007199254740993, 9223372036854775807], [[9007199254740993], [1.5, 9007199254740993]], 0.5],
+                 [-9223372036854775808, 9007199254740993, 0, [9007199254740993, 0.5], [], 1e2]]})");
+    ASSERT_TRUE(t) << error.message;
+    const auto* r = t->find(INT64_MAX);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->getInt("sid"), INT64_MAX);
+    EXPECT_EQ(r->getInt("top"), 9223372036854775807LL);
+    EXPECT_EQ(r->getInt("bottom"), INT64_MIN);
+    EXPECT_EQ(r->getNumList("list").intAt(0), 9007199254740993LL);
+    EXPECT_EQ(r->getNumList("list").intAt(1), 9223372036854775807LL);
+    EXPECT_EQ(r->getGroups("groups")[0].intAt(0), 9007199254740993LL);
+    EXPECT_EQ(r->getGroups("groups")[1].intAt(1), 9007199254740993LL) << "a group mixing whole and fraction";
+    EXPECT_DOUBLE_EQ(r->getGroups("groups")[1][0], 1.5);
+    EXPECT_EQ(
+        game::config::rowToJson(*r),
+        R"({"sid":9223372036854775807,"top":9223372036854775807,"bottom":-9223372036854775808,)"
+        R"("list":[9007199254740993,9223372036854775807],"groups":[[9007199254740993],[1.5,9007199254740993]],)"
+        R"("half":0.5})");
+
+    const auto* low = t->find(INT64_MIN);
+    ASSERT_TRUE(low);
+    EXPECT_EQ(low->getInt("top"), 9007199254740993LL);
+    EXPECT_EQ(low->getNumList("list").intAt(0), 9007199254740993LL) << "a list mixing whole and fraction";
+    EXPECT_DOUBLE_EQ(low->getNumList("list")[1], 0.5);
+    EXPECT_EQ(low->getInt("half"), 100) << "an exponent makes a double, read as an integer it is whole";
+    EXPECT_EQ(
+        game::config::rowToJson(*low),
+        R"({"sid":-9223372036854775808,"top":9007199254740993,"bottom":0,"list":[9007199254740993,0.5],)"
+        R"("groups":[],"half":100})");
+}
+
+// Doubles at and beyond 2^63 clamp when read as integers (never an out-of-range conversion);
+// the largest double below 2^63 is still exact.
+TEST_F(ConfigFormat, DoublesBeyondSixtyFourBitsClampWithoutOverflow) {
+    auto t = parse(R"({"columns": ["n_sid", "n_big", "n_neg", "n_below", "nl_list"],
+        "rows": [[1, 1e19, -1e19, 9223372036854774784.0, [1e19, 9223372036854775808.0, -1e19, 9223372036854774784.0]]]})");
+    ASSERT_TRUE(t) << error.message;
+    const auto* r = t->find(1);
+    EXPECT_EQ(r->getInt("big"), INT64_MAX);
+    EXPECT_DOUBLE_EQ(r->getNumber("big"), 1e19);
+    EXPECT_EQ(r->getInt("neg"), INT64_MIN);
+    EXPECT_EQ(r->getInt("below"), 9223372036854774784LL);
+    const auto list = r->getNumList("list");
+    EXPECT_EQ(list.intAt(0), INT64_MAX);
+    EXPECT_EQ(list.intAt(1), INT64_MAX);
+    EXPECT_EQ(list.intAt(2), INT64_MIN);
+    EXPECT_EQ(list.intAt(3), 9223372036854774784LL);
+    EXPECT_EQ(game::config::rowToJson(*r),
+              R"({"sid":1,"big":1e+19,"neg":-1e+19,"below":9223372036854774784,)"
+              R"("list":[1e+19,9223372036854775808,-1e+19,9223372036854774784]})");
+}
+
+// A whole number beyond 64 bits is a fault of the file, named with its place, in a cell, a list
+// element and a key alike; in a column that is not delivered it is skipped like any value.
+TEST_F(ConfigFormat, WholeNumbersBeyondSixtyFourBitsFailNamingTheirPlace) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string message;
+    };
+    const std::string head = R"({"columns": ["n_sid", "n_v", "nl_l"], "rows": [)";
+    const auto at = [&](const std::string& rows, const std::string& what) {
+        return "t_test.json: " + what + " (line 1, byte " + std::to_string(head.size() + rows.size()) + ")";
+    };
+    const Case cases[] = {
+        {"cell just above", head + "[1, 9223372036854775808, []]]}",
+         at("[1, ",
+            "row 1 (key 1), column 2 \"n_v\": the whole number 9223372036854775808 is beyond the "
+            "64-bit integer range")},
+        {"cell just below", head + "[1, -9223372036854775809, []]]}",
+         at("[1, ",
+            "row 1 (key 1), column 2 \"n_v\": the whole number -9223372036854775809 is beyond the "
+            "64-bit integer range")},
+        {"list element of 20 digits", head + "[1, 0, [5, 18446744073709551616]]]}",
+         at("[1, 0, [5, ",
+            "row 1 (key 1), column 3 \"nl_l\": the whole number 18446744073709551616 is beyond "
+            "the 64-bit integer range")},
+        {"group element", head + "[1, 0, [[99999999999999999999]]]]}",
+         at("[1, 0, [[",
+            "row 1 (key 1), column 3 \"nl_l\": the whole number 99999999999999999999 is beyond the "
+            "64-bit integer range")},
+        {"key just above", head + "[9223372036854775808, 0, []]]}",
+         at("[",
+            "row 1, column 1 \"n_sid\": the whole number 9223372036854775808 is beyond the 64-bit integer "
+            "range")},
+        {"key with an exponent", head + "[1e19, 0, []]]}",
+         at("[1e19", "row 1, column 1 \"n_sid\": key is not a 64-bit integer")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(parse(c.text));
+        EXPECT_EQ(error.message, c.message);
+    }
+    auto t = parse(R"({"columns": ["n_sid", "|"], "rows": [[1, 99999999999999999999]]})");
+    ASSERT_TRUE(t) << error.message;
+    EXPECT_NE(t->find(1), nullptr);
+}
+
 TEST_F(ConfigFormat, RowAsJsonForTheConsole) {
     auto t = parse(R"({"columns": ["n_sid", "|", "name", "n_f", "nl_a", "nl_g", "l_t", "b_on"],
         "rows": [[3, "x", "a\"b", 0.5, [1, 2], [[1], []], ["p"], "false"]]})");

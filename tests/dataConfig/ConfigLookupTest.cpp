@@ -1,4 +1,5 @@
 #include "client/common/EAwardType.h"
+#include "client/common/shieldWord.h"
 #include "client/dataConfig/ConfigStore.h"
 #include "client/dataConfig/EAwardString.h"
 #include "client/dataConfig/dataConfigMgr.h"
@@ -13,6 +14,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -164,6 +168,30 @@ TEST_F(ConfigLookup, BannedWordsKeepOrderWithoutRepeatsAndInitTwiceChangesNothin
     EXPECT_FALSE(cfg::isShieldWord("fuck"));
 }
 
+// init() builds both banned-word structures the check reads: the whole-word set and the byte
+// search tree (one node a byte, shared leading bytes share nodes).
+TEST_F(ConfigLookup, InitBuildsTheBannedWordSetAndSearchTree) {
+    load("t_shieldWord", R"({"words": ["ab", "abc", "坏"]})");
+    const auto before = cfg::getShieldStrConfig();
+    EXPECT_FALSE(before.shieldWord_dict.built()) << "nothing is prepared before init";
+    EXPECT_TRUE(before.shieldWord_leadfs.empty());
+
+    cfg::init();
+    const auto words = cfg::getShieldStrConfig();
+    EXPECT_EQ(words.shieldWord_leadfs, (std::unordered_set<std::string_view>{"ab", "abc", "坏"}));
+    ASSERT_TRUE(words.shieldWord_dict.built());
+    EXPECT_EQ(words.shieldWord_dict.nodeCount(), 7u) << "root, a, b, c and the three bytes of 坏";
+    EXPECT_TRUE(words.shieldWord_dict.containsWord("xxabx"));
+    EXPECT_TRUE(words.shieldWord_dict.containsWord("好坏"));
+    EXPECT_FALSE(words.shieldWord_dict.containsWord("a b"));
+    EXPECT_EQ(&game::shieldWordTree(), &words.shieldWord_dict) << "the check walks the loader's tree";
+
+    // A replaced table rebuilds the tree too.
+    load("t_shieldWord", R"({"words": ["zz"]})");
+    EXPECT_FALSE(words.shieldWord_dict.containsWord("xxabx"));
+    EXPECT_TRUE(words.shieldWord_dict.containsWord("azz"));
+}
+
 // The shipped data set loads whole, and holds the rows the shared code relies on.
 TEST_F(ConfigLookup, ShippedDataSetLoadsEveryTable) {
     auto result = cfg::loadAll(GAME_SOURCE_DIR "/data/config");
@@ -239,7 +267,45 @@ TEST_F(ConfigLookup, MissingOrBrokenFileFailsTheWholeLoadNamingIt) {
         << result.error;
     EXPECT_NE(result.error.find("t_vip.json: row 2 (key 1), column 2 \"n_exp\""), std::string::npos)
         << result.error;
+
+    // Read on one thread or on several, the faults come whole and in load order (t_vip loads before
+    // t_item), and the tables that did load are in place.
+    const std::string d = dir.string() + "/";
+    const std::string expected = d +
+                                 "t_vip.json: row 2 (key 1), column 2 \"n_exp\": expected a number, found "
+                                 "'\"' (line 1, byte 53)\n" +
+                                 d + "t_item.json: cannot read the table file: No such file or directory";
+    for (unsigned threads : {1u, 4u, 16u}) {
+        SCOPED_TRACE(threads);
+        engine::Context fresh;
+        engine::ContextScope inFresh(fresh);
+        auto again = cfg::loadAll(dir.string(), threads);
+        EXPECT_FALSE(again);
+        EXPECT_EQ(again.error, expected);
+        EXPECT_EQ(cfg::getLanguage(30019), "未知错误，错误码：");
+        EXPECT_EQ(game::t_item[1], nullptr);
+    }
     fs::remove_all(dir);
+}
+
+// The tables read on several threads are the same as those read on one.
+TEST_F(ConfigLookup, ShippedDataSetReadsTheSameOnSeveralThreads) {
+    std::vector<std::string> one, several;
+    for (auto [threads, out] : {std::pair{1u, &one}, std::pair{6u, &several}}) {
+        engine::Context fresh;
+        engine::ContextScope inFresh(fresh);
+        auto result = cfg::loadAll(GAME_SOURCE_DIR "/data/config", threads);
+        ASSERT_TRUE(result) << result.error;
+        for (std::string_view name : game::config::kTableNames) {
+            const game::config::Table* t = cfg::table(name);
+            ASSERT_TRUE(t) << name;
+            out->push_back(std::string(name) + " " + std::to_string(t->size()));
+            for (const Row& row : t->rows()) out->push_back(game::config::rowToJson(row));
+            for (std::string_view w : t->words()) out->push_back(std::string(w));
+        }
+    }
+    EXPECT_EQ(several, one);
+    EXPECT_GT(one.size(), 1000u);
 }
 
 }  // namespace

@@ -18,8 +18,6 @@ std::size_t leadLength6(std::uint8_t c) {
     if (c < 252) return 5;
     return 6;
 }
-
-inline constexpr engine::Singleton<ShieldWordTree> treeSlot{};
 }  // namespace
 
 void ShieldWordTree::build(std::span<const std::string_view> words) {
@@ -76,14 +74,12 @@ bool ShieldWordTree::containsWord(std::string_view text) const {
 }
 
 const ShieldWordTree& shieldWordTree() {
-    ShieldWordTree& tree = treeSlot.get();
-    if (!tree.built()) rebuildShieldWordTree();
-    return tree;
+    dataConfigMgr::initShieldWord();
+    return dataConfigMgr::getShieldStrConfig().shieldWord_dict;
 }
 
 void rebuildShieldWordTree() {
-    dataConfigMgr::initShieldWord();
-    treeSlot->build(dataConfigMgr::shieldWordList());
+    dataConfigMgr::refillShieldWord();
 }
 
 namespace gameTools {

@@ -23,7 +23,7 @@ public:
     // Builds the tree from the words, byte for byte (no case folding, no trimming). Empty words
     // are skipped. Replaces an earlier build.
     void build(std::span<const std::string_view> words);
-    // Built from dataConfigMgr::shieldWordList() on first use in a context.
+    // Built by dataConfigMgr::init() (or on the check's first use in a context).
     bool built() const { return built_; }
 
     // Calls found(begin, end) for every banned word that starts at a byte position of the text,
@@ -45,8 +45,8 @@ private:
     bool built_ = false;
 };
 
-// The current context's tree, built from dataConfigMgr::shieldWordList() on first use (which
-// calls dataConfigMgr::initShieldWord() first).
+// The current context's tree, dataConfigMgr's shieldWord_dict (filled by dataConfigMgr::init(), or
+// here on first use when init() has not run).
 const ShieldWordTree& shieldWordTree();
 // Builds the current context's tree again from the loaded t_shieldWord (after a reload).
 void rebuildShieldWordTree();

@@ -1,6 +1,7 @@
 #pragma once
 // The loaded tables of one client run, held by the context.
 
+#include "client/common/shieldWord.h"
 #include "client/dataConfig/ConfigTable.h"
 
 #include <array>
@@ -111,12 +112,14 @@ public:
     // Memory held by all tables.
     std::size_t memoryBytes() const;
 
-    // The whole banned words (views into t_shieldWord), filled once by dataConfigMgr::init().
-    // Replacing t_shieldWord after that refills them from the new table, so no view dangles.
+    // The banned words (views into t_shieldWord), filled once by dataConfigMgr::init(): the
+    // list in file order, the set of whole words and the byte search tree over them. Replacing
+    // t_shieldWord after that refills all three from the new table, so no view dangles.
     struct ShieldWords {
         bool ready = false;
         std::vector<std::string_view> list;
-        std::unordered_set<std::string_view> set;
+        std::unordered_set<std::string_view> shieldWord_leadfs;
+        ShieldWordTree shieldWord_dict;
     };
     ShieldWords shieldWords;
     void fillShieldWords();

@@ -2,6 +2,12 @@
 
 #include "platform/engine/Log.h"
 
+#include <sys/mman.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -18,15 +24,23 @@ namespace {
 // stay valid for the table's life.
 class Arena {
 public:
+    Arena() = default;
+    Arena(const Arena&) = delete;
+    Arena& operator=(const Arena&) = delete;
+    ~Arena() {
+        for (const Block& b : blocks_) {
+            if (b.mapped)
+                ::munmap(b.data, b.size);
+            else
+                delete[] reinterpret_cast<std::uint64_t*>(b.data);
+        }
+    }
+
+    // Blocks of `bytes` (a multiple of the page size): large tables take larger blocks.
+    void setBlockSize(std::size_t bytes) { block_ = bytes; }
     void* allocate(std::size_t bytes) {
         bytes = (bytes + 7) & ~std::size_t{7};
-        if (bytes > left_) {
-            const std::size_t size = std::max(bytes, kBlock);
-            blocks_.push_back(std::make_unique<std::uint64_t[]>(size / 8));
-            reserved_ += size;
-            next_ = reinterpret_cast<char*>(blocks_.back().get());
-            left_ = size;
-        }
+        if (bytes > left_) grow(bytes);
         char* out = next_;
         next_ += bytes;
         left_ -= bytes;
@@ -39,11 +53,48 @@ public:
         std::memcpy(out, from, n * sizeof(T));
         return out;
     }
+    // Gives back the whole pages at the end of the last block that were never handed out.
+    void trim() {
+        if (blocks_.empty() || !blocks_.back().mapped) return;
+        Block& b = blocks_.back();
+        const std::size_t used = (static_cast<std::size_t>(next_ - b.data) + kPage - 1) & ~(kPage - 1);
+        if (used >= b.size || used == 0) return;
+        ::munmap(b.data + used, b.size - used);
+        reserved_ -= b.size - used;
+        b.size = used;
+        left_ = 0;
+    }
     std::size_t bytes() const { return reserved_; }
 
 private:
-    static constexpr std::size_t kBlock = 64 * 1024;
-    std::vector<std::unique_ptr<std::uint64_t[]>> blocks_;
+    static constexpr std::size_t kPage = 4096;
+    // Blocks this large are mapped with every page in place at once: one call instead of a page
+    // fault a page, which is most of what a first load costs beside the parsing.
+    static constexpr std::size_t kMapped = 256 * 1024;
+    struct Block {
+        char* data;
+        std::size_t size;
+        bool mapped;
+    };
+    void grow(std::size_t bytes) {
+        std::size_t size = std::max(bytes, block_);
+        Block b{nullptr, size, false};
+        if (size >= kMapped) {
+            size = (size + kPage - 1) & ~(kPage - 1);
+            void* m = ::mmap(nullptr, size, PROT_READ | PROT_WRITE,
+                             MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+            if (m != MAP_FAILED) b = Block{static_cast<char*>(m), size, true};
+        }
+        // Not zeroed: every byte handed out is written before it is read.
+        if (!b.data) b.data = reinterpret_cast<char*>(new std::uint64_t[size / 8]);
+        blocks_.push_back(b);
+        reserved_ += b.size;
+        next_ = b.data;
+        left_ = b.size;
+    }
+
+    std::size_t block_ = 4096;
+    std::vector<Block> blocks_;
     char* next_ = nullptr;
     std::size_t left_ = 0;
     std::size_t reserved_ = 0;
@@ -95,8 +146,8 @@ const Row* Table::find(std::int64_t key) const {
 }
 
 std::size_t Table::memoryBytes() const {
-    return source_.capacity() + impl_->arena.bytes() + rows_.capacity() * sizeof(Row) +
-           direct_.capacity() * sizeof(std::int32_t) + words_.capacity() * sizeof(std::string_view);
+    return impl_->arena.bytes() + rows_.capacity() * sizeof(Row) + direct_.capacity() * sizeof(std::int32_t) +
+           words_.capacity() * sizeof(std::string_view);
 }
 
 int Table::columnIndex(std::string_view field) const {
@@ -131,12 +182,14 @@ bool Row::has(std::string_view field) const {
 
 double Row::getNumber(std::string_view field) const {
     const Cell* c = find(field, CellKind::Number);
-    return c ? c->number : 0.0;
+    if (!c) return 0.0;
+    return c->form ? static_cast<double>(c->integer) : c->number;
 }
 
 std::int64_t Row::getInt(std::string_view field) const {
     const Cell* c = find(field, CellKind::Number);
-    return c ? toInt(c->number) : 0;
+    if (!c) return 0;
+    return c->form ? c->integer : toInt(c->number);
 }
 
 std::string_view Row::getText(std::string_view field) const {
@@ -151,7 +204,8 @@ bool Row::getBool(std::string_view field) const {
 
 NumList Row::getNumList(std::string_view field) const {
     const Cell* c = find(field, CellKind::NumList);
-    return c && c->kind == CellKind::NumList ? NumList(c->numbers, c->count) : NumList();
+    return c && c->kind == CellKind::NumList ? NumList(c->numbers, c->count, static_cast<NumForm>(c->form))
+                                             : NumList();
 }
 
 GroupList Row::getGroups(std::string_view field) const {
@@ -199,21 +253,29 @@ void jsonText(std::string& out, std::string_view s) {
     }
     out += '"';
 }
+void jsonInt(std::string& out, std::int64_t v) {
+    char buf[24];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, r.ptr);
+}
+// A whole double is written without a fraction; the range is checked before the conversion.
 void jsonNumber(std::string& out, double v) {
-    char buf[32];
-    if (v == static_cast<double>(static_cast<std::int64_t>(v)) && v > -9.2e18 && v < 9.2e18) {
-        auto r = std::to_chars(buf, buf + sizeof buf, static_cast<std::int64_t>(v));
-        out.append(buf, r.ptr);
-    } else {
-        auto r = std::to_chars(buf, buf + sizeof buf, v);
-        out.append(buf, r.ptr);
+    if (v >= -9223372036854775808.0 && v < 9223372036854775808.0 && v == static_cast<double>(toInt(v))) {
+        jsonInt(out, toInt(v));
+        return;
     }
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, r.ptr);
 }
 void jsonNumbers(std::string& out, const NumList& list) {
     out += '[';
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (i) out += ',';
-        jsonNumber(out, list[i]);
+        if (list.isWhole(i))
+            jsonInt(out, list.intAt(i));
+        else
+            jsonNumber(out, list[i]);
     }
     out += ']';
 }
@@ -229,14 +291,17 @@ std::string rowToJson(const Row& row) {
         const Cell& c = row.cell(i);
         switch (c.kind) {
             case CellKind::Number:
-                jsonNumber(out, c.number);
+                if (c.form)
+                    jsonInt(out, c.integer);
+                else
+                    jsonNumber(out, c.number);
                 break;
             case CellKind::Text:
             case CellKind::Bool:
                 jsonText(out, std::string_view(c.text, c.count));
                 break;
             case CellKind::NumList:
-                jsonNumbers(out, NumList(c.numbers, c.count));
+                jsonNumbers(out, NumList(c.numbers, c.count, static_cast<NumForm>(c.form)));
                 break;
             case CellKind::Groups:
                 out += '[';
@@ -266,14 +331,19 @@ std::string rowToJson(const Row& row) {
 // reusable scratch buffers into the arena.
 class TableBuilder {
 public:
-    TableBuilder(Table& table, std::string_view label, LoadError& error)
-        : t_(table), label_(label), error_(error) {}
+    TableBuilder(Table& table, std::string_view text, std::string_view label, LoadError& error)
+        : t_(table), text_(text), label_(label), error_(error) {}
 
     bool run() {
-        p_ = t_.source_.data();
+        p_ = text_.data();
         begin_ = p_;
-        end_ = p_ + t_.source_.size();
+        end_ = p_ + text_.size();
+        t_.sourceBytes_ = text_.size();
+        // A table takes from a fifth of its file's size (text-heavy) to twice it (number-heavy):
+        // blocks of a quarter of the file, 4 KiB to 4 MiB, keep the blocks few and the waste small.
+        t_.impl_->arena.setBlockSize(std::clamp<std::size_t>(text_.size() / 4 / 4096 * 4096, 4096, 4 << 20));
         if (!parseTop()) return false;
+        t_.impl_->arena.trim();
         return finish();
     }
 
@@ -316,7 +386,7 @@ private:
     }
 
     // ---- lexing ----
-    void ws() {
+    [[gnu::always_inline]] void ws() {
         while (p_ < end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
     }
     bool eat(char c) {
@@ -329,12 +399,29 @@ private:
     }
     bool expect(char c, const char* what) { return eat(c) || syntax(what); }
 
-    // A JSON string at p_ (after whitespace). Texts without escapes stay views into the file.
-    bool string(std::string_view& out) {
+    // A JSON string at p_ (after whitespace). With `keep` the text is copied into the table's
+    // arena; without, it is a view into the file or the scratch text, valid until the next text.
+    bool string(std::string_view& out, bool keep = false) {
         ws();
         if (p_ >= end_ || *p_ != '"') return syntax("a text");
         ++p_;
         const char* start = p_;
+#if defined(__SSE2__)
+        // Sixteen bytes at a time up to the first quote, backslash or control byte.
+        while (end_ - p_ >= 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p_));
+            const __m128i quote = _mm_cmpeq_epi8(v, _mm_set1_epi8('"'));
+            const __m128i slash = _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'));
+            const __m128i low = _mm_set1_epi8(0x1f);
+            const __m128i control = _mm_cmpeq_epi8(_mm_max_epu8(v, low), low);  // unsigned v <= 0x1f
+            const int hit = _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(quote, slash), control));
+            if (hit) {
+                p_ += __builtin_ctz(static_cast<unsigned>(hit));
+                break;
+            }
+            p_ += 16;
+        }
+#endif
         // Eight bytes at a time while none is a quote, a backslash or a control byte.
         constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
         while (end_ - p_ >= 8) {
@@ -348,11 +435,12 @@ private:
         while (p_ < end_) {
             const unsigned char c = static_cast<unsigned char>(*p_);
             if (c == '"') {
-                out = std::string_view(start, static_cast<std::size_t>(p_ - start));
+                const std::size_t n = static_cast<std::size_t>(p_ - start);
+                out = std::string_view(keep ? t_.impl_->arena.copy(start, n) : start, n);
                 ++p_;
                 return true;
             }
-            if (c == '\\') return escapedString(start, out);
+            if (c == '\\') return escapedString(start, out, keep);
             if (c < 0x20) return fail("control byte inside a text");
             ++p_;
         }
@@ -393,15 +481,14 @@ private:
         }
         return true;
     }
-    bool escapedString(const char* start, std::string_view& out) {
+    bool escapedString(const char* start, std::string_view& out, bool keep) {
         std::string& s = scratchText_;
         s.assign(start, p_);
         while (p_ < end_) {
             const unsigned char c = static_cast<unsigned char>(*p_);
             if (c == '"') {
                 ++p_;
-                char* mem = t_.impl_->arena.copy(s.data(), s.size());
-                out = std::string_view(mem, s.size());
+                out = std::string_view(keep ? t_.impl_->arena.copy(s.data(), s.size()) : s.data(), s.size());
                 return true;
             }
             if (c < 0x20) return fail("control byte inside a text");
@@ -462,8 +549,15 @@ private:
         return fail("unterminated text");
     }
 
-    // A JSON number. Integers take the fast path; fractions and exponents go through from_chars.
-    bool number(double& out, bool* isInteger = nullptr, std::int64_t* asInt = nullptr) {
+    // A JSON number: a whole number written without a fraction or an exponent is an exact 64-bit
+    // integer, and one beyond that range is a fault; anything else is a double. `skipping` (an
+    // undelivered column) accepts any integer, since nothing reads it.
+    struct Num {
+        std::int64_t i = 0;
+        double d = 0;
+        bool whole = false;
+    };
+    bool number(Num& out, bool skipping = false) {
         ws();
         const char* s = p_;
         const char* q = p_;
@@ -476,38 +570,57 @@ private:
         if (*q == '0' && q + 1 < end_ && q[1] >= '0' && q[1] <= '9')
             return fail("number with a leading zero");
         std::uint64_t v = 0;
-        int digits = 0;
+        const char* digits = q;
         while (q < end_ && *q >= '0' && *q <= '9') {
-            v = v * 10 + static_cast<std::uint64_t>(*q - '0');
+            v = v * 10 + static_cast<std::uint64_t>(*q - '0');  // wraps past 19 digits; unused then
             ++q;
-            ++digits;
         }
         const bool frac = q < end_ && (*q == '.' || *q == 'e' || *q == 'E');
-        if (!frac && digits <= 18) {
-            const std::int64_t i = neg ? -static_cast<std::int64_t>(v) : static_cast<std::int64_t>(v);
-            out = static_cast<double>(i);
-            if (isInteger) *isInteger = true;
-            if (asInt) *asInt = i;
-            p_ = q;
-            return true;
-        }
         if (!frac) {
-            // Long integers: exact when they fit in 64 bits, else a (rounded) number.
-            std::int64_t i = 0;
-            auto ri = std::from_chars(s, q, i);
-            if (ri.ec == std::errc() && ri.ptr == q) {
-                out = static_cast<double>(i);
-                if (isInteger) *isInteger = true;
-                if (asInt) *asInt = i;
+            out.whole = true;
+            if (q - digits <= 18) {
+                out.i = neg ? -static_cast<std::int64_t>(v) : static_cast<std::int64_t>(v);
                 p_ = q;
                 return true;
             }
+            auto ri = std::from_chars(s, q, out.i);
+            if ((ri.ec == std::errc() && ri.ptr == q) || skipping) {
+                p_ = q;
+                return true;
+            }
+            constexpr std::ptrdiff_t kShown = 40;
+            return fail("the whole number " +
+                        std::string(s, static_cast<std::size_t>(std::min(q - s, kShown))) +
+                        (q - s > kShown ? "..." : "") + " is beyond the 64-bit integer range");
         }
-        auto r = std::from_chars(s, end_, out);
+        auto r = std::from_chars(s, end_, out.d);
         if (r.ec != std::errc() || r.ptr == s) return fail("malformed number");
         p_ = r.ptr;
-        if (isInteger) *isInteger = false;
+        out.whole = false;
         return true;
+    }
+
+    // The numbers of a list in the table's arena, and the form they are kept in.
+    const void* storeNumbers(const Num* nums, std::size_t n, NumForm& form) {
+        bool anyWhole = false, anyDouble = false;
+        for (std::size_t i = 0; i < n; ++i) (nums[i].whole ? anyWhole : anyDouble) = true;
+        form = anyDouble ? (anyWhole ? NumForm::Mixed : NumForm::Doubles) : NumForm::Ints;
+        if (n == 0) return nullptr;
+        Arena& arena = t_.impl_->arena;
+        if (form == NumForm::Doubles) {
+            auto* out = static_cast<double*>(arena.allocate(n * sizeof(double)));
+            for (std::size_t i = 0; i < n; ++i) out[i] = nums[i].d;
+            return out;
+        }
+        auto* ints = static_cast<std::int64_t*>(
+            arena.allocate(n * (form == NumForm::Mixed ? 2 : 1) * sizeof(std::int64_t)));
+        for (std::size_t i = 0; i < n; ++i) ints[i] = nums[i].whole ? nums[i].i : toInt(nums[i].d);
+        if (form == NumForm::Mixed) {
+            auto* doubles = reinterpret_cast<double*>(ints + n);
+            for (std::size_t i = 0; i < n; ++i)
+                doubles[i] = nums[i].whole ? static_cast<double>(nums[i].i) : nums[i].d;
+        }
+        return ints;
     }
 
     // Skips any JSON value (bar and unnamed columns, unknown top-level members).
@@ -535,8 +648,8 @@ private:
             }
         }
         if (c == '-' || (c >= '0' && c <= '9')) {
-            double d;
-            return number(d);
+            Num ignored;
+            return number(ignored, true);
         }
         for (std::string_view lit :
              {std::string_view("true"), std::string_view("false"), std::string_view("null")}) {
@@ -596,7 +709,7 @@ private:
         if (eat(']')) return true;
         while (true) {
             std::string_view w;
-            if (!string(w)) return false;
+            if (!string(w, true)) return false;
             t_.words_.push_back(w);
             if (eat(',')) continue;
             return expect(']', "',' or ']'");
@@ -673,8 +786,14 @@ private:
                         return fail("row has more cells than the " + std::to_string(decls_.size()) +
                                     " declared columns");
                     col_ = static_cast<int>(n);
-                    if (!cell(decls_[n], cells)) return false;
+                    const Quick quick = n > 0 ? quickCell(decls_[n], cells) : Quick::No;
+                    if (quick == Quick::Failed || (quick == Quick::No && !cell(decls_[n], cells)))
+                        return false;
                     ++n;
+                    if (p_ < end_ && *p_ == ',') {
+                        ++p_;
+                        continue;
+                    }
                     if (eat(',')) continue;
                     if (!expect(']', "',' or ']'")) return false;
                     break;
@@ -700,21 +819,73 @@ private:
         return true;
     }
 
+    // The commonest cells, read without the general path: a whole number of up to 18 digits in an
+    // n_ column, a text in a text or bar column, an empty list. No (nothing consumed) for anything
+    // else, which cell() then reads and checks in full.
+    enum class Quick : std::uint8_t { No, Done, Failed };
+    [[gnu::always_inline]] Quick quickCell(const DeclColumn& d, Cell* cells) {
+        ws();
+        const char* q = p_;
+        if (end_ - q < 2) return Quick::No;
+        if (d.decl == Decl::Number) {
+            const bool neg = *q == '-';
+            q += neg;
+            const char* digits = q;
+            std::uint64_t v = 0;
+            while (q < end_ && q - digits < 19 && static_cast<unsigned>(*q - '0') < 10)
+                v = v * 10 + static_cast<std::uint64_t>(*q++ - '0');
+            const std::ptrdiff_t n = q - digits;
+            if (n == 0 || n > 18 || (*digits == '0' && n > 1)) return Quick::No;
+            if (q < end_ && (*q == '.' || *q == 'e' || *q == 'E' || static_cast<unsigned>(*q - '0') < 10))
+                return Quick::No;
+            Cell& c = cells[d.delivered];
+            c.kind = CellKind::Number;
+            c.form = 1;
+            c.integer = neg ? -static_cast<std::int64_t>(v) : static_cast<std::int64_t>(v);
+            p_ = q;
+            return Quick::Done;
+        }
+        if (q[0] == '"' && (d.decl == Decl::Skip || d.decl == Decl::Text)) {
+            if (q[1] == '"') {
+                p_ += 2;  // the cell's default is the empty text
+                return Quick::Done;
+            }
+            std::string_view text;
+            if (!string(text, d.decl == Decl::Text)) return Quick::Failed;
+            if (d.decl == Decl::Text) {
+                Cell& c = cells[d.delivered];
+                c.text = text.data();
+                c.count = static_cast<std::uint32_t>(text.size());
+            }
+            return Quick::Done;
+        }
+        if (q[0] == '[' && q[1] == ']') {
+            if (d.decl == Decl::NumList)
+                cells[d.delivered].kind = CellKind::NumList;
+            else if (d.decl == Decl::TextList)
+                cells[d.delivered].kind = CellKind::TextList;
+            else if (d.decl != Decl::Skip)
+                return Quick::No;
+            p_ += 2;
+            return Quick::Done;
+        }
+        return Quick::No;
+    }
+
     bool cell(const DeclColumn& d, Cell* cells) {
         const bool isKey = col_ == 0;
         if (isKey) {
-            bool integral = false;
-            std::int64_t key = 0;
-            double v;
             ws();
             if (p_ >= end_ || !(*p_ == '-' || (*p_ >= '0' && *p_ <= '9'))) return syntax("a numeric key");
-            if (!number(v, &integral, &key)) return false;
-            if (!integral) return fail("key is not a 64-bit integer");
-            rowKey_ = key;
+            Num key;
+            if (!number(key)) return false;
+            if (!key.whole) return fail("key is not a 64-bit integer");
+            rowKey_ = key.i;
             haveKey_ = true;
             if (d.decl == Decl::Number) {
-                cells[0].number = static_cast<double>(key);
                 cells[0].kind = CellKind::Number;
+                cells[0].form = 1;
+                cells[0].integer = key.i;
             }
             return true;
         }
@@ -722,15 +893,23 @@ private:
         Cell& c = cells[d.delivered];
         ws();
         switch (d.decl) {
-            case Decl::Number:
+            case Decl::Number: {
                 c.kind = CellKind::Number;
                 if (p_ < end_ && *p_ != '-' && (*p_ < '0' || *p_ > '9')) return wrongType("a number");
-                return number(c.number);
+                Num v;
+                if (!number(v)) return false;
+                c.form = v.whole;
+                if (v.whole)
+                    c.integer = v.i;
+                else
+                    c.number = v.d;
+                return true;
+            }
             case Decl::Text: {
                 c.kind = CellKind::Text;
                 if (p_ < end_ && *p_ != '"') return wrongType("a text");
                 std::string_view s;
-                if (!string(s)) return false;
+                if (!string(s, true)) return false;
                 c.text = s.data();
                 c.count = static_cast<std::uint32_t>(s.size());
                 return true;
@@ -740,8 +919,10 @@ private:
                 if (p_ < end_ && *p_ != '"') return wrongType("the text \"true\" or \"false\"");
                 std::string_view s;
                 if (!string(s)) return false;
-                if (s != "true" && s != "false") return fail("expected the text \"true\" or \"false\"");
-                c.text = s.data();
+                // The two texts a b_ cell may hold, kept once for every table.
+                static constexpr std::string_view kTrue = "true", kFalse = "false";
+                if (s != kTrue && s != kFalse) return fail("expected the text \"true\" or \"false\"");
+                c.text = s == kTrue ? kTrue.data() : kFalse.data();
                 c.count = static_cast<std::uint32_t>(s.size());
                 return true;
             }
@@ -755,7 +936,7 @@ private:
                         ws();
                         if (p_ < end_ && *p_ != '"') return wrongType("a list of texts");
                         std::string_view s;
-                        if (!string(s)) return false;
+                        if (!string(s, true)) return false;
                         scratchTexts_.push_back(s);
                         if (eat(',')) continue;
                         if (!expect(']', "',' or ']'")) return false;
@@ -779,16 +960,19 @@ private:
         return fail(std::string("expected ") + expected + ", found '" + printable(*p_) + "'");
     }
 
-    bool isNumberStart() const { return p_ < end_ && (*p_ == '-' || (*p_ >= '0' && *p_ <= '9')); }
+    bool isNumberStart() const {
+        return p_ < end_ && (*p_ == '-' || (*p_ >= '0' && *p_ <= '9'));
+    }
 
     // nl_: a bare number (a list of one), a flat list of numbers, or a list of groups.
     bool numList(Cell& c) {
         c.kind = CellKind::NumList;
-        Arena& arena = t_.impl_->arena;
+        NumForm form = NumForm::Ints;
         if (isNumberStart()) {
-            double v;
+            Num v;
             if (!number(v)) return false;
-            c.numbers = arena.copy(&v, 1);
+            c.numbers = storeNumbers(&v, 1, form);
+            c.form = static_cast<std::uint8_t>(form);
             c.count = 1;
             return true;
         }
@@ -796,8 +980,8 @@ private:
         ++p_;
         if (eat(']')) return true;
         ws();
+        scratchNums_.clear();
         if (p_ < end_ && *p_ == '[') {
-            scratchNums_.clear();
             scratchGroups_.clear();
             while (true) {
                 ws();
@@ -809,9 +993,7 @@ private:
                     while (true) {
                         ws();
                         if (!isNumberStart()) return wrongType("a number inside a group");
-                        double v;
-                        if (!number(v)) return false;
-                        scratchNums_.push_back(v);
+                        if (!number(scratchNums_.emplace_back())) return false;
                         if (eat(',')) continue;
                         if (!expect(']', "',' or ']'")) return false;
                         break;
@@ -822,28 +1004,28 @@ private:
                 if (!expect(']', "',' or ']'")) return false;
                 break;
             }
-            const double* nums = arena.copy(scratchNums_.data(), scratchNums_.size());
-            NumList* groups = static_cast<NumList*>(arena.allocate(scratchGroups_.size() * sizeof(NumList)));
-            for (std::size_t i = 0; i < scratchGroups_.size(); ++i)
-                new (&groups[i]) NumList(nums ? nums + scratchGroups_[i].first : nullptr,
-                                         static_cast<std::uint32_t>(scratchGroups_[i].second));
+            NumList* groups =
+                static_cast<NumList*>(t_.impl_->arena.allocate(scratchGroups_.size() * sizeof(NumList)));
+            for (std::size_t i = 0; i < scratchGroups_.size(); ++i) {
+                const auto [start, size] = scratchGroups_[i];
+                const void* nums = storeNumbers(scratchNums_.data() + start, size, form);
+                new (&groups[i]) NumList(nums, static_cast<std::uint32_t>(size), form);
+            }
             c.kind = CellKind::Groups;
             c.groups = groups;
             c.count = static_cast<std::uint32_t>(scratchGroups_.size());
             return true;
         }
-        scratchNums_.clear();
         while (true) {
             ws();
             if (!isNumberStart()) return wrongType("a number (the list mixes numbers and groups)");
-            double v;
-            if (!number(v)) return false;
-            scratchNums_.push_back(v);
+            if (!number(scratchNums_.emplace_back())) return false;
             if (eat(',')) continue;
             if (!expect(']', "',' or ']'")) return false;
             break;
         }
-        c.numbers = arena.copy(scratchNums_.data(), scratchNums_.size());
+        c.numbers = storeNumbers(scratchNums_.data(), scratchNums_.size(), form);
+        c.form = static_cast<std::uint8_t>(form);
         c.count = static_cast<std::uint32_t>(scratchNums_.size());
         return true;
     }
@@ -851,25 +1033,24 @@ private:
     // Builds the rows in key order and the key index; duplicate keys are a fault of the file.
     bool finish() {
         std::vector<Row>& rows = t_.rows_;
-        rows.shrink_to_fit();
         const std::size_t n = rows.size();
         bool sorted = true;
         for (std::size_t i = 1; i < n && sorted; ++i) sorted = rows[i - 1].key_ < rows[i].key_;
         if (!sorted) {
-            std::vector<std::size_t> order(n);
-            for (std::size_t i = 0; i < n; ++i) order[i] = i;
-            std::stable_sort(order.begin(), order.end(),
-                             [&](std::size_t a, std::size_t b) { return rows[a].key_ < rows[b].key_; });
+            // (key, file position): equal keys sit together, in file order.
+            std::vector<std::pair<std::int64_t, std::size_t>> order(n);
+            for (std::size_t i = 0; i < n; ++i) order[i] = {rows[i].key_, i};
+            std::sort(order.begin(), order.end());
             for (std::size_t i = 1; i < n; ++i) {
-                if (rows[order[i]].key_ == rows[order[i - 1]].key_) {
-                    error_.message = std::string(label_) + ": row " + std::to_string(order[i] + 1) +
-                                     " repeats the key " + std::to_string(rows[order[i]].key_) + " of row " +
-                                     std::to_string(order[i - 1] + 1);
+                if (order[i].first == order[i - 1].first) {
+                    error_.message = std::string(label_) + ": row " + std::to_string(order[i].second + 1) +
+                                     " repeats the key " + std::to_string(order[i].first) + " of row " +
+                                     std::to_string(order[i - 1].second + 1);
                     return false;
                 }
             }
             std::vector<Row> sortedRows(n);
-            for (std::size_t i = 0; i < n; ++i) sortedRows[i] = rows[order[i]];
+            for (std::size_t i = 0; i < n; ++i) sortedRows[i] = rows[order[i].second];
             rows = std::move(sortedRows);
         }
         if (n > 0) {
@@ -889,6 +1070,7 @@ private:
     }
 
     Table& t_;
+    std::string_view text_;
     std::string_view label_;
     LoadError& error_;
     const char* p_ = nullptr;
@@ -902,16 +1084,15 @@ private:
     std::int64_t rowKey_ = 0;
     std::string scratchText_;
     std::vector<std::string_view> scratchTexts_;
-    std::vector<double> scratchNums_;
+    std::vector<Num> scratchNums_;
     std::vector<std::pair<std::size_t, std::size_t>> scratchGroups_;
 };
 
-std::unique_ptr<Table> parseTable(std::string tableName, std::string text, std::string_view fileLabel,
+std::unique_ptr<Table> parseTable(std::string tableName, std::string_view text, std::string_view fileLabel,
                                   LoadError& error) {
     auto table = std::make_unique<Table>();
     table->name_ = std::move(tableName);
-    table->source_ = std::move(text);
-    TableBuilder builder(*table, fileLabel, error);
+    TableBuilder builder(*table, text, fileLabel, error);
     if (!builder.run()) return nullptr;
     return table;
 }

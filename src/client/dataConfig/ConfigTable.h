@@ -23,28 +23,70 @@ enum class CellKind : std::uint8_t {
 };
 
 // A table number as an integer: fractions truncate toward zero; values beyond 64 bits clamp.
+// The range is checked before the conversion, which is undefined for a value out of range.
 inline std::int64_t toInt(double v) {
-    if (!(v > -9.2e18)) return v != v ? 0 : INT64_MIN;
-    if (!(v < 9.2e18)) return INT64_MAX;
+    if (v != v) return 0;
+    if (v >= 9223372036854775808.0) return INT64_MAX;
+    if (v < -9223372036854775808.0) return INT64_MIN;
     return static_cast<std::int64_t>(v);
 }
+
+// How a list keeps its numbers. A number written without a fraction or an exponent is an exact
+// 64-bit integer; only numbers written with one are doubles. A list that holds both keeps each
+// element both ways (integers first, then the same elements as doubles).
+enum class NumForm : std::uint8_t { Ints, Doubles, Mixed };
 
 // A view of numbers inside a table.
 class NumList {
 public:
     NumList() = default;
-    NumList(const double* data, std::uint32_t size) : data_(data), size_(size) {}
+    NumList(const void* data, std::uint32_t size, NumForm form) : data_(data), size_(size), form_(form) {}
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
-    double operator[](std::size_t i) const { return data_[i]; }
-    // The element as an integer (fractions truncate); 0 past the end.
-    std::int64_t intAt(std::size_t i) const { return i < size_ ? toInt(data_[i]) : 0; }
-    const double* begin() const { return data_; }
-    const double* end() const { return data_ + size_; }
+    // The element as a double (a whole number beyond 2^53 rounds).
+    double operator[](std::size_t i) const {
+        return form_ == NumForm::Ints ? static_cast<double>(ints()[i]) : doubles()[i];
+    }
+    // The element as an integer, exact for whole numbers (fractions truncate); 0 past the end.
+    std::int64_t intAt(std::size_t i) const {
+        if (i >= size_) return 0;
+        return form_ == NumForm::Doubles ? toInt(doubles()[i]) : ints()[i];
+    }
+    // Whether the element was written as a whole number (a double that is whole counts too).
+    bool isWhole(std::size_t i) const {
+        if (form_ == NumForm::Ints) return true;
+        const double d = doubles()[i];
+        return d >= -9223372036854775808.0 && d < 9223372036854775808.0 && d == static_cast<double>(intAt(i));
+    }
+    NumForm form() const { return form_; }
+
+    class Iterator {
+    public:
+        Iterator(const NumList* list, std::size_t i) : list_(list), i_(i) {}
+        double operator*() const { return (*list_)[i_]; }
+        Iterator& operator++() {
+            ++i_;
+            return *this;
+        }
+        bool operator==(const Iterator& o) const { return i_ == o.i_; }
+        bool operator!=(const Iterator& o) const { return i_ != o.i_; }
+
+    private:
+        const NumList* list_;
+        std::size_t i_;
+    };
+    Iterator begin() const { return Iterator(this, 0); }
+    Iterator end() const { return Iterator(this, size_); }
 
 private:
-    const double* data_ = nullptr;
+    const std::int64_t* ints() const { return static_cast<const std::int64_t*>(data_); }
+    const double* doubles() const {
+        return form_ == NumForm::Doubles ? static_cast<const double*>(data_)
+                                         : reinterpret_cast<const double*>(ints() + size_);
+    }
+    const void* data_ = nullptr;
     std::uint32_t size_ = 0;
+    NumForm form_ = NumForm::Ints;
 };
 
 // A view of groups of numbers; an nl_ cell that held a flat list reads as no groups.
@@ -82,11 +124,15 @@ private:
 // One cell: 16 bytes, pointing into the table's memory for anything that is not a number.
 struct Cell {
     CellKind kind = CellKind::Text;
+    // A Number: whether it is the exact `integer` (written without fraction or exponent) or
+    // `number`. A NumList: the NumForm of `numbers`.
+    std::uint8_t form = 0;
     std::uint32_t count = 0;  // bytes of a text, elements of a list
     union {
         double number;
+        std::int64_t integer;
         const char* text;
-        const double* numbers;
+        const void* numbers;
         const NumList* groups;
         const std::string_view* texts;
     };
@@ -105,7 +151,8 @@ public:
     const Table& table() const { return *table_; }
 
     bool has(std::string_view field) const;
-    // n_ fields. getInt truncates a fraction; a number field read as text is a fault.
+    // n_ fields. getInt is exact for a whole number and truncates a fraction; getNumber rounds a
+    // whole number beyond 2^53. A number field read as text is a fault.
     double getNumber(std::string_view field) const;
     std::int64_t getInt(std::string_view field) const;
     // Unprefixed and b_ fields.
@@ -164,18 +211,19 @@ public:
     bool isWordList() const { return wordList_; }
 
     // Bytes of the source file this table was read from, and the memory the table holds in all
-    // (the file's bytes, cells, lists, rows and index).
-    std::size_t sourceBytes() const { return source_.size(); }
+    // (delivered texts, cells, lists, rows and index; the file itself is not kept).
+    std::size_t sourceBytes() const { return sourceBytes_; }
     std::size_t memoryBytes() const;
 
 private:
     friend class TableBuilder;
     friend class Row;
-    friend std::unique_ptr<Table> parseTable(std::string, std::string, std::string_view, struct LoadError&);
+    friend std::unique_ptr<Table> parseTable(std::string, std::string_view, std::string_view,
+                                             struct LoadError&);
     struct Impl;
 
     std::string name_;
-    std::string source_;  // the file's bytes; unescaped texts point into it
+    std::size_t sourceBytes_ = 0;
     std::vector<Column> columns_;
     std::vector<Row> rows_;
     std::vector<std::int32_t> direct_;  // key - directBase_ -> row index, or -1; empty when sparse
@@ -195,9 +243,11 @@ struct LoadError {
     std::string message;
 };
 
-// Reads a table from the text of its file; `fileLabel` names it in errors. `text` is moved into
-// the table (its unescaped texts are views into it). On failure gives nullptr and fills `error`.
-std::unique_ptr<Table> parseTable(std::string tableName, std::string text, std::string_view fileLabel,
+// Reads a table from the text of its file; `fileLabel` names it in errors. The delivered texts are
+// copied into the table, so `text` may go once this returns. Touches nothing outside the table it
+// builds, so tables may be read on several threads at once. On failure gives nullptr and fills
+// `error`.
+std::unique_ptr<Table> parseTable(std::string tableName, std::string_view text, std::string_view fileLabel,
                                   LoadError& error);
 
 }  // namespace game::config

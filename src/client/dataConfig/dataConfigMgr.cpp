@@ -7,10 +7,20 @@
 #include "platform/engine/Context.h"
 #include "platform/engine/Log.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <system_error>
+#include <thread>
 
 namespace game {
 
@@ -19,23 +29,86 @@ config::ConfigStore& store() {
     return engine::Context::current().get<config::ConfigStore>();
 }
 
-// Reads a whole file; false with the reason when it cannot.
-bool readFile(const std::string& path, std::string& out, std::string& why) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
-        why = std::strerror(errno);
-        return false;
+// The bytes of a table file: mapped straight from the page cache where it can be (no copy, and
+// the mapping goes once the table has been read), read into memory otherwise.
+class FileBytes {
+public:
+    FileBytes() = default;
+    FileBytes(const FileBytes&) = delete;
+    FileBytes& operator=(const FileBytes&) = delete;
+    ~FileBytes() {
+        if (map_) ::munmap(map_, size_);
     }
-    bool ok = std::fseek(f, 0, SEEK_END) == 0;
-    const long size = ok ? std::ftell(f) : -1;
-    ok = ok && size >= 0 && std::fseek(f, 0, SEEK_SET) == 0;
-    if (ok) {
-        out.resize(static_cast<std::size_t>(size));
-        ok = std::fread(out.data(), 1, out.size(), f) == out.size();
+
+    // False with the reason when the file cannot be read.
+    bool open(const std::string& path, std::string& why) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            why = std::strerror(errno);
+            return false;
+        }
+        struct stat st {};
+        bool ok = ::fstat(fd, &st) == 0;
+        if (!ok) {
+            why = std::strerror(errno);
+        } else if (S_ISDIR(st.st_mode)) {
+            why = std::strerror(EISDIR);
+            ok = false;
+        } else if (S_ISREG(st.st_mode) && st.st_size > 0) {
+            // Populated up front: one call maps every page instead of a fault a page.
+            void* m = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ,
+                             MAP_PRIVATE | MAP_POPULATE, fd, 0);
+            if (m != MAP_FAILED) {
+                map_ = m;
+                size_ = static_cast<std::size_t>(st.st_size);
+            }
+        }
+        if (ok && !map_) ok = readAll(fd, why);
+        ::close(fd);
+        return ok;
     }
-    if (!ok) why = std::ferror(f) ? std::strerror(errno) : "read failed";
-    std::fclose(f);
-    return ok;
+    std::string_view view() const {
+        return map_ ? std::string_view(static_cast<const char*>(map_), size_) : std::string_view(copy_);
+    }
+
+private:
+    bool readAll(int fd, std::string& why) {
+        char buffer[65536];
+        while (true) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n > 0) {
+                copy_.append(buffer, static_cast<std::size_t>(n));
+            } else if (n == 0) {
+                return true;
+            } else if (errno != EINTR) {
+                why = std::strerror(errno);
+                return false;
+            }
+        }
+    }
+    void* map_ = nullptr;
+    std::size_t size_ = 0;
+    std::string copy_;
+};
+
+// One table file read and parsed: the table, or the fault.
+struct ReadTable {
+    std::unique_ptr<config::Table> table;
+    std::string error;
+};
+
+ReadTable readTable(std::string_view tableName, const std::string& path) {
+    ReadTable out;
+    FileBytes bytes;
+    std::string why;
+    if (!bytes.open(path, why)) {
+        out.error = path + ": cannot read the table file: " + why;
+        return out;
+    }
+    config::LoadError error;
+    out.table = config::parseTable(std::string(tableName), bytes.view(), path, error);
+    if (!out.table) out.error = std::move(error.message);
+    return out;
 }
 
 double toNumber(std::string_view s) {
@@ -84,16 +157,18 @@ void ConfigStore::put(std::unique_ptr<Table> table) {
 void ConfigStore::fillShieldWords() {
     shieldWords.ready = true;
     shieldWords.list.clear();
-    shieldWords.set.clear();
+    shieldWords.shieldWord_leadfs.clear();
     const Table* t = table("t_shieldWord");
     if (!t) {
         engine::logError("t_shieldWord is not loaded; no banned words");
-        return;
+    } else {
+        for (std::string_view w : t->words()) {
+            if (w.empty()) continue;  // an empty word would match every text
+            if (shieldWords.shieldWord_leadfs.insert(w).second) shieldWords.list.push_back(w);
+        }
     }
-    for (std::string_view w : t->words()) {
-        if (w.empty()) continue;  // an empty word would match every text
-        if (shieldWords.set.insert(w).second) shieldWords.list.push_back(w);
-    }
+    // Built once here, so each check walks the tree instead of the word list.
+    shieldWords.shieldWord_dict.build(shieldWords.list);
 }
 
 std::size_t ConfigStore::memoryBytes() const {
@@ -128,34 +203,72 @@ namespace dataConfigMgr {
 
 LoadResult loadTableFile(std::string_view tableName, const std::string& path) {
     LoadResult result;
-    std::string text, why;
-    if (!readFile(path, text, why)) {
+    ReadTable read = readTable(tableName, path);
+    if (!read.table) {
         result.ok = false;
-        result.error = path + ": cannot read the table file: " + why;
+        result.error = std::move(read.error);
         return result;
     }
-    config::LoadError error;
-    auto table = config::parseTable(std::string(tableName), std::move(text), path, error);
-    if (!table) {
-        result.ok = false;
-        result.error = error.message;
-        return result;
-    }
-    store().put(std::move(table));
+    store().put(std::move(read.table));
     return result;
 }
 
-LoadResult loadAll(const std::string& dataDir) {
-    LoadResult result;
+LoadResult loadAll(const std::string& dataDir, unsigned threads) {
+    constexpr std::size_t kCount = config::kTableNames.size();
     std::string dir = dataDir;
     if (!dir.empty() && dir.back() != '/') dir += '/';
-    for (std::string_view name : config::kTableNames) {
-        LoadResult one = loadTableFile(name, dir + std::string(name) + ".json");
-        if (!one.ok) {
-            result.ok = false;
-            if (!result.error.empty()) result.error += '\n';
-            result.error += one.error;
+    std::array<std::string, kCount> paths;
+    // Largest files first, so that no thread is left with a big one at the end.
+    std::array<std::pair<std::uint64_t, std::size_t>, kCount> order;
+    std::uint64_t totalBytes = 0;
+    for (std::size_t i = 0; i < kCount; ++i) {
+        paths[i] = dir + std::string(config::kTableNames[i]) + ".json";
+        struct stat st {};
+        const std::uint64_t size =
+            ::stat(paths[i].c_str(), &st) == 0 ? static_cast<std::uint64_t>(st.st_size) : 0;
+        totalBytes += size;
+        order[i] = {size, i};
+    }
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+
+    // Worker threads only turn file bytes into tables; nothing they build is seen by the client
+    // before the hand-over below.
+    // Three threads: the language table, most of the bytes, takes one; the rest share two. More
+    // would only contend for the memory manager while the first is still at the language table.
+    constexpr std::uint64_t kSmallSet = 4u << 20;  // below this, starting threads costs more than it saves
+    constexpr unsigned kThreads = 3;
+    if (threads == 0)
+        threads = totalBytes < kSmallSet ? 1 : std::clamp(std::thread::hardware_concurrency(), 1u, kThreads);
+    std::array<ReadTable, kCount> read;
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t k; (k = next.fetch_add(1, std::memory_order_relaxed)) < kCount;) {
+            const std::size_t i = order[k].second;
+            read[i] = readTable(config::kTableNames[i], paths[i]);
         }
+    };
+    {
+        std::vector<std::thread> pool;
+        for (unsigned t = 1; t < threads; ++t) {
+            try {
+                pool.emplace_back(work);
+            } catch (const std::system_error&) {
+                break;  // fewer threads: the calling thread does the rest
+            }
+        }
+        work();
+        for (std::thread& t : pool) t.join();
+    }
+
+    LoadResult result;
+    for (std::size_t i = 0; i < kCount; ++i) {
+        if (read[i].table) {
+            store().put(std::move(read[i].table));
+            continue;
+        }
+        result.ok = false;
+        if (!result.error.empty()) result.error += '\n';
+        result.error += read[i].error;
     }
     // The caller reports a failure (the app logs it and exits), so nothing is logged twice.
     if (!result.ok) return result;
@@ -165,8 +278,8 @@ LoadResult loadAll(const std::string& dataDir) {
 
 bool loadTableJson(std::string_view tableName, std::string_view jsonText) {
     config::LoadError error;
-    auto table = config::parseTable(std::string(tableName), std::string(jsonText),
-                                    std::string(tableName) + ".json", error);
+    auto table =
+        config::parseTable(std::string(tableName), jsonText, std::string(tableName) + ".json", error);
     if (!table) {
         engine::logError(error.message);
         return false;
@@ -190,12 +303,21 @@ void initShieldWord() {
     if (!store().shieldWords.ready) store().fillShieldWords();
 }
 
+void refillShieldWord() {
+    store().fillShieldWords();
+}
+
+ShieldStrConfig getShieldStrConfig() {
+    const auto& words = store().shieldWords;
+    return {words.shieldWord_leadfs, words.shieldWord_dict};
+}
+
 const std::vector<std::string_view>& shieldWordList() {
     return store().shieldWords.list;
 }
 
 bool isShieldWord(std::string_view word) {
-    return store().shieldWords.set.count(word) != 0;
+    return store().shieldWords.shieldWord_leadfs.count(word) != 0;
 }
 
 // ---- Texts, error codes, global values ----

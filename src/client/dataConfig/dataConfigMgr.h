@@ -9,9 +9,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace game {
+
+class ShieldWordTree;
 
 namespace config {
 class Row;
@@ -30,11 +33,14 @@ struct LoadResult {
     explicit operator bool() const { return ok; }
 };
 
-// Loads every table the client uses from `dataDir` (t_<name>.json each), in the fixed order, then
-// the award-kind names. A missing, unreadable or malformed file fails the whole load and the
-// result carries every fault (not logged here: the app logs it and stops); nothing is thrown.
-// Tables that did load stay in place either way.
-LoadResult loadAll(const std::string& dataDir);
+// Loads every table the client uses from `dataDir` (t_<name>.json each), then the award-kind
+// names. A missing, unreadable or malformed file fails the whole load and the result carries
+// every fault, in the fixed load order (not logged here: the app logs it and stops); nothing is
+// thrown. Tables that did load stay in place either way.
+// The files are read and parsed on up to `threads` threads (0: as many as the machine has, at
+// most 3; a small data set is read on the calling thread alone); each table is handed over to the
+// context on the calling thread, in load order, before this returns.
+LoadResult loadAll(const std::string& dataDir, unsigned threads = 0);
 
 // Loads (or replaces) one table of the current context from a file.
 LoadResult loadTableFile(std::string_view tableName, const std::string& path);
@@ -48,11 +54,19 @@ const config::Table* table(std::string_view name);
 
 // ---- Start-up ----
 
-// Prepares the banned words from t_shieldWord: the ordered list and the set of whole words
-// (once; a second call changes nothing). The byte search tree over them (shieldWord_dict) is not
-// built here yet: the banned-word check builds it from shieldWordList().
+// Prepares the banned words from t_shieldWord (once; a second call changes nothing): the ordered
+// list, the set of whole words `shieldWord_leadfs` and the byte search tree `shieldWord_dict`
+// that the banned-word check walks.
 void init();
 void initShieldWord();
+// Fills the three again from the loaded t_shieldWord, whether or not init() ran.
+void refillShieldWord();
+// The set of whole banned words and the search tree, for the banned-word check.
+struct ShieldStrConfig {
+    const std::unordered_set<std::string_view>& shieldWord_leadfs;
+    const ShieldWordTree& shieldWord_dict;
+};
+ShieldStrConfig getShieldStrConfig();
 // The whole banned words, in t_shieldWord's order without repeats (filled by init()).
 const std::vector<std::string_view>& shieldWordList();
 // True when `word` is one of the whole banned words.
