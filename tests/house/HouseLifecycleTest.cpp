@@ -215,6 +215,36 @@ TEST_F(HouseLifecycleTest, HouseholdEntriesTestTheirGateAndOpenTheirFeature) {
     EXPECT_EQ(p.zhengwuData->count, 4);
 }
 
+TEST_F(HouseLifecycleTest, TheInLawsAndTheLaundryHouseShowBehindTheirGatesAndOpenThroughTheirFeature) {
+    auto house = openHouse();
+    const std::string laundry = "Scroll View/Viewport/Content/nodeBg/imgBg4/btnHuanYiFang";
+    EXPECT_FALSE(shown(*house, npc("nodeQingJia")));
+    EXPECT_FALSE(shown(*house, laundry));
+    EXPECT_EQ(text(*house, laundry + "/imgNpcNameBg/txtNpcName"), "换衣坊");
+
+    game::gameDataManager->playerInfo.level = 40;
+    setWives(16);
+    house->refreshNpc();
+    EXPECT_TRUE(shown(*house, npc("nodeQingJia")));
+    EXPECT_TRUE(shown(*house, laundry));
+    EXPECT_TRUE(shown(*house, npc("nodeZiSi")));
+
+    game::uiHookLog->clear();
+    ASSERT_TRUE(tap(*house, npc("nodeQingJia", "btnNpc")));
+    EXPECT_EQ(toasts(), std::vector<std::string>{"功能暂未开启"}) << "the in-laws feature comes later";
+    int laundryOpened = 0;
+    game::houseHooks->openHuanYiFang = [&laundryOpened] { ++laundryOpened; };
+    ASSERT_TRUE(tap(*house, laundry));
+    EXPECT_EQ(laundryOpened, 1);
+
+    // Below the gate again (a new role record): a click is refused with the gate's text.
+    setWives(15);
+    game::uiHookLog->clear();
+    house->onClickHuanYiFangBtnClick();
+    EXPECT_EQ(laundryOpened, 1);
+    EXPECT_EQ(toasts(), std::vector<std::string>{"十六位红颜开启"});
+}
+
 TEST_F(HouseLifecycleTest, AReplyAfterTheHideStillOpensItsWindow) {
     auto house = openHouse();
     ASSERT_TRUE(tap(*house, npc("nodeShiYe", "btnNpc")));
