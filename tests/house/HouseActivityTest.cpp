@@ -3,6 +3,7 @@
 #include "house/HouseTestSupport.h"
 
 #include "client/common/award/award.h"
+#include "client/gameData/playerGlobals.h"
 
 namespace house {
 namespace {
@@ -118,6 +119,23 @@ TEST_F(HouseActivityTest, GradeGatesAndTypesOpenTheirWindows) {
     opened->clear();
     UIHouse::dispatchEntry(ActivityIconEntry{.activityId = 2001});
     EXPECT_TRUE(std::any_cast<bool>(openedOf("UIChongBangMain").at(0).args.at(0))) << "the alliance race";
+}
+
+TEST_F(HouseActivityTest, TheStoreRebuildsTheStripWhenTheLastLimitedPackHasGoneOnlyWhileShown) {
+    house_ = openHouse();
+    EXPECT_TRUE(cells(*house_).empty());
+    setIcons({{.activityId = -107}});
+    game::playerGlobals->isShowXianShiLiBaoIcon = true;
+    game::gameDataManager->isLoggedIn = true;
+    game::uiMgr->closeUIConfig("UIHouse");
+    frames(2);
+    game::gameDataManager->onUpdate();
+    EXPECT_TRUE(cells(*house_).empty()) << "hidden: the store leaves the strip to the residence's tick";
+    game::uiMgr->openUI("UIHouse", true);
+    frames(2);
+    setIcons({{.activityId = -107}, {.activityId = -112}});
+    game::gameDataManager->onUpdate();
+    EXPECT_EQ(cells(*house_).size(), 3u);
 }
 
 // ---- scenery ---------------------------------------------------------------------------------------

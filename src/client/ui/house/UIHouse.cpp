@@ -11,6 +11,7 @@
 #include "client/framework/frameworkLoad.h"
 #include "client/framework/resourceManager.h"
 #include "client/framework/uiManager.h"
+#include "client/gameData/StoreHooks.h"
 #include "client/gameData/gameDataManager.h"
 #include "client/gameData/itemData.h"
 #include "client/gameData/mainCity/mainCityData.h"
@@ -380,5 +381,21 @@ void installHouseRoutes() {
 }
 
 GAME_ON_FRAMEWORK_LOAD(installHouseRoutes)
+
+namespace {
+// The store's tick rebuilds the strip when the last limited-time pack has gone, only while the
+// residence is shown (its own 3-second tick covers the hidden residence).
+void installHouseStoreHooks(StoreHooks& h) {
+    h.isResidenceOpen = [] {
+        auto house = uiMgr->getUI("UIHouse");
+        return house && house->isOpen();
+    };
+    h.residenceActivityCtrl = [] {
+        if (auto house = uiMgr->getUIAs<UIHouse>("UIHouse")) house->activityCtrl();
+    };
+}
+}  // namespace
+
+GAME_STORE_HOOKS(installHouseStoreHooks);
 
 }  // namespace game
