@@ -30,6 +30,17 @@ std::map<std::string, int> parseStats(const std::string& line) {
     return out;
 }
 
+bool hasLine(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// Whether a line of a `tree` dump names the node and carries the text.
+bool treeHas(const std::vector<std::string>& tree, const std::string& node, const std::string& text) {
+    for (const auto& l : tree)
+        if (l.find(node) != std::string::npos && l.find("\"" + text + "\"") != std::string::npos) return true;
+    return false;
+}
+
 int heartbeats(test::SandboxServerProcess& server) {
     const auto line = server.control("stats");
     return line ? parseStats(*line)["1003"] : -1;
@@ -98,15 +109,24 @@ TEST(EndToEndTest, NewUserReachesTheMainCityAndHeartbeatsEveryTenVirtualSeconds)
     ASSERT_FALSE(tree.empty());
     EXPECT_EQ(tree.back(), "ok");
     auto lineWith = [&tree](const std::string& node, const std::string& text) {
-        for (const auto& l : tree)
-            if (l.find(node) != std::string::npos && l.find("\"" + text + "\"") != std::string::npos)
-                return true;
-        return false;
+        return treeHas(tree, node, text);
     };
     EXPECT_TRUE(lineWith("txtName", "新官"));
     for (const char* amount : {"1.234亿", "8888", "99999999", "1亿"})
         EXPECT_TRUE(lineWith("txtNum", amount)) << amount;
     EXPECT_TRUE(lineWith("txtName", "府邸")) << "the plates carry their names";
+
+    // The residence lies over the city; the bottom bar's switch leaves it and enters it again.
+    EXPECT_TRUE(hasLine(windows, "UIHouse Normal")) << client.log();
+    const auto house = client.command("tree UIHouse");
+    EXPECT_TRUE(treeHas(house, "txtNpcName", "管家"));
+    EXPECT_TRUE(treeHas(house, "txtNpcName", "换衣坊"));
+    ASSERT_EQ(client.command("tap UIHouse uiZhuchengdi/btnSwitch").back(), "ok") << client.log();
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    EXPECT_FALSE(hasLine(client.command("windows"), "UIHouse Normal")) << "hidden by the switch";
+    ASSERT_EQ(client.command("tap UIMainCity uiZhuchengdi/btnSwitch").back(), "ok") << client.log();
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    EXPECT_TRUE(hasLine(client.command("windows"), "UIHouse Normal")) << "shown again";
 
     // The virtual clock stands still between commands, so only `wait` moves the heartbeat.
     ASSERT_EQ(client.command("wait 10").back(), "ok");
@@ -238,10 +258,6 @@ TEST(EndToEndTest, LoginAfterAReturnFromTheMainCityWaitsForTheListAndGoesOn) {
 }  // namespace
 
 namespace {
-
-bool hasLine(const std::vector<std::string>& lines, const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
 
 // Logged in, then the sandbox drops the connection: the reconnect prompt comes; its confirm
 // reconnects through the host and the reconnect request restores the login.

@@ -1,5 +1,6 @@
 #include "Records.h"
 
+#include "HouseReplies.h"
 #include "MainCityReplies.h"
 
 namespace sandbox {
@@ -110,7 +111,7 @@ bool writeFixedReply(host::ByteBuffer& out, int block, int command) {
         case 7600 * 100 + 7:  // power-award check: result only
             return true;
         default:
-            return writeMainCityReply(out, block, command);
+            return writeMainCityReply(out, block, command) || writeHouseReply(out, block, command);
     }
 }
 

@@ -156,6 +156,27 @@ host::ByteBuffer& beginRequest(RequestModule& module, int commandType, int& uniq
     return buffer;
 }
 
+namespace {
+struct CommandParams : MsgRecord {
+    int type = 0;
+    void toJson(nlohmann::json& out) const override {
+        MsgRecord::toJson(out);
+        out["type"] = type;
+    }
+};
+}  // namespace
+
+BuiltRequest buildCommandRequest(RequestModule& module, int commandType) {
+    int uniqueId = 0;
+    beginRequest(module, commandType, uniqueId);
+    if (gameDef->MsgLogEnable) {
+        CommandParams params;
+        params.type = commandType;
+        gameTools::printMsg(uniqueId, params);
+    }
+    return BuiltRequest{&module, uniqueId};
+}
+
 void RequestModule::send(int uniqueId, MsgCallback successCallBack, MsgCallback failedCallBack) {
     if (!buffer) {
         gameTools::logError(std::string("request ") + name + " sent without being built; nothing sent");

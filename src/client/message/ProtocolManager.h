@@ -67,6 +67,9 @@ struct BuiltRequest {
 // the fields into; `uniqueId` receives the id taken. A request built but not yet sent on the same
 // module is replaced (logged).
 host::ByteBuffer& beginRequest(RequestModule& module, int commandType, int& uniqueId);
+// A request with no field beyond its command type, logged as {"type": commandType} when message
+// logging is on.
+BuiltRequest buildCommandRequest(RequestModule& module, int commandType);
 
 struct PendingListener {
     int uniqueId = 0;

@@ -197,8 +197,10 @@ void UIBase::registerEvent(int eventKey, const void* obj, EventCallback callBack
     const int id = eventMgr->registerEvent(
         eventKey,
         [weak, cb = std::move(callBackEvent)](const EventParams& params) {
+            // Open or kept hidden (the residence): a hidden window that is still built keeps
+            // its model current, so a push meant for it is not lost until it is shown again.
             auto self = weak.lock();
-            if (self && self->uiState == EUIState::Open && cb) cb(params);
+            if (self && self->uiObject.alive() && cb) cb(params);
         },
         obj ? obj : this);
     if (id != 0) eventIDList.push_back(id);

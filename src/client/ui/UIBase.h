@@ -133,8 +133,9 @@ public:
     // Drops the clicks bound on the object; nothing after the window closed.
     void removeClick(engine::GameObject* object);
 
-    // Registers at the event manager; removed when the window closes. The callback runs only while
-    // the window is open. An empty key (0) fails with lang(30594) + the key.
+    // Registers at the event manager; removed when the window closes. The callback runs while the
+    // window is built: open, or hidden without being closed (the residence). An empty key (0) fails with
+    // lang(30594) + the key.
     void registerEvent(int eventKey, const void* obj, EventCallback callBackEvent);
     template <class W>
     void registerEvent(int eventKey, void (W::*handler)(const EventParams&));

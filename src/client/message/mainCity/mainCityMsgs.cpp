@@ -1,7 +1,5 @@
 #include "client/message/mainCity/mainCityMsgs.h"
 
-#include "client/common/gameDef.h"
-#include "client/common/gameTools.h"
 #include "client/message/records/RecordRead.h"
 
 #include <nlohmann/json.hpp>
@@ -11,25 +9,6 @@
 namespace game {
 
 namespace {
-
-struct CommandParams : MsgRecord {
-    int type = 0;
-    void toJson(nlohmann::json& out) const override {
-        MsgRecord::toJson(out);
-        out["type"] = type;
-    }
-};
-
-BuiltRequest build(RequestModule& module, int commandType) {
-    int uniqueId = 0;
-    beginRequest(module, commandType, uniqueId);
-    if (gameDef->MsgLogEnable) {
-        CommandParams params;
-        params.type = commandType;
-        gameTools::printMsg(uniqueId, params);
-    }
-    return BuiltRequest{&module, uniqueId};
-}
 
 std::unique_ptr<MsgData> decodeVipWeekGift(host::ByteBuffer& b) {
     auto r = std::make_unique<sc_playerGET_VIP_WEEK_GIFT_INFO>();
@@ -50,11 +29,11 @@ std::unique_ptr<MsgData> decodeCrossRankIsOpen(host::ByteBuffer& b) {
 }  // namespace
 
 BuiltRequest cs_playerGET_VIP_WEEK_GIFT_INFO(int commandType) {
-    return build(mainCityRequests->message_cs_playerGET_VIP_WEEK_GIFT_INFO, commandType);
+    return buildCommandRequest(mainCityRequests->message_cs_playerGET_VIP_WEEK_GIFT_INFO, commandType);
 }
 
 BuiltRequest cs_Rank_GetCrossRankIsOpen(int commandType) {
-    return build(mainCityRequests->message_cs_Rank_GetCrossRankIsOpen, commandType);
+    return buildCommandRequest(mainCityRequests->message_cs_Rank_GetCrossRankIsOpen, commandType);
 }
 
 void sc_playerGET_VIP_WEEK_GIFT_INFO::toJson(nlohmann::json& out) const {
