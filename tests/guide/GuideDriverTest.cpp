@@ -68,8 +68,15 @@ TEST_F(GuideTest, NoStepStartsBeforeTheOpeningStoryIsStored) {
 
 TEST_F(GuideTest, WindowStartsRepliesAndClosesReachTheStartCheckThroughTheFrameworkSlots) {
     loadGuide(kChains);
+    earlierPass.clear();
     openTarget("UIHouse");  // afterStart runs the re-check slot
     EXPECT_EQ(current(), 601);
+    // What was in the slot before runs first, before the step started.
+    EXPECT_EQ(earlierPass, std::vector<bool>{false});
+    // A reply reaches the slot too; the earlier pass still runs while a step is current.
+    game::guideData->saveStatus({5});
+    reply(7600, 6);
+    EXPECT_EQ(earlierPass, (std::vector<bool>{false, true}));
     // The running flag and the click report are the framework's slots too.
     EXPECT_TRUE(game::uiFrameworkHooks->guideRunning());
 }

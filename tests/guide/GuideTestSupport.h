@@ -59,7 +59,11 @@ protected:
             [9953, "选择一位红颜。"], [30375, "引导移动的界面不存在：%s"], [30376, "未知的比较符号："],
             [30378, "重复的引导指令："], [30379, "引导条件不存在："], [30381, "引导步骤的界面未注册："],
             [30591, "找不到节点:"], [30592, "找不到组件:"]]})"));
-        game::frameworkHooks->checkActivable = [] {};
+        // What the slot held before the guide (the main city's plate pass): it records whether a
+        // step was running when it ran.
+        game::frameworkHooks->checkActivable = [this] {
+            earlierPass.push_back(game::guideData->isRunning());
+        };
         game::installGuideHooks();
         frame();  // the overlay's start
         game::GameDataManager& store = game::gameDataManager.get();
@@ -68,6 +72,8 @@ protected:
         store.playerInfo.level = 1;
         store.playerInfo.grade = 1;
     }
+
+    std::vector<bool> earlierPass;
 
     // Loads t_guide from rows written after the table's header and builds the steps.
     void loadGuide(const std::string& rows, const std::vector<game::p_player_states>& states = {}) {
