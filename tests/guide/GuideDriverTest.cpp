@@ -4,6 +4,7 @@
 #include "guide/GuideTestSupport.h"
 
 #include "client/common/reconnect.h"
+#include "client/scene/MainCityScene.h"
 #include "records/SnapshotSample.h"
 #include "client/ui/UIHooks.h"
 
@@ -235,6 +236,27 @@ TEST_F(GuideTest, TheShippedFirstChainBuildsAndItsFirstStepRunsOnTheResidence) {
     game::uiMgr->closeUIConfig("UIHuoDeHongYan");
     tick();
     EXPECT_NE(step(10102).status, game::GuideStatus::Enable);
+}
+
+}  // namespace
+}  // namespace guidetest
+
+namespace guidetest {
+namespace {
+
+TEST_F(GuideTest, LeavingTheMainCityGivesTheLiftedControlsBackAndEmptiesTheOverlay) {
+    loadGuide(
+        R"([900, "", "", 0, "UIHouse", "", "", "", [-1], [-1], [], "1,1,1,1,1", 200, "nodeList/btnA=1", [-1], -1, 0])");
+    openTarget("UIHouse");
+    ASSERT_EQ(current(), 900);
+    engine::GameObject* buttons = node(*overlay(), "layer2/nodeDynamic/buttons");
+    ASSERT_EQ(buttons->childCount(), 1u);  // btnA, lifted
+    game::MainCityScene().exitScene();     // a return to the login scene
+    EXPECT_EQ(current(), 0);
+    EXPECT_EQ(layers(), "000");
+    EXPECT_EQ(overlay()->mask()->hollws(), std::vector<host::HoleRect>{});
+    EXPECT_EQ(buttons->childCount(), 0u);  // back in the residence, which closed with it
+    EXPECT_TRUE(game::uiMgr->isUIConfigExistOpenList("UIHouse").empty());
 }
 
 }  // namespace
