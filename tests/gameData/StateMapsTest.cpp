@@ -8,14 +8,7 @@ using namespace test::samples;
 class StateMaps : public test::StoreFixture {
 protected:
     static std::vector<game::p_player_states> list(std::initializer_list<std::pair<int, int>> pairs) {
-        std::vector<game::p_player_states> out;
-        for (auto [k, v] : pairs) {
-            game::p_player_states s;
-            s.key = static_cast<std::int16_t>(k);
-            s.value = v;
-            out.push_back(s);
-        }
-        return out;
+        return playerStates(pairs);
     }
 };
 

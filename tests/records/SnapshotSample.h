@@ -1,9 +1,12 @@
 #pragma once
 // A hand-made player snapshot (p_player_bytesWriteFore) for the reader and store tests.
 
+#include "client/message/records/playerStateRecords.h"
 #include "records/RecordSamples.h"
 
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -67,6 +70,18 @@ inline RecordWriter snapshot(const SnapshotShape& s = {}) {
     w.i32("hanlinlevel", s.hanlinlevel).boolean("isAllianceMember", s.isAllianceMember);
     w.records("levelDirectWelfare", s.welfare);
     return w;
+}
+
+// Client-state (or player-state) records from key and value pairs, in order.
+inline std::vector<game::p_player_states> playerStates(std::initializer_list<std::pair<int, int>> pairs) {
+    std::vector<game::p_player_states> out;
+    for (auto [key, value] : pairs) {
+        game::p_player_states s;
+        s.key = static_cast<std::int16_t>(key);
+        s.value = value;
+        out.push_back(s);
+    }
+    return out;
 }
 
 }  // namespace test::samples

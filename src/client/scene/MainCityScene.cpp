@@ -3,6 +3,7 @@
 #include "client/common/EventType.h"
 #include "client/common/gameDef.h"
 #include "client/common/gameTools.h"
+#include "client/common/reconnect.h"
 #include "client/common/sendMsg.h"
 #include "client/framework/audioManager.h"
 #include "client/framework/eventManager.h"
@@ -150,6 +151,10 @@ void MainCityScene::handlePreLoad() {
 }
 
 void MainCityScene::exitScene() {
+    // The guide overlay stays open across scenes: a step left on it (a reconnect given up, a
+    // forced logout) would dim and block the login screen, and its lifted controls must go back
+    // to their windows before those close.
+    if (reconnectHooks->clearGuide) reconnectHooks->clearGuide();
     uiMgr->clear();
 }
 
