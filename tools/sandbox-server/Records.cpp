@@ -59,7 +59,6 @@ bool writeFixedReply(host::ByteBuffer& out, int block, int command) {
     switch (block * 100 + command) {
         case 5000 * 100 + 0:  // children: chlidrenlist
         case 7300 * 100 + 1:  // mail: mail
-        case 7900 * 100 + 1:  // achievements: list
         case 1100 * 100 + 1:  // marriage proposals: infolist
         case 7600 * 100 + 5:  // notices: notices
         case 8000 * 100 + 4:  // funds: fundList
@@ -78,12 +77,6 @@ bool writeFixedReply(host::ByteBuffer& out, int block, int command) {
             emptyList(out);   // items
             emptyList(out);   // equips
             return true;
-        case 1700 * 100 + 1:  // current main task
-            out.WriteInt(start::kFirstMainTask);
-            out.WriteLong(0);
-            out.WriteBoolean(false);
-            return true;
-        case 8000 * 100 + 1:   // daily tasks
         case 2700 * 100 + 1:   // career journey, first round
         case 2700 * 100 + 11:  // career journey, second round
             out.WriteInt(0);   // activePoint
