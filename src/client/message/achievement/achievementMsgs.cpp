@@ -1,8 +1,8 @@
 #include "client/message/achievement/achievementMsgs.h"
 
-#include "client/common/gameDef.h"
 #include "client/common/gameTools.h"
 #include "client/gameData/task/taskStore.h"
+#include "client/message/task/taskMsgs.h"
 #include "client/message/records/RecordJson.h"
 
 #include <nlohmann/json.hpp>
@@ -12,16 +12,6 @@
 namespace game {
 
 namespace {
-
-struct KindParams : MsgRecord {
-    int type = 0;
-    int kind = 0;
-    void toJson(nlohmann::json& out) const override {
-        MsgRecord::toJson(out);
-        out["type"] = type;
-        out["kind"] = kind;
-    }
-};
 
 std::unique_ptr<MsgData> decodeAward(host::ByteBuffer& b) {
     auto r = std::make_unique<sc_Achievement_GET_AWARD>();
@@ -51,17 +41,7 @@ void sc_broadcast_resetAchievement::toJson(nlohmann::json& out) const {
 }
 
 BuiltRequest cs_Achievement_GET_AWARD(int type, std::int16_t kind) {
-    RequestModule& module = achievementRequests->message_cs_Achievement_GET_AWARD;
-    int uniqueId = 0;
-    host::ByteBuffer& b = beginRequest(module, type, uniqueId);
-    b.WriteShort(kind);
-    if (gameDef->MsgLogEnable) {
-        KindParams params;
-        params.type = type;
-        params.kind = kind;
-        gameTools::printMsg(uniqueId, params);
-    }
-    return BuiltRequest{&module, uniqueId};
+    return buildClaimRequest(achievementRequests->message_cs_Achievement_GET_AWARD, type, "kind", kind);
 }
 
 void p_achievement_write(host::ByteBuffer& b, const p_achievement& r) {

@@ -24,7 +24,9 @@ struct ClaimParams : MsgRecord {
     }
 };
 
-BuiltRequest build(RequestModule& module, int type, const char* field, std::int16_t value) {
+}  // namespace
+
+BuiltRequest buildClaimRequest(RequestModule& module, int type, const char* field, std::int16_t value) {
     int uniqueId = 0;
     host::ByteBuffer& b = beginRequest(module, type, uniqueId);
     if (field) b.WriteShort(value);
@@ -37,6 +39,8 @@ BuiltRequest build(RequestModule& module, int type, const char* field, std::int1
     }
     return BuiltRequest{&module, uniqueId};
 }
+
+namespace {
 
 template <class T>
 std::unique_ptr<T> begin(host::ByteBuffer& b) {
@@ -125,13 +129,14 @@ void sc_broadcast_resetDayTask::toJson(nlohmann::json& out) const {
 }
 
 BuiltRequest cs_MainTask_GET_AWARD(int type) {
-    return build(taskRequests->message_cs_MainTask_GET_AWARD, type, nullptr, 0);
+    return buildClaimRequest(taskRequests->message_cs_MainTask_GET_AWARD, type, nullptr, 0);
 }
 BuiltRequest cs_DayTask_GET_AWARD(int type, std::int16_t value) {
-    return build(taskRequests->message_cs_DayTask_GET_AWARD, type, type == 3 ? "sid" : "kind", value);
+    return buildClaimRequest(taskRequests->message_cs_DayTask_GET_AWARD, type, type == 3 ? "sid" : "kind",
+                             value);
 }
 BuiltRequest cs_DayTask_GET_ACTIVE_POINT_AWARD(int type, std::int16_t sid) {
-    return build(taskRequests->message_cs_DayTask_GET_ACTIVE_POINT_AWARD, type, "sid", sid);
+    return buildClaimRequest(taskRequests->message_cs_DayTask_GET_ACTIVE_POINT_AWARD, type, "sid", sid);
 }
 
 void message_sc_broadcast_refreshMainTask_callBack(const sc_broadcast_refreshMainTask& push) {

@@ -54,6 +54,10 @@ struct TaskRequestModules {
 };
 inline constexpr engine::Singleton<TaskRequestModules> taskRequests{};
 
+// Starts a claim request on the module: the command, then (when `field` is given) one 16-bit
+// value, logged under that name. The achievement claim uses it too.
+BuiltRequest buildClaimRequest(RequestModule& module, int type, const char* field, std::int16_t value);
+
 // The server claims whatever task is current: nothing follows the command.
 BuiltRequest cs_MainTask_GET_AWARD(int type);
 // Command 2 with a daily task's kind, command 3 with a chest's sid (10, 30, 60, 100, 140).
