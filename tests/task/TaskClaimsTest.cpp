@@ -94,6 +94,7 @@ TEST_F(TaskClaims, DailyClaimKeepsTheRowInPlaceAndUpdatesTheStoreAndTheBar) {
     EXPECT_EQ(w->order, (std::vector<std::int32_t>{8, 10, 1, 5})) << "the claimed task keeps its place";
     auto rows = cells(*w, "nodeWindow/list");
     EXPECT_TRUE(cellShown(rows[1], "imgGot"));
+    EXPECT_EQ(cellText(rows[1], "txtGot"), "已领取");
     EXPECT_FALSE(cellShown(rows[1], "btnGet"));
     EXPECT_EQ(text(*w, "nodeWindow/txtActive"), "35");
     run(0.5);
