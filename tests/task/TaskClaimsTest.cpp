@@ -108,6 +108,8 @@ TEST_F(TaskClaims, ChestBelowItsNeedOrTakenOpensThePreviewAndSendsNothing) {
         tap(*w, chest);
         EXPECT_TRUE(shown(*w, "nodePreview")) << chest;
         tap(*w, "nodePreview/nodeWindow/btnClose");
+        run(1.0);
+        EXPECT_FALSE(shown(*w, "nodePreview")) << "hidden once popped out";
     }
     EXPECT_EQ(sentOf(8000, 3), 0u);
     tap(*w, "nodeWindow/nodeChest/chest2");

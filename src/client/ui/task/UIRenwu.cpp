@@ -62,7 +62,14 @@ void UIRenwu::start(const OpenArgs& args) {
     if (!data() && !args.empty())
         if (const auto* given = std::any_cast<sc_DayTask_GET_INFO>(&args[0])) taskStore::setTaskData(*given);
     addClickByPath("nodeWindow/btnClose", [this](engine::GameObject&) { closeSelf(); });
-    addClickByPath("nodePreview/nodeWindow/btnClose", [this](engine::GameObject&) { closePreview(); });
+    addClickByPath("nodePreview/nodeWindow/btnClose", [this](engine::GameObject&) {
+        engine::GameObject* window = getObj("nodePreview/nodeWindow");
+        if (!window) return closePreview();
+        scaleNode(false, *window, [w = weak_from_this()] {
+            if (auto self = std::static_pointer_cast<UIRenwu>(w.lock()); self && self->isOpen())
+                self->closePreview();
+        });
+    });
     for (int i = 0; i < kChests; ++i)
         addClickByPath(chestPath(i), [this, i](engine::GameObject&) { onChest(i); });
     registerEvent(EventType::Red_DayTask, this, [this](const EventParams&) { redraw(false); });
