@@ -226,5 +226,20 @@ TEST_F(TaskClaims, AchievementClaimReplacesTheRecordAndRebuildsTheSteps) {
     EXPECT_FALSE(cellShown(steps.front(), "nodeStatus/btnGet"));
 }
 
+TEST_F(TaskClaims, AchievementClaimAnsweredAfterTheWindowClosedStillReachesTheStore) {
+    game::gameDataManager->playerInfo.achievementData = {ach(1002, 1, 2)};
+    auto w = open<game::UIChengjiu>("UIChengjiu");
+    tapIn(cells(*w, "list").front(), "btnItem");
+    tapIn(cells(*w, "nodePopup/nodeWindow/list").front(), "nodeStatus/btnGet");
+    tap(*w, "nodeBg/btnClose");
+    run(1.0);
+    reply(7900, 2, [](host::ByteBuffer& b) {
+        game::p_achievement_write(b, ach(1003, 1, 2));
+        writeAward(b, {.gold = 30});
+    });
+    EXPECT_EQ(game::gameDataManager->playerInfo.achievementData.front().sid, 1003);
+    EXPECT_FALSE(game::gameDataManager->hasFinishAndNotCollectedForAll()) << "the dot goes out";
+}
+
 }  // namespace
 }  // namespace tasktest
