@@ -12,6 +12,10 @@
 #include "client/message/shop/shopMsgs.h"
 #include "e2e/SandboxServerProcess.h"
 
+#include "client/message/preload/preloadMsgs.h"
+#include "client/message/records/activityRecords.h"
+#include "client/message/records/p_award.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -261,7 +265,7 @@ struct FixedReply {
     std::function<void(host::ByteBuffer&)> reply;    // fields after the result
 };
 
-TEST_F(SandboxServerTest, PreloadAndEntryRepliesAreWellFormedAndEmpty) {
+TEST_F(SandboxServerTest, PreloadAndEntryRepliesAreWellFormed) {
     auto none = [](host::ByteBuffer&) {};
     auto lists = [](int n) {
         return [n](host::ByteBuffer& b) {
@@ -285,14 +289,40 @@ TEST_F(SandboxServerTest, PreloadAndEntryRepliesAreWellFormedAndEmpty) {
              b.WriteShort(0);
          }},
         {"items and equipment", 4000, 1, none, lists(2)},
-        {"achievements", 7900, 1, none, lists(1)},
-        {"main task", 1700, 1, none,
+        {"achievements", 7900, 1, none,
+         [](host::ByteBuffer& b) {
+             b.WriteShort(3);
+             for (auto [sid, kind, value] :
+                  {std::tuple{1003, 1, 3LL}, {2001, 2, 1LL}, {3002, 3, 123456789LL}}) {
+                 b.WriteInt(sid);
+                 b.WriteInt(kind);
+                 b.WriteLong(value);
+                 b.WriteBoolean(false);
+             }
+         }},
+        {"main task, the first one done", 1700, 1, none,
          [](host::ByteBuffer& b) {
              b.WriteInt(101);
-             b.WriteLong(0);
+             b.WriteLong(2);
              b.WriteBoolean(false);
          }},
-        {"daily tasks", 8000, 1, none, pointsAndTwoLists},
+        {"daily tasks", 8000, 1, none,
+         [](host::ByteBuffer& b) {
+             b.WriteInt(10);   // activePoint
+             b.WriteShort(0);  // no chest taken
+             b.WriteShort(6);
+             for (auto [sid, kind, value, got] : {std::tuple{1, 1, 12LL, false},
+                                                  {2, 2, 7LL, false},
+                                                  {5, 5, 16LL, true},
+                                                  {8, 8, 0LL, false},
+                                                  {9, 9, 1LL, false},
+                                                  {10, 11, 4LL, false}}) {
+                 b.WriteInt(sid);
+                 b.WriteInt(kind);
+                 b.WriteLong(value);
+                 b.WriteBoolean(got);
+             }
+         }},
         {"affairs", 7000, 2, none,
          [](host::ByteBuffer& b) {
              b.WriteShort(3);
@@ -408,6 +438,57 @@ TEST_F(SandboxServerTest, PreloadListsCarryEntriesThatTheClientReadsWhole) {
         EXPECT_FALSE(fields.failed());
         EXPECT_EQ(fields.remaining(), 0u);
     }
+}
+
+// The task claims move the role's own progress on; the client's readers take every reply whole.
+TEST_F(SandboxServerTest, TaskClaimsAdvanceTheRolesProgress) {
+    FrameSocket s = connected();
+    createRole(s, "erin", "Erin");
+    auto whole = [](host::ByteBuffer& b) {
+        EXPECT_FALSE(b.failed());
+        EXPECT_EQ(b.remaining(), 0u);
+    };
+    auto shortField = [](std::int16_t v) {
+        host::ByteBuffer f;
+        f.WriteShort(v);
+        return f;
+    };
+
+    host::ByteBuffer m(ask(s, 1700, 2));
+    expectHead(m, 1700, lastUid, 2, 0);
+    EXPECT_EQ(game::p_award_read(m).money, 5000);
+    const game::p_mainTask next = game::p_mainTask_read(m);
+    EXPECT_EQ(next.sid, 102);
+    EXPECT_EQ(next.value, 0);
+    whole(m);
+    expectResultOnly(s, 1700, 2, 9001);  // the next one is not done
+
+    host::ByteBuffer d(ask(s, 8000, 2, shortField(11)));
+    expectHead(d, 8000, lastUid, 2, 0);
+    EXPECT_EQ(d.ReadInt(), 20);
+    const game::p_dayTask claimed = game::p_dayTask_read(d);
+    EXPECT_EQ(claimed.sid, 10);
+    EXPECT_TRUE(claimed.getAward);
+    game::p_award_read(d);
+    whole(d);
+    expectResultOnly(s, 8000, 2, 9002, shortField(11));  // taken already
+
+    host::ByteBuffer c(ask(s, 8000, 3, shortField(10)));
+    expectHead(c, 8000, lastUid, 3, 0);
+    game::p_award_read(c);
+    whole(c);
+    expectResultOnly(s, 8000, 3, 9002, shortField(10));
+    expectResultOnly(s, 8000, 3, 9001, shortField(30));  // 20 points
+
+    host::ByteBuffer a(ask(s, 7900, 2, shortField(3)));
+    expectHead(a, 7900, lastUid, 2, 0);
+    const game::p_achievement step = game::p_achievement_read(a);
+    EXPECT_EQ(step.sid, 3003);
+    EXPECT_EQ(step.value, 123456789);
+    EXPECT_FALSE(step.getAward);
+    game::p_award_read(a);
+    whole(a);
+    expectResultOnly(s, 7900, 2, 9001, shortField(3));  // 123456789 is short of the next need
 }
 
 TEST_F(SandboxServerTest, EveryOtherRequestGetsAClearRefusalUnderItsOwnIds) {

@@ -59,7 +59,6 @@ void writePlayerRecord(host::ByteBuffer& out, const Account& account, const Role
 bool writeFixedReply(host::ByteBuffer& out, int block, int command) {
     switch (block * 100 + command) {
         case 5000 * 100 + 0:  // children: chlidrenlist
-        case 7900 * 100 + 1:  // achievements: list
         case 7600 * 100 + 5:  // notices: notices
         case 8000 * 100 + 4:  // funds: fundList
             emptyList(out);
@@ -75,16 +74,6 @@ bool writeFixedReply(host::ByteBuffer& out, int block, int command) {
         case 4000 * 100 + 1:  // items and equipment
             emptyList(out);   // items
             emptyList(out);   // equips
-            return true;
-        case 1700 * 100 + 1:  // current main task
-            out.WriteInt(start::kFirstMainTask);
-            out.WriteLong(0);
-            out.WriteBoolean(false);
-            return true;
-        case 8000 * 100 + 1:  // daily tasks
-            out.WriteInt(0);  // activePoint
-            emptyList(out);   // getActivePointList
-            emptyList(out);   // list
             return true;
         case 7000 * 100 + 2:  // affairs: maxCount, count, eventSid, cd
             out.WriteShort(start::kAffairsMax);

@@ -21,7 +21,6 @@ inline constexpr std::int64_t kFood = 99999999;
 inline constexpr std::int64_t kSoldier = 100000000;
 inline constexpr std::int32_t kLevel = 1;  // player level
 inline constexpr std::int32_t kGrade = 1;  // office grade
-inline constexpr std::int32_t kFirstMainTask = 101;
 inline constexpr std::int32_t kFirstWave = 10111;
 inline constexpr std::int64_t kFirstWaveLife = 800;
 inline constexpr std::int32_t kFirstChapter = 101;

@@ -105,6 +105,7 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     }
     if (r.block == 7600 && r.command == 6) handler = &World::setClientStates;
     if (r.block == kChatBlock && r.command == 2) handler = &World::offlineChat;
+    if (!handler && TaskReplies::serves(r.block, r.command)) handler = &World::taskReply;
     if (host::ByteBuffer probe; !handler && writePreloadList(probe, r.block, r.command, 0))
         handler = &World::preloadList;
     if (!handler) {
@@ -134,6 +135,10 @@ std::optional<Bytes> World::fixedReply(SessionState&, Request& r, Outcome&) {
     host::ByteBuffer out = beginReply(r, result::kOk);
     writeFixedReply(out, r.block, r.command);
     return out.bytes();
+}
+
+std::optional<Bytes> World::taskReply(SessionState& session, Request& r, Outcome&) {
+    return tasks_.answer(session.accountId, r);
 }
 
 std::optional<Bytes> World::cerify(SessionState& session, Request& r, Outcome&) {

@@ -4,6 +4,7 @@
 // sends back whatever it answers. Everything lives in memory for the server's lifetime.
 
 #include "Protocol.h"
+#include "TaskReplies.h"
 
 #include <array>
 #include <cstdint>
@@ -80,6 +81,7 @@ private:
     std::optional<Bytes> offlineChat(SessionState&, Request&, Outcome&);
     std::optional<Bytes> preloadList(SessionState&, Request&, Outcome&);
     std::optional<Bytes> fixedReply(SessionState&, Request&, Outcome&);
+    std::optional<Bytes> taskReply(SessionState&, Request&, Outcome&);
 
     const Ban* activeBan(const std::string& accountId) const;
     Account* accountOfToken(const std::string& token);
@@ -94,6 +96,7 @@ private:
     std::set<int> silent_;
     std::map<int, long> received_;  // requests per block
     std::array<bool, 7> redDots_{};
+    TaskReplies tasks_;  // task and achievement progress by account
     std::int64_t nextRoleId_ = 100001;
     std::uint64_t tokenState_ = 0;
 };

@@ -1,0 +1,72 @@
+#pragma once
+// The task claims and pushes: the main-line claim (block 1700 command 2), the daily-task claim
+// and the activity-chest claim (block 8000 commands 2 and 3), and the pushes 30013 (the current
+// main task changed) and 30015 (one daily task changed). The info requests of both blocks, the
+// two records and their readers are the main-city preload's (message/preload), which reads them
+// at every login; the writers here mirror those readers field for field.
+
+#include "client/message/MsgData.h"
+#include "client/message/ProtocolManager.h"
+#include "client/message/preload/preloadMsgs.h"
+#include "client/message/records/p_award.h"
+#include "platform/engine/Context.h"
+
+#include <cstdint>
+
+namespace game {
+
+inline constexpr int kMainTaskBlock = 1700;
+inline constexpr int kDayTaskBlock = 8000;
+
+// Write the fields in the order their readers take them; no request sends them.
+void p_mainTask_write(host::ByteBuffer& buffer, const p_mainTask& record);
+void p_dayTask_write(host::ByteBuffer& buffer, const p_dayTask& record);
+
+struct sc_MainTask_GET_AWARD : MsgData {  // 1702: the reward, then the task current after it
+    p_award award;
+    p_mainTask mainTask;
+    void toJson(nlohmann::json& out) const override;
+};
+struct sc_DayTask_GET_AWARD : MsgData {  // 8002: the points, the claimed task's record, the reward
+    std::int32_t activePoint = 0;
+    p_dayTask dayTask;
+    p_award award;
+    void toJson(nlohmann::json& out) const override;
+};
+struct sc_DayTask_GET_ACTIVE_POINT_AWARD : MsgData {  // 8003
+    p_award award;
+    void toJson(nlohmann::json& out) const override;
+};
+struct sc_broadcast_refreshMainTask : MsgData {  // 30013
+    p_mainTask mainTask;
+    void toJson(nlohmann::json& out) const override;
+};
+struct sc_broadcast_resetDayTask : MsgData {  // 30015
+    p_dayTask dayTask;
+    void toJson(nlohmann::json& out) const override;
+};
+
+struct TaskRequestModules {
+    RequestModule message_cs_MainTask_GET_AWARD{kMainTaskBlock, "message_cs_MainTask_GET_AWARD", 0, {}};
+    RequestModule message_cs_DayTask_GET_AWARD{kDayTaskBlock, "message_cs_DayTask_GET_AWARD", 0, {}};
+    RequestModule message_cs_DayTask_GET_ACTIVE_POINT_AWARD{
+        kDayTaskBlock, "message_cs_DayTask_GET_ACTIVE_POINT_AWARD", 0, {}};
+};
+inline constexpr engine::Singleton<TaskRequestModules> taskRequests{};
+
+// Starts a claim request on the module: the command, then (when `field` is given) one 16-bit
+// value, logged under that name. The achievement claim uses it too.
+BuiltRequest buildClaimRequest(RequestModule& module, int type, const char* field, std::int16_t value);
+
+// The server claims whatever task is current: nothing follows the command.
+BuiltRequest cs_MainTask_GET_AWARD(int type);
+// Command 2 with a daily task's kind, command 3 with a chest's sid (10, 30, 60, 100, 140).
+BuiltRequest cs_DayTask_GET_AWARD(int type, std::int16_t value);
+// The same bytes as the chest claim through cs_DayTask_GET_AWARD; no window sends it.
+BuiltRequest cs_DayTask_GET_ACTIVE_POINT_AWARD(int type, std::int16_t sid);
+
+// The push handlers: store first, then the event the dots and the open windows follow.
+void message_sc_broadcast_refreshMainTask_callBack(const sc_broadcast_refreshMainTask& push);
+void message_sc_broadcast_resetDayTask_callBack(const sc_broadcast_resetDayTask& push);
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#pragma once
+// The sandbox's task and achievement state, one per account, and its answers to the task
+// blocks: the main task (1700: info 1, claim 2), the daily tasks (8000: info 1, task claim 2,
+// chest claim 3) and the achievements (7900: info 1, claim 2). A new role starts with its first
+// main task done, several daily tasks done or under way and one chest reached, and achievement
+// categories on both sides of the hundred-million mark, so every window has something to claim.
+
+#include "Protocol.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sandbox {
+
+struct TaskProgress {
+    struct Main {
+        std::int32_t sid = 101;
+        std::int64_t value = 0;
+        bool getAward = false;
+    } main;
+    struct Day {
+        std::int32_t sid, kind;
+        std::int64_t value;
+        bool getAward;
+        std::int32_t points;
+    };
+    std::int32_t activePoint = 0;
+    std::vector<std::int32_t> chests;  // claimed chest sids
+    std::vector<Day> days;
+    struct Achievement {
+        std::int32_t sid, kind;
+        std::int64_t value;
+        bool getAward;
+    };
+    std::vector<Achievement> achievements;
+};
+
+class TaskReplies {
+public:
+    // Whether (block, command) is one of the requests above.
+    static bool serves(int block, int command);
+    // The whole reply body, or nothing when the request is not one of them.
+    std::optional<Bytes> answer(const std::string& accountId, Request& request);
+
+private:
+    TaskProgress& of(const std::string& accountId);
+    std::map<std::string, TaskProgress> byAccount_;
+};
+
+}  // namespace sandbox
