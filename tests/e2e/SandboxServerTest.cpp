@@ -272,11 +272,6 @@ TEST_F(SandboxServerTest, PreloadAndEntryRepliesAreWellFormed) {
             for (int i = 0; i < n; ++i) b.WriteShort(0);
         };
     };
-    auto pointsAndTwoLists = [](host::ByteBuffer& b) {
-        b.WriteInt(0);
-        b.WriteShort(0);
-        b.WriteShort(0);
-    };
     const std::vector<FixedReply> cases = {
         {"children", 5000, 0, none, lists(1)},
         {"stage", 7500, 1, none,

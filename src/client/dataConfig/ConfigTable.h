@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -60,13 +61,25 @@ public:
     }
     NumForm form() const { return form_; }
 
+    // An input iterator over the elements as doubles, so standard algorithms and containers take it.
     class Iterator {
     public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = double;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = double;
+
         Iterator(const NumList* list, std::size_t i) : list_(list), i_(i) {}
         double operator*() const { return (*list_)[i_]; }
         Iterator& operator++() {
             ++i_;
             return *this;
+        }
+        Iterator operator++(int) {
+            Iterator before = *this;
+            ++i_;
+            return before;
         }
         bool operator==(const Iterator& o) const { return i_ == o.i_; }
         bool operator!=(const Iterator& o) const { return i_ != o.i_; }

@@ -14,6 +14,7 @@
 #include "client/gameData/StoreHooks.h"
 #include "client/gameData/gameDataManager.h"
 #include "client/gameData/itemData.h"
+#include "client/gameData/career/shiTuZhiLvData.h"
 #include "client/gameData/mainCity/mainCityData.h"
 #include "client/message/house/houseMsgs.h"
 #include "client/message/player/governmentMsgs.h"
@@ -354,15 +355,28 @@ void UIHouse::onNewWifeClick() {
 }
 
 void UIHouse::onMainLineTaskClicked() {
-    uiMgr->openUIWith("UIZhuxianrenwu", true, std::static_pointer_cast<UIHouse>(shared_from_this()));
+    uiMgr->openUIWith(
+        "UIZhuxianrenwu", true,
+        std::weak_ptr<MainTaskPanelHost>(std::static_pointer_cast<UIHouse>(shared_from_this())));
+}
+
+void UIHouse::setMainTaskFingerTimer(double seconds) {
+    mainTaskFingerTimer = seconds;
+    refresh();
+}
+
+void UIHouse::refreshMainTaskBar() {
+    refresh();
 }
 
 void UIHouse::syncMsgData() {
     gameTools::sendMsg(cs_SevenSign_GET_INFO, std::tuple{1}, [](const MsgData& data) {
-        if (const auto& set = preloadHooks->setShiTuActivityData) set(data);
+        if (const auto* reply = msgAs<sc_SevenSign_GET_INFO>(data))
+            shiTuZhiLvData->setShiTuActivityData(*reply);
     });
     gameTools::sendMsg(cs_SevenSign_GET_INFO_ROUND_B, std::tuple{11}, [](const MsgData& data) {
-        if (const auto& set = preloadHooks->setShiTuActivityData2) set(data);
+        if (const auto* reply = msgAs<sc_SevenSign_GET_INFO>(data))
+            shiTuZhiLvData->setShiTuActivityData2(*reply);
     });
 }
 

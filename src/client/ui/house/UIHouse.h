@@ -17,6 +17,7 @@
 
 #include "client/gameData/house/houseData.h"
 #include "client/ui/UIBase.h"
+#include "client/ui/task/UIZhuxianrenwu.h"
 
 #include <cstdint>
 #include <memory>
@@ -36,7 +37,7 @@ namespace game {
 struct MsgData;
 class UIMainCityBottom;
 
-class UIHouse final : public UIBase {
+class UIHouse final : public UIBase, public MainTaskPanelHost {
 public:
     static constexpr double kRefreshInterval = 3.0;  // seconds of frame time
     static constexpr std::int32_t kStewardOutfit = 5502;
@@ -72,6 +73,9 @@ public:
     void onClickHuanYiFangBtnClick();
     void onNewWifeClick();
     void onMainLineTaskClicked();
+    // The main-line task panel's calls after a claim.
+    void setMainTaskFingerTimer(double seconds) override;
+    void refreshMainTaskBar() override;
 
     // Re-decides the gated entries; nothing before the first start or after a close.
     void refreshNpc();
