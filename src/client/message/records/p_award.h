@@ -46,7 +46,7 @@ struct p_award : MsgRecord {
     std::vector<std::int32_t> menkeSkin;
     std::vector<std::int32_t> wifeSkin;
 
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 // Reads one reward record; the buffer is left just behind it. On a short message the buffer is
