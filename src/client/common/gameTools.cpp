@@ -234,16 +234,19 @@ private:
 
     // Appends straight into the string's storage: std::string's own append is not inlined, and a
     // line is a few hundred small pieces.
-    void put(const char* p, std::size_t n) {
-        if (len_ + n > out_.size()) out_.resize(std::max(out_.size() * 2, len_ + n + 256));
+    [[gnu::always_inline]] void put(const char* p, std::size_t n) {
+        if (len_ + n > out_.size()) [[unlikely]]
+            grow(n);
         std::memcpy(out_.data() + len_, p, n);
         len_ += n;
     }
-    void put(std::string_view v) { put(v.data(), v.size()); }
-    void put(char c) {
-        if (len_ == out_.size()) out_.resize(out_.size() * 2 + 256);
+    [[gnu::always_inline]] void put(std::string_view v) { put(v.data(), v.size()); }
+    [[gnu::always_inline]] void put(char c) {
+        if (len_ == out_.size()) [[unlikely]]
+            grow(1);
         out_[len_++] = c;
     }
+    void grow(std::size_t n) { out_.resize(std::max(out_.size() * 2, len_ + n + 256)); }
 
     std::string& out_;
     std::size_t len_;

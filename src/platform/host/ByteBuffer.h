@@ -36,9 +36,9 @@ public:
     // Inline: a decoder makes dozens of these reads a message.
     std::int8_t ReadByte() { return take(1) ? static_cast<std::int8_t>(data_[pos_++]) : 0; }
     bool ReadBoolean() { return take(1) ? data_[pos_++] != 0 : false; }
-    std::int16_t ReadShort() { return take(2) ? static_cast<std::int16_t>(getBE(2)) : 0; }
-    std::int32_t ReadInt() { return take(4) ? static_cast<std::int32_t>(getBE(4)) : 0; }
-    std::int64_t ReadLong() { return take(8) ? static_cast<std::int64_t>(getBE(8)) : 0; }
+    std::int16_t ReadShort() { return take(2) ? static_cast<std::int16_t>(getBE<2>()) : 0; }
+    std::int32_t ReadInt() { return take(4) ? static_cast<std::int32_t>(getBE<4>()) : 0; }
+    std::int64_t ReadLong() { return take(8) ? static_cast<std::int64_t>(getBE<8>()) : 0; }
     float ReadFloat();
     std::string ReadUTF();
     // A list count: ReadShort, where a negative count fails the buffer and gives 0.
@@ -71,8 +71,16 @@ private:
         }
         return true;
     }
+    // The width is a template argument so the loop unrolls into one load and a byte swap.
+    template <int Width>
+    std::uint64_t getBE() {
+        const std::uint8_t* p = data_.data() + pos_;
+        pos_ += Width;
+        std::uint64_t v = 0;
+        for (int i = 0; i < Width; ++i) v = (v << 8) | p[i];
+        return v;
+    }
     std::uint64_t getBE(int width) {
-        // Through a local pointer, so the compiler keeps the bytes in registers.
         const std::uint8_t* p = data_.data() + pos_;
         pos_ += static_cast<std::size_t>(width);
         std::uint64_t v = 0;

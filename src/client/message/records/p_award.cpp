@@ -6,6 +6,11 @@ namespace game {
 
 p_award p_award_read(host::ByteBuffer& b) {
     p_award r;
+    p_award_readInto(b, r);
+    return r;
+}
+
+void p_award_readInto(host::ByteBuffer& b, p_award& r) {
     r.reasonType = b.ReadInt();
     r.state = b.ReadInt();
     r.money = b.ReadLong();
@@ -40,7 +45,6 @@ p_award p_award_read(host::ByteBuffer& b) {
     r.gm_level_exp = b.ReadInt();
     r.menkeSkin = recordRead::ints(b);
     r.wifeSkin = recordRead::ints(b);
-    return r;
 }
 
 bool p_award::visitFields(FieldVisitor& v) const {
