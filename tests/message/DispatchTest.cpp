@@ -380,7 +380,8 @@ TEST_F(Dispatch, BytesAfterTheKnownFieldsAreDeliveredAndLoggedOncePerKey) {
     EXPECT_EQ(ok.successResults, std::vector<int>{0});
     EXPECT_EQ(ok.values, std::vector<std::int32_t>{77});
     EXPECT_EQ(protocol().communiCallBack.count(5), 0u);
-    EXPECT_EQ(shown().last(game::uiHookName::kCloseConnnecting)->uniqueId, 5) << "the wait ends";
+    ASSERT_NE(shown().last(game::uiHookName::kCloseConnnecting), nullptr) << "the wait ends";
+    EXPECT_EQ(shown().last(game::uiHookName::kCloseConnnecting)->uniqueId, 5);
 
     // A failure result followed by bytes reaches the failure callback ...
     Calls refused;
@@ -391,6 +392,7 @@ TEST_F(Dispatch, BytesAfterTheKnownFieldsAreDeliveredAndLoggedOncePerKey) {
     // ... or, without one, the common failure handler's toast.
     pm::addListener(7, {}, {}, kProbeKey);
     feed(withTail(probeReply(7, 5), 3));
+    ASSERT_NE(shown().last(game::uiHookName::kAlert), nullptr);
     EXPECT_EQ(shown().last(game::uiHookName::kAlert)->text, "错误码：5");
 
     // A push with one byte more still reaches its handler.
