@@ -7,11 +7,14 @@
 // A write that cannot be encoded (a text over 65,535 bytes) writes an empty text in its place so
 // the message keeps its shape, logs, and marks the buffer failed so it is never sent.
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace host {
@@ -71,13 +74,23 @@ private:
         }
         return true;
     }
-    // The width is a template argument so the loop unrolls into one load and a byte swap.
+    // One load and, on a little-endian machine, one byte swap.
     template <int Width>
     std::uint64_t getBE() {
-        const std::uint8_t* p = data_.data() + pos_;
+        using U = std::conditional_t<Width == 8, std::uint64_t,
+                                     std::conditional_t<Width == 4, std::uint32_t, std::uint16_t>>;
+        static_assert(sizeof(U) == Width);
+        U v;
+        std::memcpy(&v, data_.data() + pos_, Width);
         pos_ += Width;
-        std::uint64_t v = 0;
-        for (int i = 0; i < Width; ++i) v = (v << 8) | p[i];
+        if constexpr (std::endian::native == std::endian::little) {
+            if constexpr (Width == 8)
+                v = __builtin_bswap64(v);
+            else if constexpr (Width == 4)
+                v = __builtin_bswap32(v);
+            else
+                v = __builtin_bswap16(v);
+        }
         return v;
     }
     std::uint64_t getBE(int width) {
