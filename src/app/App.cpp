@@ -205,6 +205,8 @@ int App::runConsole() {
                 inputOpen = false;
                 console.endOfInput();
             }
+            // A command answered between frames may have logged: write it out now.
+            engine::Context::current().get<engine::Logger>().flush();
             if (quitting_) break;
             if (options_.virtualTime && !console.busy()) continue;
         } else if (options_.virtualTime && !console.busy()) {

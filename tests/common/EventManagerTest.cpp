@@ -4,6 +4,8 @@
 #include "common/CommonTestSupport.h"
 
 #include <any>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -69,11 +71,20 @@ TEST_F(EventManagerTest, KeyWhoseHandlersWereAllRemovedCallsNothingAndLogsNothin
     EXPECT_FALSE(log().contains("has not been registered"));
 }
 
-TEST_F(EventManagerTest, UnregisteredKeyOnlyWarnsWithItsKey) {
+// A push that nobody listens to yet may come thousands of times: one warning per key.
+TEST_F(EventManagerTest, UnregisteredKeyWarnsOncePerKey) {
     log().clearCaptured();
-    eventMgr->broadcastEvent(777, false, 1);
-    ASSERT_EQ(log().captured().size(), 1u);
-    EXPECT_EQ(log().captured()[0], "W dispatchEvent : eventKey '777' has not been registered");
+    for (int i = 0; i < 30000; ++i) eventMgr->broadcastEvent(777, false, i);
+    eventMgr->broadcastEvent(778);
+    eventMgr->broadcastEvent(777);
+    EXPECT_EQ(log().captured(),
+              (std::vector<std::string>{"W dispatchEvent : eventKey '777' has not been registered",
+                                        "W dispatchEvent : eventKey '778' has not been registered"}));
+    // A key that has listeners later is served as usual.
+    int seen = -1;
+    eventMgr->registerEvent(777, [&](const EventParams& p) { seen = paramOf(p); });
+    eventMgr->broadcastEvent(777, false, 5);
+    EXPECT_EQ(seen, 5);
 }
 
 TEST_F(EventManagerTest, IsRemoveCallsEachHandlerOnceThenTheKeyIsGone) {
@@ -137,7 +148,22 @@ TEST(EventType, NamesAreFoundByKeyAndRechargeNumbersAreNotEvents) {
     EXPECT_EQ(game::EventType::name(game::EventType::EnterGame), "EnterGame");
     EXPECT_EQ(game::EventType::name(game::EventType::UserDisconnectFinished), "UserDisconnectFinished");
     for (int kind : game::EventType::kRechargeKindKeys) EXPECT_EQ(game::EventType::name(kind), "") << kind;
-    EXPECT_EQ(std::size(game::EventType::kAll), 83u);
+}
+
+// Events and recharge kinds share one key space: a handler of one must never hear the other.
+TEST(EventType, NoKeyCollidesWithAnotherOrWithARechargeKind) {
+    std::map<int, std::string> owner;
+    std::set<std::string> names;
+    for (const auto& e : game::EventType::kAll) {
+        const auto [it, fresh] = owner.emplace(e.value, std::string(e.name));
+        EXPECT_TRUE(fresh) << e.name << " has the key " << e.value << " of " << it->second;
+        EXPECT_TRUE(names.insert(std::string(e.name)).second) << "two events named " << e.name;
+        EXPECT_NE(e.value, 0) << e.name;
+    }
+    for (int kind : game::EventType::kRechargeKindKeys) {
+        const auto [it, fresh] = owner.emplace(kind, "recharge kind " + std::to_string(kind));
+        EXPECT_TRUE(fresh) << "recharge kind " << kind << " collides with " << it->second;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 namespace {
 
 namespace gameTools = game::gameTools;
@@ -25,18 +29,51 @@ struct SecretRecord : game::MsgRecord {
     }
 };
 
-TEST_F(LoggingTest, SecretsAreWrittenByNameOnlyAtAnyDepth) {
+// The same secrets, described through visitFields (the path every converted record takes).
+struct VisitedSecretRecord : game::MsgRecord {
+    struct Member : game::MsgRecord {
+        std::int64_t id = 7;
+        std::string gameToken = "game-secret-3";
+        bool visitFields(game::FieldVisitor& v) const override {
+            v("id", id);
+            v("gameToken", gameToken);
+            return true;
+        }
+    };
+    bool visitFields(game::FieldVisitor& v) const override {
+        v("account", std::string("alice"));
+        v("password", std::string("hunter2-top"));
+        v("sdkTokens", std::vector<std::string>{"sdk-secret-1", "sdk-secret-2"});
+        v("members", std::vector<Member>(1));
+        v("note", std::string("two\nlines\t\\"));
+        v("rate", 0.5);
+        v("open", true);
+        return true;
+    }
+};
+
+TEST_F(LoggingTest, MessageLogIsOnePlainLineWithSecretsByNameOnlyAtAnyDepth) {
     gameTools::printMsg(12, SecretRecord{});
-    ASSERT_EQ(log().captured().size(), 1u);
-    const std::string& line = log().captured()[0];
-    EXPECT_EQ(line.rfind("W <color=green>msg print : '12' \n ", 0), 0u) << line;
-    EXPECT_NE(line.find("account: alice\n"), std::string::npos) << line;
-    EXPECT_NE(line.find("password\n"), std::string::npos) << line;
-    EXPECT_NE(line.find("sdkToken\n"), std::string::npos) << line;
-    EXPECT_NE(line.find("gameToken\n"), std::string::npos) << line;
-    EXPECT_NE(line.find("id: 7\n"), std::string::npos) << line;
-    for (const char* secret : {"hunter2-top", "sdk-secret-1", "game-secret-3", "mixed-case-secret"})
-        EXPECT_EQ(line.find(secret), std::string::npos) << secret << " leaked: " << line;
+    gameTools::printMsg(13, VisitedSecretRecord{});
+    EXPECT_EQ(log().captured(),
+              (std::vector<std::string>{
+                  "W msg print : '12' account: alice, alliance: {members: [{gameToken, id: 7}], name: Moon, "
+                  "settings: {deep: {Password}}}, password, sdkToken",
+                  "W msg print : '13' account: alice, password, sdkTokens, members: [{id: 7, gameToken}], "
+                  "note: two\\nlines\\t\\\\, rate: 0.5, open: true"}));
+    for (const std::string& line : log().captured()) {
+        for (const char* secret :
+             {"hunter2-top", "sdk-secret-1", "sdk-secret-2", "game-secret-3", "mixed-case-secret"})
+            EXPECT_EQ(line.find(secret), std::string::npos) << secret << " leaked: " << line;
+    }
+}
+
+TEST_F(LoggingTest, VisitedFieldsGiveTheSameJsonAsBefore) {
+    nlohmann::json j;
+    VisitedSecretRecord{}.toJson(j);
+    EXPECT_EQ(j, nlohmann::json::parse(R"({"account":"alice","password":"hunter2-top",
+        "sdkTokens":["sdk-secret-1","sdk-secret-2"],"members":[{"id":7,"gameToken":"game-secret-3"}],
+        "note":"two\nlines\t\\","rate":0.5,"open":true})"));
 }
 
 TEST_F(LoggingTest, PrintTableNestsOneSpaceDeeperAndHidesSecrets) {
@@ -51,9 +88,7 @@ TEST_F(LoggingTest, PrintTableNestsOneSpaceDeeperAndHidesSecrets) {
 TEST_F(LoggingTest, PushLabelStandsInForTheUniqueId) {
     gameTools::printMsg(gameTools::pushMsgLabel(30006), game::MsgData{});
     ASSERT_EQ(log().captured().size(), 1u);
-    EXPECT_NE(log().captured()[0].find("msg print : '广播消息 : 30006' \n result: 0\n</color>"),
-              std::string::npos)
-        << log().captured()[0];
+    EXPECT_EQ(log().captured()[0], "W msg print : '广播消息 : 30006' result: 0");
 }
 
 TEST_F(LoggingTest, SwitchesOffMeanNothingIsWritten) {

@@ -5,12 +5,15 @@
 
 #include "client/common/EventType.h"
 #include "client/common/gameTools.h"
+#include "client/common/sendMsg.h"
 #include "client/framework/eventManager.h"
 #include "client/framework/gameMain.h"
 #include "client/framework/hooks.h"
 #include "client/framework/levelManager.h"
+#include "client/framework/uiManager.h"
 #include "client/gameData/gameDataManager.h"
 #include "client/message/ProtocolManager.h"
+#include "client/ui/UIConnecting.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +87,13 @@ TEST_F(GameMainTest, HeartbeatCountsLoggedInFrameTimeOnly) {
     const FakeNetwork::Header h = net_.header(net_.sentCount() - 1);
     EXPECT_EQ(h.commandType, 0);
     EXPECT_EQ(net_.fields(net_.sentCount() - 1).remaining(), 0u) << "the heartbeat has no fields";
-    EXPECT_TRUE(game::uiHookLog->calls().empty()) << "no wait mask, no popup";
+    // Sent without the request-wait mask: it holds no id, is not shown and takes no touch.
+    const auto mask = game::uiMgr->getUIAs<game::UIConnecting>("UIConnecting");
+    ASSERT_NE(mask, nullptr);
+    EXPECT_EQ(mask->pendingCount(), 0);
+    EXPECT_FALSE(mask->isShowing);
+    EXPECT_FALSE(game::gameTools::isInputBlocked());
+    EXPECT_EQ(game::uiHookLog->count(game::uiHookName::kAlert), 0u) << "no popup";
 
     EXPECT_EQ(frames(20, 0.5), 0u);
     EXPECT_EQ(frames(1, 0.5), 1u) << "then every 10 s";

@@ -1,6 +1,7 @@
 // The dispatcher: reply keys, pushes, unknown keys, delivery to listeners, the common failure
 // handler, the three replies it reads itself, unique ids, and the two protections: a stale reply
-// never answers a newer request of another key, and a malformed message changes nothing.
+// never answers a newer request of another key, a message that ends early changes nothing, and
+// bytes after the known fields are ignored (logged once per key).
 
 #include "message/ClientTestSupport.h"
 
@@ -314,23 +315,13 @@ TEST_F(Dispatch, StaleReplyDoesNotAnswerANewerRequestOfAnotherKey) {
     EXPECT_EQ(fresh.successResults, std::vector<int>{0});
 }
 
-// A message that ends early or leaves bytes unread changes nothing; the next one is read normally.
+// A message that ends early changes nothing; the next one is read normally.
 TEST_F(Dispatch, MalformedMessageIsDroppedWhole) {
     auto truncated = [](std::size_t cut) {
         host::ByteBuffer full = probeReply(5, 0, 1, "abcdef");
         std::vector<std::uint8_t> bytes = full.bytes();
         bytes.resize(bytes.size() - cut);
         return host::ByteBuffer(std::move(bytes));
-    };
-    auto trailing = [] {
-        host::ByteBuffer b = probeReply(5, 0);
-        b.WriteByte(0);
-        return b;
-    };
-    auto failureWithTail = [] {
-        host::ByteBuffer b = probeReply(5, 7);
-        b.WriteInt(1);
-        return b;
     };
     auto cutHead = [] {
         std::vector<std::uint8_t> bytes = FakeNetwork::replyHead(kProbeBlock, 5, kProbeCommand, 0).bytes();
@@ -346,8 +337,6 @@ TEST_F(Dispatch, MalformedMessageIsDroppedWhole) {
         {"text cut short", truncated(2), "key 7902"},
         {"int cut short", truncated(10), "key 7902"},
         {"result missing", cutHead(), "key 7902"},
-        {"one byte left", trailing(), "leaves 1 bytes unread"},
-        {"fields after a failure", failureWithTail(), "leaves 4 bytes unread"},
         {"header cut short", host::ByteBuffer(std::vector<std::uint8_t>{0x1e, 0xdc, 0, 0}),
          "shorter than its header"},
         {"empty", host::ByteBuffer(), "shorter than its header"},
@@ -368,6 +357,65 @@ TEST_F(Dispatch, MalformedMessageIsDroppedWhole) {
         feed(probeReply(5, 0, 9));
         EXPECT_EQ(calls.values, std::vector<std::int32_t>{9}) << "the next message is read normally";
     }
+}
+
+// A newer server may append fields: what the decoder knows is delivered, and the extra is logged
+// once per key however often it comes.
+TEST_F(Dispatch, BytesAfterTheKnownFieldsAreDeliveredAndLoggedOncePerKey) {
+    const std::string extraReply =
+        "W message id 7900 itype 2 key 7902 (message_sc_probe) carries 3 bytes after its fields; "
+        "delivered, the extra ignored (logged once)";
+    const std::string extraPush =
+        "W message id 30003 itype 0 key 30003 (message_sc_broadcast_probe) carries 1 bytes after its "
+        "fields; delivered, the extra ignored (logged once)";
+    auto withTail = [](host::ByteBuffer b, int extra) {
+        for (int i = 0; i < extra; ++i) b.WriteByte(static_cast<std::int8_t>(i + 1));
+        return b;
+    };
+
+    // A success reply with three bytes more than its fields.
+    Calls ok;
+    pm::addListener(5, ok.success(), ok.failed(), kProbeKey);
+    feed(withTail(probeReply(5, 0, 77), 3));
+    EXPECT_EQ(ok.successResults, std::vector<int>{0});
+    EXPECT_EQ(ok.values, std::vector<std::int32_t>{77});
+    EXPECT_EQ(protocol().communiCallBack.count(5), 0u);
+    ASSERT_NE(shown().last(game::uiHookName::kCloseConnnecting), nullptr) << "the wait ends";
+    EXPECT_EQ(shown().last(game::uiHookName::kCloseConnnecting)->uniqueId, 5);
+
+    // A failure result followed by bytes reaches the failure callback ...
+    Calls refused;
+    pm::addListener(6, refused.success(), refused.failed(), kProbeKey);
+    feed(withTail(probeReply(6, 7), 3));
+    EXPECT_EQ(refused.failedResults, std::vector<int>{7});
+    EXPECT_TRUE(refused.successResults.empty());
+    // ... or, without one, the common failure handler's toast.
+    pm::addListener(7, {}, {}, kProbeKey);
+    feed(withTail(probeReply(7, 5), 3));
+    ASSERT_NE(shown().last(game::uiHookName::kAlert), nullptr);
+    EXPECT_EQ(shown().last(game::uiHookName::kAlert)->text, "错误码：5");
+
+    // A push with one byte more still reaches its handler.
+    host::ByteBuffer push = FakeNetwork::pushHead(kProbePush);
+    push.WriteLong(5'000'000'000);
+    feed(withTail(std::move(push), 1));
+    host::ByteBuffer again = FakeNetwork::pushHead(kProbePush);
+    again.WriteLong(6);
+    feed(withTail(std::move(again), 1));
+    EXPECT_EQ(ctx_.get<PushLog>().money, (std::vector<std::int64_t>{5'000'000'000, 6}));
+
+    // Three replies and two pushes with extra bytes: one line for each key.
+    std::vector<std::string> extraLines;
+    for (const std::string& line : log().captured())
+        if (line.find("after its fields") != std::string::npos) extraLines.push_back(line);
+    EXPECT_EQ(extraLines, (std::vector<std::string>{extraReply, extraPush}));
+
+    // A reply without extra bytes logs nothing of the kind.
+    log().clearCaptured();
+    pm::addListener(8, ok.success(), ok.failed(), kProbeKey);
+    feed(probeReply(8, 0, 1));
+    EXPECT_EQ(ok.values, (std::vector<std::int32_t>{77, 1}));
+    EXPECT_FALSE(log().contains("after its fields"));
 }
 
 TEST_F(Dispatch, PushWithNegativeListCountIsDropped) {

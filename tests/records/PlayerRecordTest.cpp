@@ -36,7 +36,10 @@ TEST_F(PlayerRecord, EveryFieldIsReadInOrder) {
     EXPECT_EQ(b.remaining(), 0u);
     nlohmann::json got = nlohmann::json::object();
     r.toJson(got);
-    EXPECT_EQ(got, w.json()) << got.dump();
+    nlohmann::json want = w.json();
+    want["userName"] = "******";  // the game token role creation sent: never shown
+    EXPECT_EQ(got, want) << got.dump();
+    EXPECT_EQ(r.userName, "acct") << "read and kept";
     EXPECT_EQ(r.id, kBig);
     EXPECT_EQ(r.gold, 3'000'000'000LL);
 }

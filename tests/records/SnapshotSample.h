@@ -16,6 +16,7 @@ struct SnapshotShape {
     std::int32_t serverId = 7;
     std::int64_t id = kBig;
     std::string name = "王大人";
+    std::string userName = "acct";
     std::int64_t money = kBig + 100;
     std::int64_t gold = 3'000'000'000LL;
     std::int32_t vipLv = 2;
@@ -43,7 +44,7 @@ inline RecordWriter snapshot(const SnapshotShape& s = {}) {
         .i64("id", s.id)
         .str("name", s.name)
         .str("userId", "u-1")
-        .str("userName", "acct");
+        .str("userName", s.userName);
     w.str("head", "head_1").i64("money", s.money).i64("gold", s.gold).i32("vipLv", s.vipLv).i32("vipExp", 50);
     w.i32("governmentLevel", s.governmentLevel).i32("newLevel", s.newLevel).i32("exp", s.exp).i8("sex", 2);
     w.i64("createTime", 1'690'000'000'000LL).i64("food", 1000).i64("soldier", 2000).i64("power", s.power);

@@ -7,10 +7,12 @@
 #include "client/common/sendMsg.h"
 #include "client/framework/levelManager.h"
 #include "client/framework/sdkManager.h"
+#include "client/framework/uiManager.h"
 #include "client/gameData/gameDataManager.h"
 #include "client/message/login/loginMsgs.h"
 #include "client/message/preload/preloadMsgs.h"
 #include "client/scene/MainCityScene.h"
+#include "client/ui/UIConnecting.h"
 #include "login/LoginTestSupport.h"
 #include "platform/host/LocalStore.h"
 #include "platform/host/SdkBridges.h"
@@ -95,9 +97,16 @@ TEST_F(SceneChangeTest, TheMainCityOpensTheLoadingWindowWithTheWholePreloadList)
     }
     host::ByteBuffer chat = net_.fields(12);
     EXPECT_EQ(chat.ReadLong(), 1'700'000'123'750) << "own-server chat older than the moment of entry";
-    EXPECT_TRUE(game::uiHookLog->calls().empty() ||
-                !game::uiHookLog->last(game::uiHookName::kCloseConnnecting))
-        << "no wait mask";
+    // The preloads go out without the request-wait mask: it holds no id and takes no touch.
+    const auto mask = game::uiMgr->getUIAs<game::UIConnecting>("UIConnecting");
+    ASSERT_NE(mask, nullptr);
+    EXPECT_EQ(mask->pendingCount(), 0);
+    EXPECT_FALSE(mask->isShowing);
+    EXPECT_FALSE(game::gameTools::isInputBlocked());
+    // The same check sees a request that does go through the mask.
+    game::gameTools::sendMsg(game::cs_exit(0));
+    EXPECT_EQ(mask->pendingCount(), 1);
+    EXPECT_TRUE(mask->isShowing);
 
     // Each change to the main city builds a new list with new unique ids.
     const int firstId = list[0].doFuncArgs.uniqueId;

@@ -6,7 +6,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cstring>
+#include <system_error>
 #include <exception>
 
 namespace game {
@@ -33,10 +37,35 @@ void logInfo(std::string_view msg) {
     engine::logInfo(msg);
 }
 
+namespace {
+
+char asciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+}
+
+// Whether `lower` (lower case) starts at name[i], in any case.
+bool matchesAt(std::string_view name, std::size_t i, std::string_view lower) {
+    if (name.size() - i < lower.size()) return false;
+    for (std::size_t j = 0; j < lower.size(); ++j)
+        if (asciiLower(name[i + j]) != lower[j]) return false;
+    return true;
+}
+
+}  // namespace
+
 bool isSecretField(std::string_view name) {
-    std::string lower(name);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower.find("password") != std::string::npos || lower.find("token") != std::string::npos;
+    // Runs for every field the message log writes: one pass, no allocation, no locale. Both words
+    // have an 'o', which few names have in the right place, so only those spots are looked at.
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (asciiLower(name[i]) != 'o') continue;
+        if (i >= 1 && matchesAt(name, i - 1, "token")) return true;
+        if (i >= 5 && matchesAt(name, i - 5, "password")) return true;
+    }
+    return false;
+}
+
+std::string maskSecret(std::string_view value) {
+    return value.empty() ? std::string() : std::string("******");
 }
 
 namespace {
@@ -76,18 +105,180 @@ void dumpTable(const nlohmann::json& tab, const std::string& indent, std::vector
     });
 }
 
-void writeMsg(const std::string& idText, const MsgRecord& data) {
-    if (!gameDef->MsgLogEnable) return;
-    std::string body;
-    try {
+// Writes a message's fields as one line: "a: 1, b: {c: x}, d: [1, 2]". A secret field is written
+// by its name alone, whatever it holds. Texts are escaped so a line break in a value cannot start
+// a new log line.
+class LineWriter final : public FieldVisitor {
+public:
+    explicit LineWriter(std::string& out) : out_(out), len_(out.size()) {}
+    ~LineWriter() { out_.resize(len_); }
+    LineWriter(const LineWriter&) = delete;
+    LineWriter& operator=(const LineWriter&) = delete;
+
+    void integer(std::string_view name, std::int64_t v) override {
+        if (!key(name)) return;
+        char buf[24];
+        const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+        (void)ec;
+        put(buf, static_cast<std::size_t>(end - buf));
+    }
+    void number(std::string_view name, double v) override {
+        if (!key(name)) return;
+        char buf[32];
+        const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+        if (ec == std::errc()) put(buf, static_cast<std::size_t>(end - buf));
+    }
+    void boolean(std::string_view name, bool v) override {
+        if (!key(name)) return;
+        if (v)
+            put("true", 4);
+        else
+            put("false", 5);
+    }
+    void text(std::string_view name, std::string_view v) override {
+        if (key(name)) escaped(v);
+    }
+    void beginList(std::string_view name) override {
+        if (skipping_ || !key(name)) {
+            ++skipping_;
+            return;
+        }
+        put('[');
+        first_ = true;
+    }
+    void endList() override {
+        if (skipping_) {
+            --skipping_;
+            return;
+        }
+        put(']');
+        first_ = false;
+    }
+    void record(std::string_view name, const MsgRecord& r) override {
+        if (!key(name)) return;
+        const std::size_t start = len_;
+        put('{');
+        first_ = true;
+        if (r.visitFields(*this)) {
+            put('}');
+        } else {
+            len_ = start;
+            nlohmann::json j = nlohmann::json::object();
+            r.toJson(j);
+            jsonValue(j);
+        }
+        first_ = false;
+    }
+
+    // A value built by toJson, written the same way.
+    void jsonValue(const nlohmann::json& v) {
+        if (v.is_object()) {
+            put('{');
+            first_ = true;
+            for (auto it = v.begin(); it != v.end(); ++it)
+                if (key(it.key())) jsonValue(it.value());
+            put('}');
+        } else if (v.is_array()) {
+            put('[');
+            first_ = true;
+            for (const auto& e : v)
+                if (key({})) jsonValue(e);
+            put(']');
+        } else if (v.is_string()) {
+            escaped(v.get_ref<const std::string&>());
+        } else {
+            put(valueText(v));
+        }
+        first_ = false;
+    }
+    // The fields of a top-level toJson object, without braces.
+    void jsonFields(const nlohmann::json& v) {
+        for (auto it = v.begin(); it != v.end(); ++it)
+            if (key(it.key())) jsonValue(it.value());
+    }
+
+private:
+    // Writes the separator and "name: "; false when the value is to be left out (a secret, or
+    // inside a secret list).
+    bool key(std::string_view name) {
+        if (skipping_) return false;
+        if (!first_) put(", ", 2);
+        first_ = false;
+        if (name.empty()) return true;
+        put(name);
+        if (isSecretField(name)) return false;
+        put(": ", 2);
+        return true;
+    }
+    void escaped(std::string_view v) {
+        for (const char c : v) {
+            const auto u = static_cast<unsigned char>(c);
+            if (u >= 0x20 && u != 0x7f && c != '\\') {
+                put(c);
+            } else if (c == '\n') {
+                put("\\n", 2);
+            } else if (c == '\r') {
+                put("\\r", 2);
+            } else if (c == '\t') {
+                put("\\t", 2);
+            } else if (c == '\\') {
+                put("\\\\", 2);
+            } else {
+                static constexpr char kHex[] = "0123456789abcdef";
+                put("\\x", 2);
+                put(kHex[u >> 4]);
+                put(kHex[u & 15]);
+            }
+        }
+    }
+
+    // Appends straight into the string's storage: std::string's own append is not inlined, and a
+    // line is a few hundred small pieces.
+    [[gnu::always_inline]] void put(const char* p, std::size_t n) {
+        if (len_ + n > out_.size()) [[unlikely]]
+            grow(n);
+        std::memcpy(out_.data() + len_, p, n);
+        len_ += n;
+    }
+    [[gnu::always_inline]] void put(std::string_view v) { put(v.data(), v.size()); }
+    [[gnu::always_inline]] void put(char c) {
+        if (len_ == out_.size()) [[unlikely]]
+            grow(1);
+        out_[len_++] = c;
+    }
+    void grow(std::size_t n) { out_.resize(std::max(out_.size() * 2, len_ + n + 256)); }
+
+    std::string& out_;
+    std::size_t len_;
+    bool first_ = true;
+    int skipping_ = 0;
+};
+
+void appendFields(std::string& out, const MsgRecord& data) {
+    LineWriter writer(out);
+    if (!data.visitFields(writer)) {
         nlohmann::json fields = nlohmann::json::object();
         data.toJson(fields);
-        body = dumpMsgFields(fields);
+        writer.jsonFields(fields);
+    }
+}
+
+void writeMsg(std::string_view idText, const MsgRecord& data) {
+    if (!gameDef->MsgLogEnable) return;
+    std::string line;
+    line.reserve(1024);
+    line.append("msg print : '");
+    line.append(idText);
+    line.append("' ");
+    const std::size_t head = line.size();
+    try {
+        appendFields(line, data);
     } catch (const std::exception& e) {
         // A record that cannot describe itself must not break the caller: say so instead.
-        body = std::string("(record not printable: ") + e.what() + ")\n";
+        line.resize(head);
+        line += std::string("(record not printable: ") + e.what() + ")";
     }
-    engine::logWarning("<color=green>msg print : '" + idText + "' \n " + body + "</color>");
+    engine::logWarning(line);
 }
 
 }  // namespace
@@ -103,26 +294,22 @@ std::string printTable(const nlohmann::json& tab) {
     return out;
 }
 
-std::string dumpMsgFields(const nlohmann::json& fields) {
+std::string formatMsgFields(const MsgRecord& data) {
     std::string out;
-    forEachEntry(fields, [&](const std::string& key, const nlohmann::json& value) {
-        if (isSecretField(key)) {
-            out += key + "\n";
-        } else if (isNested(value)) {
-            out += key + ": \n" + printTable(value);
-        } else {
-            out += key + ": " + valueText(value) + "\n";
-        }
-    });
+    appendFields(out, data);
     return out;
 }
 
 void printMsg(int uniqueId, const MsgRecord& data) {
-    writeMsg(std::to_string(uniqueId), data);
+    if (!gameDef->MsgLogEnable) return;
+    char buf[16];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, uniqueId);
+    (void)ec;
+    writeMsg(std::string_view(buf, static_cast<std::size_t>(end - buf)), data);
 }
 
 void printMsg(std::string_view label, const MsgRecord& data) {
-    writeMsg(std::string(label), data);
+    writeMsg(label, data);
 }
 
 std::string pushMsgLabel(int pushId) {
@@ -160,9 +347,12 @@ std::string getYamenAddItemIcon(int lv, int addType) {
 // ---- UI flow hooks -----------------------------------------------------------------------------
 
 namespace {
+void keep(std::string_view hook, std::string text, int uniqueId, std::function<void()> onConfirm) {
+    uiHookLog->record(UiHookCall{std::string(hook), std::move(text), uniqueId, std::move(onConfirm)});
+}
 void record(std::string_view hook, std::string text, int uniqueId = 0, std::function<void()> onConfirm = {}) {
     logInfo(std::string(hook) + ": " + text + (uniqueId ? " " + std::to_string(uniqueId) : std::string()));
-    uiHookLog->record(UiHookCall{std::string(hook), std::move(text), uniqueId, std::move(onConfirm)});
+    keep(hook, std::move(text), uniqueId, std::move(onConfirm));
 }
 }  // namespace
 
@@ -187,7 +377,9 @@ void sendMsgReconnect() {
 }
 
 void closeConnnecting(int uniqueId) {
-    record(uiHookName::kCloseConnnecting, {}, uniqueId);
+    // Not logged: it runs for every reply, every heartbeat's included, and the message log has
+    // already written the reply with its id.
+    keep(uiHookName::kCloseConnnecting, {}, uniqueId, {});
     if (auto slot = uiHooks->closeConnnecting) slot(uniqueId);
 }
 

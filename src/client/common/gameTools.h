@@ -37,17 +37,21 @@ void logInfo(std::string_view msg);
 // Whether a field name carries a secret (password, sdkToken, gameToken, and any other name holding
 // "password" or "token", in any case). Such fields are written by name alone, at any depth.
 bool isSecretField(std::string_view name);
+// What a dump shows in place of a secret value that must keep its field: "******", or "" for an
+// empty one (nothing to hide).
+std::string maskSecret(std::string_view value);
 // A text dump of a nested record: "  key: value\n" per entry, nested records one space deeper;
 // list elements are keyed 1, 2, ... Secret fields show their name only.
 std::string printTable(const nlohmann::json& tab);
-// Logs a request, reply or push at the warning level when gameDef.MsgLogEnable is on:
-// "<color=green>msg print : '<id>' \n <fields></color>". Secret fields show their name only.
+// Logs a request, reply or push at the warning level when gameDef.MsgLogEnable is on, as one
+// plain line: "msg print : '<id>' <fields>" (formatMsgFields). Secret fields show their name only.
 void printMsg(int uniqueId, const MsgRecord& data);
 // As above with a label in place of the unique id; push handlers pass pushMsgLabel(pushId).
 void printMsg(std::string_view label, const MsgRecord& data);
 std::string pushMsgLabel(int pushId);  // "广播消息 : " followed by the push id
-// The field dump of printMsg, without the frame (tests, console).
-std::string dumpMsgFields(const nlohmann::json& fields);
+// The fields of printMsg's line: "result: 0, award: {money: 5, itemList: [1001, 2]}", in wire
+// order (in key order for a record that has only toJson); texts escaped, secrets by name alone.
+std::string formatMsgFields(const MsgRecord& data);
 
 // ---- Text --------------------------------------------------------------------------------------
 // The pieces between the delimiters, empty pieces included; none for an empty text or an empty

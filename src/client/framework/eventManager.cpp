@@ -39,6 +39,7 @@ void EventManager::remByEventKey(int eventKey) {
 void EventManager::broadcastEvent(int eventKey, bool isRemove, const EventParams& params) {
     const auto keyIt = eventKeyMap.find(eventKey);
     if (keyIt == eventKeyMap.end()) {
+        if (!warnedKeys_.insert(eventKey).second) return;
         gameTools::logWarning("dispatchEvent : eventKey '" + std::to_string(eventKey) +
                               "' has not been registered");
         return;

@@ -40,7 +40,8 @@ public:
     void remByEventKey(int eventKey);
     // Calls every live handler of the key with params (none: each gets its last params). With
     // isRemove the handlers that were called are dropped and then the key, unless a handler
-    // registered anew for it during the broadcast. A key without a set only logs a warning.
+    // registered anew for it during the broadcast. A key without a set only logs a warning, once
+    // per key for the run (a push that nobody listens to yet may come thousands of times).
     void broadcastEvent(int eventKey, bool isRemove = false, const EventParams& params = {});
 
     // Live handlers of a key (tests, diagnostics).
@@ -50,6 +51,9 @@ public:
     std::map<int, std::shared_ptr<EventHandler>> eventMap;
     std::map<int, std::set<int>> eventKeyMap;
     int eventUniqueID = 0;
+
+private:
+    std::set<int> warnedKeys_;  // keys broadcast without a set, already warned about
 };
 
 inline constexpr engine::Singleton<EventManager> eventMgr{};

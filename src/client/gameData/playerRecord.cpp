@@ -92,7 +92,9 @@ void PlayerRecordFields::toJson(nlohmann::json& out) const {
     out["id"] = id;
     out["name"] = name;
     out["userId"] = userId;
-    out["userName"] = userName;
+    // The role-creation request sends the game token as userName, and a server may echo it here:
+    // it is a secret, so neither the log nor the console's state shows it.
+    out["userName"] = gameTools::maskSecret(userName);
     out["head"] = head;
     out["money"] = money;
     out["gold"] = gold;

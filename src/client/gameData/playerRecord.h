@@ -24,6 +24,7 @@ struct PlayerRecordFields : MsgRecord {
     std::int64_t id = 0;
     std::string name;
     std::string userId;
+    // The game token, as role creation sent it: a secret, masked by toJson.
     std::string userName;
     std::string head;  // portrait sprite in the player portrait atlas
     std::int64_t money = 0;

@@ -276,10 +276,11 @@ void recieve(host::ByteBuffer& buffer) {
                                 ") ends before its fields do; dropped");
             return;
         }
-        if (buffer.remaining() != 0) {
-            gameTools::logError("message " + describe(id, commandType, key) + " (" + module.name +
-                                ") leaves " + std::to_string(buffer.remaining()) + " bytes unread; dropped");
-            return;
+        if (buffer.remaining() != 0 && st.extraBytesLogged.insert(key).second) {
+            // A newer server may append fields: what this client knows is read and delivered.
+            gameTools::logWarning("message " + describe(id, commandType, key) + " (" + module.name +
+                                  ") carries " + std::to_string(buffer.remaining()) +
+                                  " bytes after its fields; delivered, the extra ignored (logged once)");
         }
         data->replyKey = key;
         if (module.deliver) {

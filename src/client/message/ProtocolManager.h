@@ -4,8 +4,9 @@
 // `register` is a C++ keyword, so the registration function is `register_`.
 //
 // A message is decoded whole into a record before anything is delivered: a message that ends
-// early or leaves bytes unread is logged with its id and key and dropped, and no listener, mask
-// or store sees it. docs/dispatch.md gives the reasons.
+// early is logged with its id and key and dropped, and no listener, mask or store sees it. Bytes
+// left after the fields the decoder knows (a newer server's added fields) are ignored: the message
+// is delivered and the extra logged once per key. docs/dispatch.md gives the reasons.
 
 #include "client/message/MsgData.h"
 #include "platform/host/ByteBuffer.h"
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,7 +22,7 @@ namespace game {
 
 // A reply or push decoder. `decode` reads the message's fields (for a reply from the result on)
 // into a new record and never delivers; the dispatcher checks the buffer afterwards and hands a
-// whole, well-formed message to `deliver`. For a reply (id below 30000) a `deliver` left empty
+// message whose fields were all there to `deliver`. For a reply (id below 30000) a `deliver` left empty
 // means ProtocolManager::broadcast; a push names its _callBack handler. A module without
 // `decode` is logged and its messages dropped.
 struct MessageModule {
@@ -91,6 +93,7 @@ struct ProtocolState {
     std::map<int, PendingListener> communiCallBack;
     std::map<int, MessageModule> protocol;
     bool loaded = false;
+    std::set<int> extraBytesLogged;  // keys whose extra bytes were logged once already
     PlayerRecordReader readPlayerRecord = &game::readPlayerRecord;
 };
 

@@ -4,16 +4,14 @@
 #include "client/common/gameTools.h"
 #include "platform/engine/Context.h"
 
-#include <nlohmann/json.hpp>
-
 namespace game {
 
 namespace {
 struct HeartParams : MsgRecord {
     int type = 0;
-    void toJson(nlohmann::json& out) const override {
-        MsgRecord::toJson(out);
-        out["type"] = type;
+    bool visitFields(FieldVisitor& v) const override {
+        v("type", type);
+        return true;
     }
 };
 }  // namespace
@@ -30,17 +28,18 @@ BuiltRequest cs_heart(int type) {
     return BuiltRequest{&module, uniqueId};
 }
 
-void HeartReply::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    if (result != 0) return;
-    out["serverTime"] = serverTime;
-    out["shuyuan"] = shuyuan;
-    out["xuanfang"] = xuanfang;
-    out["yamen"] = yamen;
-    out["huanggong"] = huanggong;
-    out["paihangbang"] = paihangbang;
-    out["jiulou"] = jiulou;
-    out["laofang"] = laofang;
+bool HeartReply::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    if (result != 0) return true;
+    v("serverTime", serverTime);
+    v("shuyuan", shuyuan);
+    v("xuanfang", xuanfang);
+    v("yamen", yamen);
+    v("huanggong", huanggong);
+    v("paihangbang", paihangbang);
+    v("jiulou", jiulou);
+    v("laofang", laofang);
+    return true;
 }
 
 std::unique_ptr<MsgData> message_sc_heart_decode(host::ByteBuffer& buffer) {

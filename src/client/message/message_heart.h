@@ -28,7 +28,7 @@ struct HeartReply : MsgData {
     bool paihangbang = false;
     bool jiulou = false;
     bool laofang = false;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 std::unique_ptr<MsgData> message_sc_heart_decode(host::ByteBuffer& buffer);

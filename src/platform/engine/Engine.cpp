@@ -36,6 +36,7 @@ void Engine::endFrame() {
     guarded("audio", [&] { ctx.get<AudioSystem>().update(dt); });
     ctx.get<Bundles>().completeAsync(frame_);
     runDestroyPoint();
+    ctx.get<Logger>().flush();
 }
 
 void Engine::frame(const std::function<void()>& between) {

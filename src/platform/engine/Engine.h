@@ -9,7 +9,8 @@
 //   5. tweens (Tween.h) advance by the frame delta;
 //   6. audio sources advance; finished one-shot sounds stop (Audio.h);
 //   7. async bundle loads asked for before this frame began complete (Bundles.h);
-//   8. destroy point: objects given to destroy() whose time has come are destroyed.
+//   8. destroy point: objects given to destroy() whose time has come are destroyed;
+//   9. the log's lines of the frame are written out (Log.h).
 // Every callback runs inside a guard: an exception it throws is logged and the frame goes on.
 // Tests with a manual clock call step(dt), which advances the clock and runs one frame.
 

@@ -11,20 +11,6 @@ void ByteBuffer::putBE(std::uint64_t v, int width) {
     for (int i = width - 1; i >= 0; --i) data_.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }
 
-bool ByteBuffer::take(std::size_t n) {
-    if (failed_ || remaining() < n) {
-        failed_ = true;
-        return false;
-    }
-    return true;
-}
-
-std::uint64_t ByteBuffer::getBE(int width) {
-    std::uint64_t v = 0;
-    for (int i = 0; i < width; ++i) v = (v << 8) | data_[pos_++];
-    return v;
-}
-
 void ByteBuffer::WriteFloat(float v) { putBE(std::bit_cast<std::uint32_t>(v), 4); }
 
 void ByteBuffer::WriteUTF(std::string_view text) {
@@ -39,11 +25,6 @@ void ByteBuffer::WriteUTF(std::string_view text) {
     data_.insert(data_.end(), text.begin(), text.end());
 }
 
-std::int8_t ByteBuffer::ReadByte() { return take(1) ? static_cast<std::int8_t>(data_[pos_++]) : 0; }
-bool ByteBuffer::ReadBoolean() { return take(1) ? data_[pos_++] != 0 : false; }
-std::int16_t ByteBuffer::ReadShort() { return take(2) ? static_cast<std::int16_t>(getBE(2)) : 0; }
-std::int32_t ByteBuffer::ReadInt() { return take(4) ? static_cast<std::int32_t>(getBE(4)) : 0; }
-std::int64_t ByteBuffer::ReadLong() { return take(8) ? static_cast<std::int64_t>(getBE(8)) : 0; }
 float ByteBuffer::ReadFloat() { return take(4) ? std::bit_cast<float>(static_cast<std::uint32_t>(getBE(4))) : 0.0f; }
 
 std::string ByteBuffer::ReadUTF() {
@@ -57,17 +38,6 @@ std::string ByteBuffer::ReadUTF() {
     std::string_view raw(reinterpret_cast<const char*>(data_.data() + pos_), len);
     pos_ += len;
     return sanitizeUtf8(raw);
-}
-
-int ByteBuffer::ReadCount() {
-    const std::size_t start = pos_;
-    const std::int16_t n = ReadShort();
-    if (n < 0) {
-        pos_ = start;
-        failed_ = true;
-        return 0;
-    }
-    return n;
 }
 
 std::string sanitizeUtf8(std::string_view s) {

@@ -3,15 +3,18 @@
 //
 // Reads never run past the end: a read that does not fit, or a negative list count, marks the
 // buffer failed, returns zero / empty and leaves the position where it was. A decoder reads all
-// its fields and then checks failed() once; the dispatcher also checks that nothing is left.
+// its fields and then checks failed() once.
 // A write that cannot be encoded (a text over 65,535 bytes) writes an empty text in its place so
 // the message keeps its shape, logs, and marks the buffer failed so it is never sent.
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace host {
@@ -33,15 +36,25 @@ public:
     void WriteFloat(float v);
     void WriteUTF(std::string_view text);
 
-    std::int8_t ReadByte();
-    bool ReadBoolean();
-    std::int16_t ReadShort();
-    std::int32_t ReadInt();
-    std::int64_t ReadLong();
+    // Inline: a decoder makes dozens of these reads a message.
+    std::int8_t ReadByte() { return take(1) ? static_cast<std::int8_t>(data_[pos_++]) : 0; }
+    bool ReadBoolean() { return take(1) ? data_[pos_++] != 0 : false; }
+    std::int16_t ReadShort() { return take(2) ? static_cast<std::int16_t>(getBE<2>()) : 0; }
+    std::int32_t ReadInt() { return take(4) ? static_cast<std::int32_t>(getBE<4>()) : 0; }
+    std::int64_t ReadLong() { return take(8) ? static_cast<std::int64_t>(getBE<8>()) : 0; }
     float ReadFloat();
     std::string ReadUTF();
     // A list count: ReadShort, where a negative count fails the buffer and gives 0.
-    int ReadCount();
+    int ReadCount() {
+        const std::size_t start = pos_;
+        const std::int16_t n = ReadShort();
+        if (n < 0) {
+            pos_ = start;
+            failed_ = true;
+            return 0;
+        }
+        return n;
+    }
 
     bool failed() const { return failed_; }
     void markFailed() { failed_ = true; }
@@ -53,8 +66,40 @@ public:
 
 private:
     void putBE(std::uint64_t v, int width);
-    bool take(std::size_t n);  // true when n bytes are there; else fails the buffer
-    std::uint64_t getBE(int width);
+    // True when n bytes are there; else fails the buffer.
+    bool take(std::size_t n) {
+        if (failed_ || remaining() < n) {
+            failed_ = true;
+            return false;
+        }
+        return true;
+    }
+    // One load and, on a little-endian machine, one byte swap.
+    template <int Width>
+    std::uint64_t getBE() {
+        using U = std::conditional_t<Width == 8, std::uint64_t,
+                                     std::conditional_t<Width == 4, std::uint32_t, std::uint16_t>>;
+        static_assert(sizeof(U) == Width);
+        U v;
+        std::memcpy(&v, data_.data() + pos_, Width);
+        pos_ += Width;
+        if constexpr (std::endian::native == std::endian::little) {
+            if constexpr (Width == 8)
+                v = __builtin_bswap64(v);
+            else if constexpr (Width == 4)
+                v = __builtin_bswap32(v);
+            else
+                v = __builtin_bswap16(v);
+        }
+        return v;
+    }
+    std::uint64_t getBE(int width) {
+        const std::uint8_t* p = data_.data() + pos_;
+        pos_ += static_cast<std::size_t>(width);
+        std::uint64_t v = 0;
+        for (int i = 0; i < width; ++i) v = (v << 8) | p[i];
+        return v;
+    }
 
     std::vector<std::uint8_t> data_;
     std::size_t pos_ = 0;

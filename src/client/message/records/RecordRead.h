@@ -28,14 +28,36 @@ std::vector<T> list(host::ByteBuffer& buffer, ReadOne&& readOne) {
     return out;
 }
 
+// A list of numbers: one size check for the whole list, then the elements in place (most replies
+// carry several such lists, most of them empty).
+template <class T>
+std::vector<T> numbers(host::ByteBuffer& buffer) {
+    const int count = buffer.ReadCount();
+    if (count <= 0) return {};
+    if (static_cast<std::size_t>(count) * sizeof(T) > buffer.remaining()) {
+        buffer.markFailed();
+        return {};
+    }
+    std::vector<T> out(static_cast<std::size_t>(count));
+    for (T& v : out) {
+        if constexpr (sizeof(T) == 8)
+            v = buffer.ReadLong();
+        else if constexpr (sizeof(T) == 4)
+            v = buffer.ReadInt();
+        else
+            v = buffer.ReadShort();
+    }
+    return out;
+}
+
 inline std::vector<std::int32_t> ints(host::ByteBuffer& buffer) {
-    return list<std::int32_t>(buffer, [](host::ByteBuffer& b) { return b.ReadInt(); });
+    return numbers<std::int32_t>(buffer);
 }
 inline std::vector<std::int64_t> longs(host::ByteBuffer& buffer) {
-    return list<std::int64_t>(buffer, [](host::ByteBuffer& b) { return b.ReadLong(); });
+    return numbers<std::int64_t>(buffer);
 }
 inline std::vector<std::int16_t> shorts(host::ByteBuffer& buffer) {
-    return list<std::int16_t>(buffer, [](host::ByteBuffer& b) { return b.ReadShort(); });
+    return numbers<std::int16_t>(buffer);
 }
 
 // A reply decoder's frame: the result, then, only when it is 0, the fields `fill` reads.

@@ -1,12 +1,16 @@
 #include "client/message/records/p_award.h"
 
-#include "client/message/records/RecordJson.h"
 #include "client/message/records/RecordRead.h"
 
 namespace game {
 
 p_award p_award_read(host::ByteBuffer& b) {
     p_award r;
+    p_award_readInto(b, r);
+    return r;
+}
+
+void p_award_readInto(host::ByteBuffer& b, p_award& r) {
     r.reasonType = b.ReadInt();
     r.state = b.ReadInt();
     r.money = b.ReadLong();
@@ -41,46 +45,44 @@ p_award p_award_read(host::ByteBuffer& b) {
     r.gm_level_exp = b.ReadInt();
     r.menkeSkin = recordRead::ints(b);
     r.wifeSkin = recordRead::ints(b);
-    return r;
 }
 
-void p_award::toJson(nlohmann::json& out) const {
-    using recordJson::list;
-    MsgRecord::toJson(out);
-    out["reasonType"] = reasonType;
-    out["state"] = state;
-    out["money"] = money;
-    out["gold"] = gold;
-    out["exp"] = exp;
-    out["vipExp"] = vipExp;
-    out["food"] = food;
-    out["soldier"] = soldier;
-    out["energy"] = energy;
-    out["businessCount"] = businessCount;
-    out["agricultureCount"] = agricultureCount;
-    out["recruitCount"] = recruitCount;
-    out["itemList"] = list(itemList);
-    out["wifeSid"] = list(wifeSid);
-    out["menkeWuLi"] = list(menkeWuLi);
-    out["menkeZhiLi"] = list(menkeZhiLi);
-    out["menkeZhengZhi"] = list(menkeZhengZhi);
-    out["menkeMeiLi"] = list(menkeMeiLi);
-    out["menkeBookExp"] = list(menkeBookExp);
-    out["menkeSkillExp"] = list(menkeSkillExp);
-    out["wifeSkillExp"] = list(wifeSkillExp);
-    out["wifeMeiLi"] = list(wifeMeiLi);
-    out["wifeIntimacy"] = list(wifeIntimacy);
-    out["xunfangEnergy"] = xunfangEnergy;
-    out["prestigeMax"] = prestigeMax;
-    out["prestige"] = prestige;
-    out["childrenEnergy"] = list(childrenEnergy);
-    out["yamenCurrency"] = yamenCurrency;
-    out["governmentCount"] = governmentCount;
-    out["menkeSid"] = list(menkeSid);
-    out["fetterPoint"] = fetterPoint;
-    out["gm_level_exp"] = gm_level_exp;
-    out["menkeSkin"] = list(menkeSkin);
-    out["wifeSkin"] = list(wifeSkin);
+bool p_award::visitFields(FieldVisitor& v) const {
+    v("reasonType", reasonType);
+    v("state", state);
+    v("money", money);
+    v("gold", gold);
+    v("exp", exp);
+    v("vipExp", vipExp);
+    v("food", food);
+    v("soldier", soldier);
+    v("energy", energy);
+    v("businessCount", businessCount);
+    v("agricultureCount", agricultureCount);
+    v("recruitCount", recruitCount);
+    v("itemList", itemList);
+    v("wifeSid", wifeSid);
+    v("menkeWuLi", menkeWuLi);
+    v("menkeZhiLi", menkeZhiLi);
+    v("menkeZhengZhi", menkeZhengZhi);
+    v("menkeMeiLi", menkeMeiLi);
+    v("menkeBookExp", menkeBookExp);
+    v("menkeSkillExp", menkeSkillExp);
+    v("wifeSkillExp", wifeSkillExp);
+    v("wifeMeiLi", wifeMeiLi);
+    v("wifeIntimacy", wifeIntimacy);
+    v("xunfangEnergy", xunfangEnergy);
+    v("prestigeMax", prestigeMax);
+    v("prestige", prestige);
+    v("childrenEnergy", childrenEnergy);
+    v("yamenCurrency", yamenCurrency);
+    v("governmentCount", governmentCount);
+    v("menkeSid", menkeSid);
+    v("fetterPoint", fetterPoint);
+    v("gm_level_exp", gm_level_exp);
+    v("menkeSkin", menkeSkin);
+    v("wifeSkin", wifeSkin);
+    return true;
 }
 
 }  // namespace game

@@ -46,11 +46,13 @@ struct p_award : MsgRecord {
     std::vector<std::int32_t> menkeSkin;
     std::vector<std::int32_t> wifeSkin;
 
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 // Reads one reward record; the buffer is left just behind it. On a short message the buffer is
 // failed (see ByteBuffer) and the record holds what was read before.
 p_award p_award_read(host::ByteBuffer& buffer);
+// The same into a record that is already there (a reply's field): no record moved afterwards.
+void p_award_readInto(host::ByteBuffer& buffer, p_award& out);
 
 }  // namespace game
