@@ -1,6 +1,7 @@
 #include "Records.h"
 
 #include "MainCityReplies.h"
+#include "MenkeReplies.h"
 
 namespace sandbox {
 
@@ -49,7 +50,7 @@ void writePlayerRecord(host::ByteBuffer& out, const Account& account, const Role
     emptyList(out);           // npcList
     emptyList(out);           // wifeList
     emptyList(out);           // nocollectwifeList
-    emptyList(out);           // guestList
+    writeGuestList(out);      // guestList
     out.WriteInt(0);          // hanlinlevel
     out.WriteBoolean(false);  // isAllianceMember
     emptyList(out);           // levelDirectWelfare
