@@ -7,6 +7,7 @@
 #include "client/common/sendMsg.h"
 #include "client/message/login/loginMsgs.h"
 #include "client/message/menke/menkeMsgs.h"
+#include "client/message/menke/stuntMsgs.h"
 #include "client/gameData/playerRecord.h"
 #include "e2e/SandboxServerProcess.h"
 
@@ -99,6 +100,14 @@ TEST_F(MenkeSandboxTest, NewRoleHasRetainersAndBlock3000IsAnswered) {
          R"({"result":0,"useCount":100,"succCount":33,"newLevel":153})"},
         {[] { return game::cs_GuestDressUp(14, 1101, 0); }, R"({"result":0})"},
         {[] { return game::cs_GuestLevelUp(1, 1199); }, R"({"result":9998})"},
+        {[] { return game::cs_Stunt_GET_INFO(1, 1101); },
+         R"({"result":0,"stuntList":[{"seat":1,"stuntsid":100,"level":12,"star":2},
+             {"seat":2,"stuntsid":0,"level":0,"star":0}]})"},
+        {[] { return game::cs_Stunt_GET_INFO(1, 1102); }, R"({"result":0,"stuntList":[]})"},
+        {[] { return game::cs_Stunt_OPEN_SEAT(2, 1101, 3); }, R"({"result":0})"},
+        {[] { return game::cs_Stunt_LEARN(3, 1101, 2, 5291, true); }, R"({"result":0,"ratioSucc":true})"},
+        {[] { return game::cs_Stunt_UP_LEVEL(4, 1101, 100); }, R"({"result":0})"},
+        {[] { return game::cs_Stunt_UP_STAR(5, 1101, 100); }, R"({"result":0})"},
     };
     for (const auto& c : cases) EXPECT_EQ(ask(c.build()), nlohmann::json::parse(c.json)) << c.json;
 

@@ -221,6 +221,47 @@ Bytes exileList(Request& r) {
     return out.bytes();
 }
 
+// Block 3200: the stunts of a retainer. 1101 has two open slots (force stunt 100 at level 12 with
+// two stars, one empty slot); the others have none open. Every change is granted.
+Bytes stuntInfo(Request& r) {
+    const Guest* g = readGuest(r);
+    if (!complete(r.fields) || !g) return refused(r, "stunt list");
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    if (g->sid != 1101) {
+        out.WriteShort(0);
+        return out.bytes();
+    }
+    out.WriteShort(2);
+    for (std::int32_t v : {1, 100, 12, 2, 2, 0, 0, 0}) out.WriteInt(v);
+    return out.bytes();
+}
+
+Bytes stuntGrant(Request& r, int ints, bool withFlag) {
+    const Guest* g = readGuest(r);
+    for (int i = 0; i < ints; ++i) (void)r.fields.ReadInt();
+    if (withFlag) (void)r.fields.ReadBoolean();
+    if (!complete(r.fields) || !g) return refused(r, "stunt change");
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    if (withFlag) out.WriteBoolean(true);  // ratioSucc: the learn succeeds
+    return out.bytes();
+}
+
+std::optional<Bytes> stuntReply(Request& r) {
+    switch (r.command) {
+        case 1:
+            return stuntInfo(r);
+        case 2:
+            return stuntGrant(r, 1, false);
+        case 3:
+            return stuntGrant(r, 2, true);
+        case 4:
+        case 5:
+            return stuntGrant(r, 1, false);
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace
 
 void writeGuestList(host::ByteBuffer& out) {
@@ -230,6 +271,7 @@ void writeGuestList(host::ByteBuffer& out) {
 
 std::optional<Bytes> menkeReply(Request& r) {
     if (r.block == 2300 && r.command == 1) return exileList(r);
+    if (r.block == 3200) return stuntReply(r);
     if (r.block != 3000) return std::nullopt;
     switch (r.command) {
         case 1:

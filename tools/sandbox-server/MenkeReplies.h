@@ -1,7 +1,8 @@
 #pragma once
-// The retainers of a sandbox role and the answers of the retainer block 3000 and the exile list
-// (2300/1). Every role starts with the same three retainers; the replies answer as a server that
-// grants each request would, without keeping the change (the next login starts over).
+// The retainers of a sandbox role and the answers of the retainer block 3000, the exile list
+// (2300/1) and the stunt block 3200. Every role starts with the same three retainers; the replies
+// answer as a server that grants each request would, without keeping the change (the next login
+// starts over).
 
 #include "Protocol.h"
 
