@@ -1,6 +1,7 @@
 #include "client/message/menke/menkeMsgs.h"
 
 #include "client/message/records/RecordJson.h"
+#include "client/message/menke/resultOnly.h"
 #include "client/message/records/RecordRead.h"
 
 #include <nlohmann/json.hpp>
@@ -76,10 +77,7 @@ void sc_LiufangMenke_GetList::toJson(nlohmann::json& out) const {
 
 namespace {
 
-template <class Reply>
-std::unique_ptr<MsgData> decodeResultOnly(host::ByteBuffer& b) {
-    return recordRead::reply<Reply>(b, [](Reply&, host::ByteBuffer&) {});
-}
+using menkeMsg::decodeResultOnly;
 
 template <class Reply>
 std::unique_ptr<MsgData> decodeLevelUp(host::ByteBuffer& b) {

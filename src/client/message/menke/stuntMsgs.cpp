@@ -1,6 +1,7 @@
 #include "client/message/menke/stuntMsgs.h"
 
 #include "client/message/records/RecordJson.h"
+#include "client/message/menke/resultOnly.h"
 #include "client/message/records/RecordRead.h"
 
 #include <nlohmann/json.hpp>
@@ -38,10 +39,7 @@ void sc_Stunt_LEARN::toJson(nlohmann::json& out) const {
 
 namespace {
 
-template <class Reply>
-std::unique_ptr<MsgData> decodeResultOnly(host::ByteBuffer& b) {
-    return recordRead::reply<Reply>(b, [](Reply&, host::ByteBuffer&) {});
-}
+using menkeMsg::decodeResultOnly;
 
 std::unique_ptr<MsgData> decodeInfo(host::ByteBuffer& b) {
     return recordRead::reply<sc_Stunt_GET_INFO>(b, [](sc_Stunt_GET_INFO& r, host::ByteBuffer& in) {
