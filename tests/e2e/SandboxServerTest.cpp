@@ -9,6 +9,7 @@
 #include "client/message/marriage/marriageMsgs.h"
 #include "client/message/prison/prisonMsgs.h"
 #include "client/message/records/RecordRead.h"
+#include "client/message/records/guestRecords.h"
 #include "client/message/shop/shopMsgs.h"
 #include "e2e/SandboxServerProcess.h"
 
@@ -128,7 +129,10 @@ std::int64_t expectPlayerRecord(host::ByteBuffer& b, const Expected& e) {
     const std::int64_t serverTime = b.ReadLong();
     EXPECT_GE(serverTime, e.notBeforeMs / 1000) << "serverTime is in seconds";
     EXPECT_LE(serverTime, nowMs() / 1000);
-    for (int i = 0; i < 11; ++i) EXPECT_EQ(b.ReadShort(), 0) << "list " << i;
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(b.ReadShort(), 0) << "list " << i;
+    // guestList: the three retainers every role starts with.
+    EXPECT_EQ(b.ReadShort(), 3);
+    for (std::int32_t sid : {1101, 1102, 1103}) EXPECT_EQ(game::p_guest_read(b).sid, sid);
     EXPECT_EQ(b.ReadInt(), 0);  // hanlinlevel
     EXPECT_FALSE(b.ReadBoolean());
     EXPECT_EQ(b.ReadShort(), 0);  // levelDirectWelfare

@@ -2,6 +2,7 @@
 
 #include "HouseReplies.h"
 #include "MainCityReplies.h"
+#include "MenkeReplies.h"
 
 namespace sandbox {
 
@@ -50,7 +51,7 @@ void writePlayerRecord(host::ByteBuffer& out, const Account& account, const Role
     emptyList(out);           // npcList
     emptyList(out);           // wifeList
     emptyList(out);           // nocollectwifeList
-    emptyList(out);           // guestList
+    writeGuestList(out);      // guestList
     out.WriteInt(0);          // hanlinlevel
     out.WriteBoolean(false);  // isAllianceMember
     emptyList(out);           // levelDirectWelfare

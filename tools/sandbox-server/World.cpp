@@ -2,6 +2,7 @@
 
 #include "PreloadLists.h"
 #include "ProfileReplies.h"
+#include "MenkeReplies.h"
 #include "Records.h"
 #include "SandboxLog.h"
 
@@ -110,6 +111,10 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
         handler = &World::preloadList;
     if (!handler) {
         if (std::optional<Bytes> reply = profileReply(r)) {
+            out.reply = std::move(reply);
+            return out;
+        }
+        if (std::optional<Bytes> reply = menkeReply(r)) {
             out.reply = std::move(reply);
             return out;
         }

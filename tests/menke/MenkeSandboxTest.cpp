@@ -1,0 +1,122 @@
+// The sandbox server's retainers and its answers to block 3000, read by the client's own decoders
+// over loopback: a new role's record carries three retainers the model builds, and every request
+// of the block gets a reply the client reads in full.
+
+#include "menke/MenkeTestSupport.h"
+
+#include "client/common/sendMsg.h"
+#include "client/message/login/loginMsgs.h"
+#include "client/message/menke/menkeMsgs.h"
+#include "client/message/menke/stuntMsgs.h"
+#include "client/gameData/playerRecord.h"
+#include "e2e/SandboxServerProcess.h"
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+
+namespace test {
+namespace {
+
+class MenkeSandboxTest : public MenkeFixture {
+protected:
+    // Carries the client's requests of `block` (all when 0) to the server and hands each reply back;
+    // the others are dropped.
+    void roundTrip(int block = 0) {
+        for (const auto& body : net->sent()) {
+            if (block != 0 && ((body[0] << 8) | body[1]) != block) continue;
+            ASSERT_TRUE(socket.sendFrame(body));
+            const std::optional<Bytes> reply = socket.readFrame();
+            ASSERT_TRUE(reply) << "no reply to block " << ((body[0] << 8) | body[1]);
+            net->deliverNow(host::ByteBuffer(*reply));
+        }
+        net->clearSent();
+    }
+    nlohmann::json ask(const game::BuiltRequest& req) {
+        nlohmann::json got = nullptr;
+        auto capture = [&](const game::MsgData& d) { d.toJson(got); };
+        req.send(capture, capture);
+        roundTrip();
+        return got;
+    }
+
+    SandboxServerProcess server;
+    FrameSocket socket;
+};
+
+TEST_F(MenkeSandboxTest, NewRoleHasRetainersAndBlock3000IsAnswered) {
+    ASSERT_TRUE(server.start());
+    ASSERT_TRUE(socket.connect(server.gamePort()));
+
+    game::ServerRecord chosen;
+    chosen.id = "1";
+    chosen.sort = "1";
+    const game::ChannelLoginInfo login{"menke-account", std::string(""), "tavrin", "sub9"};
+    std::optional<game::sc_cerify> cerify;
+    game::gameTools::sendMsg(game::cs_cerify(0, game::makeCerifyFields(login, chosen)),
+                             [&](const game::MsgData& d) { cerify = *game::msgAs<game::sc_cerify>(d); });
+    roundTrip();
+    ASSERT_TRUE(cerify);
+    std::shared_ptr<const game::p_player_bytesWriteFore> record;
+    game::gameTools::sendMsg(
+        game::cs_CreatPort(0, cerify->gameToken, "门客测试", 1, "head_1"),
+        [&](const game::MsgData& d) { record = game::msgAs<game::sc_CreatPort>(d)->player_bytesWriteFore; });
+    roundTrip();
+    ASSERT_TRUE(record);
+    ASSERT_EQ(record->guestList.size(), 3u);
+    game::gameDataManager->setPlayerInfo(*record);
+    roundTrip(2300);  // the exile list the model asks for
+
+    ASSERT_EQ(model().getCount(), 3);
+    const game::Menke& first = *model().get(1101);
+    EXPECT_EQ(first.name, "李文渊");
+    EXPECT_EQ(first.level, 151);
+    EXPECT_EQ(first.WL, 5000000123.0);
+    EXPECT_EQ(first.titleName, "举人");
+    EXPECT_EQ(first.icon, "menkeSkinHead_01_001") << "wears skin 10101";
+    ASSERT_EQ(first.halos.size(), 2u);
+    EXPECT_EQ(first.halos[1].sid, 2);
+    EXPECT_EQ(first.halos[1].level, 6);
+    EXPECT_EQ(model().get(1102)->name, "赵子谦");
+    EXPECT_TRUE(model().get(1103)->isLiufang);
+    EXPECT_FALSE(model().get(1101)->isLiufang);
+
+    const struct {
+        game::BuiltRequest (*build)();
+        const char* json;
+    } cases[] = {
+        {[] { return game::cs_GuestLevelUp(1, 1101); }, R"({"result":0,"code":1,"level":152,"exp":0})"},
+        {[] { return game::cs_GuestPromote(2, 1102); }, R"({"result":0})"},
+        {[] { return game::cs_GuestBookLevelUp(3, 1101, 3106, 3, 100); }, R"({"result":0,"succCount":1})"},
+        {[] { return game::cs_GuestSkillLevelUp(4, 1101, 4101, 1); }, R"({"result":0})"},
+        {[] { return game::cs_GuestHaloLevelUp(6, 1101, 2); }, R"({"result":0})"},
+        {[] { return game::cs_GuestLevelUpBatch(7, 1102); }, R"({"result":0,"code":1,"level":70,"exp":0})"},
+        {[] { return game::cs_GuestPracticeh(8, 1101); },
+         R"({"result":0,"type":26,"value":340,"grade":0,"over":false})"},
+        {[] { return game::cs_GuestPracticehContinue(9); },
+         R"({"result":0,"type":26,"value":120,"grade":2,"over":true})"},
+        {[] { return game::cs_Guest_UP_STAR(10, 1101); }, R"({"result":0,"star":3})"},
+        {[] { return game::cs_GuestBookLevel_batchUp(13, 1101, 3106, 100); },
+         R"({"result":0,"useCount":100,"succCount":33,"newLevel":153})"},
+        {[] { return game::cs_GuestDressUp(14, 1101, 0); }, R"({"result":0})"},
+        {[] { return game::cs_GuestLevelUp(1, 1199); }, R"({"result":9998})"},
+        {[] { return game::cs_Stunt_GET_INFO(1, 1101); },
+         R"({"result":0,"stuntList":[{"seat":1,"stuntsid":100,"level":12,"star":2},
+             {"seat":2,"stuntsid":0,"level":0,"star":0}]})"},
+        {[] { return game::cs_Stunt_GET_INFO(1, 1102); }, R"({"result":0,"stuntList":[]})"},
+        {[] { return game::cs_Stunt_OPEN_SEAT(2, 1101, 3); }, R"({"result":0})"},
+        {[] { return game::cs_Stunt_LEARN(3, 1101, 2, 5291, true); }, R"({"result":0,"ratioSucc":true})"},
+        {[] { return game::cs_Stunt_UP_LEVEL(4, 1101, 100); }, R"({"result":0})"},
+        {[] { return game::cs_Stunt_UP_STAR(5, 1101, 100); }, R"({"result":0})"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ask(c.build()), nlohmann::json::parse(c.json)) << c.json;
+
+    const nlohmann::json detail = ask(game::cs_GetDetail(5, 1101));
+    EXPECT_EQ(detail["aptitude_fight"], 5000000123 - 8 * 250000006);
+    EXPECT_EQ(detail["stunt_fight"], 250000006);
+    EXPECT_EQ(detail["stunt_charm"], 2700000012 / 20);
+    for (const auto& line : log().captured()) EXPECT_EQ(line.find("dropped"), std::string::npos) << line;
+}
+
+}  // namespace
+}  // namespace test
