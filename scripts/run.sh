@@ -15,7 +15,10 @@ cd "$(dirname "$0")/.."
 build_dir="${BUILD_DIR:-build/release}"
 {
     scripts/setup.sh
-    scripts/build.sh "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_TESTS=OFF -DGAME_BENCH=OFF
+    # Only the two programs are built; the tree's other options are left as they are, so the
+    # test command can share the tree.
+    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build "$build_dir" -j "$(nproc)" --target gameclient sandbox-server
 } >&2
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/gameclient-run.XXXXXX")"

@@ -13,14 +13,14 @@ stage_started=$SECONDS
 stage_done() { echo "== $1: $((SECONDS - stage_started)) s"; stage_started=$SECONDS; }
 
 echo "== normal build"
-scripts/build.sh build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+scripts/build.sh build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_TESTS=ON -DGAME_BENCH=ON
 stage_done "normal build"
 (cd build/release && ctest -j "$jobs" --output-on-failure)
 stage_done "normal tests"
 
 echo "== sanitizer build"
 scripts/build.sh build/asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-    -DGAME_SANITIZE=ON -DGAME_FUZZ=ON -DGAME_BENCH=OFF
+    -DGAME_SANITIZE=ON -DGAME_FUZZ=ON -DGAME_TESTS=ON -DGAME_BENCH=OFF
 stage_done "sanitizer build"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
