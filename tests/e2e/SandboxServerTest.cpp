@@ -300,7 +300,16 @@ TEST_F(SandboxServerTest, PreloadAndEntryRepliesAreWellFormedAndEmpty) {
              b.WriteShort(0);
              b.WriteInt(1800);
          }},
-        {"notices", 7600, 5, none, lists(1)},
+        {"notices", 7600, 5, none,
+         [](host::ByteBuffer& b) {
+             b.WriteShort(2);
+             b.WriteUTF("开服公告");
+             b.WriteUTF("欢迎各位大人莅临本服！#每日登录可领取丰厚奖励，#充值活动火热进行中。");
+             b.WriteInt(1);
+             b.WriteUTF("维护公告");
+             b.WriteUTF("本服将于每周二凌晨维护两小时。");
+             b.WriteInt(2);
+         }},
         {"funds", 8000, 4, none, lists(1)},
         {"promotion totals", 7000, 4, none,
          [](host::ByteBuffer& b) {
