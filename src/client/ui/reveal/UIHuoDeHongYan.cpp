@@ -35,16 +35,12 @@ void UIHuoDeHongYan::start(const OpenArgs& args) {
 }
 
 void UIHuoDeHongYan::onMaskClicked(engine::GameObject& /*object*/) {
-    if (!delay.dismissable()) return;
-    // A popup the guide opened shows no queued newcomer: the head of the queue, still waiting
-    // for its own reveal, stays queued.
     const auto& queue = revealQueues->newWifeList;
-    if (!queue.empty() && queue.front().sid == sid_) {
-        gameTools::removeShowedWifeItem();
-        gameTools::checkShowNewWife();
-    }
-    delay.stop();
-    closeSelf();
+    if (delay.dismiss(!queue.empty() && queue.front().sid == sid_, [] {
+            gameTools::removeShowedWifeItem();
+            gameTools::checkShowNewWife();
+        }))
+        closeSelf();
 }
 
 void UIHuoDeHongYan::onClear() {

@@ -66,14 +66,12 @@ void UIHuoDeMenKe::fillBooks(const MenkeReveal& menke) {
 }
 
 void UIHuoDeMenKe::onMaskClicked(engine::GameObject& /*object*/) {
-    if (!delay.dismissable()) return;
     const auto& queue = revealQueues->newGuestList;
-    if (!queue.empty() && queue.front().sid == sid_) {
-        gameTools::removeShowedGuestItem();
-        gameTools::checkShowNewGuest();
-    }
-    delay.stop();
-    closeSelf();
+    if (delay.dismiss(!queue.empty() && queue.front().sid == sid_, [] {
+            gameTools::removeShowedGuestItem();
+            gameTools::checkShowNewGuest();
+        }))
+        closeSelf();
 }
 
 void UIHuoDeMenKe::onClear() {

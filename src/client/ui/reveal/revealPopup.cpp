@@ -20,6 +20,13 @@ void RevealDelay::start(engine::GameObject* light) {
     hooked_ = true;
 }
 
+bool RevealDelay::dismiss(bool headIsShown, const std::function<void()>& dropAndNext) {
+    if (!dismissable()) return false;
+    if (headIsShown && dropAndNext) dropAndNext();
+    stop();
+    return true;
+}
+
 void RevealDelay::stop() {
     if (hooked_) gameTools::removeUpdate(hook_);
     hooked_ = false;

@@ -29,6 +29,10 @@ public:
     void start(engine::GameObject* light);
     void stop();
     bool dismissable() const { return left_ <= 0.0; }
+    // A tap on the mask: false while the delay runs; otherwise runs dropAndNext when the head of
+    // the queue is the newcomer shown (a popup the guide opened shows none, and the head still
+    // waits for its own reveal), stops the hook and gives true: the popup closes.
+    bool dismiss(bool headIsShown, const std::function<void()>& dropAndNext);
     double left() const { return left_; }
 
 private:
