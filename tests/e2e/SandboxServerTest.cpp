@@ -12,6 +12,7 @@
 #include "client/message/records/guestRecords.h"
 #include "client/message/shop/shopMsgs.h"
 #include "e2e/SandboxServerProcess.h"
+#include "items/ItemRecordSamples.h"
 
 #include "client/message/preload/preloadMsgs.h"
 #include "client/message/records/activityRecords.h"
@@ -329,7 +330,16 @@ TEST_F(SandboxServerTest, PreloadAndEntryRepliesAreWellFormed) {
              b.WriteShort(0);
              b.WriteInt(1800);
          }},
-        {"notices", 7600, 5, none, lists(1)},
+        {"notices", 7600, 5, none,
+         [](host::ByteBuffer& b) {
+             b.WriteShort(2);
+             b.WriteUTF("开服公告");
+             b.WriteUTF("欢迎各位大人莅临本服！#每日登录可领取丰厚奖励，#充值活动火热进行中。");
+             b.WriteInt(1);
+             b.WriteUTF("维护公告");
+             b.WriteUTF("本服将于每周二凌晨维护两小时。");
+             b.WriteInt(2);
+         }},
         {"funds", 8000, 4, none, lists(1)},
         {"promotion totals", 7000, 4, none,
          [](host::ByteBuffer& b) {
@@ -756,3 +766,38 @@ TEST(SandboxServerProcessTest, RefusesAnAddressThatIsNotLoopback) {
 }
 
 }  // namespace
+
+// The notice window's popups and the account windows: a reward code paid out in the client's
+// award layout and a wrong one refused, the two activity details, and a rename checked like a
+// new role's name.
+TEST_F(SandboxServerTest, RewardCodeDetailsAndRenameAnswerLikeTheServer) {
+    FrameSocket s = connected();
+    createRole(s, "dave", "Dave");
+    host::ByteBuffer award;
+    itemSamples::writeAward(award, {.gold = 5000000000, .items = {101, 2}});
+    const Bytes paid = ask(s, 7600, 2, oneText("SANDBOX888"));
+    EXPECT_EQ(paid, concat(replyHead(7600, lastUid, 2, 0), award));
+    expectResultOnly(s, 7600, 2, 9, oneText("WRONG-码"));
+
+    host::ByteBuffer sid;
+    sid.WriteInt(2001);
+    host::ByteBuffer charge;
+    charge.WriteLong(6480000000);
+    charge.WriteLong(259200);
+    charge.WriteShort(0);
+    const Bytes chargeGot = ask(s, 1800, 26, sid);
+    EXPECT_EQ(chargeGot, concat(replyHead(1800, lastUid, 26, 0), charge));
+    host::ByteBuffer login;
+    login.WriteLong(3);
+    login.WriteUTF("denglu_bg");
+    login.WriteShort(0);
+    const Bytes loginGot = ask(s, 1800, 50, sid);
+    EXPECT_EQ(loginGot, concat(replyHead(1800, lastUid, 50, 0), login));
+
+    FrameSocket other = connected();
+    createRole(other, "erin", "Erin");
+    expectResultOnly(s, 4000, 5, 2, oneText("Erin"));
+    expectResultOnly(s, 4000, 5, 9996, oneText(""));
+    expectResultOnly(s, 4000, 5, 0, oneText("大官人"));
+    expectResultOnly(other, 4000, 5, 2, oneText("大官人"));
+}

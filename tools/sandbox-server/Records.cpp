@@ -60,7 +60,6 @@ void writePlayerRecord(host::ByteBuffer& out, const Account& account, const Role
 bool writeFixedReply(host::ByteBuffer& out, int block, int command) {
     switch (block * 100 + command) {
         case 5000 * 100 + 0:  // children: chlidrenlist
-        case 7600 * 100 + 5:  // notices: notices
         case 8000 * 100 + 4:  // funds: fundList
             emptyList(out);
             return true;

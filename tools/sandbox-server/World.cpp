@@ -1,6 +1,7 @@
 #include "World.h"
 
 #include "PreloadLists.h"
+#include "NoticeReplies.h"
 #include "ProfileReplies.h"
 #include "MenkeReplies.h"
 #include "Records.h"
@@ -105,6 +106,7 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
         }
     }
     if (r.block == 7600 && r.command == 6) handler = &World::setClientStates;
+    if (r.block == 4000 && r.command == 5) handler = &World::renameRole;
     if (r.block == kChatBlock && r.command == 2) handler = &World::offlineChat;
     if (!handler && TaskReplies::serves(r.block, r.command)) handler = &World::taskReply;
     if (host::ByteBuffer probe; !handler && writePreloadList(probe, r.block, r.command, 0))
@@ -115,6 +117,10 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
             return out;
         }
         if (std::optional<Bytes> reply = menkeReply(r)) {
+            out.reply = std::move(reply);
+            return out;
+        }
+        if (std::optional<Bytes> reply = noticeReply(r)) {
             out.reply = std::move(reply);
             return out;
         }
@@ -232,6 +238,22 @@ std::optional<Bytes> World::reconnect(SessionState& session, Request& r, Outcome
     session.loggedIn = true;
     outcome.loggedIn = true;
     return playerReply(r, it->second);
+}
+
+// The rename item's request: the same name rules as role creation; the new name is the role's
+// from the next login on.
+std::optional<Bytes> World::renameRole(SessionState& session, Request& r, Outcome&) {
+    std::string name = r.fields.ReadUTF();
+    if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+    auto it = accounts_.find(session.accountId);
+    if (!session.loggedIn || it == accounts_.end() || !it->second.role)
+        return beginReply(r, result::kNoRole).bytes();
+    if (name.empty() || name.size() > kMaxNameBytes) return beginReply(r, result::kBadName).bytes();
+    for (const auto& [id, other] : accounts_)
+        if (other.role && other.role->name == name) return beginReply(r, result::kNameTaken).bytes();
+    logInfo("role " + std::to_string(it->second.role->id) + " renamed to " + name);
+    it->second.role->name = std::move(name);
+    return beginReply(r, result::kOk).bytes();
 }
 
 std::optional<Bytes> World::setClientStates(SessionState& session, Request& r, Outcome&) {

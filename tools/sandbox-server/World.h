@@ -78,6 +78,7 @@ private:
     std::optional<Bytes> exit(SessionState&, Request&, Outcome&);
     std::optional<Bytes> reconnect(SessionState&, Request&, Outcome&);
     std::optional<Bytes> setClientStates(SessionState&, Request&, Outcome&);
+    std::optional<Bytes> renameRole(SessionState&, Request&, Outcome&);
     std::optional<Bytes> offlineChat(SessionState&, Request&, Outcome&);
     std::optional<Bytes> preloadList(SessionState&, Request&, Outcome&);
     std::optional<Bytes> fixedReply(SessionState&, Request&, Outcome&);

@@ -186,11 +186,7 @@ void UICreateRole::onSexClick(int sex) {
 }
 
 int UICreateRole::checkName(const std::string& name) {
-    if (name.empty()) return 30213;
-    if (name.find(' ') != std::string::npos) return 30214;
-    if (!gameTools::shieldStr(name)) return 30214;
-    if (gameTools::getStringWordNum(name) > kMaxNameChars) return 9003;
-    return 0;
+    return checkRoleName(name);
 }
 
 void UICreateRole::onMainClick(engine::GameObject& /*object*/) {

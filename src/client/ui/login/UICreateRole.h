@@ -6,6 +6,7 @@
 // depends on it.
 
 #include "client/message/MsgData.h"
+#include "client/ui/login/roleName.h"
 #include "client/ui/UIBase.h"
 
 #include <cstdint>
@@ -17,7 +18,7 @@ class UICreateRole final : public UIBase {
 public:
     static constexpr double kSlideDistance = 633.0;
     static constexpr double kSlideSeconds = 0.2;
-    static constexpr std::size_t kMaxNameChars = 7;
+    static constexpr std::size_t kMaxNameChars = kMaxRoleNameChars;
 
     void start(const OpenArgs& args) override;
 

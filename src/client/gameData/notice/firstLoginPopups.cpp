@@ -1,0 +1,98 @@
+#include "client/gameData/notice/firstLoginPopups.h"
+
+#include "client/common/gameTools.h"
+#include "client/gameData/activity/activityStore.h"
+#include "platform/host/LocalStore.h"
+
+#include <charconv>
+#include <cmath>
+#include <ctime>
+
+namespace game {
+
+namespace {
+
+constexpr int kRechargeCountState = 10004;
+constexpr int kMonthCardState = 10023;
+constexpr int kYearCardState = 10024;
+
+std::string stampKey(std::string_view suffix) {
+    return gameDataManager->getPlayerNickName() + std::string(suffix);
+}
+
+void writeStamp(std::string_view suffix) {
+    host::localStore->SetString(stampKey(suffix),
+                                std::to_string(static_cast<std::int64_t>(gameDataManager->serverTime)));
+}
+
+bool missingOrZero(std::optional<std::int32_t> v) {
+    return !v || *v == 0;
+}
+
+}  // namespace
+
+std::string dayOfTime(double seconds) {
+    const std::time_t t = static_cast<std::time_t>(std::floor(seconds));
+    std::tm local{};
+    if (!localtime_r(&t, &local)) return {};
+    char buf[16] = {};
+    std::strftime(buf, sizeof buf, "%Y%m%d", &local);
+    return buf;
+}
+
+double readPopupStamp(std::string_view suffix) {
+    const std::string key = stampKey(suffix);
+    const std::string text = host::localStore->GetString(key, "0");
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+        gameTools::logError("first-login popups: stamp " + key + " is not a time: " + text);
+        return 0;
+    }
+    return value;
+}
+
+std::optional<FirstLoginPopup> takeFirstLoginPopup() {
+    std::vector<FirstLoginPopup>& chain = gameDataManager->firstLoginOpenUI;
+    chain.clear();
+    const std::string today = dayOfTime(gameDataManager->serverTime);
+    auto isNewDay = [&](std::string_view suffix) { return dayOfTime(readPopupStamp(suffix)) != today; };
+
+    if (isNewDay(kLoginRewardStampSuffix)) {
+        const auto& list = activityStore->activityData.loginlist;
+        for (auto it = list.rbegin(); it != list.rend(); ++it) {
+            if (it->sid == kLoginRewardActivityId && (it->curState == 1 || it->curState == 2)) {
+                chain.push_back({std::string(kLoginRewardWindow), kLoginRewardActivityId});
+                writeStamp(kLoginRewardStampSuffix);
+                break;
+            }
+        }
+    }
+    const std::optional<std::int32_t> recharges = gameDataManager->getPlayerStatesByKey(kRechargeCountState);
+    if (chain.empty() && isNewDay(kFirstRechargeStampSuffix) && (!recharges || *recharges <= 0)) {
+        chain.push_back({std::string(kFirstRechargeWindow), {}});
+        writeStamp(kFirstRechargeStampSuffix);
+    }
+    if (chain.empty() && isNewDay(kCardStampSuffix) && recharges && *recharges > 0) {
+        std::optional<std::int32_t> welfare;
+        if (missingOrZero(gameDataManager->getPlayerStatesByKey(kMonthCardState)))
+            welfare = kWelfareMonthCard;
+        else if (missingOrZero(gameDataManager->getPlayerStatesByKey(kYearCardState)))
+            welfare = kWelfareYearCard;
+        if (welfare) {
+            chain.push_back({std::string(kWelfareWindow), *welfare});
+            writeStamp(kCardStampSuffix);
+        }
+    }
+    const auto& recharge = activityStore->getRechargeActivityList();
+    if (chain.empty() && isNewDay(kRechargeActivityStampSuffix) && !recharge.empty()) {
+        chain.push_back({std::string(kRechargeActivityWindow), recharge.front().sid});
+        writeStamp(kRechargeActivityStampSuffix);
+    }
+    if (chain.empty()) return std::nullopt;
+    FirstLoginPopup entry = std::move(chain.front());
+    chain.erase(chain.begin());
+    return entry;
+}
+
+}  // namespace game

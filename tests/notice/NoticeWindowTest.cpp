@@ -1,0 +1,196 @@
+// The notice window: its text, and the first-login popup chain it runs when closed, across one
+// day, after local midnight, under a running guide step, and after a rename.
+
+#include "notice/NoticeTestSupport.h"
+
+#include "client/ui/UIHooks.h"
+#include "client/ui/notice/UIGonggao.h"
+
+namespace noticetest {
+namespace {
+
+using game::activityStore;
+using game::gameDataManager;
+
+game::p_notice notice(std::string content) {
+    game::p_notice n;
+    n.title = "公告";
+    n.content = std::move(content);
+    return n;
+}
+
+game::p_rank_activity activity(std::int32_t sid, std::int16_t state) {
+    game::p_rank_activity a;
+    a.sid = sid;
+    a.curState = state;
+    return a;
+}
+
+class NoticeWindowTest : public NoticeTest {
+protected:
+    // One entry into the main city: the notice opens and the player closes it; the activity detail
+    // requests are answered.
+    std::vector<std::string> enterAndClose() {
+        opened->clear();
+        auto w = open<game::UIGonggao>("UIGonggao");
+        EXPECT_TRUE(w && w->isOpen());
+        if (!w) return {};
+        tap(*w, "nodeWindow/btnClose");
+        frames(15);
+        if (net->findSent(1800, 50) && sentOf(1800, 50) > answered50_) {
+            ++answered50_;
+            reply(1800, 50, [](host::ByteBuffer& b) {
+                b.WriteLong(3);
+                b.WriteUTF("bg");
+                b.WriteShort(0);
+            });
+        }
+        if (net->findSent(1800, 26) && sentOf(1800, 26) > answered26_) {
+            ++answered26_;
+            reply(1800, 26, [](host::ByteBuffer& b) {
+                b.WriteLong(6480000000);
+                b.WriteLong(259200);
+                b.WriteShort(0);
+            });
+        }
+        frames(2);
+        EXPECT_FALSE(w->isOpen());
+        return openedKeys();
+    }
+    std::size_t answered50_ = 0;
+    std::size_t answered26_ = 0;
+};
+
+TEST_F(NoticeWindowTest, ShowsTheFirstNoticeWithLineBreaksOrTheAntiFraudText) {
+    const std::string antiFraud =
+        "请勿相信游戏内任何拉充值返利手段链接跟群号，一切活动均于官方为标准！参与任何返现跟折扣充值一价查实将"
+        "面临封示";
+    struct Case {
+        const char* what;
+        std::optional<std::vector<game::p_notice>> list;
+        std::string shown;
+    };
+    const std::vector<Case> cases = {
+        {"two words", std::vector{notice("开服#大吉"), notice("第二条")}, "开服\n大吉"},
+        {"only a hash", std::vector{notice("#")}, "\n"},
+        {"empty content", std::vector{notice("")}, antiFraud},
+        {"empty list", std::vector<game::p_notice>{}, antiFraud},
+        {"no list", std::nullopt, antiFraud},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gameDataManager->playerInfo.gonggao = c.list;
+        auto w = open<game::UIGonggao>("UIGonggao");
+        ASSERT_TRUE(w);
+        EXPECT_EQ(text(*w, "nodeWindow/scrollView/View/Content/txtContent"), c.shown);
+        game::uiMgr->closeUIConfig("UIGonggao");
+        frames(15);
+    }
+}
+
+TEST_F(NoticeWindowTest, OneDayShowsEachPopupOnceThenNothingAndAgainAfterMidnight) {
+    activityStore->activityData.loginlist = {activity(1601, 3), activity(1601, 1)};
+    activityStore->activityData.chargelist = {activity(2001, 1), activity(2002, 1)};
+    const std::vector<std::string> none;
+    EXPECT_EQ(enterAndClose(), std::vector<std::string>{"UIHuodongXianshiDenglu"});
+    EXPECT_EQ(std::any_cast<std::int32_t>(opened->at(0).args.at(0)), 1601);
+    ASSERT_TRUE(net->findSent(1800, 50));
+    {
+        host::ByteBuffer f = net->fields(*net->findSent(1800, 50));
+        EXPECT_EQ(f.ReadInt(), 1601);
+        EXPECT_EQ(f.remaining(), 0u);
+    }
+    EXPECT_EQ(host::localStore->GetString("李大人_popup_time_stamp"), "1767405600");
+
+    gameDataManager->serverTime = localTime(0, 11);
+    EXPECT_EQ(enterAndClose(), std::vector<std::string>{"UIShouChongPreview"});
+    EXPECT_EQ(host::localStore->GetString("李大人_popup_time_stamp_shouchong"), "1767409200");
+
+    gameDataManager->serverTime = localTime(0, 12);
+    EXPECT_EQ(enterAndClose(), std::vector<std::string>{"UIRechargeActivity"});
+    EXPECT_EQ(std::any_cast<std::int32_t>(opened->at(0).args.at(0)), 2001);
+    EXPECT_EQ(activityStore->activityData.chargelist.at(0).countdown, 259200);
+    EXPECT_EQ(host::localStore->GetString("李大人_popup_time_stamp_chongzhi"), "1767412800");
+
+    gameDataManager->serverTime = localTime(0, 23, 59);
+    EXPECT_EQ(enterAndClose(), none);
+    EXPECT_TRUE(gameDataManager->firstLoginOpenUI.empty());
+
+    // Just past local midnight (16:01 UTC, still the same UTC day): a new day for the stamps.
+    gameDataManager->serverTime = localTime(1, 0, 1);
+    EXPECT_EQ(enterAndClose(), std::vector<std::string>{"UIHuodongXianshiDenglu"});
+}
+
+TEST_F(NoticeWindowTest, CardOfferFollowsTheCardsHeld) {
+    struct Case {
+        const char* what;
+        std::map<int, std::int32_t> states;
+        std::optional<std::int32_t> welfare;
+    };
+    const std::vector<Case> cases = {
+        {"one recharge, no month card", {{10004, 1}}, 103},
+        {"month card time 0", {{10004, 2}, {10023, 0}}, 103},
+        {"month card, no year card", {{10004, 1}, {10023, 1767000000}}, 104},
+        {"both cards", {{10004, 1}, {10023, 1767000000}, {10024, 1767000000}}, std::nullopt},
+    };
+    int day = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gameDataManager->playerInfo.states = c.states;
+        gameDataManager->serverTime = localTime(day++, 9);
+        const std::vector<std::string> first = enterAndClose();
+        if (c.welfare) {
+            ASSERT_EQ(first, std::vector<std::string>{"UIFuli"});
+            EXPECT_EQ(std::any_cast<std::int32_t>(opened->at(0).args.at(0)), *c.welfare);
+            EXPECT_EQ(host::localStore->GetString("李大人_popup_time_stamp_yueka"),
+                      std::to_string(static_cast<std::int64_t>(gameDataManager->serverTime)));
+            gameDataManager->serverTime += 3600;
+            EXPECT_EQ(enterAndClose(), std::vector<std::string>{}) << "once a day";
+        } else {
+            EXPECT_EQ(first, std::vector<std::string>{});
+        }
+    }
+    EXPECT_EQ(sentOf(1800, 26) + sentOf(1800, 50), 0u);
+}
+
+TEST_F(NoticeWindowTest, GuideStepOpensNothingAndStampsNothing) {
+    activityStore->activityData.chargelist = {activity(2001, 1)};
+    game::uiFrameworkHooks->isGuideRunning = [] { return true; };
+    EXPECT_EQ(enterAndClose(), std::vector<std::string>{});
+    EXPECT_FALSE(host::localStore->HasKey("李大人_popup_time_stamp_shouchong"));
+    EXPECT_FALSE(host::localStore->HasKey("李大人_popup_time_stamp_chongzhi"));
+    game::uiFrameworkHooks->isGuideRunning = [] { return false; };
+    EXPECT_EQ(enterAndClose(), std::vector<std::string>{"UIShouChongPreview"});
+}
+
+TEST_F(NoticeWindowTest, StampsBelongToTheRoleNameAndABadStampIsReadAsNever) {
+    EXPECT_EQ(enterAndClose(), std::vector<std::string>{"UIShouChongPreview"});
+    EXPECT_EQ(enterAndClose(), std::vector<std::string>{});
+    gameDataManager->playerInfo.name = "王大人";
+    EXPECT_EQ(enterAndClose(), std::vector<std::string>{"UIShouChongPreview"}) << "renamed role";
+
+    host::localStore->SetString("赵大人_popup_time_stamp_shouchong", "not-a-time");
+    gameDataManager->playerInfo.name = "赵大人";
+    EXPECT_EQ(enterAndClose(), std::vector<std::string>{"UIShouChongPreview"});
+    std::size_t errors = 0;
+    for (const std::string& line : log().captured())
+        if (line.find("stamp 赵大人_popup_time_stamp_shouchong is not a time") != std::string::npos) ++errors;
+    EXPECT_EQ(errors, 1u);
+    log().clearCaptured();
+}
+
+TEST_F(NoticeWindowTest, RefusedDetailRequestOpensNothingAndKeepsTheStamp) {
+    activityStore->activityData.loginlist = {activity(1601, 2)};
+    auto w = open<game::UIGonggao>("UIGonggao");
+    ASSERT_TRUE(w);
+    tap(*w, "nodeWindow/btnClose");
+    frames(15);
+    reply(1800, 50, {}, 9);
+    frames(2);
+    EXPECT_EQ(openedKeys(), std::vector<std::string>{});
+    EXPECT_EQ(alerts, std::vector<std::string>{"错误码：9"});
+    EXPECT_EQ(host::localStore->GetString("李大人_popup_time_stamp"), "1767405600");
+}
+
+}  // namespace
+}  // namespace noticetest

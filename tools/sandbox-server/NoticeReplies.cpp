@@ -1,0 +1,109 @@
+#include "NoticeReplies.h"
+
+#include "SandboxLog.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace sandbox {
+
+namespace {
+
+bool complete(const host::ByteBuffer& b) {
+    return !b.failed() && b.remaining() == 0;
+}
+
+void ints(host::ByteBuffer& out, const std::vector<std::int32_t>& v) {
+    out.WriteShort(static_cast<std::int16_t>(v.size()));
+    for (std::int32_t x : v) out.WriteInt(x);
+}
+
+// An award record holding only gold and item pairs (sid, count).
+void writeAward(host::ByteBuffer& out, std::int64_t gold, const std::vector<std::int32_t>& items) {
+    out.WriteInt(0);   // reasonType
+    out.WriteInt(0);   // state
+    out.WriteLong(0);  // money
+    out.WriteLong(gold);
+    for (int i = 0; i < 2; ++i) out.WriteInt(0);   // exp, vipExp
+    for (int i = 0; i < 2; ++i) out.WriteLong(0);  // food, soldier
+    for (int i = 0; i < 4; ++i) out.WriteInt(0);   // energy and the three estate counts
+    ints(out, items);
+    for (int i = 0; i < 9; ++i) ints(out, {});    // wifeSid .. wifeMeiLi
+    out.WriteShort(0);                            // wifeIntimacy
+    for (int i = 0; i < 3; ++i) out.WriteInt(0);  // xunfangEnergy, prestigeMax, prestige
+    out.WriteShort(0);                            // childrenEnergy
+    for (int i = 0; i < 2; ++i) out.WriteInt(0);  // yamenCurrency, governmentCount
+    ints(out, {});                                // menkeSid
+    for (int i = 0; i < 2; ++i) out.WriteInt(0);  // fetterPoint, gm_level_exp
+    ints(out, {});                                // menkeSkin
+    ints(out, {});                                // wifeSkin
+}
+
+Bytes notices(Request& r) {
+    if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    out.WriteShort(2);
+    out.WriteUTF("开服公告");
+    out.WriteUTF("欢迎各位大人莅临本服！#每日登录可领取丰厚奖励，#充值活动火热进行中。");
+    out.WriteInt(1);
+    out.WriteUTF("维护公告");
+    out.WriteUTF("本服将于每周二凌晨维护两小时。");
+    out.WriteInt(2);
+    return out.bytes();
+}
+
+Bytes rewardCode(Request& r) {
+    const std::string code = r.fields.ReadUTF();
+    if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+    if (code != kRewardCode) {
+        logInfo("reward code " + code + " refused");
+        return beginReply(r, kCodeUnknown).bytes();
+    }
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    writeAward(out, 5000000000, {101, 2});  // 5e9 gold: past 32 bits
+    logInfo("reward code " + code + " paid out");
+    return out.bytes();
+}
+
+// The recharge-reward detail: 64-bit amount and countdown; no award tiers scripted yet.
+Bytes chargeInfo(Request& r) {
+    const std::int32_t sid = r.fields.ReadInt();
+    if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    out.WriteLong(6480000000);  // nowvalue
+    out.WriteLong(259200);      // time: three days
+    out.WriteShort(0);          // awardlist
+    logInfo("recharge detail of activity " + std::to_string(sid));
+    return out.bytes();
+}
+
+Bytes loginAwardInfo(Request& r) {
+    const std::int32_t sid = r.fields.ReadInt();
+    if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    out.WriteLong(3);  // nowvalue: days logged in
+    out.WriteUTF("denglu_bg");
+    out.WriteShort(0);  // awardlist
+    logInfo("login-reward detail of activity " + std::to_string(sid));
+    return out.bytes();
+}
+
+}  // namespace
+
+std::optional<Bytes> noticeReply(Request& r) {
+    switch (r.block * 100 + r.command) {
+        case 7600 * 100 + 5:
+            return notices(r);
+        case 7600 * 100 + 2:
+            return rewardCode(r);
+        case 1800 * 100 + 26:
+            return chargeInfo(r);
+        case 1800 * 100 + 50:
+            return loginAwardInfo(r);
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace sandbox

@@ -1,0 +1,21 @@
+#pragma once
+// The answers behind the notice window and the account windows: the server notices (7600/5), a
+// reward code (7600/2) and the two activity details the first-login popups ask for before their
+// windows open (1800/26 recharge reward, 1800/50 login rewards). The rename (4000/5) changes a
+// role and lives with the world.
+
+#include "Protocol.h"
+
+#include <optional>
+
+namespace sandbox {
+
+// The reward code that pays out (gold and one item), as often as it is sent; any other code is
+// refused with kCodeUnknown.
+inline constexpr const char* kRewardCode = "SANDBOX888";
+inline constexpr std::int16_t kCodeUnknown = 9;  // t_errorcode: the code is not valid
+
+// The reply to one of those requests, or nothing when the request is not one of them.
+std::optional<Bytes> noticeReply(Request& r);
+
+}  // namespace sandbox
