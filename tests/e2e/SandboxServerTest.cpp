@@ -774,7 +774,8 @@ TEST_F(SandboxServerTest, RewardCodeDetailsAndRenameAnswerLikeTheServer) {
     FrameSocket s = connected();
     createRole(s, "dave", "Dave");
     host::ByteBuffer award;
-    itemSamples::writeAward(award, {.gold = 5000000000, .items = {101, 2}});
+    itemSamples::writeAward(
+        award, {.gold = 5000000000, .items = {101, 2}, .menkeBookExp = {}, .menkeSkin = {}, .wifeSkin = {}});
     const Bytes paid = ask(s, 7600, 2, oneText("SANDBOX888"));
     EXPECT_EQ(paid, concat(replyHead(7600, lastUid, 2, 0), award));
     expectResultOnly(s, 7600, 2, 9, oneText("WRONG-码"));
