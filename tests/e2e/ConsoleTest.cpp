@@ -198,8 +198,11 @@ struct ClientRun {
 
 // The binary with these arguments, from the source directory, its input empty.
 ClientRun runClient(const std::string& args) {
-    const std::string dir = ::testing::TempDir();
-    const std::string out = dir + "/client-run.out", err = dir + "/client-run.err";
+    // Files of this process and call: ctest runs the cases of this suite side by side.
+    static int calls = 0;
+    const std::string stem =
+        ::testing::TempDir() + "/client-run-" + std::to_string(::getpid()) + "-" + std::to_string(++calls);
+    const std::string out = stem + ".out", err = stem + ".err";
     const std::string command = "cd '" + std::string(GAME_SOURCE_DIR) + "' && '" + GAME_BINARY_DIR +
                                 "/gameclient' " + args + " </dev/null >'" + out + "' 2>'" + err + "'";
     ClientRun run;
@@ -213,6 +216,8 @@ ClientRun runClient(const std::string& args) {
     };
     run.out = slurp(out);
     run.err = slurp(err);
+    std::remove(out.c_str());
+    std::remove(err.c_str());
     return run;
 }
 
