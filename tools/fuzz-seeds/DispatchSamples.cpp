@@ -3,8 +3,10 @@
 #include "platform/host/ByteBuffer.h"
 #include "records/RecordSamples.h"
 #include "records/SnapshotSample.h"
+#include "sandbox-server/World.h"
 
 #include <array>
+#include <optional>
 
 namespace fuzzseeds {
 
@@ -28,10 +30,6 @@ template <class... Records>
 void list(host::ByteBuffer& out, const Records&... records) {
     out.WriteShort(static_cast<std::int16_t>(sizeof...(records)));
     (put(out, records), ...);
-}
-
-void emptyList(host::ByteBuffer& out) {
-    out.WriteShort(0);
 }
 
 void ints(host::ByteBuffer& out, std::initializer_list<std::int32_t> values) {
@@ -235,12 +233,6 @@ void resultOnly(host::ByteBuffer& out) {
     ok(out);
 }
 
-// A list the client does not decode yet: only an empty one is well-formed.
-void emptyListReply(host::ByteBuffer& out) {
-    ok(out);
-    emptyList(out);
-}
-
 void writeChildren(host::ByteBuffer& out) {
     ok(out);
     list(out, samples::child(), samples::child());
@@ -277,29 +269,101 @@ void writeDayTask(host::ByteBuffer& out) {
     list(out, task(1), task(2), task(3));
 }
 
-void writeActivity(host::ByteBuffer& out) {
-    ok(out);
-    for (int i = 0; i < 15; ++i) emptyList(out);
-}
-
-void writePrison(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteInt(10);
-    out.WriteInt(2);
-    out.WriteInt(100);
-    emptyList(out);
-}
-
 void writeFunds(host::ByteBuffer& out) {
     ok(out);
     list(out, fund(1), fund(2));
 }
 
-void writeSevenSign(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteInt(35);
-    ints(out, {10, 20, 30});
-    emptyList(out);
+// ---- the sandbox server's answers ------------------------------------------------------------
+
+// The reply fields (result onwards) a fresh sandbox world answers to one request carrying
+// `fields`: fresh, so a claim is granted every time the table is written or checked.
+std::vector<std::uint8_t> sandboxAnswer(int block, int command, void (*fields)(host::ByteBuffer&)) {
+    sandbox::World world([] { return 1'700'000'000'000LL; });
+    sandbox::SessionState session{"seed-account", true};
+    host::ByteBuffer request;
+    request.WriteShort(static_cast<std::int16_t>(block));
+    request.WriteShort(static_cast<std::int16_t>(block));
+    request.WriteInt(1);
+    if (block == sandbox::kChatBlock)
+        request.WriteByte(static_cast<std::int8_t>(command));
+    else
+        request.WriteShort(static_cast<std::int16_t>(command));
+    if (fields) fields(request);
+    const std::optional<sandbox::Bytes> reply = world.handle(session, request.bytes()).reply;
+    constexpr std::size_t kReplyHeader = 10;  // id, unique id, reserved, command type
+    if (!reply || reply->size() < kReplyHeader) return {};
+    return {reply->begin() + kReplyHeader, reply->end()};
+}
+
+template <int Block, int Command, void (*Fields)(host::ByteBuffer&) = nullptr>
+void fromSandbox(host::ByteBuffer& out) {
+    for (const std::uint8_t c : sandboxAnswer(Block, Command, Fields))
+        out.WriteByte(static_cast<std::int8_t>(c));
+}
+
+// Retainer requests open with the retainer's sid (one the sandbox role owns), then `Ints`
+// further 32-bit fields; a stunt learn ends with its flag.
+template <int Ints, bool Flag = false>
+void retainerFields(host::ByteBuffer& b) {
+    b.WriteInt(1101);
+    for (int i = 0; i < Ints; ++i) b.WriteInt(1);
+    if (Flag) b.WriteBoolean(true);
+}
+
+void bookLevelUpFields(host::ByteBuffer& b) {
+    b.WriteInt(1101);
+    b.WriteInt(3106);
+    b.WriteByte(1);
+    b.WriteInt(5);
+}
+
+template <std::int16_t Field>
+void claimFields(host::ByteBuffer& b) {
+    b.WriteShort(Field);
+}
+
+void playerCardFields(host::ByteBuffer& b) {
+    b.WriteLong(kBig);
+    b.WriteInt(3);
+}
+
+void oldMessageTimeFields(host::ByteBuffer& b) {
+    b.WriteLong(0);
+}
+
+void reportFields(host::ByteBuffer& b) {
+    b.WriteLong(kBig);
+    b.WriteUTF("李四");
+    b.WriteInt(3);
+    b.WriteUTF("刷屏");
+}
+
+void writeMainTaskRecord(host::ByteBuffer& out) {
+    out.WriteInt(102);
+    out.WriteLong(kBig);
+    out.WriteBoolean(false);
+}
+
+void writeTaskRecord(host::ByteBuffer& out) {
+    put(out, task(7));
+}
+
+void writeGuestAttr(host::ByteBuffer& out) {
+    out.WriteInt(1101);
+    for (int i = 0; i < 6; ++i) out.WriteLong(kBig + i);
+    ints(out, {1, 3, 2, 6});
+    for (int i = 0; i < 4; ++i) out.WriteLong(kBig - i);
+}
+
+void writeBookSkill(host::ByteBuffer& out) {
+    out.WriteInt(1101);
+    out.WriteLong(kBig);
+    out.WriteLong(4800);
+}
+
+void writeNewGuest(host::ByteBuffer& out) {
+    put(out, samples::guest(13));
 }
 
 // One row a decoder, in key order.
@@ -310,12 +374,35 @@ constexpr DispatchSample kSamples[] = {
     {"heart", 1003, 0, writeHeart},
     {"exit", 1004, 0, resultOnly},
     {"reconnect", 1005, 0, playerReply},
-    {"marriage_list", 1100, 1, emptyListReply},
-    {"prison_list", 1300, 1, writePrison},
+    {"marriage_list", 1100, 1, fromSandbox<1100, 1>},
+    {"prison_list", 1300, 1, fromSandbox<1300, 1>},
+    {"cross_rank_open", 1400, 5, fromSandbox<1400, 5>},
     {"main_task", 1700, 1, writeMainTask},
-    {"activity_list", 1800, 1, writeActivity},
-    {"seven_sign", 2700, 1, writeSevenSign},
-    {"seven_sign_round_b", 2700, 11, writeSevenSign},
+    {"main_task_award", 1700, 2, fromSandbox<1700, 2>},
+    {"activity_list", 1800, 1, fromSandbox<1800, 1>},
+    {"other_player_card", 1800, 47, fromSandbox<1800, 47, playerCardFields>},
+    {"multiple_parameter", 1800, 59, fromSandbox<1800, 59>},
+    {"guide_get_wife", 2000, 7, resultOnly},
+    {"exile_list", 2300, 1, fromSandbox<2300, 1>},
+    {"seven_sign", 2700, 1, fromSandbox<2700, 1>},
+    {"seven_sign_round_b", 2700, 11, fromSandbox<2700, 11>},
+    {"guest_level_up", 3000, 1, fromSandbox<3000, 1, retainerFields<0>>},
+    {"guest_promote", 3000, 2, fromSandbox<3000, 2, retainerFields<0>>},
+    {"guest_book_level_up", 3000, 3, fromSandbox<3000, 3, bookLevelUpFields>},
+    {"guest_skill_level_up", 3000, 4, fromSandbox<3000, 4, retainerFields<2>>},
+    {"guest_detail", 3000, 5, fromSandbox<3000, 5, retainerFields<0>>},
+    {"guest_halo_level_up", 3000, 6, fromSandbox<3000, 6, retainerFields<1>>},
+    {"guest_level_up_batch", 3000, 7, fromSandbox<3000, 7, retainerFields<0>>},
+    {"guest_practice", 3000, 8, fromSandbox<3000, 8, retainerFields<0>>},
+    {"guest_practice_continue", 3000, 9, fromSandbox<3000, 9>},
+    {"guest_up_star", 3000, 10, fromSandbox<3000, 10, retainerFields<0>>},
+    {"guest_book_batch", 3000, 13, fromSandbox<3000, 13, retainerFields<2>>},
+    {"guest_dress_up", 3000, 14, fromSandbox<3000, 14, retainerFields<1>>},
+    {"stunt_info", 3200, 1, fromSandbox<3200, 1, retainerFields<0>>},
+    {"stunt_open_seat", 3200, 2, fromSandbox<3200, 2, retainerFields<1>>},
+    {"stunt_learn", 3200, 3, fromSandbox<3200, 3, retainerFields<2, true>>},
+    {"stunt_up_level", 3200, 4, fromSandbox<3200, 4, retainerFields<1>>},
+    {"stunt_up_star", 3200, 5, fromSandbox<3200, 5, retainerFields<1>>},
     {"get_items", 4000, 1, writeGetItems},
     {"use_item", 4000, 2, awardListReply},
     {"synthetic", 4000, 3, resultOnly},
@@ -328,34 +415,47 @@ constexpr DispatchSample kSamples[] = {
     {"equip_grade", 4100, 2, equipmentReply},
     {"holy_synthesis", 4100, 11, writeHolySynthesis},
     {"children_list", 5000, 0, writeChildren},
+    {"estate_state", 6000, 6, fromSandbox<6000, 6>},
+    {"promotion", 7000, 1, fromSandbox<7000, 1>},
     {"government_info", 7000, 2, writeGovernmentInfo},
     {"government_lv_info", 7000, 4, writeGovernmentLvInfo},
     {"chat_send_muted", 7200, 1, writeChatMuted, 34},
-    {"offline_chat", 7200, 2, emptyListReply},
-    {"mail_list", 7300, 1, emptyListReply},
+    {"offline_chat", 7200, 2, fromSandbox<7200, 2, oldMessageTimeFields>},
+    {"report", 7200, 4, fromSandbox<7200, 4, reportFields>},
+    {"mail_list", 7300, 1, fromSandbox<7300, 1>},
     {"stage_info", 7500, 1, writeGuanqia},
     {"player_info", 7600, 1, writePlayerInfo},
     {"reward_code", 7600, 2, awardReply},
     {"notices", 7600, 5, writeNotices},
     {"client_states", 7600, 6, resultOnly},
     {"power_award", 7600, 7, resultOnly},
-    {"shop_info", 7800, 1, emptyListReply},
+    {"vip_week_gift", 7600, 11, fromSandbox<7600, 11>},
+    {"shop_info", 7800, 1, fromSandbox<7800, 1>},
     {"direct_buy", 7800, 3, awardReply},
     {"direct_buy_join_party", 7800, 4, resultOnly},
     {"achievements", 7900, 1, writeAchievements},
+    {"achievement_award", 7900, 2, fromSandbox<7900, 2, claimFields<1>>},
     {"day_tasks", 8000, 1, writeDayTask},
+    {"day_task_award", 8000, 2, fromSandbox<8000, 2, claimFields<1>>},
+    {"day_task_chest", 8000, 3, fromSandbox<8000, 3, claimFields<10>>},
     {"funds", 8000, 4, writeFunds},
     {"push_login_collision", 30002, 0, nothing},
     {"push_money", 30003, 0, writeReasonAndLong},
     {"push_item_box", 30006, 0, writeItemBox},
+    {"push_guest_attr", 30007, 0, writeGuestAttr},
     {"push_food", 30008, 0, writeReasonAndLong},
     {"push_soldier", 30009, 0, writeReasonAndLong},
     {"push_level_exp", 30010, 0, writeLevelExp},
     {"push_fashion", 30011, 0, writeFashion},
+    {"push_main_task", 30013, 0, writeMainTaskRecord},
     {"push_state", 30014, 0, writeIntPair},
+    {"push_day_task", 30015, 0, writeTaskRecord},
+    {"push_achievement", 30016, 0, writeTaskRecord},
     {"push_miracle", 30017, 0, writeShenJi},
     {"push_vip", 30019, 0, writeIntPair},
     {"push_power", 30020, 0, writePower},
+    {"push_guest_book_skill", 30021, 0, writeBookSkill},
+    {"push_new_guest", 30024, 0, writeNewGuest},
     {"push_daily_state", 30032, 0, nothing},
     {"push_kick", 30049, 0, writeKick},
 };
