@@ -328,6 +328,11 @@ void playerCardFields(host::ByteBuffer& b) {
     b.WriteInt(3);
 }
 
+// The activity-detail requests take the activity id.
+void activityIdFields(host::ByteBuffer& b) {
+    b.WriteInt(1201);
+}
+
 void oldMessageTimeFields(host::ByteBuffer& b) {
     b.WriteLong(0);
 }
@@ -380,7 +385,9 @@ constexpr DispatchSample kSamples[] = {
     {"main_task", 1700, 1, writeMainTask},
     {"main_task_award", 1700, 2, fromSandbox<1700, 2>},
     {"activity_list", 1800, 1, fromSandbox<1800, 1>},
+    {"charge_info", 1800, 26, fromSandbox<1800, 26, activityIdFields>},
     {"other_player_card", 1800, 47, fromSandbox<1800, 47, playerCardFields>},
+    {"login_award_info", 1800, 50, fromSandbox<1800, 50, activityIdFields>},
     {"multiple_parameter", 1800, 59, fromSandbox<1800, 59>},
     {"guide_get_wife", 2000, 7, resultOnly},
     {"exile_list", 2300, 1, fromSandbox<2300, 1>},
