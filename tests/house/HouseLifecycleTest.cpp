@@ -5,6 +5,7 @@
 
 #include "client/common/EventType.h"
 #include "client/common/reveal.h"
+#include "client/common/systemOpen.h"
 #include "client/framework/eventManager.h"
 #include "client/message/preload/preloadMsgs.h"
 
@@ -213,6 +214,16 @@ TEST_F(HouseLifecycleTest, HouseholdEntriesTestTheirGateAndOpenTheirFeature) {
         std::vector<int>({3, 60, 0, 0, 1, 90}));
     ASSERT_TRUE(p.zhengwuData);
     EXPECT_EQ(p.zhengwuData->count, 4);
+}
+
+// The task windows' go buttons reach the steward and the secretary through the router names the
+// residence registers at framework load.
+TEST_F(HouseLifecycleTest, TheRouterReachesTheStewardAndTheSecretaryUnderTheTaskWindowsNames) {
+    game::gotoRouter->call("UIHouse.onGuanJiaClicked");
+    EXPECT_EQ(sentOf(6000, 6), 1u);
+    game::gotoRouter->call("UIHouse.onShiYeClicked");
+    EXPECT_EQ(sentOf(7000, 2), 1u);
+    EXPECT_TRUE(toasts().empty());
 }
 
 TEST_F(HouseLifecycleTest, TheInLawsAndTheLaundryHouseShowBehindTheirGatesAndOpenThroughTheirFeature) {

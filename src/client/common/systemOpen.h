@@ -53,6 +53,7 @@ inline constexpr std::string_view onClickTouxiang = "UIMainCityTop.onClickTouxia
 inline constexpr std::string_view mainTaskMenkeDetail = "UIMenkeDetail.mainTask";
 inline constexpr std::string_view onClickWelfare = "UIMainCityBottom.onClickWelfare";
 inline constexpr std::string_view onClickPack = "UIMainCityBottom.onClickPack";
+inline constexpr std::string_view onGuanJiaClicked = "UIHouse.onGuanJiaClicked";
 inline constexpr std::string_view onShiYeClicked = "UIHouse.onShiYeClicked";
 inline constexpr std::string_view onClickShuyuan = "UIMainCity.onClickShuyuan";
 inline constexpr std::string_view onHongYanClicked = "UIHouse.onHongYanClicked";

@@ -22,6 +22,7 @@
 #include "client/message/preload/preloadMsgs.h"
 #include "client/ui/house/houseNodes.h"
 #include "client/ui/mainCity/UIMainCityBottom.h"
+#include "client/ui/player/profileHooks.h"
 #include "client/ui/mainCity/mainCityWidgets.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
@@ -385,12 +386,17 @@ void UIHouse::syncMsgData() {
 void installHouseRoutes() {
     namespace T = gotoTarget;
     GotoRouter& router = gotoRouter.get();
+    router.register_(T::onGuanJiaClicked, [] { UIHouse::onGuanJiaClicked(); });
     router.register_(T::onShiYeClicked, [] { UIHouse::onShiYeClicked(); });
     router.register_(T::onHongYanClicked, [] { UIHouse::onHongYanClicked(); });
     router.register_(T::onZiSiClicked, [] { UIHouse::onZiSiClicked(); });
     router.register_(T::onMeiPoClicked, [] { UIHouse::onMeiPoClicked(); });
     revealHooks->refreshHouseNpc = [] {
         if (auto house = uiMgr->getUIAs<UIHouse>("UIHouse")) house->refreshNpc();
+    };
+    // A promotion rebuilds the strip of an open residence (its gates follow the office grade).
+    profileHooks->houseActivityCtrl = [] {
+        if (auto house = uiMgr->getUIAs<UIHouse>("UIHouse")) house->activityCtrl();
     };
 }
 

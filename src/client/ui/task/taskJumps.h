@@ -4,16 +4,19 @@
 // under "UIHouse.<entry>", which the residence registers. A target nobody registered logs a
 // warning and shows the toast "功能暂未开启", so a button never fails silently.
 
+#include "client/common/systemOpen.h"
+
 #include <string_view>
 
 namespace game {
 
+// The residence's household entries, by their router names.
 namespace houseEntryKey {
-inline constexpr std::string_view kGuanJia = "UIHouse.onGuanJiaClicked";  // steward: estate
-inline constexpr std::string_view kShiYe = "UIHouse.onShiYeClicked";      // secretary: affairs
-inline constexpr std::string_view kHongYan = "UIHouse.onHongYanClicked";  // confidantes
-inline constexpr std::string_view kZiSi = "UIHouse.onZiSiClicked";        // children
-inline constexpr std::string_view kMeiPo = "UIHouse.onMeiPoClicked";      // matchmaker
+inline constexpr std::string_view kGuanJia = gotoTarget::onGuanJiaClicked;  // steward: estate
+inline constexpr std::string_view kShiYe = gotoTarget::onShiYeClicked;      // secretary: affairs
+inline constexpr std::string_view kHongYan = gotoTarget::onHongYanClicked;  // confidantes
+inline constexpr std::string_view kZiSi = gotoTarget::onZiSiClicked;        // children
+inline constexpr std::string_view kMeiPo = gotoTarget::onMeiPoClicked;      // matchmaker
 }  // namespace houseEntryKey
 
 namespace taskJumps {
