@@ -126,7 +126,16 @@ std::int64_t expectPlayerRecord(host::ByteBuffer& b, const Expected& e) {
     EXPECT_EQ(b.ReadLong(), 99999999);   // food
     EXPECT_EQ(b.ReadLong(), 100000000);  // soldier
     for (int i = 0; i < 5; ++i) EXPECT_EQ(b.ReadLong(), 0) << "power and attributes, field " << i;
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(b.ReadInt(), 0) << "energy and estate, field " << i;
+    EXPECT_EQ(b.ReadInt(), 0);  // energy
+    EXPECT_EQ(b.ReadInt(), 0);  // energycd
+    // The estate of a fresh role: two rounds of commerce and farming, conscription spent, each
+    // next round half an hour away.
+    for (const char* counter : {"business", "agriculture", "recruit"}) {
+        EXPECT_EQ(b.ReadInt(), std::string(counter) == "recruit" ? 0 : 2) << counter;
+        const std::int32_t cd = b.ReadInt();
+        EXPECT_GE(cd, 1790) << counter;
+        EXPECT_LE(cd, 1800) << counter;
+    }
     const std::int64_t serverTime = b.ReadLong();
     EXPECT_GE(serverTime, e.notBeforeMs / 1000) << "serverTime is in seconds";
     EXPECT_LE(serverTime, nowMs() / 1000);
@@ -323,11 +332,11 @@ TEST_F(SandboxServerTest, PreloadAndEntryRepliesAreWellFormed) {
                  b.WriteBoolean(got);
              }
          }},
-        {"affairs", 7000, 2, none,
+        {"affairs: two cases ready, the first on top", 7000, 2, none,
          [](host::ByteBuffer& b) {
              b.WriteShort(3);
-             b.WriteShort(0);
-             b.WriteShort(0);
+             b.WriteShort(2);
+             b.WriteShort(1);
              b.WriteInt(1800);
          }},
         {"notices", 7600, 5, none,
@@ -344,7 +353,7 @@ TEST_F(SandboxServerTest, PreloadAndEntryRepliesAreWellFormed) {
         {"promotion totals", 7000, 4, none,
          [](host::ByteBuffer& b) {
              b.WriteInt(1);
-             b.WriteLong(0);
+             b.WriteLong(5000);
              b.WriteLong(0);
              b.WriteInt(101);
              for (int i = 0; i < 4; ++i) b.WriteInt(0);

@@ -23,15 +23,21 @@ protected:
         allowError("key is nil");
     }
 
-    // Carries every request the client sent since the last call and hands each reply back.
+    // Carries every request the client sent since the last call and hands each reply back, with
+    // the pushes the server sends ahead of it.
     void roundTrip() {
-        for (const auto& body : net->sent()) {
-            ASSERT_TRUE(socket.sendFrame(body));
-            const std::optional<test::Bytes> answer = socket.readFrame();
-            ASSERT_TRUE(answer) << "no reply to block " << ((body[0] << 8) | body[1]);
-            net->deliverNow(host::ByteBuffer(*answer));
-        }
+        // A push may make the client send again: those requests wait for the next round trip.
+        const auto sent = net->sent();
         net->clearSent();
+        for (const auto& body : sent) {
+            ASSERT_TRUE(socket.sendFrame(body));
+            for (;;) {
+                const std::optional<test::Bytes> answer = socket.readFrame();
+                ASSERT_TRUE(answer) << "no reply to block " << ((body[0] << 8) | body[1]);
+                net->deliverNow(host::ByteBuffer(*answer));
+                if (answer->size() < 2 || ((*answer)[0] << 8 | (*answer)[1]) < 30000) break;
+            }
+        }
         frame();
         for (const auto& line : log().captured()) EXPECT_EQ(line.find("dropped"), std::string::npos) << line;
     }

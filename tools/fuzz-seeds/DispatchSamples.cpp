@@ -367,6 +367,25 @@ void writeBookSkill(host::ByteBuffer& out) {
     out.WriteLong(4800);
 }
 
+// An estate collection: a 64-bit gain, the counter and its cooldown.
+void writeCollection(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteLong(kBig);
+    out.WriteInt(2);
+    out.WriteInt(1800);
+}
+
+void writeOneKey(host::ByteBuffer& out) {
+    ok(out);
+    for (int i = 0; i < 3; ++i) out.WriteLong(kBig + i);
+    for (int i = 0; i < 3; ++i) out.WriteInt(0);
+    for (int i = 0; i < 3; ++i) out.WriteInt(1800 - i);
+}
+
+void writeResetOperate(host::ByteBuffer& out) {
+    for (const std::int32_t v : {2, 60, 0, 1800, 3, 120}) out.WriteInt(v);
+}
+
 void writeNewGuest(host::ByteBuffer& out) {
     put(out, samples::guest(13));
 }
@@ -422,9 +441,14 @@ constexpr DispatchSample kSamples[] = {
     {"equip_grade", 4100, 2, equipmentReply},
     {"holy_synthesis", 4100, 11, writeHolySynthesis},
     {"children_list", 5000, 0, writeChildren},
+    {"estate_business", 6000, 1, fromSandbox<6000, 1>},
+    {"estate_agriculture", 6000, 2, fromSandbox<6000, 2>},
+    {"estate_recruit", 6000, 3, writeCollection},
+    {"estate_onekey", 6000, 5, writeOneKey},
     {"estate_state", 6000, 6, fromSandbox<6000, 6>},
     {"promotion", 7000, 1, fromSandbox<7000, 1>},
     {"government_info", 7000, 2, writeGovernmentInfo},
+    {"government_award", 7000, 3, fromSandbox<7000, 3, claimFields<0>>},
     {"government_lv_info", 7000, 4, writeGovernmentLvInfo},
     {"chat_send_muted", 7200, 1, writeChatMuted, 34},
     {"offline_chat", 7200, 2, fromSandbox<7200, 2, oldMessageTimeFields>},
@@ -459,6 +483,7 @@ constexpr DispatchSample kSamples[] = {
     {"push_day_task", 30015, 0, writeTaskRecord},
     {"push_achievement", 30016, 0, writeTaskRecord},
     {"push_miracle", 30017, 0, writeShenJi},
+    {"push_reset_operate", 30018, 0, writeResetOperate},
     {"push_vip", 30019, 0, writeIntPair},
     {"push_power", 30020, 0, writePower},
     {"push_guest_book_skill", 30021, 0, writeBookSkill},

@@ -1,6 +1,6 @@
 #pragma once
-// The sandbox's answers to the residence's own requests: the estate state the steward asks
-// (6000, 6) and the reward multiples of the running activities an activity icon asks (1800, 59).
+// The sandbox's answer to the reward multiples of the running activities that a residence
+// activity icon asks (1800, 59). The estate state the steward asks is EstateReplies'.
 
 #include "platform/host/ByteBuffer.h"
 

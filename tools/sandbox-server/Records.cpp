@@ -1,5 +1,6 @@
 #include "Records.h"
 
+#include "EstateReplies.h"
 #include "HouseReplies.h"
 #include "MainCityReplies.h"
 #include "MenkeReplies.h"
@@ -15,27 +16,33 @@ void emptyList(host::ByteBuffer& out) {
 }  // namespace
 
 void writePlayerRecord(host::ByteBuffer& out, const Account& account, const Role& role,
-                       std::int64_t serverTimeSeconds) {
+                       std::int64_t serverTimeSeconds, const EstateState* estate, std::int64_t nowMs) {
     out.WriteInt(account.serverId);
     out.WriteLong(role.id);
     out.WriteUTF(role.name);
     out.WriteUTF(account.accountId);  // userId
     out.WriteUTF(account.accountId);  // userName
     out.WriteUTF(role.head);
-    out.WriteLong(start::kMoney);
+    out.WriteLong(estate ? estate->money : start::kMoney);
     out.WriteLong(start::kGold);
-    out.WriteInt(0);              // vipLv
-    out.WriteInt(0);              // vipExp
-    out.WriteInt(start::kGrade);  // governmentLevel
-    out.WriteInt(start::kLevel);  // newLevel
-    out.WriteInt(0);              // exp
+    out.WriteInt(0);                                       // vipLv
+    out.WriteInt(0);                                       // vipExp
+    out.WriteInt(estate ? estate->grade : start::kGrade);  // governmentLevel
+    out.WriteInt(estate ? estate->level : start::kLevel);  // newLevel
+    out.WriteInt(estate ? estate->exp : 0);                // exp
     out.WriteByte(role.sex);
     out.WriteLong(role.createTimeMs);
-    out.WriteLong(start::kFood);
-    out.WriteLong(start::kSoldier);
+    out.WriteLong(estate ? estate->food : start::kFood);
+    out.WriteLong(estate ? estate->soldier : start::kSoldier);
     for (int i = 0; i < 5; ++i) out.WriteLong(0);  // power, fight, intelligence, politics, charm
-    // energy, energycd, business, businesscd, agriculture, agriculturecd, recruit, recruitcd
-    for (int i = 0; i < 8; ++i) out.WriteInt(0);
+    out.WriteInt(0);                               // energy
+    out.WriteInt(0);                               // energycd
+    // business, businesscd, agriculture, agriculturecd, recruit, recruitcd
+    if (estate) {
+        writeEstateRecordFields(out, *estate, nowMs);
+    } else {
+        for (int i = 0; i < 6; ++i) out.WriteInt(0);
+    }
     out.WriteLong(serverTimeSeconds);
     emptyList(out);  // dailyStates
     emptyList(out);  // states
@@ -74,22 +81,6 @@ bool writeFixedReply(host::ByteBuffer& out, int block, int command) {
         case 4000 * 100 + 1:  // items and equipment
             emptyList(out);   // items
             emptyList(out);   // equips
-            return true;
-        case 7000 * 100 + 2:  // affairs: maxCount, count, eventSid, cd
-            out.WriteShort(start::kAffairsMax);
-            out.WriteShort(0);
-            out.WriteShort(0);
-            out.WriteInt(start::kAffairsCooldown);
-            return true;
-        case 7000 * 100 + 4:                              // promotion totals, asked at every login
-            out.WriteInt(start::kLevel);                  // newLevel
-            out.WriteLong(0);                             // power
-            out.WriteLong(0);                             // wifeIntimacy
-            out.WriteInt(start::kFirstChapter);           // chapterSid
-            for (int i = 0; i < 4; ++i) out.WriteInt(0);  // wife, guest, children, marriage counts
-            out.WriteLong(0);                             // xunFangCount
-            out.WriteLong(0);                             // yaMenFightCount
-            out.WriteInt(0);                              // guestTitleCount
             return true;
         case 3300 * 100 + 1:  // gold pig, asked at every login
             out.WriteInt(0);  // tablecountdown

@@ -24,14 +24,15 @@ inline constexpr std::int32_t kGrade = 1;  // office grade
 inline constexpr std::int32_t kFirstWave = 10111;
 inline constexpr std::int64_t kFirstWaveLife = 800;
 inline constexpr std::int32_t kFirstChapter = 101;
-inline constexpr std::int16_t kAffairsMax = 3;
-inline constexpr std::int32_t kAffairsCooldown = 1800;  // seconds
 }  // namespace start
 
 // The player snapshot, every field in wire order. serverTimeSeconds is written as the record's
-// server clock, which the client takes as whole seconds.
+// server clock, which the client takes as whole seconds. With an estate state, the totals,
+// level, office and estate counters are its own, their cooldowns counted from nowMs; without
+// one, a fresh role's.
 void writePlayerRecord(host::ByteBuffer& out, const Account& account, const Role& role,
-                       std::int64_t serverTimeSeconds);
+                       std::int64_t serverTimeSeconds, const EstateState* estate = nullptr,
+                       std::int64_t nowMs = 0);
 
 // Writes the fields of the fixed result-0 reply to (block, command); false when the sandbox has
 // no fixed reply for it. Block 7200 command 2 and the lists of PreloadLists.h are not here.

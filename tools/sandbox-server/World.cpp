@@ -109,6 +109,10 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     if (r.block == 4000 && r.command == 5) handler = &World::renameRole;
     if (r.block == kChatBlock && r.command == 2) handler = &World::offlineChat;
     if (!handler && TaskReplies::serves(r.block, r.command)) handler = &World::taskReply;
+    if (!handler && EstateReplies::serves(r.block, r.command)) {
+        out.reply = estate_.answer(session.accountId, r, out.pushes);
+        return out;
+    }
     if (host::ByteBuffer probe; !handler && writePreloadList(probe, r.block, r.command, 0))
         handler = &World::preloadList;
     if (!handler) {
@@ -327,9 +331,10 @@ Account* World::accountOfToken(const std::string& token) {
     return a == accounts_.end() ? nullptr : &a->second;
 }
 
-Bytes World::playerReply(const Request& r, const Account& account) const {
+Bytes World::playerReply(const Request& r, const Account& account) {
     host::ByteBuffer out = beginReply(r, result::kOk);
-    writePlayerRecord(out, account, *account.role, clock_() / 1000);
+    const std::int64_t now = clock_();
+    writePlayerRecord(out, account, *account.role, now / 1000, &estate_.of(account.accountId), now);
     return out.bytes();
 }
 

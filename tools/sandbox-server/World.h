@@ -3,6 +3,7 @@
 // nothing of sockets; the server hands it one request body and a connection's login state and
 // sends back whatever it answers. Everything lives in memory for the server's lifetime.
 
+#include "EstateReplies.h"
 #include "Protocol.h"
 #include "TaskReplies.h"
 
@@ -47,6 +48,7 @@ struct SessionState {
 
 struct Outcome {
     std::optional<Bytes> reply;  // a reply body, or nothing (silent block, header cut short)
+    std::vector<Bytes> pushes;   // push bodies to send just before the reply
     bool loggedIn = false;       // this request logged the session's account in
 };
 
@@ -86,7 +88,7 @@ private:
 
     const Ban* activeBan(const std::string& accountId) const;
     Account* accountOfToken(const std::string& token);
-    Bytes playerReply(const Request& r, const Account& account) const;
+    Bytes playerReply(const Request& r, const Account& account);
     Bytes banReply(const Request& r, const Ban& ban) const;
     std::string newToken();
 
@@ -97,7 +99,8 @@ private:
     std::set<int> silent_;
     std::map<int, long> received_;  // requests per block
     std::array<bool, 7> redDots_{};
-    TaskReplies tasks_;  // task and achievement progress by account
+    TaskReplies tasks_;                                  // task and achievement progress by account
+    EstateReplies estate_{[this] { return clock_(); }};  // estate, affairs and office by account
     std::int64_t nextRoleId_ = 100001;
     std::uint64_t tokenState_ = 0;
 };

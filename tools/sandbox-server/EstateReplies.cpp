@@ -1,0 +1,283 @@
+#include "EstateReplies.h"
+
+#include "ProfileReplies.h"
+#include "Records.h"
+#include "SandboxLog.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace sandbox {
+
+namespace {
+
+// Every period is 1,800 s: the sandbox's retainers hold far more than 290,000 intelligence.
+constexpr std::int64_t kEstatePeriodMs = 1800 * 1000;
+constexpr std::int64_t kAffairsPeriodMs = 1800 * 1000;
+// The gains are the retainers' totals of intelligence, politics and charm: beyond 32 bits.
+constexpr std::int64_t kMoneyGain = 3'100'107'556;
+constexpr std::int64_t kFoodGain = 2'900'096'489;
+constexpr std::int64_t kSoldierGain = 2'700'100'912;
+constexpr std::int32_t kAnswerExp = 6;       // political achievement of a second answer
+constexpr std::int64_t kTotalsPower = 5000;  // the power the totals reply reports
+constexpr std::int16_t kCaseCount = 6;
+constexpr std::int16_t kNothingLeft = 9993;  // the sandbox's own refusal: nothing to collect
+
+// Caps of the first levels (commerce, farming, conscription, affairs) and the experience each
+// level needs, as the shipped level table has them; later levels keep the last row.
+struct LevelRow {
+    std::int32_t business, farm, soldier, affairs, exp;
+};
+constexpr LevelRow kLevels[] = {{3, 3, 3, 3, 10}, {4, 3, 3, 3, 20}, {4, 4, 3, 3, 35}, {4, 4, 4, 3, 50},
+                                {4, 4, 4, 4, 70}, {4, 4, 4, 4, 80}, {5, 4, 4, 4, 90}};
+
+const LevelRow& rowOf(std::int32_t level) {
+    const std::size_t i =
+        static_cast<std::size_t>(std::clamp<std::int32_t>(level, 1, std::size(kLevels)) - 1);
+    return kLevels[i];
+}
+
+std::int32_t capOf(const EstateState& s, int which) {
+    const LevelRow& row = rowOf(s.level);
+    return which == 0 ? row.business : which == 1 ? row.farm : row.soldier;
+}
+
+bool complete(const host::ByteBuffer& b) {
+    return !b.failed() && b.remaining() == 0;
+}
+
+Bytes amountPush(int pushId, std::int64_t total) {
+    host::ByteBuffer push = beginPush(pushId);
+    push.WriteShort(6000);  // reasonType: the estate
+    push.WriteLong(total);
+    return push.bytes();
+}
+
+// A reward of money, food, soldiers, political achievement and items; the rest empty.
+void writeAward(host::ByteBuffer& out, std::int64_t money, std::int64_t food, std::int64_t soldier,
+                std::int32_t exp, std::vector<std::int32_t> items) {
+    out.WriteInt(7000);  // reasonType
+    out.WriteInt(0);     // state
+    out.WriteLong(money);
+    out.WriteLong(0);  // gold
+    out.WriteInt(exp);
+    out.WriteInt(0);  // vipExp
+    out.WriteLong(food);
+    out.WriteLong(soldier);
+    for (int i = 0; i < 4; ++i) out.WriteInt(0);  // energy, business, agriculture, recruit counts
+    out.WriteShort(static_cast<std::int16_t>(items.size()));
+    for (std::int32_t v : items) out.WriteInt(v);
+    for (int i = 0; i < 9; ++i) out.WriteShort(0);  // confidantes and retainer/confidante gains
+    out.WriteShort(0);                              // wifeIntimacy
+    for (int i = 0; i < 3; ++i) out.WriteInt(0);    // xunfangEnergy, prestigeMax, prestige
+    out.WriteShort(0);                              // childrenEnergy
+    for (int i = 0; i < 2; ++i) out.WriteInt(0);    // yamenCurrency, governmentCount
+    out.WriteShort(0);                              // menkeSid
+    for (int i = 0; i < 2; ++i) out.WriteInt(0);    // fetterPoint, gm_level_exp
+    out.WriteShort(0);                              // menkeSkin
+    out.WriteShort(0);                              // wifeSkin
+}
+
+void writeAffairs(host::ByteBuffer& out, const EstateState& s, std::int64_t nowMs) {
+    out.WriteShort(static_cast<std::int16_t>(rowOf(s.level).affairs));
+    out.WriteShort(static_cast<std::int16_t>(s.affairs.count));
+    out.WriteShort(s.affairs.count > 0 ? s.eventSid : 0);
+    out.WriteInt(s.affairs.secondsLeft(nowMs));
+}
+
+}  // namespace
+
+void Regenerating::catchUp(std::int64_t nowMs, std::int64_t periodMs, std::int32_t cap) {
+    while (nowMs >= nextMs) {
+        if (count < cap) ++count;
+        nextMs += periodMs;
+    }
+}
+
+std::int32_t Regenerating::secondsLeft(std::int64_t nowMs) const {
+    return static_cast<std::int32_t>(std::max<std::int64_t>(0, (nextMs - nowMs + 999) / 1000));
+}
+
+bool EstateReplies::serves(int block, int command) {
+    if (block == 6000) return command == 1 || command == 2 || command == 3 || command == 5 || command == 6;
+    if (block == 7000) return command == 1 || command == 2 || command == 3 || command == 4;
+    return false;
+}
+
+EstateState& EstateReplies::of(const std::string& accountId) {
+    const std::int64_t now = clock_();
+    auto [it, created] = byAccount_.try_emplace(accountId);
+    EstateState& s = it->second;
+    if (created) {
+        // A fresh role: two rounds of commerce and farming waiting, conscription spent, two
+        // cases ready.
+        const std::int32_t start[3] = {2, 2, 0};
+        for (int i = 0; i < 3; ++i)
+            s.counters[static_cast<std::size_t>(i)] = {start[i], now + kEstatePeriodMs};
+        s.affairs = {2, now + kAffairsPeriodMs};
+        s.eventSid = 1;
+        s.nextCase = 2;
+        s.money = start::kMoney;
+        s.food = start::kFood;
+        s.soldier = start::kSoldier;
+        s.level = start::kLevel;
+        s.grade = start::kGrade;
+    }
+    for (int i = 0; i < 3; ++i)
+        s.counters[static_cast<std::size_t>(i)].catchUp(now, kEstatePeriodMs, capOf(s, i));
+    const std::int16_t before = static_cast<std::int16_t>(s.affairs.count);
+    s.affairs.catchUp(now, kAffairsPeriodMs, rowOf(s.level).affairs);
+    if (before == 0 && s.affairs.count > 0) {
+        s.eventSid = s.nextCase;
+        s.nextCase = static_cast<std::int16_t>(s.nextCase % kCaseCount + 1);
+    }
+    return s;
+}
+
+std::optional<Bytes> EstateReplies::answer(const std::string& accountId, Request& r,
+                                           std::vector<Bytes>& pushes) {
+    if (!serves(r.block, r.command)) return std::nullopt;
+    EstateState& s = of(accountId);
+    const std::int64_t now = clock_();
+    if (r.block == 7000 && r.command == 3) return answerCase(s, r, pushes);
+    if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+    if (r.block == 6000 && r.command <= 3) return collect(s, r, r.command - 1, pushes);
+    if (r.block == 6000 && r.command == 5) return oneKey(s, r, pushes);
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    if (r.block == 6000) {  // command 6: the state
+        writeEstateRecordFields(out, s, now);
+    } else if (r.command == 2) {
+        writeAffairs(out, s, now);
+    } else if (r.command == 4) {
+        out.WriteInt(s.level);                        // newLevel
+        out.WriteLong(kTotalsPower);                  // power
+        out.WriteLong(0);                             // wifeIntimacy
+        out.WriteInt(start::kFirstChapter);           // chapterSid
+        for (int i = 0; i < 4; ++i) out.WriteInt(0);  // wife, guest, children, marriage counts
+        out.WriteLong(0);                             // xunFangCount
+        out.WriteLong(0);                             // yaMenFightCount
+        out.WriteInt(0);                              // guestTitleCount
+    } else {  // command 1: the promotion, granted; the new office comes with the level push
+        std::optional<Bytes> granted = profileReply(r);
+        if (!granted) return beginReply(r, result::kMalformed).bytes();
+        ++s.grade;
+        host::ByteBuffer push = beginPush(30010);
+        push.WriteShort(7001);  // reasonType: the promotion
+        push.WriteInt(s.grade);
+        push.WriteInt(s.exp);
+        push.WriteInt(s.level);
+        pushes.push_back(push.bytes());
+        logInfo("promotion to office grade " + std::to_string(s.grade));
+        return granted;
+    }
+    return out.bytes();
+}
+
+Bytes EstateReplies::collect(EstateState& s, Request& r, int which, std::vector<Bytes>& pushes) {
+    const std::int64_t now = clock_();
+    Regenerating& c = s.counters[static_cast<std::size_t>(which)];
+    if (c.count <= 0) return beginReply(r, kNothingLeft).bytes();
+    // Collecting from the cap starts the wait for the next round afresh.
+    if (c.count >= capOf(s, which)) c.nextMs = now + kEstatePeriodMs;
+    --c.count;
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    if (which == 0) {
+        s.money += kMoneyGain;
+        out.WriteLong(kMoneyGain);
+        pushes.push_back(amountPush(30003, s.money));
+    } else if (which == 1) {
+        s.food += kFoodGain;
+        out.WriteLong(kFoodGain);
+        pushes.push_back(amountPush(30008, s.food));
+    } else {
+        s.soldier += kSoldierGain;
+        out.WriteLong(kSoldierGain);
+        pushes.push_back(amountPush(30009, s.soldier));
+    }
+    out.WriteInt(c.count);
+    out.WriteInt(c.secondsLeft(now));
+    return out.bytes();
+}
+
+Bytes EstateReplies::oneKey(EstateState& s, Request& r, std::vector<Bytes>& pushes) {
+    const std::int64_t now = clock_();
+    if (std::all_of(s.counters.begin(), s.counters.end(), [](const Regenerating& c) { return c.count <= 0; }))
+        return beginReply(r, kNothingLeft).bytes();
+    std::array<std::int64_t, 3> gains{};
+    const std::int64_t each[3] = {kMoneyGain, kFoodGain, kSoldierGain};
+    std::int64_t* totals[3] = {&s.money, &s.food, &s.soldier};
+    const int pushIds[3] = {30003, 30008, 30009};
+    for (std::size_t i = 0; i < 3; ++i) {
+        Regenerating& c = s.counters[i];
+        if (c.count <= 0) continue;
+        if (c.count >= capOf(s, static_cast<int>(i))) c.nextMs = now + kEstatePeriodMs;
+        gains[i] = each[i] * c.count;
+        c.count = 0;
+        *totals[i] += gains[i];
+        pushes.push_back(amountPush(pushIds[i], *totals[i]));
+    }
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    for (std::int64_t g : gains) out.WriteLong(g);
+    for (const Regenerating& c : s.counters) out.WriteInt(c.count);
+    for (const Regenerating& c : s.counters) out.WriteInt(c.secondsLeft(now));
+    return out.bytes();
+}
+
+Bytes EstateReplies::answerCase(EstateState& s, Request& r, std::vector<Bytes>& pushes) {
+    const std::int16_t answerIndex = r.fields.ReadShort();
+    if (!complete(r.fields) || (answerIndex != 0 && answerIndex != 1))
+        return beginReply(r, result::kMalformed).bytes();
+    const std::int64_t now = clock_();
+    if (s.affairs.count <= 0 || s.eventSid <= 0) return beginReply(r, kNothingLeft).bytes();
+    const std::int16_t sid = s.eventSid;
+    if (s.affairs.count >= rowOf(s.level).affairs) s.affairs.nextMs = now + kAffairsPeriodMs;
+    --s.affairs.count;
+    s.eventSid = s.affairs.count > 0 ? s.nextCase : 0;
+    if (s.affairs.count > 0) s.nextCase = static_cast<std::int16_t>(s.nextCase % kCaseCount + 1);
+
+    std::int64_t money = 0, food = 0, soldier = 0;
+    std::int32_t exp = 0;
+    std::vector<std::int32_t> items;
+    if (answerIndex == 1) {
+        exp = kAnswerExp;
+    } else if (sid == 1) {
+        money = kMoneyGain / 1000;
+    } else if (sid == 2) {
+        food = kFoodGain / 1000;
+    } else if (sid == 3) {
+        soldier = kSoldierGain / 1000;
+    } else {
+        items = {sid == 4 ? 5201 : sid == 5 ? 5211 : 5221, 1};
+    }
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    writeAward(out, money, food, soldier, exp, items);
+    writeAffairs(out, s, now);
+    if (money) pushes.push_back(amountPush(30003, s.money += money));
+    if (food) pushes.push_back(amountPush(30008, s.food += food));
+    if (soldier) pushes.push_back(amountPush(30009, s.soldier += soldier));
+    if (exp) gainExp(s, exp, pushes);
+    return out.bytes();
+}
+
+void EstateReplies::gainExp(EstateState& s, std::int32_t exp, std::vector<Bytes>& pushes) {
+    s.exp += exp;
+    while (s.exp >= rowOf(s.level).exp) {
+        s.exp -= rowOf(s.level).exp;
+        ++s.level;
+    }
+    host::ByteBuffer push = beginPush(30010);
+    push.WriteShort(7003);  // reasonType: an affairs answer
+    push.WriteInt(s.grade);
+    push.WriteInt(s.exp);
+    push.WriteInt(s.level);
+    pushes.push_back(push.bytes());
+}
+
+void writeEstateRecordFields(host::ByteBuffer& out, const EstateState& s, std::int64_t nowMs) {
+    for (const Regenerating& c : s.counters) {
+        out.WriteInt(c.count);
+        out.WriteInt(c.secondsLeft(nowMs));
+    }
+}
+
+}  // namespace sandbox

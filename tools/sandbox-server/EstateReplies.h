@@ -1,0 +1,67 @@
+#pragma once
+// The sandbox's estate and affairs, one state per account, kept on the world's clock: the three
+// estate counters (block 6000: collect 1 to 3, one-key 5, state 6), the affairs cases (block
+// 7000: state 2, answer 3), the player's level and office (7000: totals 4, promotion 1) and the
+// totals of money, food and soldiers that the gains change. A counter below its cap gains one
+// every period, whoever asks; every gain comes with the player-state push of its new total, a
+// level reached by political achievement or a promotion with the level push. The pushes go out
+// just before their reply, so the reply's handler already sees the new totals and office.
+
+#include "Protocol.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sandbox {
+
+// A count that gains one every `periodMs` up to its cap; the timer keeps running at the cap.
+struct Regenerating {
+    std::int32_t count = 0;
+    std::int64_t nextMs = 0;  // when the next +1 falls due
+    // Brings the count up to `nowMs`.
+    void catchUp(std::int64_t nowMs, std::int64_t periodMs, std::int32_t cap);
+    // Whole seconds to the next +1, rounded up.
+    std::int32_t secondsLeft(std::int64_t nowMs) const;
+};
+
+struct EstateState {
+    std::array<Regenerating, 3> counters;  // commerce, farming, conscription
+    Regenerating affairs;
+    std::int16_t eventSid = 0;  // the case on top, 0 none
+    std::int16_t nextCase = 1;  // the case that comes after it
+    std::int64_t money = 0, food = 0, soldier = 0;
+    std::int32_t level = 1, grade = 1, exp = 0;
+};
+
+class EstateReplies {
+public:
+    using ClockMs = std::function<std::int64_t()>;
+    explicit EstateReplies(ClockMs clock) : clock_(std::move(clock)) {}
+
+    // Whether (block, command) is one of the requests above.
+    static bool serves(int block, int command);
+    // The reply body; the pushes to send just before it are appended to `pushes`.
+    std::optional<Bytes> answer(const std::string& accountId, Request& request, std::vector<Bytes>& pushes);
+    // The state of an account, brought up to now (a new account starts with a fresh role's).
+    EstateState& of(const std::string& accountId);
+
+private:
+    Bytes collect(EstateState& s, Request& r, int which, std::vector<Bytes>& pushes);
+    Bytes oneKey(EstateState& s, Request& r, std::vector<Bytes>& pushes);
+    Bytes answerCase(EstateState& s, Request& r, std::vector<Bytes>& pushes);
+    void gainExp(EstateState& s, std::int32_t exp, std::vector<Bytes>& pushes);
+
+    ClockMs clock_;
+    std::map<std::string, EstateState> byAccount_;
+};
+
+// The estate part of the player record (business, businesscd, agriculture, agriculturecd,
+// recruit, recruitcd), in wire order.
+void writeEstateRecordFields(host::ByteBuffer& out, const EstateState& s, std::int64_t nowMs);
+
+}  // namespace sandbox
