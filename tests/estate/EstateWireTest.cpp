@@ -5,6 +5,7 @@
 #include "EstateTestSupport.h"
 
 #include "client/message/estate/estateMsgs.h"
+#include "client/message/house/houseMsgs.h"
 #include "client/message/player/governmentMsgs.h"
 #include "client/message/profile/profileMsgs.h"
 
@@ -50,6 +51,7 @@ TEST_F(EstateWireTest, EveryRequestMatchesTheWireFormat) {
         {"conscription", [] { return game::cs_operate_recruit(3); }, 6000, 3, {}},
         {"one-key", [] { return game::cs_operate_onekey(5); }, 6000, 5, {}},
         {"refill kind", [] { return game::cs_operate_recovery(4, 9); }, 6000, 4, {{9, 2}}},
+        {"estate state", [] { return game::cs_operate_getstate(6); }, 6000, 6, {}},
         {"affairs state", [] { return game::cs_governmentGET_GOVERNMENT_INFO(2); }, 7000, 2, {}},
         {"first answer", [] { return game::cs_governmentGET_GOVERNMENT_AWARD(3, 0); }, 7000, 3, {{0, 2}}},
         {"second answer", [] { return game::cs_governmentGET_GOVERNMENT_AWARD(3, 1); }, 7000, 3, {{1, 2}}},
@@ -132,6 +134,46 @@ std::vector<ReplyCase> replyCases() {
           {"moneycd", 1800},
           {"foodcd", 1799},
           {"soldiercd", 1798}}},
+        {"estate state 6006",
+         [] { return game::cs_operate_getstate(6); },
+         6000,
+         6,
+         [](host::ByteBuffer& b) {
+             for (int v : {2, 1800, 0, 59, 3, 2147483647}) b.WriteInt(v);
+         },
+         {{"result", 0},
+          {"business", 2},
+          {"businesscd", 1800},
+          {"agriculture", 0},
+          {"agriculturecd", 59},
+          {"recruit", 3},
+          {"recruitcd", 2147483647}}},
+        {"promotion totals 7004",
+         [] { return game::cs_GET_GOVERNMENT_LV_INFO(4); },
+         7000,
+         4,
+         [](host::ByteBuffer& b) {
+             b.WriteInt(85);
+             b.WriteLong(25'000'000'000);
+             b.WriteLong(5'000'000'005);
+             b.WriteInt(152);
+             for (int v : {15, 40, 100, 200}) b.WriteInt(v);
+             b.WriteLong(4'000'000'001);
+             b.WriteLong(300);
+             b.WriteInt(5);
+         },
+         {{"result", 0},
+          {"newLevel", 85},
+          {"power", 25'000'000'000},
+          {"wifeIntimacy", 5'000'000'005},
+          {"chapterSid", 152},
+          {"wifeCount", 15},
+          {"guestCount", 40},
+          {"childrenCount", 100},
+          {"marriageCount", 200},
+          {"xunFangCount", 4'000'000'001},
+          {"yaMenFightCount", 300},
+          {"guestTitleCount", 5}}},
         {"affairs state 7002",
          [] { return game::cs_governmentGET_GOVERNMENT_INFO(2); },
          7000,
