@@ -171,6 +171,15 @@ TEST_F(AffairsWindowTest, WhenBothCountdownsRunOutTheLaterReplyStands) {
     EXPECT_EQ(sentOf(7000, 2), 2u) << "neither countdown asks again before it runs out";
 }
 
+TEST_F(AffairsWindowTest, AWindowOpenedWithoutACountdownStandsStillUntilAReply) {
+    game::gameDataManager->playerInfo.zhengwuData = state(3, 3, 1, 0);  // at the cap, no countdown
+    auto w = openAffairs();
+    for (int i = 0; i < 5; ++i) second();
+    EXPECT_EQ(sentOf(7000, 2), 0u);
+    EXPECT_EQ(w->cd, 0);
+    EXPECT_EQ(text(*w, "nodeWindow/nodeRefill/txtCd"), "（下件政务：<color=#15BF0F>00:00:00</color>）");
+}
+
 TEST_F(AffairsWindowTest, TheCountdownsReplyAfterTheWindowClosedOnlyReplacesTheState) {
     game::gameDataManager->playerInfo.zhengwuData = state(3, 3, 1, 1);  // at the cap: the store waits
     auto w = openAffairs();

@@ -6,22 +6,20 @@
 
 #include "client/common/EventType.h"
 #include "client/framework/eventManager.h"
+#include "client/message/player/governmentMsgs.h"
 
 namespace {
 
-struct Totals {
-    std::int32_t newLevel = 0;
-    std::int64_t power = 0;
-    std::int64_t wifeIntimacy = 0;
-    std::int32_t chapterSid = 0;
-    std::int32_t wifeCount = 0;
-    std::int32_t guestCount = 0;
-    std::int32_t childrenCount = 0;
-    std::int32_t marriageCount = 0;
-    std::int64_t xunFangCount = 0;
-    std::int64_t yaMenFightCount = 0;
-    std::int32_t guestTitleCount = 0;
-};
+using Totals = game::sc_GET_GOVERNMENT_LV_INFO;
+
+// Totals of a level, power and chapter, nothing else.
+Totals levelPowerChapter(std::int32_t level, std::int64_t power, std::int32_t chapter) {
+    Totals t;
+    t.newLevel = level;
+    t.power = power;
+    t.chapterSid = chapter;
+    return t;
+}
 
 class PromotionReadinessTest : public estatetest::WindowTest {
 protected:
@@ -61,18 +59,9 @@ TEST_F(PromotionReadinessTest, EachGradeIsJudgedByItsOwnRequirements) {
         return x;
     };
     const Case cases[] = {
-        {"grade 1, first chapter cleared", 1, t([](Totals& x) {
-             x = {5, 4000, 0, 2};
-         }),
-         true},
-        {"grade 1, still in chapter 1", 1, t([](Totals& x) {
-             x = {5, 4000, 0, 1};
-         }),
-         false},
-        {"grade 1, one level short", 1, t([](Totals& x) {
-             x = {4, 4000, 0, 2};
-         }),
-         false},
+        {"grade 1, first chapter cleared", 1, levelPowerChapter(5, 4000, 2), true},
+        {"grade 1, still in chapter 1", 1, levelPowerChapter(5, 4000, 1), false},
+        {"grade 1, one level short", 1, levelPowerChapter(4, 4000, 2), false},
         {"grade 8, two retainers of the title", 8, t([](Totals& x) {
              x.newLevel = 40;
              x.wifeCount = 15;
@@ -113,8 +102,8 @@ TEST_F(PromotionReadinessTest, EachGradeIsJudgedByItsOwnRequirements) {
 }
 
 TEST_F(PromotionReadinessTest, RefreshPlayerUpgradeGoesOutOnlyWhenTheVerdictChanges) {
-    const Totals ready{5, 4000, 0, 2};
-    const Totals notReady{5, 3999, 0, 2};
+    const Totals ready = levelPowerChapter(5, 4000, 2);
+    const Totals notReady = levelPowerChapter(5, 3999, 2);
     struct Step {
         Totals totals;
         int upgrades;  // broadcasts so far

@@ -30,7 +30,6 @@ GAME_PRELOAD_TEXTS("uiZhengWu",
 
 namespace {
 
-constexpr std::string_view kKey = "UIZhengWu";
 constexpr std::int64_t kCountdownStyle = 18;  // t_global: the countdown's colour
 
 sc_governmentGET_GOVERNMENT_INFO stateOf(const sc_governmentGET_GOVERNMENT_AWARD& r) {
