@@ -1,0 +1,132 @@
+// The sandbox server's estate, affairs and office over loopback: each gain arrives as the push
+// of its new total just before its reply, a round collected is gone until its cooldown runs out,
+// an answer moves the cases on, political achievement and a promotion come with the level push.
+
+#include "e2e/SandboxServerProcess.h"
+
+#include "platform/host/ByteBuffer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+
+namespace {
+
+using test::Bytes;
+
+class EstateSandboxTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(server.start()) << server.log();
+        ASSERT_TRUE(socket.connect(server.gamePort()));
+    }
+
+    void ask(int block, int command, const host::ByteBuffer& fields = {}) {
+        ASSERT_TRUE(socket.sendFrame(test::requestBody(block, ++uid, command, fields)));
+    }
+    // The next frame, positioned after its push head (id, command type).
+    host::ByteBuffer push(int expectedId) {
+        const std::optional<Bytes> frame = socket.readFrame();
+        EXPECT_TRUE(frame) << "no push " << expectedId;
+        host::ByteBuffer b(frame.value_or(Bytes{}));
+        EXPECT_EQ(b.ReadShort(), expectedId);
+        EXPECT_EQ(b.ReadShort(), 0);
+        return b;
+    }
+    // The next frame as the reply to the last request, positioned after its result.
+    host::ByteBuffer reply(int block, int command, std::int16_t result = 0) {
+        const std::optional<Bytes> frame = socket.readFrame();
+        EXPECT_TRUE(frame) << "no reply to " << block << "/" << command;
+        const Bytes head = test::replyHead(block, uid, command, result);
+        EXPECT_TRUE(frame && frame->size() >= head.size() &&
+                    std::equal(head.begin(), head.end(), frame->begin()))
+            << "reply head of " << block << "/" << command;
+        host::ByteBuffer b(frame.value_or(Bytes{}));
+        for (std::size_t i = 0; i < head.size() && !b.failed(); ++i) (void)b.ReadByte();
+        return b;
+    }
+
+    test::SandboxServerProcess server;
+    test::FrameSocket socket;
+    std::int32_t uid = 0;
+};
+
+TEST_F(EstateSandboxTest, GainsComeWithTheirTotalsAndARoundCollectedIsGone) {
+    ask(6000, 1);
+    host::ByteBuffer money = push(30003);
+    EXPECT_EQ(money.ReadShort(), 6000);
+    EXPECT_EQ(money.ReadLong(), 123'456'789 + 3'100'107'556);
+    host::ByteBuffer r = reply(6000, 1);
+    EXPECT_EQ(r.ReadLong(), 3'100'107'556);
+    EXPECT_EQ(r.ReadInt(), 1);
+    const std::int32_t cd = r.ReadInt();
+    EXPECT_GT(cd, 1790);
+    EXPECT_LE(cd, 1800);
+    EXPECT_EQ(r.remaining(), 0u);
+
+    ask(6000, 1);
+    (void)push(30003);
+    EXPECT_EQ(reply(6000, 1).ReadLong(), 3'100'107'556);
+    ask(6000, 1);
+    EXPECT_EQ(reply(6000, 1, 9993).remaining(), 0u) << "nothing left to collect";
+
+    // One-key takes the two farming rounds; conscription had none.
+    ask(6000, 5);
+    host::ByteBuffer food = push(30008);
+    EXPECT_EQ(food.ReadShort(), 6000);
+    EXPECT_EQ(food.ReadLong(), 99'999'999 + 2 * 2'900'096'489);
+    host::ByteBuffer all = reply(6000, 5);
+    EXPECT_EQ(all.ReadLong(), 0);
+    EXPECT_EQ(all.ReadLong(), 2 * 2'900'096'489);
+    EXPECT_EQ(all.ReadLong(), 0);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(all.ReadInt(), 0) << "counter " << i;
+
+    ask(6000, 6);
+    host::ByteBuffer s = reply(6000, 6);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(s.ReadInt(), 0) << "counter " << i;
+        EXPECT_GT(s.ReadInt(), 1790) << "cooldown " << i;
+    }
+}
+
+TEST_F(EstateSandboxTest, AnswersMoveTheCasesOnAndAchievementAndPromotionComeWithTheLevelPush) {
+    host::ByteBuffer first;
+    first.WriteShort(0);
+    ask(7000, 3, first);
+    host::ByteBuffer money = push(30003);
+    EXPECT_EQ(money.ReadShort(), 6000);
+    EXPECT_EQ(money.ReadLong(), 123'456'789 + 3'100'107);
+    host::ByteBuffer r = reply(7000, 3);
+    (void)r.ReadInt();
+    (void)r.ReadInt();
+    EXPECT_EQ(r.ReadLong(), 3'100'107) << "case 1's first answer: money";
+
+    host::ByteBuffer second;
+    second.WriteShort(1);
+    ask(7000, 3, second);
+    host::ByteBuffer level = push(30010);
+    EXPECT_EQ(level.ReadShort(), 7003);
+    EXPECT_EQ(level.ReadInt(), 1);  // governmentLevel
+    EXPECT_EQ(level.ReadInt(), 6);  // exp
+    EXPECT_EQ(level.ReadInt(), 1);  // newLevel
+    (void)reply(7000, 3);
+    ask(7000, 2);
+    host::ByteBuffer affairs = reply(7000, 2);
+    EXPECT_EQ(affairs.ReadShort(), 3);
+    EXPECT_EQ(affairs.ReadShort(), 0);
+    EXPECT_EQ(affairs.ReadShort(), 0) << "no case on top once none is ready";
+    ask(7000, 3, first);
+    (void)reply(7000, 3, 9993);
+
+    ask(7000, 1);
+    host::ByteBuffer promoted = push(30010);
+    EXPECT_EQ(promoted.ReadShort(), 7001);
+    EXPECT_EQ(promoted.ReadInt(), 2) << "the new office";
+    host::ByteBuffer gifts = reply(7000, 1);
+    EXPECT_EQ(gifts.ReadShort(), 1);
+    ask(7000, 4);
+    EXPECT_EQ(reply(7000, 4).ReadInt(), 1);
+}
+
+}  // namespace
