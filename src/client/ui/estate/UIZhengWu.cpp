@@ -103,6 +103,7 @@ void UIZhengWu::start(const OpenArgs& /*args*/) {
 void UIZhengWu::onClear() {
     gameTools::removeUpdate(tick_);
     tick_ = {};
+    tokenBox_ = nullptr;
 }
 
 void UIZhengWu::refresh() {
@@ -174,9 +175,10 @@ void UIZhengWu::refresh() {
     const bool refill = state.count <= 0;
     show("nodeWindow/nodeRefill", refill);
     if (refill) {
-        if (engine::GameObject* slot = getObj("nodeWindow/nodeRefill/nodeItem")) {
-            for (std::size_t i = slot->childCount(); i > 0; --i) engine::destroy(*slot->child(i - 1));
-            loadItemBox(slot, kToken, tokens);
+        if (tokenBox_) {
+            refreshItemBox(tokenBox_, kToken, tokens);
+        } else if (engine::GameObject* slot = getObj("nodeWindow/nodeRefill/nodeItem")) {
+            tokenBox_ = loadItemBox(slot, kToken, tokens);
         }
     }
     show("nodeWindow/nodeCase", !refill);

@@ -48,6 +48,7 @@ private:
     void onClose();
 
     engine::UpdateHandle tick_{};
+    UIBoxPtr tokenBox_;  // the affairs token on the refill panel, while open
 };
 
 }  // namespace game
