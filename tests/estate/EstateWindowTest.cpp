@@ -64,6 +64,7 @@ protected:
 
 TEST_F(EstateWindowTest, TheCardsShowCountersOrCountdownsAndTheTopBarTheTotals) {
     auto w = openEstate();
+    EXPECT_EQ(sentOf(6000, 6), 0u) << "opened by key, it shows the record as it is";
     EXPECT_EQ(text(*w, "nodeWindow/nodeTop/nodeMoney/txtNum"), "1.234亿");
     EXPECT_EQ(text(*w, "nodeWindow/nodeTop/nodeFood/txtNum"), "25亿");
     EXPECT_EQ(text(*w, "nodeWindow/nodeTop/nodeSoldier/txtNum"), "1亿");
@@ -108,6 +109,19 @@ TEST_F(EstateWindowTest, ACommerceCollectionTakesTheReplyAndShowsOneToast) {
     run(1.0);
     EXPECT_EQ(toastsAsked(), (std::vector<std::pair<int, std::int64_t>>{{2, 3'100'107'556}}));
     EXPECT_FALSE(w->dontCloseUI) << "commerce never holds the close button";
+}
+
+TEST_F(EstateWindowTest, ARefusedCollectionChangesNothing) {
+    auto w = openEstate();
+    ASSERT_TRUE(tap(*w, std::string(kBusiness) + "btnCollect"));
+    reply(6000, 1, {}, 9993);
+    const game::PlayerInfo& p = game::gameDataManager->playerInfo;
+    EXPECT_EQ(p.business, 2);
+    EXPECT_EQ(p.businesscd, 1800);
+    EXPECT_EQ(game::jingYingStatic->buCDAcc, std::optional<double>(1800.0));
+    run(1.0);
+    EXPECT_TRUE(toastsAsked().empty());
+    EXPECT_EQ(toasts(), std::vector<std::string>{"未知错误，错误码：9993"});
 }
 
 TEST_F(EstateWindowTest, TheMiraclesTenToastsOfATenthEachAddUpToTheGain) {
