@@ -3,8 +3,10 @@
 // nothing of sockets; the server hands it one request body and a connection's login state and
 // sends back whatever it answers. Everything lives in memory for the server's lifetime.
 
+#include "PalaceReplies.h"
 #include "Protocol.h"
 #include "TaskReplies.h"
+#include "TradeReplies.h"
 
 #include <array>
 #include <cstdint>
@@ -48,6 +50,7 @@ struct SessionState {
 struct Outcome {
     std::optional<Bytes> reply;  // a reply body, or nothing (silent block, header cut short)
     bool loggedIn = false;       // this request logged the session's account in
+    std::vector<Bytes> pushes;   // sent before the reply (the player-state changes it caused)
 };
 
 class World {
@@ -83,7 +86,10 @@ private:
     std::optional<Bytes> preloadList(SessionState&, Request&, Outcome&);
     std::optional<Bytes> fixedReply(SessionState&, Request&, Outcome&);
     std::optional<Bytes> taskReply(SessionState&, Request&, Outcome&);
+    std::optional<Bytes> tradeReply(SessionState&, Request&, Outcome&);
+    std::optional<Bytes> palaceReply(SessionState&, Request&, Outcome&);
 
+    const Role* roleOf(const std::string& accountId) const;
     const Ban* activeBan(const std::string& accountId) const;
     Account* accountOfToken(const std::string& token);
     Bytes playerReply(const Request& r, const Account& account) const;
@@ -98,6 +104,8 @@ private:
     std::map<int, long> received_;  // requests per block
     std::array<bool, 7> redDots_{};
     TaskReplies tasks_;  // task and achievement progress by account
+    TradeReplies trade_;
+    PalaceReplies palace_;
     std::int64_t nextRoleId_ = 100001;
     std::uint64_t tokenState_ = 0;
 };
