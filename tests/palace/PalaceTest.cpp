@@ -32,7 +32,6 @@ protected:
         return h;
     }
     std::shared_ptr<UIPalace> openHall(const game::sc_palaceGET_INFO& info, std::int64_t sid) {
-        allowError("fashion_title");
         auto w = open<UIPalace>("UIPalace", game::makeArgs(info, sid));
         return w;
     }

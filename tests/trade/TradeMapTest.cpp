@@ -208,17 +208,14 @@ namespace {
 class TradeCityPopupTest : public trade::TradeTest {};
 
 TEST_F(TradeCityPopupTest, ShowsTheTablesSilverAndGrowsForSixAwards) {
-    allowError("5710");
-    allowError("5711");
-    allowError("5712");
-    allowError("5903");
     struct Case {
         std::int64_t city;
         std::size_t awards;
         engine::Vec2 background;
         const char* title;
         const char* silver;
-    } cases[] = {{10111, 3, {666, 565}, "1.长安", "银两：3000000"}, {10121, 6, {666, 675}, "11.成都", "银两：11500000"}};
+    } cases[] = {{10111, 3, {666, 565}, "1.长安", "银两：3000000"},
+                 {10121, 6, {666, 675}, "11.成都", "银两：11500000"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.city);
         store(standing(static_cast<std::int32_t>(c.city), 1));  // what the city still holds is not shown
@@ -228,7 +225,8 @@ TEST_F(TradeCityPopupTest, ShowsTheTablesSilverAndGrowsForSixAwards) {
         EXPECT_EQ(text(*w, "nodeWindow/txtMoney"), c.silver);
         EXPECT_EQ(node(*w, "nodeWindow/imgBg")->size(), c.background);
         std::size_t cells = 0;
-        for (const auto& cell : node(*w, "nodeWindow/list/View/Content")->children()) cells += cell->activeSelf();
+        for (const auto& cell : node(*w, "nodeWindow/list/View/Content")->children())
+            cells += cell->activeSelf();
         EXPECT_EQ(cells, c.awards);
         close("UITradeBuildInfo");
     }
@@ -247,6 +245,50 @@ TEST_F(TradeCityPopupTest, NoSilverSendsNothing) {
     EXPECT_FALSE(game::gameDef->IsPlayItemGetEffect) << "off until the reply";
     reply(2100, 2, {}, 103);
     EXPECT_TRUE(game::gameDef->IsPlayItemGetEffect) << "the common handler switches it back on";
+}
+
+}  // namespace
+
+namespace {
+
+class TradeRankTest : public trade::TradeTest {};
+
+TEST_F(TradeRankTest, MedalsForTheFirstThreeAndTheOwnLineAsReceived) {
+    game::sc_TradeGET_TOP_RANK rank;
+    const char* names[] = {"陶朱公", "沈万三", "范蠡后人", "行商"};
+    for (int i = 0; i < 4; ++i) rank.trade.push_back(standing(10111, 0, 20 - i));
+    for (int i = 0; i < 4; ++i) rank.trade[static_cast<std::size_t>(i)].playerName = names[i];
+    rank.myRank = -1;
+    rank.myScore = 17;
+    auto w = open<game::UIBase>("UITradeRankPanel", game::makeArgs(rank));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(text(*w, "nodeWindow/txtMyName"), "我的名字：新官");
+    EXPECT_EQ(text(*w, "nodeWindow/txtMyRank"), "我的排名：-1");
+    EXPECT_EQ(text(*w, "nodeWindow/txtMyScore"), "我的积分：17");
+    std::vector<engine::GameObject*> rows;
+    for (const auto& c : node(*w, "nodeWindow/list/View/Content")->children())
+        if (c->activeSelf()) rows.push_back(c.get());
+    ASSERT_EQ(rows.size(), 4u);
+    struct Case {
+        const char *number, *name, *score;
+        bool medal;
+        const char* sprite;
+    } cases[] = {{"", "<color=#FF4B4B>陶朱公</color>", "<color=#FF4B4B>20</color>", true, "com_paihang001"},
+                 {"", "<color=#F9D568>沈万三</color>", "<color=#F9D568>19</color>", true, "com_paihang002"},
+                 {"", "<color=#6BD068>范蠡后人</color>", "<color=#6BD068>18</color>", true, "com_paihang003"},
+                 {"4", "行商", "17", false, ""}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i + 1);
+        const Case& c = cases[i];
+        EXPECT_EQ(test::probeText(*w, "txtRank", rows[i]), c.number);
+        EXPECT_EQ(test::probeText(*w, "txtName", rows[i]), c.name);
+        EXPECT_EQ(test::probeText(*w, "txtScore", rows[i]), c.score);
+        engine::GameObject* medal = rows[i]->find("imgRank");
+        EXPECT_EQ(medal->activeSelf(), c.medal);
+        if (c.medal) {
+            EXPECT_EQ(medal->getComponent<engine::Image>()->sprite, c.sprite);
+        }
+    }
 }
 
 }  // namespace
