@@ -54,7 +54,10 @@ TEST(TradeEndToEndTest, ACityIsWonAtTheFormulasCostAndTheNextIsLost) {
     ASSERT_EQ(client.command("tap UITradeBuildInfo nodeWindow/btnTrade").back(), "ok");
     ASSERT_EQ(client.command("wait 1").back(), "ok");
     // 123,456,789 silver less 3,000,000 / (1 + 3 atan(-1/3)) = 86,335,067 at no intelligence.
-    EXPECT_EQ(state(client)["playerInfo"]["money"], 37121722);
+    const auto afterWin = state(client);
+    EXPECT_EQ(afterWin["playerInfo"]["money"], 37121722);
+    EXPECT_EQ(afterWin["playerInfo"]["food"], 100049999) << "the award's food, pushed before the reply";
+    EXPECT_EQ(afterWin["states"]["10029"], 10111) << "the highest city won";
     ASSERT_TRUE(has(client.command("windows"), "UITradeProcess"));
     EXPECT_FALSE(has(client.command("windows"), "UITradeBuildInfo"));
 
@@ -83,6 +86,40 @@ TEST(TradeEndToEndTest, ACityIsWonAtTheFormulasCostAndTheNextIsLost) {
     ASSERT_EQ(client.command("wait 1").back(), "ok");
     EXPECT_FALSE(has(client.command("tree UITradeMain map/page1/city2"), "imgArrow (hidden)"))
         << "still the city to trade";
+    EXPECT_EQ(client.command("quit").back(), "ok");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PalaceEndToEndTest, AHallWithHoldersIsWorshippedOnce) {
+    test::SandboxServerProcess server;
+    ASSERT_TRUE(server.start()) << server.log();
+    test::ClientProcess client;
+    ASSERT_TRUE(client.start(server.httpPort()));
+    ASSERT_EQ(client.command("login courtier 朝臣", 30s).back(), "ok") << client.log();
+    ASSERT_EQ(client.command("tap UIHouse uiZhuchengdi/btnSwitch").back(), "ok");
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    ASSERT_EQ(client.command("tap UIMainCity imgBg/btnHuanggong").back(), "ok");
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    ASSERT_TRUE(has(client.command("tree UIPalaceMain nodeBuild/build1"), "\"太和殿\"")) << client.log();
+    ASSERT_EQ(client.command("tap UIPalaceMain nodeBuild/build1").back(), "ok");
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    const auto hall = client.command("tree UIPalace");
+    EXPECT_TRUE(has(hall, "\"天子\"")) << client.log();
+    EXPECT_TRUE(has(hall, "txtSalary [Text] \"20\"")) << "level 1's 10, doubled by activity 1914";
+    EXPECT_TRUE(has(hall, "imgWorshipped (hidden)"));
+    ASSERT_EQ(client.command("tap UIPalace btnMobai").back(), "ok");
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    EXPECT_FALSE(has(client.command("tree UIPalace imgWorshipped"), "(hidden)"));
+    EXPECT_EQ(client.command("tap UIPalace btnMobai").back(), "error: the node does not take input");
+
+    // The server remembers: the hall opened again shows the worship taken.
+    ASSERT_EQ(client.command("tap UIPalace btnClose").back(), "ok");
+    ASSERT_EQ(client.command("tap UIPalaceMain nodeBuild/build2").back(), "ok");
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    EXPECT_TRUE(has(client.command("tree UIPalace btnMobai"), "btnMobai (hidden)"));
     EXPECT_EQ(client.command("quit").back(), "ok");
 }
 

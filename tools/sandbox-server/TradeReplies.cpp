@@ -27,6 +27,11 @@ constexpr City kCities[] = {
 constexpr std::size_t kCityCount = sizeof(kCities) / sizeof(kCities[0]);
 constexpr std::int32_t kPlayerIntelligence = 0;  // the sandbox's roles start without any
 constexpr int kMoneyPush = 30003;
+constexpr int kItemPush = 30006;
+constexpr int kFoodPush = 30008;
+constexpr std::int64_t kGoldPerCity = 20;
+constexpr std::int64_t kFoodPerCity = 50000;
+constexpr std::int32_t kAwardItem = 5711;
 constexpr int kStatePush = 30014;
 constexpr int kTradeWinMaxSid = 10029;
 constexpr std::int16_t kReasonTrade = 21;
@@ -88,6 +93,29 @@ Bytes moneyPush(std::int64_t silver) {
     return push.bytes();
 }
 
+Bytes foodPush(std::int64_t food) {
+    host::ByteBuffer push = beginPush(kFoodPush);
+    push.WriteShort(kReasonTrade);
+    push.WriteLong(food);
+    return push.bytes();
+}
+
+Bytes itemGainPush(std::int32_t sid, std::int32_t count) {
+    host::ByteBuffer push = beginPush(kItemPush);
+    push.WriteBoolean(true);
+    push.WriteShort(1);
+    push.WriteInt(sid);
+    push.WriteInt(count);
+    return push.bytes();
+}
+
+// The pushes of a win of `cities` cities: the food and the item their awards add.
+void pushGains(TradeStanding& s, std::int16_t cities, std::vector<Bytes>& pushes) {
+    s.food += kFoodPerCity * cities;
+    pushes.push_back(foodPush(s.food));
+    pushes.push_back(itemGainPush(kAwardItem, cities));
+}
+
 Bytes statePush(std::int32_t key, std::int32_t value) {
     host::ByteBuffer push = beginPush(kStatePush);
     push.WriteInt(key);
@@ -131,6 +159,7 @@ TradeStanding& TradeReplies::of(const std::string& accountId) {
         it->second.currentSid = kCities[0].id;
         it->second.cityMoney = kCities[0].money;
         it->second.silver = start::kMoney;
+        it->second.food = start::kFood;
     }
     return it->second;
 }
@@ -186,6 +215,7 @@ std::optional<Bytes> TradeReplies::answer(const std::string& accountId, std::int
             s.silver = 0;
         }
         pushesBefore.push_back(moneyPush(s.silver));
+        if (win) pushGains(s, 1, pushesBefore);
         if (s.maxWon != highestBefore) pushesBefore.push_back(statePush(kTradeWinMaxSid, s.maxWon));
         logInfo("trade: account " + accountId + (win ? " won " : " lost at ") + std::to_string(city.id) +
                 " for " + std::to_string(spent));
@@ -195,7 +225,7 @@ std::optional<Bytes> TradeReplies::answer(const std::string& accountId, std::int
         out.WriteLong(nowMoney);
         writeTrade(out, playerId, name, s);
         if (win)
-            writeAward(out, 20, 50000, 5711, 1);
+            writeAward(out, kGoldPerCity, kFoodPerCity, kAwardItem, 1);
         else
             writeAward(out, 0, 0, 0, 0);
         return out.bytes();
@@ -217,10 +247,11 @@ std::optional<Bytes> TradeReplies::answer(const std::string& accountId, std::int
     }
     if (won == 0) return beginReply(r, result::kNotHandled).bytes();
     pushesBefore.push_back(moneyPush(s.silver));
+    pushGains(s, won, pushesBefore);
     pushesBefore.push_back(statePush(kTradeWinMaxSid, s.maxWon));
     host::ByteBuffer out = beginReply(r, result::kOk);
     writeTrade(out, playerId, name, s);
-    writeAward(out, 20 * won, 50000 * won, 5711, won);
+    writeAward(out, kGoldPerCity * won, kFoodPerCity * won, kAwardItem, won);
     out.WriteLong(spent);
     out.WriteShort(won);
     return out.bytes();

@@ -3,8 +3,9 @@
 // current city (2), the rank (3) and the one-key trade (4). Every trade is decided by the cost
 // formula the client shows (silver / (1 + 3 atan((intelligence / city's - 1) / 3))): paid in
 // full it wins the city, its award and a point and moves on; short of it the player's silver
-// goes and the city loses the silver it was worth. Each spending is pushed as the money push
-// (30003) before the reply, and a new highest city won as the lasting state 10029 (30014).
+// goes and the city loses the silver it was worth. Before the reply come the pushes of what
+// changed: the silver (30003), the food (30008) and the award's item (30006) of a win, and a new
+// highest city won as the lasting state 10029 (30014).
 
 #include "Protocol.h"
 
@@ -22,6 +23,7 @@ struct TradeStanding {
     std::int32_t score = 0;
     std::int32_t maxWon = 0;  // highest city won; 0 none
     std::int64_t silver = 0;  // the player's silver as the sandbox spends it
+    std::int64_t food = 0;    // and the food the awards add to
 };
 
 class TradeReplies {
