@@ -272,3 +272,28 @@ TEST_F(PalaceWindowTest, RepliesDecodeInWireOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+class PalaceEmptyHallTest : public palace::PalaceTest {};
+
+TEST_F(PalaceEmptyHallTest, AnEmptyHallShowsThePlaceholderAndWorshipsNobody) {
+    auto hall = open<UIPalace>("UIPalace", game::makeArgs(game::sc_palaceGET_INFO{}, std::int64_t{5611}));
+    ASSERT_TRUE(hall);
+    answerSalaryActivity(false, "");
+    EXPECT_TRUE(shown(*hall, "nodeFigure/imgEmpty"));
+    EXPECT_FALSE(shown(*hall, "nodeFigure/imgBody"));
+    EXPECT_EQ(text(*hall, "txtName"), "太师");
+    EXPECT_EQ(text(*hall, "nodePopularity/txtPopularity"), "<color=#fff>虚位以待</color>");
+    const float home = node(*hall, "nodeFigure")->position().x;
+    ASSERT_TRUE(tap(*hall, "btnLeft"));
+    run(0.5);
+    EXPECT_EQ(hall->m_index, 0u) << "the one entry again";
+    EXPECT_EQ(node(*hall, "nodeFigure")->position().x, home) << "back in its place after the slide";
+    ASSERT_TRUE(tap(*hall, "btnMobai"));
+    auto sent = net->findSent(7400, 3);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(net->fields(*sent).ReadLong(), 0);
+}
+
+}  // namespace
