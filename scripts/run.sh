@@ -34,8 +34,9 @@ trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-# The sandbox on free ports; its ready line names them.
-"$build_dir/sandbox-server" --host 127.0.0.1 --port 0 --http-port 0 --ready-file "$work/ready" \
+# The sandbox on free ports; its ready line names them. Its control port takes the sandbox's
+# commands from another terminal (`level 40` opens the trade building).
+"$build_dir/sandbox-server" --host 127.0.0.1 --port 0 --http-port 0 --control-port 0 --ready-file "$work/ready" \
     </dev/null >"$work/sandbox.out" 2>"$work/sandbox.log" &
 sandbox_pid=$!
 for _ in $(seq 1 100); do

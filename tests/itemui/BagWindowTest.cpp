@@ -218,12 +218,16 @@ TEST_F(BagWindowTest, UseButtonRules) {
 TEST_F(BagWindowTest, DeclarationIsSentOnlyWhenClean) {
     ASSERT_TRUE(game::dataConfigMgr::loadTableJson("t_shieldWord", R"({"words": ["坏"]})"));
     struct Case {
-        const char* text;
+        std::string text;
         bool sent;
+        const char* refusal = "含有敏感词";
     } cases[] = {
         {"坏人", false},
         {"为民\xF0\x9F\x98\x80", false},  // an emoji
         {"一心为民ok", true},
+        // The wire's longest text goes out whole; one byte more is refused, never sent cut.
+        {std::string(65535, 'a'), true},
+        {std::string(65536, 'a'), false, "宣言过长"},
     };
     std::vector<std::pair<std::int32_t, std::string>> sent;
     game::itemWindowHooks->setGreetings = [&](std::int32_t sid, const std::string& text,
@@ -236,7 +240,7 @@ TEST_F(BagWindowTest, DeclarationIsSentOnlyWhenClean) {
     bag->onSelectPage(2);
     bag->selectItem(401);
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.text.substr(0, 20) + " (" + std::to_string(c.text.size()) + " bytes)");
         sent.clear();
         const std::size_t before = openedOf("UIPopupInput").size();
         const std::size_t toastsBefore = toasts().size();
@@ -255,7 +259,7 @@ TEST_F(BagWindowTest, DeclarationIsSentOnlyWhenClean) {
             EXPECT_EQ(shownNow, std::vector<std::string>{"设置成功"});
         } else {
             EXPECT_TRUE(sent.empty());
-            EXPECT_EQ(shownNow, std::vector<std::string>{"含有敏感词"});
+            EXPECT_EQ(shownNow, std::vector<std::string>{c.refusal});
         }
     }
 }

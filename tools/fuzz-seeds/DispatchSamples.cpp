@@ -333,6 +333,24 @@ void activityIdFields(host::ByteBuffer& b) {
     b.WriteInt(1201);
 }
 
+void salaryActivityFields(host::ByteBuffer& b) {
+    b.WriteInt(1914);
+}
+
+// The one-key trade up to the second city: the first is won.
+void oneKeyTradeFields(host::ByteBuffer& b) {
+    b.WriteInt(10112);
+}
+
+void declarationFields(host::ByteBuffer& b) {
+    b.WriteShort(5601);
+    b.WriteUTF("为官一任，造福一方");
+}
+
+void worshipFields(host::ByteBuffer& b) {
+    b.WriteLong(7000000000001);
+}
+
 void oldMessageTimeFields(host::ByteBuffer& b) {
     b.WriteLong(0);
 }
@@ -407,8 +425,13 @@ constexpr DispatchSample kSamples[] = {
     {"charge_info", 1800, 26, fromSandbox<1800, 26, activityIdFields>},
     {"other_player_card", 1800, 47, fromSandbox<1800, 47, playerCardFields>},
     {"login_award_info", 1800, 50, fromSandbox<1800, 50, activityIdFields>},
+    {"activity_parameter", 1800, 56, fromSandbox<1800, 56, salaryActivityFields>},
     {"multiple_parameter", 1800, 59, fromSandbox<1800, 59>},
     {"guide_get_wife", 2000, 7, resultOnly},
+    {"trade_info", 2100, 1, fromSandbox<2100, 1>},
+    {"trade_fight", 2100, 2, fromSandbox<2100, 2>},
+    {"trade_rank", 2100, 3, fromSandbox<2100, 3>},
+    {"trade_one_key", 2100, 4, fromSandbox<2100, 4, oneKeyTradeFields>},
     {"exile_list", 2300, 1, fromSandbox<2300, 1>},
     {"seven_sign", 2700, 1, fromSandbox<2700, 1>},
     {"seven_sign_round_b", 2700, 11, fromSandbox<2700, 11>},
@@ -454,6 +477,10 @@ constexpr DispatchSample kSamples[] = {
     {"offline_chat", 7200, 2, fromSandbox<7200, 2, oldMessageTimeFields>},
     {"report", 7200, 4, fromSandbox<7200, 4, reportFields>},
     {"mail_list", 7300, 1, fromSandbox<7300, 1>},
+    {"palace_info", 7400, 1, fromSandbox<7400, 1, claimFields<5635>>},
+    {"palace_declaration", 7400, 2, fromSandbox<7400, 2, declarationFields>},
+    {"palace_worship", 7400, 3, fromSandbox<7400, 3, worshipFields>},
+    {"popularity_rank", 7400, 4, fromSandbox<7400, 4>},
     {"stage_info", 7500, 1, writeGuanqia},
     {"player_info", 7600, 1, writePlayerInfo},
     {"reward_code", 7600, 2, awardReply},

@@ -1,5 +1,6 @@
 #include "Server.h"
 
+#include "Records.h"
 #include "SandboxLog.h"
 
 #include <unistd.h>
@@ -594,6 +595,20 @@ std::string Server::control(const std::string& line) {
         world_.setRedDots(dots);
         return "ok reddot " + w[1];
     }
+    if (cmd == "level") {
+        // The level push, as a promotion by the server sends it: opens the features a role's
+        // level gates. The office grade stays the new role's.
+        auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
+        if (!n || *n < 1 || *n > 999) return "error: level <1..999>";
+        host::ByteBuffer push = beginPush(30010);
+        push.WriteShort(0);  // reasonType
+        push.WriteInt(start::kGrade);
+        push.WriteInt(0);  // exp
+        push.WriteInt(static_cast<std::int32_t>(*n));
+        const Bytes body = push.bytes();
+        const int sessions = forEachSession([&](GameSession& s) { s.send(body); });
+        return "ok level " + w[1] + " " + std::to_string(sessions);
+    }
     if (cmd == "review") {
         if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) return "error: review on|off";
         listSettings_.reviewing = w[1] == "on";
@@ -612,7 +627,7 @@ std::string Server::control(const std::string& line) {
     if (cmd == "help")
         return "commands: drop, collision, kick [type] [reason], ban <account> [seconds] [reason], unban "
                "<account>, "
-               "silent <block>, unsilent <block>, stats, sessions, reddot <7 digits>, review on|off, "
+               "silent <block>, unsilent <block>, stats, sessions, reddot <7 digits>, level <n>, review on|off, "
                "http-status <code>, quit";
     return "error: unknown command " + cmd;
 }

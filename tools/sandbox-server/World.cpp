@@ -109,6 +109,8 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     if (r.block == 4000 && r.command == 5) handler = &World::renameRole;
     if (r.block == kChatBlock && r.command == 2) handler = &World::offlineChat;
     if (!handler && TaskReplies::serves(r.block, r.command)) handler = &World::taskReply;
+    if (!handler && TradeReplies::serves(r.block, r.command)) handler = &World::tradeReply;
+    if (!handler && PalaceReplies::serves(r.block, r.command)) handler = &World::palaceReply;
     if (!handler && EstateReplies::serves(r.block, r.command)) {
         out.reply = estate_.answer(session.accountId, r, out.pushes);
         return out;
@@ -154,6 +156,22 @@ std::optional<Bytes> World::fixedReply(SessionState&, Request& r, Outcome&) {
 
 std::optional<Bytes> World::taskReply(SessionState& session, Request& r, Outcome&) {
     return tasks_.answer(session.accountId, r);
+}
+
+const Role* World::roleOf(const std::string& accountId) const {
+    const auto it = accounts_.find(accountId);
+    return it != accounts_.end() && it->second.role ? &*it->second.role : nullptr;
+}
+
+// A session without a role (a seed or a probe) is answered as a nameless player 0.
+std::optional<Bytes> World::tradeReply(SessionState& session, Request& r, Outcome& outcome) {
+    const Role* role = roleOf(session.accountId);
+    return trade_.answer(session.accountId, role ? role->id : 0, role ? role->name : "", r, outcome.pushes);
+}
+
+std::optional<Bytes> World::palaceReply(SessionState& session, Request& r, Outcome&) {
+    const Role* role = roleOf(session.accountId);
+    return palace_.answer(session.accountId, role ? role->id : 0, role ? role->name : "", r);
 }
 
 std::optional<Bytes> World::cerify(SessionState& session, Request& r, Outcome&) {

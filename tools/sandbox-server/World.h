@@ -4,8 +4,10 @@
 // sends back whatever it answers. Everything lives in memory for the server's lifetime.
 
 #include "EstateReplies.h"
+#include "PalaceReplies.h"
 #include "Protocol.h"
 #include "TaskReplies.h"
+#include "TradeReplies.h"
 
 #include <array>
 #include <cstdint>
@@ -85,7 +87,10 @@ private:
     std::optional<Bytes> preloadList(SessionState&, Request&, Outcome&);
     std::optional<Bytes> fixedReply(SessionState&, Request&, Outcome&);
     std::optional<Bytes> taskReply(SessionState&, Request&, Outcome&);
+    std::optional<Bytes> tradeReply(SessionState&, Request&, Outcome&);
+    std::optional<Bytes> palaceReply(SessionState&, Request&, Outcome&);
 
+    const Role* roleOf(const std::string& accountId) const;
     const Ban* activeBan(const std::string& accountId) const;
     Account* accountOfToken(const std::string& token);
     Bytes playerReply(const Request& r, const Account& account);
@@ -99,8 +104,10 @@ private:
     std::set<int> silent_;
     std::map<int, long> received_;  // requests per block
     std::array<bool, 7> redDots_{};
-    TaskReplies tasks_;                                  // task and achievement progress by account
     EstateReplies estate_{[this] { return clock_(); }};  // estate, affairs and office by account
+    TaskReplies tasks_;  // task and achievement progress by account
+    TradeReplies trade_;
+    PalaceReplies palace_;
     std::int64_t nextRoleId_ = 100001;
     std::uint64_t tokenState_ = 0;
 };

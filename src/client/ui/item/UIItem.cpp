@@ -15,6 +15,7 @@
 #include "client/gameData/itemData.h"
 #include "client/message/item/itemMsgs.h"
 #include "client/message/item/itemPushes.h"
+#include "client/message/palace/palaceMsgs.h"
 #include "client/ui/item/itemWindowHooks.h"
 #include "client/ui/popup/UIPopupInput.h"
 #include "client/ui/popup/UIPopupRandomItem.h"
@@ -572,6 +573,11 @@ void UIItem::onDeclaration(engine::GameObject& /*object*/) {
     PopupInputCallback onText = [sid](const std::string& text, UIPopupInput& popup) {
         if (!gameTools::shieldStr(text)) {
             uiPopupWarning::show(lang(30139));
+            return;
+        }
+        // Refused here, with the input still open, rather than sent cut.
+        if (!declarationFits(text)) {
+            uiPopupWarning::show(lang(30456));
             return;
         }
         popup.closeSelf();
