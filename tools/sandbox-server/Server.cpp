@@ -1,5 +1,6 @@
 #include "Server.h"
 
+#include "Records.h"
 #include "SandboxLog.h"
 
 #include <unistd.h>
@@ -142,6 +143,7 @@ private:
             if (!closing_) {
                 Outcome outcome = server_.world_.handle(state, body_);
                 if (outcome.reply) send(*outcome.reply);
+                for (const Bytes& push : outcome.pushes) send(push);
                 if (outcome.loggedIn) server_.onLoggedIn(*this);
             }
             readHeader();
@@ -556,6 +558,25 @@ std::string Server::control(const std::string& line) {
         const int n = forEachSession([&](GameSession& s) { s.send(body); });
         return "ok kick " + std::to_string(n);
     }
+    if (cmd == "level") {
+        // What the server's level push tells a player who rose: every logged-in role takes the
+        // level (office grade 1, experience 0) for as long as its connection lasts.
+        auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
+        if (!n || *n < 1 || *n > 1000) return "error: level <1..1000>";
+        host::ByteBuffer push = beginPush(30010);
+        push.WriteShort(0);  // reasonType
+        push.WriteInt(start::kGrade);
+        push.WriteInt(0);  // exp
+        push.WriteInt(static_cast<std::int32_t>(*n));
+        const Bytes body = push.bytes();
+        int sent = 0;
+        forEachSession([&](GameSession& s) {
+            if (!s.state.loggedIn) return;
+            s.send(body);
+            ++sent;
+        });
+        return "ok level " + std::to_string(sent);
+    }
     if (cmd == "ban") {
         if (w.size() < 2) return "error: ban <account> [seconds] [reason...]";
         long seconds = 86400;
@@ -612,7 +633,7 @@ std::string Server::control(const std::string& line) {
         return "commands: drop, collision, kick [type] [reason], ban <account> [seconds] [reason], unban "
                "<account>, "
                "silent <block>, unsilent <block>, stats, sessions, reddot <7 digits>, review on|off, "
-               "http-status <code>, quit";
+               "http-status <code>, level <n>, quit";
     return "error: unknown command " + cmd;
 }
 

@@ -109,6 +109,10 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     if (r.block == 4000 && r.command == 5) handler = &World::renameRole;
     if (r.block == kChatBlock && r.command == 2) handler = &World::offlineChat;
     if (!handler && TaskReplies::serves(r.block, r.command)) handler = &World::taskReply;
+    if (!handler && XunfangReplies::serves(r)) {
+        out.reply = xunfang_.answer(session.accountId, r, nowMs() / 1000, out.pushes);
+        return out;
+    }
     if (host::ByteBuffer probe; !handler && writePreloadList(probe, r.block, r.command, 0))
         handler = &World::preloadList;
     if (!handler) {

@@ -5,6 +5,7 @@
 
 #include "Protocol.h"
 #include "TaskReplies.h"
+#include "XunfangReplies.h"
 
 #include <array>
 #include <cstdint>
@@ -48,6 +49,7 @@ struct SessionState {
 struct Outcome {
     std::optional<Bytes> reply;  // a reply body, or nothing (silent block, header cut short)
     bool loggedIn = false;       // this request logged the session's account in
+    std::vector<Bytes> pushes;   // sent after the reply, in order
 };
 
 class World {
@@ -97,7 +99,8 @@ private:
     std::set<int> silent_;
     std::map<int, long> received_;  // requests per block
     std::array<bool, 7> redDots_{};
-    TaskReplies tasks_;  // task and achievement progress by account
+    TaskReplies tasks_;       // task and achievement progress by account
+    XunfangReplies xunfang_;  // visits by account
     std::int64_t nextRoleId_ = 100001;
     std::uint64_t tokenState_ = 0;
 };
