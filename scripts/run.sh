@@ -36,6 +36,7 @@ trap 'exit 143' TERM
 
 # The sandbox on free ports; its ready line names them.
 "$build_dir/sandbox-server" --host 127.0.0.1 --port 0 --http-port 0 --ready-file "$work/ready" \
+    ${ROLE_LEVEL:+--role-level "$ROLE_LEVEL"} \
     </dev/null >"$work/sandbox.out" 2>"$work/sandbox.log" &
 sandbox_pid=$!
 for _ in $(seq 1 100); do

@@ -6,6 +6,7 @@
 #include "e2e/SandboxServerProcess.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <string>
@@ -25,6 +26,13 @@ std::string shownText(const std::vector<std::string>& answer) {
                                                       : line.substr(open + 1, close - open - 1);
 }
 
+// Whether `windows` lists a window of that key.
+bool isOpen(test::ClientProcess& client, const std::string& key) {
+    const auto windows = client.command("windows");
+    return std::any_of(windows.begin(), windows.end(),
+                       [&](const std::string& l) { return l.rfind(key + " ", 0) == 0; });
+}
+
 TEST(XunfangEndToEndTest, ARoleVisitsTheTownFromTheMainCity) {
     test::SandboxServerProcess server;
     ASSERT_TRUE(server.start()) << server.log();
@@ -36,20 +44,14 @@ TEST(XunfangEndToEndTest, ARoleVisitsTheTownFromTheMainCity) {
     ASSERT_EQ(client.command("tap UIHouse uiZhuchengdi/btnSwitch").back(), "ok") << client.log();
     ASSERT_EQ(client.command("tap UIMainCity imgBg/btnXunfang").back(), "ok") << client.log();
     ASSERT_EQ(client.command("wait 1").back(), "ok");
-    const auto shut = client.command("windows");
-    EXPECT_EQ(std::find_if(shut.begin(), shut.end(),
-                           [](const std::string& l) { return l.rfind("UIXunfang ", 0) == 0; }),
-              shut.end());
+    EXPECT_FALSE(isOpen(client, "UIXunfang"));
+    EXPECT_TRUE(isOpen(client, "uiPopupWarning")) << "the gate's toast";
 
     ASSERT_EQ(server.control("level 6"), std::optional<std::string>("ok level 1"));
     ASSERT_EQ(client.command("wait 1").back(), "ok");
     ASSERT_EQ(client.command("tap UIMainCity imgBg/btnXunfang").back(), "ok") << client.log();
     ASSERT_EQ(client.command("wait 1").back(), "ok");
-    const auto windows = client.command("windows");
-    ASSERT_NE(std::find_if(windows.begin(), windows.end(),
-                           [](const std::string& l) { return l.rfind("UIXunfang ", 0) == 0; }),
-              windows.end())
-        << client.log();
+    ASSERT_TRUE(isOpen(client, "UIXunfang")) << client.log();
     EXPECT_EQ(shownText(client.command("tree UIXunfang nodeBottom/txtStamina")), "5/5");
 
     ASSERT_EQ(client.command("tap UIXunfang nodeBottom/btnXunfang").back(), "ok") << client.log();
@@ -62,6 +64,22 @@ TEST(XunfangEndToEndTest, ARoleVisitsTheTownFromTheMainCity) {
     ASSERT_EQ(client.command("tap UIXunfang nodeResult/btnClose").back(), "ok");
     ASSERT_EQ(client.command("tap UIXunfang nodeTop/btnClose").back(), "ok");
     ASSERT_EQ(client.command("wait 1").back(), "ok");
+    EXPECT_EQ(client.command("quit").back(), "ok");
+}
+
+TEST(XunfangEndToEndTest, TheSandboxCanStartNewRolesAtTheVisitsLevel) {
+    test::SandboxServerProcess server;
+    ASSERT_TRUE(server.start({"--role-level", "6"})) << server.log();
+    test::ClientProcess client;
+    ASSERT_TRUE(client.start(server.httpPort()));
+    ASSERT_EQ(client.command("login levelUser 六品官", 30s).back(), "ok") << client.log();
+    const auto state = client.command("state");
+    ASSERT_EQ(state.size(), 2u);
+    EXPECT_EQ(nlohmann::json::parse(state[0]).at("playerInfo").at("level"), 6);
+    ASSERT_EQ(client.command("tap UIHouse uiZhuchengdi/btnSwitch").back(), "ok");
+    ASSERT_EQ(client.command("tap UIMainCity imgBg/btnXunfang").back(), "ok");
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    EXPECT_TRUE(isOpen(client, "UIXunfang")) << client.log();
     EXPECT_EQ(client.command("quit").back(), "ok");
 }
 

@@ -101,6 +101,28 @@ TEST_F(XunfangWindowTest, AConfidanteGainedShowsFourHeartsTheLastPoppingIn) {
     EXPECT_EQ(card(*w, "txtBuilding"), "梨园戏楼");
     EXPECT_FALSE(shown(*w, "nodeResult/nodeContent/txtReward"));
     EXPECT_TRUE(shown(*w, "nodeResult/nodeContent/imgFrameRed"));
+    // The street came to rest on her building (the ninth, 400 right of the centre), the sky at
+    // half its offset.
+    EXPECT_EQ(node(*w, "nodeStreet/nodeContent")->position().x, -400.0f);
+    EXPECT_EQ(node(*w, "nodeStreet/imgSky")->position().x, -200.0f);
+    EXPECT_EQ(node(*w, "nodeStreet/nodeContent/btn9")->scale().x, 1.0f);
+}
+
+TEST_F(XunfangWindowTest, NothingFoundNeverShowsTheTownsperson) {
+    auto w = openWith(State{25, 5, 60, 600, 0});
+    ASSERT_TRUE(tap(*w, "nodeBottom/btnXunfang"));
+    reply(7100, 2, xunfang::visits({Visit{3}}, State{25, 4, 58, 600, 0}));
+    run(3.1);
+    EXPECT_FALSE(w->clicking_xunfang) << "three seconds without the fade of the portrait";
+    auto alpha = [&](const char* path) {
+        engine::GameObject* o = node(*w, std::string("nodeResult/nodeContent/") + path);
+        if (auto* i = o->getComponent<engine::Image>()) return i->color.a;
+        return o->getComponent<engine::Text>()->color.a;
+    };
+    EXPECT_EQ(alpha("imgPortrait"), 0.0f);
+    EXPECT_EQ(alpha("imgNamePlate/txtName"), 0.0f);
+    EXPECT_EQ(alpha("txtSay"), 1.0f);
+    EXPECT_FALSE(card(*w, "txtSay").empty());
 }
 
 TEST_F(XunfangWindowTest, ARefusedVisitOrOneKeyVisitFreesItsButton) {

@@ -27,7 +27,7 @@ void writePlayerRecord(host::ByteBuffer& out, const Account& account, const Role
     out.WriteInt(0);              // vipLv
     out.WriteInt(0);              // vipExp
     out.WriteInt(start::kGrade);  // governmentLevel
-    out.WriteInt(start::kLevel);  // newLevel
+    out.WriteInt(role.level);     // newLevel
     out.WriteInt(0);              // exp
     out.WriteByte(role.sex);
     out.WriteLong(role.createTimeMs);

@@ -322,6 +322,7 @@ Server::Server(asio::io_context& io, Options options)
       stdin_(io),
       signals_(io) {
     listSettings_.gameHost = options_.host;
+    world_.setRoleLevel(options_.roleLevel);
 }
 
 Server::~Server() = default;
@@ -560,7 +561,7 @@ std::string Server::control(const std::string& line) {
     }
     if (cmd == "level") {
         // What the server's level push tells a player who rose: every logged-in role takes the
-        // level (office grade 1, experience 0) for as long as its connection lasts.
+        // level (office grade 1, experience 0), and keeps it at its next login.
         auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
         if (!n || *n < 1 || *n > 1000) return "error: level <1..1000>";
         host::ByteBuffer push = beginPush(30010);
@@ -572,6 +573,7 @@ std::string Server::control(const std::string& line) {
         int sent = 0;
         forEachSession([&](GameSession& s) {
             if (!s.state.loggedIn) return;
+            world_.setLevel(s.state.accountId, static_cast<std::int32_t>(*n));
             s.send(body);
             ++sent;
         });

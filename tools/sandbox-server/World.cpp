@@ -58,6 +58,13 @@ constexpr std::size_t kMaxNameBytes = 36;
 
 World::World() : World(systemNowMs) {}
 
+bool World::setLevel(const std::string& accountId, std::int32_t level) {
+    auto it = accounts_.find(accountId);
+    if (it == accounts_.end() || !it->second.role) return false;
+    it->second.role->level = level;
+    return true;
+}
+
 Outcome World::handle(SessionState& session, const Bytes& body) {
     Outcome out;
     std::optional<Request> parsed = parseRequest(body);
@@ -208,6 +215,7 @@ std::optional<Bytes> World::createRole(SessionState& session, Request& r, Outcom
     role.head = std::move(head);
     role.sex = sex;
     role.createTimeMs = clock_();
+    role.level = roleLevel_;
     account->role = std::move(role);
     session.accountId = account->accountId;
     session.loggedIn = true;

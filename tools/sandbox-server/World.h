@@ -25,6 +25,7 @@ struct Role {
     std::string head;
     std::int8_t sex = 1;
     std::int64_t createTimeMs = 0;
+    std::int32_t level = 1;  // player level
     // Client states saved by the client (block 7600 command 6), handed back in the player record.
     std::map<std::int16_t, std::int32_t> clientStates;
 };
@@ -67,6 +68,10 @@ public:
     void setSilent(int block, bool silent);
     bool isSilent(int block) const { return silent_.count(block) != 0; }
     void setRedDots(const std::array<bool, 7>& dots) { redDots_ = dots; }
+    // The player level of roles created from now on.
+    void setRoleLevel(std::int32_t level) { roleLevel_ = level; }
+    // The level of an account's role; false when it has none.
+    bool setLevel(const std::string& accountId, std::int32_t level);
     // "1000=2 1003=5 ..." in block order; empty when nothing arrived.
     std::string statsText() const;
     std::int64_t nowMs() const { return clock_(); }
@@ -101,6 +106,7 @@ private:
     std::array<bool, 7> redDots_{};
     TaskReplies tasks_;       // task and achievement progress by account
     XunfangReplies xunfang_;  // visits by account
+    std::int32_t roleLevel_ = 1;
     std::int64_t nextRoleId_ = 100001;
     std::uint64_t tokenState_ = 0;
 };

@@ -54,6 +54,10 @@ constexpr int kDirectBuyXunfang = 28;
 constexpr int kHearts = 4;
 constexpr float kConfidantePortrait = 243.0f;
 constexpr float kTownsPortrait = 226.0f;
+// The card's parts that the reveal makes transparent and the animation fades in.
+constexpr std::string_view kFadedParts[] = {"imgRewardBlue",       "imgRewardRed", "imgPortrait",
+                                            "imgNamePlate",        "txtSay",       "txtReward",
+                                            "imgNamePlate/txtName"};
 
 void setAlpha(engine::GameObject* node, float a) {
     if (!node) return;
@@ -88,12 +92,6 @@ std::string portraitOf(const config::Row& role) {
 }
 
 }  // namespace
-
-struct UIXunfang::Card {
-    static constexpr std::string_view faded[] = {"imgRewardBlue",       "imgRewardRed", "imgPortrait",
-                                                 "imgNamePlate",        "txtSay",       "txtReward",
-                                                 "imgNamePlate/txtName"};
-};
 
 UIXunfang::UIXunfang() : relief_(*this, [this] { refresh(); }) {}
 
@@ -461,14 +459,6 @@ void UIXunfang::playResult(std::int64_t type, std::int64_t h, std::int64_t q,
         auto w = std::static_pointer_cast<UIXunfang>(weak.lock());
         return w && w->isOpen() ? w : nullptr;
     };
-    auto faded = [open](float a, bool all) {
-        auto w = open();
-        if (!w) return;
-        const std::string base(kCard);
-        if (all) {
-            for (std::string_view path : Card::faded) setAlpha(w->getObj(base + "/" + std::string(path)), a);
-        }
-    };
     engine::GameObjectRef contentRef = content->ref();
     engine::GameObjectRef buttonRef = buildingButton.ref();
     engine::GameObjectRef cardRef = card->ref();
@@ -492,15 +482,16 @@ void UIXunfang::playResult(std::int64_t type, std::int64_t h, std::int64_t q,
                 if (open() && b) b->setScale(engine::Vec3::uniform(1.2f - 0.2f * std::abs(v)));
             },
             engine::Ease::Linear)
-        .call([open, faded, buttonRef, cardRef, result = result->ref()] {
+        .call([open, buttonRef, cardRef, result = result->ref()] {
             auto w = open();
             if (!w) return;
             if (engine::GameObject* b = buttonRef.get()) b->setScale(engine::Vec3::one());
             audioMgr->playSound(w->audioSound_, true);
             if (engine::GameObject* r = result.get()) r->setActive(true);
             if (engine::GameObject* c = cardRef.get()) c->setScale(engine::Vec3::zero());
-            faded(0.0f, true);
             const std::string base(kCard);
+            for (std::string_view path : kFadedParts)
+                setAlpha(w->getObj(base + "/" + std::string(path)), 0.0f);
             setAlpha(w->getObj(base + "/nodeHearts"), 0.0f);
         })
         .value(

@@ -78,8 +78,6 @@ public:
     engine::UpdateHandle m_updater;
 
 private:
-    // The card's nodes faded in by the animation.
-    struct Card;
     void stageCard(const config::Row& event, const config::Row& building, const config::Row& role,
                    const p_xunfangmodel& record, std::int64_t h, std::int64_t q, const std::string& say);
     void playResult(std::int64_t type, std::int64_t h, std::int64_t q, engine::GameObject& buildingButton);
