@@ -56,6 +56,10 @@ TEST_F(XunfangReliefTest, ThePanelShowsMeansCostsAndFortune) {
     EXPECT_EQ(panel(*w, "txtThreshold"), "80") << "a device that never stored a threshold";
     EXPECT_EQ(game::gameDataManager->getPlayerDailyStatesByKey(7), 0) << "opening sets the gold count";
     EXPECT_EQ(sentOf(7100, 4), 0u);
+    const float before = node(*w, "nodeRelief/nodeWindow/imgLight")->rotation().z;
+    run(0.5);
+    EXPECT_NEAR(node(*w, "nodeRelief/nodeWindow/imgLight")->rotation().z - before, -10.0f, 0.01f)
+        << "the light turns clockwise at 20 degrees a second";
 }
 
 TEST_F(XunfangReliefTest, MeansAreTestedBeforeTheCapAndOnlyAPassingReliefIsSent) {

@@ -5,6 +5,8 @@
 #include "xunfang/XunfangTestSupport.h"
 
 #include "items/ItemRecordSamples.h"
+#include "client/common/EventType.h"
+#include "client/framework/eventManager.h"
 #include "client/gameData/itemData.h"
 #include "client/ui/popup/popupArgs.h"
 #include "platform/host/UIList.h"
@@ -16,6 +18,7 @@ using xunfang::Visit;
 
 class XunfangWindowTest : public xunfang::XunfangTest {
 protected:
+    game::EventManager& eventMgr() { return *game::eventMgr; }
     void bag(std::int32_t pills) {
         std::vector<game::p_item> items{itemSamples::item(5903, pills)};
         game::itemData->loadAll(items, {});
@@ -40,6 +43,13 @@ TEST_F(XunfangWindowTest, TheBottomBarFollowsStaminaAndTheVipLevel) {
     EXPECT_EQ(text(*w, "nodeTop/txtFood"), "99999999");
     EXPECT_EQ(text(*w, "nodeTop/txtSoldier"), "1亿");
     EXPECT_EQ(sentOf(7100, 4), 0u) << "opening sends no setting";
+    EXPECT_FALSE(shown(*w, "nodeTop/btnTouxiang/effGlow"));
+    game::gameDataManager->levelUpValid = true;
+    eventMgr().broadcastEvent(game::EventType::RefreshPlayerUpgrade);
+    EXPECT_TRUE(shown(*w, "nodeTop/btnTouxiang/effGlow")) << "ready for promotion";
+    game::gameDataManager->playerInfo.grade = 18;
+    eventMgr().broadcastEvent(game::EventType::RefreshPlayerUpgrade);
+    EXPECT_FALSE(shown(*w, "nodeTop/btnTouxiang/effGlow")) << "no office above the highest";
 
     game::gameDataManager->playerInfo.vipLv = 2;
     w->refresh();
@@ -148,6 +158,12 @@ TEST_F(XunfangWindowTest, ARefusedVisitOrOneKeyVisitFreesItsButton) {
 TEST_F(XunfangWindowTest, AOneKeyVisitListsEveryVisitAndSpendsAllStamina) {
     game::gameDataManager->playerInfo.vipLv = 2;
     model().isAutoXunfang = true;
+    auto& unmet = game::gameDataManager->playerInfo.nocollectwifeList;
+    unmet.resize(2);
+    unmet[0].sid = 1207;
+    unmet[0].feeling = 1;
+    unmet[1].sid = 1210;
+    unmet[1].feeling = 0;
     auto w = openWith(State{25, 3, 60, 600, 0});
     ASSERT_TRUE(tap(*w, "nodeBottom/btnOneKey"));
     reply(7100, 2,
@@ -161,9 +177,13 @@ TEST_F(XunfangWindowTest, AOneKeyVisitListsEveryVisitAndSpendsAllStamina) {
         EXPECT_EQ(list->getItem(i)->go.get()->find("txtLine")->getComponent<engine::RichText>()->text,
                   lines[i]);
     EXPECT_EQ(model().power, 0) << "all stamina spent, whatever the reply said";
+    EXPECT_EQ(unmet[0].feeling, 2) << "her fondness among the confidantes not yet met";
+    EXPECT_EQ(unmet[1].feeling, 0);
     EXPECT_FALSE(game::gameDataManager->buildRedDot.xuanfang);
-    run(0.1);
+    run(1.1);
     EXPECT_TRUE(shown(*w, "nodeBottom/btnRecover"));
+    // Three lines of 50 in a view of 700 come to rest at half their height plus 25 a line.
+    EXPECT_EQ(node(*w, "nodeOneKeyResult/list/View/Content")->position().y, 150.0f);
     ASSERT_TRUE(tap(*w, "nodeOneKeyResult/btnClose"));
     EXPECT_FALSE(shown(*w, "nodeOneKeyResult"));
 }
