@@ -35,8 +35,10 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 
 # The sandbox on free ports; its ready line names them. Its control port takes the sandbox's
-# commands from another terminal (`level 40` opens the trade building).
+# commands from another terminal (`level 40` opens the trade building). ROLE_LEVEL=n makes new
+# roles start at level n.
 "$build_dir/sandbox-server" --host 127.0.0.1 --port 0 --http-port 0 --control-port 0 --ready-file "$work/ready" \
+    ${ROLE_LEVEL:+--role-level "$ROLE_LEVEL"} \
     </dev/null >"$work/sandbox.out" 2>"$work/sandbox.log" &
 sandbox_pid=$!
 for _ in $(seq 1 100); do

@@ -362,6 +362,27 @@ void reportFields(host::ByteBuffer& b) {
     b.WriteUTF("刷屏");
 }
 
+template <std::int8_t SubType>
+void subTypeFields(host::ByteBuffer& b) {
+    b.WriteByte(SubType);
+}
+
+void autoReliefFields(host::ByteBuffer& b) {
+    b.WriteByte(1);
+    b.WriteByte(0);
+    b.WriteShort(80);
+}
+
+// A relief's visit state: a fresh sandbox role is at the fortune cap and refuses reliefs.
+void writeReliefState(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteShort(25);
+    out.WriteShort(0);
+    out.WriteShort(92);
+    out.WriteInt(1799);
+    out.WriteInt(0);
+}
+
 void writeMainTaskRecord(host::ByteBuffer& out) {
     out.WriteInt(102);
     out.WriteLong(kBig);
@@ -473,6 +494,10 @@ constexpr DispatchSample kSamples[] = {
     {"government_info", 7000, 2, writeGovernmentInfo},
     {"government_award", 7000, 3, fromSandbox<7000, 3, claimFields<0>>},
     {"government_lv_info", 7000, 4, writeGovernmentLvInfo},
+    {"visit_state", 7100, 1, fromSandbox<7100, 1>},
+    {"visit_one_key", 7100, 2, fromSandbox<7100, 2, subTypeFields<1>>},
+    {"visit_relief", 7100, 3, writeReliefState},
+    {"visit_auto_relief", 7100, 4, fromSandbox<7100, 4, autoReliefFields>},
     {"chat_send_muted", 7200, 1, writeChatMuted, 34},
     {"offline_chat", 7200, 2, fromSandbox<7200, 2, oldMessageTimeFields>},
     {"report", 7200, 4, fromSandbox<7200, 4, reportFields>},

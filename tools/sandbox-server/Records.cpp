@@ -28,7 +28,7 @@ void writePlayerRecord(host::ByteBuffer& out, const Account& account, const Role
     out.WriteInt(0);                                       // vipLv
     out.WriteInt(0);                                       // vipExp
     out.WriteInt(estate ? estate->grade : start::kGrade);  // governmentLevel
-    out.WriteInt(estate ? estate->level : start::kLevel);  // newLevel
+    out.WriteInt(estate ? estate->level : role.level);  // newLevel
     out.WriteInt(estate ? estate->exp : 0);                // exp
     out.WriteByte(role.sex);
     out.WriteLong(role.createTimeMs);

@@ -322,6 +322,7 @@ Server::Server(asio::io_context& io, Options options)
       stdin_(io),
       signals_(io) {
     listSettings_.gameHost = options_.host;
+    world_.setRoleLevel(options_.roleLevel);
 }
 
 Server::~Server() = default;
@@ -558,6 +559,26 @@ std::string Server::control(const std::string& line) {
         const int n = forEachSession([&](GameSession& s) { s.send(body); });
         return "ok kick " + std::to_string(n);
     }
+    if (cmd == "level") {
+        // What the server's level push tells a player who rose: every logged-in role takes the
+        // level (office grade 1, experience 0), and keeps it at its next login.
+        auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
+        if (!n || *n < 1 || *n > 1000) return "error: level <1..1000>";
+        host::ByteBuffer push = beginPush(30010);
+        push.WriteShort(0);  // reasonType
+        push.WriteInt(start::kGrade);
+        push.WriteInt(0);  // exp
+        push.WriteInt(static_cast<std::int32_t>(*n));
+        const Bytes body = push.bytes();
+        int sent = 0;
+        forEachSession([&](GameSession& s) {
+            if (!s.state.loggedIn) return;
+            world_.setLevel(s.state.accountId, static_cast<std::int32_t>(*n));
+            s.send(body);
+            ++sent;
+        });
+        return "ok level " + w[1] + " " + std::to_string(sent);
+    }
     if (cmd == "ban") {
         if (w.size() < 2) return "error: ban <account> [seconds] [reason...]";
         long seconds = 86400;
@@ -594,20 +615,6 @@ std::string Server::control(const std::string& line) {
             dots[static_cast<std::size_t>(i)] = w[1][static_cast<std::size_t>(i)] == '1';
         world_.setRedDots(dots);
         return "ok reddot " + w[1];
-    }
-    if (cmd == "level") {
-        // The level push, as a promotion by the server sends it: opens the features a role's
-        // level gates. The office grade stays the new role's.
-        auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
-        if (!n || *n < 1 || *n > 999) return "error: level <1..999>";
-        host::ByteBuffer push = beginPush(30010);
-        push.WriteShort(0);  // reasonType
-        push.WriteInt(start::kGrade);
-        push.WriteInt(0);  // exp
-        push.WriteInt(static_cast<std::int32_t>(*n));
-        const Bytes body = push.bytes();
-        const int sessions = forEachSession([&](GameSession& s) { s.send(body); });
-        return "ok level " + w[1] + " " + std::to_string(sessions);
     }
     if (cmd == "review") {
         if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) return "error: review on|off";

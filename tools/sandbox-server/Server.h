@@ -24,6 +24,7 @@ struct Options {
     std::optional<std::uint16_t> controlPort;  // none: control on standard input only
     std::string readyFile;
     bool exitOnStdinEof = false;
+    std::int32_t roleLevel = 1;  // player level of new roles
 };
 
 class Server {

@@ -58,6 +58,14 @@ constexpr std::size_t kMaxNameBytes = 36;
 
 World::World() : World(systemNowMs) {}
 
+bool World::setLevel(const std::string& accountId, std::int32_t level) {
+    auto it = accounts_.find(accountId);
+    if (it == accounts_.end() || !it->second.role) return false;
+    it->second.role->level = level;
+    estate_.of(accountId).level = level;  // the player record takes the level from there
+    return true;
+}
+
 Outcome World::handle(SessionState& session, const Bytes& body) {
     Outcome out;
     std::optional<Request> parsed = parseRequest(body);
@@ -113,6 +121,10 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     if (!handler && PalaceReplies::serves(r.block, r.command)) handler = &World::palaceReply;
     if (!handler && EstateReplies::serves(r.block, r.command)) {
         out.reply = estate_.answer(session.accountId, r, out.pushes);
+        return out;
+    }
+    if (!handler && XunfangReplies::serves(r)) {
+        out.reply = xunfang_.answer(session.accountId, r, nowMs() / 1000, out.pushes);
         return out;
     }
     if (host::ByteBuffer probe; !handler && writePreloadList(probe, r.block, r.command, 0))
@@ -226,6 +238,8 @@ std::optional<Bytes> World::createRole(SessionState& session, Request& r, Outcom
     role.head = std::move(head);
     role.sex = sex;
     role.createTimeMs = clock_();
+    role.level = roleLevel_;
+    estate_.of(account->accountId).level = roleLevel_;
     account->role = std::move(role);
     session.accountId = account->accountId;
     session.loggedIn = true;

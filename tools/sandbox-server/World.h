@@ -8,6 +8,7 @@
 #include "Protocol.h"
 #include "TaskReplies.h"
 #include "TradeReplies.h"
+#include "XunfangReplies.h"
 
 #include <array>
 #include <cstdint>
@@ -27,6 +28,7 @@ struct Role {
     std::string head;
     std::int8_t sex = 1;
     std::int64_t createTimeMs = 0;
+    std::int32_t level = 1;  // player level
     // Client states saved by the client (block 7600 command 6), handed back in the player record.
     std::map<std::int16_t, std::int32_t> clientStates;
 };
@@ -69,6 +71,10 @@ public:
     void setSilent(int block, bool silent);
     bool isSilent(int block) const { return silent_.count(block) != 0; }
     void setRedDots(const std::array<bool, 7>& dots) { redDots_ = dots; }
+    // The player level of roles created from now on.
+    void setRoleLevel(std::int32_t level) { roleLevel_ = level; }
+    // The level of an account's role; false when it has none.
+    bool setLevel(const std::string& accountId, std::int32_t level);
     // "1000=2 1003=5 ..." in block order; empty when nothing arrived.
     std::string statsText() const;
     std::int64_t nowMs() const { return clock_(); }
@@ -108,6 +114,8 @@ private:
     TaskReplies tasks_;  // task and achievement progress by account
     TradeReplies trade_;
     PalaceReplies palace_;
+    XunfangReplies xunfang_;  // visits by account
+    std::int32_t roleLevel_ = 1;
     std::int64_t nextRoleId_ = 100001;
     std::uint64_t tokenState_ = 0;
 };

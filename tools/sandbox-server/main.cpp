@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <optional>
@@ -16,13 +17,14 @@ namespace {
 
 const char* const kUsage =
     "usage: sandbox-server [--host 127.0.0.1] [--port N] [--http-port N] [--control-port N]\n"
-    "                      [--ready-file FILE] [--exit-on-stdin-eof]\n"
+    "                      [--ready-file FILE] [--exit-on-stdin-eof] [--role-level N]\n"
     "  --host               loopback address to listen on (default 127.0.0.1)\n"
     "  --port               game server port (default 8702; 0 picks a free one)\n"
     "  --http-port          server-list port (default 8701; 0 picks a free one)\n"
     "  --control-port       also take control commands on this loopback port (0 picks one)\n"
     "  --ready-file         write the chosen ports here once listening\n"
     "  --exit-on-stdin-eof  stop when standard input ends\n"
+    "  --role-level N       player level of new roles (default 1)\n"
     "Once listening, prints `game=N http=M [control=C]`; control commands are read a line at a\n"
     "time from standard input (`help` lists them).\n";
 
@@ -68,6 +70,15 @@ int main(int argc, char** argv) {
             options.controlPort = p;
         } else if (arg == "--ready-file" && value) {
             options.readyFile = value;
+            ++i;
+        } else if (arg == "--role-level" && value) {
+            char* end = nullptr;
+            const long level = std::strtol(value, &end, 10);
+            if (!end || *end != '\0' || level < 1 || level > 1000) {
+                std::fprintf(stderr, "sandbox-server: --role-level needs a level (1..1000)\n%s", kUsage);
+                return 2;
+            }
+            options.roleLevel = static_cast<std::int32_t>(level);
             ++i;
         } else if (arg == "--exit-on-stdin-eof") {
             options.exitOnStdinEof = true;

@@ -1,0 +1,305 @@
+#include "XunfangReplies.h"
+
+#include "Records.h"
+#include "SandboxLog.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace sandbox {
+
+namespace {
+
+using namespace xunfang;
+
+constexpr int kEventConfidante = 1, kEventGain = 2, kEventNothing = 3, kEventLoss = 4;
+constexpr std::int32_t kPillSid = 5903;
+constexpr std::int32_t kPillKind = 28;
+constexpr std::int16_t kStaminaPerPill = 3;
+constexpr std::int64_t kPillPrices[] = {20, 40, 80};  // t_global 86
+constexpr std::int32_t kPillsADay = 6;                // t_vip directBuyItemXunfang at VIP 0
+constexpr std::int16_t kReasonXunfang = 71;
+constexpr std::int32_t kFreeGoldReliefs = 0;  // t_vip maxZhuanyunCount at VIP 0
+
+bool complete(const host::ByteBuffer& b) {
+    return !b.failed() && b.remaining() == 0;
+}
+
+struct VisitAward {
+    std::int64_t money = 0, food = 0, soldier = 0;
+    std::vector<std::int32_t> wifeSid;
+    std::vector<std::int64_t> wifeIntimacy;
+    std::int32_t xunfangEnergy = 0;
+};
+
+void writeAward(host::ByteBuffer& b, const VisitAward& a) {
+    auto none = [&] { b.WriteShort(0); };
+    b.WriteInt(0);  // reasonType
+    b.WriteInt(0);  // state
+    b.WriteLong(a.money);
+    b.WriteLong(0);  // gold
+    b.WriteInt(0);   // exp
+    b.WriteInt(0);   // vipExp
+    b.WriteLong(a.food);
+    b.WriteLong(a.soldier);
+    for (int i = 0; i < 4; ++i) b.WriteInt(0);  // energy, business, agriculture, recruit counts
+    none();                                     // itemList
+    b.WriteShort(static_cast<std::int16_t>(a.wifeSid.size()));
+    for (std::int32_t sid : a.wifeSid) b.WriteInt(sid);
+    for (int i = 0; i < 8; ++i) none();  // menkeWuLi .. wifeMeiLi
+    b.WriteShort(static_cast<std::int16_t>(a.wifeIntimacy.size()));
+    for (std::int64_t v : a.wifeIntimacy) b.WriteLong(v);
+    b.WriteInt(a.xunfangEnergy);
+    b.WriteInt(0);  // prestigeMax
+    b.WriteInt(0);  // prestige
+    none();         // childrenEnergy
+    b.WriteInt(0);  // yamenCurrency
+    b.WriteInt(0);  // governmentCount
+    none();         // menkeSid
+    b.WriteInt(0);  // fetterPoint
+    b.WriteInt(0);  // gm_level_exp
+    none();         // menkeSkin
+    none();         // wifeSkin
+}
+
+Bytes totalPush(int id, std::int64_t total) {
+    host::ByteBuffer b = beginPush(id);
+    b.WriteShort(kReasonXunfang);
+    b.WriteLong(total);
+    return b.bytes();
+}
+
+Bytes statePush(std::int32_t key, std::int32_t value) {
+    host::ByteBuffer b = beginPush(30014);
+    b.WriteInt(key);
+    b.WriteInt(value);
+    return b.bytes();
+}
+
+// Stamina and fortune come back by whole periods since their periods began.
+void regenerate(VisitState& s, std::int64_t now) {
+    if (s.power < s.powerMax) {
+        const std::int64_t periods = (now - s.powerPeriodStart) / kPowerPeriod;
+        if (periods > 0) {
+            s.power = static_cast<std::int16_t>(std::min<std::int64_t>(s.powerMax, s.power + periods));
+            s.powerPeriodStart += periods * kPowerPeriod;
+        }
+    }
+    if (s.fortune < kZenzaiMaxFortune) {
+        const std::int64_t periods = (now - s.fortunePeriodStart) / kFortunePeriod;
+        if (periods > 0) {
+            s.fortune = static_cast<std::int16_t>(
+                std::min<std::int64_t>(kZenzaiMaxFortune, s.fortune + kFortuneStep * periods));
+            s.fortunePeriodStart += periods * kFortunePeriod;
+        }
+    }
+}
+
+void writeState(host::ByteBuffer& b, const VisitState& s, std::int64_t now) {
+    b.WriteShort(s.powerMax);
+    b.WriteShort(s.power);
+    b.WriteShort(s.fortune);
+    b.WriteInt(s.power < s.powerMax ? static_cast<std::int32_t>(kPowerPeriod - (now - s.powerPeriodStart))
+                                    : 0);
+    b.WriteInt(s.fortune < kZenzaiMaxFortune
+                   ? static_cast<std::int32_t>(kFortunePeriod - (now - s.fortunePeriodStart))
+                   : 0);
+}
+
+void setFortune(VisitState& s, int value, std::int64_t now) {
+    const bool wasFull = s.fortune >= kZenzaiMaxFortune;
+    s.fortune = static_cast<std::int16_t>(std::clamp(value, 0, static_cast<int>(kMaxFortune)));
+    if (wasFull && s.fortune < kZenzaiMaxFortune) s.fortunePeriodStart = now;
+}
+
+std::int64_t reliefCost(const VisitState& s) {
+    return (s.reliefsToday + 1) * kReliefBase;
+}
+
+// A silver or food relief; false when the means or the cap refuse it.
+bool relieve(VisitState& s, bool withMoney, std::int64_t now, std::vector<Bytes>& pushes) {
+    std::int64_t& means = withMoney ? s.money : s.food;
+    const std::int64_t cost = reliefCost(s);
+    if (means < cost || s.fortune >= kZenzaiMaxFortune) return false;
+    means -= cost;
+    ++s.reliefsToday;
+    setFortune(s, std::min<int>(kZenzaiMaxFortune, s.fortune + kFortuneStep), now);
+    pushes.push_back(totalPush(withMoney ? 30003 : 30008, means));
+    pushes.push_back(statePush(5, s.reliefsToday));
+    return true;
+}
+
+// The server's own relief after a visit, with silver first, up to the player's threshold.
+void autoRelieve(VisitState& s, std::int64_t now, std::vector<Bytes>& pushes) {
+    if (s.fortune >= s.autoThreshold) return;
+    if (s.autoMoney && relieve(s, true, now, pushes)) return;
+    if (s.autoFood) relieve(s, false, now, pushes);
+}
+
+void visit(VisitState& s, std::int64_t now, host::ByteBuffer& out, std::vector<Bytes>& pushes) {
+    if (s.power == s.powerMax) s.powerPeriodStart = now;
+    --s.power;
+    auto roll = [&s](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(s.random); };
+    const int r = roll(0, 99);
+    // A good fortune brings confidantes and gains more often.
+    const int confidante = 20 + s.fortune / 10, gain = confidante + 35, nothing = gain + 15;
+    VisitAward award;
+    std::int32_t beauty = 0, fondness = 0;
+    int event = kEventLoss;
+    if (r < confidante) {
+        event = kEventConfidante;
+        beauty = roll(kFirstConfidante, kLastConfidante);
+        if (s.gained.count(beauty)) {
+            award.wifeIntimacy = {beauty, 1};
+        } else if ((fondness = ++s.fondness[beauty]) >= kFondnessMax) {
+            fondness = kFondnessMax;
+            s.fondness.erase(beauty);
+            s.gained.insert(beauty);
+            award.wifeSid = {beauty};
+        }
+    } else if (r < gain) {
+        event = kEventGain;
+    } else if (r < nothing) {
+        event = kEventNothing;
+    }
+    if (event == kEventGain || event == kEventLoss) {
+        const int kind = roll(0, 2);
+        std::int64_t& total = kind == 0 ? s.money : kind == 1 ? s.food : s.soldier;
+        std::int64_t& field = kind == 0 ? award.money : kind == 1 ? award.food : award.soldier;
+        std::int64_t amount = 1000LL * roll(10, 99);
+        if (event == kEventLoss) amount = -std::min(amount, total);
+        total += amount;
+        field = amount;
+        pushes.push_back(totalPush(kind == 0 ? 30003 : kind == 1 ? 30008 : 30009, total));
+    }
+    setFortune(s, s.fortune - kFortuneStep, now);
+    autoRelieve(s, now, pushes);
+    out.WriteInt(event);  // xunFangSid: the t_xunFangEvent id of that type
+    out.WriteInt(beauty);
+    out.WriteInt(fondness);
+    writeAward(out, award);
+}
+
+Bytes visits(VisitState& s, Request& r, std::int64_t now, std::vector<Bytes>& pushes) {
+    const std::int8_t subType = r.fields.ReadByte();
+    if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+    if (subType != 0 && subType != 1) return beginReply(r, kBadSubType).bytes();
+    if (s.power <= 0) return beginReply(r, kNoStamina).bytes();
+    const int n = subType == 1 ? s.power : 1;
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    out.WriteShort(static_cast<std::int16_t>(n));
+    for (int i = 0; i < n; ++i) visit(s, now, out, pushes);
+    writeState(out, s, now);
+    logInfo("visits: " + std::to_string(n) + " made, stamina " + std::to_string(s.power) + ", fortune " +
+            std::to_string(s.fortune));
+    return out.bytes();
+}
+
+Bytes relief(VisitState& s, Request& r, std::int64_t now, std::vector<Bytes>& pushes) {
+    const std::int8_t subType = r.fields.ReadByte();
+    if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+    if (subType == 2 || subType == 4) {
+        const bool money = subType == 2;
+        if ((money ? s.money : s.food) < reliefCost(s)) return beginReply(r, kNotEnough).bytes();
+        if (!relieve(s, money, now, pushes)) return beginReply(r, kFortuneCapped).bytes();
+    } else if (subType == 3) {
+        const bool free = s.goldReliefsToday < kFreeGoldReliefs;
+        if (!free && s.gold < kGoldCost) return beginReply(r, kNotEnough).bytes();
+        if (s.fortune >= kMaxFortune) return beginReply(r, kFortuneCapped).bytes();
+        if (!free) s.gold -= kGoldCost;
+        ++s.goldReliefsToday;
+        setFortune(s, std::min<int>(kMaxFortune, s.fortune + kGoldFortune), now);
+        pushes.push_back(statePush(7, s.goldReliefsToday));
+    } else {
+        return beginReply(r, kBadSubType).bytes();
+    }
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    writeState(out, s, now);
+    return out.bytes();
+}
+
+Bytes setAuto(VisitState& s, Request& r) {
+    const std::int8_t food = r.fields.ReadByte();
+    const std::int8_t money = r.fields.ReadByte();
+    const std::int16_t maxValue = r.fields.ReadShort();
+    if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+    if ((food != 0 && food != 1) || (money != 0 && money != 1) || maxValue < 0 ||
+        maxValue > kZenzaiMaxFortune)
+        return beginReply(r, kBadSubType).bytes();
+    s.autoFood = food == 1;
+    s.autoMoney = money == 1;
+    s.autoThreshold = maxValue;
+    return beginReply(r, result::kOk).bytes();
+}
+
+Bytes buyPills(VisitState& s, Request& r, std::int64_t now) {
+    (void)r.fields.ReadInt();  // the kind, 28
+    const std::int32_t item = r.fields.ReadInt();
+    (void)r.fields.ReadLong();  // targetId
+    const std::int32_t count = r.fields.ReadInt();
+    if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+    if (item != kPillSid || count < 1 || s.pillsBoughtToday + count > kPillsADay)
+        return beginReply(r, kBadSubType).bytes();
+    std::int64_t price = 0;
+    for (int i = 0; i < count; ++i)
+        price += kPillPrices[std::min<std::size_t>(static_cast<std::size_t>(s.pillsBoughtToday + i), 2)];
+    if (s.gold < price) return beginReply(r, kNotEnough).bytes();
+    s.gold -= price;
+    s.pillsBoughtToday += count;
+    if (s.power == s.powerMax) s.powerPeriodStart = now;
+    const std::int16_t before = s.power;
+    s.power = static_cast<std::int16_t>(std::min<int>(s.powerMax, s.power + kStaminaPerPill * count));
+    VisitAward award;
+    award.xunfangEnergy = s.power - before;
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    writeAward(out, award);
+    return out.bytes();
+}
+
+}  // namespace
+
+bool XunfangReplies::serves(const Request& r) {
+    if (r.block == 7100) return r.command >= 1 && r.command <= 4;
+    if (r.block != 7800 || r.command != 3) return false;
+    host::ByteBuffer peek = r.fields;
+    return peek.ReadInt() == kPillKind && !peek.failed();
+}
+
+VisitState& XunfangReplies::of(const std::string& accountId, std::int64_t now) {
+    auto [it, added] = byAccount_.try_emplace(accountId);
+    VisitState& s = it->second;
+    if (added) {
+        s.money = start::kMoney;
+        s.food = start::kFood;
+        s.soldier = start::kSoldier;
+        s.gold = start::kGold;
+        s.powerPeriodStart = now;
+        s.fortunePeriodStart = now;
+        s.random.seed(static_cast<std::uint32_t>(std::hash<std::string>{}(accountId)));
+    }
+    return s;
+}
+
+std::optional<Bytes> XunfangReplies::answer(const std::string& accountId, Request& r, std::int64_t now,
+                                            std::vector<Bytes>& pushes) {
+    if (!serves(r)) return std::nullopt;
+    VisitState& s = of(accountId, now);
+    regenerate(s, now);
+    if (r.block == 7800) return buyPills(s, r, now);
+    switch (r.command) {
+        case 1: {
+            if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            writeState(out, s, now);
+            return out.bytes();
+        }
+        case 2:
+            return visits(s, r, now, pushes);
+        case 3:
+            return relief(s, r, now, pushes);
+        default:
+            return setAuto(s, r);
+    }
+}
+
+}  // namespace sandbox
