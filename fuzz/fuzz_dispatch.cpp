@@ -46,9 +46,17 @@ struct Fixture {
     }
 };
 
+// Each object as it was made, kept once: copying it back costs less than making a new one
+// (the store runs every hook installer and seeds its generator when made).
+template <class T>
+const T& pristine() {
+    static const T made{};
+    return made;
+}
+
 template <class... T>
 void makeAfresh(const engine::Singleton<T>&... objects) {
-    ((*objects = T()), ...);
+    ((*objects = pristine<T>()), ...);
 }
 
 // The unique id of a reply's header (bytes 2 to 5), 0 for a push or a short input.

@@ -113,25 +113,23 @@ std::shared_ptr<const p_player_bytesWriteFore> readPlayerRecord(host::ByteBuffer
     return std::make_shared<const p_player_bytesWriteFore>(p_player_bytesWriteFore_read(buffer));
 }
 
-void LoginReply::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
+bool LoginReply::visitFields(FieldVisitor& v) const {
+    v("result", result);
     if (result == kResultBanned) {
-        out["reason"] = reason;
-        out["time"] = time;
+        v("reason", reason);
+        v("time", time);
     }
-    if (player_bytesWriteFore) {
-        nlohmann::json player = nlohmann::json::object();
-        player_bytesWriteFore->toJson(player);
-        out["player_bytesWriteFore"] = std::move(player);
-    }
+    if (player_bytesWriteFore) v("player_bytesWriteFore", *player_bytesWriteFore);
+    return true;
 }
 
-void ChatSendReply::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
+bool ChatSendReply::visitFields(FieldVisitor& v) const {
+    v("result", result);
     if (result == kResultMuted) {
-        out["reason"] = reason;
-        out["time"] = time;
+        v("reason", reason);
+        v("time", time);
     }
+    return true;
 }
 
 // ---- requests -------------------------------------------------------------------------------
@@ -159,9 +157,9 @@ host::ByteBuffer& beginRequest(RequestModule& module, int commandType, int& uniq
 namespace {
 struct CommandParams : MsgRecord {
     int type = 0;
-    void toJson(nlohmann::json& out) const override {
-        MsgRecord::toJson(out);
-        out["type"] = type;
+    bool visitFields(FieldVisitor& v) const override {
+        v("type", type);
+        return true;
     }
 };
 }  // namespace

@@ -104,14 +104,14 @@ struct LoginReply : MsgData {
     std::string reason;
     std::int32_t time = 0;
     std::shared_ptr<const p_player_bytesWriteFore> player_bytesWriteFore;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 // The chat-send reply (7201): `reason` and `time` (end of the mute, epoch seconds) with result 34.
 struct ChatSendReply : MsgData {
     std::string reason;
     std::int32_t time = 0;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 namespace ProtocolManager {

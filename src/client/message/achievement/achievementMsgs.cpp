@@ -30,14 +30,16 @@ std::unique_ptr<MsgData> decodePush(host::ByteBuffer& b) {
 
 }  // namespace
 
-void sc_Achievement_GET_AWARD::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    if (result != 0) return;
-    out["achievement"] = recordJson::record(achievement);
-    out["award"] = recordJson::record(award);
+bool sc_Achievement_GET_AWARD::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    if (result != 0) return true;
+    v("achievement", achievement);
+    v("award", award);
+    return true;
 }
-void sc_broadcast_resetAchievement::toJson(nlohmann::json& out) const {
-    out["achievement"] = recordJson::record(achievement);
+bool sc_broadcast_resetAchievement::visitFields(FieldVisitor& v) const {
+    v("achievement", achievement);
+    return true;
 }
 
 BuiltRequest cs_Achievement_GET_AWARD(int type, std::int16_t kind) {

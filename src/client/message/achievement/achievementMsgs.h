@@ -18,11 +18,11 @@ inline constexpr int kAchievementBlock = 7900;
 struct sc_Achievement_GET_AWARD : MsgData {  // 7902: the category's record after the claim, the reward
     p_achievement achievement;
     p_award award;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 struct sc_broadcast_resetAchievement : MsgData {  // 30016
     p_achievement achievement;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 struct AchievementRequestModules {

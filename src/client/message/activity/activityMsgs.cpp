@@ -20,13 +20,13 @@ void readHead(host::ByteBuffer& b, ActivityEntryHead& r) {
 
 }  // namespace
 
-void ActivityEntryHead::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["sid"] = sid;
-    out["describe"] = describe;
-    out["startTime"] = startTime;
-    out["accountTime"] = accountTime;
-    out["endTime"] = endTime;
+bool ActivityEntryHead::visitFields(FieldVisitor& v) const {
+    v("sid", sid);
+    v("describe", describe);
+    v("startTime", startTime);
+    v("accountTime", accountTime);
+    v("endTime", endTime);
+    return true;
 }
 
 p_rank_activity p_rank_activity_read(host::ByteBuffer& b) {
@@ -37,11 +37,12 @@ p_rank_activity p_rank_activity_read(host::ByteBuffer& b) {
     r.cangetrankaward = b.ReadBoolean();
     return r;
 }
-void p_rank_activity::toJson(nlohmann::json& out) const {
-    ActivityEntryHead::toJson(out);
-    out["countdown"] = countdown;
-    out["curState"] = curState;
-    out["cangetrankaward"] = cangetrankaward;
+bool p_rank_activity::visitFields(FieldVisitor& v) const {
+    ActivityEntryHead::visitFields(v);
+    v("countdown", countdown);
+    v("curState", curState);
+    v("cangetrankaward", cangetrankaward);
+    return true;
 }
 
 p_chengfa_activity p_chengfa_activity_read(host::ByteBuffer& b) {
@@ -53,12 +54,13 @@ p_chengfa_activity p_chengfa_activity_read(host::ByteBuffer& b) {
     r.cangetrankaward = b.ReadBoolean();
     return r;
 }
-void p_chengfa_activity::toJson(nlohmann::json& out) const {
-    ActivityEntryHead::toJson(out);
-    out["curState"] = curState;
-    out["isfight"] = isfight;
-    out["curBlood"] = curBlood;
-    out["cangetrankaward"] = cangetrankaward;
+bool p_chengfa_activity::visitFields(FieldVisitor& v) const {
+    ActivityEntryHead::visitFields(v);
+    v("curState", curState);
+    v("isfight", isfight);
+    v("curBlood", curBlood);
+    v("cangetrankaward", cangetrankaward);
+    return true;
 }
 
 p_jijin_activity p_jijin_activity_read(host::ByteBuffer& b) {
@@ -70,12 +72,13 @@ p_jijin_activity p_jijin_activity_read(host::ByteBuffer& b) {
     r.cangetrankaward = b.ReadBoolean();
     return r;
 }
-void p_jijin_activity::toJson(nlohmann::json& out) const {
-    ActivityEntryHead::toJson(out);
-    out["countdown"] = countdown;
-    out["curState"] = curState;
-    out["parameter"] = parameter;
-    out["cangetrankaward"] = cangetrankaward;
+bool p_jijin_activity::visitFields(FieldVisitor& v) const {
+    ActivityEntryHead::visitFields(v);
+    v("countdown", countdown);
+    v("curState", curState);
+    v("parameter", parameter);
+    v("cangetrankaward", cangetrankaward);
+    return true;
 }
 
 p_multiple_award_charge_activity p_multiple_award_charge_activity_read(host::ByteBuffer& b) {
@@ -87,12 +90,13 @@ p_multiple_award_charge_activity p_multiple_award_charge_activity_read(host::Byt
     r.namestr = b.ReadUTF();
     return r;
 }
-void p_multiple_award_charge_activity::toJson(nlohmann::json& out) const {
-    ActivityEntryHead::toJson(out);
-    out["countdown"] = countdown;
-    out["curState"] = curState;
-    out["cangetrankaward"] = cangetrankaward;
-    out["namestr"] = namestr;
+bool p_multiple_award_charge_activity::visitFields(FieldVisitor& v) const {
+    ActivityEntryHead::visitFields(v);
+    v("countdown", countdown);
+    v("curState", curState);
+    v("cangetrankaward", cangetrankaward);
+    v("namestr", namestr);
+    return true;
 }
 
 p_grouppurchase_activity p_grouppurchase_activity_read(host::ByteBuffer& b) {
@@ -104,12 +108,13 @@ p_grouppurchase_activity p_grouppurchase_activity_read(host::ByteBuffer& b) {
     r.pic = b.ReadUTF();
     return r;
 }
-void p_grouppurchase_activity::toJson(nlohmann::json& out) const {
-    ActivityEntryHead::toJson(out);
-    out["countdown"] = countdown;
-    out["curState"] = curState;
-    out["name"] = name;
-    out["pic"] = pic;
+bool p_grouppurchase_activity::visitFields(FieldVisitor& v) const {
+    ActivityEntryHead::visitFields(v);
+    v("countdown", countdown);
+    v("curState", curState);
+    v("name", name);
+    v("pic", pic);
+    return true;
 }
 
 p_battlecity_activity p_battlecity_activity_read(host::ByteBuffer& b) {
@@ -119,36 +124,47 @@ p_battlecity_activity p_battlecity_activity_read(host::ByteBuffer& b) {
     r.curState = b.ReadShort();
     return r;
 }
-void p_battlecity_activity::toJson(nlohmann::json& out) const {
-    ActivityEntryHead::toJson(out);
-    out["countdown"] = countdown;
-    out["curState"] = curState;
-    out["curEndTime"] = curEndTime;
-    out["cangetrankaward"] = cangetrankaward;
+bool p_battlecity_activity::visitFields(FieldVisitor& v) const {
+    ActivityEntryHead::visitFields(v);
+    v("countdown", countdown);
+    v("curState", curState);
+    v("curEndTime", curEndTime);
+    v("cangetrankaward", cangetrankaward);
+    return true;
+}
+
+bool ActivityLists::visitFields(FieldVisitor& v) const {
+    v("chengfalist", chengfalist);
+    v("ranklist", ranklist);
+    v("awardlist", awardlist);
+    v("recruitlist", recruitlist);
+    v("chargelist", chargelist);
+    v("allianceranklist", allianceranklist);
+    v("explorefightlist", explorefightlist);
+    v("jijinList", jijinList);
+    v("serverActivityList", serverActivityList);
+    v("festivalchargelist", festivalchargelist);
+    v("loginlist", loginlist);
+    v("festivalgolduselist", festivalgolduselist);
+    v("multipleawardchargelist", multipleawardchargelist);
+    v("grouppurchaselist", grouppurchaselist);
+    v("battlecitylist", battlecitylist);
+    return true;
 }
 
 void ActivityLists::toJson(nlohmann::json& out) const {
-    using recordJson::list;
-    out["chengfalist"] = list(chengfalist);
-    out["ranklist"] = list(ranklist);
-    out["awardlist"] = list(awardlist);
-    out["recruitlist"] = list(recruitlist);
-    out["chargelist"] = list(chargelist);
-    out["allianceranklist"] = list(allianceranklist);
-    out["explorefightlist"] = list(explorefightlist);
-    out["jijinList"] = list(jijinList);
-    out["serverActivityList"] = list(serverActivityList);
-    out["festivalchargelist"] = list(festivalchargelist);
-    out["loginlist"] = list(loginlist);
-    out["festivalgolduselist"] = list(festivalgolduselist);
-    out["multipleawardchargelist"] = list(multipleawardchargelist);
-    out["grouppurchaselist"] = list(grouppurchaselist);
-    out["battlecitylist"] = list(battlecitylist);
+    // Not a record itself (the reply and the store both hold one): lend it a record's writer.
+    struct View final : MsgRecord {
+        explicit View(const ActivityLists& l) : lists(l) {}
+        bool visitFields(FieldVisitor& v) const override { return lists.visitFields(v); }
+        const ActivityLists& lists;
+    };
+    View(*this).toJson(out);
 }
-
-void sc_Activity_GetInfoList::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    if (result == 0) ActivityLists::toJson(out);
+bool sc_Activity_GetInfoList::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    if (result == 0) ActivityLists::visitFields(v);
+    return true;
 }
 
 namespace {

@@ -19,7 +19,7 @@ struct ActivityEntryHead : MsgRecord {
     std::int64_t startTime = 0;
     std::int64_t accountTime = 0;  // end of the running phase
     std::int64_t endTime = 0;      // end of the award period
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 // The common entry.
@@ -27,7 +27,7 @@ struct p_rank_activity : ActivityEntryHead {
     std::int64_t countdown = 0;  // seconds until the current phase ends
     std::int16_t curState = 0;   // 0 not started, 1 running, 2 award period, 3 ended, 5, 6
     bool cangetrankaward = false;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 // Punishment and demon-queen hunt entries: no countdown.
@@ -36,7 +36,7 @@ struct p_chengfa_activity : ActivityEntryHead {
     std::int16_t isfight = 0;
     std::int64_t curBlood = 0;  // shared hit points left
     bool cangetrankaward = false;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 // Fund entries: the parameter text before the flag.
@@ -45,7 +45,7 @@ struct p_jijin_activity : ActivityEntryHead {
     std::int16_t curState = 0;
     std::string parameter;  // fund sid and gold price, two at a time, comma-separated
     bool cangetrankaward = false;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 // Festival recharge entries: the flag before the name.
@@ -54,7 +54,7 @@ struct p_multiple_award_charge_activity : ActivityEntryHead {
     std::int16_t curState = 0;
     bool cangetrankaward = false;
     std::string namestr;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 // Group purchase entries: no flag.
@@ -63,7 +63,7 @@ struct p_grouppurchase_activity : ActivityEntryHead {
     std::int16_t curState = 0;
     std::string name;
     std::string pic;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 // Camp-war entries: no flag on the wire; the store adds curEndTime, the state push the flag.
@@ -72,7 +72,7 @@ struct p_battlecity_activity : ActivityEntryHead {
     std::int16_t curState = 0;
     double curEndTime = 0;  // real seconds since start at which the phase ends
     bool cangetrankaward = false;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 p_rank_activity p_rank_activity_read(host::ByteBuffer& buffer);
@@ -99,11 +99,12 @@ struct ActivityLists {
     std::vector<p_multiple_award_charge_activity> multipleawardchargelist;
     std::vector<p_grouppurchase_activity> grouppurchaselist;
     std::vector<p_battlecity_activity> battlecitylist;
+    bool visitFields(FieldVisitor& v) const;
     void toJson(nlohmann::json& out) const;
 };
 
 struct sc_Activity_GetInfoList : MsgData, ActivityLists {  // 1801
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 }  // namespace game

@@ -17,20 +17,21 @@ p_sevenSign_Task p_sevenSign_Task_read(host::ByteBuffer& b) {
     return r;
 }
 
-void p_sevenSign_Task::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["sid"] = sid;
-    out["kind"] = kind;
-    out["value"] = value;
-    out["getAward"] = getAward;
+bool p_sevenSign_Task::visitFields(FieldVisitor& v) const {
+    v("sid", sid);
+    v("kind", kind);
+    v("value", value);
+    v("getAward", getAward);
+    return true;
 }
 
-void sc_SevenSign_GET_INFO::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    if (result != 0) return;
-    out["activePoint"] = activePoint;
-    out["getActivePointList"] = getActivePointList;
-    out["list"] = recordJson::list(list);
+bool sc_SevenSign_GET_INFO::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    if (result != 0) return true;
+    v("activePoint", activePoint);
+    v("getActivePointList", getActivePointList);
+    v("list", list);
+    return true;
 }
 
 namespace {

@@ -17,7 +17,7 @@ struct p_sevenSign_Task : MsgRecord {
     std::int32_t kind = 0;
     std::int64_t value = 0;  // progress towards the row's need
     bool getAward = false;   // claimed, or the gift bought
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 p_sevenSign_Task p_sevenSign_Task_read(host::ByteBuffer& buffer);
 
@@ -25,7 +25,7 @@ struct sc_SevenSign_GET_INFO : MsgData {  // 2701 and 2711
     std::int32_t activePoint = 0;
     std::vector<std::int32_t> getActivePointList;  // chests already claimed
     std::vector<p_sevenSign_Task> list;            // the tasks of the days reached so far
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 }  // namespace game

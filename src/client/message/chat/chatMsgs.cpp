@@ -25,26 +25,27 @@ p_chatMessage p_chatMessage_read(host::ByteBuffer& b) {
     return r;
 }
 
-void p_chatMessage::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["type"] = type;
-    out["sendName"] = sendName;
-    out["sendPlayerId"] = sendPlayerId;
-    out["sendHead"] = sendHead;
-    out["sendTime"] = sendTime;
-    out["text"] = text;
-    out["destPlayerId"] = destPlayerId;
-    out["vip"] = vip;
-    out["activityDbId"] = activityDbId;
-    out["sendServerId"] = sendServerId;
-    out["sendServerSortId"] = sendServerSortId;
-    out["titleId"] = titleId;
-    if (gid) out["gid"] = *gid;
+bool p_chatMessage::visitFields(FieldVisitor& v) const {
+    v("type", type);
+    v("sendName", sendName);
+    v("sendPlayerId", sendPlayerId);
+    v("sendHead", sendHead);
+    v("sendTime", sendTime);
+    v("text", text);
+    v("destPlayerId", destPlayerId);
+    v("vip", vip);
+    v("activityDbId", activityDbId);
+    v("sendServerId", sendServerId);
+    v("sendServerSortId", sendServerSortId);
+    v("titleId", titleId);
+    if (gid) v("gid", *gid);
+    return true;
 }
 
-void sc_GET_OFFLINE_MESSAGE::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    if (result == 0) out["list"] = recordJson::list(list);
+bool sc_GET_OFFLINE_MESSAGE::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    if (result == 0) v("list", list);
+    return true;
 }
 
 namespace {

@@ -29,13 +29,13 @@ struct p_chatMessage : MsgRecord {
     // Not on the wire: the store's sequence number, given to every message it files outside
     // channel 101.
     std::optional<std::int64_t> gid;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 p_chatMessage p_chatMessage_read(host::ByteBuffer& buffer);
 
 struct sc_GET_OFFLINE_MESSAGE : MsgData {  // 7202: a page of the own server's history, oldest first
     std::vector<p_chatMessage> list;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 }  // namespace game

@@ -19,15 +19,15 @@ struct DirectBuyParams : MsgRecord {
     std::int64_t targetId = 0;
     std::int32_t itemCount = 0;
     bool joinParty = false;
-    void toJson(nlohmann::json& out) const override {
-        MsgRecord::toJson(out);
-        out["type"] = type;
+    bool visitFields(FieldVisitor& v) const override {
+        v("type", type);
         if (!joinParty) {
-            out["buyItemType"] = buyItemType;
-            out["itemSid"] = itemSid;
-            out["targetId"] = targetId;
+            v("buyItemType", buyItemType);
+            v("itemSid", itemSid);
+            v("targetId", targetId);
         }
-        out["itemCount"] = itemCount;
+        v("itemCount", itemCount);
+        return true;
     }
 };
 
@@ -81,9 +81,10 @@ BuiltRequest cs_DIRECT_BUY_ITEM_JOIN_PARTY(int type, std::int32_t itemCount) {
     return BuiltRequest{&module, uniqueId};
 }
 
-void sc_DIRECT_BUY_ITEM::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    if (result == 0) out["award"] = recordJson::record(award);
+bool sc_DIRECT_BUY_ITEM::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    if (result == 0) v("award", award);
+    return true;
 }
 
 GAME_REGISTER_MESSAGE(kShopBlock + kDirectBuyItemCommand, "message_sc_DIRECT_BUY_ITEM", decodeDirectBuyItem,

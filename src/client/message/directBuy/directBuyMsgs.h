@@ -19,7 +19,7 @@ inline constexpr int kDirectBuyItemJoinPartyCommand = 4;
 // Reply 7803: the reward record, read only when the result is 0.
 struct sc_DIRECT_BUY_ITEM : MsgData {
     p_award award;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 // Reply 7804: the result alone.

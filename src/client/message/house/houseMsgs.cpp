@@ -46,33 +46,28 @@ BuiltRequest cs_Multiple_Parameter_Info(int commandType) {
     return buildCommandRequest(houseRequests->message_cs_Multiple_Parameter_Info, commandType);
 }
 
-void sc_operate_getstate::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    if (result != 0) return;
-    out["business"] = business;
-    out["businesscd"] = businesscd;
-    out["agriculture"] = agriculture;
-    out["agriculturecd"] = agriculturecd;
-    out["recruit"] = recruit;
-    out["recruitcd"] = recruitcd;
+bool sc_operate_getstate::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    if (result != 0) return true;
+    v("business", business);
+    v("businesscd", businesscd);
+    v("agriculture", agriculture);
+    v("agriculturecd", agriculturecd);
+    v("recruit", recruit);
+    v("recruitcd", recruitcd);
+    return true;
 }
 
-void p_multiple::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["sid"] = sid;
-    out["multiple"] = multiple;
+bool p_multiple::visitFields(FieldVisitor& v) const {
+    v("sid", sid);
+    v("multiple", multiple);
+    return true;
 }
 
-void sc_Multiple_Parameter_Info::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    if (result != 0) return;
-    nlohmann::json list = nlohmann::json::array();
-    for (const p_multiple& m : info) {
-        nlohmann::json one;
-        m.toJson(one);
-        list.push_back(std::move(one));
-    }
-    out["info"] = std::move(list);
+bool sc_Multiple_Parameter_Info::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    if (result == 0) v("info", info);
+    return true;
 }
 
 GAME_REGISTER_MESSAGE(6006, "message_sc_operate_getstate", decodeOperateState, ProtocolManager::broadcast)

@@ -20,18 +20,18 @@ struct sc_operate_getstate : MsgData {  // 6006
     std::int32_t agriculturecd = 0;
     std::int32_t recruit = 0;
     std::int32_t recruitcd = 0;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 struct p_multiple : MsgRecord {
     std::int32_t sid = 0;
     std::int16_t multiple = 0;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 struct sc_Multiple_Parameter_Info : MsgData {  // 1859
     std::vector<p_multiple> info;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 struct HouseRequestModules {

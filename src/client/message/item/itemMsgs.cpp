@@ -166,32 +166,37 @@ BuiltRequest cs_Holy_Synthesis(int commandType, std::int32_t id) {
                  [&](host::ByteBuffer& b) { b.WriteInt(id); });
 }
 
-void sc_GET_ITEMS::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    if (result != 0) return;
-    out["items"] = recordJson::list(items);
-    out["equips"] = recordJson::list(equips);
+bool sc_GET_ITEMS::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    if (result != 0) return true;
+    v("items", items);
+    v("equips", equips);
+    return true;
 }
 
-void sc_ItemAwardReply::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    if (result != 0) return;
-    out["award"] = recordJson::list(award);
+bool sc_ItemAwardReply::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    if (result != 0) return true;
+    v("award", award);
+    return true;
 }
 
-void sc_EquipUp_Level::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    if (result == 0) out["newlevel"] = newlevel;
+bool sc_EquipUp_Level::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    if (result == 0) v("newlevel", newlevel);
+    return true;
 }
 
-void sc_EquipUp_Grade::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    if (result == 0) out["newgrade"] = newgrade;
+bool sc_EquipUp_Grade::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    if (result == 0) v("newgrade", newgrade);
+    return true;
 }
 
-void sc_Holy_Synthesis::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    if (result == 0) out["equipment"] = recordJson::record(equipment);
+bool sc_Holy_Synthesis::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    if (result == 0) v("equipment", equipment);
+    return true;
 }
 
 GAME_REGISTER_MESSAGE(4001, "message_sc_GET_ITEMS", decodeGetItems, ProtocolManager::broadcast)

@@ -23,12 +23,12 @@ inline constexpr int kEquipBlock = 4100;
 struct sc_GET_ITEMS : MsgData {  // 4001
     std::vector<p_item> items;
     std::vector<p_equipment> equips;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 // 4002, 4007 and 4008 carry a reward list.
 struct sc_ItemAwardReply : MsgData {
     std::vector<p_award> award;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 struct sc_USE_ITEM : sc_ItemAwardReply {};             // 4002
 struct sc_SYNTHETIC : MsgData {};                      // 4003
@@ -39,15 +39,15 @@ struct sc_USE_ChoosAward_ITEM : sc_ItemAwardReply {};  // 4007
 struct sc_Fragment_Exchange : sc_ItemAwardReply {};    // 4008
 struct sc_EquipUp_Level : MsgData {                    // 4101
     std::int32_t newlevel = 0;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 struct sc_EquipUp_Grade : MsgData {  // 4102
     std::int32_t newgrade = 0;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 struct sc_Holy_Synthesis : MsgData {  // 4111
     p_equipment equipment;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 // ---- request modules, one per context ----

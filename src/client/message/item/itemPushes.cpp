@@ -121,26 +121,26 @@ void dealBroadcastItemInfo() {
     eventMgr->broadcastEvent(EventType::RefreshPlayerItems);
 }
 
-void sc_broadcast_itemBoxUpdate::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["add"] = add;
-    out["list"] = recordJson::list(list);
+bool sc_broadcast_itemBoxUpdate::visitFields(FieldVisitor& v) const {
+    v("add", add);
+    v("list", list);
+    return true;
 }
 
-void sc_broadcast_resetFashion::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["clothesList"] = recordJson::list(clothesList);
-    out["palaceList"] = recordJson::list(palaceList);
-    out["npcList"] = recordJson::list(npcList);
+bool sc_broadcast_resetFashion::visitFields(FieldVisitor& v) const {
+    v("clothesList", clothesList);
+    v("palaceList", palaceList);
+    v("npcList", npcList);
+    return true;
 }
 
-void sc_broadcast_sendShenJi::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["sid"] = sid;
-    out["type1"] = type1;
-    out["value1"] = value1;
-    out["type2"] = type2;
-    out["value2"] = value2;
+bool sc_broadcast_sendShenJi::visitFields(FieldVisitor& v) const {
+    v("sid", sid);
+    v("type1", type1);
+    v("value1", value1);
+    v("type2", type2);
+    v("value2", value2);
+    return true;
 }
 
 GAME_REGISTER_MESSAGE(30006, "message_sc_broadcast_itemBoxUpdate", decodeItemBox, [](int, const MsgData& d) {

@@ -16,14 +16,14 @@ namespace game {
 struct sc_broadcast_itemBoxUpdate : MsgData {
     bool add = false;  // true gained, false lost
     std::vector<p_simple_item> list;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 // 30011: each list flat (item sid, end of validity in ms) pairs.
 struct sc_broadcast_resetFashion : MsgData {
     std::vector<std::int64_t> clothesList;
     std::vector<std::int64_t> palaceList;
     std::vector<std::int64_t> npcList;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 // 30017
 struct sc_broadcast_sendShenJi : MsgData {
@@ -32,7 +32,7 @@ struct sc_broadcast_sendShenJi : MsgData {
     std::int64_t value1 = 0;
     std::int32_t type2 = 0;
     std::int64_t value2 = 0;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 // The global switch of the item push; one per context. The popups it opens are slots of

@@ -13,12 +13,12 @@ p_item p_item_read(host::ByteBuffer& b) {
     return r;
 }
 
-void p_item::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["sid"] = sid;
-    out["count"] = count;
-    out["overTime"] = overTime;
-    out["use"] = use;
+bool p_item::visitFields(FieldVisitor& v) const {
+    v("sid", sid);
+    v("count", count);
+    v("overTime", overTime);
+    v("use", use);
+    return true;
 }
 
 p_simple_item p_simple_item_read(host::ByteBuffer& b) {
@@ -28,10 +28,10 @@ p_simple_item p_simple_item_read(host::ByteBuffer& b) {
     return r;
 }
 
-void p_simple_item::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["sid"] = sid;
-    out["num"] = num;
+bool p_simple_item::visitFields(FieldVisitor& v) const {
+    v("sid", sid);
+    v("num", num);
+    return true;
 }
 
 p_equipment p_equipment_read(host::ByteBuffer& b) {
@@ -50,19 +50,19 @@ p_equipment p_equipment_read(host::ByteBuffer& b) {
     return r;
 }
 
-void p_equipment::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["sid"] = sid;
-    out["count"] = count;
-    out["overTime"] = overTime;
-    out["userId"] = userId;
-    out["id"] = id;
-    out["level"] = level;
-    out["grade"] = grade;
-    out["growUpFight"] = growUpFight;
-    out["growUpIntelligence"] = growUpIntelligence;
-    out["growUpPolitics"] = growUpPolitics;
-    out["growUpCharm"] = growUpCharm;
+bool p_equipment::visitFields(FieldVisitor& v) const {
+    v("sid", sid);
+    v("count", count);
+    v("overTime", overTime);
+    v("userId", userId);
+    v("id", id);
+    v("level", level);
+    v("grade", grade);
+    v("growUpFight", growUpFight);
+    v("growUpIntelligence", growUpIntelligence);
+    v("growUpPolitics", growUpPolitics);
+    v("growUpCharm", growUpCharm);
+    return true;
 }
 
 }  // namespace game

@@ -15,13 +15,13 @@ struct p_item : MsgRecord {
     std::int32_t count = 0;
     std::int64_t overTime = 0;  // end of validity, ms since the epoch; 0 none
     std::int8_t use = 0;        // 1 in use (worn); any other value is not in use
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 struct p_simple_item : MsgRecord {
     std::int32_t sid = 0;
     std::int32_t num = 0;  // gained or lost, as the carrying push says
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 struct p_equipment : MsgRecord {
@@ -36,7 +36,7 @@ struct p_equipment : MsgRecord {
     std::int32_t growUpIntelligence = 0;
     std::int32_t growUpPolitics = 0;
     std::int32_t growUpCharm = 0;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 // Each reads its fields in wire order; on a short message the buffer is failed and the record

@@ -19,31 +19,31 @@ namespace {
 struct CerifyParams : MsgRecord {
     int type = 0;
     CerifyFields fields;
-    void toJson(nlohmann::json& out) const override {
-        MsgRecord::toJson(out);
-        out["type"] = type;
-        out["serverId"] = fields.serverId;
-        out["sdkId"] = fields.sdkId;
-        out["sdkToken"] = fields.sdkToken;
-        out["channelCode"] = fields.channelCode;
-        out["sub_channel_code"] = fields.sub_channel_code;
-        out["device_type_id"] = fields.device_type_id;
-        out["device_guid"] = fields.device_guid;
-        out["bundleId"] = fields.bundleId;
-        out["version"] = fields.version;
-        out["gameid"] = fields.gameid;
-        out["chargePlatform"] = fields.chargePlatform;
-        out["serverSortId"] = fields.serverSortId;
+    bool visitFields(FieldVisitor& v) const override {
+        v("type", type);
+        v("serverId", fields.serverId);
+        v("sdkId", fields.sdkId);
+        v("sdkToken", fields.sdkToken);
+        v("channelCode", fields.channelCode);
+        v("sub_channel_code", fields.sub_channel_code);
+        v("device_type_id", fields.device_type_id);
+        v("device_guid", fields.device_guid);
+        v("bundleId", fields.bundleId);
+        v("version", fields.version);
+        v("gameid", fields.gameid);
+        v("chargePlatform", fields.chargePlatform);
+        v("serverSortId", fields.serverSortId);
+        return true;
     }
 };
 
 struct LoginParams : MsgRecord {
     int type = 0;
     std::string gameToken;
-    void toJson(nlohmann::json& out) const override {
-        MsgRecord::toJson(out);
-        out["type"] = type;
-        out["gameToken"] = gameToken;
+    bool visitFields(FieldVisitor& v) const override {
+        v("type", type);
+        v("gameToken", gameToken);
+        return true;
     }
 };
 
@@ -54,20 +54,20 @@ struct CreatPortParams : MsgRecord {
     std::string playerName;
     int sex = 0;
     std::string head;
-    void toJson(nlohmann::json& out) const override {
-        MsgRecord::toJson(out);
-        out["type"] = type;
-        out["playerName"] = playerName;
-        out["sex"] = sex;
-        out["head"] = head;
+    bool visitFields(FieldVisitor& v) const override {
+        v("type", type);
+        v("playerName", playerName);
+        v("sex", sex);
+        v("head", head);
+        return true;
     }
 };
 
 struct TypeParams : MsgRecord {
     int type = 0;
-    void toJson(nlohmann::json& out) const override {
-        MsgRecord::toJson(out);
-        out["type"] = type;
+    bool visitFields(FieldVisitor& v) const override {
+        v("type", type);
+        return true;
     }
 };
 
@@ -201,25 +201,25 @@ BuiltRequest cs_exit(int type) {
 
 // ---- replies ----------------------------------------------------------------------------------
 
-void sc_cerify::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    if (result != 0) return;
-    out["gameToken"] = gameToken;
-    out["extraParameter"] = extraParameter;
+bool sc_cerify::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    if (result != 0) return true;
+    v("gameToken", gameToken);
+    v("extraParameter", extraParameter);
+    return true;
 }
 
-void sc_CreatPort::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    if (!player_bytesWriteFore) return;
-    nlohmann::json player = nlohmann::json::object();
-    player_bytesWriteFore->toJson(player);
-    out["player_bytesWriteFore"] = std::move(player);
+bool sc_CreatPort::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    if (player_bytesWriteFore) v("player_bytesWriteFore", *player_bytesWriteFore);
+    return true;
 }
 
-void sc_broadcast_kickPlayer::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    out["closeType"] = closeType;
-    out["reasonText"] = reasonText;
+bool sc_broadcast_kickPlayer::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    v("closeType", closeType);
+    v("reasonText", reasonText);
+    return true;
 }
 
 std::unique_ptr<MsgData> message_sc_cerify_decode(host::ByteBuffer& buffer) {

@@ -122,13 +122,13 @@ BuiltRequest cs_reconnect(int type, const CerifyFields& fields);
 struct sc_cerify : MsgData {
     std::string gameToken;
     std::string extraParameter;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 // Reply 1002: the new role's record, when the result is 0.
 struct sc_CreatPort : MsgData {
     std::shared_ptr<const p_player_bytesWriteFore> player_bytesWriteFore;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 // Reply 1004: the result only.
@@ -144,7 +144,7 @@ struct sc_broadcast_LOGIN_COLLISION : MsgData {};
 struct sc_broadcast_kickPlayer : MsgData {
     std::int8_t closeType = 0;
     std::string reasonText;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 inline constexpr int kLoginCollisionPushId = 30002;

@@ -22,22 +22,23 @@ p_mailInfo p_mailInfo_read(host::ByteBuffer& b) {
     return r;
 }
 
-void p_mailInfo::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["id"] = id;
-    out["type"] = type;
-    out["state"] = state;
-    out["senderPid"] = senderPid;
-    out["receiverPid"] = receiverPid;
-    out["postTime"] = postTime;
-    out["title"] = title;
-    out["text"] = text;
-    out["fujian"] = recordJson::list(fujian);
+bool p_mailInfo::visitFields(FieldVisitor& v) const {
+    v("id", id);
+    v("type", type);
+    v("state", state);
+    v("senderPid", senderPid);
+    v("receiverPid", receiverPid);
+    v("postTime", postTime);
+    v("title", title);
+    v("text", text);
+    v("fujian", fujian);
+    return true;
 }
 
-void sc_mailGET_ALL_MAILS::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    if (result == 0) out["mail"] = recordJson::list(mail);
+bool sc_mailGET_ALL_MAILS::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    if (result == 0) v("mail", mail);
+    return true;
 }
 
 namespace {

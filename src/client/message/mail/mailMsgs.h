@@ -23,13 +23,13 @@ struct p_mailInfo : MsgRecord {
     std::string title;
     std::string text;
     std::vector<p_award> fujian;  // the attachment; only the first record counts
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 p_mailInfo p_mailInfo_read(host::ByteBuffer& buffer);
 
 struct sc_mailGET_ALL_MAILS : MsgData {  // 7301
     std::vector<p_mailInfo> mail;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 }  // namespace game

@@ -36,16 +36,18 @@ BuiltRequest cs_Rank_GetCrossRankIsOpen(int commandType) {
     return buildCommandRequest(mainCityRequests->message_cs_Rank_GetCrossRankIsOpen, commandType);
 }
 
-void sc_playerGET_VIP_WEEK_GIFT_INFO::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    if (result != 0) return;
-    out["vipgiftstate"] = vipgiftstate;
-    out["weeklevel"] = weeklevel;
+bool sc_playerGET_VIP_WEEK_GIFT_INFO::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    if (result != 0) return true;
+    v("vipgiftstate", vipgiftstate);
+    v("weeklevel", weeklevel);
+    return true;
 }
 
-void sc_Rank_GetCrossRankIsOpen::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    if (result == 0) out["isopen"] = isopen;
+bool sc_Rank_GetCrossRankIsOpen::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    if (result == 0) v("isopen", isopen);
+    return true;
 }
 
 GAME_REGISTER_MESSAGE(7611, "message_sc_playerGET_VIP_WEEK_GIFT_INFO", decodeVipWeekGift,

@@ -16,12 +16,12 @@ namespace game {
 struct sc_playerGET_VIP_WEEK_GIFT_INFO : MsgData {  // 7611
     std::vector<std::int32_t> vipgiftstate;         // one entry a VIP level from VIP 0: 1 claimed, 0 not
     std::int32_t weeklevel = 0;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 struct sc_Rank_GetCrossRankIsOpen : MsgData {  // 1405
     bool isopen = false;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 struct MainCityRequestModules {

@@ -20,20 +20,21 @@ p_marriageinfo p_marriageinfo_read(host::ByteBuffer& b) {
     return r;
 }
 
-void p_marriageinfo::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["requestchildrenId"] = requestchildrenId;
-    out["requestchildrenName"] = requestchildrenName;
-    out["requestchildrenIdentity"] = requestchildrenIdentity;
-    out["requestchildrenSex"] = requestchildrenSex;
-    out["requestchildrenBsx"] = requestchildrenBsx;
-    out["requestchildrenAttr"] = requestchildrenAttr;
-    out["requestplayerName"] = requestplayerName;
+bool p_marriageinfo::visitFields(FieldVisitor& v) const {
+    v("requestchildrenId", requestchildrenId);
+    v("requestchildrenName", requestchildrenName);
+    v("requestchildrenIdentity", requestchildrenIdentity);
+    v("requestchildrenSex", requestchildrenSex);
+    v("requestchildrenBsx", requestchildrenBsx);
+    v("requestchildrenAttr", requestchildrenAttr);
+    v("requestplayerName", requestplayerName);
+    return true;
 }
 
-void sc_marriage_requestMyList::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    if (result == 0) out["infolist"] = recordJson::list(infolist);
+bool sc_marriage_requestMyList::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    if (result == 0) v("infolist", infolist);
+    return true;
 }
 
 namespace {

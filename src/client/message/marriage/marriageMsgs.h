@@ -20,13 +20,13 @@ struct p_marriageinfo : MsgRecord {
     std::string requestchildrenBsx;            // portrait image name
     std::int64_t requestchildrenAttr = 0;      // the sum of the child's four attributes
     std::string requestplayerName;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 p_marriageinfo p_marriageinfo_read(host::ByteBuffer& buffer);
 
 struct sc_marriage_requestMyList : MsgData {  // 1101: the proposals addressed to the player
     std::vector<p_marriageinfo> infolist;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 }  // namespace game

@@ -11,46 +11,56 @@
 
 namespace game {
 
-void sc_GuestLevelUp::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    if (result != 0) return;
-    out["code"] = code;
-    out["level"] = level;
-    out["exp"] = exp;
+bool sc_GuestLevelUp::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    if (result != 0) return true;
+    v("code", code);
+    v("level", level);
+    v("exp", exp);
+    return true;
 }
 
-void sc_GuestBookLevelUp::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    if (result == 0) out["succCount"] = succCount;
+bool sc_GuestBookLevelUp::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    if (result == 0) v("succCount", succCount);
+    return true;
 }
 
-void sc_GetDetail::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    if (result != 0) return;
+bool sc_GetDetail::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    if (result != 0) return true;
+    std::string name;
     for (int a = 0; a < 4; ++a)
-        for (int s = 0; s < 9; ++s) out[std::string(kSources[s]) + "_" + kAttributes[a]] = get(a, s);
+        for (int s = 0; s < 9; ++s) {
+            name.assign(kSources[s]).append("_").append(kAttributes[a]);
+            v(name, get(a, s));
+        }
+    return true;
 }
 
-void sc_GuestPracticeh::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    if (result != 0) return;
-    out["type"] = type;
-    out["value"] = value;
-    out["grade"] = grade;
-    out["over"] = over;
+bool sc_GuestPracticeh::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    if (result != 0) return true;
+    v("type", type);
+    v("value", value);
+    v("grade", grade);
+    v("over", over);
+    return true;
 }
 
-void sc_Guest_UP_STAR::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    if (result == 0) out["star"] = star;
+bool sc_Guest_UP_STAR::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    if (result == 0) v("star", star);
+    return true;
 }
 
-void sc_GuestBookLevel_batchUp::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    if (result != 0) return;
-    out["useCount"] = useCount;
-    out["succCount"] = succCount;
-    out["newLevel"] = newLevel;
+bool sc_GuestBookLevel_batchUp::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    if (result != 0) return true;
+    v("useCount", useCount);
+    v("succCount", succCount);
+    v("newLevel", newLevel);
+    return true;
 }
 
 p_liufangmenke_menke p_liufangmenke_menke_read(host::ByteBuffer& b) {
@@ -61,18 +71,19 @@ p_liufangmenke_menke p_liufangmenke_menke_read(host::ByteBuffer& b) {
     return r;
 }
 
-void p_liufangmenke_menke::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["position"] = position;
-    out["menkeID"] = menkeID;
-    out["time"] = time;
+bool p_liufangmenke_menke::visitFields(FieldVisitor& v) const {
+    v("position", position);
+    v("menkeID", menkeID);
+    v("time", time);
+    return true;
 }
 
-void sc_LiufangMenke_GetList::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    if (result != 0) return;
-    out["size"] = size;
-    out["menkes"] = recordJson::list(menkes);
+bool sc_LiufangMenke_GetList::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    if (result != 0) return true;
+    v("size", size);
+    v("menkes", menkes);
+    return true;
 }
 
 namespace {

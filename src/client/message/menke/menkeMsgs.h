@@ -19,7 +19,7 @@ struct sc_GuestLevelUp : MsgData {
     std::int8_t code = 0;    // 1: at least one level gained; else the silver ran out first
     std::int16_t level = 0;  // the level afterwards
     std::int64_t exp = 0;    // silver paid towards the next level
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 struct sc_GuestLevelUpBatch : sc_GuestLevelUp {};
 
@@ -32,7 +32,7 @@ struct sc_GuestDressUp : MsgData {};
 // Reply 3003.
 struct sc_GuestBookLevelUp : MsgData {
     std::int32_t succCount = 0;  // levels the book gained
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 // Reply 3005: the four attributes (fight, intelligence, politics, charm), each split over nine
@@ -43,7 +43,7 @@ struct sc_GetDetail : MsgData {
                                                          "fetter",   "holy", "star", "stunt"};
     std::array<std::int64_t, 36> values{};  // [attribute * 9 + source]
     std::int64_t get(int attribute, int source) const { return values[attribute * 9 + source]; }
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 // Replies 3008 and 3009: one practice draw.
@@ -52,14 +52,14 @@ struct sc_GuestPracticeh : MsgData {
     std::int32_t value = 0;  // amount gained
     std::int32_t grade = 0;  // tier: 0 high, 1 middle, 2 low
     bool over = false;       // the run has ended
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 struct sc_GuestPracticehContinue : sc_GuestPracticeh {};
 
 // Reply 3010.
 struct sc_Guest_UP_STAR : MsgData {
     std::int32_t star = 0;  // awakening level afterwards
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 // Reply 3013.
@@ -67,7 +67,7 @@ struct sc_GuestBookLevel_batchUp : MsgData {
     std::int32_t useCount = 0;
     std::int32_t succCount = 0;
     std::int32_t newLevel = 0;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 // One exiled retainer of the exile list. `endTime` is stamped by the retainer model on arrival.
@@ -76,7 +76,7 @@ struct p_liufangmenke_menke : MsgRecord {
     std::int32_t menkeID = 0;   // the retainer's sid
     std::int32_t time = 0;      // seconds of exile left when the reply was made
     double endTime = 0;         // real time since start (seconds) at which the exile ends
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 p_liufangmenke_menke p_liufangmenke_menke_read(host::ByteBuffer& buffer);
 
@@ -84,7 +84,7 @@ p_liufangmenke_menke p_liufangmenke_menke_read(host::ByteBuffer& buffer);
 struct sc_LiufangMenke_GetList : MsgData {
     std::int32_t size = 0;  // cages the player owns
     std::vector<p_liufangmenke_menke> menkes;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 struct MenkeRequestModules {

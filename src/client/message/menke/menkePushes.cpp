@@ -16,32 +16,35 @@
 
 namespace game {
 
-void sc_broadcast_guestattr::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    out["sid"] = sid;
-    out["fight"] = fight;
-    out["intelligence"] = intelligence;
-    out["politics"] = politics;
-    out["charm"] = charm;
-    out["bookExp"] = bookExp;
-    out["skillExp"] = skillExp;
-    out["haloLevels"] = haloLevels;
-    out["fight_base"] = fight_base;
-    out["intelligence_base"] = intelligence_base;
-    out["politics_base"] = politics_base;
-    out["charm_base"] = charm_base;
+bool sc_broadcast_guestattr::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    v("sid", sid);
+    v("fight", fight);
+    v("intelligence", intelligence);
+    v("politics", politics);
+    v("charm", charm);
+    v("bookExp", bookExp);
+    v("skillExp", skillExp);
+    v("haloLevels", haloLevels);
+    v("fight_base", fight_base);
+    v("intelligence_base", intelligence_base);
+    v("politics_base", politics_base);
+    v("charm_base", charm_base);
+    return true;
 }
 
-void sc_broadcast_resetGuestBookSkill::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    out["sid"] = sid;
-    out["bookExp"] = bookExp;
-    out["skillExp"] = skillExp;
+bool sc_broadcast_resetGuestBookSkill::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    v("sid", sid);
+    v("bookExp", bookExp);
+    v("skillExp", skillExp);
+    return true;
 }
 
-void sc_broadcast_sendNewGuest::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    guest.toJson(out["guest"]);
+bool sc_broadcast_sendNewGuest::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    v("guest", guest);
+    return true;
 }
 
 namespace {

@@ -17,18 +17,18 @@ struct sc_broadcast_guestattr : MsgData {  // 30007
     std::int64_t bookExp = 0, skillExp = 0;
     std::vector<std::int32_t> haloLevels;  // halo sid, level, ...
     std::int64_t fight_base = 0, intelligence_base = 0, politics_base = 0, charm_base = 0;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 struct sc_broadcast_resetGuestBookSkill : MsgData {  // 30021
     std::int32_t sid = 0;
     std::int64_t bookExp = 0, skillExp = 0;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 struct sc_broadcast_sendNewGuest : MsgData {  // 30024
     p_guest guest;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 // Dropped while the player is not logged in.

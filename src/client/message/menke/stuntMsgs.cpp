@@ -19,22 +19,24 @@ p_stunt p_stunt_read(host::ByteBuffer& b) {
     return r;
 }
 
-void p_stunt::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["seat"] = seat;
-    out["stuntsid"] = stuntsid;
-    out["level"] = level;
-    out["star"] = star;
+bool p_stunt::visitFields(FieldVisitor& v) const {
+    v("seat", seat);
+    v("stuntsid", stuntsid);
+    v("level", level);
+    v("star", star);
+    return true;
 }
 
-void sc_Stunt_GET_INFO::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    if (result == 0) out["stuntList"] = recordJson::list(stuntList);
+bool sc_Stunt_GET_INFO::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    if (result == 0) v("stuntList", stuntList);
+    return true;
 }
 
-void sc_Stunt_LEARN::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    if (result == 0) out["ratioSucc"] = ratioSucc;
+bool sc_Stunt_LEARN::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    if (result == 0) v("ratioSucc", ratioSucc);
+    return true;
 }
 
 namespace {

@@ -18,18 +18,18 @@ struct p_stunt : MsgRecord {
     std::int32_t stuntsid = 0;  // t_stunt key; 0: the slot is empty
     std::int32_t level = 0;     // 1 to 30; 0 when empty
     std::int32_t star = 0;      // 0 to 5
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 p_stunt p_stunt_read(host::ByteBuffer& buffer);
 
 struct sc_Stunt_GET_INFO : MsgData {  // 3201
     std::vector<p_stunt> stuntList;   // one per open slot, in no set order
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 struct sc_Stunt_OPEN_SEAT : MsgData {};  // 3202
 struct sc_Stunt_LEARN : MsgData {        // 3203
     bool ratioSucc = false;              // the stunt was learnt
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 struct sc_Stunt_UP_LEVEL : MsgData {};  // 3204
 struct sc_Stunt_UP_STAR : MsgData {};   // 3205

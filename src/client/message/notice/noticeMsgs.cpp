@@ -52,16 +52,18 @@ BuiltRequest cs_Activity_LoginAwardInfo(int commandType, std::int32_t activityId
     return withActivityId(noticeRequests->message_cs_Activity_LoginAwardInfo, commandType, activityId);
 }
 
-void sc_Charge_ChargeInfo::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    out["nowvalue"] = nowvalue;
-    out["time"] = time;
+bool sc_Charge_ChargeInfo::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    v("nowvalue", nowvalue);
+    v("time", time);
+    return true;
 }
 
-void sc_Activity_LoginAwardInfo::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    out["nowvalue"] = nowvalue;
-    out["backpic"] = backpic;
+bool sc_Activity_LoginAwardInfo::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    v("nowvalue", nowvalue);
+    v("backpic", backpic);
+    return true;
 }
 
 GAME_REGISTER_MESSAGE(1826, "message_sc_Charge_ChargeInfo", decodeChargeInfo, ProtocolManager::broadcast)

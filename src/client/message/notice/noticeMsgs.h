@@ -19,14 +19,14 @@ struct sc_Charge_ChargeInfo : MsgData {  // 1826
     std::int64_t nowvalue = 0;
     std::int64_t time = 0;                // seconds left in the running phase
     std::vector<std::uint8_t> awardlist;  // the list as sent: 16-bit count, then the records
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 struct sc_Activity_LoginAwardInfo : MsgData {  // 1850
     std::int64_t nowvalue = 0;
     std::string backpic;
     std::vector<std::uint8_t> awardlist;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 struct NoticeRequestModules {

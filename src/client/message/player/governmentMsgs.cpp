@@ -53,27 +53,29 @@ BuiltRequest cs_GET_GOVERNMENT_LV_INFO(int commandType) {
     return build(governmentRequests->message_cs_GET_GOVERNMENT_LV_INFO, commandType);
 }
 
-void sc_governmentGET_GOVERNMENT_INFO::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    out["maxCount"] = maxCount;
-    out["count"] = count;
-    out["eventSid"] = eventSid;
-    out["cd"] = cd;
+bool sc_governmentGET_GOVERNMENT_INFO::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    v("maxCount", maxCount);
+    v("count", count);
+    v("eventSid", eventSid);
+    v("cd", cd);
+    return true;
 }
 
-void sc_GET_GOVERNMENT_LV_INFO::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    out["newLevel"] = newLevel;
-    out["power"] = power;
-    out["wifeIntimacy"] = wifeIntimacy;
-    out["chapterSid"] = chapterSid;
-    out["wifeCount"] = wifeCount;
-    out["guestCount"] = guestCount;
-    out["childrenCount"] = childrenCount;
-    out["marriageCount"] = marriageCount;
-    out["xunFangCount"] = xunFangCount;
-    out["yaMenFightCount"] = yaMenFightCount;
-    out["guestTitleCount"] = guestTitleCount;
+bool sc_GET_GOVERNMENT_LV_INFO::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    v("newLevel", newLevel);
+    v("power", power);
+    v("wifeIntimacy", wifeIntimacy);
+    v("chapterSid", chapterSid);
+    v("wifeCount", wifeCount);
+    v("guestCount", guestCount);
+    v("childrenCount", childrenCount);
+    v("marriageCount", marriageCount);
+    v("xunFangCount", xunFangCount);
+    v("yaMenFightCount", yaMenFightCount);
+    v("guestTitleCount", guestTitleCount);
+    return true;
 }
 
 GAME_REGISTER_MESSAGE(7002, "message_sc_governmentGET_GOVERNMENT_INFO", decodeGovernmentInfo,

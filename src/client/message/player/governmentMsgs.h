@@ -18,7 +18,7 @@ struct sc_governmentGET_GOVERNMENT_INFO : MsgData {
     std::int16_t count = 0;
     std::int16_t eventSid = 0;
     double cd = 0;  // seconds to the next affair; 32-bit on the wire, counted down by real time
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 // Reply 7004: the player's values against the office requirements.
@@ -34,7 +34,7 @@ struct sc_GET_GOVERNMENT_LV_INFO : MsgData {
     std::int64_t xunFangCount = 0;
     std::int64_t yaMenFightCount = 0;
     std::int32_t guestTitleCount = 0;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 // The request modules of block 7000 used here, one set per context.

@@ -89,19 +89,22 @@ void gameTools::checkShiLiValue(MsgCallback callBack) {
     storeSendMsg(cs_playerGET_POWER_AWARD_MENKE_WIFE(7), std::move(callBack));
 }
 
-void sc_playerGET_PLAYER_INFO::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    out["player"] = recordJson::record(player);
+bool sc_playerGET_PLAYER_INFO::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    v("player", player);
+    return true;
 }
 
-void sc_playerGET_REWARDCODE_AWARD::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    out["award"] = recordJson::record(award);
+bool sc_playerGET_REWARDCODE_AWARD::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    v("award", award);
+    return true;
 }
 
-void sc_playerGET_ALL_NOTICE::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    out["notices"] = recordJson::list(notices);
+bool sc_playerGET_ALL_NOTICE::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    v("notices", notices);
+    return true;
 }
 
 GAME_REGISTER_MESSAGE(7601, "message_sc_playerGET_PLAYER_INFO", decodePlayerInfo, ProtocolManager::broadcast)

@@ -20,15 +20,15 @@ namespace game {
 
 struct sc_playerGET_PLAYER_INFO : MsgData {
     p_playerSimpleInfo player;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 struct sc_playerGET_REWARDCODE_AWARD : MsgData {
     p_award award;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 struct sc_playerGET_ALL_NOTICE : MsgData {
     std::vector<p_notice> notices;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 struct sc_playerSET_CLIENT_STATES : MsgData {};
 struct sc_playerGET_POWER_AWARD_MENKE_WIFE : MsgData {};

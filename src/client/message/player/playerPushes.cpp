@@ -212,45 +212,45 @@ void message_sc_broadcast_initDailyState_callBack(const sc_broadcast_initDailySt
     if (store.hooks.refreshSignInPanel) store.hooks.refreshSignInPanel();
 }
 
-void sc_broadcast_RESET_MONEY::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["reasonType"] = reasonType;
-    out["Money"] = Money;
+bool sc_broadcast_RESET_MONEY::visitFields(FieldVisitor& v) const {
+    v("reasonType", reasonType);
+    v("Money", Money);
+    return true;
 }
-void sc_broadcast_resetFood::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["reasonType"] = reasonType;
-    out["food"] = food;
+bool sc_broadcast_resetFood::visitFields(FieldVisitor& v) const {
+    v("reasonType", reasonType);
+    v("food", food);
+    return true;
 }
-void sc_broadcast_resetSoldier::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["reasonType"] = reasonType;
-    out["soldier"] = soldier;
+bool sc_broadcast_resetSoldier::visitFields(FieldVisitor& v) const {
+    v("reasonType", reasonType);
+    v("soldier", soldier);
+    return true;
 }
-void sc_broadcast_resetLevelExp::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["reasonType"] = reasonType;
-    out["governmentLevel"] = governmentLevel;
-    out["exp"] = exp;
-    out["newLevel"] = newLevel;
+bool sc_broadcast_resetLevelExp::visitFields(FieldVisitor& v) const {
+    v("reasonType", reasonType);
+    v("governmentLevel", governmentLevel);
+    v("exp", exp);
+    v("newLevel", newLevel);
+    return true;
 }
-void sc_broadcast_resetState::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["key"] = key;
-    out["value"] = value;
+bool sc_broadcast_resetState::visitFields(FieldVisitor& v) const {
+    v("key", key);
+    v("value", value);
+    return true;
 }
-void sc_broadcast_resetVIP::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["vipLv"] = vipLv;
-    out["vipExp"] = vipExp;
+bool sc_broadcast_resetVIP::visitFields(FieldVisitor& v) const {
+    v("vipLv", vipLv);
+    v("vipExp", vipExp);
+    return true;
 }
-void sc_broadcast_powerInfo::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["power"] = power;
-    out["fight"] = fight;
-    out["intelligence"] = intelligence;
-    out["politics"] = politics;
-    out["charm"] = charm;
+bool sc_broadcast_powerInfo::visitFields(FieldVisitor& v) const {
+    v("power", power);
+    v("fight", fight);
+    v("intelligence", intelligence);
+    v("politics", politics);
+    v("charm", charm);
+    return true;
 }
 
 GAME_REGISTER_MESSAGE(30003, "message_sc_broadcast_RESET_MONEY", decodeMoney, [](int, const MsgData& d) {

@@ -16,19 +16,19 @@ namespace game {
 struct sc_broadcast_RESET_MONEY : MsgData {
     std::int16_t reasonType = 0;
     std::int64_t Money = 0;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 // 30008
 struct sc_broadcast_resetFood : MsgData {
     std::int16_t reasonType = 0;
     std::int64_t food = 0;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 // 30009
 struct sc_broadcast_resetSoldier : MsgData {
     std::int16_t reasonType = 0;
     std::int64_t soldier = 0;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 // 30010
 struct sc_broadcast_resetLevelExp : MsgData {
@@ -36,19 +36,19 @@ struct sc_broadcast_resetLevelExp : MsgData {
     std::int32_t governmentLevel = 0;  // office grade
     std::int32_t exp = 0;
     std::int32_t newLevel = 0;  // player level
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 // 30014
 struct sc_broadcast_resetState : MsgData {
     std::int32_t key = 0;
     std::int32_t value = 0;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 // 30019
 struct sc_broadcast_resetVIP : MsgData {
     std::int32_t vipLv = 0;
     std::int32_t vipExp = 0;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 // 30020
 struct sc_broadcast_powerInfo : MsgData {
@@ -57,7 +57,7 @@ struct sc_broadcast_powerInfo : MsgData {
     std::int64_t intelligence = 0;
     std::int64_t politics = 0;
     std::int64_t charm = 0;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 // 30032: no fields.
 struct sc_broadcast_initDailyState : MsgData {};

@@ -17,10 +17,10 @@ namespace {
 struct TypeParams : MsgRecord {
     int type = 0;
     std::optional<std::int64_t> oldMsgTime;
-    void toJson(nlohmann::json& out) const override {
-        MsgRecord::toJson(out);
-        out["type"] = type;
-        if (oldMsgTime) out["oldMsgTime"] = *oldMsgTime;
+    bool visitFields(FieldVisitor& v) const override {
+        v("type", type);
+        if (oldMsgTime) v("oldMsgTime", *oldMsgTime);
+        return true;
     }
 };
 
@@ -112,39 +112,46 @@ p_dayTask p_dayTask_read(host::ByteBuffer& buffer) {
     return r;
 }
 
-void p_mainTask::toJson(nlohmann::json& out) const {
-    out["sid"] = sid;
-    out["value"] = value;
-    out["getAward"] = getAward;
+bool p_mainTask::visitFields(FieldVisitor& v) const {
+    v("sid", sid);
+    v("value", value);
+    v("getAward", getAward);
+    return true;
 }
-void p_dayTask::toJson(nlohmann::json& out) const {
-    out["sid"] = sid;
-    out["kind"] = kind;
-    out["value"] = value;
-    out["getAward"] = getAward;
+bool p_dayTask::visitFields(FieldVisitor& v) const {
+    v("sid", sid);
+    v("kind", kind);
+    v("value", value);
+    v("getAward", getAward);
+    return true;
 }
-void sc_Children_List::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    if (result == 0) out["chlidrenlist"] = recordJson::list(chlidrenlist);
+bool sc_Children_List::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    if (result == 0) v("chlidrenlist", chlidrenlist);
+    return true;
 }
-void sc_Achievement_GET_INFO::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    if (result == 0) out["list"] = recordJson::list(list);
+bool sc_Achievement_GET_INFO::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    if (result == 0) v("list", list);
+    return true;
 }
-void sc_MainTask_GET_INFO::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    if (result == 0) out["mainTask"] = recordJson::record(mainTask);
+bool sc_MainTask_GET_INFO::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    if (result == 0) v("mainTask", mainTask);
+    return true;
 }
-void sc_DayTask_GET_INFO::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    if (result != 0) return;
-    out["activePoint"] = activePoint;
-    out["getActivePointList"] = getActivePointList;
-    out["list"] = recordJson::list(list);
+bool sc_DayTask_GET_INFO::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    if (result != 0) return true;
+    v("activePoint", activePoint);
+    v("getActivePointList", getActivePointList);
+    v("list", list);
+    return true;
 }
-void sc_GET_FUND_LIST::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    if (result == 0) out["fundList"] = recordJson::list(fundList);
+bool sc_GET_FUND_LIST::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    if (result == 0) v("fundList", fundList);
+    return true;
 }
 
 BuiltRequest cs_Children_List(int type) {

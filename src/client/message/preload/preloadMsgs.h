@@ -35,7 +35,7 @@ struct p_mainTask : MsgRecord {
     std::int32_t sid = 0;
     std::int64_t value = 0;
     bool getAward = false;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 p_mainTask p_mainTask_read(host::ByteBuffer& buffer);
 
@@ -44,7 +44,7 @@ struct p_dayTask : MsgRecord {
     std::int32_t kind = 0;
     std::int64_t value = 0;
     bool getAward = false;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 p_dayTask p_dayTask_read(host::ByteBuffer& buffer);
 
@@ -52,25 +52,25 @@ p_dayTask p_dayTask_read(host::ByteBuffer& buffer);
 
 struct sc_Children_List : MsgData {  // 5000
     std::vector<p_children> chlidrenlist;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 struct sc_Achievement_GET_INFO : MsgData {  // 7901
     std::vector<p_achievement> list;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 struct sc_MainTask_GET_INFO : MsgData {  // 1701
     p_mainTask mainTask;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 struct sc_DayTask_GET_INFO : MsgData {  // 8001
     std::int32_t activePoint = 0;
     std::vector<std::int32_t> getActivePointList;
     std::vector<p_dayTask> list;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 struct sc_GET_FUND_LIST : MsgData {  // 8004
     std::vector<p_fund> fundList;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 // ---- requests --------------------------------------------------------------------------------

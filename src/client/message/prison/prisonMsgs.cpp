@@ -15,19 +15,20 @@ p_prisoner p_prisoner_read(host::ByteBuffer& b) {
     return r;
 }
 
-void p_prisoner::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["sid"] = sid;
-    out["hp"] = hp;
+bool p_prisoner::visitFields(FieldVisitor& v) const {
+    v("sid", sid);
+    v("hp", hp);
+    return true;
 }
 
-void sc_Prison_GetList::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    if (result != 0) return;
-    out["nowfame"] = nowfame;
-    out["addfame"] = addfame;
-    out["maxfame"] = maxfame;
-    out["prisoners"] = recordJson::list(prisoners);
+bool sc_Prison_GetList::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    if (result != 0) return true;
+    v("nowfame", nowfame);
+    v("addfame", addfame);
+    v("maxfame", maxfame);
+    v("prisoners", prisoners);
+    return true;
 }
 
 namespace {

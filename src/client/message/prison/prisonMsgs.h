@@ -14,7 +14,7 @@ namespace game {
 struct p_prisoner : MsgRecord {
     std::int16_t sid = 0;  // t_prisoner id
     std::int32_t hp = 0;   // health left; 0 or less: finished
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 p_prisoner p_prisoner_read(host::ByteBuffer& buffer);
 
@@ -23,7 +23,7 @@ struct sc_Prison_GetList : MsgData {    // 1301
     std::int32_t addfame = 0;           // prestige gained per day
     std::int32_t maxfame = 0;           // prestige cap
     std::vector<p_prisoner> prisoners;  // in the server's order; finished ones stay
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 }  // namespace game

@@ -81,31 +81,33 @@ BuiltRequest cs_REPORT(int commandType, std::int64_t targetPid, std::string_view
     return BuiltRequest{&module, uniqueId};
 }
 
-void sc_governmentLV_UP::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    out["levelDirectWelfare"] = recordJson::list(levelDirectWelfare);
+bool sc_governmentLV_UP::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    v("levelDirectWelfare", levelDirectWelfare);
+    return true;
 }
 
-void sc_Activity_ServerServerPlayerGet::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    out["id"] = id;
-    out["serverid"] = serverid;
-    out["areaid"] = areaid;
-    out["name"] = name;
-    out["head"] = head;
-    out["power"] = power;
-    out["fight"] = fight;
-    out["intelligence"] = intelligence;
-    out["charm"] = charm;
-    out["politics"] = politics;
-    out["intimacy"] = intimacy;
-    out["exp"] = exp;
-    out["level"] = level;
-    out["viplevel"] = viplevel;
-    out["alcname"] = alcname;
-    out["guanqia"] = guanqia;
-    out["newfashionsid"] = newfashionsid;
-    out["allpalacesid"] = allpalacesid;
+bool sc_Activity_ServerServerPlayerGet::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    v("id", id);
+    v("serverid", serverid);
+    v("areaid", areaid);
+    v("name", name);
+    v("head", head);
+    v("power", power);
+    v("fight", fight);
+    v("intelligence", intelligence);
+    v("charm", charm);
+    v("politics", politics);
+    v("intimacy", intimacy);
+    v("exp", exp);
+    v("level", level);
+    v("viplevel", viplevel);
+    v("alcname", alcname);
+    v("guanqia", guanqia);
+    v("newfashionsid", newfashionsid);
+    v("allpalacesid", allpalacesid);
+    return true;
 }
 
 GAME_REGISTER_MESSAGE(7001, "message_sc_governmentLV_UP", decodeLevelUp, ProtocolManager::broadcast)

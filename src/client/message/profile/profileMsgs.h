@@ -20,7 +20,7 @@ namespace game {
 // Reply 7001: the gift packs offered for the new office.
 struct sc_governmentLV_UP : MsgData {
     std::vector<p_levelDirectWelfare> levelDirectWelfare;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 // Reply 1847: another player's card.
@@ -43,7 +43,7 @@ struct sc_Activity_ServerServerPlayerGet : MsgData {
     std::int32_t guanqia = 0;        // the stage wave reached
     std::int32_t newfashionsid = 0;  // costume item, 0 none
     std::string allpalacesid;        // palace title ids joined by ","
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 // Reply 7204: the result alone.

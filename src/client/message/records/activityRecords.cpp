@@ -13,11 +13,11 @@ p_activity_fightshop p_activity_fightshop_read(host::ByteBuffer& b) {
     return r;
 }
 
-void p_activity_fightshop::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["itemid"] = itemid;
-    out["buycount"] = buycount;
-    out["price"] = price;
+bool p_activity_fightshop::visitFields(FieldVisitor& v) const {
+    v("itemid", itemid);
+    v("buycount", buycount);
+    v("price", price);
+    return true;
 }
 
 p_activity_rank p_activity_rank_read(host::ByteBuffer& b) {
@@ -30,13 +30,13 @@ p_activity_rank p_activity_rank_read(host::ByteBuffer& b) {
     return r;
 }
 
-void p_activity_rank::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["id"] = id;
-    out["name"] = name;
-    out["rank"] = rank;
-    out["title"] = title;
-    out["score"] = score;
+bool p_activity_rank::visitFields(FieldVisitor& v) const {
+    v("id", id);
+    v("name", name);
+    v("rank", rank);
+    v("title", title);
+    v("score", score);
+    return true;
 }
 
 p_activity_rankaward p_activity_rankaward_read(host::ByteBuffer& b) {
@@ -47,11 +47,11 @@ p_activity_rankaward p_activity_rankaward_read(host::ByteBuffer& b) {
     return r;
 }
 
-void p_activity_rankaward::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["startrank"] = startrank;
-    out["endrank"] = endrank;
-    out["prizeid"] = prizeid;
+bool p_activity_rankaward::visitFields(FieldVisitor& v) const {
+    v("startrank", startrank);
+    v("endrank", endrank);
+    v("prizeid", prizeid);
+    return true;
 }
 
 p_alliance_log p_alliance_log_read(host::ByteBuffer& b) {
@@ -62,11 +62,11 @@ p_alliance_log p_alliance_log_read(host::ByteBuffer& b) {
     return r;
 }
 
-void p_alliance_log::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["type"] = type;
-    out["time"] = time;
-    out["args"] = args;
+bool p_alliance_log::visitFields(FieldVisitor& v) const {
+    v("type", type);
+    v("time", time);
+    v("args", args);
+    return true;
 }
 
 p_alliancefight_review_member p_alliancefight_review_member_read(host::ByteBuffer& b) {
@@ -85,19 +85,19 @@ p_alliancefight_review_member p_alliancefight_review_member_read(host::ByteBuffe
     return r;
 }
 
-void p_alliancefight_review_member::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["position"] = position;
-    out["name"] = name;
-    out["menkeID"] = menkeID;
-    out["menkeID_extra"] = menkeID_extra;
-    out["usedItems"] = usedItems;
-    out["fightpower"] = fightpower;
-    out["fightpower_extra"] = fightpower_extra;
-    out["addition_office"] = addition_office;
-    out["addition_inc"] = addition_inc;
-    out["addition_dec"] = addition_dec;
-    out["fightCount"] = fightCount;
+bool p_alliancefight_review_member::visitFields(FieldVisitor& v) const {
+    v("position", position);
+    v("name", name);
+    v("menkeID", menkeID);
+    v("menkeID_extra", menkeID_extra);
+    v("usedItems", usedItems);
+    v("fightpower", fightpower);
+    v("fightpower_extra", fightpower_extra);
+    v("addition_office", addition_office);
+    v("addition_inc", addition_inc);
+    v("addition_dec", addition_dec);
+    v("fightCount", fightCount);
+    return true;
 }
 
 p_alliancefight_review_alliance p_alliancefight_review_alliance_read(host::ByteBuffer& b) {
@@ -109,12 +109,12 @@ p_alliancefight_review_alliance p_alliancefight_review_alliance_read(host::ByteB
     return r;
 }
 
-void p_alliancefight_review_alliance::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["area"] = area;
-    out["name"] = name;
-    out["fightpower"] = fightpower;
-    out["members"] = recordJson::list(members);
+bool p_alliancefight_review_alliance::visitFields(FieldVisitor& v) const {
+    v("area", area);
+    v("name", name);
+    v("fightpower", fightpower);
+    v("members", members);
+    return true;
 }
 
 p_alliancefight_review_log p_alliancefight_review_log_read(host::ByteBuffer& b) {
@@ -124,10 +124,10 @@ p_alliancefight_review_log p_alliancefight_review_log_read(host::ByteBuffer& b) 
     return r;
 }
 
-void p_alliancefight_review_log::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["fightpower1"] = fightpower1;
-    out["fightpower2"] = fightpower2;
+bool p_alliancefight_review_log::visitFields(FieldVisitor& v) const {
+    v("fightpower1", fightpower1);
+    v("fightpower2", fightpower2);
+    return true;
 }
 
 p_levelDirectWelfare p_levelDirectWelfare_read(host::ByteBuffer& b) {
@@ -146,19 +146,19 @@ p_levelDirectWelfare p_levelDirectWelfare_read(host::ByteBuffer& b) {
     return r;
 }
 
-void p_levelDirectWelfare::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["chargeItemSid"] = chargeItemSid;
-    out["chargeItemName"] = chargeItemName;
-    out["chargeItemDesc"] = chargeItemDesc;
-    out["chargeItemImage"] = chargeItemImage;
-    out["chargeItemPrice"] = chargeItemPrice;
-    out["productID"] = productID;
-    out["level"] = level;
-    out["awardId"] = awardId;
-    out["overTime"] = overTime;
-    out["isbuy"] = isbuy;
-    out["buyCount"] = buyCount;
+bool p_levelDirectWelfare::visitFields(FieldVisitor& v) const {
+    v("chargeItemSid", chargeItemSid);
+    v("chargeItemName", chargeItemName);
+    v("chargeItemDesc", chargeItemDesc);
+    v("chargeItemImage", chargeItemImage);
+    v("chargeItemPrice", chargeItemPrice);
+    v("productID", productID);
+    v("level", level);
+    v("awardId", awardId);
+    v("overTime", overTime);
+    v("isbuy", isbuy);
+    v("buyCount", buyCount);
+    return true;
 }
 
 p_achievement p_achievement_read(host::ByteBuffer& b) {
@@ -170,11 +170,11 @@ p_achievement p_achievement_read(host::ByteBuffer& b) {
     return r;
 }
 
-void p_achievement::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["sid"] = sid;
-    out["kind"] = kind;
-    out["value"] = value;
-    out["getAward"] = getAward;
+bool p_achievement::visitFields(FieldVisitor& v) const {
+    v("sid", sid);
+    v("kind", kind);
+    v("value", value);
+    v("getAward", getAward);
+    return true;
 }
 }  // namespace game

@@ -16,7 +16,7 @@ struct p_activity_fightshop : MsgRecord {
     std::int32_t itemid = 0;
     std::int32_t buycount = 0;  // purchases left
     std::int32_t price = 0;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 // One row of an activity ranking.
@@ -26,7 +26,7 @@ struct p_activity_rank : MsgRecord {
     std::int32_t rank = 0;   // from 1
     std::int16_t title = 0;  // -1 or 0: none
     std::int64_t score = 0;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 // One band of ranking awards, startrank to endrank inclusive.
@@ -34,7 +34,7 @@ struct p_activity_rankaward : MsgRecord {
     std::int32_t startrank = 0;
     std::int32_t endrank = 0;
     std::int32_t prizeid = 0;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 // One log entry of the alliance or the camp war.
@@ -42,7 +42,7 @@ struct p_alliance_log : MsgRecord {
     std::int32_t type = 0;
     std::int32_t time = 0;  // seconds since the epoch
     std::string args;       // arguments joined by "&&"
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 // One fighter of a team duel.
@@ -58,7 +58,7 @@ struct p_alliancefight_review_member : MsgRecord {
     std::int32_t addition_inc = 0;     // ten-thousandths
     std::int32_t addition_dec = 0;     // ten-thousandths
     std::int32_t fightCount = 0;       // wins after which he leaves
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 // One side of a duel between two teams.
@@ -67,14 +67,14 @@ struct p_alliancefight_review_alliance : MsgRecord {
     std::string name;
     std::int64_t fightpower = 0;
     std::vector<p_alliancefight_review_member> members;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 // One exchange of a duel: the life left to each fighter; 0 is knocked out.
 struct p_alliancefight_review_log : MsgRecord {
     std::int64_t fightpower1 = 0;
     std::int64_t fightpower2 = 0;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 // One gift offer unlocked by promotion (limited-time pack).
@@ -90,7 +90,7 @@ struct p_levelDirectWelfare : MsgRecord {
     std::int64_t overTime = 0;  // milliseconds since the epoch
     bool isbuy = false;         // can no longer be bought
     std::int32_t buyCount = 0;  // purchases left
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 // The progress of one achievement kind.
@@ -99,7 +99,7 @@ struct p_achievement : MsgRecord {
     std::int32_t kind = 0;
     std::int64_t value = 0;
     bool getAward = false;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 p_activity_fightshop p_activity_fightshop_read(host::ByteBuffer& buffer);

@@ -28,37 +28,37 @@ p_children p_children_read(host::ByteBuffer& b) {
     return r;
 }
 
-void p_children::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["id"] = id;
-    out["name"] = name;
-    out["sex"] = sex;
-    out["fatherid"] = fatherid;
-    out["motherid"] = motherid;
-    out["grownstage"] = grownstage;
-    out["aptitude"] = aptitude;
-    out["identity"] = identity;
-    out["level"] = level;
-    out["exp"] = exp;
-    out["fight"] = fight;
-    out["intelligence"] = intelligence;
-    out["politics"] = politics;
-    out["charm"] = charm;
-    out["energy"] = energy;
-    out["energytime"] = energytime;
-    out["marriagetime"] = marriagetime;
-    out["energyCd"] = energyCd;
-    out["bsx"] = bsx;
+bool p_children::visitFields(FieldVisitor& v) const {
+    v("id", id);
+    v("name", name);
+    v("sex", sex);
+    v("fatherid", fatherid);
+    v("motherid", motherid);
+    v("grownstage", grownstage);
+    v("aptitude", aptitude);
+    v("identity", identity);
+    v("level", level);
+    v("exp", exp);
+    v("fight", fight);
+    v("intelligence", intelligence);
+    v("politics", politics);
+    v("charm", charm);
+    v("energy", energy);
+    v("energytime", energytime);
+    v("marriagetime", marriagetime);
+    v("energyCd", energyCd);
+    v("bsx", bsx);
     if (marriage) {
-        out["marriagestate"] = marriage->marriagestate;
-        out["requestid"] = marriage->requestid;
-        out["requestname"] = marriage->requestname;
-        out["requestcountdown"] = marriage->requestcountdown;
-        out["marriagename"] = marriage->marriagename;
-        out["marriagebsx"] = marriage->marriagebsx;
-        out["marriagefathername"] = marriage->marriagefathername;
-        out["marriageattr"] = marriage->marriageattr;
+        v("marriagestate", marriage->marriagestate);
+        v("requestid", marriage->requestid);
+        v("requestname", marriage->requestname);
+        v("requestcountdown", marriage->requestcountdown);
+        v("marriagename", marriage->marriagename);
+        v("marriagebsx", marriage->marriagebsx);
+        v("marriagefathername", marriage->marriagefathername);
+        v("marriageattr", marriage->marriageattr);
     }
+    return true;
 }
 
 }  // namespace game

@@ -46,7 +46,7 @@ struct p_children : MsgRecord {
     std::optional<ChildMarriageState> marriage;
 
     bool isNamed() const { return !name.empty(); }
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 p_children p_children_read(host::ByteBuffer& buffer);

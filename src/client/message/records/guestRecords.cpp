@@ -52,48 +52,47 @@ p_guest p_guest_read(host::ByteBuffer& b) {
     return r;
 }
 
-void p_guestskill::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["skillid"] = skillid;
-    out["level"] = level;
+bool p_guestskill::visitFields(FieldVisitor& v) const {
+    v("skillid", skillid);
+    v("level", level);
+    return true;
 }
 
-void p_guestaptitude::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["aptitudeid"] = aptitudeid;
-    out["level"] = level;
+bool p_guestaptitude::visitFields(FieldVisitor& v) const {
+    v("aptitudeid", aptitudeid);
+    v("level", level);
+    return true;
 }
 
-void p_guestskin::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["skinid"] = skinid;
-    out["level"] = level;
+bool p_guestskin::visitFields(FieldVisitor& v) const {
+    v("skinid", skinid);
+    v("level", level);
+    return true;
 }
 
-void p_guest::toJson(nlohmann::json& out) const {
-    using recordJson::list;
-    MsgRecord::toJson(out);
-    out["sid"] = sid;
-    out["level"] = level;
-    out["moneyexp"] = moneyexp;
-    out["bookexp"] = bookexp;
-    out["skillexp"] = skillexp;
-    out["fight"] = fight;
-    out["intelligence"] = intelligence;
-    out["politics"] = politics;
-    out["charm"] = charm;
-    out["title"] = title;
-    out["skillList"] = list(skillList);
-    out["aptitudeList"] = list(aptitudeList);
-    out["haloLevels"] = list(haloLevels);
-    out["fight_base"] = fight_base;
-    out["intelligence_base"] = intelligence_base;
-    out["politics_base"] = politics_base;
-    out["charm_base"] = charm_base;
-    out["star"] = star;
-    out["totalBookValue"] = totalBookValue;
-    out["curskin"] = curskin;
-    out["skinlist"] = list(skinlist);
+bool p_guest::visitFields(FieldVisitor& v) const {
+    v("sid", sid);
+    v("level", level);
+    v("moneyexp", moneyexp);
+    v("bookexp", bookexp);
+    v("skillexp", skillexp);
+    v("fight", fight);
+    v("intelligence", intelligence);
+    v("politics", politics);
+    v("charm", charm);
+    v("title", title);
+    v("skillList", skillList);
+    v("aptitudeList", aptitudeList);
+    v("haloLevels", haloLevels);
+    v("fight_base", fight_base);
+    v("intelligence_base", intelligence_base);
+    v("politics_base", politics_base);
+    v("charm_base", charm_base);
+    v("star", star);
+    v("totalBookValue", totalBookValue);
+    v("curskin", curskin);
+    v("skinlist", skinlist);
+    return true;
 }
 
 }  // namespace game

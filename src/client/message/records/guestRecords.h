@@ -13,19 +13,19 @@ namespace game {
 struct p_guestskill : MsgRecord {
     std::int16_t skillid = 0;  // key of t_skill
     std::int32_t level = 0;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 struct p_guestaptitude : MsgRecord {
     std::int16_t aptitudeid = 0;  // key of t_book
     std::int32_t level = 0;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 struct p_guestskin : MsgRecord {
     std::int16_t skinid = 0;  // key of t_menkeSkin
     std::int32_t level = 0;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 struct p_guest : MsgRecord {
@@ -50,7 +50,7 @@ struct p_guest : MsgRecord {
     std::int64_t totalBookValue = 0;
     std::int32_t curskin = 0;  // 0: his default look
     std::vector<p_guestskin> skinlist;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 p_guestskill p_guestskill_read(host::ByteBuffer& buffer);

@@ -28,26 +28,26 @@ p_playerSimpleInfo p_playerSimpleInfo_read(host::ByteBuffer& b) {
     return r;
 }
 
-void p_playerSimpleInfo::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["id"] = id;
-    out["name"] = name;
-    out["head"] = head;
-    out["level"] = level;
-    out["newLevel"] = newLevel;
-    out["exp"] = exp;
-    out["vipLv"] = vipLv;
-    out["shili"] = shili;
-    out["wuli"] = wuli;
-    out["zhili"] = zhili;
-    out["zhengzhi"] = zhengzhi;
-    out["meili"] = meili;
-    out["qinmidu"] = qinmidu;
-    out["guanqia"] = guanqia;
-    out["newFashionSid"] = newFashionSid;
-    out["allPalaceSid"] = allPalaceSid;
-    out["allianceId"] = allianceId;
-    out["allianceName"] = allianceName;
+bool p_playerSimpleInfo::visitFields(FieldVisitor& v) const {
+    v("id", id);
+    v("name", name);
+    v("head", head);
+    v("level", level);
+    v("newLevel", newLevel);
+    v("exp", exp);
+    v("vipLv", vipLv);
+    v("shili", shili);
+    v("wuli", wuli);
+    v("zhili", zhili);
+    v("zhengzhi", zhengzhi);
+    v("meili", meili);
+    v("qinmidu", qinmidu);
+    v("guanqia", guanqia);
+    v("newFashionSid", newFashionSid);
+    v("allPalaceSid", allPalaceSid);
+    v("allianceId", allianceId);
+    v("allianceName", allianceName);
+    return true;
 }
 
 p_rank p_rank_read(host::ByteBuffer& b) {
@@ -59,12 +59,12 @@ p_rank p_rank_read(host::ByteBuffer& b) {
     return r;
 }
 
-void p_rank::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["id"] = id;
-    out["name"] = name;
-    out["level"] = level;
-    out["value"] = value;
+bool p_rank::visitFields(FieldVisitor& v) const {
+    v("id", id);
+    v("name", name);
+    v("level", level);
+    v("value", value);
+    return true;
 }
 
 p_yamen_fightInfo p_yamen_fightInfo_read(host::ByteBuffer& b) {
@@ -86,22 +86,22 @@ p_yamen_fightInfo p_yamen_fightInfo_read(host::ByteBuffer& b) {
     return r;
 }
 
-void p_yamen_fightInfo::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["score"] = score;
-    out["menKeSid"] = menKeSid;
-    out["totalBookValue"] = totalBookValue;
-    out["winCount"] = winCount;
-    out["maxLife"] = maxLife;
-    out["life"] = life;
-    out["fightAdd"] = fightAdd;
-    out["skillAdd"] = skillAdd;
-    out["yamenCurrency"] = yamenCurrency;
-    out["buyAdd"] = buyAdd;
-    out["defFightMenKeTotalCount"] = defFightMenKeTotalCount;
-    out["defFightMenKeCount"] = defFightMenKeCount;
-    out["missionType"] = missionType;
-    out["otherMissionMenkeSid"] = recordJson::list(otherMissionMenkeSid);
+bool p_yamen_fightInfo::visitFields(FieldVisitor& v) const {
+    v("score", score);
+    v("menKeSid", menKeSid);
+    v("totalBookValue", totalBookValue);
+    v("winCount", winCount);
+    v("maxLife", maxLife);
+    v("life", life);
+    v("fightAdd", fightAdd);
+    v("skillAdd", skillAdd);
+    v("yamenCurrency", yamenCurrency);
+    v("buyAdd", buyAdd);
+    v("defFightMenKeTotalCount", defFightMenKeTotalCount);
+    v("defFightMenKeCount", defFightMenKeCount);
+    v("missionType", missionType);
+    v("otherMissionMenkeSid", otherMissionMenkeSid);
+    return true;
 }
 
 p_server_yamen_simpleInfo p_server_yamen_simpleInfo_read(host::ByteBuffer& b) {
@@ -115,14 +115,14 @@ p_server_yamen_simpleInfo p_server_yamen_simpleInfo_read(host::ByteBuffer& b) {
     return r;
 }
 
-void p_server_yamen_simpleInfo::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["serverId"] = serverId;
-    out["serverSortId"] = serverSortId;
-    out["playerId"] = playerId;
-    out["name"] = name;
-    out["level"] = level;
-    out["score"] = score;
+bool p_server_yamen_simpleInfo::visitFields(FieldVisitor& v) const {
+    v("serverId", serverId);
+    v("serverSortId", serverSortId);
+    v("playerId", playerId);
+    v("name", name);
+    v("level", level);
+    v("score", score);
+    return true;
 }
 
 p_server_yamen_guest_simpleInfo p_server_yamen_guest_simpleInfo_read(host::ByteBuffer& b) {
@@ -134,12 +134,12 @@ p_server_yamen_guest_simpleInfo p_server_yamen_guest_simpleInfo_read(host::ByteB
     return r;
 }
 
-void p_server_yamen_guest_simpleInfo::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["sid"] = sid;
-    out["level"] = level;
-    out["title"] = title;
-    out["zizhi"] = zizhi;
+bool p_server_yamen_guest_simpleInfo::visitFields(FieldVisitor& v) const {
+    v("sid", sid);
+    v("level", level);
+    v("title", title);
+    v("zizhi", zizhi);
+    return true;
 }
 
 p_server_yamen_fight_log p_server_yamen_fight_log_read(host::ByteBuffer& b) {
@@ -163,23 +163,23 @@ p_server_yamen_fight_log p_server_yamen_fight_log_read(host::ByteBuffer& b) {
     return r;
 }
 
-void p_server_yamen_fight_log::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["attackServerId"] = attackServerId;
-    out["attackServerSortId"] = attackServerSortId;
-    out["attackPlayerId"] = attackPlayerId;
-    out["attackPlayerName"] = attackPlayerName;
-    out["attackScore"] = attackScore;
-    out["jueweiSid"] = jueweiSid;
-    out["attackLv"] = attackLv;
-    out["attackPower"] = attackPower;
-    out["attackMenKeSid"] = attackMenKeSid;
-    out["killAll"] = killAll;
-    out["killCount"] = killCount;
-    out["time"] = time;
-    out["changeScore"] = changeScore;
-    out["defPlayerId"] = defPlayerId;
-    out["defPlayerName"] = defPlayerName;
-    out["missionType"] = missionType;
+bool p_server_yamen_fight_log::visitFields(FieldVisitor& v) const {
+    v("attackServerId", attackServerId);
+    v("attackServerSortId", attackServerSortId);
+    v("attackPlayerId", attackPlayerId);
+    v("attackPlayerName", attackPlayerName);
+    v("attackScore", attackScore);
+    v("jueweiSid", jueweiSid);
+    v("attackLv", attackLv);
+    v("attackPower", attackPower);
+    v("attackMenKeSid", attackMenKeSid);
+    v("killAll", killAll);
+    v("killCount", killCount);
+    v("time", time);
+    v("changeScore", changeScore);
+    v("defPlayerId", defPlayerId);
+    v("defPlayerName", defPlayerName);
+    v("missionType", missionType);
+    return true;
 }
 }  // namespace game

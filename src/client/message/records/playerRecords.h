@@ -30,7 +30,7 @@ struct p_playerSimpleInfo : MsgRecord {
     std::string allPalaceSid;        // comma-separated palace title ids, "" when none
     std::int64_t allianceId = 0;
     std::string allianceName;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 // One ranking row; its rank is its place in the list, from 1.
@@ -39,7 +39,7 @@ struct p_rank : MsgRecord {
     std::string name;
     std::int32_t level = 0;  // office grade
     std::int64_t value = 0;  // the ranked value
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 // The player's own state in an arena (server, cross-server and elimination).
@@ -58,7 +58,7 @@ struct p_yamen_fightInfo : MsgRecord {
     std::int32_t defFightMenKeCount = 0;
     std::int8_t missionType = 0;                     // one byte here, four in the log entry
     std::vector<std::int32_t> otherMissionMenkeSid;  // retainers already sent out
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 // A player of the cross-server arena.
@@ -69,7 +69,7 @@ struct p_server_yamen_simpleInfo : MsgRecord {
     std::string name;
     std::int32_t level = 0;
     std::int32_t score = 0;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 // An opponent's retainer in the cross-server arena.
@@ -78,7 +78,7 @@ struct p_server_yamen_guest_simpleInfo : MsgRecord {
     std::int32_t level = 0;
     std::int32_t title = 0;
     std::int32_t zizhi = 0;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 // One entry of a cross-server arena log.
@@ -99,7 +99,7 @@ struct p_server_yamen_fight_log : MsgRecord {
     std::int64_t defPlayerId = 0;
     std::string defPlayerName;
     std::int32_t missionType = 0;  // 3: pursuit
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 p_playerSimpleInfo p_playerSimpleInfo_read(host::ByteBuffer& buffer);

@@ -11,10 +11,10 @@ p_player_states p_player_states_read(host::ByteBuffer& b) {
     return r;
 }
 
-void p_player_states::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["key"] = key;
-    out["value"] = value;
+bool p_player_states::visitFields(FieldVisitor& v) const {
+    v("key", key);
+    v("value", value);
+    return true;
 }
 
 p_player_attributes p_player_attributes_read(host::ByteBuffer& b) {
@@ -24,10 +24,10 @@ p_player_attributes p_player_attributes_read(host::ByteBuffer& b) {
     return r;
 }
 
-void p_player_attributes::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["key"] = key;
-    out["value"] = value;
+bool p_player_attributes::visitFields(FieldVisitor& v) const {
+    v("key", key);
+    v("value", value);
+    return true;
 }
 
 p_wife_nocollect p_wife_nocollect_read(host::ByteBuffer& b) {
@@ -37,10 +37,10 @@ p_wife_nocollect p_wife_nocollect_read(host::ByteBuffer& b) {
     return r;
 }
 
-void p_wife_nocollect::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["sid"] = sid;
-    out["feeling"] = feeling;
+bool p_wife_nocollect::visitFields(FieldVisitor& v) const {
+    v("sid", sid);
+    v("feeling", feeling);
+    return true;
 }
 
 p_fund p_fund_read(host::ByteBuffer& b) {
@@ -51,11 +51,11 @@ p_fund p_fund_read(host::ByteBuffer& b) {
     return r;
 }
 
-void p_fund::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["sid"] = sid;
-    out["overTime"] = overTime;
-    out["getAwardTime"] = getAwardTime;
+bool p_fund::visitFields(FieldVisitor& v) const {
+    v("sid", sid);
+    v("overTime", overTime);
+    v("getAwardTime", getAwardTime);
+    return true;
 }
 
 p_notice p_notice_read(host::ByteBuffer& b) {
@@ -66,10 +66,10 @@ p_notice p_notice_read(host::ByteBuffer& b) {
     return r;
 }
 
-void p_notice::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["title"] = title;
-    out["content"] = content;
-    out["index"] = index;
+bool p_notice::visitFields(FieldVisitor& v) const {
+    v("title", title);
+    v("content", content);
+    v("index", index);
+    return true;
 }
 }  // namespace game

@@ -15,21 +15,21 @@ namespace game {
 struct p_player_states : MsgRecord {
     std::int16_t key = 0;
     std::int32_t value = 0;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 // One text attribute (carried, unused).
 struct p_player_attributes : MsgRecord {
     std::string key;
     std::string value;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 // A confidante not gained yet, with the favour gathered towards her.
 struct p_wife_nocollect : MsgRecord {
     std::int32_t sid = 0;
     std::int32_t feeling = 0;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 // One bought fund.
@@ -37,7 +37,7 @@ struct p_fund : MsgRecord {
     std::int16_t sid = 0;           // t_fund sid
     std::int64_t overTime = 0;      // milliseconds since the epoch
     std::int64_t getAwardTime = 0;  // milliseconds; 0 never taken
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 // One server notice; "#" in its content marks a line break.
@@ -45,7 +45,7 @@ struct p_notice : MsgRecord {
     std::string title;
     std::string content;
     std::int32_t index = 0;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 p_player_states p_player_states_read(host::ByteBuffer& buffer);

@@ -97,42 +97,42 @@ p_wife p_wife_read(host::ByteBuffer& b) {
     return r;
 }
 
-void p_wifeskill::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["skillid"] = skillid;
-    out["level"] = level;
+bool p_wifeskill::visitFields(FieldVisitor& v) const {
+    v("skillid", skillid);
+    v("level", level);
+    return true;
 }
 
-void p_wifeskin::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["skinid"] = skinid;
-    out["level"] = level;
+bool p_wifeskin::visitFields(FieldVisitor& v) const {
+    v("skinid", skinid);
+    v("level", level);
+    return true;
 }
 
-void WifeSkinEntry::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["id"] = id;
-    out["name"] = name;
-    out["active"] = active;
-    out["enable"] = enable;
-    out["head"] = head;
-    out["img"] = img;
-    out["stripImg"] = stripImg;
-    out["bgImg"] = bgImg;
-    out["attr"] = recordJson::list(attr);
+bool WifeSkinEntry::visitFields(FieldVisitor& v) const {
+    v("id", id);
+    v("name", name);
+    v("active", active);
+    v("enable", enable);
+    v("head", head);
+    v("img", img);
+    v("stripImg", stripImg);
+    v("bgImg", bgImg);
+    v("attr", attr);
+    return true;
 }
 
-void p_wife::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["sid"] = sid;
-    out["intimacy"] = intimacy;
-    out["charm"] = charm;
-    out["exp"] = exp;
-    out["childcount"] = childcount;
-    out["isliufang"] = isliufang;
-    out["skillList"] = recordJson::list(skillList);
-    out["curskin"] = curskin;
-    out["skins"] = recordJson::list(skins);
+bool p_wife::visitFields(FieldVisitor& v) const {
+    v("sid", sid);
+    v("intimacy", intimacy);
+    v("charm", charm);
+    v("exp", exp);
+    v("childcount", childcount);
+    v("isliufang", isliufang);
+    v("skillList", skillList);
+    v("curskin", curskin);
+    v("skins", skins);
+    return true;
 }
 
 }  // namespace game

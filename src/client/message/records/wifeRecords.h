@@ -17,13 +17,13 @@ namespace game {
 struct p_wifeskill : MsgRecord {
     std::int16_t skillid = 0;  // key of t_confidanteSkill
     std::int32_t level = 0;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 struct p_wifeskin : MsgRecord {
     std::int16_t skinid = 0;  // key of t_confidanteSkin
     std::int32_t level = 0;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 // One look of a confidante, built by the reader: the default look (id 0) first, then one entry
@@ -38,7 +38,7 @@ struct WifeSkinEntry : MsgRecord {
     std::string stripImg;
     std::string bgImg;
     std::vector<std::int64_t> attr;  // kind, value, ...: 1 intimacy, 2 charm
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 struct p_wife : MsgRecord {
@@ -55,7 +55,7 @@ struct p_wife : MsgRecord {
     // The owned-skin ids as read, kept only until the skins are built (not part of the record's
     // JSON).
     std::vector<int> ownedSkinIds;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 // The default images of each confidante, taken from her row the first time her record is read

@@ -26,26 +26,27 @@ p_shopItem p_shopItem_read(host::ByteBuffer& b) {
     return r;
 }
 
-void p_shopItem::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["sid"] = sid;
-    out["items"] = items;
-    out["countRemain"] = countRemain;
-    out["startTime"] = startTime;
-    out["endTime"] = endTime;
-    out["name"] = name;
-    out["currencyType"] = currencyType;
-    out["price"] = price;
-    out["originalPrice"] = originalPrice;
-    out["type"] = type;
-    out["minVipLevel"] = minVipLevel;
-    out["bigType"] = bigType;
-    out["gmLevel"] = gmLevel;
+bool p_shopItem::visitFields(FieldVisitor& v) const {
+    v("sid", sid);
+    v("items", items);
+    v("countRemain", countRemain);
+    v("startTime", startTime);
+    v("endTime", endTime);
+    v("name", name);
+    v("currencyType", currencyType);
+    v("price", price);
+    v("originalPrice", originalPrice);
+    v("type", type);
+    v("minVipLevel", minVipLevel);
+    v("bigType", bigType);
+    v("gmLevel", gmLevel);
+    return true;
 }
 
-void sc_GET_INFO::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    if (result == 0) out["shops"] = recordJson::list(shops);
+bool sc_GET_INFO::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    if (result == 0) v("shops", shops);
+    return true;
 }
 
 namespace {

@@ -26,13 +26,13 @@ struct p_shopItem : MsgRecord {
     std::int16_t minVipLevel = 0;
     std::string bigType;  // category name
     std::int32_t gmLevel = 0;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 p_shopItem p_shopItem_read(host::ByteBuffer& buffer);
 
 struct sc_GET_INFO : MsgData {  // 7801
     std::vector<p_shopItem> shops;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 }  // namespace game

@@ -17,10 +17,10 @@ struct ClaimParams : MsgRecord {
     int type = 0;
     const char* field = nullptr;
     int value = 0;
-    void toJson(nlohmann::json& out) const override {
-        MsgRecord::toJson(out);
-        out["type"] = type;
-        if (field) out[field] = value;
+    bool visitFields(FieldVisitor& v) const override {
+        v("type", type);
+        if (field) v(field, value);
+        return true;
     }
 };
 
@@ -104,28 +104,33 @@ void p_dayTask_write(host::ByteBuffer& b, const p_dayTask& r) {
     b.WriteBoolean(r.getAward);
 }
 
-void sc_MainTask_GET_AWARD::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    if (result != 0) return;
-    out["award"] = recordJson::record(award);
-    out["mainTask"] = recordJson::record(mainTask);
+bool sc_MainTask_GET_AWARD::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    if (result != 0) return true;
+    v("award", award);
+    v("mainTask", mainTask);
+    return true;
 }
-void sc_DayTask_GET_AWARD::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    if (result != 0) return;
-    out["activePoint"] = activePoint;
-    out["dayTask"] = recordJson::record(dayTask);
-    out["award"] = recordJson::record(award);
+bool sc_DayTask_GET_AWARD::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    if (result != 0) return true;
+    v("activePoint", activePoint);
+    v("dayTask", dayTask);
+    v("award", award);
+    return true;
 }
-void sc_DayTask_GET_ACTIVE_POINT_AWARD::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    if (result == 0) out["award"] = recordJson::record(award);
+bool sc_DayTask_GET_ACTIVE_POINT_AWARD::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    if (result == 0) v("award", award);
+    return true;
 }
-void sc_broadcast_refreshMainTask::toJson(nlohmann::json& out) const {
-    out["mainTask"] = recordJson::record(mainTask);
+bool sc_broadcast_refreshMainTask::visitFields(FieldVisitor& v) const {
+    v("mainTask", mainTask);
+    return true;
 }
-void sc_broadcast_resetDayTask::toJson(nlohmann::json& out) const {
-    out["dayTask"] = recordJson::record(dayTask);
+bool sc_broadcast_resetDayTask::visitFields(FieldVisitor& v) const {
+    v("dayTask", dayTask);
+    return true;
 }
 
 BuiltRequest cs_MainTask_GET_AWARD(int type) {

@@ -25,25 +25,25 @@ void p_dayTask_write(host::ByteBuffer& buffer, const p_dayTask& record);
 struct sc_MainTask_GET_AWARD : MsgData {  // 1702: the reward, then the task current after it
     p_award award;
     p_mainTask mainTask;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 struct sc_DayTask_GET_AWARD : MsgData {  // 8002: the points, the claimed task's record, the reward
     std::int32_t activePoint = 0;
     p_dayTask dayTask;
     p_award award;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 struct sc_DayTask_GET_ACTIVE_POINT_AWARD : MsgData {  // 8003
     p_award award;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 struct sc_broadcast_refreshMainTask : MsgData {  // 30013
     p_mainTask mainTask;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 struct sc_broadcast_resetDayTask : MsgData {  // 30015
     p_dayTask dayTask;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 struct TaskRequestModules {
