@@ -90,7 +90,7 @@ TEST_F(MessageLogTest, EveryRequestAndReplyIsOnePlainLineWithSecretsMasked) {
 
     EXPECT_EQ(msgLines(),
               (std::vector<std::string>{
-                  "W msg print : '1' gameToken, type: 0",
+                  "W msg print : '1' type: 0, gameToken",
                   "W msg print : '2' type: 0",
                   "W msg print : '2' result: 0, serverTime: 1700000123999, shuyuan: true, xuanfang: false, "
                   "yamen: false, huanggong: false, paihangbang: false, jiulou: false, laofang: true",

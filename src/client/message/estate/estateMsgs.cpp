@@ -131,62 +131,67 @@ void message_sc_broadcast_resetOperate_callBack(const sc_broadcast_resetOperate&
     gameTools::printMsg(gameTools::pushMsgLabel(30018), push);
 }
 
-void sc_operate_business::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    if (result != 0) return;
-    out["money"] = money;
-    out["count"] = count;
-    out["cd"] = cd;
+bool sc_operate_business::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    if (result != 0) return true;
+    v("money", money);
+    v("count", count);
+    v("cd", cd);
+    return true;
 }
 
-void sc_operate_agriculture::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    if (result != 0) return;
-    out["food"] = food;
-    out["count"] = count;
-    out["cd"] = cd;
+bool sc_operate_agriculture::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    if (result != 0) return true;
+    v("food", food);
+    v("count", count);
+    v("cd", cd);
+    return true;
 }
 
-void sc_operate_recruit::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    if (result != 0) return;
-    out["soldier"] = soldier;
-    out["count"] = count;
-    out["cd"] = cd;
+bool sc_operate_recruit::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    if (result != 0) return true;
+    v("soldier", soldier);
+    v("count", count);
+    v("cd", cd);
+    return true;
 }
 
-void sc_operate_recovery::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    if (result != 0) return;
-    out["money"] = money;
-    out["food"] = food;
-    out["soldier"] = soldier;
-    out["moneycount"] = moneycount;
-    out["foodcount"] = foodcount;
-    out["soldiercount"] = soldiercount;
-    out["moneycd"] = moneycd;
-    out["foodcd"] = foodcd;
-    out["soldiercd"] = soldiercd;
+bool sc_operate_recovery::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    if (result != 0) return true;
+    v("money", money);
+    v("food", food);
+    v("soldier", soldier);
+    v("moneycount", moneycount);
+    v("foodcount", foodcount);
+    v("soldiercount", soldiercount);
+    v("moneycd", moneycd);
+    v("foodcd", foodcd);
+    v("soldiercd", soldiercd);
+    return true;
 }
 
-void sc_broadcast_resetOperate::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["Business"] = Business;
-    out["BusinessCD"] = BusinessCD;
-    out["Agriculture"] = Agriculture;
-    out["AgricultureCD"] = AgricultureCD;
-    out["Recruit"] = Recruit;
-    out["RecruitCD"] = RecruitCD;
+bool sc_broadcast_resetOperate::visitFields(FieldVisitor& v) const {
+    v("Business", Business);
+    v("BusinessCD", BusinessCD);
+    v("Agriculture", Agriculture);
+    v("AgricultureCD", AgricultureCD);
+    v("Recruit", Recruit);
+    v("RecruitCD", RecruitCD);
+    return true;
 }
 
-void sc_governmentGET_GOVERNMENT_AWARD::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    if (result != 0) return;
-    out["award"] = recordJson::record(award);
-    out["maxCount"] = maxCount;
-    out["count"] = count;
-    out["eventSid"] = eventSid;
-    out["cd"] = cd;
+bool sc_governmentGET_GOVERNMENT_AWARD::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    if (result != 0) return true;
+    v("award", award);
+    v("maxCount", maxCount);
+    v("count", count);
+    v("eventSid", eventSid);
+    v("cd", cd);
+    return true;
 }
 
 GAME_REGISTER_MESSAGE(6001, "message_sc_operate_business",

@@ -19,19 +19,19 @@ struct sc_operate_business : MsgData {
     std::int64_t money = 0;
     std::int32_t count = 0;
     std::int32_t cd = 0;  // seconds to the next +1
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 struct sc_operate_agriculture : MsgData {
     std::int64_t food = 0;
     std::int32_t count = 0;
     std::int32_t cd = 0;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 struct sc_operate_recruit : MsgData {
     std::int64_t soldier = 0;
     std::int32_t count = 0;
     std::int32_t cd = 0;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 // Reply 6005: the one-key collection of all three.
@@ -45,7 +45,7 @@ struct sc_operate_recovery : MsgData {
     std::int32_t moneycd = 0;
     std::int32_t foodcd = 0;
     std::int32_t soldiercd = 0;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 // Push 30018: the server's view of the three counters; only logged.
@@ -56,7 +56,7 @@ struct sc_broadcast_resetOperate : MsgData {
     std::int32_t AgricultureCD = 0;
     std::int32_t Recruit = 0;
     std::int32_t RecruitCD = 0;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 // Reply 7003: the reward of an answer and the affairs state after it.
@@ -66,7 +66,7 @@ struct sc_governmentGET_GOVERNMENT_AWARD : MsgData {
     std::int16_t count = 0;
     std::int16_t eventSid = 0;
     std::int32_t cd = 0;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 struct EstateRequestModules {
