@@ -4,6 +4,7 @@
 #include "NoticeReplies.h"
 #include "ProfileReplies.h"
 #include "MenkeReplies.h"
+#include "SchoolReplies.h"
 #include "Records.h"
 #include "SandboxLog.h"
 
@@ -117,6 +118,10 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
             return out;
         }
         if (std::optional<Bytes> reply = menkeReply(r)) {
+            out.reply = std::move(reply);
+            return out;
+        }
+        if (std::optional<Bytes> reply = schoolReply(r)) {
             out.reply = std::move(reply);
             return out;
         }
