@@ -10,6 +10,7 @@
 #include "client/message/school/schoolMsgs.h"
 #include "client/ui/menke/UIShuYuan.h"
 #include "client/ui/popup/uiPopupUse.h"
+#include "e2e/SandboxServerProcess.h"
 
 namespace test {
 namespace {
@@ -271,6 +272,61 @@ TEST_F(SchoolWindowTest, TheBuildingOpensTheSchoolWithTheListReply) {
     auto w = top<game::UIShuYuan>("UIShuYuan");
     ASSERT_TRUE(w && w->isOpen());
     EXPECT_EQ(statuses(*w), (std::vector<std::string>{"空闲", "00:01:30"}));
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+// The school against the sandbox server over loopback: the building's entry, its list, the
+// doubled seat price and the purchase, each request carried to the server and its reply back.
+class SchoolSandboxTest : public MenkeWindowTest {
+protected:
+    void relay() {
+        for (const auto& body : net->sent()) {
+            ASSERT_TRUE(socket.sendFrame(body));
+            const std::optional<Bytes> reply = socket.readFrame();
+            ASSERT_TRUE(reply);
+            net->deliverNow(host::ByteBuffer(*reply));
+        }
+        net->clearSent();
+        frame();
+    }
+    SandboxServerProcess server;
+    FrameSocket socket;
+};
+
+TEST_F(SchoolSandboxTest, TheSchoolOpensAndSellsASeatAtTheServersPrice) {
+    retainers({guest(1101, 151, 2202), guest(1102, 60, 2200), guest(1103, 12, 2200)});
+    ASSERT_TRUE(server.start());
+    ASSERT_TRUE(socket.connect(server.gamePort()));
+    game::mainCityHooks->openShuyuan();
+    relay();
+    auto w = top<game::UIShuYuan>("UIShuYuan");
+    ASSERT_TRUE(w && w->isOpen());
+    std::vector<std::string> status;
+    for (engine::GameObject* c : cells(*w, "nodeWindow/listSeat"))
+        status.push_back(textOf(c, "btnSeat/txtStatus"));
+    EXPECT_EQ(status, (std::vector<std::string>{"00:30:00", "空闲", "已完成", "空闲", "空闲"}));
+    EXPECT_TRUE(probeShown(*w, "nodeWindow/btnOneKey"));
+
+    ASSERT_TRUE(probeTap(*w, "nodeWindow/btnAdd"));
+    relay();  // the doubling event runs at twice the price
+    auto prompt = top<game::uiPopupUse>("uiPopupUse");
+    ASSERT_TRUE(prompt);
+    EXPECT_EQ(probeText(*prompt, "nodeWindow/txtTiShi"), "<color=#15BF0F>是否花费240000元宝</color>");
+    probeTap(*prompt, "nodeWindow/btnOk");
+    relay();
+    EXPECT_EQ(probeText(*w, "nodeWindow/txtSeat"), "座位：2/6");
+
+    ASSERT_TRUE(probeTap(*w, "nodeWindow/btnOneKey"));
+    relay();
+    status.clear();
+    for (engine::GameObject* c : cells(*w, "nodeWindow/listSeat"))
+        status.push_back(textOf(c, "btnSeat/txtStatus"));
+    EXPECT_EQ(status[2], "空闲") << "the server collected 1102";
 }
 
 }  // namespace
