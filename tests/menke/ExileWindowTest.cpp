@@ -218,5 +218,30 @@ TEST_F(ExileWindowTest, ExilingNeedsMoreThanThirtyRetainersOutside) {
     }
 }
 
+TEST_F(ExileWindowTest, TheCagesAgainstTheSandboxServer) {
+    SandboxServerProcess server;
+    FrameSocket socket;
+    ASSERT_TRUE(server.start());
+    ASSERT_TRUE(socket.connect(server.gamePort()));
+    game::mainCityHooks->openLiufang();
+    relay(socket);
+    auto w = top<game::UILiufangMenke>("UILiufangMenke");
+    ASSERT_TRUE(w && w->isOpen());
+    frame();
+    EXPECT_EQ(probeText(*w, "nodeWindow/txtCage"), "流放门客：1/3");
+    EXPECT_EQ(textOf(cage(*w, 0), "btnCage/txtName"), "孙伯远");
+    EXPECT_EQ(textOf(cage(*w, 0), "btnCage/txtTime"), "1时29分");
+    tapIn(cage(*w, 0), "btnCage");
+    relay(socket);  // the recall's doubling event is off
+    auto prompt = top<game::uiPopupTwoButtons>("uiPopupTwoButtons");
+    ASSERT_TRUE(prompt);
+    EXPECT_EQ(probeText(*prompt, "imgBg/txtTiShi"), "提前召回需花费100元宝，确定召回孙伯远吗？");
+    probeTap(*prompt, "imgBg/nodeButton/btnOk");
+    relay(socket);  // the recall
+    EXPECT_EQ(lastToast(), "孙伯远已被召回");
+    relay(socket);  // the list again
+    EXPECT_EQ(probeText(*w, "nodeWindow/txtCage"), "流放门客：1/3") << "the sandbox keeps nothing";
+}
+
 }  // namespace
 }  // namespace test

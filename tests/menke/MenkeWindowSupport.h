@@ -13,6 +13,7 @@
 #include "client/framework/uiManager.h"
 #include "client/ui/UIBase.h"
 #include "client/ui/UIConfig.h"
+#include "e2e/SandboxServerProcess.h"
 #include "platform/engine/Bundles.h"
 #include "platform/engine/Engine.h"
 #include "platform/host/UIList.h"
@@ -20,6 +21,7 @@
 
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -67,6 +69,19 @@ protected:
             b.WriteShort(0);
         });
         net->clearSent();
+    }
+
+    // Carries every request sent so far to the sandbox server and hands each reply back, then runs
+    // a frame.
+    void relay(FrameSocket& socket) {
+        for (const auto& body : net->sent()) {
+            ASSERT_TRUE(socket.sendFrame(body));
+            const std::optional<Bytes> reply = socket.readFrame();
+            ASSERT_TRUE(reply) << "no reply to block " << ((body[0] << 8) | body[1]);
+            net->deliverNow(host::ByteBuffer(*reply));
+        }
+        net->clearSent();
+        frame();
     }
 
     void frame(double dt = 0.02) {

@@ -10,7 +10,6 @@
 #include "client/message/school/schoolMsgs.h"
 #include "client/ui/menke/UIShuYuan.h"
 #include "client/ui/popup/uiPopupUse.h"
-#include "e2e/SandboxServerProcess.h"
 
 namespace test {
 namespace {
@@ -284,16 +283,7 @@ namespace {
 // doubled seat price and the purchase, each request carried to the server and its reply back.
 class SchoolSandboxTest : public MenkeWindowTest {
 protected:
-    void relay() {
-        for (const auto& body : net->sent()) {
-            ASSERT_TRUE(socket.sendFrame(body));
-            const std::optional<Bytes> reply = socket.readFrame();
-            ASSERT_TRUE(reply);
-            net->deliverNow(host::ByteBuffer(*reply));
-        }
-        net->clearSent();
-        frame();
-    }
+    void relay() { MenkeWindowTest::relay(socket); }
     SandboxServerProcess server;
     FrameSocket socket;
 };

@@ -97,6 +97,34 @@ TEST_F(StuntWindowTest, OpeningASlotThenLearningIntoIt) {
     EXPECT_EQ(lastToast(), "您已经学会该绝技，请选择其他绝技学习") << "learnt in this opening";
 }
 
+TEST_F(StuntWindowTest, TheStuntButtonOpensTheWindowWithTheListReply) {
+    game::UIJueji::openFor(1101);
+    ASSERT_EQ(net->sentCountOf(3200, 1), 1u);
+    EXPECT_EQ(net->fields(0).ReadInt(), 1101);
+    net->answerLast(3200, 1, [](host::ByteBuffer& b) {
+        b.WriteShort(2);
+        for (std::int32_t v : {2, 0, 0, 0, 1, 101, 7, 1}) b.WriteInt(v);
+    });
+    frame();
+    auto w = top<game::UIJueji>("UIJueji");
+    ASSERT_TRUE(w && w->isOpen());
+    EXPECT_EQ(w->menkeid, 1101);
+    EXPECT_EQ(w->kongCaoweiId, 2) << "sorted by seat: slot 2 is the empty one";
+    EXPECT_EQ(probeText(*w, slotPath(1, "txtLevel")), "lv:7");
+    EXPECT_TRUE(probeShown(*w, slotPath(1, "nodeStars/star1")));
+    EXPECT_FALSE(probeShown(*w, slotPath(1, "nodeStars/star2")));
+    EXPECT_TRUE(probeShown(*w, slotPath(3, "imgLock")));
+    EXPECT_EQ(probeText(*w, "nodeWindow/txtAttr2"), "门客智力属性：10.5% ");
+
+    // A refusal opens nothing.
+    probeTap(*w, "nodeWindow/btnClose");
+    run(0.3);
+    game::UIJueji::openFor(1101);
+    net->answerLast(3200, 1, {}, 4);
+    frame();
+    EXPECT_FALSE(top<game::UIJueji>("UIJueji"));
+}
+
 TEST_F(StuntWindowTest, EverySlotFullRefusesALearn) {
     std::vector<game::p_stunt> full;
     for (int seat = 10; seat >= 1; --seat) full.push_back(slot(seat, 100, 1, 0));

@@ -69,6 +69,13 @@ std::vector<double> UIJueji::bonusSums(const std::vector<p_stunt>& slots) {
     return sums;
 }
 
+void UIJueji::openFor(std::int32_t sid) {
+    gameTools::sendMsg(cs_Stunt_GET_INFO(1, sid), [sid](const MsgData& d) {
+        if (const auto* r = msgAs<sc_Stunt_GET_INFO>(d))
+            uiMgr->openUIWith("UIJueji", true, JuejiArgs{r->stuntList, sid});
+    });
+}
+
 void UIJueji::start(const OpenArgs& args) {
     data.clear();
     menkeid = 0;

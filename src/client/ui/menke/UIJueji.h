@@ -24,6 +24,10 @@ public:
     void start(const OpenArgs& args) override;
     void onClear() override;
 
+    // The detail window's stunt button, once feature 135 is open: asks for the retainer's stunts
+    // and opens the window with them; a refusal goes to the common failure handler.
+    static void openFor(std::int32_t sid);
+
     std::vector<p_stunt> data;
     std::int32_t menkeid = 0;
     int jiesuoNumber = 0;
