@@ -107,7 +107,7 @@ void UILiufangMenke::onClear() {
     update_ = {};
     effects_.clear();
     cages.clear();
-    confirmMenke = nullptr;
+    confirmMenke = 0;
 }
 
 void UILiufangMenke::load(const sc_LiufangMenke_GetList& reply) {
@@ -125,10 +125,15 @@ void UILiufangMenke::load(const sc_LiufangMenke_GetList& reply) {
         c.info = records[i];
         if (c.info) {
             // The list should name only the player's own retainers; a stranger's cage stays inert.
-            c.menke = menkeData->exist(c.info->menkeID) ? menkeData->get(c.info->menkeID) : nullptr;
-            if (!c.menke)
+            if (const Menke* m =
+                    menkeData->exist(c.info->menkeID) ? menkeData->get(c.info->menkeID) : nullptr) {
+                c.menke = m->sid;
+                c.name = m->name;
+                c.bsxImg = m->bsxImg;
+            } else {
                 gameTools::logError("exile cage " + std::to_string(c.position) + " names retainer " +
                                     std::to_string(c.info->menkeID) + ", who is not held; left inert");
+            }
         }
         c.timeDialogEnd = now();
         cages.push_back(c);
@@ -141,15 +146,13 @@ void UILiufangMenke::load(const sc_LiufangMenke_GetList& reply) {
             engine::GameObject* go = item ? item->go.get() : nullptr;
             if (!go) continue;
             const Cage& c = cages[i];
-            const bool occupied = c.menke != nullptr;
+            const bool occupied = c.menke != 0;
             if (engine::GameObject* base = go->find("btnCage/imgBase")) base->setActive(occupied);
             if (engine::GameObject* p = go->find("btnCage/imgPortrait")) {
                 p->setActive(occupied);
-                if (auto* img = p->getComponent<engine::Image>())
-                    img->sprite = occupied ? c.menke->bsxImg : "";
+                if (auto* img = p->getComponent<engine::Image>()) img->sprite = occupied ? c.bsxImg : "";
             }
-            if (auto* t = getCom<engine::Text>("btnCage/txtName", go))
-                t->text = occupied ? c.menke->name : "";
+            if (auto* t = getCom<engine::Text>("btnCage/txtName", go)) t->text = occupied ? c.name : "";
             if (auto* t = getCom<engine::Text>("btnCage/txtTime", go)) t->text.clear();
             if (engine::GameObject* bubble = go->find("btnCage/nodeDialog")) bubble->setActive(false);
             addClick(go->find("btnCage"), [this, i](engine::GameObject&) { onClickCage(i); });
@@ -254,9 +257,9 @@ void UILiufangMenke::onClickCage(std::size_t index) {
         menkePanels::show(*this, kPicker, kPickerWindow);
         return;
     }
-    if (!c.menke) return;  // a cage naming a retainer not held: logged at load
-    const std::int32_t sid = c.menke->sid;
-    const std::string name = c.menke->name;
+    if (c.menke == 0) return;  // a cage naming a retainer not held: logged at load
+    const std::int32_t sid = c.menke;
+    const std::string name = c.name;
     if (now() >= c.info->endTime) return doCage(sid, name);
     const std::int64_t base = exile::recallPrice(c.info->time);
     gameTools::sendMsg(cs_Activity_GetParameterInfo(56, activityParameter::kExileRecall),
@@ -302,8 +305,8 @@ void UILiufangMenke::onClickCloseMenke(engine::GameObject&) {
     menkePanels::hideAnimated(*this, kPicker, kPickerWindow);
 }
 
-void UILiufangMenke::onClickLiufang(Menke& m) {
-    confirmMenke = &m;
+void UILiufangMenke::onClickLiufang(const Menke& m) {
+    confirmMenke = m.sid;
     fill(*this, getObj(kConfirmWindow), m);
     menkePanels::show(*this, kConfirm, kConfirmWindow);
 }
@@ -313,10 +316,11 @@ void UILiufangMenke::closeLiufangConfirm(engine::GameObject&) {
 }
 
 void UILiufangMenke::onClickLiufangOK(engine::GameObject&) {
-    if (!confirmMenke) return;
+    const Menke* chosen = menkeData->exist(confirmMenke) ? menkeData->get(confirmMenke) : nullptr;
+    if (!chosen) return;
     if (!exile::canExile()) return alert(lang(30835));
-    const std::int32_t sid = confirmMenke->sid;
-    const std::string name = confirmMenke->name;
+    const std::int32_t sid = chosen->sid;
+    const std::string name = chosen->name;
     gameTools::sendMsg(cs_LiufangMenke_PutIn(3, confirmPosition, sid),
                        [w = weak_from_this(), name](const MsgData& d) {
                            auto self = std::static_pointer_cast<UILiufangMenke>(w.lock());

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace game {
@@ -28,7 +29,11 @@ public:
     struct Cage {
         std::int32_t position = 0;
         std::optional<p_liufangmenke_menke> info;
-        Menke* menke = nullptr;  // null for an empty cage, or one naming a retainer not held
+        // The exiled retainer (sid, name, portrait) as the list was built; sid 0 for an empty cage
+        // or one naming a retainer not held. Kept by value: a reconnect rebuilds the model.
+        std::int32_t menke = 0;
+        std::string name;
+        std::string bsxImg;
         double timeDialogEnd = 0;
         bool dialogShown = false;  // a bubble since the list was built
         bool dialogFaded = true;
@@ -37,7 +42,7 @@ public:
     sc_LiufangMenke_GetList data;
     std::vector<Cage> cages;
     std::int32_t confirmPosition = 0;
-    Menke* confirmMenke = nullptr;
+    std::int32_t confirmMenke = 0;  // sid of the retainer chosen in the picker
     bool animating = false;
     bool animateClosing = false;
 
@@ -51,7 +56,7 @@ private:
     void doCage(std::int32_t sid, const std::string& name);
     void onClickSize(engine::GameObject&);
     void onClickCloseMenke(engine::GameObject&);
-    void onClickLiufang(Menke& m);
+    void onClickLiufang(const Menke& m);
     void onClickLiufangOK(engine::GameObject&);
     void closeLiufangConfirm(engine::GameObject&);
     void onClickLiufangAnimationClose(engine::GameObject&);
