@@ -146,6 +146,13 @@ TEST_F(PracticeWindowTest, ContinueCollectsThenDrawsAgainAndAnOverRunEndsAtOnce)
     EXPECT_FALSE(probeShown(*w, "nodeSummary")) << "no summary before the twelfth draw";
     EXPECT_EQ(game::gameDataManager->playerInfo.power, 9000) << "collected at once";
     EXPECT_FALSE(probeTap(*w, "nodeWindow/btnPractice")) << "the button stays disabled after the run";
+
+    settle();
+    probeTap(*w, "nodeWindow/btnClose");
+    run(0.3);
+    auto again = openPractice();
+    EXPECT_TRUE(probeTap(*again, "nodeWindow/btnPractice")) << "a new opening starts a new run";
+    EXPECT_EQ(net->sentCountOf(3000, 8), 2u) << "with the first draw's request";
 }
 
 TEST_F(PracticeWindowTest, ARefusedDrawLeavesNothingStuckOrHeld) {

@@ -82,6 +82,10 @@ void UILiufangMenke::open() {
 
 void UILiufangMenke::start(const OpenArgs& args) {
     audioMgr->playMusic("map", true);
+    animating = false;
+    animateClosing = false;
+    confirmPosition = 0;
+    confirmMenke = 0;
     addClickByPath("nodeWindow/btnClose", [this](engine::GameObject&) { closeSelf(); });
     addClickByPath("nodeWindow/btnAdd", &UILiufangMenke::onClickSize);
     addClickByPath("nodePicker/nodeWindow/btnClose", &UILiufangMenke::onClickCloseMenke);

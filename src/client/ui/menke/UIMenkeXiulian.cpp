@@ -61,6 +61,11 @@ void UIMenkeXiulian::start(const OpenArgs& args) {
         if (const auto* m = std::any_cast<Menke*>(&args[0]); m && *m) sid = (*m)->sid;
     }
     if (!menke()) gameTools::logError("UIMenkeXiulian opened without a held retainer");
+    // The window is one instance: every opening starts a fresh run.
+    over = false;
+    gains = {};
+    lastReply.reset();
+    target_ = 0;
     rates = dataConfigMgr::getGlobalNumbers(95);
     costs = dataConfigMgr::getGlobalInts(99);
     board = practice::makeBoard([](int n) {
