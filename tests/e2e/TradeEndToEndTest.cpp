@@ -67,7 +67,7 @@ TEST(TradeEndToEndTest, ACityIsWonAtTheFormulasCostAndTheNextIsLost) {
     EXPECT_TRUE(has(win, "\"通商积分+1\""));
     ASSERT_EQ(client.command("tap UITradeProcess panelWin/nodeWindow/btnClose").back(), "ok");
     ASSERT_EQ(client.command("wait 3").back(), "ok");
-    EXPECT_TRUE(has(client.command("tree UITradeMain map/page1/city1"), "\"已通商\""));
+    EXPECT_TRUE(has(client.command("tree UITradeMain map/page1/city1"), "\"已完成\""));
     const auto second = client.command("tree UITradeMain map/page1/city2");
     EXPECT_TRUE(has(second, "\"2.洛阳\""));
     EXPECT_FALSE(has(second, "imgArrow (hidden)")) << "the caravan's next city";

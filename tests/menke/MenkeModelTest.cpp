@@ -460,6 +460,7 @@ TEST_F(MenkeModelTest, ExileMarksComeFromTheExileList) {
     ASSERT_EQ(model().liufangList.size(), 2u);
     EXPECT_EQ(model().liufangList[0].endTime, now + 600);
     EXPECT_EQ(model().liufangList[1].endTime, now + 30) << "an unknown retainer is stamped, marks nothing";
+    EXPECT_TRUE(logged("names retainer 7777")) << "and is logged";
     EXPECT_EQ(model().getCount(), 2);
 }
 

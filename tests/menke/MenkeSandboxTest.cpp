@@ -8,6 +8,9 @@
 #include "client/message/login/loginMsgs.h"
 #include "client/message/menke/menkeMsgs.h"
 #include "client/message/menke/stuntMsgs.h"
+#include "client/message/activity/activityParameterMsgs.h"
+#include "client/message/menke/liufangMsgs.h"
+#include "client/message/school/schoolMsgs.h"
 #include "client/gameData/playerRecord.h"
 #include "e2e/SandboxServerProcess.h"
 
@@ -115,6 +118,35 @@ TEST_F(MenkeSandboxTest, NewRoleHasRetainersAndBlock3000IsAnswered) {
     EXPECT_EQ(detail["aptitude_fight"], 5000000123 - 8 * 250000006);
     EXPECT_EQ(detail["stunt_fight"], 250000006);
     EXPECT_EQ(detail["stunt_charm"], 2700000012 / 20);
+    for (const auto& line : log().captured()) EXPECT_EQ(line.find("dropped"), std::string::npos) << line;
+}
+
+TEST_F(MenkeSandboxTest, SchoolExileAndDoublingEventAreAnswered) {
+    ASSERT_TRUE(server.start());
+    ASSERT_TRUE(socket.connect(server.gamePort()));
+    const struct {
+        game::BuiltRequest (*build)();
+        const char* json;
+    } cases[] = {
+        {[] { return game::cs_School_GetList(1); },
+         R"({"result":0,"seatcount":5,"students":[{"sid":1101,"pos":0,"countdown":1800},
+             {"sid":1102,"pos":2,"countdown":0}]})"},
+        {[] { return game::cs_School_BuySeat(2); }, R"({"result":0,"seatcount":6})"},
+        {[] { return game::cs_School_AddStudent(3, 1103, 1); }, R"({"result":0})"},
+        {[] { return game::cs_School_AddStudent(3, 1199, 1); }, R"({"result":9998})"},
+        {[] { return game::cs_School_StudyFinish(4, 1102); },
+         R"({"result":0,"bookexp":6000001103,"skillexp":3000001104})"},
+        {[] { return game::cs_School_OneKeyFinish(5); },
+         R"({"result":0,"studentids":[{"sid":1102,"bookexp":6000001103,"skillexp":3000001104}]})"},
+        {[] { return game::cs_LiufangMenke_AddSize(2); }, R"({"result":0})"},
+        {[] { return game::cs_LiufangMenke_PutIn(3, 2, 1102); }, R"({"result":0})"},
+        {[] { return game::cs_LiufangMenke_PutOut(4, 1103); }, R"({"result":0})"},
+        {[] { return game::cs_Activity_GetParameterInfo(56, 1900); },
+         R"({"result":0,"isstarting":true,"parameter":"2"})"},
+        {[] { return game::cs_Activity_GetParameterInfo(56, 1917); },
+         R"({"result":0,"isstarting":false,"parameter":"1"})"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ask(c.build()), nlohmann::json::parse(c.json)) << c.json;
     for (const auto& line : log().captured()) EXPECT_EQ(line.find("dropped"), std::string::npos) << line;
 }
 

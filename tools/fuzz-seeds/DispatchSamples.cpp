@@ -311,6 +311,19 @@ void retainerFields(host::ByteBuffer& b) {
     if (Flag) b.WriteBoolean(true);
 }
 
+// The school's seat request: the retainer's sid and the seat.
+void schoolSeatFields(host::ByteBuffer& b) {
+    b.WriteInt(1101);
+    b.WriteShort(1);
+}
+
+// An exile: the cage, then the retainer's sid.
+void exilePutInFields(host::ByteBuffer& b) {
+    b.WriteInt(1);
+    b.WriteInt(1101);
+}
+
+// The doubling-event query of the school seat.
 void bookLevelUpFields(host::ByteBuffer& b) {
     b.WriteInt(1101);
     b.WriteInt(3106);
@@ -438,6 +451,11 @@ constexpr DispatchSample kSamples[] = {
     {"exit", 1004, 0, resultOnly},
     {"reconnect", 1005, 0, playerReply},
     {"marriage_list", 1100, 1, fromSandbox<1100, 1>},
+    {"school_list", 1200, 1, fromSandbox<1200, 1>},
+    {"school_buy_seat", 1200, 2, fromSandbox<1200, 2>},
+    {"school_add_student", 1200, 3, fromSandbox<1200, 3, schoolSeatFields>},
+    {"school_study_finish", 1200, 4, fromSandbox<1200, 4, retainerFields<0>>},
+    {"school_one_key", 1200, 5, fromSandbox<1200, 5>},
     {"prison_list", 1300, 1, fromSandbox<1300, 1>},
     {"cross_rank_open", 1400, 5, fromSandbox<1400, 5>},
     {"main_task", 1700, 1, writeMainTask},
@@ -454,6 +472,9 @@ constexpr DispatchSample kSamples[] = {
     {"trade_rank", 2100, 3, fromSandbox<2100, 3>},
     {"trade_one_key", 2100, 4, fromSandbox<2100, 4, oneKeyTradeFields>},
     {"exile_list", 2300, 1, fromSandbox<2300, 1>},
+    {"exile_add_cage", 2300, 2, fromSandbox<2300, 2>},
+    {"exile_put_in", 2300, 3, fromSandbox<2300, 3, exilePutInFields>},
+    {"exile_put_out", 2300, 4, fromSandbox<2300, 4, retainerFields<0>>},
     {"seven_sign", 2700, 1, fromSandbox<2700, 1>},
     {"seven_sign_round_b", 2700, 11, fromSandbox<2700, 11>},
     {"guest_level_up", 3000, 1, fromSandbox<3000, 1, retainerFields<0>>},

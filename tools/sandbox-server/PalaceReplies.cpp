@@ -10,7 +10,6 @@ namespace {
 
 constexpr std::int32_t kOwnServer = 1;  // the server the sandbox lists first
 constexpr std::int16_t kSupreme = 5635;
-constexpr std::int32_t kSalaryActivity = 1914;
 constexpr std::int32_t kSalary = 16000;  // what a worship pays, in gold
 constexpr std::int16_t kVisibleTitles[] = {5601, 5602, 5603, 5604, 5605, 5606, 5607, 5635, 5611,
                                            5612, 5613, 5614, 5615, 5616, 5617, 5618, 5619};
@@ -71,21 +70,13 @@ PalaceReplies::PalaceReplies() {
 }
 
 bool PalaceReplies::serves(int block, int command) {
-    return (block == 7400 && command >= 1 && command <= 4) || (block == 1800 && command == 56);
+    return block == 7400 && command >= 1 && command <= 4;
 }
 
 std::optional<Bytes> PalaceReplies::answer(const std::string& accountId, std::int64_t playerId,
                                            const std::string& name, Request& r) {
     if (!serves(r.block, r.command)) return std::nullopt;
     auto done = [&] { return !r.fields.failed() && r.fields.remaining() == 0; };
-    if (r.block == 1800) {
-        const std::int32_t activity = r.fields.ReadInt();
-        if (!done()) return beginReply(r, result::kMalformed).bytes();
-        host::ByteBuffer out = beginReply(r, result::kOk);
-        out.WriteBoolean(activity == kSalaryActivity);
-        out.WriteUTF(activity == kSalaryActivity ? "2" : "");
-        return out.bytes();
-    }
     switch (r.command) {
         case 1: {
             const std::int16_t title = r.fields.ReadShort();

@@ -2,8 +2,7 @@
 // The palace of block 7400, one world for every account: each visible title's hall with its
 // holders (the supreme title's with holders of other servers too), the declaration, the worship
 // that pays the salary once per account (the sandbox has no day change) and adds 2 to the holder's
-// popularity, and the popularity rank; and the salary activity's parameter (block 1800, command 56: activity
-// 1914 runs with "2").
+// popularity, and the popularity rank. The salary's doubling event is EventReplies'.
 
 #include "Protocol.h"
 

@@ -4,6 +4,8 @@
 #include "NoticeReplies.h"
 #include "ProfileReplies.h"
 #include "MenkeReplies.h"
+#include "EventReplies.h"
+#include "SchoolReplies.h"
 #include "Records.h"
 #include "SandboxLog.h"
 
@@ -135,6 +137,14 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
             return out;
         }
         if (std::optional<Bytes> reply = menkeReply(r)) {
+            out.reply = std::move(reply);
+            return out;
+        }
+        if (std::optional<Bytes> reply = eventParameterReply(r)) {
+            out.reply = std::move(reply);
+            return out;
+        }
+        if (std::optional<Bytes> reply = schoolReply(r)) {
             out.reply = std::move(reply);
             return out;
         }

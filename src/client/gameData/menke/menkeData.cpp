@@ -451,7 +451,11 @@ void MenkeData::applyLiufangList(sc_LiufangMenke_GetList reply) {
     for (p_liufangmenke_menke& e : reply.menkes) {
         e.endTime = now + e.time;
         const auto it = menkes.find(e.menkeID);
-        if (it != menkes.end()) it->second->isLiufang = true;
+        if (it != menkes.end())
+            it->second->isLiufang = true;
+        else
+            gameTools::logWarning("exile list: cage " + std::to_string(e.position) + " names retainer " +
+                                  std::to_string(e.menkeID) + ", who is not held; no mark set");
     }
     liufangList = reply.menkes;
     lastLiufangReply = std::move(reply);

@@ -70,14 +70,6 @@ bool sc_GET_POPULARITY_RANK::visitFields(FieldVisitor& v) const {
     return true;
 }
 
-bool sc_Activity_GetParameterInfo::visitFields(FieldVisitor& v) const {
-    v("result", result);
-    if (result != 0) return true;
-    v("isstarting", isstarting);
-    v("parameter", parameter);
-    return true;
-}
-
 namespace {
 
 std::unique_ptr<MsgData> decodeInfo(host::ByteBuffer& b) {
@@ -104,14 +96,6 @@ std::unique_ptr<MsgData> decodeRank(host::ByteBuffer& b) {
         r.mypname = in.ReadUTF();
         r.mypopularity = in.ReadInt();
     });
-}
-
-std::unique_ptr<MsgData> decodeParameter(host::ByteBuffer& b) {
-    return recordRead::reply<sc_Activity_GetParameterInfo>(
-        b, [](sc_Activity_GetParameterInfo& r, host::ByteBuffer& in) {
-            r.isstarting = in.ReadBoolean();
-            r.parameter = in.ReadUTF();
-        });
 }
 
 }  // namespace
@@ -148,18 +132,9 @@ BuiltRequest cs_GET_POPULARITY_RANK(int commandType) {
     return buildCommandRequest(palaceRequests->message_cs_GET_POPULARITY_RANK, commandType);
 }
 
-BuiltRequest cs_Activity_GetParameterInfo(int commandType, std::int32_t activitySid) {
-    RequestModule& module = palaceRequests->message_cs_Activity_GetParameterInfo;
-    int uniqueId = 0;
-    beginRequest(module, commandType, uniqueId).WriteInt(activitySid);
-    return BuiltRequest{&module, uniqueId};
-}
-
 GAME_REGISTER_MESSAGE(7401, "message_sc_palaceGET_INFO", decodeInfo, ProtocolManager::broadcast)
 GAME_REGISTER_MESSAGE(7402, "message_sc_palaceSET_GREETINGS", decodeGreetings, ProtocolManager::broadcast)
 GAME_REGISTER_MESSAGE(7403, "message_sc_palaceGET_SALARY", decodeSalary, ProtocolManager::broadcast)
 GAME_REGISTER_MESSAGE(7404, "message_sc_GET_POPULARITY_RANK", decodeRank, ProtocolManager::broadcast)
-GAME_REGISTER_MESSAGE(1856, "message_sc_Activity_GetParameterInfo", decodeParameter,
-                      ProtocolManager::broadcast)
 
 }  // namespace game

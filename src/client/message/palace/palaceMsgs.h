@@ -5,6 +5,7 @@
 // 1800, command 56 (reply 1856), which the hall asks for the salary multiple of activity 1914.
 
 #include "client/message/MsgData.h"
+#include "client/message/activity/activityParameterMsgs.h"  // the salary doubling (activity 1914)
 #include "client/message/ProtocolManager.h"
 #include "client/message/records/playerRecords.h"
 #include "platform/engine/Context.h"
@@ -62,18 +63,11 @@ struct sc_GET_POPULARITY_RANK : MsgData {    // 7404
     bool visitFields(FieldVisitor& v) const override;
 };
 
-struct sc_Activity_GetParameterInfo : MsgData {  // 1856
-    bool isstarting = false;
-    std::string parameter;
-    bool visitFields(FieldVisitor& v) const override;
-};
-
 struct PalaceRequestModules {
     RequestModule message_cs_palaceGET_INFO{7400, "message_cs_palaceGET_INFO", 0, {}};
     RequestModule message_cs_palaceSET_GREETINGS{7400, "message_cs_palaceSET_GREETINGS", 0, {}};
     RequestModule message_cs_palaceGET_SALARY{7400, "message_cs_palaceGET_SALARY", 0, {}};
     RequestModule message_cs_GET_POPULARITY_RANK{7400, "message_cs_GET_POPULARITY_RANK", 0, {}};
-    RequestModule message_cs_Activity_GetParameterInfo{1800, "message_cs_Activity_GetParameterInfo", 0, {}};
 };
 inline constexpr engine::Singleton<PalaceRequestModules> palaceRequests{};
 
@@ -89,6 +83,5 @@ BuiltRequest cs_palaceGET_INFO(int commandType, std::int16_t palaceSid);
 BuiltRequest cs_palaceSET_GREETINGS(int commandType, std::int16_t palaceTitleSid, std::string_view text);
 BuiltRequest cs_palaceGET_SALARY(int commandType, std::int64_t playerID);
 BuiltRequest cs_GET_POPULARITY_RANK(int commandType);
-BuiltRequest cs_Activity_GetParameterInfo(int commandType, std::int32_t activitySid);
 
 }  // namespace game

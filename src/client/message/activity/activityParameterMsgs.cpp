@@ -1,0 +1,55 @@
+#include "client/message/activity/activityParameterMsgs.h"
+
+#include "client/common/gameTools.h"
+#include "client/message/records/RecordRead.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <memory>
+
+namespace game {
+
+void sc_Activity_GetParameterInfo::toJson(nlohmann::json& out) const {
+    MsgData::toJson(out);
+    if (result != 0) return;
+    out["isstarting"] = isstarting;
+    out["parameter"] = parameter;
+}
+
+namespace {
+
+std::unique_ptr<MsgData> decodeParameter(host::ByteBuffer& b) {
+    return recordRead::reply<sc_Activity_GetParameterInfo>(
+        b, [](sc_Activity_GetParameterInfo& r, host::ByteBuffer& in) {
+            r.isstarting = in.ReadBoolean();
+            r.parameter = in.ReadUTF();
+        });
+}
+
+}  // namespace
+
+BuiltRequest cs_Activity_GetParameterInfo(int type, std::int32_t sid) {
+    RequestModule& module = activityParameterRequests->message_cs_Activity_GetParameterInfo;
+    int uniqueId = 0;
+    host::ByteBuffer& b = beginRequest(module, type, uniqueId);
+    b.WriteInt(sid);
+    return BuiltRequest{&module, uniqueId};
+}
+
+std::optional<std::int64_t> activityParameter::applyMultiplier(std::int64_t price,
+                                                               const sc_Activity_GetParameterInfo& reply) {
+    if (!reply.isstarting) return price;
+    const auto numbers = splitToNumber(reply.parameter, ",");
+    const std::optional<double> factor = numbers.size() == 1 ? numbers[0] : std::nullopt;
+    if (!factor || !std::isfinite(*factor) || *factor <= 0 || *factor > 1000) {
+        gameTools::logError("doubling event parameter \"" + reply.parameter + "\" is not a multiplier");
+        return std::nullopt;
+    }
+    return static_cast<std::int64_t>(std::floor(static_cast<double>(price) * *factor + 1e-9));
+}
+
+GAME_REGISTER_MESSAGE(1856, "message_sc_Activity_GetParameterInfo", decodeParameter,
+                      ProtocolManager::broadcast)
+
+}  // namespace game

@@ -1,0 +1,41 @@
+#pragma once
+// The doubling-event query of block 1800 (command 56): whether a timed event that multiplies a
+// price runs now, and by how much. Windows ask it just before the prompt that shows such a
+// price (the school seat, event 1900; the exile recall, event 1917).
+
+#include "client/message/MsgData.h"
+#include "client/message/ProtocolManager.h"
+#include "platform/engine/Context.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace game {
+
+struct sc_Activity_GetParameterInfo : MsgData {  // 1856
+    bool isstarting = false;                     // the event runs now
+    std::string parameter;                       // the multiplier as text
+    void toJson(nlohmann::json& out) const override;
+};
+
+struct ActivityParameterRequestModules {
+    RequestModule message_cs_Activity_GetParameterInfo{1800, "Activity_GetParameterInfo", 0, {}};
+};
+inline constexpr engine::Singleton<ActivityParameterRequestModules> activityParameterRequests{};
+
+BuiltRequest cs_Activity_GetParameterInfo(int type, std::int32_t sid);
+
+namespace activityParameter {
+
+inline constexpr std::int32_t kSchoolSeat = 1900;
+inline constexpr std::int32_t kExileRecall = 1917;
+
+// The price as the reply makes it: `price` while the event is off, `price` times the number in
+// `parameter` while it runs (rounded down). None (logged) when the event runs and `parameter` is
+// not a positive number: the client cannot tell what the server will charge.
+std::optional<std::int64_t> applyMultiplier(std::int64_t price, const sc_Activity_GetParameterInfo& reply);
+
+}  // namespace activityParameter
+
+}  // namespace game

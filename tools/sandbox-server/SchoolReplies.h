@@ -1,0 +1,15 @@
+#pragma once
+// The answers of the school block 1200, of the exile cages' changes (2300, 2 to 4) and of the
+// doubling-event query (1800, 56). Like the retainer block they grant each request and keep
+// nothing: every opening of the school sees the same seats.
+
+#include "Protocol.h"
+
+#include <optional>
+
+namespace sandbox {
+
+// The reply, or nothing when the request is not one of them.
+std::optional<Bytes> schoolReply(Request& r);
+
+}  // namespace sandbox
