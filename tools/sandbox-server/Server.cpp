@@ -141,6 +141,7 @@ private:
             if (ec) return ended(ec);
             if (!closing_) {
                 Outcome outcome = server_.world_.handle(state, body_);
+                for (const Bytes& push : outcome.pushes) send(push);
                 if (outcome.reply) send(*outcome.reply);
                 if (outcome.loggedIn) server_.onLoggedIn(*this);
             }

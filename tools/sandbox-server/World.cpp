@@ -109,6 +109,7 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     if (r.block == 4000 && r.command == 5) handler = &World::renameRole;
     if (r.block == kChatBlock && r.command == 2) handler = &World::offlineChat;
     if (!handler && TaskReplies::serves(r.block, r.command)) handler = &World::taskReply;
+    if (!handler && WelfareReplies::serves(r.block, r.command)) handler = &World::welfareReply;
     if (host::ByteBuffer probe; !handler && writePreloadList(probe, r.block, r.command, 0))
         handler = &World::preloadList;
     if (!handler) {
@@ -150,6 +151,15 @@ std::optional<Bytes> World::fixedReply(SessionState&, Request& r, Outcome&) {
 
 std::optional<Bytes> World::taskReply(SessionState& session, Request& r, Outcome&) {
     return tasks_.answer(session.accountId, r);
+}
+
+std::optional<Bytes> World::welfareReply(SessionState& session, Request& r, Outcome& out) {
+    if (!session.loggedIn) return beginReply(r, result::kNoRole).bytes();
+    auto it = accounts_.find(session.accountId);
+    // A session without a stored role (a world made for one answer) answers as a new role.
+    Role scratch;
+    Role& role = it != accounts_.end() && it->second.role ? *it->second.role : scratch;
+    return welfare_.answer(session.accountId, role, r, nowMs(), out.pushes);
 }
 
 std::optional<Bytes> World::cerify(SessionState& session, Request& r, Outcome&) {

@@ -5,6 +5,7 @@
 
 #include "Protocol.h"
 #include "TaskReplies.h"
+#include "WelfareReplies.h"
 
 #include <array>
 #include <cstdint>
@@ -26,6 +27,9 @@ struct Role {
     std::int64_t createTimeMs = 0;
     // Client states saved by the client (block 7600 command 6), handed back in the player record.
     std::map<std::int16_t, std::int32_t> clientStates;
+    // Lasting and daily player states the sandbox keeps (sign-in counts, rewards taken).
+    std::map<std::int16_t, std::int32_t> states;
+    std::map<std::int16_t, std::int32_t> dailyStates;
 };
 
 struct Account {
@@ -47,6 +51,7 @@ struct SessionState {
 
 struct Outcome {
     std::optional<Bytes> reply;  // a reply body, or nothing (silent block, header cut short)
+    std::vector<Bytes> pushes;   // push bodies to send before the reply
     bool loggedIn = false;       // this request logged the session's account in
 };
 
@@ -83,6 +88,7 @@ private:
     std::optional<Bytes> preloadList(SessionState&, Request&, Outcome&);
     std::optional<Bytes> fixedReply(SessionState&, Request&, Outcome&);
     std::optional<Bytes> taskReply(SessionState&, Request&, Outcome&);
+    std::optional<Bytes> welfareReply(SessionState&, Request&, Outcome&);
 
     const Ban* activeBan(const std::string& accountId) const;
     Account* accountOfToken(const std::string& token);
@@ -97,7 +103,8 @@ private:
     std::set<int> silent_;
     std::map<int, long> received_;  // requests per block
     std::array<bool, 7> redDots_{};
-    TaskReplies tasks_;  // task and achievement progress by account
+    TaskReplies tasks_;       // task and achievement progress by account
+    WelfareReplies welfare_;  // shop stock by account
     std::int64_t nextRoleId_ = 100001;
     std::uint64_t tokenState_ = 0;
 };
