@@ -111,6 +111,18 @@ TEST_F(WelfareTest, TheFirstSignOfTheDayPresentsAllButItemsAndTurnsTheDotsOff) {
     EXPECT_FALSE(list(*hub, "nodeWindow/listTab")->getItem(0)->go->find("imgRed")->activeSelf());
 }
 
+// The new-day push empties the daily states and the open sign-in panel redraws at once.
+TEST_F(WelfareTest, TheNewDayPushMakesTodaysSignPossibleAgainInTheOpenPanel) {
+    game::gameDataManager->serverTime = kNinth;
+    game::gameDataManager->setPlayerDailyStatesByKey(14, 1);
+    setState(10005, 5);
+    auto hub = openHub(101);
+    EXPECT_FALSE(list(*hub, kSign + "listDay")->getItem(5)->go->find("imgGlow")->activeSelf());
+    net->deliverNow(test::FakeNetwork::pushHead(30032));
+    EXPECT_TRUE(game::gameDataManager->isSignin());
+    EXPECT_TRUE(list(*hub, kSign + "listDay")->getItem(5)->go->find("imgGlow")->activeSelf());
+}
+
 TEST_F(WelfareTest, ACumulativeRewardReachedGlowsAndClaimsOnceClaimedItShowsItsMark) {
     game::gameDataManager->serverTime = kNinth;
     game::gameDataManager->setPlayerDailyStatesByKey(14, 1);
