@@ -138,6 +138,19 @@ bool WelfareReplies::serves(int block, int command) {
     }
 }
 
+void WelfareReplies::newDay(Role& role, std::int64_t nowMs) {
+    const std::int64_t today = nowMs / 86'400'000;
+    if (role.statesDay == today) return;
+    if (role.statesDay != 0) {
+        role.dailyStates.clear();
+        const std::tm before = utcOf(role.statesDay * 86'400'000);
+        const std::tm now = utcOf(nowMs);
+        if (before.tm_mon != now.tm_mon || before.tm_year != now.tm_year)
+            for (std::int16_t key : {kMonthSigns, kLastExtra, kMakeUps}) role.states.erase(key);
+    }
+    role.statesDay = today;
+}
+
 std::vector<WelfareReplies::Goods>& WelfareReplies::shopOf(const std::string& accountId) {
     auto it = shops_.find(accountId);
     if (it == shops_.end()) it = shops_.emplace(accountId, startingGoods()).first;
@@ -147,6 +160,7 @@ std::vector<WelfareReplies::Goods>& WelfareReplies::shopOf(const std::string& ac
 std::optional<Bytes> WelfareReplies::answer(const std::string& accountId, Role& role, Request& r,
                                             std::int64_t nowMs, std::vector<Bytes>& pushes) {
     if (!serves(r.block, r.command)) return std::nullopt;
+    newDay(role, nowMs);
     const int key = r.block * 100 + r.command;
     const int today = utcOf(nowMs).tm_mday;
 

@@ -21,6 +21,9 @@ struct Role;
 class WelfareReplies {
 public:
     static bool serves(int block, int command);
+    // At the first request or login of a new day the daily states are emptied, and at a new month
+    // the month's sign-in counts too (the role's first day sets the day without clearing).
+    static void newDay(Role& role, std::int64_t nowMs);
     // The reply (and the pushes to send before it), or nothing when the request is not one of
     // them. nowMs is the server clock.
     std::optional<Bytes> answer(const std::string& accountId, Role& role, Request& request,

@@ -191,6 +191,7 @@ std::optional<Bytes> World::login(SessionState& session, Request& r, Outcome& ou
     if (!account->role) return beginReply(r, result::kNoRole).bytes();
     session.loggedIn = true;
     outcome.loggedIn = true;
+    WelfareReplies::newDay(*account->role, nowMs());
     return playerReply(r, *account);
 }
 

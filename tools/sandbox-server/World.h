@@ -30,6 +30,7 @@ struct Role {
     // Lasting and daily player states the sandbox keeps (sign-in counts, rewards taken).
     std::map<std::int16_t, std::int32_t> states;
     std::map<std::int16_t, std::int32_t> dailyStates;
+    std::int64_t statesDay = 0;  // the UTC day (days since 1970) the daily states belong to; 0 none yet
 };
 
 struct Account {
