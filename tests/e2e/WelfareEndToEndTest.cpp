@@ -84,6 +84,20 @@ TEST(WelfareEndToEndTest, APlayerSignsInFromTheWelfareButtonAndTheCountsStayWith
     json = state(client);
     ASSERT_TRUE(json.is_object());
     EXPECT_EQ(json["isShopDanPinRedDotTips"], false);
+
+    // The next login of the role brings today's sign and the month's count with the record.
+    ASSERT_EQ(client.command("quit").back(), "ok");
+    test::ClientProcess again;
+    ASSERT_TRUE(again.start(server.httpPort()));
+    ASSERT_EQ(again.command("wait 1").back(), "ok");
+    ASSERT_EQ(again.command("login signer", 30s).back(), "ok") << again.log();
+    json = state(again);
+    ASSERT_TRUE(json.is_object());
+    EXPECT_EQ(json["dailyStates"]["14"], 1);
+    EXPECT_EQ(json["states"]["10005"], 1);
+    ASSERT_EQ(again.command("tap UIHouse uiZhuchengdi/btnWelfare").back(), "ok") << again.log();
+    ASSERT_EQ(again.command("wait 1").back(), "ok");
+    EXPECT_EQ(textOf(again, "UIFuli", kSign + "txtCount"), "本月已签到1天，累计签到1天");
 }
 
 }  // namespace
