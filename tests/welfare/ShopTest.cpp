@@ -77,6 +77,7 @@ TEST(ShopRulesTest, CategoriesQuickBuyRowsAndTheBuyText) {
     EXPECT_EQ(S::quickBuyText(entries, 5, 0), "5,3,9,2");
     EXPECT_EQ(S::quickBuyText(entries, 3, 0), "5,3");
     EXPECT_EQ(S::quickBuyText(entries, 7, 0), "5,3,9,4");
+    EXPECT_EQ(S::quickBuyText(entries, 0, 0), "") << "no count, no text";
     const std::vector<game::p_shopItem> gated{goods(5, 101, 3, "商城", 3), goods(9, 101, 4)};
     EXPECT_EQ(S::quickBuyText(gated, 2, 0), "9,2") << "an entry above the VIP level is passed over";
 }

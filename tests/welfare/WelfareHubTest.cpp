@@ -52,6 +52,17 @@ TEST_F(WelfareTest, TheOpeningRowIsSelectedAndARowTheTableLacksSelectsTheFirstTa
     }
 }
 
+// Selecting a tab takes that tab's entry off the first-login chain, and only that one.
+TEST_F(WelfareTest, SelectingATabTakesItsFirstLoginEntryOffTheChain) {
+    auto& chain = game::gameDataManager->firstLoginOpenUI;
+    chain = {{"UIFuli", std::int32_t{104}}, {"UIShouChongPreview", {}}, {"UIFuli", std::int32_t{101}}};
+    auto hub = openHub(101);
+    ASSERT_EQ(chain.size(), 2u);
+    EXPECT_EQ(chain[0].uiName, "UIFuli");
+    EXPECT_EQ(std::any_cast<std::int32_t>(chain[0].argument), 104);
+    EXPECT_EQ(chain[1].uiName, "UIShouChongPreview");
+}
+
 // A panel whose tab is left stops following its events, and follows them again once its tab is
 // selected again; leaving a tab removes that panel's registrations only.
 TEST_F(WelfareTest, APanelSelectedAgainAnswersItsEventsAgainAndOthersHandlersStay) {

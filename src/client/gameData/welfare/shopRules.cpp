@@ -68,6 +68,7 @@ std::vector<QuickBuyRow> quickBuyRows(std::span<const Category> cats, int vipLev
 }
 
 std::string quickBuyText(std::span<const p_shopItem> entries, std::int64_t n, int vipLevel) {
+    if (n <= 0) return {};
     std::vector<p_shopItem> sorted(entries.begin(), entries.end());
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const p_shopItem& a, const p_shopItem& b) { return a.sid < b.sid; });
