@@ -152,6 +152,40 @@ TEST_F(ShopWindowTest, TenLeftOpensThePickerNineBuysOneAndTheSelectedCategoryLis
     EXPECT_EQ(list(*shop, "nodeWindow/pageDanPin/listDanPin")->getItemCount(), 0u);
 }
 
+TEST_F(ShopWindowTest, ASpecialOfferCardShowsItsPricesItemsAndCountdownAndGatesOnTheGmLevel) {
+    game::gameDataManager->playerInfo.gold = 1000;
+    game::gameDataManager->serverTime = 1'000'000;
+    game::p_shopItem offer = goods(31, 101, 3, "商城", 0, 2);
+    offer.items = {101, 2, 102, 1, 201, 5, 101, 1, 102, 4};
+    offer.name = "周末特惠";
+    offer.price = 60.0F;
+    offer.originalPrice = 100.0F;
+    offer.gmLevel = 2;
+    offer.endTime = 1'003'661;
+    auto shop = openShop({goods(12, 101, 10), offer});
+    engine::GameObject* cards = node(*shop, "nodeWindow/pageDanPin/nodeTeHui");
+    std::vector<engine::GameObject*> shown;
+    for (const auto& child : cards->children())
+        if (child->activeSelf()) shown.push_back(child.get());
+    ASSERT_EQ(shown.size(), 1u);
+    engine::GameObject* card = shown[0];
+    EXPECT_EQ(text(*shop, "txtTitle", card), "周末特惠");
+    EXPECT_EQ(text(*shop, "txtPrice", card), "60元宝");
+    EXPECT_EQ(text(*shop, "txtOriginal", card), "100");
+    EXPECT_EQ(card->find("txtOriginal/imgLine")->size().x, 45.0f);
+    EXPECT_EQ(text(*shop, "txtDiscount", card), "6折");
+    EXPECT_TRUE(card->find("nodeItems/row1")->activeSelf());
+    EXPECT_TRUE(card->find("nodeItems/row2")->activeSelf()) << "five items take a second row";
+    frame();
+    EXPECT_EQ(text(*shop, "txtTime", card), "剩余时间：01:01:01");
+    ASSERT_TRUE(tapIn(card, "btnBuy"));
+    EXPECT_EQ(lastWarning(), "GM等级不足");
+    EXPECT_EQ(sentOf(7800, 2), 0u);
+    setState(12011, 2);
+    ASSERT_TRUE(tapIn(card, "btnBuy"));
+    EXPECT_EQ(sentBuyText(), "31,1");
+}
+
 TEST_F(ShopWindowTest, OpeningStoresTheSingleGoodsTextAndClearsItsDot) {
     const std::string key = "shop_danpin_9000000000123";
     game::gameDataManager->isShopDanPinRedDotTips = true;
