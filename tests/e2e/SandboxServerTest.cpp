@@ -811,3 +811,56 @@ TEST_F(SandboxServerTest, RewardCodeDetailsAndRenameAnswerLikeTheServer) {
     expectResultOnly(s, 4000, 5, 0, oneText("大官人"));
     expectResultOnly(other, 4000, 5, 2, oneText("大官人"));
 }
+
+// Sign-in and shop answers keep the role's counts and the stock: a second sign the same day and
+// a purchase beyond what is left are refused and change nothing; each change comes as pushes
+// before its reply.
+TEST_F(SandboxServerTest, WelfareAndShopAnswersKeepCountsAndStock) {
+    FrameSocket s = connected();
+    createRole(s, "fay", "Fay");
+    // The reply of a request, after the pushes it brings (counted by id).
+    std::map<int, int> pushes;
+    auto answer = [&](int block, int command, const host::ByteBuffer& fields) {
+        const std::int32_t uid = nextUid++;
+        EXPECT_TRUE(s.sendFrame(requestBody(block, uid, command, fields)));
+        for (;;) {
+            auto frame = s.readFrame();
+            if (!frame || frame->size() < 2) return Bytes{};
+            host::ByteBuffer head(*frame);
+            const int id = static_cast<std::uint16_t>(head.ReadShort());
+            if (id < 30000) return *frame;
+            ++pushes[id];
+        }
+    };
+    auto result = [](const Bytes& reply) {
+        host::ByteBuffer b(reply);
+        (void)b.ReadShort();  // id
+        (void)b.ReadInt();    // unique id
+        (void)b.ReadShort();  // reserved
+        (void)b.ReadShort();  // command type
+        return b.ReadShort();
+    };
+    host::ByteBuffer sign;
+    sign.WriteBoolean(false);
+    EXPECT_EQ(result(answer(7600, 3, sign)), 0);
+    EXPECT_EQ(pushes[30014], 2) << "signs this month and in all";
+    EXPECT_EQ(result(answer(7600, 3, sign)), 9201);
+    EXPECT_EQ(pushes[30014], 2);
+    EXPECT_EQ(result(answer(7600, 10, {})), 9203) << "one sign reaches no cumulative reward";
+
+    EXPECT_EQ(result(answer(7800, 2, oneText("103,10"))), 9205);
+    EXPECT_EQ(result(answer(7800, 2, oneText("101,1,103,10"))), 9205) << "all or nothing";
+    for (const char* bad : {"", "103", "103,", "103,-1", "103,0", "x,1", "999,1", "103,1,"})
+        EXPECT_EQ(result(answer(7800, 2, oneText(bad))), 9206) << bad;
+    EXPECT_EQ(pushes[30006], 1) << "only the sign's item so far";
+    EXPECT_EQ(result(answer(7800, 2, oneText("103,9"))), 0);
+    EXPECT_EQ(pushes[30006], 2);
+    host::ByteBuffer list(answer(7800, 1, {}));
+    expectHead(list, 7800, nextUid - 1, 1, 0);
+    std::map<std::int32_t, std::int32_t> left;
+    for (const game::p_shopItem& g : game::recordRead::list<game::p_shopItem>(list, game::p_shopItem_read))
+        left[g.sid] = g.countRemain;
+    EXPECT_EQ(left.at(103), 0);
+    EXPECT_EQ(left.at(101), 99);
+    EXPECT_EQ(result(answer(7800, 2, oneText("103,1"))), 9205) << "sold out";
+}

@@ -336,6 +336,14 @@ void claimFields(host::ByteBuffer& b) {
     b.WriteShort(Field);
 }
 
+void signFields(host::ByteBuffer& b) {
+    b.WriteBoolean(false);
+}
+
+void buyTextFields(host::ByteBuffer& b) {
+    b.WriteUTF("101,1");
+}
+
 void playerCardFields(host::ByteBuffer& b) {
     b.WriteLong(kBig);
     b.WriteInt(3);
@@ -533,16 +541,26 @@ constexpr DispatchSample kSamples[] = {
     {"notices", 7600, 5, writeNotices},
     {"client_states", 7600, 6, resultOnly},
     {"power_award", 7600, 7, resultOnly},
+    {"sign_award", 7600, 3, fromSandbox<7600, 3, signFields>},
+    {"second_day_award", 7600, 9, fromSandbox<7600, 9>},
+    // The cumulative reward's reply has the sign reply's layout.
+    {"sign_extra_award", 7600, 10, fromSandbox<7600, 3, signFields>},
     {"vip_week_gift", 7600, 11, fromSandbox<7600, 11>},
     {"shop_info", 7800, 1, fromSandbox<7800, 1>},
+    {"shop_buy", 7800, 2, fromSandbox<7800, 2, buyTextFields>},
     {"direct_buy", 7800, 3, awardReply},
     {"direct_buy_join_party", 7800, 4, resultOnly},
+    {"shop_one_key_buy", 7800, 5, fromSandbox<7800, 5>},
     {"achievements", 7900, 1, writeAchievements},
     {"achievement_award", 7900, 2, fromSandbox<7900, 2, claimFields<1>>},
     {"day_tasks", 8000, 1, writeDayTask},
     {"day_task_award", 8000, 2, fromSandbox<8000, 2, claimFields<1>>},
     {"day_task_chest", 8000, 3, fromSandbox<8000, 3, claimFields<10>>},
     {"funds", 8000, 4, writeFunds},
+    {"zy_shop_info", 8200, 1, fromSandbox<8200, 1>},
+    {"zy_shop_buy", 8200, 2, fromSandbox<8200, 2, buyTextFields>},
+    {"zy_shop_active", 8300, 1, fromSandbox<8300, 1>},
+    {"zy_shop_active_buy", 8300, 2, fromSandbox<8300, 2, buyTextFields>},
     {"push_login_collision", 30002, 0, nothing},
     {"push_money", 30003, 0, writeReasonAndLong},
     {"push_item_box", 30006, 0, writeItemBox},

@@ -149,34 +149,6 @@ void prison(host::ByteBuffer& out) {
     out.WriteInt(180);
 }
 
-void goods(host::ByteBuffer& out, std::int32_t sid, std::initializer_list<std::int32_t> items,
-           std::int32_t countRemain, std::int32_t startTime, std::int32_t endTime, const char* name,
-           float price, float originalPrice, std::int8_t type, std::int16_t minVipLevel, const char* bigType,
-           std::int32_t gmLevel) {
-    out.WriteInt(sid);
-    ints(out, items);
-    out.WriteInt(countRemain);
-    out.WriteInt(startTime);
-    out.WriteInt(endTime);
-    out.WriteUTF(name);
-    out.WriteShort(1);  // gold
-    out.WriteFloat(price);
-    out.WriteFloat(originalPrice);
-    out.WriteByte(type);
-    out.WriteShort(minVipLevel);
-    out.WriteUTF(bigType);
-    out.WriteInt(gmLevel);
-}
-
-void shop(host::ByteBuffer& out) {
-    out.WriteShort(4);
-    goods(out, 101, {1001, 1}, 99, -1, -1, "", 10.0F, 10.0F, 1, 0, "商城", 0);
-    goods(out, 102, {1002, 10}, 20, -1, -1, "", 88.5F, 100.0F, 1, 2, "商城", 0);
-    goods(out, 201, {1001, 5, 1002, 2}, 1, 1'798'243'200, 1'798'848'000, "新春礼包", 68.0F, 168.0F, 2, 0,
-          "GM1", 1);
-    goods(out, 202, {1003, 1}, 3, -1, -1, "周末特惠", 30.0F, 60.0F, 2, 1, "GM1", 1);
-}
-
 void task(host::ByteBuffer& out, std::int32_t sid, std::int32_t kind, std::int64_t value, bool getAward) {
     out.WriteInt(sid);
     out.WriteInt(kind);
@@ -232,9 +204,6 @@ bool writePreloadList(host::ByteBuffer& out, int block, int command, std::int64_
             return true;
         case 1300 * 100 + 1:
             prison(out);
-            return true;
-        case 7800 * 100 + 1:
-            shop(out);
             return true;
         case 2700 * 100 + 1:
             careerRoundA(out);

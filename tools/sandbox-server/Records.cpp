@@ -44,8 +44,13 @@ void writePlayerRecord(host::ByteBuffer& out, const Account& account, const Role
         for (int i = 0; i < 6; ++i) out.WriteInt(0);
     }
     out.WriteLong(serverTimeSeconds);
-    emptyList(out);  // dailyStates
-    emptyList(out);  // states
+    for (const auto* states : {&role.dailyStates, &role.states}) {
+        out.WriteShort(static_cast<std::int16_t>(states->size()));
+        for (const auto& [key, value] : *states) {
+            out.WriteShort(key);
+            out.WriteInt(value);
+        }
+    }
     out.WriteShort(static_cast<std::int16_t>(role.clientStates.size()));
     for (const auto& [key, value] : role.clientStates) {
         out.WriteShort(key);
@@ -93,6 +98,31 @@ bool writeFixedReply(host::ByteBuffer& out, int block, int command) {
         default:
             return writeMainCityReply(out, block, command) || writeHouseReply(out, block, command);
     }
+}
+
+void writeAward(host::ByteBuffer& b, std::int64_t money, std::int64_t gold,
+                const std::vector<std::int32_t>& items) {
+    auto noInts = [&] { b.WriteShort(0); };
+    b.WriteInt(0);  // reasonType
+    b.WriteInt(0);  // state
+    b.WriteLong(money);
+    b.WriteLong(gold);
+    b.WriteInt(0);                              // exp
+    b.WriteInt(0);                              // vipExp
+    b.WriteLong(0);                             // food
+    b.WriteLong(0);                             // soldier
+    for (int i = 0; i < 4; ++i) b.WriteInt(0);  // energy, business, agriculture, recruit counts
+    b.WriteShort(static_cast<std::int16_t>(items.size()));
+    for (std::int32_t x : items) b.WriteInt(x);
+    for (int i = 0; i < 9; ++i) noInts();       // wifeSid .. wifeMeiLi
+    noInts();                                   // wifeIntimacy
+    for (int i = 0; i < 3; ++i) b.WriteInt(0);  // xunfangEnergy, prestigeMax, prestige
+    noInts();                                   // childrenEnergy
+    for (int i = 0; i < 2; ++i) b.WriteInt(0);  // yamenCurrency, governmentCount
+    noInts();                                   // menkeSid
+    for (int i = 0; i < 2; ++i) b.WriteInt(0);  // fetterPoint, gm_level_exp
+    noInts();                                   // menkeSkin
+    noInts();                                   // wifeSkin
 }
 
 }  // namespace sandbox

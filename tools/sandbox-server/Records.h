@@ -9,6 +9,7 @@
 #include "platform/host/ByteBuffer.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace sandbox {
 
@@ -37,5 +38,9 @@ void writePlayerRecord(host::ByteBuffer& out, const Account& account, const Role
 // Writes the fields of the fixed result-0 reply to (block, command); false when the sandbox has
 // no fixed reply for it. Block 7200 command 2 and the lists of PreloadLists.h are not here.
 bool writeFixedReply(host::ByteBuffer& out, int block, int command);
+
+// A reward record (p_award) with money, gold and items (sid, count pairs), zero elsewhere.
+void writeAward(host::ByteBuffer& b, std::int64_t money, std::int64_t gold,
+                const std::vector<std::int32_t>& items);
 
 }  // namespace sandbox

@@ -1,5 +1,7 @@
 #include "TaskReplies.h"
 
+#include "Records.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -37,32 +39,6 @@ const std::map<std::int32_t, std::vector<Step>>& achievementSteps() {
 std::int64_t mainNeed(std::int32_t sid) {
     const std::int32_t i = sid - 101;
     return i >= 0 && i < static_cast<std::int32_t>(std::size(kMainNeed)) ? kMainNeed[i] : 1;
-}
-
-// A reward record with money, gold and items (sid, count pairs), zero elsewhere.
-void writeAward(host::ByteBuffer& b, std::int64_t money, std::int64_t gold,
-                const std::vector<std::int32_t>& items) {
-    auto noInts = [&] { b.WriteShort(0); };
-    b.WriteInt(0);  // reasonType
-    b.WriteInt(0);  // state
-    b.WriteLong(money);
-    b.WriteLong(gold);
-    b.WriteInt(0);                              // exp
-    b.WriteInt(0);                              // vipExp
-    b.WriteLong(0);                             // food
-    b.WriteLong(0);                             // soldier
-    for (int i = 0; i < 4; ++i) b.WriteInt(0);  // energy, business, agriculture, recruit counts
-    b.WriteShort(static_cast<std::int16_t>(items.size()));
-    for (std::int32_t x : items) b.WriteInt(x);
-    for (int i = 0; i < 9; ++i) noInts();       // wifeSid .. wifeMeiLi
-    noInts();                                   // wifeIntimacy
-    for (int i = 0; i < 3; ++i) b.WriteInt(0);  // xunfangEnergy, prestigeMax, prestige
-    noInts();                                   // childrenEnergy
-    for (int i = 0; i < 2; ++i) b.WriteInt(0);  // yamenCurrency, governmentCount
-    noInts();                                   // menkeSid
-    for (int i = 0; i < 2; ++i) b.WriteInt(0);  // fetterPoint, gm_level_exp
-    noInts();                                   // menkeSkin
-    noInts();                                   // wifeSkin
 }
 
 void writeMain(host::ByteBuffer& b, const TaskProgress::Main& m) {

@@ -129,6 +129,7 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
         out.reply = xunfang_.answer(session.accountId, r, nowMs() / 1000, out.pushes);
         return out;
     }
+    if (!handler && WelfareReplies::serves(r.block, r.command)) handler = &World::welfareReply;
     if (host::ByteBuffer probe; !handler && writePreloadList(probe, r.block, r.command, 0))
         handler = &World::preloadList;
     if (!handler) {
@@ -196,6 +197,15 @@ std::optional<Bytes> World::palaceReply(SessionState& session, Request& r, Outco
     return palace_.answer(session.accountId, role ? role->id : 0, role ? role->name : "", r);
 }
 
+std::optional<Bytes> World::welfareReply(SessionState& session, Request& r, Outcome& out) {
+    if (!session.loggedIn) return beginReply(r, result::kNoRole).bytes();
+    auto it = accounts_.find(session.accountId);
+    // A session without a stored role (a world made for one answer) answers as a new role.
+    Role scratch;
+    Role& role = it != accounts_.end() && it->second.role ? *it->second.role : scratch;
+    return welfare_.answer(session.accountId, role, r, nowMs(), out.pushes);
+}
+
 std::optional<Bytes> World::cerify(SessionState& session, Request& r, Outcome&) {
     ChannelLogin c = readChannelLogin(r.fields);
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
@@ -225,6 +235,7 @@ std::optional<Bytes> World::login(SessionState& session, Request& r, Outcome& ou
     if (!account->role) return beginReply(r, result::kNoRole).bytes();
     session.loggedIn = true;
     outcome.loggedIn = true;
+    WelfareReplies::newDay(*account->role, nowMs());
     return playerReply(r, *account);
 }
 

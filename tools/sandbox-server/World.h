@@ -9,6 +9,7 @@
 #include "TaskReplies.h"
 #include "TradeReplies.h"
 #include "XunfangReplies.h"
+#include "WelfareReplies.h"
 
 #include <array>
 #include <cstdint>
@@ -31,6 +32,10 @@ struct Role {
     std::int32_t level = 1;  // player level
     // Client states saved by the client (block 7600 command 6), handed back in the player record.
     std::map<std::int16_t, std::int32_t> clientStates;
+    // Lasting and daily player states the sandbox keeps (sign-in counts, rewards taken).
+    std::map<std::int16_t, std::int32_t> states;
+    std::map<std::int16_t, std::int32_t> dailyStates;
+    std::int64_t statesDay = 0;  // the UTC day (days since 1970) the daily states belong to; 0 none yet
 };
 
 struct Account {
@@ -95,6 +100,7 @@ private:
     std::optional<Bytes> taskReply(SessionState&, Request&, Outcome&);
     std::optional<Bytes> tradeReply(SessionState&, Request&, Outcome&);
     std::optional<Bytes> palaceReply(SessionState&, Request&, Outcome&);
+    std::optional<Bytes> welfareReply(SessionState&, Request&, Outcome&);
 
     const Role* roleOf(const std::string& accountId) const;
     const Ban* activeBan(const std::string& accountId) const;
@@ -116,6 +122,7 @@ private:
     PalaceReplies palace_;
     XunfangReplies xunfang_;  // visits by account
     std::int32_t roleLevel_ = 1;
+    WelfareReplies welfare_;  // shop stock by account
     std::int64_t nextRoleId_ = 100001;
     std::uint64_t tokenState_ = 0;
 };

@@ -13,6 +13,7 @@
 #include "client/gameData/career/shiTuZhiLvData.h"
 #include "client/gameData/chat/chatData.h"
 #include "client/gameData/gameDataManager.h"
+#include "client/gameData/welfare/shopRules.h"
 #include "client/gameData/itemData.h"
 #include "client/gameData/mail/mailData.h"
 #include "client/message/item/itemMsgs.h"
@@ -132,17 +133,11 @@ PreLoadList MainCityScene::getPreLoadRes() {
 
 void MainCityScene::applyShopRedDots(const std::vector<p_shopItem>& shops) {
     GameDataManager& store = gameDataManager.get();
-    store.isShopDanPinRedDotTips = false;
-    store.isShopLiBaoRedDotTips = false;
-    std::string danpin;
-    std::string libao;
-    for (const p_shopItem& shop : shops) {
-        if (shop.type == 1) danpin += std::to_string(shop.sid) + ",";
-        if (shop.type == 2) libao += std::to_string(shop.sid) + ",";
-    }
-    const std::string id = std::to_string(store.getId());
-    if (danpin != host::localStore->GetString("shop_danpin_" + id)) store.isShopDanPinRedDotTips = true;
-    if (libao != host::localStore->GetString("shop_libao_" + id)) store.isShopLiBaoRedDotTips = true;
+    // The same texts the shop window stores when it marks the goods as seen.
+    store.isShopDanPinRedDotTips =
+        shopRules::redDotText(shops, 1) != host::localStore->GetString(shopRules::danPinKey(store.getId()));
+    store.isShopLiBaoRedDotTips =
+        shopRules::redDotText(shops, 2) != host::localStore->GetString(shopRules::liBaoKey(store.getId()));
 }
 
 void MainCityScene::handlePreLoad() {

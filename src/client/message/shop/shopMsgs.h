@@ -1,12 +1,19 @@
 #pragma once
-// The goods record and the goods-list reply of block 7800. The client only reads them; the
-// server owns every entry, so the client keeps no shop table of its own.
+// The goods record and the replies of block 7800, the shop block: the goods list (command 1,
+// whose request the main-city preload builds), the purchase by buy text (command 2) and the
+// one-key buy (command 5). The client only reads the goods; the server owns every entry, so the
+// client keeps no shop table of its own.
 
 #include "client/message/MsgData.h"
+#include "client/message/ProtocolManager.h"
+#include "client/message/records/p_award.h"
+#include "platform/engine/Context.h"
 #include "platform/host/ByteBuffer.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace game {
@@ -34,5 +41,28 @@ struct sc_GET_INFO : MsgData {  // 7801
     std::vector<p_shopItem> shops;
     bool visitFields(FieldVisitor& v) const override;
 };
+
+struct sc_BUY : MsgData {};             // 7802: the result alone
+struct sc_shop_ONE_KEY_BUY : MsgData {  // 7805
+    p_award award;
+    void toJson(nlohmann::json& out) const override;
+};
+
+inline constexpr int kShopBlock = 7800;
+
+struct ShopRequestModules {
+    RequestModule message_cs_BUY{kShopBlock, "message_cs_BUY", 0, {}};
+    RequestModule message_cs_shop_ONE_KEY_BUY{kShopBlock, "message_cs_shop_ONE_KEY_BUY", 0, {}};
+};
+inline constexpr engine::Singleton<ShopRequestModules> shopRequests{};
+
+// Starts a request of a shop block: the command, then the buy text when one is given (logged as
+// buyInfo). The activity shops build theirs with it too.
+BuiltRequest buildShopRequest(RequestModule& module, int type, std::optional<std::string_view> buyInfo);
+
+// Command 2: buyInfo is "sid,count[,sid,count...]" (decimal, no spaces, no trailing comma).
+BuiltRequest cs_BUY(int type, std::string_view buyInfo);
+// Command 5: nothing follows the command; the server decides what is bought.
+BuiltRequest cs_shop_ONE_KEY_BUY(int type);
 
 }  // namespace game

@@ -1,0 +1,315 @@
+#include "WelfareReplies.h"
+
+#include "Records.h"
+#include "World.h"
+
+#include <algorithm>
+#include <ctime>
+
+namespace sandbox {
+
+namespace {
+
+constexpr std::int16_t kSignedAlready = 9201;    // today's sign is done
+constexpr std::int16_t kNothingToMakeUp = 9202;  // no missed day up to today, or not signed today
+constexpr std::int16_t kNoExtraReward = 9203;    // no cumulative reward reached and unclaimed
+constexpr std::int16_t kNotYet = 9204;           // next-day reward before its moment, or taken
+constexpr std::int16_t kSoldOut = 9205;          // a goods entry has fewer purchases left
+constexpr std::int16_t kBadBuyText = 9206;       // a buy text that names no goods or no count
+
+constexpr std::int16_t kMonthSigns = 10005, kLastExtra = 10006, kTotalSigns = 10010, kMakeUps = 12002,
+                       kSecondDay = 10033;
+constexpr std::int16_t kSignedToday = 14;  // daily
+// The counts of the cumulative rewards (t_global 97) and the prize each gives here.
+constexpr std::int32_t kExtraCounts[] = {3, 7, 15, 25};
+
+bool complete(const host::ByteBuffer& b) {
+    return !b.failed() && b.remaining() == 0;
+}
+
+std::int32_t state(const Role& role, std::int16_t key) {
+    auto it = role.states.find(key);
+    return it == role.states.end() ? 0 : it->second;
+}
+
+Bytes statePush(std::int32_t key, std::int32_t value) {
+    host::ByteBuffer b = beginPush(30014);
+    b.WriteInt(key);
+    b.WriteInt(value);
+    return b.bytes();
+}
+
+Bytes itemPush(const std::vector<std::pair<std::int32_t, std::int32_t>>& gains) {
+    host::ByteBuffer b = beginPush(30006);
+    b.WriteBoolean(true);
+    b.WriteShort(static_cast<std::int16_t>(gains.size()));
+    for (auto [sid, num] : gains) {
+        b.WriteInt(sid);
+        b.WriteInt(num);
+    }
+    return b.bytes();
+}
+
+void setState(Role& role, std::int16_t key, std::int32_t value, std::vector<Bytes>& pushes) {
+    role.states[key] = value;
+    pushes.push_back(statePush(key, value));
+}
+
+std::tm utcOf(std::int64_t ms) {
+    const std::time_t s = static_cast<std::time_t>(ms / 1000);
+    std::tm t{};
+    gmtime_r(&s, &t);
+    return t;
+}
+
+// The role's first day ends at midnight (UTC, the sandbox's clock) after its creation.
+std::int64_t secondDayMs(std::int64_t createMs) {
+    return (createMs / 86'400'000 + 1) * 86'400'000;
+}
+
+std::vector<WelfareReplies::Goods> startingGoods() {
+    return {
+        {101, {1001, 1}, 99, -1, -1, "", 10.0F, 10.0F, 1, 0, "商城", 0},
+        {102, {1002, 10}, 20, -1, -1, "", 88.5F, 100.0F, 1, 2, "商城", 0},
+        {103, {1001, 5}, 9, -1, -1, "", 45.0F, 50.0F, 1, 0, "商城", 0},
+        {201, {1001, 5, 1002, 2}, 1, 1'798'243'200, 1'798'848'000, "新春礼包", 68.0F, 168.0F, 2, 0, "GM1", 1},
+        {202, {1003, 1}, 3, -1, -1, "周末特惠", 30.0F, 60.0F, 2, 1, "GM1", 1},
+        {301, {1001, 2}, 12, -1, -1, "", 18.0F, 20.0F, 1, 1, "GM1", 0},
+    };
+}
+
+void writeGoods(host::ByteBuffer& out, const WelfareReplies::Goods& g) {
+    out.WriteInt(g.sid);
+    out.WriteShort(static_cast<std::int16_t>(g.items.size()));
+    for (std::int32_t v : g.items) out.WriteInt(v);
+    out.WriteInt(g.countRemain);
+    out.WriteInt(g.startTime);
+    out.WriteInt(g.endTime);
+    out.WriteUTF(g.name);
+    out.WriteShort(3);  // gold
+    out.WriteFloat(g.price);
+    out.WriteFloat(g.originalPrice);
+    out.WriteByte(g.type);
+    out.WriteShort(g.minVipLevel);
+    out.WriteUTF(g.bigType);
+    out.WriteInt(g.gmLevel);
+}
+
+// "sid,count[,sid,count...]": the pairs, or nothing when the text is not that form.
+std::optional<std::vector<std::pair<std::int32_t, std::int32_t>>> parseBuyText(const std::string& text) {
+    std::vector<std::int64_t> numbers;
+    std::size_t i = 0;
+    while (i <= text.size()) {
+        const std::size_t comma = text.find(',', i);
+        const std::string piece = text.substr(i, comma == std::string::npos ? std::string::npos : comma - i);
+        if (piece.empty() || piece.size() > 9 ||
+            !std::all_of(piece.begin(), piece.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return std::nullopt;
+        numbers.push_back(std::stoll(piece));
+        if (comma == std::string::npos) break;
+        i = comma + 1;
+    }
+    if (numbers.empty() || numbers.size() % 2 != 0) return std::nullopt;
+    std::vector<std::pair<std::int32_t, std::int32_t>> out;
+    for (std::size_t k = 0; k < numbers.size(); k += 2) {
+        if (numbers[k + 1] <= 0) return std::nullopt;
+        out.emplace_back(static_cast<std::int32_t>(numbers[k]), static_cast<std::int32_t>(numbers[k + 1]));
+    }
+    return out;
+}
+
+}  // namespace
+
+bool WelfareReplies::serves(int block, int command) {
+    switch (block * 100 + command) {
+        case 7600 * 100 + 3:
+        case 7600 * 100 + 9:
+        case 7600 * 100 + 10:
+        case 7800 * 100 + 1:
+        case 7800 * 100 + 2:
+        case 7800 * 100 + 5:
+        case 8200 * 100 + 1:
+        case 8200 * 100 + 2:
+        case 8300 * 100 + 1:
+        case 8300 * 100 + 2:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void WelfareReplies::newDay(Role& role, std::int64_t nowMs) {
+    const std::int64_t today = nowMs / 86'400'000;
+    if (role.statesDay == today) return;
+    if (role.statesDay != 0) {
+        role.dailyStates.clear();
+        const std::tm before = utcOf(role.statesDay * 86'400'000);
+        const std::tm now = utcOf(nowMs);
+        if (before.tm_mon != now.tm_mon || before.tm_year != now.tm_year)
+            for (std::int16_t key : {kMonthSigns, kLastExtra, kMakeUps}) role.states.erase(key);
+    }
+    role.statesDay = today;
+}
+
+std::vector<WelfareReplies::Goods>& WelfareReplies::shopOf(const std::string& accountId) {
+    auto it = shops_.find(accountId);
+    if (it == shops_.end()) it = shops_.emplace(accountId, startingGoods()).first;
+    return it->second;
+}
+
+std::optional<Bytes> WelfareReplies::answer(const std::string& accountId, Role& role, Request& r,
+                                            std::int64_t nowMs, std::vector<Bytes>& pushes) {
+    if (!serves(r.block, r.command)) return std::nullopt;
+    newDay(role, nowMs);
+    const int key = r.block * 100 + r.command;
+    const int today = utcOf(nowMs).tm_mday;
+
+    if (key == 7600 * 100 + 3) {
+        const bool repair = r.fields.ReadBoolean();
+        if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+        const bool signedToday = role.dailyStates.count(kSignedToday) != 0;
+        const std::int32_t signs = state(role, kMonthSigns);
+        if (!repair && signedToday) return beginReply(r, kSignedAlready).bytes();
+        if (repair && (!signedToday || signs + 1 > today)) return beginReply(r, kNothingToMakeUp).bytes();
+        if (!repair) role.dailyStates[kSignedToday] = 1;
+        if (repair) setState(role, kMakeUps, state(role, kMakeUps) + 1, pushes);
+        setState(role, kMonthSigns, signs + 1, pushes);
+        setState(role, kTotalSigns, state(role, kTotalSigns) + 1, pushes);
+        pushes.push_back(itemPush({{1001, 1}}));
+        host::ByteBuffer out = beginReply(r, result::kOk);
+        writeAward(out, 20'000, 20, {1001, 1});
+        // Even days give VIP players the doubled part.
+        const bool doubled = (signs + 1) % 2 == 0;
+        out.WriteShort(doubled ? 1 : 0);
+        if (doubled) writeAward(out, 20'000, 0, {});
+        return out.bytes();
+    }
+    if (key == 7600 * 100 + 10) {
+        if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+        const std::int32_t signs = state(role, kMonthSigns);
+        const std::int32_t last = state(role, kLastExtra);
+        for (std::int32_t count : kExtraCounts) {
+            if (count > signs || count <= last) continue;
+            setState(role, kLastExtra, count, pushes);
+            pushes.push_back(itemPush({{1002, 2}}));
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            writeAward(out, 100'000, 50, {1002, 2});
+            out.WriteShort(0);
+            return out.bytes();
+        }
+        return beginReply(r, kNoExtraReward).bytes();
+    }
+    if (key == 7600 * 100 + 9) {
+        if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+        if (role.states.count(kSecondDay) || nowMs < secondDayMs(role.createTimeMs))
+            return beginReply(r, kNotYet).bytes();
+        setState(role, kSecondDay, 1, pushes);
+        host::ByteBuffer out = beginReply(r, result::kOk);
+        writeAward(out, 500'000, 200, {});
+        return out.bytes();
+    }
+
+    std::vector<Goods>& goods = shopOf(accountId);
+    if (key == 7800 * 100 + 1) {
+        if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+        host::ByteBuffer out = beginReply(r, result::kOk);
+        out.WriteShort(static_cast<std::int16_t>(goods.size()));
+        for (const Goods& g : goods) writeGoods(out, g);
+        return out.bytes();
+    }
+    if (key == 7800 * 100 + 2) {
+        const std::string text = r.fields.ReadUTF();
+        if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+        const auto pairs = parseBuyText(text);
+        if (!pairs) return beginReply(r, kBadBuyText).bytes();
+        // All or nothing: every entry is checked before any count changes.
+        for (auto [sid, count] : *pairs) {
+            auto it = std::find_if(goods.begin(), goods.end(),
+                                   [sid = sid](const Goods& g) { return g.sid == sid; });
+            if (it == goods.end()) return beginReply(r, kBadBuyText).bytes();
+            if (it->countRemain < count) return beginReply(r, kSoldOut).bytes();
+        }
+        std::vector<std::pair<std::int32_t, std::int32_t>> gains;
+        for (auto [sid, count] : *pairs) {
+            auto it = std::find_if(goods.begin(), goods.end(),
+                                   [sid = sid](const Goods& g) { return g.sid == sid; });
+            it->countRemain -= count;
+            for (std::size_t k = 0; k + 1 < it->items.size(); k += 2)
+                gains.emplace_back(it->items[k], it->items[k + 1] * count);
+        }
+        pushes.push_back(itemPush(gains));
+        return beginReply(r, result::kOk).bytes();
+    }
+    if (key == 7800 * 100 + 5) {
+        if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+        // Buys one of every single good still in stock.
+        std::vector<std::int32_t> items;
+        std::vector<std::pair<std::int32_t, std::int32_t>> gains;
+        for (Goods& g : goods) {
+            if (g.type != 1 || g.countRemain <= 0 || g.items.size() < 2) continue;
+            --g.countRemain;
+            items.push_back(g.items[0]);
+            items.push_back(g.items[1]);
+            gains.emplace_back(g.items[0], g.items[1]);
+        }
+        if (gains.empty()) return beginReply(r, kSoldOut).bytes();
+        pushes.push_back(itemPush(gains));
+        host::ByteBuffer out = beginReply(r, result::kOk);
+        writeAward(out, 0, 0, items);
+        return out.bytes();
+    }
+    if (key == 8200 * 100 + 1) {
+        if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+        host::ByteBuffer out = beginReply(r, result::kOk);
+        out.WriteShort(2);
+        auto mall = [&](std::int32_t sid, std::int32_t item, std::int32_t count, std::int16_t currency,
+                        std::int64_t price, std::int8_t type) {
+            out.WriteInt(sid);
+            out.WriteShort(2);
+            out.WriteInt(item);
+            out.WriteInt(count);
+            out.WriteInt(5);   // countRemain
+            out.WriteInt(-1);  // startTime
+            out.WriteInt(-1);  // endTime
+            out.WriteUTF("");
+            out.WriteShort(currency);
+            out.WriteLong(price);
+            out.WriteLong(price * 2);
+            out.WriteByte(type);
+            out.WriteShort(0);
+        };
+        mall(1, 1001, 3, 7402, 120, 0);
+        mall(2, 1003, 1, 3, 5'000'000'000, 4);
+        return out.bytes();
+    }
+    if (key == 8300 * 100 + 1) {
+        if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+        host::ByteBuffer out = beginReply(r, result::kOk);
+        out.WriteShort(2);
+        auto entry = [&](std::int32_t sid, std::int16_t states, std::int32_t pay, std::int32_t payId) {
+            out.WriteInt(sid);
+            out.WriteShort(2);
+            out.WriteInt(1002);
+            out.WriteInt(10);
+            out.WriteShort(3);  // countRemain
+            out.WriteUTF("无限资源");
+            out.WriteShort(3);
+            out.WriteLong(300);
+            out.WriteByte(0);
+            out.WriteInt(pay);
+            out.WriteInt(payId);
+            out.WriteShort(states);
+        };
+        entry(1, 1, 600, 1);
+        entry(2, 0, 3000, 2);
+        return out.bytes();
+    }
+    // 8200/2 and 8300/2: the buy text of one entry.
+    const std::string text = r.fields.ReadUTF();
+    if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+    const auto pairs = parseBuyText(text);
+    if (!pairs || pairs->size() != 1) return beginReply(r, kBadBuyText).bytes();
+    return beginReply(r, result::kOk).bytes();
+}
+
+}  // namespace sandbox
