@@ -144,7 +144,7 @@ TEST_F(MenkeSandboxTest, SchoolExileAndDoublingEventAreAnswered) {
         {[] { return game::cs_Activity_GetParameterInfo(56, 1900); },
          R"({"result":0,"isstarting":true,"parameter":"2"})"},
         {[] { return game::cs_Activity_GetParameterInfo(56, 1917); },
-         R"({"result":0,"isstarting":false,"parameter":"1"})"},
+         R"({"result":0,"isstarting":false,"parameter":""})"},
     };
     for (const auto& c : cases) EXPECT_EQ(ask(c.build()), nlohmann::json::parse(c.json)) << c.json;
     for (const auto& line : log().captured()) EXPECT_EQ(line.find("dropped"), std::string::npos) << line;

@@ -10,11 +10,12 @@
 
 namespace game {
 
-void sc_Activity_GetParameterInfo::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    if (result != 0) return;
-    out["isstarting"] = isstarting;
-    out["parameter"] = parameter;
+bool sc_Activity_GetParameterInfo::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    if (result != 0) return true;
+    v("isstarting", isstarting);
+    v("parameter", parameter);
+    return true;
 }
 
 namespace {

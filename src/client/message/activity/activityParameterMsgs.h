@@ -16,7 +16,7 @@ namespace game {
 struct sc_Activity_GetParameterInfo : MsgData {  // 1856
     bool isstarting = false;                     // the event runs now
     std::string parameter;                       // the multiplier as text
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 struct ActivityParameterRequestModules {

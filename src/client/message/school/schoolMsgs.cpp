@@ -18,11 +18,11 @@ p_student p_student_read(host::ByteBuffer& b) {
     return r;
 }
 
-void p_student::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["sid"] = sid;
-    out["pos"] = pos;
-    out["countdown"] = countdown;
+bool p_student::visitFields(FieldVisitor& v) const {
+    v("sid", sid);
+    v("pos", pos);
+    v("countdown", countdown);
+    return true;
 }
 
 p_student_exp p_student_exp_read(host::ByteBuffer& b) {
@@ -33,35 +33,39 @@ p_student_exp p_student_exp_read(host::ByteBuffer& b) {
     return r;
 }
 
-void p_student_exp::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["sid"] = sid;
-    out["bookexp"] = bookexp;
-    out["skillexp"] = skillexp;
+bool p_student_exp::visitFields(FieldVisitor& v) const {
+    v("sid", sid);
+    v("bookexp", bookexp);
+    v("skillexp", skillexp);
+    return true;
 }
 
-void sc_School_GetList::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    if (result != 0) return;
-    out["seatcount"] = seatcount;
-    out["students"] = recordJson::list(students);
+bool sc_School_GetList::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    if (result != 0) return true;
+    v("seatcount", seatcount);
+    v("students", students);
+    return true;
 }
 
-void sc_School_BuySeat::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    if (result == 0) out["seatcount"] = seatcount;
+bool sc_School_BuySeat::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    if (result == 0) v("seatcount", seatcount);
+    return true;
 }
 
-void sc_School_StudyFinish::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    if (result != 0) return;
-    out["bookexp"] = bookexp;
-    out["skillexp"] = skillexp;
+bool sc_School_StudyFinish::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    if (result != 0) return true;
+    v("bookexp", bookexp);
+    v("skillexp", skillexp);
+    return true;
 }
 
-void sc_School_OneKeyFinish::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    if (result == 0) out["studentids"] = recordJson::list(studentids);
+bool sc_School_OneKeyFinish::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    if (result == 0) v("studentids", studentids);
+    return true;
 }
 
 namespace {

@@ -17,7 +17,7 @@ struct p_student : MsgRecord {
     std::int16_t sid = 0;        // the retainer
     std::int16_t pos = 0;        // its seat, from 0
     std::int32_t countdown = 0;  // seconds of study left when the reply was made
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 p_student p_student_read(host::ByteBuffer& buffer);
 
@@ -26,28 +26,28 @@ struct p_student_exp : MsgRecord {
     std::int16_t sid = 0;
     std::int64_t bookexp = 0;
     std::int64_t skillexp = 0;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 p_student_exp p_student_exp_read(host::ByteBuffer& buffer);
 
 struct sc_School_GetList : MsgData {  // 1201
     std::int16_t seatcount = 0;       // seats owned
     std::vector<p_student> students;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 struct sc_School_BuySeat : MsgData {  // 1202
     std::int16_t seatcount = 0;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 struct sc_School_AddStudent : MsgData {};  // 1203
 struct sc_School_StudyFinish : MsgData {   // 1204
     std::int64_t bookexp = 0;
     std::int64_t skillexp = 0;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 struct sc_School_OneKeyFinish : MsgData {  // 1205
     std::vector<p_student_exp> studentids;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 struct SchoolRequestModules {

@@ -41,42 +41,44 @@ p_zy_shopItem1 p_zy_shopItem_read1(host::ByteBuffer& b) {
     return r;
 }
 
-void p_zy_shopItem::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["sid"] = sid;
-    out["items"] = items;
-    out["countRemain"] = countRemain;
-    out["startTime"] = startTime;
-    out["endTime"] = endTime;
-    out["name"] = name;
-    out["currencyType"] = currencyType;
-    out["price"] = price;
-    out["originalPrice"] = originalPrice;
-    out["type"] = type;
-    out["minVipLevel"] = minVipLevel;
+bool p_zy_shopItem::visitFields(FieldVisitor& v) const {
+    v("sid", sid);
+    v("items", items);
+    v("countRemain", countRemain);
+    v("startTime", startTime);
+    v("endTime", endTime);
+    v("name", name);
+    v("currencyType", currencyType);
+    v("price", price);
+    v("originalPrice", originalPrice);
+    v("type", type);
+    v("minVipLevel", minVipLevel);
+    return true;
 }
 
-void p_zy_shopItem1::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["sid"] = sid;
-    out["items"] = items;
-    out["countRemain"] = countRemain;
-    out["name"] = name;
-    out["currencyType"] = currencyType;
-    out["price"] = price;
-    out["type"] = type;
-    out["pay"] = pay;
-    out["payId"] = payId;
-    out["states"] = states;
+bool p_zy_shopItem1::visitFields(FieldVisitor& v) const {
+    v("sid", sid);
+    v("items", items);
+    v("countRemain", countRemain);
+    v("name", name);
+    v("currencyType", currencyType);
+    v("price", price);
+    v("type", type);
+    v("pay", pay);
+    v("payId", payId);
+    v("states", states);
+    return true;
 }
 
-void sc_zy_shop_GET_INFO::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    if (result == 0) out["shops"] = recordJson::list(shops);
+bool sc_zy_shop_GET_INFO::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    if (result == 0) v("shops", shops);
+    return true;
 }
-void sc_zy_shop_active::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    if (result == 0) out["shops"] = recordJson::list(shops);
+bool sc_zy_shop_active::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    if (result == 0) v("shops", shops);
+    return true;
 }
 
 namespace {

@@ -33,7 +33,7 @@ struct p_zy_shopItem : MsgRecord {
     std::int64_t originalPrice = 0;  // unused
     std::int8_t type = 0;            // 4 VIP goods
     std::int16_t minVipLevel = 0;    // unused
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 p_zy_shopItem p_zy_shopItem_read(host::ByteBuffer& buffer);
 
@@ -49,18 +49,18 @@ struct p_zy_shopItem1 : MsgRecord {
     std::int32_t pay = 0;     // the unlocking recharge in fen
     std::int32_t payId = 0;   // the recharge product that unlocks
     std::int16_t states = 0;  // 1 open, 0 locked
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 p_zy_shopItem1 p_zy_shopItem_read1(host::ByteBuffer& buffer);
 
 struct sc_zy_shop_GET_INFO : MsgData {  // 8201
     std::vector<p_zy_shopItem> shops;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 struct sc_zy_shop_BUY : MsgData {};   // 8202
 struct sc_zy_shop_active : MsgData {  // 8301
     std::vector<p_zy_shopItem1> shops;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 struct sc_zy_shop_active_BUY : MsgData {};  // 8302
 
