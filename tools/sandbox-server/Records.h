@@ -31,7 +31,7 @@ inline constexpr std::int32_t kAffairsCooldown = 1800;  // seconds
 // The player snapshot, every field in wire order. serverTimeSeconds is written as the record's
 // server clock, which the client takes as whole seconds.
 void writePlayerRecord(host::ByteBuffer& out, const Account& account, const Role& role,
-                       std::int64_t serverTimeSeconds);
+                       std::int64_t serverTimeSeconds, const MenkeReplies& retainers);
 
 // Writes the fields of the fixed result-0 reply to (block, command); false when the sandbox has
 // no fixed reply for it. Block 7200 command 2 and the lists of PreloadLists.h are not here.

@@ -116,7 +116,7 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
             out.reply = std::move(reply);
             return out;
         }
-        if (std::optional<Bytes> reply = menkeReply(r)) {
+        if (std::optional<Bytes> reply = menke_.answer(session.accountId, r)) {
             out.reply = std::move(reply);
             return out;
         }
@@ -329,7 +329,7 @@ Account* World::accountOfToken(const std::string& token) {
 
 Bytes World::playerReply(const Request& r, const Account& account) const {
     host::ByteBuffer out = beginReply(r, result::kOk);
-    writePlayerRecord(out, account, *account.role, clock_() / 1000);
+    writePlayerRecord(out, account, *account.role, clock_() / 1000, menke_);
     return out.bytes();
 }
 

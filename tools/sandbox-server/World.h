@@ -3,6 +3,7 @@
 // nothing of sockets; the server hands it one request body and a connection's login state and
 // sends back whatever it answers. Everything lives in memory for the server's lifetime.
 
+#include "MenkeReplies.h"
 #include "Protocol.h"
 #include "TaskReplies.h"
 
@@ -97,7 +98,8 @@ private:
     std::set<int> silent_;
     std::map<int, long> received_;  // requests per block
     std::array<bool, 7> redDots_{};
-    TaskReplies tasks_;  // task and achievement progress by account
+    TaskReplies tasks_;   // task and achievement progress by account
+    MenkeReplies menke_;  // retainers by account
     std::int64_t nextRoleId_ = 100001;
     std::uint64_t tokenState_ = 0;
 };

@@ -1,0 +1,52 @@
+#include "client/ui/menke/menkeWidgets.h"
+
+#include "client/common/TextFormat.h"
+#include "client/ui/mainCity/mainCityWidgets.h"
+
+namespace game::menkeWidgets {
+
+bool setShown(UIBase& window, std::string_view path, bool shown) {
+    return mainCityWidgets::setShown(window, path, shown);
+}
+
+void setText(UIBase& window, std::string_view path, const std::string& text) {
+    mainCityWidgets::setText(window, path, text);
+}
+
+void setCellShown(engine::GameObject* cell, std::string_view path, bool shown) {
+    if (engine::GameObject* o = cell ? cell->find(path) : nullptr) o->setActive(shown);
+}
+
+void setCellText(engine::GameObject* cell, std::string_view path, const std::string& text) {
+    engine::GameObject* o = cell ? cell->find(path) : nullptr;
+    if (auto* t = o ? o->getComponent<engine::Text>() : nullptr) t->text = text;
+}
+
+namespace {
+engine::Image* imageAt(UIBase& window, engine::GameObject* base, std::string_view path) {
+    return base ? window.getCom<engine::Image>(path, base) : window.getCom<engine::Image>(path);
+}
+}  // namespace
+
+void setLargeImage(UIBase& window, engine::GameObject* base, std::string_view path, const std::string& name) {
+    engine::Image* img = imageAt(window, base, path);
+    if (!img) return;
+    if (name.empty()) {
+        img->sprite.clear();
+        return;
+    }
+    if (window.loadLargeImg(name)) img->sprite = name;
+}
+
+void setSprite(UIBase& window, engine::GameObject* base, std::string_view path, const std::string& atlas,
+               const std::string& sprite) {
+    engine::Image* img = imageAt(window, base, path);
+    if (!img) return;
+    if (window.loadSprite(atlas, sprite)) img->sprite = sprite;
+}
+
+std::string percentText(double hundredths) {
+    return numberToText(hundredths / 100);
+}
+
+}  // namespace game::menkeWidgets
