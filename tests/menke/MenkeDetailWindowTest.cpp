@@ -337,5 +337,55 @@ TEST_F(MenkeDetailTest, TheMainTaskOpensTheDetailOfItsRetainer) {
     EXPECT_EQ(game::mainTaskDetailArgs(4242).index, 1) << "a retainer not held stands at 1";
 }
 
+TEST_F(MenkeDetailTest, TheAwakeningStuntAndDivineWeaponEntriesOpenTheirWindows) {
+    menke(1101).star = 10;
+    auto w = open1101();
+    EXPECT_EQ(text(*w, "nodePortrait/imgJuexingLv/txtLv"), "十觉");
+    EXPECT_FALSE(shown(*w, "nodePortrait/btnJuexing/imgRed")) << "no awakening past ten";
+    ASSERT_TRUE(tap(*w, "nodePortrait/btnJuexing"));
+    const std::vector<itemui::Opened> juexing = openedOf("UIJuexing");
+    ASSERT_EQ(juexing.size(), 1u);
+    const auto* args = std::any_cast<game::MenkeJuexingArgs>(&juexing[0].args.at(0));
+    ASSERT_NE(args, nullptr);
+    EXPECT_EQ(args->lv, 10);
+    EXPECT_EQ(args->menkeid, 1101);
+
+    ASSERT_TRUE(tap(*w, "nodePortrait/btnJueji"));
+    EXPECT_EQ(lastInts(3200, 1, 1), std::vector<std::int32_t>{1101});
+    reply(3200, 1, [](host::ByteBuffer& b) {
+        b.WriteShort(1);
+        for (std::int32_t v : {1, 100, 12, 2}) b.WriteInt(v);
+    });
+    const std::vector<itemui::Opened> jueji = openedOf("UIJueji");
+    ASSERT_EQ(jueji.size(), 1u);
+    const auto* stunts = std::any_cast<game::MenkeJuejiArgs>(&jueji[0].args.at(0));
+    ASSERT_NE(stunts, nullptr);
+    ASSERT_EQ(stunts->data.size(), 1u);
+    EXPECT_EQ(stunts->data[0].stuntsid, 100);
+    EXPECT_EQ(stunts->menkeid, 1101);
+
+    // Weapon 1001 is 1101's and not owned.
+    const std::string weapon = "nodePortrait/btnShenBin/";
+    EXPECT_TRUE(w->getCom<engine::Image>(weapon + "imgIcon")->color == engine::Color::black());
+    EXPECT_EQ(w->getCom<engine::Image>(weapon + "imgKuang")->sprite, "item_box001");
+    EXPECT_EQ(text(*w, weapon + "txtName"), "未获得");
+    ASSERT_TRUE(tap(*w, "nodePortrait/btnShenBin"));
+    const std::vector<itemui::Opened> tips = openedOf("UIShengBinNoGetTips");
+    ASSERT_EQ(tips.size(), 1u);
+    EXPECT_EQ(std::any_cast<std::int64_t>(tips[0].args.at(0)), 1001);
+}
+
+TEST_F(MenkeDetailTest, BelowLevelFiftyTheAwakeningAndBelowSixtyTheStuntsStayShut) {
+    game::gameDataManager->playerInfo.level = 49;
+    auto w = open1101();
+    EXPECT_FALSE(shown(*w, "nodePortrait/imgJuexingLv")) << "awakening level 0";
+    ASSERT_TRUE(tap(*w, "nodePortrait/btnJuexing"));
+    EXPECT_EQ(lastToast(), "主角等级达到50级后开启觉醒");
+    EXPECT_TRUE(openedOf("UIJuexing").empty());
+    ASSERT_TRUE(tap(*w, "nodePortrait/btnJueji"));
+    EXPECT_EQ(sentOf(3200, 1), 0u);
+    EXPECT_EQ(lastToast(), "<color=#FF4B4B>达到条件后开启");
+}
+
 }  // namespace
 }  // namespace menketest
