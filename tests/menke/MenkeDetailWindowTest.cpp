@@ -387,5 +387,27 @@ TEST_F(MenkeDetailTest, BelowLevelFiftyTheAwakeningAndBelowSixtyTheStuntsStayShu
     EXPECT_EQ(lastToast(), "<color=#FF4B4B>达到条件后开启");
 }
 
+TEST_F(MenkeDetailTest, TheTabDotsFollowTheRetainersRedFlagsAndTheBag) {
+    auto w = open1101();
+    auto dot = [&](const char* tab) { return shown(*w, std::string("nodeTabs/tabs/") + tab + "/imgRed"); };
+    EXPECT_FALSE(dot("tabHalo"));
+    EXPECT_FALSE(dot("tabSkill"));
+    EXPECT_FALSE(dot("tabBook"));
+    // The experience push brings book and skill experience.
+    menke(1101).exp_book = 1000;
+    menke(1101).exp_skill = 100000;
+    menke(1101).refreshRed();
+    game::eventMgr->broadcastEvent(game::EventType::RefreshMenkeInfo);
+    EXPECT_TRUE(dot("tabBook"));
+    EXPECT_TRUE(dot("tabSkill"));
+    EXPECT_FALSE(dot("tabHalo"));
+    load({item(5703, 10)});  // the halo item arrives; the model recomputes its flags
+    menke(1101).refreshRed();
+    game::eventMgr->broadcastEvent(game::EventType::RefreshPlayerItems);
+    EXPECT_TRUE(dot("tabHalo"));
+    EXPECT_FALSE(dot("tabFetter")) << "the bonds dot never shows";
+    EXPECT_FALSE(dot("tabSkin")) << "no skin dot is computed";
+}
+
 }  // namespace
 }  // namespace menketest

@@ -65,6 +65,7 @@ void UIMenkeDetail::start(const OpenArgs& args) {
     setText(*this, std::string(kToggle) + "/txtName", lang(30837));
     setText(*this, "nodeTabs/pageXiulian/txtTitle", lang(36029));
 
+    addClickByPath("nodeTop/btnClose", &UIMenkeDetail::onClickClose);
     const auto* record = args.empty() ? nullptr : std::any_cast<MenkeDetailArgs>(&args[0]);
     if (!record || !record->menke) {
         gameTools::logError("UIMenkeDetail: opened without a retainer");
@@ -79,8 +80,8 @@ void UIMenkeDetail::start(const OpenArgs& args) {
     // 5. the voice, once per opening
     if (!m_menke->sounds.empty()) audioMgr->playSound(m_menke->sounds, true);
 
-    // 6. controls
-    addClickByPath("nodeTop/btnClose", &UIMenkeDetail::onClickClose);
+    // 6. controls (the close button is bound first, so even a window opened without a retainer
+    // can be closed)
     addClickByPath("nodeTop/btnTips", &UIMenkeDetail::onClickTips);
     addClickByPath("nodePortrait/btnLeft", &UIMenkeDetail::onClickLeft);
     addClickByPath("nodePortrait/btnRight", &UIMenkeDetail::onClickRight);
@@ -177,7 +178,7 @@ void UIMenkeDetail::refreshMoney() {
 void UIMenkeDetail::refreshTitle() {
     if (!m_menke || !isOpen()) return;
     const bool lowest = m_menke->titleIcon == "1";
-    setShown(*this, "nodeAttr/imgTitle", !lowest);
+    setShown(*this, "nodeAttr/imgTitle", !lowest && !m_skinView);
     if (!lowest)
         menkeWidgets::setSprite(*this, nullptr, "nodeAttr/imgTitle", m_menke->titleIcon_atlas,
                                 m_menke->titleIcon);
