@@ -100,6 +100,35 @@ TEST_F(MenkeDetailTest, ALevelUpHoldsTheSkinsTabUntilItsBarAnimationEnds) {
     EXPECT_EQ(w->selectedTab(), game::UIMenkeDetail::kSkin);
 }
 
+TEST_F(MenkeDetailTest, ALevelUpReplyRaisesTheRetainerItWasSentFor) {
+    auto w = open1101();
+    ASSERT_TRUE(tap(*w, kLevelUp));
+    ASSERT_TRUE(tap(*w, "nodePortrait/btnRight"));  // paging stays allowed
+    EXPECT_EQ(w->menke()->sid, 1102);
+    levelUpReply(7, 1, 70, 0);
+    EXPECT_EQ(menke(1101).level, 70);
+    EXPECT_EQ(menke(1102).level, 20);
+    frames(40);
+    EXPECT_EQ(text(*w, "nodeAttr/txtLevel"), "20") << "the page shows 1102";
+
+    // Closed during the bar animation: its events still go out.
+    ASSERT_TRUE(tap(*w, kLevelUp));
+    levelUpReply(7, 1, 21, 0);
+    const int before = levelUps;
+    game::uiMgr->closeUIConfig("UIMenkeDetail");
+    frame();
+    EXPECT_EQ(levelUps, before + 1);
+    w = openDetail({1101, 1102, 1103}, 2);
+
+    // Closed before the reply: the model still takes it.
+    ASSERT_TRUE(tap(*w, kLevelUp));
+    game::uiMgr->closeUIConfig("UIMenkeDetail");
+    frame();
+    levelUpReply(7, 1, 30, 0);
+    EXPECT_EQ(menke(1102).level, 30);
+    EXPECT_EQ(menke(1102).maxlevel, 100);
+}
+
 TEST_F(MenkeDetailTest, SilverDecidesBetweenThePromptAndTheRequest) {
     game::gameDataManager->playerInfo.money = 0;
     auto w = open1101();

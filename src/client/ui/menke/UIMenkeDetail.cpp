@@ -122,7 +122,8 @@ void UIMenkeDetail::start(const OpenArgs& args) {
 }
 
 void UIMenkeDetail::onClear() {
-    if (m_barTween) engine::tweens->kill(m_barTween);
+    // A level-up still animating ends at once, so its events still reach the other windows.
+    if (m_barTween) engine::tweens->kill(m_barTween, true);
     m_boxes.clear();
     audioMgr->destroyAllSounds();
 }
