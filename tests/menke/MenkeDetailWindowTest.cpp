@@ -6,6 +6,7 @@
 
 #include "client/common/systemOpen.h"
 #include "client/dataConfig/tables.h"
+#include "client/gameData/menke/menkeFetters.h"
 #include "client/gameData/task/taskStore.h"
 #include "client/ui/menke/menkeOpenArgs.h"
 #include "platform/host/LocalStore.h"
@@ -436,6 +437,49 @@ TEST_F(MenkeDetailTest, TheTabDotsFollowTheRetainersRedFlagsAndTheBag) {
     EXPECT_TRUE(dot("tabHalo"));
     EXPECT_FALSE(dot("tabFetter")) << "the bonds dot never shows";
     EXPECT_FALSE(dot("tabSkin")) << "no skin dot is computed";
+}
+
+TEST_F(MenkeDetailTest, ABondCountsOnlyWhileActiveWithEveryGuestOwned) {
+    game::MenkeFetter inForce{7, "桃园", 3, true, true, {1101, 1102}, 500, 0, 250, 0};
+    game::MenkeFetter missing{8, "竹林", 1, true, true, {1101, 1199}, 500, 0, 0, 0};
+    game::MenkeFetter locked{9, "兰亭", 0, false, false, {1101, 1102, 1103}, 300, 0, 0, 0};
+    game::menkeFetterHooks->getFettersByGuestID = [&](std::int32_t) {
+        return std::vector<game::MenkeFetter>{inForce, missing, locked};
+    };
+    game::menkeFetterHooks->isGuestsExists = [](const game::MenkeFetter& f) {
+        return std::all_of(f.guests.begin(), f.guests.end(),
+                           [](std::int32_t g) { return game::menkeData->exist(g); });
+    };
+    game::menkeFetterHooks->getGuestNames = [](const game::MenkeFetter& f, bool coloured) {
+        return std::string(coloured ? "彩:" : "") + std::to_string(f.guests.size());
+    };
+    menke(1101).WL_base = 1000;
+    menke(1101).ML_base = 2000;
+    auto w = open1101();
+    ASSERT_TRUE(tap(*w, "nodeTabs/tabs/tabFetter/btn"));
+    const std::vector<engine::GameObject*> bonds = cells(*w, "nodeTabs/pageFetter/list");
+    ASSERT_EQ(bonds.size(), 3u);
+    const engine::Color green{133 / 255.0f, 205 / 255.0f, 105 / 255.0f, 1.0f};
+    const engine::Color grey{170 / 255.0f, 170 / 255.0f, 170 / 255.0f, 1.0f};
+    auto line = [&](engine::GameObject* cell, const char* path) {
+        return std::pair{text(*w, path, cell),
+                         cell->find(path)->getComponent<engine::Text>()->color == green};
+    };
+    EXPECT_EQ(line(bonds[0], "txtWL"), std::pair(std::string("武力加成：5%(+50)"), true));
+    EXPECT_EQ(line(bonds[0], "txtML"), std::pair(std::string("魅力加成：2.5%(+50)"), true));
+    EXPECT_EQ(line(bonds[0], "txtZL"), std::pair(std::string("智力加成：0%(+0)"), false)) << "no bonus: grey";
+    EXPECT_EQ(line(bonds[1], "txtWL"), std::pair(std::string("武力加成：5%(+50)"), false))
+        << "1199 not owned";
+    EXPECT_EQ(line(bonds[2], "txtWL"), std::pair(std::string("武力加成：0%(+0)"), false)) << "locked";
+    EXPECT_TRUE(bonds[2]->find("txtWL")->getComponent<engine::Text>()->color == grey);
+    EXPECT_EQ(text(*w, "txtLevel", bonds[0]), "羁绊等级：3");
+    EXPECT_FALSE(cellShown(bonds[2], "txtLevel"));
+    EXPECT_EQ(text(*w, "txtGuests", bonds[0]), "彩:2");
+    EXPECT_EQ(text(*w, "txtGuests", bonds[2]), "<color=#ADACAB>3</color>");
+    EXPECT_TRUE(bonds[2]->find("imgIconFrame")->getComponent<engine::Image>()->color ==
+                engine::Color::black());
+    EXPECT_EQ(bonds[2]->find("imgIconFrame")->getComponent<engine::Image>()->sprite, "lianmeng_icon_bg_003");
+    game::menkeFetterHooks.get() = {};
 }
 
 }  // namespace
