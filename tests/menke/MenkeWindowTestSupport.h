@@ -43,24 +43,23 @@ protected:
                                 "UIPopupEntry", "UIShengBinGetTips", "UIShengBinNoGetTips", "UIItemDetail"})
             game::UIConfig->add(key, {.resName = "uiMenkeTips", .uiLayerType = Popup, .singleton = false},
                                 [log = opened] { return std::make_shared<itemui::RecordWindow>(log); });
-        game::UIConfig->add("UIMenke", {.resName = "uiMenke"},
-                            [] { return std::make_shared<game::UIMenke>(); });
-        game::UIConfig->add("UIMenkeDetail", {.resName = "uiMenkeDetail"},
-                            [] { return std::make_shared<game::UIMenkeDetail>(); });
-        game::UIConfig->add("UIMenkePromote",
-                            {.resName = "uiMenkePromote", .uiLayerType = Popup, .scale = "nodeWindow"},
-                            [] { return std::make_shared<game::UIMenkePromote>(); });
-        game::UIConfig->add("UIMenkePromoteSuccess",
-                            {.resName = "uiMenkePromoteSuccess", .uiLayerType = Popup, .scale = "nodeWindow"},
-                            [] { return std::make_shared<game::UIMenkePromoteSuccess>(); });
-        game::UIConfig->add("UIMenkeHaloLevelup",
-                            {.resName = "uiMenkeHaloLevelup", .uiLayerType = Popup, .scale = "nodeWindow"},
-                            [] { return std::make_shared<game::UIMenkeHaloLevelup>(); });
-        game::UIConfig->add("UIMenkeBookLevelup",
-                            {.resName = "uiMenkeBookLevelup", .uiLayerType = Popup, .scale = "nodeWindow"},
-                            [] { return std::make_shared<game::UIMenkeBookLevelup>(); });
+        window<game::UIMenke>("UIMenke", {.resName = "uiMenke"});
+        window<game::UIMenkeDetail>("UIMenkeDetail", {.resName = "uiMenkeDetail"});
+        window<game::UIMenkePromote>("UIMenkePromote", popup("uiMenkePromote"));
+        window<game::UIMenkePromoteSuccess>("UIMenkePromoteSuccess", popup("uiMenkePromoteSuccess"));
+        window<game::UIMenkeHaloLevelup>("UIMenkeHaloLevelup", popup("uiMenkeHaloLevelup"));
+        window<game::UIMenkeBookLevelup>("UIMenkeBookLevelup", popup("uiMenkeBookLevelup"));
         game::gameDataManager->playerInfo.money = 1000;
         game::gameDataManager->playerInfo.level = 60;
+    }
+
+    // The real window W under key, with the row the window registers.
+    template <class W>
+    static void window(const std::string& key, game::UIConfigDef def) {
+        game::UIConfig->add(key, std::move(def), [] { return std::make_shared<W>(); });
+    }
+    static game::UIConfigDef popup(const char* prefab) {
+        return {.resName = prefab, .uiLayerType = game::UILayerType::Popup, .scale = "nodeWindow"};
     }
 
     // The shipped tables, with retainers 1104 (politics) and 1105 (charm) cloned from 1103.

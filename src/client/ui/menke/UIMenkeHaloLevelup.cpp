@@ -5,6 +5,7 @@
 #include "client/dataConfig/tables.h"
 #include "client/gameData/menke/menkeData.h"
 #include "client/ui/menke/menkeWidgets.h"
+#include "client/ui/menke/menkeOpenArgs.h"
 #include "client/ui/popup/popupArgs.h"
 
 #include <memory>
@@ -44,15 +45,16 @@ std::string UIMenkeHaloLevelup::bonusText(std::int32_t haloSid, std::int64_t lev
 
 void UIMenkeHaloLevelup::start(const OpenArgs& args) {
     addClickByPath("nodeWindow/btnClose", [this](engine::GameObject&) { closeSelf(); });
-    const auto* menke = popupArgs::at<std::shared_ptr<Menke>>(args, 0);
+    const std::shared_ptr<Menke> menke = menkeArgAt(args, 0, "UIMenkeHaloLevelup");
     const std::optional<std::int64_t> sid = popupArgs::integer(args, 1);
     const std::optional<std::int64_t> level = popupArgs::integer(args, 2);
-    if (!menke || !*menke || !sid || !level) {
-        gameTools::logError("UIMenkeHaloLevelup: opened without a retainer, halo and level");
+    if (!menke) return;
+    if (!sid || !level) {
+        gameTools::logError("UIMenkeHaloLevelup: opened without a halo and its level");
         return;
     }
     const auto halo = static_cast<std::int32_t>(*sid);
-    menkeWidgets::setLargeImage(*this, nullptr, "nodeWindow/imgBsx", (*menke)->bsxImg);
+    menkeWidgets::setLargeImage(*this, nullptr, "nodeWindow/imgBsx", menke->bsxImg);
     setShown(*this, "nodeWindow/nodeName", false);
     const config::Row* row = t_menkehalo[halo];
     setText(*this, "nodeWindow/txtHaloName", row ? lang(row->getInt("nameid")) : std::string());

@@ -10,7 +10,7 @@
 #include "client/gameData/menke/menkeData.h"
 #include "client/message/menke/menkeMsgs.h"
 #include "client/ui/menke/menkeWidgets.h"
-#include "client/ui/popup/popupArgs.h"
+#include "client/ui/menke/menkeOpenArgs.h"
 
 namespace game {
 
@@ -23,12 +23,8 @@ GAME_REGISTER_UI(UIMenkePromote, .resName = "uiMenkePromote", .uiLayerType = UIL
 void UIMenkePromote::start(const OpenArgs& args) {
     addClickByPath("nodeWindow/btnClose", [this](engine::GameObject&) { closeSelf(); });
     addClickByPath("nodeWindow/btnPromote", &UIMenkePromote::onClickPromote);
-    const auto* menke = popupArgs::at<std::shared_ptr<Menke>>(args, 0);
-    if (!menke || !*menke) {
-        gameTools::logError("UIMenkePromote: opened without a retainer");
-        return;
-    }
-    m_menke = *menke;
+    m_menke = menkeArgAt(args, 0, "UIMenkePromote");
+    if (!m_menke) return;
     const Menke& m = *m_menke;
     menkeWidgets::setLargeImage(*this, nullptr, "nodeWindow/imgBsx", m.bsxImg);
     setText(*this, "nodeWindow/txtName", m.name);

@@ -4,7 +4,7 @@
 #include "client/gameData/gameDataManager.h"
 #include "client/gameData/menke/menkeData.h"
 #include "client/ui/menke/menkeWidgets.h"
-#include "client/ui/popup/popupArgs.h"
+#include "client/ui/menke/menkeOpenArgs.h"
 
 #include <memory>
 
@@ -18,12 +18,9 @@ GAME_REGISTER_UI(UIMenkePromoteSuccess, .resName = "uiMenkePromoteSuccess", .uiL
 
 void UIMenkePromoteSuccess::start(const OpenArgs& args) {
     addClickByPath("imgMask", [this](engine::GameObject&) { closeSelf(); });
-    const auto* menke = popupArgs::at<std::shared_ptr<Menke>>(args, 0);
-    if (!menke || !*menke) {
-        gameTools::logError("UIMenkePromoteSuccess: opened without a retainer");
-        return;
-    }
-    const Menke& m = **menke;
+    const std::shared_ptr<Menke> menke = menkeArgAt(args, 0, "UIMenkePromoteSuccess");
+    if (!menke) return;
+    const Menke& m = *menke;
     const bool plaque = m.titleIcon != "1";
     setShown(*this, "nodeWindow/imgTitle", plaque);
     if (plaque)

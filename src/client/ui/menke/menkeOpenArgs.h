@@ -6,8 +6,10 @@
 #include "client/gameData/menke/menkeData.h"
 #include "client/message/menke/stuntMsgs.h"
 
+#include <any>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace game {
@@ -31,6 +33,9 @@ struct MenkeJuejiArgs {
     std::vector<p_stunt> data;
     std::int32_t menkeid = 0;
 };
+
+// The retainer at open argument i, or null (logged with the window's name) when it is missing.
+std::shared_ptr<Menke> menkeArgAt(const std::vector<std::any>& args, std::size_t i, std::string_view window);
 
 // The model's own shared object of a retainer the window was handed (null when the model no
 // longer holds that very object).

@@ -1,6 +1,8 @@
 #include "client/ui/menke/menkeWidgets.h"
 
 #include "client/common/TextFormat.h"
+#include "client/common/gameTools.h"
+#include "client/ui/menke/menkeOpenArgs.h"
 #include "client/ui/mainCity/mainCityWidgets.h"
 
 namespace game::menkeWidgets {
@@ -50,3 +52,14 @@ std::string percentText(double hundredths) {
 }
 
 }  // namespace game::menkeWidgets
+
+namespace game {
+
+std::shared_ptr<Menke> menkeArgAt(const std::vector<std::any>& args, std::size_t i, std::string_view window) {
+    const auto* m = i < args.size() ? std::any_cast<std::shared_ptr<Menke>>(&args[i]) : nullptr;
+    if (m && *m) return *m;
+    gameTools::logError(std::string(window) + ": opened without a retainer");
+    return nullptr;
+}
+
+}  // namespace game
