@@ -3,6 +3,10 @@
 
 #include "menke/MenkeWindowTestSupport.h"
 
+#include "client/common/systemOpen.h"
+#include "client/framework/frameworkLoad.h"
+#include "client/gameData/mainCity/mainCityData.h"
+
 namespace menketest {
 namespace {
 
@@ -128,6 +132,18 @@ TEST_F(MenkeListCountTest, NoRetainerGivesAnEmptyListAndACountOfZero) {
     ASSERT_TRUE(w);
     EXPECT_TRUE(cells(*w, "nodeWindow/list").empty());
     EXPECT_EQ(text(*w, "nodeWindow/txtCount"), "0");
+}
+
+TEST_F(MenkeListCountTest, TheShippedClientWiresTheBottomBarDotAndTheMainTaskTarget) {
+    for (game::FrameworkLoadStep step : game::frameworkLoadSteps()) step();
+    ASSERT_TRUE(game::mainCityHooks->menkeRed);
+    game::p_guest ready = guest(1101, 10, 2200, {{3101, 1}}, {{4101, 1}});
+    setMenkes({ready});
+    EXPECT_FALSE(game::mainCityHooks->menkeRed());
+    ready.skillexp = 100000;  // a skill level is ready
+    setMenkes({ready});
+    EXPECT_TRUE(game::mainCityHooks->menkeRed());
+    EXPECT_TRUE(game::gotoRouter->has(game::gotoTarget::mainTaskMenkeDetail));
 }
 
 }  // namespace
