@@ -53,7 +53,7 @@ void UIMenkeBookLevelup::start(const OpenArgs& args) {
     }
     m_menke = *menke;
     m_book = *book;
-    // 1, 2: the treasure row and the background that fits it
+    // The treasure row, and the background that fits it.
     m_treasure = treasureOf(m_book->star);
     const bool tall = m_treasure.has_value();
     setShown(*this, "nodeWindow/nodeShort", !tall);
@@ -71,7 +71,6 @@ void UIMenkeBookLevelup::start(const OpenArgs& args) {
     for (int key : {EventType::RefreshPlayerItems, EventType::Menke_LevelUpBook})
         registerEvent(key, this, [this](const EventParams&) { refresh(); });
     registerEvent(EventType::Menke_LevelUpBookFail, this, [this](const EventParams&) { playFail(); });
-    // 3
     menkeWidgets::setSprite(*this, nullptr, "nodeWindow/imgIcon", m_book->icon_atlas, m_book->icon);
     m_boxes.push_back(loadItemBox(getObj("nodeWindow/nodeScroll/nodeItem"), m_book->bookid, 0));
     if (tall) m_boxes.push_back(loadItemBox(getObj("nodeWindow/nodeTreasure/nodeItem"), *m_treasure, 0));

@@ -56,7 +56,6 @@ void UIMenkeDetail::start(const OpenArgs& args) {
     m_previewSkin.reset();
     m_skinChanged = false;
     m_tabEnabled.fill(true);
-    // 1. fixed texts
     for (std::size_t i = 0; i < m_numberWords.size(); ++i)
         m_numberWords[i] = lang(40029 + static_cast<std::int64_t>(i));
     setText(*this, "nodeTabs/nodeSummary/nodeFetter/txtTitle", lang(20259) + "：");
@@ -71,17 +70,15 @@ void UIMenkeDetail::start(const OpenArgs& args) {
         gameTools::logError("UIMenkeDetail: opened without a retainer");
         return;
     }
-    // 2 to 4
     record->menke->refresh();
     UIZhuxianrenwu::closeAll();
     m_menke = record->menke;
     m_list = record->list;
     m_index = record->index;
-    // 5. the voice, once per opening
+    // The voice, once per opening: paging plays none.
     if (!m_menke->sounds.empty()) audioMgr->playSound(m_menke->sounds, true);
 
-    // 6. controls (the close button is bound first, so even a window opened without a retainer
-    // can be closed)
+    // The close button is bound above, so even a window opened without a retainer can be closed.
     addClickByPath("nodeTop/btnTips", &UIMenkeDetail::onClickTips);
     addClickByPath("nodePortrait/btnLeft", &UIMenkeDetail::onClickLeft);
     addClickByPath("nodePortrait/btnRight", &UIMenkeDetail::onClickRight);
@@ -104,7 +101,6 @@ void UIMenkeDetail::start(const OpenArgs& args) {
     setShown(*this, "nodePortrait/btnJuexing/imgRed", false);
     setShown(*this, "nodePortrait/btnJueji/imgRed", false);
 
-    // 7. events
     registerEvent(EventType::RefreshPlayerInfo, this, [this](const EventParams&) { refreshMoney(); });
     registerEvent(EventType::Menke_Promote, this, [this](const EventParams&) { refreshTitle(); });
     for (int key : {EventType::Menke_LevelUp, EventType::RefreshMenkeInfo, EventType::Menke_LevelUpBook,
@@ -116,7 +112,7 @@ void UIMenkeDetail::start(const OpenArgs& args) {
     });
     registerEvent(EventType::MenkeJuexing, this, [this](const EventParams&) { refreshJuexingLv(); });
 
-    // 8, 9
+    // The batch toggle is on at every opening.
     if (auto* t = getCom<engine::Toggle>(kToggle)) t->setIsOnWithoutNotify(true);
     reload();
 }
@@ -124,7 +120,6 @@ void UIMenkeDetail::start(const OpenArgs& args) {
 void UIMenkeDetail::onClear() {
     // A level-up still animating ends at once, so its events still reach the other windows.
     if (m_barTween) engine::tweens->kill(m_barTween, true);
-    m_boxes.clear();
     audioMgr->destroyAllSounds();
 }
 

@@ -119,7 +119,6 @@ private:
     bool m_skinView = false;
     std::optional<std::int32_t> m_previewSkin;
     bool m_skinChanged = false;
-    std::vector<UIBoxPtr> m_boxes;
 };
 
 }  // namespace game
