@@ -155,6 +155,16 @@ TEST_F(MenkePopupTest, TheScrollBatchNeedsAHundredScrollsAndRaisesByTheReportedC
     EXPECT_EQ(effects(*w, "shengjishibai_fx"), 1);
 }
 
+TEST_F(MenkePopupTest, ABookReplyReachesTheModelAfterTheWindowClosed) {
+    auto w = openBook(0);
+    ASSERT_TRUE(tap(*w, "nodeWindow/nodeExp/btnUse"));
+    game::uiMgr->closeUIConfig("UIMenkeBookLevelup");
+    frames(15);
+    reply(3000, 3, [](host::ByteBuffer& b) { b.WriteInt(1); });
+    EXPECT_EQ(menke(1101).books[0].level, 11);
+    EXPECT_EQ(bookUps, 1);
+}
+
 TEST_F(MenkePopupTest, AFailedScrollPlaysTheFailureWithoutAToast) {
     load({item(5401, 1)});
     auto w = openBook(0);

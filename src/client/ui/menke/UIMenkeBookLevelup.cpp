@@ -135,21 +135,10 @@ void UIMenkeBookLevelup::onScroll(bool batch) {
         alert(lang(10037));
         return;
     }
-    std::weak_ptr<UIBase> weak = weak_from_this();
-    if (batch) {
-        gameTools::sendMsg(cs_GuestBookLevel_batchUp(13, m_menke->sid, m_book->sid, kBatch),
-                           [weak](const MsgData& d) {
-                               const auto* r = msgAs<sc_GuestBookLevel_batchUp>(d);
-                               auto self = std::static_pointer_cast<UIMenkeBookLevelup>(weak.lock());
-                               if (r && self && self->isOpen()) self->onBatchReply(r->succCount);
-                           });
-        return;
-    }
-    gameTools::sendMsg(cs_GuestBookLevelUp(3, m_menke->sid, m_book->sid, 1, 1), [weak](const MsgData& d) {
-        const auto* r = msgAs<sc_GuestBookLevelUp>(d);
-        auto self = std::static_pointer_cast<UIMenkeBookLevelup>(weak.lock());
-        if (r && self && self->isOpen()) self->onSingleReply(r->succCount);
-    });
+    if (batch)
+        sendLevelUp(cs_GuestBookLevel_batchUp(13, m_menke->sid, m_book->sid, kBatch), true);
+    else
+        sendLevelUp(cs_GuestBookLevelUp(3, m_menke->sid, m_book->sid, 1, 1), false);
 }
 
 void UIMenkeBookLevelup::onExp() {
@@ -158,12 +147,7 @@ void UIMenkeBookLevelup::onExp() {
         alert(lang(10035));
         return;
     }
-    std::weak_ptr<UIBase> weak = weak_from_this();
-    gameTools::sendMsg(cs_GuestBookLevelUp(3, m_menke->sid, m_book->sid, 2, 1), [weak](const MsgData& d) {
-        const auto* r = msgAs<sc_GuestBookLevelUp>(d);
-        auto self = std::static_pointer_cast<UIMenkeBookLevelup>(weak.lock());
-        if (r && self && self->isOpen()) self->onSingleReply(r->succCount);
-    });
+    sendLevelUp(cs_GuestBookLevelUp(3, m_menke->sid, m_book->sid, 2, 1), false);
 }
 
 void UIMenkeBookLevelup::onTreasure(bool batch) {
@@ -172,26 +156,43 @@ void UIMenkeBookLevelup::onTreasure(bool batch) {
         alert(lang(10037));
         return;
     }
-    std::weak_ptr<UIBase> weak = weak_from_this();
-    gameTools::sendMsg(cs_GuestBookLevelUp(3, m_menke->sid, m_book->sid, 3, batch ? kBatch : 1),
-                       [weak](const MsgData& d) {
-                           const auto* r = msgAs<sc_GuestBookLevelUp>(d);
-                           auto self = std::static_pointer_cast<UIMenkeBookLevelup>(weak.lock());
-                           if (r && self && self->isOpen()) self->onSingleReply(r->succCount);
-                       });
+    sendLevelUp(cs_GuestBookLevelUp(3, m_menke->sid, m_book->sid, 3, batch ? kBatch : 1), false);
 }
 
-void UIMenkeBookLevelup::addLevels(std::int32_t succCount) {
+void UIMenkeBookLevelup::sendLevelUp(const BuiltRequest& request, bool scrollBatch) {
+    std::weak_ptr<UIBase> weak = weak_from_this();
+    gameTools::sendMsg(request, [weak, menke = m_menke, book = m_book, scrollBatch](const MsgData& d) {
+        std::int32_t succCount = 0;
+        if (scrollBatch) {
+            const auto* r = msgAs<sc_GuestBookLevel_batchUp>(d);
+            if (!r) return;
+            succCount = r->succCount;
+        } else {
+            const auto* r = msgAs<sc_GuestBookLevelUp>(d);
+            if (!r) return;
+            succCount = r->succCount;
+        }
+        // The model takes the levels even when the window was closed meanwhile.
+        if (succCount > 0 || !scrollBatch) addLevels(*menke, *book, succCount);
+        auto self = std::static_pointer_cast<UIMenkeBookLevelup>(weak.lock());
+        if (!self || !self->isOpen()) return;
+        if (scrollBatch)
+            self->onBatchReply(succCount);
+        else
+            self->onSingleReply();
+    });
+}
+
+void UIMenkeBookLevelup::addLevels(Menke& menke, Book& book, std::int32_t succCount) {
     audioMgr->playSound("bookLvUp");
-    m_book->level += succCount;
-    m_menke->refresh();
+    book.level += succCount;
+    menke.refresh();
     menkeData->refreshRed();
-    refresh();
     eventMgr->broadcastEvent(EventType::Menke_LevelUpBook);
 }
 
-void UIMenkeBookLevelup::onSingleReply(std::int32_t succCount) {
-    addLevels(succCount);
+void UIMenkeBookLevelup::onSingleReply() {
+    refresh();
     playSuccessEffects();
 }
 
@@ -200,7 +201,7 @@ void UIMenkeBookLevelup::onBatchReply(std::int32_t succCount) {
         playFail();
         return;
     }
-    addLevels(succCount);
+    refresh();
     if (m_batchEffects) engine::tweens->kill(m_batchEffects);
     engine::Sequence seq = engine::tweens->sequence();
     std::weak_ptr<UIBase> weak = weak_from_this();

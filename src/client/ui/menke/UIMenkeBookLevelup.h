@@ -5,6 +5,7 @@
 // every level; the window adds the reported levels to the model's book and plays the success or
 // failure presentation.
 
+#include "client/message/ProtocolManager.h"
 #include "client/ui/UIBase.h"
 #include "platform/engine/Tween.h"
 
@@ -32,9 +33,12 @@ private:
     void onTreasure(bool batch);
     // Refuses with lang(9002) at the book's cap; true when the book can still rise.
     bool belowCap() const;
-    void onSingleReply(std::int32_t succCount);
+    // Sends a level-up request; its reply raises the model's book whether or not the window is
+    // still open, then plays the window's presentation when it is.
+    void sendLevelUp(const BuiltRequest& request, bool scrollBatch);
+    static void addLevels(Menke& menke, Book& book, std::int32_t succCount);
+    void onSingleReply();
     void onBatchReply(std::int32_t succCount);
-    void addLevels(std::int32_t succCount);
     void playSuccessEffects();
     void playFail();
 
