@@ -60,7 +60,11 @@ using itemSamples::writeAward;
 
 class ItemUiTest : public ::testing::Test {
 protected:
-    ItemUiTest() : scope_(ctx_) {
+    // bundleRoot: the bundle root (default: the item window fixture's), set before the managers
+    // load the bundles they keep for the run.
+    explicit ItemUiTest(std::string bundleRoot = std::string(GAME_SOURCE_DIR) +
+                                                 "/tests/itemui/fixtures/bundles/")
+        : scope_(ctx_) {
         ctx_.install<engine::Clock>(
             std::make_unique<engine::Clock>(engine::Clock::makeManual(1'700'000'000.0)));
         net = &test::FakeNetwork::install(ctx_);
@@ -71,9 +75,8 @@ protected:
         log().setCapture(true);
         log().setQuiet(true);
         engine::bundles->setAssetsDir(std::string(GAME_SOURCE_DIR) + "/assets");
-        const std::string root = std::string(GAME_SOURCE_DIR) + "/tests/itemui/fixtures/bundles/";
-        engine::bundles->setBundleRoot(root);
-        game::gameDef->setResRootPath(root);
+        engine::bundles->setBundleRoot(bundleRoot);
+        game::gameDef->setResRootPath(bundleRoot);
         loadTables();
         for (const char* key :
              {"uiPopupWarning", "UIPopupItemUseBatch", "uiPopupMultipleUse", "uiPopupTwoButtons",

@@ -2,7 +2,9 @@
 
 #include "SandboxLog.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,21 +12,6 @@
 namespace sandbox {
 
 namespace {
-
-// A retainer as the sandbox hands it out.
-struct Guest {
-    std::int32_t sid;
-    std::int32_t level;
-    std::int32_t title;
-    std::int64_t moneyexp, bookexp, skillexp;
-    std::int64_t fight, intelligence, politics, charm;
-    std::vector<std::pair<std::int16_t, std::int32_t>> skills;
-    std::vector<std::pair<std::int16_t, std::int32_t>> books;
-    std::vector<std::int32_t> halos;  // sid, level, ...
-    std::int32_t star;
-    std::int32_t curskin;
-    std::vector<std::int16_t> skins;  // owned
-};
 
 const std::vector<Guest>& guests() {
     static const std::vector<Guest> list{
@@ -80,8 +67,20 @@ const std::vector<Guest>& guests() {
     return list;
 }
 
-const Guest* find(std::int32_t sid) {
-    for (const Guest& g : guests())
+// The level caps of the titles 2200 to 2215.
+constexpr std::int32_t kTitleCaps[] = {100, 150, 200, 250, 300,  350,  400,  500,
+                                       600, 700, 800, 900, 1000, 1300, 1600, 2000};
+constexpr std::int32_t kFirstTitle = 2200;
+constexpr std::int32_t kTopTitle = 2215;
+constexpr std::int16_t kLevelCapReached = 31;  // t_errorcode: the retainer is at its level cap
+
+std::int32_t capOf(std::int32_t title) {
+    const std::int32_t i = title - kFirstTitle;
+    return i >= 0 && i < static_cast<std::int32_t>(std::size(kTitleCaps)) ? kTitleCaps[i] : 0;
+}
+
+Guest* find(std::vector<Guest>& list, std::int32_t sid) {
+    for (Guest& g : list)
         if (g.sid == sid) return &g;
     return nullptr;
 }
@@ -123,8 +122,8 @@ bool complete(const host::ByteBuffer& b) {
 }
 
 // Reads the retainer sid that opens most requests; null when the role has no such retainer.
-const Guest* readGuest(Request& r) {
-    return find(r.fields.ReadInt());
+Guest* readGuest(std::vector<Guest>& list, Request& r) {
+    return find(list, r.fields.ReadInt());
 }
 
 Bytes refused(const Request& r, const char* what) {
@@ -132,25 +131,59 @@ Bytes refused(const Request& r, const char* what) {
     return beginReply(r, result::kMalformed).bytes();
 }
 
-Bytes levelUp(Request& r, std::int32_t levels) {
-    const Guest* g = readGuest(r);
+// One level, or a batch of up to ten, never past the title's cap.
+Bytes levelUp(std::vector<Guest>& list, Request& r, std::int32_t levels) {
+    Guest* g = readGuest(list, r);
     if (!complete(r.fields) || !g) return refused(r, "level-up");
+    if (g->level >= capOf(g->title)) {
+        logInfo("retainer " + std::to_string(g->sid) + " is at its level cap");
+        return beginReply(r, kLevelCapReached).bytes();
+    }
+    g->level = std::min(g->level + levels, capOf(g->title));
+    g->moneyexp = 0;
     host::ByteBuffer out = beginReply(r, result::kOk);
     out.WriteByte(1);
-    out.WriteShort(static_cast<std::int16_t>(g->level + levels));
-    out.WriteLong(0);
+    out.WriteShort(static_cast<std::int16_t>(g->level));
+    out.WriteLong(g->moneyexp);
     return out.bytes();
 }
 
-Bytes plainGrant(Request& r, int extraInts) {
-    const Guest* g = readGuest(r);
-    for (int i = 0; i < extraInts; ++i) (void)r.fields.ReadInt();
-    if (!complete(r.fields) || !g) return refused(r, "grant");
+Bytes promote(std::vector<Guest>& list, Request& r) {
+    Guest* g = readGuest(list, r);
+    if (!complete(r.fields) || !g) return refused(r, "promotion");
+    if (g->title < kTopTitle) ++g->title;
     return beginReply(r, result::kOk).bytes();
 }
 
-Bytes bookLevelUp(Request& r) {
-    const Guest* g = readGuest(r);
+// Skill (command 4: skill sid, count) and halo (command 6: halo sid) level-ups.
+Bytes raise(std::vector<Guest>& list, Request& r, bool skill) {
+    Guest* g = readGuest(list, r);
+    const std::int32_t id = r.fields.ReadInt();
+    if (skill) (void)r.fields.ReadInt();  // count
+    if (!complete(r.fields) || !g) return refused(r, skill ? "skill level-up" : "halo level-up");
+    if (skill) {
+        for (auto& [sid, level] : g->skills)
+            if (sid == id) ++level;
+    } else {
+        for (std::size_t i = 0; i + 1 < g->halos.size(); i += 2)
+            if (g->halos[i] == id) ++g->halos[i + 1];
+    }
+    return beginReply(r, result::kOk).bytes();
+}
+
+// Skin 0 is the default look; another skin must be owned.
+Bytes dress(std::vector<Guest>& list, Request& r) {
+    Guest* g = readGuest(list, r);
+    const std::int32_t skin = r.fields.ReadInt();
+    if (!complete(r.fields) || !g) return refused(r, "dress");
+    const bool owned = skin == 0 || std::find(g->skins.begin(), g->skins.end(), skin) != g->skins.end();
+    if (!owned) return refused(r, "dress: skin not owned");
+    g->curskin = skin;
+    return beginReply(r, result::kOk).bytes();
+}
+
+Bytes bookLevelUp(std::vector<Guest>& list, Request& r) {
+    const Guest* g = readGuest(list, r);
     (void)r.fields.ReadInt();   // bid
     (void)r.fields.ReadByte();  // usetype
     (void)r.fields.ReadInt();   // count
@@ -160,8 +193,8 @@ Bytes bookLevelUp(Request& r) {
     return out.bytes();
 }
 
-Bytes detail(Request& r) {
-    const Guest* g = readGuest(r);
+Bytes detail(std::vector<Guest>& list, Request& r) {
+    const Guest* g = readGuest(list, r);
     if (!complete(r.fields) || !g) return refused(r, "detail");
     host::ByteBuffer out = beginReply(r, result::kOk);
     // Each total split over its nine sources: most from the books, the rest spread.
@@ -173,10 +206,10 @@ Bytes detail(Request& r) {
     return out.bytes();
 }
 
-Bytes practice(Request& r, bool first) {
+Bytes practice(std::vector<Guest>& list, Request& r, bool first) {
     std::int32_t sid = 1101;
     if (first) {
-        const Guest* g = readGuest(r);
+        const Guest* g = readGuest(list, r);
         if (!g) return refused(r, "practice");
         sid = g->sid;
     }
@@ -189,16 +222,16 @@ Bytes practice(Request& r, bool first) {
     return out.bytes();
 }
 
-Bytes upStar(Request& r) {
-    const Guest* g = readGuest(r);
+Bytes upStar(std::vector<Guest>& list, Request& r) {
+    const Guest* g = readGuest(list, r);
     if (!complete(r.fields) || !g) return refused(r, "awakening");
     host::ByteBuffer out = beginReply(r, result::kOk);
     out.WriteInt(g->star < 10 ? g->star + 1 : 10);
     return out.bytes();
 }
 
-Bytes bookBatch(Request& r) {
-    const Guest* g = readGuest(r);
+Bytes bookBatch(std::vector<Guest>& list, Request& r) {
+    const Guest* g = readGuest(list, r);
     (void)r.fields.ReadInt();  // bid
     const std::int32_t count = r.fields.ReadInt();
     if (!complete(r.fields) || !g) return refused(r, "book batch");
@@ -223,8 +256,8 @@ Bytes exileList(Request& r) {
 
 // Block 3200: the stunts of a retainer. 1101 has two open slots (force stunt 100 at level 12 with
 // two stars, one empty slot); the others have none open. Every change is granted.
-Bytes stuntInfo(Request& r) {
-    const Guest* g = readGuest(r);
+Bytes stuntInfo(std::vector<Guest>& list, Request& r) {
+    const Guest* g = readGuest(list, r);
     if (!complete(r.fields) || !g) return refused(r, "stunt list");
     host::ByteBuffer out = beginReply(r, result::kOk);
     if (g->sid != 1101) {
@@ -236,8 +269,8 @@ Bytes stuntInfo(Request& r) {
     return out.bytes();
 }
 
-Bytes stuntGrant(Request& r, int ints, bool withFlag) {
-    const Guest* g = readGuest(r);
+Bytes stuntGrant(std::vector<Guest>& list, Request& r, int ints, bool withFlag) {
+    const Guest* g = readGuest(list, r);
     for (int i = 0; i < ints; ++i) (void)r.fields.ReadInt();
     if (withFlag) (void)r.fields.ReadBoolean();
     if (!complete(r.fields) || !g) return refused(r, "stunt change");
@@ -246,17 +279,17 @@ Bytes stuntGrant(Request& r, int ints, bool withFlag) {
     return out.bytes();
 }
 
-std::optional<Bytes> stuntReply(Request& r) {
+std::optional<Bytes> stuntReply(std::vector<Guest>& list, Request& r) {
     switch (r.command) {
         case 1:
-            return stuntInfo(r);
+            return stuntInfo(list, r);
         case 2:
-            return stuntGrant(r, 1, false);
+            return stuntGrant(list, r, 1, false);
         case 3:
-            return stuntGrant(r, 2, true);
+            return stuntGrant(list, r, 2, true);
         case 4:
         case 5:
-            return stuntGrant(r, 1, false);
+            return stuntGrant(list, r, 1, false);
         default:
             return std::nullopt;
     }
@@ -264,39 +297,49 @@ std::optional<Bytes> stuntReply(Request& r) {
 
 }  // namespace
 
-void writeGuestList(host::ByteBuffer& out) {
-    out.WriteShort(static_cast<std::int16_t>(guests().size()));
-    for (const Guest& g : guests()) writeGuest(out, g);
+std::vector<Guest>& MenkeReplies::of(const std::string& accountId) {
+    auto it = byAccount_.find(accountId);
+    if (it == byAccount_.end()) it = byAccount_.emplace(accountId, guests()).first;
+    return it->second;
 }
 
-std::optional<Bytes> menkeReply(Request& r) {
+void MenkeReplies::writeGuestList(host::ByteBuffer& out, const std::string& accountId) const {
+    const auto it = byAccount_.find(accountId);
+    const std::vector<Guest>& list = it == byAccount_.end() ? guests() : it->second;
+    out.WriteShort(static_cast<std::int16_t>(list.size()));
+    for (const Guest& g : list) writeGuest(out, g);
+}
+
+std::optional<Bytes> MenkeReplies::answer(const std::string& accountId, Request& r) {
     if (r.block == 2300 && r.command == 1) return exileList(r);
-    if (r.block == 3200) return stuntReply(r);
-    if (r.block != 3000) return std::nullopt;
+    if (r.block != 3200 && r.block != 3000) return std::nullopt;
+    std::vector<Guest>& list = of(accountId);
+    if (r.block == 3200) return stuntReply(list, r);
     switch (r.command) {
         case 1:
-            return levelUp(r, 1);
+            return levelUp(list, r, 1);
         case 7:
-            return levelUp(r, 10);
+            return levelUp(list, r, 10);
         case 2:
+            return promote(list, r);
         case 14:
-            return plainGrant(r, r.command == 14 ? 1 : 0);
+            return dress(list, r);
         case 3:
-            return bookLevelUp(r);
+            return bookLevelUp(list, r);
         case 4:
-            return plainGrant(r, 2);
+            return raise(list, r, true);
         case 5:
-            return detail(r);
+            return detail(list, r);
         case 6:
-            return plainGrant(r, 1);
+            return raise(list, r, false);
         case 8:
-            return practice(r, true);
+            return practice(list, r, true);
         case 9:
-            return practice(r, false);
+            return practice(list, r, false);
         case 10:
-            return upStar(r);
+            return upStar(list, r);
         case 13:
-            return bookBatch(r);
+            return bookBatch(list, r);
         default:
             return std::nullopt;
     }

@@ -1,19 +1,46 @@
 #pragma once
 // The retainers of a sandbox role and the answers of the retainer block 3000, the exile list
-// (2300/1) and the stunt block 3200. Every role starts with the same three retainers; the replies
-// answer as a server that grants each request would, without keeping the change (the next login
-// starts over).
+// (2300/1) and the stunt block 3200. Every role starts with the same three retainers; a granted
+// level-up, promotion, skill or halo level-up and a dressed skin are kept for the account, so
+// the next request and the next login see them. Book levels, awakening and stunts are answered as
+// granted without being kept.
 
 #include "Protocol.h"
 
+#include <cstdint>
+#include <map>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace sandbox {
 
-// The player record's guestList: a 16-bit count, then one retainer record each.
-void writeGuestList(host::ByteBuffer& out);
+// A retainer as the sandbox hands it out.
+struct Guest {
+    std::int32_t sid;
+    std::int32_t level;
+    std::int32_t title;
+    std::int64_t moneyexp, bookexp, skillexp;
+    std::int64_t fight, intelligence, politics, charm;
+    std::vector<std::pair<std::int16_t, std::int32_t>> skills;
+    std::vector<std::pair<std::int16_t, std::int32_t>> books;
+    std::vector<std::int32_t> halos;  // sid, level, ...
+    std::int32_t star;
+    std::int32_t curskin;
+    std::vector<std::int16_t> skins;  // owned
+};
 
-// The reply to a retainer request, or nothing when the request is not one of them.
-std::optional<Bytes> menkeReply(Request& r);
+class MenkeReplies {
+public:
+    // The player record's guestList of the account: a 16-bit count, then one record each.
+    void writeGuestList(host::ByteBuffer& out, const std::string& accountId) const;
+    // The reply to a retainer request, or nothing when the request is not one of them.
+    std::optional<Bytes> answer(const std::string& accountId, Request& r);
+
+private:
+    std::vector<Guest>& of(const std::string& accountId);
+    std::map<std::string, std::vector<Guest>> byAccount_;
+};
 
 }  // namespace sandbox

@@ -16,7 +16,8 @@ void emptyList(host::ByteBuffer& out) {
 }  // namespace
 
 void writePlayerRecord(host::ByteBuffer& out, const Account& account, const Role& role,
-                       std::int64_t serverTimeSeconds, const EstateState* estate, std::int64_t nowMs) {
+                       std::int64_t serverTimeSeconds, const MenkeReplies& retainers,
+                       const EstateState* estate, std::int64_t nowMs) {
     out.WriteInt(account.serverId);
     out.WriteLong(role.id);
     out.WriteUTF(role.name);
@@ -56,17 +57,17 @@ void writePlayerRecord(host::ByteBuffer& out, const Account& account, const Role
         out.WriteShort(key);
         out.WriteInt(value);
     }
-    emptyList(out);           // cdStates
-    emptyList(out);           // attributes
-    emptyList(out);           // clothesList
-    emptyList(out);           // palaceList
-    emptyList(out);           // npcList
-    emptyList(out);           // wifeList
-    emptyList(out);           // nocollectwifeList
-    writeGuestList(out);      // guestList
-    out.WriteInt(0);          // hanlinlevel
-    out.WriteBoolean(false);  // isAllianceMember
-    emptyList(out);           // levelDirectWelfare
+    emptyList(out);                                    // cdStates
+    emptyList(out);                                    // attributes
+    emptyList(out);                                    // clothesList
+    emptyList(out);                                    // palaceList
+    emptyList(out);                                    // npcList
+    emptyList(out);                                    // wifeList
+    emptyList(out);                                    // nocollectwifeList
+    retainers.writeGuestList(out, account.accountId);  // guestList
+    out.WriteInt(0);                                   // hanlinlevel
+    out.WriteBoolean(false);                           // isAllianceMember
+    emptyList(out);                                    // levelDirectWelfare
 }
 
 bool writeFixedReply(host::ByteBuffer& out, int block, int command) {

@@ -32,8 +32,8 @@ inline constexpr std::int32_t kFirstChapter = 101;
 // level, office and estate counters are its own, their cooldowns counted from nowMs; without
 // one, a fresh role's.
 void writePlayerRecord(host::ByteBuffer& out, const Account& account, const Role& role,
-                       std::int64_t serverTimeSeconds, const EstateState* estate = nullptr,
-                       std::int64_t nowMs = 0);
+                       std::int64_t serverTimeSeconds, const MenkeReplies& retainers,
+                       const EstateState* estate = nullptr, std::int64_t nowMs = 0);
 
 // Writes the fields of the fixed result-0 reply to (block, command); false when the sandbox has
 // no fixed reply for it. Block 7200 command 2 and the lists of PreloadLists.h are not here.

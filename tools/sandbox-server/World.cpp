@@ -137,7 +137,7 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
             out.reply = std::move(reply);
             return out;
         }
-        if (std::optional<Bytes> reply = menkeReply(r)) {
+        if (std::optional<Bytes> reply = menke_.answer(session.accountId, r)) {
             out.reply = std::move(reply);
             return out;
         }
@@ -387,7 +387,7 @@ Account* World::accountOfToken(const std::string& token) {
 Bytes World::playerReply(const Request& r, const Account& account) {
     host::ByteBuffer out = beginReply(r, result::kOk);
     const std::int64_t now = clock_();
-    writePlayerRecord(out, account, *account.role, now / 1000, &estate_.of(account.accountId), now);
+    writePlayerRecord(out, account, *account.role, now / 1000, menke_, &estate_.of(account.accountId), now);
     return out.bytes();
 }
 

@@ -5,6 +5,7 @@
 
 #include "EstateReplies.h"
 #include "PalaceReplies.h"
+#include "MenkeReplies.h"
 #include "Protocol.h"
 #include "TaskReplies.h"
 #include "TradeReplies.h"
@@ -123,6 +124,7 @@ private:
     XunfangReplies xunfang_;  // visits by account
     std::int32_t roleLevel_ = 1;
     WelfareReplies welfare_;  // shop stock by account
+    MenkeReplies menke_;  // retainers by account
     std::int64_t nextRoleId_ = 100001;
     std::uint64_t tokenState_ = 0;
 };

@@ -1,7 +1,9 @@
 // Points the shared helpers' retainer slots at the retainer model when the framework loads: the
-// retainer count of the feature-unlock check and the bag's use-on-retainer window.
+// retainer count of the feature-unlock check, the bag's use-on-retainer window and the bottom
+// bar's retainer dot.
 #include "client/common/systemOpen.h"
 #include "client/framework/frameworkLoad.h"
+#include "client/gameData/mainCity/mainCityData.h"
 #include "client/gameData/menke/menkeData.h"
 #include "client/ui/item/itemWindowHooks.h"
 
@@ -36,6 +38,7 @@ ItemMenkeTarget target(const Menke& m) {
 
 void installMenkeWindowHooks() {
     systemOpenCounts->retainers = [] { return menkeData->getCount(); };
+    mainCityHooks->menkeRed = [] { return menkeData->red; };
     itemWindowHooks->hasMenke = [](std::int64_t sid) {
         return menkeData->exist(static_cast<std::int32_t>(sid));
     };

@@ -1,0 +1,76 @@
+// The real gameclient against the sandbox server: the retainer list opens from the main city's
+// bottom bar, a card opens the retainer's detail, and the level-up raises him, the sandbox
+// keeping each level for the next request.
+
+#include "EndToEndClient.h"
+#include "SandboxServerProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Whether a line of a `tree` dump names the node and carries the text.
+bool treeHas(const std::vector<std::string>& tree, const std::string& node, const std::string& text) {
+    return std::any_of(tree.begin(), tree.end(), [&](const std::string& l) {
+        return l.find(node) != std::string::npos && l.find("\"" + text + "\"") != std::string::npos;
+    });
+}
+
+bool hasLine(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+TEST(MenkeEndToEndTest, TheListOpensFromTheMainCityAndLevelUpsRaiseTheRetainerToHisCap) {
+    test::SandboxServerProcess server;
+    ASSERT_TRUE(server.start()) << server.log();
+    test::ClientProcess client;
+    ASSERT_TRUE(client.start(server.httpPort()));
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    ASSERT_EQ(client.command("login menkeUser 门客官", 30s).back(), "ok") << client.log();
+
+    // From the main city: leave the residence, then the bottom bar's retainer button.
+    ASSERT_EQ(client.command("tap UIHouse uiZhuchengdi/btnSwitch").back(), "ok") << client.log();
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    ASSERT_EQ(client.command("tap UIMainCity uiZhuchengdi/btnMenke").back(), "ok") << client.log();
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    ASSERT_TRUE(hasLine(client.command("windows"), "UIMenke Normal")) << client.log();
+    const auto list = client.command("tree UIMenke nodeWindow/list");
+    // 1101 has the highest total aptitude; 1103 is exiled and listed last.
+    EXPECT_TRUE(treeHas(list, "txtName", "李文渊")) << client.log();
+    EXPECT_TRUE(treeHas(list, "txtLevel", "151"));
+    const auto count = client.command("tree UIMenke nodeWindow/txtCount");
+    EXPECT_TRUE(treeHas(count, "txtCount", "2")) << "two retainers not in exile";
+
+    ASSERT_EQ(client.command("tap UIMenke nodeWindow/list/View/Content/nodePrefab[0]/btnHead").back(), "ok")
+        << client.log();
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    ASSERT_TRUE(hasLine(client.command("windows"), "UIMenkeDetail Normal")) << client.log();
+    EXPECT_TRUE(treeHas(client.command("tree UIMenkeDetail nodeAttr/txtLevel"), "txtLevel", "151"));
+
+    // The batch level-up: ten levels a request, kept by the sandbox, up to title 2202's cap.
+    for (const char* level : {"161", "171", "181", "191", "200"}) {
+        ASSERT_EQ(client.command("tap UIMenkeDetail nodeAttr/btnLevelUp").back(), "ok") << client.log();
+        ASSERT_EQ(client.command("wait 2").back(), "ok");
+        EXPECT_TRUE(treeHas(client.command("tree UIMenkeDetail nodeAttr/txtLevel"), "txtLevel", level))
+            << level << "\n"
+            << client.log();
+    }
+    // At the cap the level-up gives way to the promotion.
+    EXPECT_NE(client.command("tap UIMenkeDetail nodeAttr/btnLevelUp").back(), "ok");
+    EXPECT_EQ(client.command("tap UIMenkeDetail nodeAttr/btnPromote").back(), "ok") << client.log();
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    EXPECT_TRUE(hasLine(client.command("windows"), "UIMenkePromote Popup")) << client.log();
+    // The list behind redraws its card in place.
+    EXPECT_TRUE(treeHas(client.command("tree UIMenke nodeWindow/list"), "txtLevel", "200"));
+
+    EXPECT_EQ(client.command("quit").back(), "ok");
+    EXPECT_TRUE(client.waitExit(5s).has_value());
+}
+
+}  // namespace
