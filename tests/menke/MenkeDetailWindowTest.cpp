@@ -259,9 +259,9 @@ TEST_F(MenkeDetailTest, ThePracticeTabOpensOnlyAboveLevelOneHundredFifty) {
         } else {
             EXPECT_EQ(w->selectedTab(), game::UIMenkeDetail::kXiulian);
             // Rows: force, intelligence, politics (book type 4), charm (book type 3).
-            EXPECT_EQ(text(*w, "nodeTabs/pageXiulian/row1/txtName"), "武力修炼丹");
+            EXPECT_EQ(text(*w, "nodeTabs/pageXiulian/row1/txtName"), "武力修炼符");
             EXPECT_EQ(text(*w, "nodeTabs/pageXiulian/row1/txtCount"), "<color=#FF4B4B>0/40</color>");
-            EXPECT_EQ(text(*w, "nodeTabs/pageXiulian/row3/txtName"), "政治修炼丹");
+            EXPECT_EQ(text(*w, "nodeTabs/pageXiulian/row3/txtName"), "政治修炼符");
             EXPECT_EQ(text(*w, "nodeTabs/pageXiulian/row3/txtCount"), "<color=#FF4B4B>0/4</color>");
             EXPECT_EQ(text(*w, "nodeTabs/pageXiulian/row4/txtCount"), "<color=#FF4B4B>0/6</color>");
             ASSERT_TRUE(tap(*w, "nodeTabs/pageXiulian/btnXiulian"));
