@@ -311,6 +311,12 @@ void retainerFields(host::ByteBuffer& b) {
     if (Flag) b.WriteBoolean(true);
 }
 
+// Retainer 1101 dresses the skin he owns in the sandbox.
+void dressUpFields(host::ByteBuffer& b) {
+    b.WriteInt(1101);
+    b.WriteInt(10101);
+}
+
 // The school's seat request: the retainer's sid and the seat.
 void schoolSeatFields(host::ByteBuffer& b) {
     b.WriteInt(1101);
@@ -496,7 +502,7 @@ constexpr DispatchSample kSamples[] = {
     {"guest_practice_continue", 3000, 9, fromSandbox<3000, 9>},
     {"guest_up_star", 3000, 10, fromSandbox<3000, 10, retainerFields<0>>},
     {"guest_book_batch", 3000, 13, fromSandbox<3000, 13, retainerFields<2>>},
-    {"guest_dress_up", 3000, 14, fromSandbox<3000, 14, retainerFields<1>>},
+    {"guest_dress_up", 3000, 14, fromSandbox<3000, 14, dressUpFields>},
     {"stunt_info", 3200, 1, fromSandbox<3200, 1, retainerFields<0>>},
     {"stunt_open_seat", 3200, 2, fromSandbox<3200, 2, retainerFields<1>>},
     {"stunt_learn", 3200, 3, fromSandbox<3200, 3, retainerFields<2, true>>},
