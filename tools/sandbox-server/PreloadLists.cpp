@@ -138,17 +138,6 @@ void activities(host::ByteBuffer& out) {
     out.WriteShort(0);  // battlecitylist
 }
 
-void prison(host::ByteBuffer& out) {
-    out.WriteInt(120);  // nowfame
-    out.WriteInt(50);   // addfame
-    out.WriteInt(500);  // maxfame
-    out.WriteShort(2);
-    out.WriteShort(1);  // finished
-    out.WriteInt(0);
-    out.WriteShort(2);
-    out.WriteInt(180);
-}
-
 void goods(host::ByteBuffer& out, std::int32_t sid, std::initializer_list<std::int32_t> items,
            std::int32_t countRemain, std::int32_t startTime, std::int32_t endTime, const char* name,
            float price, float originalPrice, std::int8_t type, std::int16_t minVipLevel, const char* bigType,
@@ -229,9 +218,6 @@ bool writePreloadList(host::ByteBuffer& out, int block, int command, std::int64_
             return true;
         case 1800 * 100 + 1:
             activities(out);
-            return true;
-        case 1300 * 100 + 1:
-            prison(out);
             return true;
         case 7800 * 100 + 1:
             shop(out);

@@ -1,6 +1,6 @@
 #pragma once
 // The lists of the main-city preload that a real server fills for a player: mail, marriage
-// proposals, the activity list, the prison, a page of own-server chat, the shop goods and the
+// proposals, the activity list, a page of own-server chat, the shop goods and the
 // two rounds of the career journey. Every list carries entries with 64-bit values and texts in
 // Chinese, so the client's readers meet what a live server sends. The values are fixed (times
 // included), so a test can compare what the client stored with what was sent.

@@ -127,6 +127,10 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
         out.reply = xunfang_.answer(session.accountId, r, nowMs() / 1000, out.pushes);
         return out;
     }
+    if (!handler && PrisonReplies::serves(r)) {
+        out.reply = prison_.answer(session.accountId, r, out.pushes);
+        return out;
+    }
     if (host::ByteBuffer probe; !handler && writePreloadList(probe, r.block, r.command, 0))
         handler = &World::preloadList;
     if (!handler) {

@@ -5,6 +5,7 @@
 
 #include "EstateReplies.h"
 #include "PalaceReplies.h"
+#include "PrisonReplies.h"
 #include "Protocol.h"
 #include "TaskReplies.h"
 #include "TradeReplies.h"
@@ -78,6 +79,10 @@ public:
     // "1000=2 1003=5 ..." in block order; empty when nothing arrived.
     std::string statsText() const;
     std::int64_t nowMs() const { return clock_(); }
+    // Takes the official into the account's prison: push 30026, or nothing when he cannot be.
+    std::optional<Bytes> capturePrisoner(const std::string& accountId, std::int16_t sid) {
+        return prison_.capture(accountId, sid);
+    }
 
 private:
     using Handler = std::optional<Bytes> (World::*)(SessionState&, Request&, Outcome&);
@@ -111,10 +116,11 @@ private:
     std::map<int, long> received_;  // requests per block
     std::array<bool, 7> redDots_{};
     EstateReplies estate_{[this] { return clock_(); }};  // estate, affairs and office by account
-    TaskReplies tasks_;  // task and achievement progress by account
+    TaskReplies tasks_;                                  // task and achievement progress by account
     TradeReplies trade_;
     PalaceReplies palace_;
     XunfangReplies xunfang_;  // visits by account
+    PrisonReplies prison_;    // prisoners and prestige by account
     std::int32_t roleLevel_ = 1;
     std::int64_t nextRoleId_ = 100001;
     std::uint64_t tokenState_ = 0;
