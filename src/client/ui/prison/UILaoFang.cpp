@@ -172,7 +172,8 @@ void UILaoFang::refreshHeadScales() {
 void UILaoFang::refreshCurrent() {
     const p_prisoner* p = currentPrisoner();
     const config::Row* row = p ? prisonData::prisonerConfig(p->sid) : nullptr;
-    const bool living = p && p->hp > 0;
+    // A prisoner the table lacks (logged) is drawn as none: nothing to show him with.
+    const bool living = p && p->hp > 0 && row;
     setText(*this, "nodePrisoner/txtName", living ? lang(30467) + nameOf(row, "name") : std::string());
     for (const char* path : {"nodePrisoner/imgBody", "nodePrisoner/btnPunish", "nodePrisoner/imgBubble",
                              "nodePrisoner/sliderHp"})
