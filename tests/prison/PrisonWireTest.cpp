@@ -112,6 +112,36 @@ TEST_F(PrisonWireTest, PunishAndOneKeyRepliesCarryPrestigeHealthAndTheReward) {
     EXPECT_EQ(game::gameDataManager->playerInfo.laofangData->nowfame, 5);
 }
 
+TEST_F(PrisonWireTest, AskedListReplacesTheStoredOneUnlessRefused) {
+    hold({{1, 100}}, 120);
+    int stored = 0;
+    game::prisonData::askList([&] { ++stored; });
+    reply(1300, 1, [](host::ByteBuffer& b) {
+        b.WriteInt(100);
+        b.WriteInt(50);
+        b.WriteInt(1000);
+        b.WriteShort(2);
+        b.WriteShort(1);
+        b.WriteInt(90);
+        b.WriteShort(4);
+        b.WriteInt(150);
+    });
+    EXPECT_EQ(stored, 1);
+    nlohmann::json list;
+    game::gameDataManager->playerInfo.laofangData->toJson(list);
+    EXPECT_EQ(list, (nlohmann::json{{"result", 0},
+                                    {"nowfame", 100},
+                                    {"addfame", 50},
+                                    {"maxfame", 1000},
+                                    {"prisoners", {{{"sid", 1}, {"hp", 90}}, {{"sid", 4}, {"hp", 150}}}}}));
+
+    allowError("9999");
+    game::prisonData::askList([&] { ++stored; });
+    reply(1300, 1, {}, 9999);
+    EXPECT_EQ(stored, 1) << "a refusal calls nothing";
+    EXPECT_EQ(game::gameDataManager->playerInfo.laofangData->prisoners.size(), 2u);
+}
+
 TEST_F(PrisonWireTest, NewPrisonerPushIsOnlyLogged) {
     hold({{1, 100}}, 120);
     const nlohmann::json before = game::gameDataManager->toJson();

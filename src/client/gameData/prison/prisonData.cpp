@@ -3,10 +3,12 @@
 #include "client/gameData/prison/prisonData.h"
 
 #include "client/common/gameTools.h"
+#include "client/common/sendMsg.h"
 #include "client/dataConfig/ConfigTable.h"
 #include "client/dataConfig/tables.h"
 #include "client/gameData/StoreHooks.h"
 #include "client/gameData/gameDataManager.h"
+#include "client/message/preload/preloadMsgs.h"
 
 #include <string>
 
@@ -60,6 +62,18 @@ bool canPunish(const sc_Prison_GetList& list, std::optional<std::size_t> current
     if (!current || *current >= list.prisoners.size() || list.prisoners[*current].hp <= 0) return false;
     const config::Row* row = prisonerConfig(list.prisoners[*current].sid);
     return row && nowfame >= row->getInt("punish_needfame");
+}
+
+void askList(std::function<void()> stored) {
+    gameTools::sendMsg(cs_Prison_GetList(1), [stored = std::move(stored)](const MsgData& data) {
+        const auto* list = msgAs<sc_Prison_GetList>(data);
+        if (!list) {
+            gameTools::logError("prison: a list reply of another kind; kept the list as it was");
+            return;
+        }
+        gameDataManager->playerInfo.laofangData = *list;
+        if (stored) stored();
+    });
 }
 
 sc_Prison_GetList* storedList() {

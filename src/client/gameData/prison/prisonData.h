@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace game::config {
@@ -47,6 +48,12 @@ bool canPunish(const sc_Prison_GetList& list, std::optional<std::size_t> current
 struct PrisonFlags {
     bool isLaofangYijianOn = false;
 };
+
+// Asks for the prison list (block 1300, command 1), keeps the reply as laofangData and then calls
+// `stored`; a refusal keeps the list as it was and calls nothing. The stage fights ask after
+// every fight, since a beaten boss may bring a prisoner, and broadcast RefreshOpenFunction in
+// `stored`.
+void askList(std::function<void()> stored = {});
 
 // The list stored on the player record; nullptr before the first list reply.
 sc_Prison_GetList* storedList();

@@ -12,7 +12,6 @@
 #include "client/gameData/gameDataManager.h"
 #include "client/gameData/prison/prisonData.h"
 #include "client/ui/mainCity/mainCityWidgets.h"
-#include "client/ui/palace/UIPalaceMain.h"
 #include "client/ui/popup/uiPopupIconAward.h"
 #include "platform/engine/Engine.h"
 #include "platform/host/UIList.h"
@@ -57,7 +56,7 @@ const p_prisoner* UILaoFang::currentPrisoner() const {
 }
 
 void UILaoFang::start(const OpenArgs& args) {
-    UIPalaceMain::closeMainLineTasks();
+    if (!uiMgr->isUIConfigExistOpenList("UIZhuxianrenwu").empty()) uiMgr->closeUIConfig("UIZhuxianrenwu");
     audioMgr->playMusic("prisoner", true);
     if (!prisonData::storedList()) {
         const auto* given = args.empty() ? nullptr : std::any_cast<sc_Prison_GetList>(&args.front());
