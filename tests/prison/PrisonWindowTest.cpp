@@ -238,6 +238,18 @@ TEST_F(PrisonTest, RowsTheTableLacksAreLoggedAndDrawnEmpty) {
     EXPECT_FALSE(w->beating());
 }
 
+TEST_F(PrisonTest, WindowWithoutAnyListIsLoggedAndDrawnEmpty) {
+    allowError("without a prison list");
+    game::gameDataManager->playerInfo.laofangData.reset();
+    auto w = open<game::UILaoFang>("UILaoFang");
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(logged("prison window opened without a prison list; drawn empty"));
+    EXPECT_EQ(text(*w, "txtCount"), "0/10");
+    EXPECT_EQ(text(*w, "txtFame"), "威望：0/0");
+    EXPECT_FALSE(shown(*w, "nodePrisoner/btnPunish"));
+    EXPECT_FALSE(game::gameDataManager->playerInfo.laofangData) << "nothing invented for the store";
+}
+
 TEST_F(PrisonTest, OneKeySwitchLastsOnTheRecordAndGoesOutWithThePunishment) {
     hold({{1, 0}, {2, 250}, {3, 500}, {4, 150}});
     auto w = openPrison();

@@ -47,7 +47,7 @@ void setSprite(UIBase& w, std::string_view path, const std::string& sprite) {
 
 sc_Prison_GetList* UILaoFang::list() const {
     sc_Prison_GetList* stored = prisonData::storedList();
-    return stored ? stored : const_cast<sc_Prison_GetList*>(&fallback_);
+    return stored ? stored : &fallback_;
 }
 
 const p_prisoner* UILaoFang::currentPrisoner() const {

@@ -61,7 +61,7 @@ private:
     std::optional<std::size_t> current_;
     bool beating_ = false;
     bool introSliding_ = false;
-    sc_Prison_GetList fallback_;  // drawn when the store holds no list (logged)
+    mutable sc_Prison_GetList fallback_;  // drawn when the store holds no list (logged)
     engine::TweenHandle effect_;
     engine::TweenHandle beat_;
     engine::TweenHandle awards_;
