@@ -6,6 +6,9 @@
 
 #include <sys/types.h>
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -42,5 +45,18 @@ private:
     std::string pending_;
     std::string dir_;
 };
+
+// Whether any line holds the part.
+inline bool has(const std::vector<std::string>& lines, const std::string& part) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(part) != std::string::npos; });
+}
+
+// The console's `state` as JSON; null when it did not answer with one line and "ok".
+inline nlohmann::json consoleState(ClientProcess& client) {
+    const auto lines = client.command("state");
+    if (lines.size() != 2 || lines[1] != "ok") return nullptr;
+    return nlohmann::json::parse(lines[0], nullptr, false);
+}
 
 }  // namespace test

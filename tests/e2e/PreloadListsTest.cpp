@@ -130,10 +130,12 @@ TEST(EndToEndPreloadTest, TheMainCityIsEnteredWithEveryPreloadListInTheStore) {
             {"battlecitylist", none}}));
 
     EXPECT_EQ(player.at("laofangData"),
-              (nlohmann::json{{"nowfame", 120},
-                              {"addfame", 50},
-                              {"maxfame", 500},
-                              {"prisoners", {{{"sid", 1}, {"hp", 0}}, {{"sid", 2}, {"hp", 180}}}}}));
+              (nlohmann::json{
+                  {"nowfame", 120},
+                  {"addfame", 50},
+                  {"maxfame", 1000},
+                  {"prisoners",
+                   {{{"sid", 1}, {"hp", 100}}, {{"sid", 2}, {"hp", 120}}, {{"sid", 3}, {"hp", 500}}}}}));
 
     // The page is merged from its last message back, so the sequence numbers fall along it.
     EXPECT_EQ(

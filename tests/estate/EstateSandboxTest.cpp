@@ -2,11 +2,7 @@
 // of its new total just before its reply, a round collected is gone until its cooldown runs out,
 // an answer moves the cases on, political achievement and a promotion come with the level push.
 
-#include "e2e/SandboxServerProcess.h"
-
-#include "platform/host/ByteBuffer.h"
-
-#include <gtest/gtest.h>
+#include "e2e/SandboxSocketTest.h"
 
 #include <cstdint>
 #include <optional>
@@ -15,42 +11,7 @@ namespace {
 
 using test::Bytes;
 
-class EstateSandboxTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(server.start()) << server.log();
-        ASSERT_TRUE(socket.connect(server.gamePort()));
-    }
-
-    void ask(int block, int command, const host::ByteBuffer& fields = {}) {
-        ASSERT_TRUE(socket.sendFrame(test::requestBody(block, ++uid, command, fields)));
-    }
-    // The next frame, positioned after its push head (id, command type).
-    host::ByteBuffer push(int expectedId) {
-        const std::optional<Bytes> frame = socket.readFrame();
-        EXPECT_TRUE(frame) << "no push " << expectedId;
-        host::ByteBuffer b(frame.value_or(Bytes{}));
-        EXPECT_EQ(b.ReadShort(), expectedId);
-        EXPECT_EQ(b.ReadShort(), 0);
-        return b;
-    }
-    // The next frame as the reply to the last request, positioned after its result.
-    host::ByteBuffer reply(int block, int command, std::int16_t result = 0) {
-        const std::optional<Bytes> frame = socket.readFrame();
-        EXPECT_TRUE(frame) << "no reply to " << block << "/" << command;
-        const Bytes head = test::replyHead(block, uid, command, result);
-        EXPECT_TRUE(frame && frame->size() >= head.size() &&
-                    std::equal(head.begin(), head.end(), frame->begin()))
-            << "reply head of " << block << "/" << command;
-        host::ByteBuffer b(frame.value_or(Bytes{}));
-        for (std::size_t i = 0; i < head.size() && !b.failed(); ++i) (void)b.ReadByte();
-        return b;
-    }
-
-    test::SandboxServerProcess server;
-    test::FrameSocket socket;
-    std::int32_t uid = 0;
-};
+using EstateSandboxTest = test::SandboxSocketTest;
 
 TEST_F(EstateSandboxTest, GainsComeWithTheirTotalsAndARoundCollectedIsGone) {
     ask(6000, 1);

@@ -269,6 +269,17 @@ void writeDayTask(host::ByteBuffer& out) {
     list(out, task(1), task(2), task(3));
 }
 
+void writePrisoner(host::ByteBuffer& out) {
+    out.WriteShort(4);
+    out.WriteInt(150);
+}
+
+// A single punishment of the sandbox's first prisoner.
+void punishFields(host::ByteBuffer& b) {
+    b.WriteShort(0);
+    b.WriteInt(1);
+}
+
 void writeFunds(host::ByteBuffer& out) {
     ok(out);
     list(out, fund(1), fund(2));
@@ -471,6 +482,8 @@ constexpr DispatchSample kSamples[] = {
     {"school_study_finish", 1200, 4, fromSandbox<1200, 4, retainerFields<0>>},
     {"school_one_key", 1200, 5, fromSandbox<1200, 5>},
     {"prison_list", 1300, 1, fromSandbox<1300, 1>},
+    {"prison_punish", 1300, 2, fromSandbox<1300, 2, punishFields>},
+    {"prison_one_key", 1300, 3, fromSandbox<1300, 3>},
     {"cross_rank_open", 1400, 5, fromSandbox<1400, 5>},
     {"main_task", 1700, 1, writeMainTask},
     {"main_task_award", 1700, 2, fromSandbox<1700, 2>},
@@ -585,6 +598,7 @@ constexpr DispatchSample kSamples[] = {
     {"push_power", 30020, 0, writePower},
     {"push_guest_book_skill", 30021, 0, writeBookSkill},
     {"push_new_guest", 30024, 0, writeNewGuest},
+    {"push_new_prisoner", 30026, 0, writePrisoner},
     {"push_daily_state", 30032, 0, nothing},
     {"push_kick", 30049, 0, writeKick},
 };

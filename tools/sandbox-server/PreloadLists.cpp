@@ -138,15 +138,6 @@ void activities(host::ByteBuffer& out) {
     out.WriteShort(0);  // battlecitylist
 }
 
-void prison(host::ByteBuffer& out) {
-    out.WriteInt(120);  // nowfame
-    out.WriteInt(50);   // addfame
-    out.WriteInt(500);  // maxfame
-    out.WriteShort(2);
-    out.WriteShort(1);  // finished
-    out.WriteInt(0);
-    out.WriteShort(2);
-    out.WriteInt(180);
 }
 
 void task(host::ByteBuffer& out, std::int32_t sid, std::int32_t kind, std::int64_t value, bool getAward) {
@@ -202,8 +193,6 @@ bool writePreloadList(host::ByteBuffer& out, int block, int command, std::int64_
         case 1800 * 100 + 1:
             activities(out);
             return true;
-        case 1300 * 100 + 1:
-            prison(out);
             return true;
         case 2700 * 100 + 1:
             careerRoundA(out);

@@ -1,10 +1,10 @@
 #pragma once
 // The lists of the main-city preload that a real server fills for a player: mail, marriage
-// proposals, the activity list, the prison, a page of own-server chat and the two rounds of the
-// career journey (the shop goods are WelfareReplies', which keep their stock). Every list carries
-// entries with 64-bit values and texts in Chinese, so the client's readers meet what a live
-// server sends. The values are fixed (times included), so a test can compare what the client
-// stored with what was sent.
+// proposals, the activity list, a page of own-server chat and the two rounds of the career
+// journey (the shop goods are WelfareReplies', the prison PrisonReplies', which keep their state).
+// Every list carries entries with 64-bit values and texts in Chinese, so the client's readers meet
+// what a live server sends. The values are fixed (times included), so a test can compare what the
+// client stored with what was sent.
 
 #include "platform/host/ByteBuffer.h"
 

@@ -579,6 +579,21 @@ std::string Server::control(const std::string& line) {
         });
         return "ok level " + w[1] + " " + std::to_string(sent);
     }
+    if (cmd == "prisoner") {
+        // A boss wave's corrupt official caught: every logged-in role holds him and hears 30026.
+        auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
+        if (!n || *n < 1 || *n > 32767) return "error: prisoner <sid>";
+        int sent = 0;
+        forEachSession([&](GameSession& s) {
+            if (!s.state.loggedIn) return;
+            if (std::optional<Bytes> push =
+                    world_.capturePrisoner(s.state.accountId, static_cast<std::int16_t>(*n))) {
+                s.send(*push);
+                ++sent;
+            }
+        });
+        return "ok prisoner " + w[1] + " " + std::to_string(sent);
+    }
     if (cmd == "ban") {
         if (w.size() < 2) return "error: ban <account> [seconds] [reason...]";
         long seconds = 86400;
@@ -634,7 +649,8 @@ std::string Server::control(const std::string& line) {
     if (cmd == "help")
         return "commands: drop, collision, kick [type] [reason], ban <account> [seconds] [reason], unban "
                "<account>, "
-               "silent <block>, unsilent <block>, stats, sessions, reddot <7 digits>, level <n>, review on|off, "
+               "silent <block>, unsilent <block>, stats, sessions, reddot <7 digits>, level <n>, prisoner "
+               "<sid>, review on|off, "
                "http-status <code>, quit";
     return "error: unknown command " + cmd;
 }

@@ -130,6 +130,10 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
         return out;
     }
     if (!handler && WelfareReplies::serves(r.block, r.command)) handler = &World::welfareReply;
+    if (!handler && PrisonReplies::serves(r)) {
+        out.reply = prison_.answer(session.accountId, r, out.pushes);
+        return out;
+    }
     if (host::ByteBuffer probe; !handler && writePreloadList(probe, r.block, r.command, 0))
         handler = &World::preloadList;
     if (!handler) {

@@ -6,6 +6,7 @@
 #include "EstateReplies.h"
 #include "PalaceReplies.h"
 #include "MenkeReplies.h"
+#include "PrisonReplies.h"
 #include "Protocol.h"
 #include "TaskReplies.h"
 #include "TradeReplies.h"
@@ -84,6 +85,10 @@ public:
     // "1000=2 1003=5 ..." in block order; empty when nothing arrived.
     std::string statsText() const;
     std::int64_t nowMs() const { return clock_(); }
+    // Takes the official into the account's prison: push 30026, or nothing when he cannot be.
+    std::optional<Bytes> capturePrisoner(const std::string& accountId, std::int16_t sid) {
+        return prison_.capture(accountId, sid);
+    }
 
 private:
     using Handler = std::optional<Bytes> (World::*)(SessionState&, Request&, Outcome&);
@@ -118,10 +123,11 @@ private:
     std::map<int, long> received_;  // requests per block
     std::array<bool, 7> redDots_{};
     EstateReplies estate_{[this] { return clock_(); }};  // estate, affairs and office by account
-    TaskReplies tasks_;  // task and achievement progress by account
+    TaskReplies tasks_;                                  // task and achievement progress by account
     TradeReplies trade_;
     PalaceReplies palace_;
     XunfangReplies xunfang_;  // visits by account
+    PrisonReplies prison_;    // prisoners and prestige by account
     std::int32_t roleLevel_ = 1;
     WelfareReplies welfare_;  // shop stock by account
     MenkeReplies menke_;  // retainers by account

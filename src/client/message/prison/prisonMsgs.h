@@ -1,8 +1,14 @@
 #pragma once
-// The prisoner record and the prison list reply of block 1300. The client only reads them; the
-// list reply is kept on the player record as laofangData.
+// The prison's wire block 1300: the prisoner record, the list reply (1301, kept on the player
+// record as laofangData), the punishment (2, reply 1302) and the one-key punishment (3, reply
+// 1303: decoded, never sent: the one-key punishment goes through 2 with isonekey 1), and the
+// new-prisoner push 30026, which is only logged. The list request itself (command 1) is one of
+// the main-city preloads (message/preload).
 
 #include "client/message/MsgData.h"
+#include "client/message/ProtocolManager.h"
+#include "client/message/records/p_award.h"
+#include "platform/engine/Context.h"
 #include "platform/host/ByteBuffer.h"
 
 #include <cstdint>
@@ -17,6 +23,8 @@ struct p_prisoner : MsgRecord {
     bool visitFields(FieldVisitor& v) const override;
 };
 p_prisoner p_prisoner_read(host::ByteBuffer& buffer);
+// The writer beside the reader; no request carries the record.
+void p_prisoner_write(host::ByteBuffer& buffer, const p_prisoner& record);
 
 struct sc_Prison_GetList : MsgData {    // 1301
     std::int32_t nowfame = 0;           // current prestige
@@ -25,5 +33,36 @@ struct sc_Prison_GetList : MsgData {    // 1301
     std::vector<p_prisoner> prisoners;  // in the server's order; finished ones stay
     bool visitFields(FieldVisitor& v) const override;
 };
+
+struct sc_Prison_Punish : MsgData {  // 1302
+    std::int32_t nowfame = 0;        // prestige left
+    std::int32_t nowhp = 0;          // the punished prisoner's health left
+    p_award award;
+    bool visitFields(FieldVisitor& v) const override;
+};
+
+struct sc_Prison_OneKeyPunish : MsgData {  // 1303
+    std::int32_t nowfame = 0;
+    p_award award;
+    bool visitFields(FieldVisitor& v) const override;
+};
+
+// Push 30026: a prisoner taken. The client learns of him from the next list reply.
+struct sc_broadcast_sendNewPrisoner : MsgData {
+    p_prisoner prisoner;
+    bool visitFields(FieldVisitor& v) const override;
+};
+// Writes the push to the message log; changes nothing else.
+void message_sc_broadcast_sendNewPrisoner_callBack(const sc_broadcast_sendNewPrisoner& push);
+
+struct PrisonRequestModules {
+    RequestModule message_cs_Prison_Punish{1300, "message_cs_Prison_Punish", 0, {}};
+    RequestModule message_cs_Prison_OneKeyPunish{1300, "message_cs_Prison_OneKeyPunish", 0, {}};
+};
+inline constexpr engine::Singleton<PrisonRequestModules> prisonRequests{};
+
+// isonekey: 1 when the one-key box is ticked, else 0; sid: the prisoner punished.
+BuiltRequest cs_Prison_Punish(int commandType, std::int16_t isonekey, std::int32_t sid);
+BuiltRequest cs_Prison_OneKeyPunish(int commandType);
 
 }  // namespace game

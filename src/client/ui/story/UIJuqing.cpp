@@ -39,15 +39,6 @@ std::string utf8Prefix(const std::string& text, std::size_t count) {
     return text.substr(0, pos);
 }
 
-std::vector<std::string> split(std::string_view text, std::string_view sep) {
-    return splitToString(text, sep);
-}
-
-template <class List>
-std::string textAt(const List& list, std::size_t i) {
-    return i < list.size() ? std::string(list[i]) : std::string();
-}
-
 void show(engine::GameObject* node, bool visible) {
     if (node) node->setActive(visible);
 }
@@ -91,37 +82,15 @@ void UIJuqing::init() {
     if (auto* t = getCom<engine::Text>("nodePanel1/txtGoOn")) t->text = lang(13841);
     if (auto* t = getCom<engine::Text>("nodePanel2/btnCurtain/txtGoOn")) t->text = lang(13841);
 
-    const config::Row* row = dataConfigMgr::getStoryLineConfig(storyId_);
-    if (!row) {
+    std::optional<storyScript::Script> script = storyScript::read(storyId_);
+    if (!script) {
         // The lookup logged the miss; nothing to play, so the player is not left under the mask.
         closeSelf();
         return;
     }
-    isNext_ = row->getInt("isNext") == 1;
-    isPrint_ = row->getInt("isPrint") == 1;
-    const config::NumList kinds = row->getNumList("storyType");
-    const config::TextList bgs = row->getTextList("storyBg");
-    const config::TextList imgs = row->getTextList("npcImg");
-    const config::NumList pos = row->getNumList("npcPos");
-    const config::NumList sizes = row->getNumList("npcSize");
-    const config::TextList names = row->getTextList("npcName");
-    const config::TextList music = row->getTextList("bgMusic");
-    const config::TextList audio = row->getTextList("npcAudio");
-    const std::vector<std::string> texts = split(row->getText("content"), "&#");
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        Frame f;
-        f.kind = static_cast<int>(kinds.intAt(i));
-        f.bg = textAt(bgs, i);
-        f.npcImg = textAt(imgs, i);
-        f.npcPos = static_cast<int>(pos.intAt(i));
-        f.width = static_cast<float>(2 * i < sizes.size() ? sizes[2 * i] : 0.0);
-        f.height = static_cast<float>(2 * i + 1 < sizes.size() ? sizes[2 * i + 1] : 0.0);
-        f.npcName = textAt(names, i);
-        f.pages = split(texts[i], "#");
-        f.music = textAt(music, i);
-        f.audio = textAt(audio, i);
-        frames_.push_back(std::move(f));
-    }
+    isNext_ = script->isNext;
+    isPrint_ = script->isPrint;
+    frames_ = std::move(script->frames);
     showNext();
 }
 

@@ -13,6 +13,7 @@
 // guide step runs, a frame of an unknown kind, a story without a row), the player is not held:
 // taps advance when no guide step runs, an unknown frame is skipped, a missing story closes.
 
+#include "client/gameData/guanqia/storyScript.h"
 #include "client/ui/UIBase.h"
 #include "platform/engine/Tween.h"
 
@@ -57,17 +58,7 @@ public:
     bool openingRunning() const;
 
 private:
-    struct Frame {
-        int kind = 0;
-        std::string bg;
-        std::string npcImg;
-        int npcPos = 1;
-        float width = 0, height = 0;
-        std::string npcName;
-        std::vector<std::string> pages;
-        std::string music;
-        std::string audio;
-    };
+    using Frame = storyScript::Frame;
 
     const Frame& frame() const { return frames_[static_cast<std::size_t>(index_ - 1)]; }
     std::string pageText() const;

@@ -1,0 +1,69 @@
+#pragma once
+// The sandbox's prison, one per account, and its answers to block 1300: the list (1), the
+// punishment (2, singly or with the one-key flag until the prisoner is finished or the prestige
+// runs out) and the never-sent one-key request (3, answered with the same rules on the first
+// living prisoner). A new account holds three officials, the first at full health; prestige
+// starts below its cap and is spent at each official's cost. Each punishment pays silver (kept
+// here from the new role's amount; the new total is pushed before the reply) and one estate token
+// (its item push before the reply). capture() takes another official and pushes 30026.
+
+#include "Protocol.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sandbox {
+
+namespace prison {
+// Mirrors of the shipped prisoner table (t_prisoner: cost, health taken, full health).
+struct Official {
+    std::int16_t sid;
+    std::int32_t cost;
+    std::int32_t step;
+    std::int32_t hpmax;
+};
+inline constexpr Official kOfficials[] = {
+    {1, 10, 10, 100}, {2, 10, 10, 250}, {3, 10, 10, 500}, {4, 10, 10, 150}, {5, 10, 10, 150},
+    {6, 10, 10, 900}, {7, 10, 10, 250}, {8, 10, 10, 650}, {9, 10, 10, 300}, {10, 100, 100, 10000000}};
+inline constexpr std::int32_t kStartFame = 120;
+inline constexpr std::int32_t kAddFame = 50;
+inline constexpr std::int32_t kMaxFame = 1000;
+inline constexpr std::int64_t kSilverPerPunish = 25000;  // times the official's sid
+inline constexpr std::int32_t kAwardItem = 5710;         // the estate token
+// Refusals of the sandbox's own, far from real codes.
+inline constexpr std::int16_t kNotHeld = 9986;
+inline constexpr std::int16_t kFinished = 9987;
+inline constexpr std::int16_t kNoFame = 9988;
+inline constexpr std::int16_t kUnknownOfficial = 9989;
+}  // namespace prison
+
+struct Prisoner {
+    std::int16_t sid = 0;
+    std::int32_t hp = 0;
+};
+
+struct PrisonState {
+    std::int32_t nowfame = prison::kStartFame;
+    std::vector<Prisoner> prisoners;
+    std::int64_t silver = 0;
+};
+
+class PrisonReplies {
+public:
+    static bool serves(const Request& request);
+    // The reply, with the pushes to send before it appended to pushesBefore.
+    std::optional<Bytes> answer(const std::string& accountId, Request& request,
+                                std::vector<Bytes>& pushesBefore);
+    // Takes the official (full health) into the account's prison and returns push 30026; nothing
+    // for an unknown official or one already held.
+    std::optional<Bytes> capture(const std::string& accountId, std::int16_t sid);
+    PrisonState& of(const std::string& accountId);
+
+private:
+    std::map<std::string, PrisonState> states_;
+};
+
+}  // namespace sandbox
