@@ -138,8 +138,6 @@ void activities(host::ByteBuffer& out) {
     out.WriteShort(0);  // battlecitylist
 }
 
-}
-
 void task(host::ByteBuffer& out, std::int32_t sid, std::int32_t kind, std::int64_t value, bool getAward) {
     out.WriteInt(sid);
     out.WriteInt(kind);
