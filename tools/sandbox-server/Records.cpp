@@ -23,9 +23,9 @@ void writePlayerRecord(host::ByteBuffer& out, const Account& account, const Role
     out.WriteUTF(account.accountId);  // userName
     out.WriteUTF(role.head);
     out.WriteLong(start::kMoney);
-    out.WriteLong(start::kGold);
-    out.WriteInt(0);              // vipLv
-    out.WriteInt(0);              // vipExp
+    out.WriteLong(role.gold);
+    out.WriteInt(role.vipLv);
+    out.WriteInt(static_cast<std::int32_t>(role.vipExp));
     out.WriteInt(start::kGrade);  // governmentLevel
     out.WriteInt(start::kLevel);  // newLevel
     out.WriteInt(0);              // exp

@@ -109,6 +109,7 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     if (r.block == 4000 && r.command == 5) handler = &World::renameRole;
     if (r.block == kChatBlock && r.command == 2) handler = &World::offlineChat;
     if (!handler && TaskReplies::serves(r.block, r.command)) handler = &World::taskReply;
+    if (!handler && RechargeReplies::serves(r.block, r.command)) handler = &World::rechargeReply;
     if (host::ByteBuffer probe; !handler && writePreloadList(probe, r.block, r.command, 0))
         handler = &World::preloadList;
     if (!handler) {
@@ -150,6 +151,21 @@ std::optional<Bytes> World::fixedReply(SessionState&, Request& r, Outcome&) {
 
 std::optional<Bytes> World::taskReply(SessionState& session, Request& r, Outcome&) {
     return tasks_.answer(session.accountId, r);
+}
+
+std::optional<Bytes> World::rechargeReply(SessionState& session, Request& r, Outcome& out) {
+    auto it = accounts_.find(session.accountId);
+    if (!session.loggedIn || it == accounts_.end() || !it->second.role) {
+        logWarning("paid request before a login; answered " + std::to_string(result::kNotHandled));
+        return beginReply(r, result::kNotHandled).bytes();
+    }
+    return recharge_.answer(session.accountId, *it->second.role, r, clock_() / 1000, out.pushes);
+}
+
+std::optional<std::pair<std::string, std::vector<Bytes>>> World::payOrder(const std::string& orderId) {
+    auto it = accounts_.find(recharge_.accountOfOrder(orderId));
+    if (it == accounts_.end() || !it->second.role) return std::nullopt;
+    return recharge_.payOrder(orderId, *it->second.role, clock_() / 1000);
 }
 
 std::optional<Bytes> World::cerify(SessionState& session, Request& r, Outcome&) {

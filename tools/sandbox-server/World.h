@@ -4,6 +4,7 @@
 // sends back whatever it answers. Everything lives in memory for the server's lifetime.
 
 #include "Protocol.h"
+#include "RechargeReplies.h"
 #include "TaskReplies.h"
 
 #include <array>
@@ -18,12 +19,19 @@
 
 namespace sandbox {
 
+// A new role's gold.
+inline constexpr std::int64_t kStartGold = 8888;
+
 struct Role {
     std::int64_t id = 0;
     std::string name;
     std::string head;
     std::int8_t sex = 1;
     std::int64_t createTimeMs = 0;
+    // Credited only by the paid side's pushes (RechargeReplies), handed back in the player record.
+    std::int64_t gold = kStartGold;
+    std::int32_t vipLv = 0;
+    std::int64_t vipExp = 0;
     // Client states saved by the client (block 7600 command 6), handed back in the player record.
     std::map<std::int16_t, std::int32_t> clientStates;
 };
@@ -48,6 +56,7 @@ struct SessionState {
 struct Outcome {
     std::optional<Bytes> reply;  // a reply body, or nothing (silent block, header cut short)
     bool loggedIn = false;       // this request logged the session's account in
+    std::vector<Bytes> pushes;   // sent after the reply, in order
 };
 
 class World {
@@ -62,6 +71,9 @@ public:
     // Control.
     void ban(const std::string& accountId, std::int32_t seconds, std::string reason);
     bool unban(const std::string& accountId);
+    // The publisher's notice that an order was paid: the account it credits and its pushes; none
+    // for an unknown order.
+    std::optional<std::pair<std::string, std::vector<Bytes>>> payOrder(const std::string& orderId);
     void setSilent(int block, bool silent);
     bool isSilent(int block) const { return silent_.count(block) != 0; }
     void setRedDots(const std::array<bool, 7>& dots) { redDots_ = dots; }
@@ -83,6 +95,7 @@ private:
     std::optional<Bytes> preloadList(SessionState&, Request&, Outcome&);
     std::optional<Bytes> fixedReply(SessionState&, Request&, Outcome&);
     std::optional<Bytes> taskReply(SessionState&, Request&, Outcome&);
+    std::optional<Bytes> rechargeReply(SessionState&, Request&, Outcome&);
 
     const Ban* activeBan(const std::string& accountId) const;
     Account* accountOfToken(const std::string& token);
@@ -97,7 +110,8 @@ private:
     std::set<int> silent_;
     std::map<int, long> received_;  // requests per block
     std::array<bool, 7> redDots_{};
-    TaskReplies tasks_;  // task and achievement progress by account
+    RechargeReplies recharge_;  // products, orders and the paid side's state by account
+    TaskReplies tasks_;         // task and achievement progress by account
     std::int64_t nextRoleId_ = 100001;
     std::uint64_t tokenState_ = 0;
 };

@@ -1,0 +1,9 @@
+#pragma once
+// Points the recharge model's window-side slots at the SDK manager when the framework loads:
+// the publisher's success report of a completed money purchase.
+
+namespace game {
+
+void installRechargeWindowHooks();
+
+}  // namespace game
