@@ -127,21 +127,32 @@ TEST_F(PublisherPurchaseTest, EachOrderKeepsItsProductUntilThePushOfItsKindCompl
         auto* t = tips->root()->find("nodePayTips/nodeWindow/txtValue")->getComponent<engine::Text>();
         return t->text;
     };
-    // The first push credits 60 + 60 (the first-purchase bonus): product 101's order.
-    pushGold(37, 1120);
-    EXPECT_EQ(shownAmount(), "120");
+    // The later order's push first: its change of 980 names product 103, not the older 101.
+    pushGold(37, 1980);
+    EXPECT_EQ(shownAmount(), "980");
     ASSERT_NE(analytics.lastCall("RechargeSuccess"), nullptr);
     EXPECT_EQ(analytics.lastCall("RechargeSuccess")->args,
-              (std::vector<std::string>{"SBX-1-101", "yourPaymentType", "CNY", "600"}));
-    // A push whose change matches no order completes the oldest of its kind.
-    pushGold(37, 1125);
-    EXPECT_EQ(shownAmount(), "980");
-    EXPECT_EQ(analytics.lastCall("RechargeSuccess")->args.at(0), "SBX-2-103");
+              (std::vector<std::string>{"SBX-2-103", "yourPaymentType", "CNY", "9800"}));
+    // 60 and the first purchase's 60 more: product 101's order.
+    pushGold(37, 2100);
+    EXPECT_EQ(shownAmount(), "120");
+    EXPECT_EQ(analytics.lastCall("RechargeSuccess")->args.at(0), "SBX-1-101");
     EXPECT_TRUE(game::rechargeData->pendingPurchases().empty());
+    // A push whose change matches no order completes the oldest of its kind.
+    buy(103);
+    answerOrderId("SBX-3-103");
+    buy(101);
+    answerOrderId("SBX-4-101");
+    pushGold(37, 2105);
+    EXPECT_EQ(shownAmount(), "980");
+    EXPECT_EQ(analytics.lastCall("RechargeSuccess")->args.at(0), "SBX-3-103");
+    ASSERT_EQ(game::rechargeData->pendingPurchases().size(), 1u);
+    EXPECT_EQ(game::rechargeData->pendingPurchases().front().orderId, "SBX-4-101");
     // With nothing pending the push still credits and raises its event, without a report.
     analytics.clearRecords();
-    pushGold(37, 1200);
-    EXPECT_EQ(game::gameDataManager->playerInfo.gold, 1200);
+    game::rechargeData->dropPending("SBX-4-101", 101);
+    pushGold(37, 2200);
+    EXPECT_EQ(game::gameDataManager->playerInfo.gold, 2200);
     EXPECT_EQ(analytics.callCount("RechargeSuccess"), 0u);
 }
 

@@ -47,8 +47,9 @@ void UIRecharge::getRechargeInfo() {
         const auto* reply = msgAs<sc_charger_GET_INFOR>(data);
         if (!reply) return;
         rechargeData->addRechargeListDataToEnd(reply->list);
+        // Rebound while the window is open, also under a popup: the list it shows is this one.
         auto self = service();
-        if (self && self->isOpen() && uiMgr->getTopUI() == self) self->bindTopUp();
+        if (self && self->isOpen()) self->bindTopUp();
     });
 }
 
