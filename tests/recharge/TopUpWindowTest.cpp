@@ -190,3 +190,43 @@ TEST_F(ActivityIconsTest, TheResidenceListsThePaidSidesIconsWhileTheyHaveSomethi
 
 }  // namespace
 }  // namespace rechargetest
+
+namespace rechargetest {
+namespace {
+
+class WeekGiftRowsTest : public TopUpWindowTest {};
+
+TEST_F(WeekGiftRowsTest, GiftRowsAreMadeWhenNeededAndKeptEmptyAfterwards) {
+    ASSERT_TRUE(game::dataConfigMgr::loadTableJson("t_prize", R"({"columns": ["n_sid", "nl_items"], "rows": [
+        [9000, [5952, 1, 5953, 2, 5954, 3, 5412, 4, 5911, 5, 5231, 6, 5901, 7]],
+        [9001, [5952, 8, 5953, 9, 5954, 10]]]})"));
+    auto items = [](game::UIRecharge& w, int row) {
+        int n = 0;
+        for (int s = 1; s <= 5; ++s) {
+            const std::string slot =
+                "nodeWeekGift/nodeRow" + std::to_string(row) + "/slot" + std::to_string(s);
+            n += static_cast<int>(w.root()->find(slot + "/nodeItem")->childCount());
+        }
+        return n;
+    };
+    game::gameDataManager->playerInfo.vipLv = 1;
+    auto w = open();
+    answerWeekGift({1, 0, 0}, 0);
+    ASSERT_TRUE(probeTap(*w, "nodeTabs/btnTabVip"));
+    EXPECT_EQ(items(*w, 1), 5);
+    EXPECT_EQ(items(*w, 2), 2);
+    EXPECT_TRUE(w->root()->find("nodeWeekGift/nodeRow2")->activeSelf());
+    EXPECT_FALSE(w->root()->find("nodeWeekGift/nodeRow3")->activeSelf());
+    EXPECT_TRUE(w->root()->find("nodeWeekGift/nodeRow1/slot1/imgHighlight")->activeSelf())
+        << "not claimed yet";
+
+    game::gameDataManager->playerInfo.vipLv = 2;
+    ASSERT_TRUE(probeTap(*w, "nodeTabs/btnTabVip"));
+    EXPECT_EQ(items(*w, 1), 3);
+    EXPECT_TRUE(w->root()->find("nodeWeekGift/nodeRow2")->activeSelf()) << "the made row stays";
+    EXPECT_EQ(items(*w, 2), 0);
+    EXPECT_FALSE(w->root()->find("nodeWeekGift/nodeRow1/slot4/imgHighlight")->activeSelf());
+}
+
+}  // namespace
+}  // namespace rechargetest
