@@ -20,8 +20,6 @@ using namespace rechargeWidgets;
 
 namespace {
 constexpr std::string_view kList = "nodeWindow/list";
-constexpr const char* kNameFormat =
-    "<gradient=#f7f5c2,#e2bb7e><outline=2,1,#44150F>VIP%s奖励</outline></gradient>";
 }  // namespace
 
 std::vector<UIGMEveryAward::GiftRow> UIGMEveryAward::buildRows(

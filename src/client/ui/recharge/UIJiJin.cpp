@@ -68,7 +68,8 @@ std::vector<UIJiJin::Row> UIJiJin::sortedRows(const std::vector<p_fund>& bought,
         }
         it->sortType = gameTools::isSameDay(static_cast<double>(f.getAwardTime / 1000), serverTime) ? 8 : 10;
     }
-    for (const auto& [sid, o] : offer) {
+    for (const auto& entry : offer) {
+        const std::int32_t sid = entry.first;
         auto it = find(sid);
         if (it == rows.end()) continue;
         const bool isBought =
