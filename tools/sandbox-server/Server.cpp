@@ -573,9 +573,11 @@ std::string Server::control(const std::string& line) {
         if (w.size() != 2) return "error: paid <orderId>";
         auto credited = world_.payOrder(w[1]);
         if (!credited) return "error: no open order " + w[1];
-        const int n = forEachSession([&](GameSession& s) {
+        int n = 0;
+        forEachSession([&](GameSession& s) {
             if (!s.state.loggedIn || s.state.accountId != credited->first) return;
             for (const Bytes& push : credited->second) s.send(push);
+            ++n;
         });
         return "ok paid " + w[1] + " " + std::to_string(n);
     }
