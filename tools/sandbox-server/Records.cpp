@@ -25,11 +25,11 @@ void writePlayerRecord(host::ByteBuffer& out, const Account& account, const Role
     out.WriteUTF(account.accountId);  // userName
     out.WriteUTF(role.head);
     out.WriteLong(estate ? estate->money : start::kMoney);
-    out.WriteLong(start::kGold);
-    out.WriteInt(0);                                       // vipLv
-    out.WriteInt(0);                                       // vipExp
+    out.WriteLong(role.gold);
+    out.WriteInt(role.vipLv);
+    out.WriteInt(static_cast<std::int32_t>(role.vipExp));
     out.WriteInt(estate ? estate->grade : start::kGrade);  // governmentLevel
-    out.WriteInt(estate ? estate->level : role.level);  // newLevel
+    out.WriteInt(estate ? estate->level : role.level);     // newLevel
     out.WriteInt(estate ? estate->exp : 0);                // exp
     out.WriteByte(role.sex);
     out.WriteLong(role.createTimeMs);

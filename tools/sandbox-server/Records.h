@@ -17,7 +17,7 @@ namespace sandbox {
 namespace start {
 // Amounts on both sides of the hundred-million mark, so the bars show both number forms.
 inline constexpr std::int64_t kMoney = 123456789;
-inline constexpr std::int64_t kGold = 8888;
+inline constexpr std::int64_t kGold = kStartGold;
 inline constexpr std::int64_t kFood = 99999999;
 inline constexpr std::int64_t kSoldier = 100000000;
 inline constexpr std::int32_t kLevel = 1;  // player level
