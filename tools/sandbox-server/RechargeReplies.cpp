@@ -81,13 +81,6 @@ const KindRow* kindOf(std::int8_t kind) {
     return nullptr;
 }
 
-Bytes statePush(std::int32_t key, std::int32_t value) {
-    host::ByteBuffer b = beginPush(30014);
-    b.WriteInt(key);
-    b.WriteInt(value);
-    return b.bytes();
-}
-
 // Keeps a lasting state on the role (the next login's record carries it) and pushes it.
 void pushState(Role& role, std::int32_t key, std::int32_t value, std::vector<Bytes>& pushes) {
     role.states[static_cast<std::int16_t>(key)] = value;
@@ -130,10 +123,7 @@ std::vector<Bytes> RechargeReplies::credit(const std::string& accountId, Role& r
     role.gold += p->gold + (first ? p->backGold : 0);
     ++paid.recharges;
     const KindRow* kind = kindOf(p->kind);
-    host::ByteBuffer gold = beginPush(30004);
-    gold.WriteShort(kind ? kind->reason : 37);
-    gold.WriteLong(role.gold);
-    pushes.push_back(gold.bytes());
+    pushes.push_back(goldPush(kind ? kind->reason : std::int16_t{37}, role.gold));
     pushState(role, 10004, paid.recharges, pushes);
     if (kind && kind->stateKey)
         pushState(role, kind->stateKey, static_cast<std::int32_t>(nowSeconds), pushes);

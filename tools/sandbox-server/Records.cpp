@@ -126,4 +126,18 @@ void writeAward(host::ByteBuffer& b, std::int64_t money, std::int64_t gold,
     noInts();                                   // wifeSkin
 }
 
+Bytes statePush(std::int32_t key, std::int32_t value) {
+    host::ByteBuffer b = beginPush(30014);
+    b.WriteInt(key);
+    b.WriteInt(value);
+    return b.bytes();
+}
+
+Bytes goldPush(std::int16_t reason, std::int64_t total) {
+    host::ByteBuffer b = beginPush(30004);
+    b.WriteShort(reason);
+    b.WriteLong(total);
+    return b.bytes();
+}
+
 }  // namespace sandbox

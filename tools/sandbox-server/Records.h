@@ -39,6 +39,11 @@ void writePlayerRecord(host::ByteBuffer& out, const Account& account, const Role
 // no fixed reply for it. Block 7200 command 2 and the lists of PreloadLists.h are not here.
 bool writeFixedReply(host::ByteBuffer& out, int block, int command);
 
+// The player state push (30014) of one state.
+Bytes statePush(std::int32_t key, std::int32_t value);
+// The gold push (30004): the reason of the change and the new total.
+Bytes goldPush(std::int16_t reason, std::int64_t total);
+
 // A reward record (p_award) with money, gold and items (sid, count pairs), zero elsewhere.
 void writeAward(host::ByteBuffer& b, std::int64_t money, std::int64_t gold,
                 const std::vector<std::int32_t>& items);

@@ -36,13 +36,6 @@ std::int32_t state(const Role& role, std::int16_t key) {
     return it == role.states.end() ? 0 : it->second;
 }
 
-Bytes statePush(std::int32_t key, std::int32_t value) {
-    host::ByteBuffer b = beginPush(30014);
-    b.WriteInt(key);
-    b.WriteInt(value);
-    return b.bytes();
-}
-
 Bytes itemPush(const std::vector<std::pair<std::int32_t, std::int32_t>>& gains) {
     host::ByteBuffer b = beginPush(30006);
     b.WriteBoolean(true);
@@ -60,10 +53,7 @@ bool spendGold(Role& role, double cost, std::vector<Bytes>& pushes) {
     const auto gold = static_cast<std::int64_t>(std::ceil(cost));
     if (gold > role.gold) return false;
     role.gold -= gold;
-    host::ByteBuffer b = beginPush(30004);
-    b.WriteShort(kSpendReason);
-    b.WriteLong(role.gold);
-    pushes.push_back(b.bytes());
+    pushes.push_back(goldPush(kSpendReason, role.gold));
     return true;
 }
 
