@@ -820,6 +820,7 @@ TEST_F(SandboxServerTest, WelfareAndShopAnswersKeepCountsAndStock) {
     createRole(s, "fay", "Fay");
     // The reply of a request, after the pushes it brings (counted by id).
     std::map<int, int> pushes;
+    std::map<int, Bytes> lastPush;
     auto answer = [&](int block, int command, const host::ByteBuffer& fields) {
         const std::int32_t uid = nextUid++;
         EXPECT_TRUE(s.sendFrame(requestBody(block, uid, command, fields)));
@@ -830,6 +831,7 @@ TEST_F(SandboxServerTest, WelfareAndShopAnswersKeepCountsAndStock) {
             const int id = static_cast<std::uint16_t>(head.ReadShort());
             if (id < 30000) return *frame;
             ++pushes[id];
+            lastPush[id] = *frame;
         }
     };
     auto result = [](const Bytes& reply) {
@@ -839,6 +841,14 @@ TEST_F(SandboxServerTest, WelfareAndShopAnswersKeepCountsAndStock) {
         (void)b.ReadShort();  // reserved
         (void)b.ReadShort();  // command type
         return b.ReadShort();
+    };
+    // The gold push's last ten bytes: its reason and the new total.
+    auto goldPushed = [&]() -> std::pair<int, std::int64_t> {
+        const Bytes& push = lastPush[30004];
+        if (push.size() < 10) return {-1, -1};
+        host::ByteBuffer b(Bytes(push.end() - 10, push.end()));
+        const int reason = b.ReadShort();
+        return {reason, b.ReadLong()};
     };
     host::ByteBuffer sign;
     sign.WriteBoolean(false);
@@ -853,8 +863,11 @@ TEST_F(SandboxServerTest, WelfareAndShopAnswersKeepCountsAndStock) {
     for (const char* bad : {"", "103", "103,", "103,-1", "103,0", "x,1", "999,1", "103,1,"})
         EXPECT_EQ(result(answer(7800, 2, oneText(bad))), 9206) << bad;
     EXPECT_EQ(pushes[30006], 1) << "only the sign's item so far";
+    EXPECT_EQ(pushes[30004], 0) << "no gold taken by a refused purchase";
     EXPECT_EQ(result(answer(7800, 2, oneText("103,9"))), 0);
     EXPECT_EQ(pushes[30006], 2);
+    EXPECT_EQ(pushes[30004], 1);
+    EXPECT_EQ(goldPushed(), (std::pair<int, std::int64_t>{0, 8888 - 9 * 45})) << "nine at 45 gold, a spend";
     host::ByteBuffer list(answer(7800, 1, {}));
     expectHead(list, 7800, nextUid - 1, 1, 0);
     std::map<std::int32_t, std::int32_t> left;

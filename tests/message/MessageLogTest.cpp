@@ -128,7 +128,9 @@ TEST_F(MessageLogTest, GameTokenEchoedAsUserNameIsMaskedInTheLogAndInTheState) {
     ASSERT_TRUE(filled);
 
     const std::vector<std::string> lines = msgLines();
-    ASSERT_EQ(lines.size(), 2u);
+    // The request, its reply, and the login setup's last step: the gold pig state request.
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2], "W msg print : '4' type: 1");
     EXPECT_NE(lines[1].find(", userName: ******, "), std::string::npos) << lines[1];
     EXPECT_NE(lines[1].find("name: 王大人"), std::string::npos) << "the other fields are written";
     EXPECT_EQ(wholeLog().find("GAME-SECRET"), std::string::npos) << wholeLog();

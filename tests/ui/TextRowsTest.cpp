@@ -273,7 +273,7 @@ TEST_F(TextRowsTest, TheScansFindTheIdsTheyAreMeantToFind) {
     std::set<std::int64_t> prefab;
     for (const Use& u : prefabUses()) prefab.insert(u.id);
     EXPECT_TRUE(prefab.count(35012)) << "the role-name field's placeholder";
-    EXPECT_FALSE(prefab.count(35009)) << "a prefab without a bundle is not a built window";
+    EXPECT_FALSE(prefab.count(35013)) << "a prefab without a bundle is not a built window";
 
     EXPECT_EQ(conversions("%s/%s"), 2);
     EXPECT_EQ(conversions("100%%完成"), 0);

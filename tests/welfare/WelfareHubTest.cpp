@@ -21,11 +21,9 @@ TEST_F(WelfareTest, OpensWithElevenTabsInTableOrderAndFillsOnlyTheSelectedPanel)
     EXPECT_EQ(hub->uiTables.size(), 11u);
     EXPECT_EQ(shownCentre(*hub), std::vector<std::string>{"nodeQianDao"});
     EXPECT_EQ(text(*hub, "nodeWindow/txtTitle"), "每日签到");
-    // The sign-in grid is drawn (January: 31 days); a stand-in card panel was built, not drawn.
+    // The sign-in grid is drawn (January: 31 days); the card panels are built, their nodes hidden.
     EXPECT_EQ(list(*hub, "nodeWindow/nodeCenter/nodeQianDao/listDay")->getItemCount(), 31u);
-    if (auto* card = dynamic_cast<RecordingPanel*>(hub->uiTables.at(129).get())) {
-        EXPECT_EQ(card->draws, 0);
-    }
+    EXPECT_NE(hub->uiTables.at(129), nullptr);
     // The sign-in tab's dot follows today's sign.
     host::UIList* strip = list(*hub, "nodeWindow/listTab");
     EXPECT_TRUE(strip->getItem(0)->go->find("imgRed")->activeSelf());

@@ -3,9 +3,8 @@
 // network double, capturing log, recording windows) with the bundle root tests/welfare/fixtures
 // (links to the shipped hub and shop prefabs and their large images), the real hub and shop in
 // place of their recording stand-ins, the shipped welfare table and small text, prize, VIP and
-// feature tables. Panels of the hub that this client builds elsewhere are stood in for by a
-// recording panel when their class is not registered. Every test fails on an error it did not
-// expect.
+// feature tables; the hub's card, first-charge and VIP reward panels are the real ones. Every
+// test fails on an error it did not expect.
 
 #include "mainCity/MainCityTestSupport.h"
 #include "support/WindowProbe.h"
@@ -31,18 +30,6 @@ using itemui::writeAward;
 using maincity::at;
 using maincity::kDay;
 
-// A stand-in for the panels built elsewhere: counts its draws.
-class RecordingPanel final : public game::WelfarePanel {
-public:
-    void start(const game::OpenArgs& args) override {
-        data = rowArg(args);
-        uiState = game::EUIState::Open;
-        if (isSelectedTab()) activeRefresh();
-    }
-    void activeRefresh() override { ++draws; }
-    int draws = 0;
-};
-
 inline std::string readFile(const std::string& path) {
     std::ifstream in(path);
     std::stringstream s;
@@ -65,10 +52,6 @@ protected:
         for (const char* key :
              {"uiPopupMultipleBuy", "uiPopupTwoButtons", "uiPopupWarning", "uiPopupIconAward"})
             record(key);
-        for (const char* module : {"UIFuliTianShuKa", "UIFuliZhiHuanKa", "UIFuliShuXingKa", "UIFuliChangWan",
-                                   "UIFuliDangTuo", "UIFuliNianka", "UIFuliShouChong", "UIFuliVip"})
-            if (!game::WelfarePanelRegistry::has(module))
-                game::WelfarePanelRegistry::add(module, [] { return std::make_shared<RecordingPanel>(); });
         loadWelfareTables();
         game::gameDataManager->isLoggedIn = true;
         game::gameDataManager->playerInfo.id = 9'000'000'000'123;
@@ -96,10 +79,12 @@ protected:
             [36019, "本月已补签%s次，累计奖励已全部达成"], [36020, "VIP%s双倍"], [36021, "第%s天"],
             [36022, "本月已签到%s天，累计签到%s天"], [36023, "本月已补签%s次，再签到%s天可领取累计奖励"],
             [36024, "是否花费%s元宝补签一天？"], [36026, "累计%s天"], [40156, "购买后立即生效"],
-            [9600, "经商神迹"], [9601, "书院神迹"], [9650, "十倍银两"], [9651, "三倍经验"]]})"));
+            [9600, "经商神迹"], [9601, "书院神迹"], [9650, "十倍银两"], [9651, "三倍经验"],
+            [13859, "首充豪礼"], [14374, "购买指环卡"], [14375, "立即购买"], [14378, "购买衣服买断"],
+            [14379, "购买魅力买断"], [35562, "购买年卡"], [13871, "已激活"], [13860, "前往充值"], [13753, "领取"]]})"));
         ASSERT_TRUE(loadTableJson("t_global", R"({"columns": ["n_sid", "value"], "rows": [
             [16, "atlas_item,item_box001,item_box002,item_box003,item_box004,item_box005,item_box006"],
-            [96, "9904,9905"], [97, "0,0;0,0;0,0;0,0;0,0;0,0;700,0;0,0;0,0;0,0;0,0;0,0;0,0;0,0;701,2"],
+            [55, "30"], [56, "365"], [96, "9904,9905"], [97, "0,0;0,0;0,0;0,0;0,0;0,0;700,0;0,0;0,0;0,0;0,0;0,0;0,0;0,0;701,2"],
             [98, "50,100,200"]]})"));
         // Every day's prize is 30 gold; the cumulative rewards give money.
         std::string prizes = R"({"columns": ["n_sid", "n_gold", "n_money", "nl_items"], "rows": [)";

@@ -285,6 +285,75 @@ void writeFunds(host::ByteBuffer& out) {
     list(out, fund(1), fund(2));
 }
 
+// ---- the paid side --------------------------------------------------------------------------
+
+void chargeProduct(host::ByteBuffer& out, std::int32_t sid, std::int8_t kind, bool isBack) {
+    out.WriteInt(sid);
+    out.WriteUTF("14550");
+    out.WriteUTF("14550");
+    out.WriteUTF("chongzhi_icon1");
+    out.WriteUTF("648");
+    out.WriteInt(6480);
+    out.WriteUTF("商品.gold");
+    out.WriteByte(kind);
+    out.WriteInt(6480);
+    out.WriteInt(isBack ? 6480 : 0);
+    out.WriteInt(0);
+    out.WriteInt(1);
+    out.WriteBoolean(isBack);
+}
+
+void writeChargeProducts(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteShort(2);
+    chargeProduct(out, 101, 0, true);
+    chargeProduct(out, 306, 2, false);
+}
+
+void writeOrderId(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteUTF("SBX-1-101");
+}
+
+void writeVipDailyGifts(host::ByteBuffer& out) {
+    ok(out);
+    ints(out, {0, 0, 0, 0, 1, 0});
+}
+
+void writeFundBuy(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteLong(kBig);
+}
+
+void writeTurntable(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteShort(2);
+    for (std::int32_t sid : {5952, 5953}) {
+        out.WriteInt(sid);
+        out.WriteInt(2);
+    }
+}
+
+void writeGoldPig(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteInt(3600);
+    out.WriteInt(0);
+    out.WriteInt(2);
+    out.WriteShort(2);
+    for (std::int32_t pos : {-1, 3}) {
+        out.WriteInt(pos);
+        out.WriteInt(5952);
+        out.WriteInt(10);
+        out.WriteInt(5);
+        out.WriteBoolean(pos > 0);
+    }
+}
+
+void writeGoldPush(host::ByteBuffer& out) {
+    out.WriteShort(37);
+    out.WriteLong(kBig);
+}
+
 // ---- the sandbox server's answers ------------------------------------------------------------
 
 // The reply fields (result onwards) a fresh sandbox world answers to one request carrying
@@ -493,6 +562,9 @@ constexpr DispatchSample kSamples[] = {
     {"login_award_info", 1800, 50, fromSandbox<1800, 50, activityIdFields>},
     {"activity_parameter", 1800, 56, fromSandbox<1800, 56, salaryActivityFields>},
     {"multiple_parameter", 1800, 59, fromSandbox<1800, 59>},
+    {"charge_products", 1900, 1, writeChargeProducts},
+    {"charge_direct", 1900, 2, resultOnly},
+    {"charge_order_id", 1900, 3, writeOrderId},
     {"guide_get_wife", 2000, 7, resultOnly},
     {"trade_info", 2100, 1, fromSandbox<2100, 1>},
     {"trade_fight", 2100, 2, fromSandbox<2100, 2>},
@@ -521,6 +593,7 @@ constexpr DispatchSample kSamples[] = {
     {"stunt_learn", 3200, 3, fromSandbox<3200, 3, retainerFields<2, true>>},
     {"stunt_up_level", 3200, 4, fromSandbox<3200, 4, retainerFields<1>>},
     {"stunt_up_star", 3200, 5, fromSandbox<3200, 5, retainerFields<1>>},
+    {"gold_pig", 3300, 1, writeGoldPig},
     {"get_items", 4000, 1, writeGetItems},
     {"use_item", 4000, 2, awardListReply},
     {"synthetic", 4000, 3, resultOnly},
@@ -529,9 +602,12 @@ constexpr DispatchSample kSamples[] = {
     {"change_head", 4000, 6, resultOnly},
     {"choose_award_item", 4000, 7, awardListReply},
     {"fragment_exchange", 4000, 8, awardListReply},
+    {"charge_tokens", 4000, 9, resultOnly},
     {"equip_level", 4100, 1, equipmentReply},
     {"equip_grade", 4100, 2, equipmentReply},
     {"holy_synthesis", 4100, 11, writeHolySynthesis},
+    {"turntable_one", 4500, 1, writeTurntable},
+    {"turntable_ten", 4500, 2, writeTurntable},
     {"children_list", 5000, 0, writeChildren},
     {"estate_business", 6000, 1, fromSandbox<6000, 1>},
     {"estate_agriculture", 6000, 2, fromSandbox<6000, 2>},
@@ -557,6 +633,7 @@ constexpr DispatchSample kSamples[] = {
     {"stage_info", 7500, 1, writeGuanqia},
     {"player_info", 7600, 1, writePlayerInfo},
     {"reward_code", 7600, 2, awardReply},
+    {"vip_award", 7600, 4, awardReply},
     {"notices", 7600, 5, writeNotices},
     {"client_states", 7600, 6, resultOnly},
     {"power_award", 7600, 7, resultOnly},
@@ -564,7 +641,11 @@ constexpr DispatchSample kSamples[] = {
     {"second_day_award", 7600, 9, fromSandbox<7600, 9>},
     // The cumulative reward's reply has the sign reply's layout.
     {"sign_extra_award", 7600, 10, fromSandbox<7600, 3, signFields>},
+    {"first_charge_award", 7600, 8, awardReply},
     {"vip_week_gift", 7600, 11, fromSandbox<7600, 11>},
+    {"vip_week_gift_claim", 7600, 12, resultOnly},
+    {"vip_daily_gifts", 7600, 25, writeVipDailyGifts},
+    {"vip_daily_gift", 7600, 26, resultOnly},
     {"shop_info", 7800, 1, fromSandbox<7800, 1>},
     {"shop_buy", 7800, 2, fromSandbox<7800, 2, buyTextFields>},
     {"direct_buy", 7800, 3, awardReply},
@@ -576,18 +657,22 @@ constexpr DispatchSample kSamples[] = {
     {"day_task_award", 8000, 2, fromSandbox<8000, 2, claimFields<1>>},
     {"day_task_chest", 8000, 3, fromSandbox<8000, 3, claimFields<10>>},
     {"funds", 8000, 4, writeFunds},
+    {"fund_buy", 8000, 5, writeFundBuy},
+    {"fund_award", 8000, 6, awardReply},
     {"zy_shop_info", 8200, 1, fromSandbox<8200, 1>},
     {"zy_shop_buy", 8200, 2, fromSandbox<8200, 2, buyTextFields>},
     {"zy_shop_active", 8300, 1, fromSandbox<8300, 1>},
     {"zy_shop_active_buy", 8300, 2, fromSandbox<8300, 2, buyTextFields>},
     {"push_login_collision", 30002, 0, nothing},
     {"push_money", 30003, 0, writeReasonAndLong},
+    {"push_gold", 30004, 0, writeGoldPush},
     {"push_item_box", 30006, 0, writeItemBox},
     {"push_guest_attr", 30007, 0, writeGuestAttr},
     {"push_food", 30008, 0, writeReasonAndLong},
     {"push_soldier", 30009, 0, writeReasonAndLong},
     {"push_level_exp", 30010, 0, writeLevelExp},
     {"push_fashion", 30011, 0, writeFashion},
+    {"push_level_pack", 30012, 0, writeIntPair},
     {"push_main_task", 30013, 0, writeMainTaskRecord},
     {"push_state", 30014, 0, writeIntPair},
     {"push_day_task", 30015, 0, writeTaskRecord},

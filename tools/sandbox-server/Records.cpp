@@ -25,11 +25,11 @@ void writePlayerRecord(host::ByteBuffer& out, const Account& account, const Role
     out.WriteUTF(account.accountId);  // userName
     out.WriteUTF(role.head);
     out.WriteLong(estate ? estate->money : start::kMoney);
-    out.WriteLong(start::kGold);
-    out.WriteInt(0);                                       // vipLv
-    out.WriteInt(0);                                       // vipExp
+    out.WriteLong(role.gold);
+    out.WriteInt(role.vipLv);
+    out.WriteInt(static_cast<std::int32_t>(role.vipExp));
     out.WriteInt(estate ? estate->grade : start::kGrade);  // governmentLevel
-    out.WriteInt(estate ? estate->level : role.level);  // newLevel
+    out.WriteInt(estate ? estate->level : role.level);     // newLevel
     out.WriteInt(estate ? estate->exp : 0);                // exp
     out.WriteByte(role.sex);
     out.WriteLong(role.createTimeMs);
@@ -124,6 +124,20 @@ void writeAward(host::ByteBuffer& b, std::int64_t money, std::int64_t gold,
     for (int i = 0; i < 2; ++i) b.WriteInt(0);  // fetterPoint, gm_level_exp
     noInts();                                   // menkeSkin
     noInts();                                   // wifeSkin
+}
+
+Bytes statePush(std::int32_t key, std::int32_t value) {
+    host::ByteBuffer b = beginPush(30014);
+    b.WriteInt(key);
+    b.WriteInt(value);
+    return b.bytes();
+}
+
+Bytes goldPush(std::int16_t reason, std::int64_t total) {
+    host::ByteBuffer b = beginPush(30004);
+    b.WriteShort(reason);
+    b.WriteLong(total);
+    return b.bytes();
 }
 
 }  // namespace sandbox

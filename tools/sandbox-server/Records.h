@@ -17,7 +17,7 @@ namespace sandbox {
 namespace start {
 // Amounts on both sides of the hundred-million mark, so the bars show both number forms.
 inline constexpr std::int64_t kMoney = 123456789;
-inline constexpr std::int64_t kGold = 8888;
+inline constexpr std::int64_t kGold = kStartGold;
 inline constexpr std::int64_t kFood = 99999999;
 inline constexpr std::int64_t kSoldier = 100000000;
 inline constexpr std::int32_t kLevel = 1;  // player level
@@ -38,6 +38,11 @@ void writePlayerRecord(host::ByteBuffer& out, const Account& account, const Role
 // Writes the fields of the fixed result-0 reply to (block, command); false when the sandbox has
 // no fixed reply for it. Block 7200 command 2 and the lists of PreloadLists.h are not here.
 bool writeFixedReply(host::ByteBuffer& out, int block, int command);
+
+// The player state push (30014) of one state.
+Bytes statePush(std::int32_t key, std::int32_t value);
+// The gold push (30004): the reason of the change and the new total.
+Bytes goldPush(std::int16_t reason, std::int64_t total);
 
 // A reward record (p_award) with money, gold and items (sid, count pairs), zero elsewhere.
 void writeAward(host::ByteBuffer& b, std::int64_t money, std::int64_t gold,

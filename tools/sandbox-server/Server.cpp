@@ -606,6 +606,18 @@ std::string Server::control(const std::string& line) {
         world_.ban(w[1], static_cast<std::int32_t>(std::min<long>(seconds, INT32_MAX)), reason);
         return "ok ban " + w[1];
     }
+    if (cmd == "paid") {
+        if (w.size() != 2) return "error: paid <orderId>";
+        auto credited = world_.payOrder(w[1]);
+        if (!credited) return "error: no open order " + w[1];
+        int n = 0;
+        forEachSession([&](GameSession& s) {
+            if (!s.state.loggedIn || s.state.accountId != credited->first) return;
+            for (const Bytes& push : credited->second) s.send(push);
+            ++n;
+        });
+        return "ok paid " + w[1] + " " + std::to_string(n);
+    }
     if (cmd == "unban") {
         if (w.size() != 2) return "error: unban <account>";
         return world_.unban(w[1]) ? "ok unban " + w[1] : "error: " + w[1] + " is not banned";
@@ -650,7 +662,7 @@ std::string Server::control(const std::string& line) {
         return "commands: drop, collision, kick [type] [reason], ban <account> [seconds] [reason], unban "
                "<account>, "
                "silent <block>, unsilent <block>, stats, sessions, reddot <7 digits>, level <n>, prisoner "
-               "<sid>, review on|off, "
+               "<sid>, paid <orderId>, review on|off, "
                "http-status <code>, quit";
     return "error: unknown command " + cmd;
 }

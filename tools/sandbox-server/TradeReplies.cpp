@@ -32,7 +32,6 @@ constexpr int kFoodPush = 30008;
 constexpr std::int64_t kGoldPerCity = 20;
 constexpr std::int64_t kFoodPerCity = 50000;
 constexpr std::int32_t kAwardItem = 5711;
-constexpr int kStatePush = 30014;
 constexpr int kTradeWinMaxSid = 10029;
 constexpr std::int16_t kReasonTrade = 21;
 
@@ -114,13 +113,6 @@ void pushGains(TradeStanding& s, std::int16_t cities, std::vector<Bytes>& pushes
     s.food += kFoodPerCity * cities;
     pushes.push_back(foodPush(s.food));
     pushes.push_back(itemGainPush(kAwardItem, cities));
-}
-
-Bytes statePush(std::int32_t key, std::int32_t value) {
-    host::ByteBuffer push = beginPush(kStatePush);
-    push.WriteInt(key);
-    push.WriteInt(value);
-    return push.bytes();
 }
 
 // Wins the current city: the standing moves on (or stays on the last city, emptied).

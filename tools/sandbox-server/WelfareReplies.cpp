@@ -4,6 +4,7 @@
 #include "World.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 
 namespace sandbox {
@@ -16,6 +17,9 @@ constexpr std::int16_t kNoExtraReward = 9203;    // no cumulative reward reached
 constexpr std::int16_t kNotYet = 9204;           // next-day reward before its moment, or taken
 constexpr std::int16_t kSoldOut = 9205;          // a goods entry has fewer purchases left
 constexpr std::int16_t kBadBuyText = 9206;       // a buy text that names no goods or no count
+constexpr std::int16_t kNoGold = 9207;           // the goods cost more gold than the role holds
+// The gold push's reason of a gold spend: none of the paid side's, so no purchase completes.
+constexpr std::int16_t kSpendReason = 0;
 
 constexpr std::int16_t kMonthSigns = 10005, kLastExtra = 10006, kTotalSigns = 10010, kMakeUps = 12002,
                        kSecondDay = 10033;
@@ -32,13 +36,6 @@ std::int32_t state(const Role& role, std::int16_t key) {
     return it == role.states.end() ? 0 : it->second;
 }
 
-Bytes statePush(std::int32_t key, std::int32_t value) {
-    host::ByteBuffer b = beginPush(30014);
-    b.WriteInt(key);
-    b.WriteInt(value);
-    return b.bytes();
-}
-
 Bytes itemPush(const std::vector<std::pair<std::int32_t, std::int32_t>>& gains) {
     host::ByteBuffer b = beginPush(30006);
     b.WriteBoolean(true);
@@ -48,6 +45,16 @@ Bytes itemPush(const std::vector<std::pair<std::int32_t, std::int32_t>>& gains) 
         b.WriteInt(num);
     }
     return b.bytes();
+}
+
+// Takes the goods' gold (prices are fractional: rounded up to whole gold) and pushes the new
+// total; false, nothing taken, when the role holds less.
+bool spendGold(Role& role, double cost, std::vector<Bytes>& pushes) {
+    const auto gold = static_cast<std::int64_t>(std::ceil(cost));
+    if (gold > role.gold) return false;
+    role.gold -= gold;
+    pushes.push_back(goldPush(kSpendReason, role.gold));
+    return true;
 }
 
 void setState(Role& role, std::int16_t key, std::int32_t value, std::vector<Bytes>& pushes) {
@@ -223,12 +230,15 @@ std::optional<Bytes> WelfareReplies::answer(const std::string& accountId, Role& 
         const auto pairs = parseBuyText(text);
         if (!pairs) return beginReply(r, kBadBuyText).bytes();
         // All or nothing: every entry is checked before any count changes.
+        double cost = 0;
         for (auto [sid, count] : *pairs) {
             auto it = std::find_if(goods.begin(), goods.end(),
                                    [sid = sid](const Goods& g) { return g.sid == sid; });
             if (it == goods.end()) return beginReply(r, kBadBuyText).bytes();
             if (it->countRemain < count) return beginReply(r, kSoldOut).bytes();
+            cost += static_cast<double>(it->price) * count;
         }
+        if (!spendGold(role, cost, pushes)) return beginReply(r, kNoGold).bytes();
         std::vector<std::pair<std::int32_t, std::int32_t>> gains;
         for (auto [sid, count] : *pairs) {
             auto it = std::find_if(goods.begin(), goods.end(),
@@ -245,6 +255,10 @@ std::optional<Bytes> WelfareReplies::answer(const std::string& accountId, Role& 
         // Buys one of every single good still in stock.
         std::vector<std::int32_t> items;
         std::vector<std::pair<std::int32_t, std::int32_t>> gains;
+        double cost = 0;
+        for (const Goods& g : goods)
+            if (g.type == 1 && g.countRemain > 0 && g.items.size() >= 2) cost += g.price;
+        if (cost > 0 && !spendGold(role, cost, pushes)) return beginReply(r, kNoGold).bytes();
         for (Goods& g : goods) {
             if (g.type != 1 || g.countRemain <= 0 || g.items.size() < 2) continue;
             --g.countRemain;

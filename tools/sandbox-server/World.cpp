@@ -134,6 +134,7 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
         out.reply = prison_.answer(session.accountId, r, out.pushes);
         return out;
     }
+    if (!handler && RechargeReplies::serves(r.block, r.command)) handler = &World::rechargeReply;
     if (host::ByteBuffer probe; !handler && writePreloadList(probe, r.block, r.command, 0))
         handler = &World::preloadList;
     if (!handler) {
@@ -208,6 +209,21 @@ std::optional<Bytes> World::welfareReply(SessionState& session, Request& r, Outc
     Role scratch;
     Role& role = it != accounts_.end() && it->second.role ? *it->second.role : scratch;
     return welfare_.answer(session.accountId, role, r, nowMs(), out.pushes);
+}
+
+std::optional<Bytes> World::rechargeReply(SessionState& session, Request& r, Outcome& out) {
+    auto it = accounts_.find(session.accountId);
+    if (!session.loggedIn || it == accounts_.end() || !it->second.role) {
+        logWarning("paid request before a login; answered " + std::to_string(result::kNotHandled));
+        return beginReply(r, result::kNotHandled).bytes();
+    }
+    return recharge_.answer(session.accountId, *it->second.role, r, clock_() / 1000, out.pushes);
+}
+
+std::optional<std::pair<std::string, std::vector<Bytes>>> World::payOrder(const std::string& orderId) {
+    auto it = accounts_.find(recharge_.accountOfOrder(orderId));
+    if (it == accounts_.end() || !it->second.role) return std::nullopt;
+    return recharge_.payOrder(orderId, *it->second.role, clock_() / 1000);
 }
 
 std::optional<Bytes> World::cerify(SessionState& session, Request& r, Outcome&) {

@@ -8,6 +8,7 @@
 #include "MenkeReplies.h"
 #include "PrisonReplies.h"
 #include "Protocol.h"
+#include "RechargeReplies.h"
 #include "TaskReplies.h"
 #include "TradeReplies.h"
 #include "XunfangReplies.h"
@@ -25,6 +26,9 @@
 
 namespace sandbox {
 
+// A new role's gold.
+inline constexpr std::int64_t kStartGold = 8888;
+
 struct Role {
     std::int64_t id = 0;
     std::string name;
@@ -32,6 +36,10 @@ struct Role {
     std::int8_t sex = 1;
     std::int64_t createTimeMs = 0;
     std::int32_t level = 1;  // player level
+    // Credited only by the paid side's pushes (RechargeReplies), handed back in the player record.
+    std::int64_t gold = kStartGold;
+    std::int32_t vipLv = 0;
+    std::int64_t vipExp = 0;
     // Client states saved by the client (block 7600 command 6), handed back in the player record.
     std::map<std::int16_t, std::int32_t> clientStates;
     // Lasting and daily player states the sandbox keeps (sign-in counts, rewards taken).
@@ -75,6 +83,9 @@ public:
     // Control.
     void ban(const std::string& accountId, std::int32_t seconds, std::string reason);
     bool unban(const std::string& accountId);
+    // The publisher's notice that an order was paid: the account it credits and its pushes; none
+    // for an unknown order.
+    std::optional<std::pair<std::string, std::vector<Bytes>>> payOrder(const std::string& orderId);
     void setSilent(int block, bool silent);
     bool isSilent(int block) const { return silent_.count(block) != 0; }
     void setRedDots(const std::array<bool, 7>& dots) { redDots_ = dots; }
@@ -107,6 +118,7 @@ private:
     std::optional<Bytes> tradeReply(SessionState&, Request&, Outcome&);
     std::optional<Bytes> palaceReply(SessionState&, Request&, Outcome&);
     std::optional<Bytes> welfareReply(SessionState&, Request&, Outcome&);
+    std::optional<Bytes> rechargeReply(SessionState&, Request&, Outcome&);
 
     const Role* roleOf(const std::string& accountId) const;
     const Ban* activeBan(const std::string& accountId) const;
@@ -129,8 +141,9 @@ private:
     XunfangReplies xunfang_;  // visits by account
     PrisonReplies prison_;    // prisoners and prestige by account
     std::int32_t roleLevel_ = 1;
-    WelfareReplies welfare_;  // shop stock by account
-    MenkeReplies menke_;  // retainers by account
+    WelfareReplies welfare_;    // shop stock by account
+    MenkeReplies menke_;        // retainers by account
+    RechargeReplies recharge_;  // products, orders and the paid side's state by account
     std::int64_t nextRoleId_ = 100001;
     std::uint64_t tokenState_ = 0;
 };

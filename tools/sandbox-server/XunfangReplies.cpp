@@ -69,13 +69,6 @@ Bytes totalPush(int id, std::int64_t total) {
     return b.bytes();
 }
 
-Bytes statePush(std::int32_t key, std::int32_t value) {
-    host::ByteBuffer b = beginPush(30014);
-    b.WriteInt(key);
-    b.WriteInt(value);
-    return b.bytes();
-}
-
 // Stamina and fortune come back by whole periods since their periods began.
 void regenerate(VisitState& s, std::int64_t now) {
     if (s.power < s.powerMax) {

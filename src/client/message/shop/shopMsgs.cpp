@@ -54,9 +54,10 @@ bool sc_GET_INFO::visitFields(FieldVisitor& v) const {
     return true;
 }
 
-void sc_shop_ONE_KEY_BUY::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    if (result == 0) award.toJson(out["award"]);
+bool sc_shop_ONE_KEY_BUY::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    if (result == 0) v("award", award);
+    return true;
 }
 
 namespace {

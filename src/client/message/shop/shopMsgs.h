@@ -45,7 +45,7 @@ struct sc_GET_INFO : MsgData {  // 7801
 struct sc_BUY : MsgData {};             // 7802: the result alone
 struct sc_shop_ONE_KEY_BUY : MsgData {  // 7805
     p_award award;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 inline constexpr int kShopBlock = 7800;

@@ -51,16 +51,18 @@ std::unique_ptr<MsgData> decodeSecondDay(host::ByteBuffer& b) {
 
 }  // namespace
 
-void sc_playerGET_SIGN_AWARD::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    if (result != 0) return;
-    award.toJson(out["award"]);
-    out["vipAward"] = recordJson::list(vipAward);
+bool sc_playerGET_SIGN_AWARD::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    if (result != 0) return true;
+    v("award", award);
+    v("vipAward", vipAward);
+    return true;
 }
 
-void sc_playerLOGIN_SECOND_DAY_AWARD::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    if (result == 0) award.toJson(out["award"]);
+bool sc_playerLOGIN_SECOND_DAY_AWARD::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    if (result == 0) v("award", award);
+    return true;
 }
 
 BuiltRequest cs_playerGET_SIGN_AWARD(int type, bool repair) {

@@ -19,13 +19,13 @@ inline constexpr int kWelfareBlock = 7600;
 struct sc_playerGET_SIGN_AWARD : MsgData {
     p_award award;
     std::vector<p_award> vipAward;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 struct sc_playerGET_SIGN_EXTRA_AWARD : sc_playerGET_SIGN_AWARD {};
 // 7609.
 struct sc_playerLOGIN_SECOND_DAY_AWARD : MsgData {
     p_award award;
-    void toJson(nlohmann::json& out) const override;
+    bool visitFields(FieldVisitor& v) const override;
 };
 
 struct WelfareRequestModules {

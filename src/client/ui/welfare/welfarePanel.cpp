@@ -39,6 +39,14 @@ const config::Row* WelfarePanel::rowArg(const OpenArgs& args) {
     return *row;
 }
 
+void WelfarePanel::start(const OpenArgs& args) {
+    data = rowArg(args);
+    startPanel();
+    registerPanelEvents();
+    uiState = EUIState::Open;
+    if (isSelectedTab()) activeRefresh();
+}
+
 std::shared_ptr<UIFuli> WelfarePanel::hub() {
     return uiMgr->getUIAs<UIFuli>("UIFuli");
 }

@@ -15,6 +15,7 @@
 // - leaving the tab removes the panel's own registrations (eventIDList); selecting it again calls
 //   registerPanelEvents() again, so a panel follows its events whenever its tab is shown again;
 // - the hub closes every panel when it closes, however it closes.
+// A panel either overrides start itself or keeps the default one and overrides startPanel().
 
 #include "client/dataConfig/ConfigTable.h"
 #include "client/ui/UIBase.h"
@@ -33,6 +34,9 @@ class WelfarePanel : public UIBase {
 public:
     const config::Row* data = nullptr;  // the t_fuli row
 
+    // The start of a panel that only binds its widgets first: takes the row, runs startPanel(),
+    // registers the events, opens and draws when its tab is the selected one.
+    void start(const OpenArgs& args) override;
     virtual void activeRefresh() {}
     virtual bool shouldDisplayRed() { return false; }
     // The panel's event registrations; run by start and again at every later selection of the
@@ -52,6 +56,10 @@ public:
     void registerPanelEvent(int eventKey, std::function<void(const EventParams&)> handler);
     // Closes the panel without detaching the hub's window component, which the panel only borrows.
     void closePanel();
+
+protected:
+    // The panel's own first step in the default start (find widgets, bind clicks).
+    virtual void startPanel() {}
 
 private:
     std::map<int, int> ownIds_;  // event key -> this panel's registration id

@@ -1,0 +1,68 @@
+#pragma once
+// The top-up window: the gold products, the token products and the VIP levels with the weekly
+// VIP gift. Its registered instance lives for the whole run and is also the payment service every
+// seller calls, open or not (uiMgr->getUIAs<UIRecharge>("UIRecharge")):
+//
+//   setCurrentRechargeItem(row); getOrderID(row.sid);   // tokens offered first
+//   setCurrentRechargeItem(row); getOrderID1(row.sid);  // money directly
+//
+// Nothing is granted here: a purchase ends with the server's gold push, whose reason type the
+// selling window has registered for. Each order keeps its own product in the recharge model until
+// that push (see rechargeData.h), so a second purchase no longer changes what the first shows.
+
+#include "client/message/recharge/rechargeMsgs.h"
+#include "client/ui/UIBase.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace game {
+
+class UIRecharge final : public UIBase {
+public:
+    static constexpr std::int32_t kDBid = 7500;
+
+    void start(const OpenArgs& args) override;
+    void onClear() override;
+
+    // ---- the payment service
+    void getRechargeInfo();
+    void setCurrentRechargeItem(const p_charge_item& row) { currentRechargeItem = row; }
+    void getOrderID(std::int32_t sid);
+    void getOrderID1(std::int32_t sid);
+    void recharge(std::int32_t sid);
+
+    std::optional<p_charge_item> currentRechargeItem;
+    std::optional<std::string> orderID;
+    std::int32_t DBid = kDBid;
+
+    // ---- the window
+    void bindTopUp();
+    void bindToken();
+    void onVipTab();
+    std::vector<std::int32_t> WeekAwardstate;
+    std::int32_t weekviplevel = 0;
+    std::int32_t vipLv = 0;
+
+    // The VIP levels of the list, in the order shown: the player's own level first.
+    static std::vector<std::int64_t> vipListOrder(std::int64_t vipLevel, std::int64_t highest);
+
+private:
+    void bindProducts(int kind);
+    void refreshVipBar();
+    void buildVipList();
+    void askWeekGift();
+    void setClaimState();
+    void onClaimWeekGift();
+    void showPayTips(const EventParams& params);
+    void onTokenCharged(const EventParams& params);
+    void onCloseBtn();
+    // The product of that sid: the current one when it matches, else the list's row.
+    std::optional<p_charge_item> productOf(std::int32_t sid) const;
+    int shownKind_ = 0;
+    int rowsMade_ = 1;
+};
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#include "client/ui/recharge/rechargeWindowHooks.h"
+
+#include "client/framework/frameworkLoad.h"
+#include "client/framework/sdkManager.h"
+#include "client/gameData/house/houseData.h"
+#include "client/gameData/recharge/activityIcons.h"
+#include "client/gameData/recharge/rechargeData.h"
+
+namespace game {
+
+void installRechargeWindowHooks() {
+    // The residence's activity strip: the paid side's and the welfare hub's icons, until the
+    // timed activities list them all.
+    if (!houseHooks->getAllActivityIconData)
+        houseHooks->getAllActivityIconData = &activityIcons::getAllActivityIconData;
+    rechargeData->reportSuccess = [](const PendingPurchase& purchase) {
+        sdkMgr->rechargeSuccess(purchase.orderId, "yourPaymentType", "CNY", purchase.product.price);
+    };
+}
+
+GAME_ON_FRAMEWORK_LOAD(installRechargeWindowHooks)
+
+}  // namespace game

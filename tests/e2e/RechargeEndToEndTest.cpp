@@ -1,0 +1,61 @@
+// The real gameclient against the sandbox server: a new role on the own channel buys gold from
+// the top-up window; the sandbox credits it only by its pushes.
+
+#include "EndToEndClient.h"
+#include "SandboxServerProcess.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+nlohmann::json state(test::ClientProcess& client) {
+    const auto lines = client.command("state");
+    if (lines.size() != 2 || lines[1] != "ok") return nullptr;
+    return nlohmann::json::parse(lines[0], nullptr, false);
+}
+
+bool hasLine(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+TEST(RechargeEndToEndTest, GoldBoughtOnTheOwnChannelArrivesWithTheServersPush) {
+    test::SandboxServerProcess server;
+    ASSERT_TRUE(server.start()) << server.log();
+    test::ClientProcess client;
+    ASSERT_TRUE(client.start(server.httpPort()));
+    ASSERT_EQ(client.command("login buyer 买家", 30s).back(), "ok") << client.log();
+    ASSERT_EQ(state(client)["playerInfo"]["gold"], 8888);
+
+    ASSERT_EQ(client.command("tap UIHouse uiZhuchengDing/btnAddYuanbao").back(), "ok");
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    const std::string row = "nodeBottom/nodeList/listChongZhi/View/Content/nodePrefab[0]";
+    EXPECT_EQ(client.command("tree UIRecharge " + row + "/btn/txtTitle"),
+              (std::vector<std::string>{"txtTitle [Text] \"60元宝\"", "ok"}));
+    EXPECT_EQ(client.command("tree UIRecharge " + row + "/btn/imgTagBg/txtTagValue"),
+              (std::vector<std::string>{"txtTagValue [Text] \"首充双倍\"", "ok"}));
+
+    ASSERT_EQ(client.command("tap UIRecharge " + row + "/btn").back(), "ok");
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    // Order id, direct charge, then the gold push: 60 and the first purchase's 60 more.
+    const auto json = state(client);
+    EXPECT_EQ(json["playerInfo"]["gold"], 9008) << client.log() << server.log();
+    EXPECT_EQ(json["playerInfo"]["vipExp"], 6);
+    EXPECT_EQ(json["states"]["10004"], 1);
+    EXPECT_TRUE(json["pendingPurchases"].empty());
+    EXPECT_EQ(client.command("tree UIRecharge nodePayTips/nodeWindow/txtValue"),
+              (std::vector<std::string>{"txtValue [Text] \"120\"", "ok"}));
+    EXPECT_EQ(client.command("tree UIHouse uiZhuchengDing/nodeGold/txtNum"),
+              (std::vector<std::string>{"txtNum [Text] \"9008\"", "ok"}));
+    EXPECT_TRUE(
+        hasLine(client.command("tree UIRecharge " + row + "/btn/imgTagBg"), "imgTagBg (hidden) [Image]"))
+        << "the bonus is gone with the first purchase";
+    // A publisher's notice for an order that is not open credits nothing.
+    EXPECT_EQ(server.control("paid SBX-1-101"), std::optional<std::string>("error: no open order SBX-1-101"));
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+// The sandbox server's paid side, read by the client's own decoders over loopback: a new role
+// lists the products, takes an order id, and the publisher's notice of the paid order (the
+// control command `paid`) credits it with the year card's pushes; a direct charge without an open
+// order is refused.
+
+#include "recharge/RechargeTestSupport.h"
+
+#include "client/common/sendMsg.h"
+#include "client/gameData/playerRecord.h"
+#include "client/message/login/loginMsgs.h"
+#include "e2e/SandboxServerProcess.h"
+
+namespace rechargetest {
+namespace {
+
+class RechargeSandboxTest : public RechargeTest {
+protected:
+    // Carries every request sent so far to the server and hands each reply back.
+    void roundTrip() {
+        for (const auto& body : net->sent()) {
+            ASSERT_TRUE(socket.sendFrame(body));
+            const std::optional<test::Bytes> reply = socket.readFrame();
+            ASSERT_TRUE(reply) << "no reply to block " << ((body[0] << 8) | body[1]);
+            net->deliverNow(host::ByteBuffer(*reply));
+        }
+        net->clearSent();
+    }
+    test::SandboxServerProcess server;
+    test::FrameSocket socket;
+};
+
+TEST_F(RechargeSandboxTest, APaidOrderIsCreditedOnlyByTheServersPushes) {
+    ASSERT_TRUE(server.start());
+    ASSERT_TRUE(socket.connect(server.gamePort()));
+    game::ServerRecord chosen;
+    chosen.id = "1";
+    chosen.sort = "1";
+    const game::ChannelLoginInfo login{"paying-account", std::string(""), "tavrin", "sub9"};
+    std::optional<game::sc_cerify> cerify;
+    game::gameTools::sendMsg(game::cs_cerify(0, game::makeCerifyFields(login, chosen)),
+                             [&](const game::MsgData& d) { cerify = *game::msgAs<game::sc_cerify>(d); });
+    roundTrip();
+    ASSERT_TRUE(cerify);
+    std::shared_ptr<const game::p_player_bytesWriteFore> record;
+    game::gameTools::sendMsg(
+        game::cs_CreatPort(0, cerify->gameToken, "付款人", 1, "head_1"),
+        [&](const game::MsgData& d) { record = game::msgAs<game::sc_CreatPort>(d)->player_bytesWriteFore; });
+    roundTrip();
+    ASSERT_TRUE(record);
+    game::gameDataManager->setPlayerInfo(*record);
+    roundTrip();  // the login setup's requests, the gold pig's among them
+    EXPECT_TRUE(game::rechargeData->getJinZhuData());
+    ASSERT_EQ(game::gameDataManager->playerInfo.gold, 8888);
+
+    service().getRechargeInfo();
+    roundTrip();
+    const auto& list = game::rechargeData->getRechargeData();
+    ASSERT_EQ(list.size(), 14u);
+    EXPECT_EQ(list.front().sid, 101);
+    EXPECT_TRUE(list.front().isBack);
+
+    // A direct charge without an order is refused with the server's own code.
+    service().recharge(306);
+    roundTrip();
+    EXPECT_EQ(toasts, std::vector<std::string>{"未知错误，错误码：9991"});
+    forgetLog();
+
+    int& yearCard = countEvent(game::EventType::Recharge_BuyNianKa_Success);
+    const game::p_charge_item card = list.back();
+    ASSERT_EQ(card.monthCardType, 2);
+    service().setCurrentRechargeItem(card);
+    service().getOrderID1(card.sid);
+    // Only the order id request goes out: the own channel's direct charge is a separate request
+    // that this test holds back, as a publisher's channel never sends it.
+    ASSERT_EQ(net->sentCount(), 1u);
+    ASSERT_TRUE(socket.sendFrame(net->sent().front()));
+    net->clearSent();
+    const std::optional<test::Bytes> reply = socket.readFrame();
+    ASSERT_TRUE(reply);
+    net->deliverNow(host::ByteBuffer(*reply));
+    ASSERT_TRUE(service().orderID);
+    net->clearSent();  // the direct charge
+
+    EXPECT_EQ(server.control("paid " + *service().orderID), "ok paid " + *service().orderID + " 1");
+    for (int i = 0; i < 4; ++i) {
+        const std::optional<test::Bytes> push = socket.readFrame();
+        ASSERT_TRUE(push) << i;
+        net->deliverNow(host::ByteBuffer(*push));
+    }
+    EXPECT_EQ(game::gameDataManager->playerInfo.gold, 8888 + 980);
+    EXPECT_EQ(yearCard, 1);
+    EXPECT_EQ(game::gameDataManager->getPlayerStatesByKey(10004), std::optional<std::int32_t>(1));
+    EXPECT_TRUE(game::gameDataManager->getPlayerStatesByKey(10024));
+    EXPECT_EQ(game::gameDataManager->playerInfo.vipLv, 2);
+    EXPECT_EQ(game::gameDataManager->playerInfo.vipExp, 98);
+    EXPECT_TRUE(game::rechargeData->pendingPurchases().empty());
+    EXPECT_EQ(server.control("paid " + *service().orderID), "error: no open order " + *service().orderID);
+}
+
+}  // namespace
+}  // namespace rechargetest

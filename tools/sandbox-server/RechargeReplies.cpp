@@ -1,0 +1,283 @@
+#include "RechargeReplies.h"
+
+#include "Records.h"
+#include "World.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace sandbox {
+
+namespace {
+
+bool complete(const host::ByteBuffer& b) {
+    return !b.failed() && b.remaining() == 0;
+}
+
+struct Product {
+    std::int32_t sid;
+    std::string_view name;  // text id
+    std::string_view image;
+    std::string_view price;  // fen
+    std::int32_t gold;
+    std::string_view productID;
+    std::int8_t kind;
+    std::int32_t backGold;
+};
+
+// Gold top-ups (first purchase doubled), token top-ups and the six cards of the welfare hub.
+constexpr std::array<Product, 14> kProducts{{
+    {101, "14550", "chongzhi_icon1", "600", 60, "sandbox.gold.60", 0, 60},
+    {102, "14550", "chongzhi_icon2", "3000", 300, "sandbox.gold.300", 0, 300},
+    {103, "14550", "chongzhi_icon3", "9800", 980, "sandbox.gold.980", 0, 980},
+    {104, "14550", "chongzhi_icon4", "19800", 1980, "sandbox.gold.1980", 0, 1980},
+    {105, "14550", "chongzhi_icon5", "32800", 3280, "sandbox.gold.3280", 0, 3280},
+    {106, "14550", "chongzhi_icon6", "64800", 6480, "sandbox.gold.6480", 0, 6480},
+    {201, "14551", "chongzhi_db1", "600", 0, "sandbox.token.600", 14, 0},
+    {202, "14552", "chongzhi_db2", "3000", 0, "sandbox.token.3000", 14, 0},
+    {301, "19016", "card_tianshu", "2800", 280, "sandbox.card.book", 4, 0},
+    {302, "19017", "card_zhihuan", "2800", 280, "sandbox.card.ring", 3, 0},
+    {303, "19018", "card_shuxing", "2800", 280, "sandbox.card.attribute", 5, 0},
+    {304, "19019", "card_changwan", "6800", 680, "sandbox.card.clothes", 8, 0},
+    {305, "19020", "card_dangtuo", "6800", 680, "sandbox.card.charm", 9, 0},
+    {306, "9803", "card_nianka", "9800", 980, "sandbox.card.year", 2, 0},
+}};
+
+// The gold push's reason of each kind sold here, and the lasting state of a card's buy time.
+struct KindRow {
+    std::int8_t kind;
+    std::int16_t reason;
+    std::int32_t stateKey;  // 0 none
+};
+constexpr std::array<KindRow, 8> kKinds{{{0, 37, 0},
+                                         {14, 172, 0},
+                                         {2, 39, 10024},
+                                         {3, 160, 12013},
+                                         {4, 161, 12014},
+                                         {5, 163, 13018},
+                                         {8, 166, 13023},
+                                         {9, 167, 13024}}};
+
+// Cumulative VIP experience (yuan) of levels 0 to 15, as the shipped VIP table has them.
+constexpr std::array<std::int64_t, 16> kVipExp{0,    10,   50,   100,   300,   600,   1000,  2000,
+                                               3000, 5000, 8000, 12000, 20000, 30000, 50000, 80000};
+
+// Results of the paid side.
+constexpr std::int16_t kNoProduct = 9990;  // no such product
+constexpr std::int16_t kNoOrder = 9991;    // a direct charge without an open order for the product
+constexpr std::int16_t kNoTokens = 9992;   // the role holds no tokens
+constexpr std::int16_t kTaken = 9993;      // already claimed or bought
+
+const Product* productOf(std::int32_t sid) {
+    for (const Product& p : kProducts)
+        if (p.sid == sid) return &p;
+    return nullptr;
+}
+
+const KindRow* kindOf(std::int8_t kind) {
+    for (const KindRow& k : kKinds)
+        if (k.kind == kind) return &k;
+    return nullptr;
+}
+
+// Keeps a lasting state on the role (the next login's record carries it) and pushes it.
+void pushState(Role& role, std::int32_t key, std::int32_t value, std::vector<Bytes>& pushes) {
+    role.states[static_cast<std::int16_t>(key)] = value;
+    pushes.push_back(statePush(key, value));
+}
+
+// The wheel's prizes, the same three of the shipped t_global 327.
+constexpr std::array<std::pair<std::int32_t, std::int32_t>, 3> kWheel{{{5952, 1}, {5953, 2}, {5954, 1}}};
+
+}  // namespace
+
+bool RechargeReplies::serves(int block, int command) {
+    switch (block * 100 + command) {
+        case 1900 * 100 + 1:
+        case 1900 * 100 + 2:
+        case 1900 * 100 + 3:
+        case 4000 * 100 + 9:
+        case 7600 * 100 + 12:
+        case 7600 * 100 + 8:
+        case 7600 * 100 + 25:
+        case 7600 * 100 + 26:
+        case 7600 * 100 + 4:
+        case 8000 * 100 + 5:
+        case 8000 * 100 + 6:
+        case 4500 * 100 + 1:
+        case 4500 * 100 + 2:
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::vector<Bytes> RechargeReplies::credit(const std::string& accountId, Role& role, std::int32_t sid,
+                                           std::int64_t nowSeconds) {
+    std::vector<Bytes> pushes;
+    const Product* p = productOf(sid);
+    if (!p) return pushes;
+    Paid& paid = of(accountId);
+    const bool first = paid.bought.insert(sid).second;
+    role.gold += p->gold + (first ? p->backGold : 0);
+    ++paid.recharges;
+    const KindRow* kind = kindOf(p->kind);
+    pushes.push_back(goldPush(kind ? kind->reason : std::int16_t{37}, role.gold));
+    pushState(role, 10004, paid.recharges, pushes);
+    if (kind && kind->stateKey)
+        pushState(role, kind->stateKey, static_cast<std::int32_t>(nowSeconds), pushes);
+    std::int64_t fen = 0;
+    for (char c : p->price) fen = fen * 10 + (c - '0');
+    paid.vipExp += fen / 100;
+    std::int32_t level = 0;
+    while (level + 1 < static_cast<std::int32_t>(kVipExp.size()) && paid.vipExp >= kVipExp[level + 1])
+        ++level;
+    role.vipLv = level;
+    role.vipExp = paid.vipExp;
+    host::ByteBuffer vip = beginPush(30019);
+    vip.WriteInt(level);
+    vip.WriteInt(static_cast<std::int32_t>(paid.vipExp));
+    pushes.push_back(vip.bytes());
+    return pushes;
+}
+
+std::optional<Bytes> RechargeReplies::answer(const std::string& accountId, Role& role, Request& r,
+                                             std::int64_t nowSeconds, std::vector<Bytes>& pushes) {
+    Paid& paid = of(accountId);
+    switch (r.block * 100 + r.command) {
+        case 1900 * 100 + 1: {   // products: list
+            r.fields.ReadUTF();  // the recharge channel; every channel gets the same list
+            if (!complete(r.fields)) break;
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            out.WriteShort(static_cast<std::int16_t>(kProducts.size()));
+            for (const Product& p : kProducts) {
+                out.WriteInt(p.sid);
+                out.WriteUTF(p.name);
+                out.WriteUTF(p.name);
+                out.WriteUTF(p.image);
+                out.WriteUTF(p.price);
+                out.WriteInt(p.gold);
+                out.WriteUTF(p.productID);
+                out.WriteByte(p.kind);
+                out.WriteInt(p.gold);  // showGold
+                out.WriteInt(p.backGold);
+                out.WriteInt(0);  // extraGold
+                out.WriteInt(0);  // buyCount
+                out.WriteBoolean(p.backGold > 0 && !paid.bought.count(p.sid));
+            }
+            return out.bytes();
+        }
+        case 1900 * 100 + 3: {  // order id: orderId
+            const std::int32_t sid = r.fields.ReadInt();
+            if (!complete(r.fields)) break;
+            if (!productOf(sid)) return beginReply(r, kNoProduct).bytes();
+            const std::string id = "SBX-" + std::to_string(nextOrder_++) + "-" + std::to_string(sid);
+            orders_[id] = {accountId, sid};
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            out.WriteUTF(id);
+            return out.bytes();
+        }
+        case 1900 * 100 + 2: {  // direct charge of the own channel: credits an open order of the product
+            const std::int32_t sid = r.fields.ReadInt();
+            if (!complete(r.fields)) break;
+            auto it = std::find_if(orders_.begin(), orders_.end(), [&](const auto& o) {
+                return o.second.accountId == accountId && o.second.sid == sid;
+            });
+            if (it == orders_.end()) return beginReply(r, kNoOrder).bytes();
+            orders_.erase(it);
+            pushes = credit(accountId, role, sid, nowSeconds);
+            return beginReply(r, result::kOk).bytes();
+        }
+        case 4000 * 100 + 9:  // token payment: dbItemID, rechargeID
+            r.fields.ReadInt();
+            r.fields.ReadInt();
+            if (!complete(r.fields)) break;
+            return beginReply(r, kNoTokens).bytes();
+        case 7600 * 100 + 12:  // weekly VIP gift claim: Viplevel
+            r.fields.ReadShort();
+            if (!complete(r.fields)) break;
+            return beginReply(r, kTaken).bytes();  // the week's gift is already claimed
+        case 7600 * 100 + 8: {                     // first-charge gift: award
+            if (!complete(r.fields)) break;
+            if (paid.recharges == 0 || paid.firstGift) return beginReply(r, kTaken).bytes();
+            paid.firstGift = true;
+            pushState(role, 10025, 1, pushes);
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            writeAward(out, 0, 200, {5952, 1});
+            return out.bytes();
+        }
+        case 7600 * 100 + 25: {  // VIP daily gifts: vipgiftstate
+            if (!complete(r.fields)) break;
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            out.WriteShort(static_cast<std::int16_t>(kVipExp.size()));
+            for (std::int32_t level = 0; level < static_cast<std::int32_t>(kVipExp.size()); ++level)
+                out.WriteInt(paid.dailyGifts.count(level) ? 1 : 0);
+            return out.bytes();
+        }
+        case 7600 * 100 + 26: {  // VIP daily gift: Viplevel
+            const std::int16_t level = r.fields.ReadShort();
+            if (!complete(r.fields)) break;
+            if (level > role.vipLv || !paid.dailyGifts.insert(level).second)
+                return beginReply(r, kTaken).bytes();
+            return beginReply(r, result::kOk).bytes();
+        }
+        case 7600 * 100 + 4: {  // VIP reward: vipWelfareSid -> award
+            const std::int32_t sid = r.fields.ReadInt();
+            if (!complete(r.fields)) break;
+            if (!paid.vipRewards.insert(sid).second) return beginReply(r, kTaken).bytes();
+            pushState(role, 19000 + sid, 1, pushes);
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            writeAward(out, 0, 0, {5953, 2});
+            return out.bytes();
+        }
+        case 8000 * 100 + 5: {  // fund purchase: sid -> overTime
+            const std::int16_t sid = r.fields.ReadShort();
+            if (!complete(r.fields)) break;
+            if (!paid.funds.insert(sid).second) return beginReply(r, kTaken).bytes();
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            out.WriteLong((nowSeconds + 15 * 86400) * 1000);
+            return out.bytes();
+        }
+        case 8000 * 100 + 6: {  // fund reward: sid -> award
+            const std::int16_t sid = r.fields.ReadShort();
+            if (!complete(r.fields)) break;
+            if (!paid.funds.count(sid)) return beginReply(r, kTaken).bytes();
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            writeAward(out, 0, 100, {});
+            return out.bytes();
+        }
+        case 4500 * 100 + 1:
+        case 4500 * 100 + 2: {  // lucky wheel: count -> list
+            r.fields.ReadInt();
+            if (!complete(r.fields)) break;
+            const int draws = r.command == 1 ? 1 : 10;
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            out.WriteShort(static_cast<std::int16_t>(draws));
+            for (int i = 0; i < draws; ++i) {
+                out.WriteInt(kWheel[static_cast<std::size_t>(i) % kWheel.size()].first);
+                out.WriteInt(kWheel[static_cast<std::size_t>(i) % kWheel.size()].second);
+            }
+            return out.bytes();
+        }
+        default:
+            return std::nullopt;
+    }
+    return beginReply(r, result::kMalformed).bytes();
+}
+
+std::string RechargeReplies::accountOfOrder(const std::string& orderId) const {
+    auto it = orders_.find(orderId);
+    return it == orders_.end() ? std::string() : it->second.accountId;
+}
+
+std::optional<std::pair<std::string, std::vector<Bytes>>> RechargeReplies::payOrder(
+    const std::string& orderId, Role& role, std::int64_t nowSeconds) {
+    auto it = orders_.find(orderId);
+    if (it == orders_.end()) return std::nullopt;
+    const Order order = it->second;
+    orders_.erase(it);
+    return std::make_pair(order.accountId, credit(order.accountId, role, order.sid, nowSeconds));
+}
+
+}  // namespace sandbox

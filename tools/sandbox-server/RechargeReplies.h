@@ -1,0 +1,61 @@
+#pragma once
+// The sandbox's paid side: the recharge products of block 1900, order ids, the direct charge of
+// the own channel and the publisher's payment notice (the control command `paid <orderId>`), each
+// credited only by pushes: 30004 (the new gold total with the reason of the product's kind), the
+// state pushes of the recharge count and of a card's buy time, and the VIP push. The token payment
+// (4000, 9) is refused: a new role holds no tokens. It also answers the welfare blocks of the paid
+// side: the weekly VIP gift claim, the first-charge gift, the VIP daily gifts and VIP rewards
+// (7600: 12, 8, 25, 26, 4), the fund purchase and take (8000: 5, 6) and the lucky wheel (4500).
+
+#include "Protocol.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace sandbox {
+
+struct Role;
+
+class RechargeReplies {
+public:
+    // Whether (block, command) is one of the requests above.
+    static bool serves(int block, int command);
+    // The reply body; `pushes` receives what the request credits (sent before the reply).
+    std::optional<Bytes> answer(const std::string& accountId, Role& role, Request& request,
+                                std::int64_t nowSeconds, std::vector<Bytes>& pushes);
+    // The publisher's notice that an order was paid: the account it credits and the pushes; none
+    // for an order that is unknown or already paid.
+    std::optional<std::pair<std::string, std::vector<Bytes>>> payOrder(const std::string& orderId, Role& role,
+                                                                       std::int64_t nowSeconds);
+    // The account of an open order ("" none).
+    std::string accountOfOrder(const std::string& orderId) const;
+
+private:
+    struct Order {
+        std::string accountId;
+        std::int32_t sid = 0;
+    };
+    struct Paid {
+        std::int32_t recharges = 0;
+        std::int64_t vipExp = 0;
+        std::set<std::int32_t> bought;  // products bought once (their first bonus is gone)
+        bool firstGift = false;
+        std::set<std::int32_t> vipRewards;
+        std::set<std::int32_t> dailyGifts;
+        std::set<std::int32_t> funds;
+    };
+    std::vector<Bytes> credit(const std::string& accountId, Role& role, std::int32_t sid,
+                              std::int64_t nowSeconds);
+    Paid& of(const std::string& accountId) { return paid_[accountId]; }
+
+    std::map<std::string, Order> orders_;
+    std::map<std::string, Paid> paid_;
+    std::int64_t nextOrder_ = 1;
+};
+
+}  // namespace sandbox
