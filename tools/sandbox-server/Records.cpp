@@ -34,8 +34,10 @@ void writePlayerRecord(host::ByteBuffer& out, const Account& account, const Role
     out.WriteLong(start::kFood);
     out.WriteLong(start::kSoldier);
     for (int i = 0; i < 5; ++i) out.WriteLong(0);  // power, fight, intelligence, politics, charm
-    // energy, energycd, business, businesscd, agriculture, agriculturecd, recruit, recruitcd
-    for (int i = 0; i < 8; ++i) out.WriteInt(0);
+    seedConfidantes(role.confidantes, role.id, serverTimeSeconds * 1000);
+    writeEnergy(out, role.confidantes, serverTimeSeconds * 1000);
+    // business, businesscd, agriculture, agriculturecd, recruit, recruitcd
+    for (int i = 0; i < 6; ++i) out.WriteInt(0);
     out.WriteLong(serverTimeSeconds);
     emptyList(out);  // dailyStates
     emptyList(out);  // states
@@ -44,17 +46,16 @@ void writePlayerRecord(host::ByteBuffer& out, const Account& account, const Role
         out.WriteShort(key);
         out.WriteInt(value);
     }
-    emptyList(out);           // cdStates
-    emptyList(out);           // attributes
-    emptyList(out);           // clothesList
-    emptyList(out);           // palaceList
-    emptyList(out);           // npcList
-    emptyList(out);           // wifeList
-    emptyList(out);           // nocollectwifeList
-    writeGuestList(out);      // guestList
-    out.WriteInt(0);          // hanlinlevel
-    out.WriteBoolean(false);  // isAllianceMember
-    emptyList(out);           // levelDirectWelfare
+    emptyList(out);                               // cdStates
+    emptyList(out);                               // attributes
+    emptyList(out);                               // clothesList
+    emptyList(out);                               // palaceList
+    emptyList(out);                               // npcList
+    writeConfidanteLists(out, role.confidantes);  // wifeList, nocollectwifeList
+    writeGuestList(out);                          // guestList
+    out.WriteInt(0);                              // hanlinlevel
+    out.WriteBoolean(false);                      // isAllianceMember
+    emptyList(out);                               // levelDirectWelfare
 }
 
 bool writeFixedReply(host::ByteBuffer& out, int block, int command) {
@@ -71,9 +72,15 @@ bool writeFixedReply(host::ByteBuffer& out, int block, int command) {
             out.WriteLong(start::kFirstWaveLife);  // life
             emptyList(out);                        // menke
             return true;
-        case 4000 * 100 + 1:  // items and equipment
-            emptyList(out);   // items
-            emptyList(out);   // equips
+        case 4000 * 100 + 1:  // items and equipment: confidante gifts and energy pills
+            out.WriteShort(3);
+            for (auto [sid, count] : {std::pair{5910, 12}, std::pair{5911, 3}, std::pair{5902, 2}}) {
+                out.WriteInt(sid);
+                out.WriteInt(count);
+                out.WriteLong(0);  // overTime
+                out.WriteByte(0);  // use
+            }
+            emptyList(out);  // equips
             return true;
         case 7000 * 100 + 2:  // affairs: maxCount, count, eventSid, cd
             out.WriteShort(start::kAffairsMax);

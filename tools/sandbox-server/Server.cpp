@@ -142,6 +142,7 @@ private:
             if (!closing_) {
                 Outcome outcome = server_.world_.handle(state, body_);
                 if (outcome.reply) send(*outcome.reply);
+                for (const Bytes& push : outcome.pushes) send(push);
                 if (outcome.loggedIn) server_.onLoggedIn(*this);
             }
             readHeader();

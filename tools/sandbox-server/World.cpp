@@ -109,6 +109,9 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     if (r.block == 4000 && r.command == 5) handler = &World::renameRole;
     if (r.block == kChatBlock && r.command == 2) handler = &World::offlineChat;
     if (!handler && TaskReplies::serves(r.block, r.command)) handler = &World::taskReply;
+    if (!handler &&
+        (((r.block == 2000 || r.block == 2400) && r.command != 0) || (r.block == 1800 && r.command == 56)))
+        handler = &World::confidanteReply;
     if (host::ByteBuffer probe; !handler && writePreloadList(probe, r.block, r.command, 0))
         handler = &World::preloadList;
     if (!handler) {
@@ -150,6 +153,16 @@ std::optional<Bytes> World::fixedReply(SessionState&, Request& r, Outcome&) {
 
 std::optional<Bytes> World::taskReply(SessionState& session, Request& r, Outcome&) {
     return tasks_.answer(session.accountId, r);
+}
+
+std::optional<Bytes> World::confidanteReply(SessionState& session, Request& r, Outcome& out) {
+    auto it = accounts_.find(session.accountId);
+    if (!session.loggedIn || it == accounts_.end() || !it->second.role)
+        return beginReply(r, result::kNoRole).bytes();
+    Role& role = *it->second.role;
+    seedConfidantes(role.confidantes, role.id, clock_());
+    std::optional<Bytes> reply = sandbox::confidanteReply(role.confidantes, r, clock_(), out.pushes);
+    return reply ? reply : beginReply(r, result::kNotHandled).bytes();
 }
 
 std::optional<Bytes> World::cerify(SessionState& session, Request& r, Outcome&) {

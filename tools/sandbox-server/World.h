@@ -3,6 +3,7 @@
 // nothing of sockets; the server hands it one request body and a connection's login state and
 // sends back whatever it answers. Everything lives in memory for the server's lifetime.
 
+#include "ConfidanteReplies.h"
 #include "Protocol.h"
 #include "TaskReplies.h"
 
@@ -26,6 +27,9 @@ struct Role {
     std::int64_t createTimeMs = 0;
     // Client states saved by the client (block 7600 command 6), handed back in the player record.
     std::map<std::int16_t, std::int32_t> clientStates;
+    // The household (confidantes, energy, standing ranks, laundry-house seats); mutable so that
+    // writing the player record can bring the energy up to the clock.
+    mutable ConfidanteState confidantes;
 };
 
 struct Account {
@@ -47,6 +51,7 @@ struct SessionState {
 
 struct Outcome {
     std::optional<Bytes> reply;  // a reply body, or nothing (silent block, header cut short)
+    std::vector<Bytes> pushes;   // push bodies sent after the reply, in order
     bool loggedIn = false;       // this request logged the session's account in
 };
 
@@ -83,6 +88,7 @@ private:
     std::optional<Bytes> preloadList(SessionState&, Request&, Outcome&);
     std::optional<Bytes> fixedReply(SessionState&, Request&, Outcome&);
     std::optional<Bytes> taskReply(SessionState&, Request&, Outcome&);
+    std::optional<Bytes> confidanteReply(SessionState&, Request&, Outcome&);
 
     const Ban* activeBan(const std::string& accountId) const;
     Account* accountOfToken(const std::string& token);
