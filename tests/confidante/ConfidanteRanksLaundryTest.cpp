@@ -104,6 +104,27 @@ TEST_F(StandingRanks, AMoveUpPromotesAMoveDownDemotesAndThePanelIgnoresTapsForTw
     }
 }
 
+TEST_F(StandingRanks, FoldingHidesTheHeadsUntilTheNextDrawAndAHeadOpensOneAppointList) {
+    ownFour();
+    auto w = openRanks(ranks({{6, {1203, 1204}}, {7, {}}}));
+    const std::string heads = std::string(kRanks) + "weiFen6/listHeads";
+    ASSERT_TRUE(shown(*w, heads));
+    tap(*w, std::string(kRanks) + "weiFen6/btnTitle");
+    EXPECT_FALSE(shown(*w, heads));
+    tap(*w, std::string(kRanks) + "weiFen6/btnTitle");
+    EXPECT_TRUE(shown(*w, heads));
+    tap(*w, std::string(kRanks) + "weiFen6/btnTitle");
+    w->bindWeiFenListPanel(false);
+    EXPECT_TRUE(shown(*w, heads)) << "the next draw unfolds it";
+    tap(*w, std::string(kRanks) + "weiFen7/btnTitle");
+    EXPECT_FALSE(shown(*w, std::string(kRanks) + "weiFen7/listHeads")) << "a rank without holders ignores it";
+    // Heads opened twice still send one move for one tap.
+    for (int k = 0; k < 2; ++k) tap(*w, std::string(kRanks) + "weiFen6/listHeads/imgHeadBg1/btnHead1204");
+    tap(*w, "nodeInfo/nodeWindow/btnAppoint");
+    tap(*w, "nodeAppoint/nodeWindow/list/View/Content/item2/btn");
+    EXPECT_EQ(sentOf(2000, 8), 1u);
+}
+
 TEST_F(StandingRanks, AListOfOtherThanElevenRanksOrAMoveOfUnknownRanksIsLoggedAndSkipped) {
     ownFour();
     auto w = openRanks(std::vector<std::vector<std::int32_t>>(10, std::vector<std::int32_t>{1201}));

@@ -129,6 +129,7 @@ void UIConfidanteList::start(const OpenArgs& args) {
             addClick(go->find("imgHead"), hide);
         });
     bindTabs();
+    bindWeiFenOnce();
 
     tick_ = gameTools::addUpdate([weak = weak_from_this()] {
         if (auto self = std::static_pointer_cast<UIConfidanteList>(weak.lock()); self && self->isOpen())

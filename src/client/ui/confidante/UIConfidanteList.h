@@ -82,6 +82,7 @@ private:
     void onTab(int index);
 
     // standing page
+    void bindWeiFenOnce();
     void drawRank(int rank);
     void drawHead(engine::GameObject& slot, std::int32_t sid, int rank);
     void onHeadClicked(engine::GameObject& node);

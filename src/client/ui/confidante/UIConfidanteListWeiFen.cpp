@@ -73,6 +73,21 @@ int rankOfNode(const engine::GameObject& node) {
 
 }  // namespace
 
+void UIConfidanteList::bindWeiFenOnce() {
+    if (engine::GameObject* content = getObj(kContent))
+        for (int r = 4; r <= kRanks; ++r)
+            if (engine::GameObject* row = content->findChild("weiFen" + std::to_string(r)))
+                addClickByPath(
+                    "btnTitle", [this, r](engine::GameObject&) { onFold(r); }, row);
+    const std::string base = kInfo;
+    addClickByPath(base + "btnAppoint", &UIConfidanteList::onAppointClicked);
+    addClickByPath(base + "btnClose", [this](engine::GameObject&) { setShown(*this, "nodeInfo", false); });
+    addClickByPath("nodeAppoint/nodeWindow/btnClose",
+                   [this](engine::GameObject&) { setShown(*this, "nodeAppoint", false); });
+    addClickByPath("nodePromote/imgMask", &UIConfidanteList::onPanelMask);
+    addClickByPath("nodeDemote/imgMask", &UIConfidanteList::onPanelMask);
+}
+
 bool UIConfidanteList::qualifiesAbove(std::int32_t sid, int rank) const {
     if (rank < 2) return false;
     const config::Row* above = rankRow(rank - 1);
@@ -144,8 +159,6 @@ void UIConfidanteList::drawRank(int rank) {
     if (!heads) return;
     folded_[static_cast<std::size_t>(rank - 1)] = false;
     heads->setActive(n > 0);
-    addClickByPath(
-        "btnTitle", [this, rank](engine::GameObject&) { onFold(rank); }, row);
     engine::GameObject* templ = heads->findChild("imgHeadBg");
     if (!templ) return;
     for (std::size_t k = 0; k < n; ++k) {
@@ -232,8 +245,6 @@ void UIConfidanteList::onHeadClicked(engine::GameObject& node) {
     setText(*this, base + "btnAppoint/txt", lang(13345));
     setText(*this, base + "txtEffect",
             lang(13343) + "：<color=#F9D568>" + lang(13347) + "+" + bonusText(rankValue(rank)) + "</color>");
-    addClickByPath(base + "btnAppoint", &UIConfidanteList::onAppointClicked);
-    addClickByPath(base + "btnClose", [this](engine::GameObject&) { setShown(*this, "nodeInfo", false); });
 }
 
 void UIConfidanteList::onAppointClicked(engine::GameObject& /*node*/) {
@@ -243,8 +254,6 @@ void UIConfidanteList::onAppointClicked(engine::GameObject& /*node*/) {
         engine::tweens->scale(*window, {1, 1, 1}, 0.25, engine::Ease::OutSine);
     }
     setText(*this, "nodeAppoint/nodeWindow/txtTitle", titleStyle(lang(13345)));
-    addClickByPath("nodeAppoint/nodeWindow/btnClose",
-                   [this](engine::GameObject&) { setShown(*this, "nodeAppoint", false); });
     auto* list = getCom<host::UIList>("nodeAppoint/nodeWindow/list");
     if (!list) return;
     list->setProxy(weak_from_this(), "onItemShow", [this](host::UIListItem& item, const std::any& data) {
@@ -317,7 +326,6 @@ void UIConfidanteList::onStandingReply(const MsgData& data) {
     setText(*this, panel + "txtEffect", stringFormat("%s: %s", lang(13343), lang(13347)));
     setText(*this, panel + "txtOldValue", stringFormat("+%s%s", plainNumber(rankValue(from) / 100.0), "%"));
     setText(*this, panel + "txtNewValue", stringFormat("+%s%s", plainNumber(rankValue(to) / 100.0), "%"));
-    addClickByPath(panel + "imgMask", &UIConfidanteList::onPanelMask);
     panelMark_ = engine::frameClock->realtimeSinceStartup();
     audioMgr->playSound(promoted ? "up_bgm" : "seal");
 }
