@@ -76,9 +76,29 @@ TEST_F(ConfidanteDetail, TheGuideFlagSkipsOnePromptAndTheFavorReplyOpensTheScene
     ASSERT_TRUE(scene->isOpen());
     frame();  // the scene starts in the next frame
     EXPECT_EQ(textsOf("uiPopupTextAward"), (std::vector<std::string>{"经验+200"}));
+    for (int k = 0; k < 30; ++k) frame(0.02);
+    EXPECT_EQ(textsOf("uiPopupTextAward"), (std::vector<std::string>{"经验+200", "亲密度+1"}))
+        << "ten favors today, t_global 251 is 10: shown as adding intimacy";
     EXPECT_EQ(sentOf(7000, 4), 1u) << "the promotion requirements are asked again";
     favor(*w, false, "1");
     EXPECT_EQ(openedOf("uiPopupTwoButtons").size(), 1u) << "the second favor asks again";
+}
+
+TEST_F(ConfidanteDetail, AFavorPastTheCountOfTheRowIsShownWithoutIntimacy) {
+    ownFour();
+    game::guideFlags->chongxingWithoutQuery = true;
+    auto w = openDetail(1202);
+    favor(*w, false, "1");
+    game::gameDataManager->setPlayerDailyStatesByKey(6998, 11);
+    reply(2000, 2, [](host::ByteBuffer& b) {
+        b.WriteInt(1202);
+        b.WriteLong(11);
+        b.WriteLong(0);
+        b.WriteShort(0);
+    });
+    for (int k = 0; k < 40; ++k) frame(0.02);
+    EXPECT_TRUE(textsOf("uiPopupTextAward").empty()) << "no experience, no intimacy shown";
+    EXPECT_EQ(model().getWifeDataById(1202)->childcount, 0);
 }
 
 TEST_F(ConfidanteDetail, TenGiftsGoOneAtATimeElevenOpenTheBatchPicker) {

@@ -134,8 +134,7 @@ std::int32_t ConfidanteData::getMaxEnergyNum() {
 }
 
 double ConfidanteData::energyPeriod() {
-    const auto value = splitToNumber(dataConfigMgr::getGlobalConfigData(38));
-    return !value.empty() && value.front() ? *value.front() : 0.0;
+    return globalNumber(38);
 }
 
 void ConfidanteData::subEnergyNum(std::int32_t n) {
@@ -226,6 +225,18 @@ bool ConfidanteData::setLiuFangWifeDataByPostion(std::size_t position, std::int3
     d.wifes[position - 1].wifeID = sid;
     d.wifes[position - 1].time = seconds;
     return true;
+}
+
+std::vector<std::int64_t> globalInts(std::int64_t row) {
+    std::vector<std::int64_t> out;
+    for (const auto& v : splitToInt(dataConfigMgr::getGlobalConfigData(row)))
+        if (v) out.push_back(*v);
+    return out;
+}
+
+double globalNumber(std::int64_t row) {
+    const auto value = splitToNumber(dataConfigMgr::getGlobalConfigData(row));
+    return !value.empty() && value.front() ? *value.front() : 0.0;
 }
 
 // ---- skills ------------------------------------------------------------------------------------

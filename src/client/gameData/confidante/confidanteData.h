@@ -103,6 +103,11 @@ private:
 };
 inline constexpr engine::Singleton<ConfidanteData> confidanteData{};
 
+// The numbers of a t_global row's comma-separated value, the pieces that are no number left out;
+// and its first number (0 when none).
+std::vector<std::int64_t> globalInts(std::int64_t row);
+double globalNumber(std::int64_t row);
+
 namespace confidanteSkill {
 // The experience that raises a skill from `level` to level + 1 (entry `level` of its t_confidanteSkill
 // `exp`, counted from 1); none at or past the top level (the number of entries) or without a row.

@@ -45,14 +45,8 @@ constexpr int kFavorCountState = 6998;
 
 std::vector<std::int32_t> giftItems() {
     std::vector<std::int32_t> out;
-    for (const auto& v : splitToInt(dataConfigMgr::getGlobalConfigData(32)))
-        if (v) out.push_back(static_cast<std::int32_t>(*v));
+    for (std::int64_t v : globalInts(32)) out.push_back(static_cast<std::int32_t>(v));
     return out;
-}
-
-std::int64_t globalInt(int row) {
-    const auto v = splitToInt(dataConfigMgr::getGlobalConfigData(row));
-    return !v.empty() && v.front() ? *v.front() : 0;
 }
 
 }  // namespace
@@ -236,7 +230,10 @@ void UIConfidanteDetail::onFavorReply(const MsgData& data) {
     DarlingArgs args;
     args.sid = reply->sid;
     args.exp = static_cast<double>(reply->addexp);
-    args.intimacy = gameDataManager->getPlayerDailyStatesByKey(kFavorCountState, 0) <= globalInt(251) ? 1 : 0;
+    args.intimacy = gameDataManager->getPlayerDailyStatesByKey(kFavorCountState, 0) <=
+                            static_cast<std::int64_t>(globalNumber(251))
+                        ? 1
+                        : 0;
     if (!reply->child.empty()) args.child = reply->child.front();
     uiMgr->openUIWith("UIConfidanteDarling", true, args);
     gameDataManager->initLevelUpData();

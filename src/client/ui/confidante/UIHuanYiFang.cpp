@@ -38,15 +38,11 @@ constexpr int kLaundryActivity = 1910;
 constexpr int kGoldItem = 3;
 
 std::vector<std::int64_t> seatPrices() {
-    std::vector<std::int64_t> out;
-    for (const auto& v : splitToInt(dataConfigMgr::getGlobalConfigData(65)))
-        if (v) out.push_back(*v);
-    return out;
+    return globalInts(65);
 }
 
 double exileSeconds() {
-    const auto v = splitToNumber(dataConfigMgr::getGlobalConfigData(75));
-    return !v.empty() && v.front() ? *v.front() : 0.0;
+    return globalNumber(75);
 }
 
 std::string gradient(const std::string& text) {
