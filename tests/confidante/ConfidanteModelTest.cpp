@@ -3,6 +3,8 @@
 #include "confidante/ConfidanteTestSupport.h"
 
 #include "client/common/reveal.h"
+#include "client/gameData/playerRecord.h"
+#include "records/SnapshotSample.h"
 #include "client/dataConfig/ConfigTable.h"
 #include "client/dataConfig/tables.h"
 
@@ -107,6 +109,25 @@ TEST_F(ConfidanteModel, TheWornSkinIsTheRecordsLookAndHerRowKeepsItsOwn) {
     EXPECT_EQ(game::confidanteView::lookOf(1201).bsxImg, "lag_bsx_hy1_025");
     player().wifeList.clear();
     EXPECT_EQ(game::confidanteView::lookOf(1201).bsxImg, "lag_bsx_hy1_025") << "not owned: her row's look";
+}
+
+TEST_F(ConfidanteModel, ASecondAccountInOneRunShowsTheSkinsItsOwnRecordsWear) {
+    auto login = [](std::int32_t curskin, std::vector<std::int16_t> owned) {
+        test::samples::SnapshotShape shape;
+        shape.emptyLists = true;
+        shape.wives = {test::samples::wife(1201, curskin, owned)};
+        host::ByteBuffer b = test::samples::snapshot(shape).buffer();
+        game::gameDataManager->setPlayerInfo(game::p_player_bytesWriteFore_read(b));
+    };
+    login(20101, {20101});
+    EXPECT_EQ(game::confidanteView::lookOf(1201).bsxImg, "hongyanSkin_01_016");
+    EXPECT_EQ(game::confidanteView::lookOf(1201).stripImg, "lag_bsx_hy2_025");
+    login(0, {});
+    EXPECT_EQ(game::confidanteView::lookOf(1201).bsxImg, "lag_bsx_hy1_025")
+        << "the other account wears the default";
+    EXPECT_EQ(model().getWifeDataById(1201)->skins[1].enable, false);
+    login(20101, {20101});
+    EXPECT_EQ(game::confidanteView::lookOf(1201).head, "hongyanSkinhead_01_016");
 }
 
 TEST_F(ConfidanteModel, OnlyConfidantesShownOnGainEnterTheRevealQueueInArrivalOrder) {
