@@ -208,6 +208,28 @@ TEST_F(Laundry, ATimeUpRecallIsFreeAndWithoutPrompt) {
     EXPECT_EQ(sentOf(2400, 4), 1u);
 }
 
+TEST_F(Laundry, ASeatsNextBubbleWaitsFiveSecondsAfterItsFirstAndThreeAfterTheOthers) {
+    ownFour();
+    auto w = openLaundry({{1203, 900000}});
+    std::vector<double> gaps;  // from each bubble's start to the earliest start of the next
+    double last = -1;
+    for (int k = 0; k < 600; ++k) {
+        const double end = model().getLiuFangWifeData().wifes[0].timeDialogEnd;
+        if (end != last && end > 0) {
+            gaps.push_back(end - engine::frameClock->realtimeSinceStartup());
+            last = end;
+        }
+        realFrame(0.05);
+    }
+    ASSERT_GE(gaps.size(), 3u);
+    EXPECT_GE(gaps[0], 5.0);
+    EXPECT_LE(gaps[0], 8.0);
+    for (std::size_t k = 1; k < gaps.size(); ++k) {
+        EXPECT_GE(gaps[k], 3.0) << k;
+        EXPECT_LE(gaps[k], 6.0) << k;
+    }
+}
+
 TEST_F(Laundry, NoPriceIsReadOutsideTheSeatList) {
     // t_global 65 holds four prices: 100, 200, 500, 1000.
     EXPECT_EQ(game::UIHuanYiFang::seatPrice(0), std::nullopt);
