@@ -130,6 +130,7 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
         return out;
     }
     if (!handler && WelfareReplies::serves(r.block, r.command)) handler = &World::welfareReply;
+    if (!handler && (r.block == 2000 || r.block == 2400) && r.command != 0) handler = &World::confidanteReply;
     if (host::ByteBuffer probe; !handler && writePreloadList(probe, r.block, r.command, 0))
         handler = &World::preloadList;
     if (!handler) {
@@ -204,6 +205,16 @@ std::optional<Bytes> World::welfareReply(SessionState& session, Request& r, Outc
     Role scratch;
     Role& role = it != accounts_.end() && it->second.role ? *it->second.role : scratch;
     return welfare_.answer(session.accountId, role, r, nowMs(), out.pushes);
+}
+
+std::optional<Bytes> World::confidanteReply(SessionState& session, Request& r, Outcome& out) {
+    auto it = accounts_.find(session.accountId);
+    if (!session.loggedIn || it == accounts_.end() || !it->second.role)
+        return beginReply(r, result::kNoRole).bytes();
+    Role& role = *it->second.role;
+    seedConfidantes(role.confidantes, role.id, nowMs());
+    std::optional<Bytes> reply = sandbox::confidanteReply(role.confidantes, r, nowMs(), out.pushesAfter);
+    return reply ? reply : beginReply(r, result::kNotHandled).bytes();
 }
 
 std::optional<Bytes> World::cerify(SessionState& session, Request& r, Outcome&) {
