@@ -13,6 +13,7 @@
 #include "client/message/shop/shopMsgs.h"
 #include "e2e/SandboxServerProcess.h"
 #include "items/ItemRecordSamples.h"
+#include "client/message/records/wifeRecords.h"
 
 #include "client/message/preload/preloadMsgs.h"
 #include "client/message/records/activityRecords.h"
@@ -126,8 +127,8 @@ std::int64_t expectPlayerRecord(host::ByteBuffer& b, const Expected& e) {
     EXPECT_EQ(b.ReadLong(), 99999999);   // food
     EXPECT_EQ(b.ReadLong(), 100000000);  // soldier
     for (int i = 0; i < 5; ++i) EXPECT_EQ(b.ReadLong(), 0) << "power and attributes, field " << i;
-    EXPECT_EQ(b.ReadInt(), 0);  // energy
-    EXPECT_EQ(b.ReadInt(), 0);  // energycd
+    EXPECT_EQ(b.ReadInt(), 1) << "energy: full at VIP 0";
+    EXPECT_EQ(b.ReadInt(), 0) << "energycd: no countdown while full";
     // The estate of a fresh role: two rounds of commerce and farming, conscription spent, each
     // next round half an hour away.
     for (const char* counter : {"business", "agriculture", "recruit"}) {
@@ -139,7 +140,15 @@ std::int64_t expectPlayerRecord(host::ByteBuffer& b, const Expected& e) {
     const std::int64_t serverTime = b.ReadLong();
     EXPECT_GE(serverTime, e.notBeforeMs / 1000) << "serverTime is in seconds";
     EXPECT_LE(serverTime, nowMs() / 1000);
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(b.ReadShort(), 0) << "list " << i;
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(b.ReadShort(), 0) << "list " << i;
+    // wifeList: sixteen confidantes, the first with numbers past 2^32; three not met yet.
+    EXPECT_EQ(b.ReadShort(), 16);
+    for (std::int32_t sid = 1201; sid <= 1216; ++sid) EXPECT_EQ(game::p_wife_readFields(b).sid, sid);
+    EXPECT_EQ(b.ReadShort(), 3);
+    for (auto [sid, feeling] : {std::pair{1217, 2}, std::pair{1218, 0}, std::pair{1220, 5}}) {
+        EXPECT_EQ(b.ReadInt(), sid);
+        EXPECT_EQ(b.ReadInt(), feeling);
+    }
     // guestList: the three retainers every role starts with.
     EXPECT_EQ(b.ReadShort(), 3);
     for (std::int32_t sid : {1101, 1102, 1103}) EXPECT_EQ(game::p_guest_read(b).sid, sid);
@@ -297,7 +306,17 @@ TEST_F(SandboxServerTest, PreloadAndEntryRepliesAreWellFormed) {
              b.WriteLong(800);
              b.WriteShort(0);
          }},
-        {"items and equipment", 4000, 1, none, lists(2)},
+        {"items and equipment", 4000, 1, none,
+         [](host::ByteBuffer& b) {
+             b.WriteShort(3);  // the confidantes' gifts and energy pills
+             for (auto [sid, count] : {std::pair{5910, 12}, std::pair{5911, 3}, std::pair{5902, 2}}) {
+                 b.WriteInt(sid);
+                 b.WriteInt(count);
+                 b.WriteLong(0);
+                 b.WriteByte(0);
+             }
+             b.WriteShort(0);
+         }},
         {"achievements", 7900, 1, none,
          [](host::ByteBuffer& b) {
              b.WriteShort(3);

@@ -218,8 +218,14 @@ TEST_F(GuideTest, TheShippedFirstChainBuildsAndItsFirstStepRunsOnTheResidence) {
     const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     ASSERT_TRUE(game::dataConfigMgr::loadTableJson("t_guide", text));
     game::guideData->loadStatus({});
-    ASSERT_EQ(game::guideData->guides.size(), 4u);
+    ASSERT_EQ(game::guideData->guides.size(), 8u);
     EXPECT_EQ(step(10104).save, (std::vector<int>{10101, 10102, 10103, 10104}));
+    // The chain goes on in the confidante list and the detail window, whose favor it points at.
+    EXPECT_EQ(step(10201).targets,
+              (std::vector<game::GuideTarget>{{"nodeBack/listHongYan/View/Content/item0", true}}));
+    EXPECT_EQ(step(10203).targets,
+              (std::vector<game::GuideTarget>{{"nodeButton/nodeChongXing/btnChongXing", true}}));
+    EXPECT_EQ(step(10203).save, (std::vector<int>{10101, 10102, 10103, 10104, 10200, 10201, 10202, 10203}));
     EXPECT_EQ(step(10104).targets,
               (std::vector<game::GuideTarget>{
                   {"Scroll View/Viewport/Content/nodeBg/imgBg4/nodeNpc/nodeHongYan/btnNpc", true}}));

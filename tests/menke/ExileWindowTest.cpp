@@ -175,7 +175,7 @@ TEST_F(ExileWindowTest, BuyingACageUsesTheLastPriceThenHidesTheButton) {
     ASSERT_EQ(net->sentCountOf(2300, 2), 1u);
     net->answerLast(2300, 2);
     frame();
-    EXPECT_EQ(lastToast(), "牢笼开启成功");
+    EXPECT_EQ(lastToast(), "开启成功");
     answerList(5, {});
     frame();
     EXPECT_FALSE(probeShown(*w, "nodeWindow/btnAdd"));

@@ -1,5 +1,6 @@
-// The confidante reader builds her skin list from her configuration rows and points her row's
-// images at the skin she wears; the defaults are kept once for the run.
+// The confidante reader builds her skin list from her configuration rows and points her record's
+// images at the skin she wears; her row keeps its configured images, the defaults are kept once
+// for the run.
 #include "client/dataConfig/dataConfigMgr.h"
 #include "client/gameData/StoreConfig.h"
 #include "client/message/records/wifeRecords.h"
@@ -41,6 +42,9 @@ protected:
     }
 
     game::ConfidanteImages rowImages(int id) { return game::storeConfig->confidante(id)->images; }
+    static game::ConfidanteImages worn(const game::p_wife& w) {
+        return {w.head, w.bsxImg, w.stripImg, w.bgImg};
+    }
 
     engine::Context ctx;
     engine::ContextScope scope{ctx};
@@ -64,21 +68,23 @@ TEST_F(WifeRecord, DefaultLookFirstThenEveryListedSkinWithARow) {
     EXPECT_EQ(w.skins[2].id, 12);
     EXPECT_TRUE(w.skins[2].enable);
     EXPECT_FALSE(w.skins[2].active);
-    EXPECT_EQ(rowImages(1), (game::ConfidanteImages{"h1", "b1", "s1", "g1"}))
-        << "default look leaves the row";
+    EXPECT_EQ(worn(w), (game::ConfidanteImages{"h1", "b1", "s1", "g1"})) << "default look";
     EXPECT_TRUE(ctx.get<engine::Logger>().contains("13"));
 }
 
-TEST_F(WifeRecord, TheWornSkinPointsHerRowAtItsImages) {
+TEST_F(WifeRecord, TheWornSkinPointsHerRecordAtItsImagesAndLeavesTheRow) {
     const game::p_wife w = read(1, 12, {12});
     EXPECT_FALSE(w.skins[0].active);
     EXPECT_TRUE(w.skins[2].active);
-    EXPECT_EQ(rowImages(1), (game::ConfidanteImages{"h12", "f12", "s12", "g12"}));
+    EXPECT_EQ(worn(w), (game::ConfidanteImages{"h12", "f12", "s12", "g12"}));
+    EXPECT_EQ(rowImages(1), (game::ConfidanteImages{"h1", "b1", "s1", "g1"}));
 }
 
 TEST_F(WifeRecord, AWornSkinHerRowDoesNotListLeavesEverythingInactiveAndTheRowAlone) {
     const game::p_wife w = read(1, 77, {77});
     for (const auto& s : w.skins) EXPECT_FALSE(s.active) << "skin " << s.id;
+    EXPECT_EQ(w.curskin, 77);
+    EXPECT_EQ(worn(w), (game::ConfidanteImages{"h1", "b1", "s1", "g1"}));
     EXPECT_EQ(rowImages(1), (game::ConfidanteImages{"h1", "b1", "s1", "g1"}));
 }
 
@@ -86,10 +92,10 @@ TEST_F(WifeRecord, ASecondReadKeepsTheFirstDefaultsAndFollowsTheNewSkin) {
     read(1, 11, {11});
     const game::p_wife again = read(1, 12, {11, 12});
     EXPECT_EQ(again.skins[0].head, "h1") << "defaults are the row's values at the first read";
-    EXPECT_EQ(rowImages(1).head, "h12");
-    // Back to the default look (changed on another device): the row shows the defaults again.
-    read(1, 0, {11, 12});
-    EXPECT_EQ(rowImages(1), (game::ConfidanteImages{"h1", "b1", "s1", "g1"}));
+    EXPECT_EQ(again.head, "h12");
+    // Back to the default look (changed on another device): the record shows the defaults again.
+    const game::p_wife back = read(1, 0, {11, 12});
+    EXPECT_EQ(worn(back), (game::ConfidanteImages{"h1", "b1", "s1", "g1"}));
     EXPECT_EQ(game::originSkins->byId.size(), 1u);
 }
 
@@ -105,8 +111,21 @@ TEST_F(WifeRecord, ARecordCutShortTouchesNoRow) {
     host::ByteBuffer b = wife(1, 12, {12}).truncated();
     game::p_wife_read(b);
     EXPECT_TRUE(b.failed());
-    EXPECT_EQ(rowImages(1).head, "h1");
     EXPECT_TRUE(game::originSkins->byId.empty());
+}
+
+TEST_F(WifeRecord, DressingMovesTheWornMarkAndTheImagesAndRefusesAnUnknownSkin) {
+    game::p_wife w = read(1, 0, {11});
+    ASSERT_TRUE(game::p_wife_dressSkin(w, 11));
+    EXPECT_EQ(w.curskin, 11);
+    EXPECT_FALSE(w.skins[0].active);
+    EXPECT_TRUE(w.skins[1].active);
+    EXPECT_EQ(worn(w), (game::ConfidanteImages{"h11", "f11", "s11", "g11"}));
+    EXPECT_FALSE(game::p_wife_dressSkin(w, 55));
+    EXPECT_EQ(w.curskin, 11) << "an unknown skin changes nothing";
+    ASSERT_TRUE(game::p_wife_dressSkin(w, 0));
+    EXPECT_EQ(worn(w), (game::ConfidanteImages{"h1", "b1", "s1", "g1"}));
+    EXPECT_EQ(rowImages(1), (game::ConfidanteImages{"h1", "b1", "s1", "g1"}));
 }
 
 }  // namespace

@@ -536,6 +536,75 @@ void writeNewGuest(host::ByteBuffer& out) {
     put(out, samples::guest(13));
 }
 
+// ---- confidantes and the laundry house ----------------------------------------------------------
+
+void writeSummon(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteInt(1201);
+    out.WriteLong(kBig);
+    list(out, samples::child(), samples::child());
+}
+
+void writeFavor(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteInt(1201);
+    out.WriteLong(kBig);
+    out.WriteLong(200);
+    list(out, samples::child());
+}
+
+void writeWifeSkill(host::ByteBuffer& out) {
+    ok(out);
+    for (const std::int32_t v : {1201, 4201, 6}) out.WriteInt(v);
+    out.WriteLong(kBig);
+}
+
+void writeGift(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteInt(1202);
+    out.WriteLong(5);
+    out.WriteLong(kBig);
+}
+
+void writeOnekey(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteShort(2);
+    out.WriteShort(2);
+    for (const std::int32_t sid : {1201, 1203}) {
+        out.WriteInt(sid);
+        out.WriteLong(kBig);
+        out.WriteBoolean(sid == 1203);
+    }
+}
+
+void writeStanding(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteShort(5);
+    out.WriteShort(3);
+}
+
+void writeStandingList(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteShort(11);
+    for (int rank = 1; rank <= 11; ++rank)
+        ints(out, rank == 1    ? std::initializer_list<std::int32_t>{1201}
+                  : rank == 11 ? std::initializer_list<std::int32_t>{1202, 1203}
+                               : std::initializer_list<std::int32_t>{});
+    out.WriteInt(3);
+    out.WriteInt(1799);
+}
+
+void writeSeatList(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteInt(2);
+    out.WriteShort(2);
+    for (const std::int32_t v : {1, 1204, 90061, 2, 0, 0}) out.WriteInt(v);
+}
+
+void writeWifePush(host::ByteBuffer& out) {
+    put(out, samples::wife(1201, 20101, {20101}));
+}
+
 // One row a decoder, in key order.
 constexpr DispatchSample kSamples[] = {
     {"cerify", 1000, 0, writeCerify},
@@ -565,7 +634,16 @@ constexpr DispatchSample kSamples[] = {
     {"charge_products", 1900, 1, writeChargeProducts},
     {"charge_direct", 1900, 2, resultOnly},
     {"charge_order_id", 1900, 3, writeOrderId},
+    {"wife_summon", 2000, 1, writeSummon},
+    {"wife_favor", 2000, 2, writeFavor},
+    {"wife_skill_level_up", 2000, 3, writeWifeSkill},
+    {"wife_gift", 2000, 4, writeGift},
+    {"wife_one_key", 2000, 5, writeOnekey},
+    {"wife_use_pill", 2000, 6, resultOnly},
     {"guide_get_wife", 2000, 7, resultOnly},
+    {"wife_standing", 2000, 8, writeStanding},
+    {"wife_standing_list", 2000, 9, writeStandingList},
+    {"wife_dress_up", 2000, 10, resultOnly},
     {"trade_info", 2100, 1, fromSandbox<2100, 1>},
     {"trade_fight", 2100, 2, fromSandbox<2100, 2>},
     {"trade_rank", 2100, 3, fromSandbox<2100, 3>},
@@ -574,6 +652,10 @@ constexpr DispatchSample kSamples[] = {
     {"exile_add_cage", 2300, 2, fromSandbox<2300, 2>},
     {"exile_put_in", 2300, 3, fromSandbox<2300, 3, exilePutInFields>},
     {"exile_put_out", 2300, 4, fromSandbox<2300, 4, retainerFields<0>>},
+    {"laundry_list", 2400, 1, writeSeatList},
+    {"laundry_add_seat", 2400, 2, resultOnly},
+    {"laundry_put_in", 2400, 3, resultOnly},
+    {"laundry_put_out", 2400, 4, resultOnly},
     {"seven_sign", 2700, 1, fromSandbox<2700, 1>},
     {"seven_sign_round_b", 2700, 11, fromSandbox<2700, 11>},
     {"guest_level_up", 3000, 1, fromSandbox<3000, 1, retainerFields<0>>},
@@ -683,7 +765,9 @@ constexpr DispatchSample kSamples[] = {
     {"push_power", 30020, 0, writePower},
     {"push_guest_book_skill", 30021, 0, writeBookSkill},
     {"push_new_guest", 30024, 0, writeNewGuest},
+    {"push_wife", 30025, 0, writeWifePush},
     {"push_new_prisoner", 30026, 0, writePrisoner},
+    {"push_new_wife", 30028, 0, writeWifePush},
     {"push_daily_state", 30032, 0, nothing},
     {"push_kick", 30049, 0, writeKick},
 };

@@ -5,7 +5,8 @@
 namespace sandbox {
 
 namespace {
-constexpr std::int32_t kRunning[] = {1900, 1914};
+// 1910: the laundry house's seats and early recall.
+constexpr std::int32_t kRunning[] = {1900, 1910, 1914};
 }  // namespace
 
 std::optional<Bytes> eventParameterReply(Request& r) {

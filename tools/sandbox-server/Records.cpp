@@ -36,8 +36,8 @@ void writePlayerRecord(host::ByteBuffer& out, const Account& account, const Role
     out.WriteLong(estate ? estate->food : start::kFood);
     out.WriteLong(estate ? estate->soldier : start::kSoldier);
     for (int i = 0; i < 5; ++i) out.WriteLong(0);  // power, fight, intelligence, politics, charm
-    out.WriteInt(0);                               // energy
-    out.WriteInt(0);                               // energycd
+    seedConfidantes(role.confidantes, role.id, nowMs);
+    writeEnergy(out, role.confidantes, nowMs);
     // business, businesscd, agriculture, agriculturecd, recruit, recruitcd
     if (estate) {
         writeEstateRecordFields(out, *estate, nowMs);
@@ -62,8 +62,7 @@ void writePlayerRecord(host::ByteBuffer& out, const Account& account, const Role
     emptyList(out);                                    // clothesList
     emptyList(out);                                    // palaceList
     emptyList(out);                                    // npcList
-    emptyList(out);                                    // wifeList
-    emptyList(out);                                    // nocollectwifeList
+    writeConfidanteLists(out, role.confidantes);       // wifeList, nocollectwifeList
     retainers.writeGuestList(out, account.accountId);  // guestList
     out.WriteInt(0);                                   // hanlinlevel
     out.WriteBoolean(false);                           // isAllianceMember
@@ -84,9 +83,15 @@ bool writeFixedReply(host::ByteBuffer& out, int block, int command) {
             out.WriteLong(start::kFirstWaveLife);  // life
             emptyList(out);                        // menke
             return true;
-        case 4000 * 100 + 1:  // items and equipment
-            emptyList(out);   // items
-            emptyList(out);   // equips
+        case 4000 * 100 + 1:  // items and equipment: confidante gifts and energy pills
+            out.WriteShort(3);
+            for (auto [sid, count] : {std::pair{5910, 12}, std::pair{5911, 3}, std::pair{5902, 2}}) {
+                out.WriteInt(sid);
+                out.WriteInt(count);
+                out.WriteLong(0);  // overTime
+                out.WriteByte(0);  // use
+            }
+            emptyList(out);  // equips
             return true;
         case 3300 * 100 + 1:  // gold pig, asked at every login
             out.WriteInt(0);  // tablecountdown

@@ -144,6 +144,7 @@ private:
                 Outcome outcome = server_.world_.handle(state, body_);
                 for (const Bytes& push : outcome.pushes) send(push);
                 if (outcome.reply) send(*outcome.reply);
+                for (const Bytes& push : outcome.pushesAfter) send(push);
                 if (outcome.loggedIn) server_.onLoggedIn(*this);
             }
             readHeader();

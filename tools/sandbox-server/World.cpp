@@ -135,6 +135,7 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
         return out;
     }
     if (!handler && RechargeReplies::serves(r.block, r.command)) handler = &World::rechargeReply;
+    if (!handler && (r.block == 2000 || r.block == 2400) && r.command != 0) handler = &World::confidanteReply;
     if (host::ByteBuffer probe; !handler && writePreloadList(probe, r.block, r.command, 0))
         handler = &World::preloadList;
     if (!handler) {
@@ -224,6 +225,16 @@ std::optional<std::pair<std::string, std::vector<Bytes>>> World::payOrder(const 
     auto it = accounts_.find(recharge_.accountOfOrder(orderId));
     if (it == accounts_.end() || !it->second.role) return std::nullopt;
     return recharge_.payOrder(orderId, *it->second.role, clock_() / 1000);
+}
+
+std::optional<Bytes> World::confidanteReply(SessionState& session, Request& r, Outcome& out) {
+    auto it = accounts_.find(session.accountId);
+    if (!session.loggedIn || it == accounts_.end() || !it->second.role)
+        return beginReply(r, result::kNoRole).bytes();
+    Role& role = *it->second.role;
+    seedConfidantes(role.confidantes, role.id, nowMs());
+    std::optional<Bytes> reply = sandbox::confidanteReply(role.confidantes, r, nowMs(), out.pushesAfter);
+    return reply ? reply : beginReply(r, result::kNotHandled).bytes();
 }
 
 std::optional<Bytes> World::cerify(SessionState& session, Request& r, Outcome&) {

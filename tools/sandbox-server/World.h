@@ -3,6 +3,7 @@
 // nothing of sockets; the server hands it one request body and a connection's login state and
 // sends back whatever it answers. Everything lives in memory for the server's lifetime.
 
+#include "ConfidanteReplies.h"
 #include "EstateReplies.h"
 #include "PalaceReplies.h"
 #include "MenkeReplies.h"
@@ -46,6 +47,9 @@ struct Role {
     std::map<std::int16_t, std::int32_t> states;
     std::map<std::int16_t, std::int32_t> dailyStates;
     std::int64_t statesDay = 0;  // the UTC day (days since 1970) the daily states belong to; 0 none yet
+    // The household (confidantes, energy, standing ranks, laundry-house seats); mutable so that
+    // writing the player record can bring the energy up to the clock.
+    mutable ConfidanteState confidantes;
 };
 
 struct Account {
@@ -66,9 +70,10 @@ struct SessionState {
 };
 
 struct Outcome {
-    std::optional<Bytes> reply;  // a reply body, or nothing (silent block, header cut short)
-    std::vector<Bytes> pushes;   // push bodies to send just before the reply
-    bool loggedIn = false;       // this request logged the session's account in
+    std::optional<Bytes> reply;      // a reply body, or nothing (silent block, header cut short)
+    std::vector<Bytes> pushes;       // push bodies to send just before the reply
+    std::vector<Bytes> pushesAfter;  // push bodies to send just after the reply, in order
+    bool loggedIn = false;           // this request logged the session's account in
 };
 
 class World {
@@ -119,6 +124,7 @@ private:
     std::optional<Bytes> palaceReply(SessionState&, Request&, Outcome&);
     std::optional<Bytes> welfareReply(SessionState&, Request&, Outcome&);
     std::optional<Bytes> rechargeReply(SessionState&, Request&, Outcome&);
+    std::optional<Bytes> confidanteReply(SessionState&, Request&, Outcome&);
 
     const Role* roleOf(const std::string& accountId) const;
     const Ban* activeBan(const std::string& accountId) const;

@@ -22,22 +22,13 @@ std::optional<ConfidanteRowInfo> StoreConfig::confidante(int id) const {
     const config::Row* row = t_confidante[id];
     if (!row) return std::nullopt;
     ConfidanteRowInfo info;
-    auto it = confidanteImages_.find(id);
-    if (it != confidanteImages_.end()) {
-        info.images = it->second;
-    } else {
-        info.images.head = std::string(row->getText("head"));
-        info.images.img = std::string(row->getText("bsxImg"));
-        info.images.stripImg = std::string(row->getText("stripImg"));
-        info.images.bgImg = std::string(row->getText("bgImg"));
-    }
+    info.images.head = std::string(row->getText("head"));
+    info.images.img = std::string(row->getText("bsxImg"));
+    info.images.stripImg = std::string(row->getText("stripImg"));
+    info.images.bgImg = std::string(row->getText("bgImg"));
     for (std::int64_t skin : ints(row->getNumList("skin"))) info.skin.push_back(static_cast<int>(skin));
     info.isShow = static_cast<int>(row->getInt("isShow"));
     return info;
-}
-
-void StoreConfig::setConfidanteImages(int id, const ConfidanteImages& images) {
-    confidanteImages_[id] = images;
 }
 
 std::optional<ConfidanteSkinRowInfo> StoreConfig::confidanteSkin(int id) const {

@@ -3,9 +3,8 @@
 // can be written and tested before the table loader offers every lookup itself. The default
 // object reads the loaded tables; tests install a subclass with fixture rows.
 //
-// Confidante images: the confidante reader and the dress-up action point a confidante's images at
-// her worn skin. The loaded tables are read-only, so the current images are kept here as an
-// overlay over the row; `confidante()` answers with the overlay applied.
+// A confidante's row always answers with its configured images: the images of the skin she wears
+// live on her record (p_wife), so another player's confidante of the same sid keeps her own look.
 
 #include "platform/engine/Context.h"
 
@@ -28,7 +27,7 @@ struct ConfidanteImages {
 };
 
 struct ConfidanteRowInfo {
-    ConfidanteImages images;  // current images (the overlay when one was set)
+    ConfidanteImages images;  // the configured (default) images
     std::vector<int> skin;    // her skin ids, in display order
     int isShow = 0;
 };
@@ -66,8 +65,6 @@ public:
 
     // t_confidante: no row, nothing (not logged here; callers decide).
     virtual std::optional<ConfidanteRowInfo> confidante(int id) const;
-    // Points her row's images at a skin (or back at the defaults) for the rest of the run.
-    virtual void setConfidanteImages(int id, const ConfidanteImages& images);
     virtual std::optional<ConfidanteSkinRowInfo> confidanteSkin(int id) const;
     // t_menke has a row for the retainer sid.
     virtual bool hasMenke(int sid) const;
@@ -79,9 +76,6 @@ public:
     virtual std::vector<AchievementRowInfo> achievements() const;
     // The text of a t_language id (dataConfigMgr.getLanguage).
     virtual std::string language(std::int64_t id) const;
-
-protected:
-    std::map<int, ConfidanteImages> confidanteImages_;
 };
 
 inline constexpr engine::Singleton<StoreConfig> storeConfig{};

@@ -44,7 +44,7 @@ struct PlayerRecordFields : MsgRecord {
     std::int64_t politics = 0;
     std::int64_t charm = 0;
     std::int32_t energy = 0;
-    std::int32_t energycd = 0;
+    double energycd = 0;  // seconds to the next energy point; fractional once the countdown runs
     std::int32_t business = 0;
     std::int32_t businesscd = 0;
     std::int32_t agriculture = 0;

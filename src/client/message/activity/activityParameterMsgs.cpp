@@ -1,12 +1,14 @@
 #include "client/message/activity/activityParameterMsgs.h"
 
 #include "client/common/gameTools.h"
+#include "client/common/sendMsg.h"
 #include "client/message/records/RecordRead.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace game {
 
@@ -48,6 +50,16 @@ std::optional<std::int64_t> activityParameter::applyMultiplier(std::int64_t pric
         return std::nullopt;
     }
     return static_cast<std::int64_t>(std::floor(static_cast<double>(price) * *factor + 1e-9));
+}
+
+void activityParameter::withPrice(std::int32_t sid, std::int64_t price,
+                                  std::function<void(std::int64_t)> then) {
+    gameTools::sendMsg(cs_Activity_GetParameterInfo, std::tuple{56, sid},
+                       [price, then = std::move(then)](const MsgData& data) {
+                           const auto* reply = msgAs<sc_Activity_GetParameterInfo>(data);
+                           if (!reply || !then) return;
+                           if (const std::optional<std::int64_t> p = applyMultiplier(price, *reply)) then(*p);
+                       });
 }
 
 GAME_REGISTER_MESSAGE(1856, "message_sc_Activity_GetParameterInfo", decodeParameter,

@@ -1,13 +1,15 @@
 #pragma once
 // The doubling-event query of block 1800 (command 56): whether a timed event that multiplies a
 // price runs now, and by how much. Windows ask it just before the prompt that shows such a
-// price (the school seat, event 1900; the exile recall, event 1917).
+// price (the school seat, event 1900; the exile recall, event 1917; the laundry house's seats and
+// early recall, 1910; the favor, 1911).
 
 #include "client/message/MsgData.h"
 #include "client/message/ProtocolManager.h"
 #include "platform/engine/Context.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -30,11 +32,18 @@ namespace activityParameter {
 
 inline constexpr std::int32_t kSchoolSeat = 1900;
 inline constexpr std::int32_t kExileRecall = 1917;
+inline constexpr std::int32_t kLaundryHouse = 1910;
+inline constexpr std::int32_t kFavor = 1911;
 
 // The price as the reply makes it: `price` while the event is off, `price` times the number in
 // `parameter` while it runs (rounded down). None (logged) when the event runs and `parameter` is
 // not a positive number: the client cannot tell what the server will charge.
 std::optional<std::int64_t> applyMultiplier(std::int64_t price, const sc_Activity_GetParameterInfo& reply);
+
+// Asks for the event's parameter (with the wait mask, no failure callback: a refusal shows the
+// common error popup) and calls `then` with `price` as applyMultiplier makes it; when that gives
+// none, `then` does not run.
+void withPrice(std::int32_t sid, std::int64_t price, std::function<void(std::int64_t price)> then);
 
 }  // namespace activityParameter
 

@@ -22,6 +22,17 @@ p_wifeskin p_wifeskin_read(host::ByteBuffer& b) {
     return r;
 }
 
+namespace {
+
+void showImages(p_wife& wife, const WifeSkinEntry& look) {
+    wife.head = look.head;
+    wife.bsxImg = look.img;
+    wife.stripImg = look.stripImg;
+    wife.bgImg = look.bgImg;
+}
+
+}  // namespace
+
 void p_wife_buildSkins(p_wife& wife) {
     const std::set<int> owned(wife.ownedSkinIds.begin(), wife.ownedSkinIds.end());
     wife.ownedSkinIds.clear();
@@ -39,6 +50,7 @@ void p_wife_buildSkins(p_wife& wife) {
         gameTools::logError("confidante " + std::to_string(wife.sid) +
                             " has no configuration row; her skin list holds only the default look");
         wife.skins.push_back(std::move(base));
+        showImages(wife, wife.skins.front());
         return;
     }
 
@@ -49,9 +61,6 @@ void p_wife_buildSkins(p_wife& wife) {
     base.img = it->second.img;
     base.stripImg = it->second.stripImg;
     base.bgImg = it->second.bgImg;
-    // Wearing the default look again (dressed back on another device) restores the defaults; on
-    // a first read they are the row's own images, so nothing changes.
-    if (wife.curskin == 0) config.setConfidanteImages(wife.sid, it->second);
     wife.skins.push_back(std::move(base));
 
     for (int skinId : row->skin) {
@@ -71,9 +80,24 @@ void p_wife_buildSkins(p_wife& wife) {
         entry.stripImg = skinRow->images.stripImg;
         entry.bgImg = skinRow->images.bgImg;
         entry.attr = skinRow->attr;
-        if (entry.active) config.setConfidanteImages(wife.sid, skinRow->images);
         wife.skins.push_back(std::move(entry));
     }
+    // A worn skin her row does not list shows the default look; the record keeps what was sent.
+    const WifeSkinEntry* worn = &wife.skins.front();
+    for (const WifeSkinEntry& s : wife.skins)
+        if (s.active) worn = &s;
+    showImages(wife, *worn);
+}
+
+bool p_wife_dressSkin(p_wife& wife, int skinId) {
+    const WifeSkinEntry* worn = nullptr;
+    for (const WifeSkinEntry& s : wife.skins)
+        if (s.id == skinId) worn = &s;
+    if (!worn) return false;
+    for (WifeSkinEntry& s : wife.skins) s.active = s.id == skinId;
+    wife.curskin = skinId;
+    showImages(wife, *worn);
+    return true;
 }
 
 p_wife p_wife_readFields(host::ByteBuffer& b) {
@@ -132,6 +156,10 @@ bool p_wife::visitFields(FieldVisitor& v) const {
     v("skillList", skillList);
     v("curskin", curskin);
     v("skins", skins);
+    v("head", head);
+    v("bsxImg", bsxImg);
+    v("stripImg", stripImg);
+    v("bgImg", bgImg);
     return true;
 }
 

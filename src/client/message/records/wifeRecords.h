@@ -1,6 +1,8 @@
 #pragma once
 // The confidante record p_wife and its parts. Unlike the other readers, p_wife_read also builds
-// her skin list and points her configuration row's images at the skin she wears.
+// her skin list and sets her current images (head, bsxImg, stripImg, bgImg) from the skin she
+// wears. Her configuration row is never written: the worn look belongs to this record, so another
+// account's (or another player's) confidante of the same sid keeps her own.
 
 #include "client/gameData/StoreConfig.h"
 #include "client/message/MsgData.h"
@@ -52,6 +54,12 @@ struct p_wife : MsgRecord {
     std::int32_t curskin = 0;  // 0: her default look
     // Built from the owned-skin list by p_wife_buildSkins.
     std::vector<WifeSkinEntry> skins;
+    // The images of the worn skin (her row's own for the default look); what every window that
+    // draws one of the player's own confidantes shows.
+    std::string head;
+    std::string bsxImg;
+    std::string stripImg;
+    std::string bgImg;
     // The owned-skin ids as read, kept only until the skins are built (not part of the record's
     // JSON).
     std::vector<int> ownedSkinIds;
@@ -68,6 +76,9 @@ inline constexpr engine::Singleton<OriginSkins> originSkins{};
 
 p_wifeskill p_wifeskill_read(host::ByteBuffer& buffer);
 p_wifeskin p_wifeskin_read(host::ByteBuffer& buffer);
+// Points her current images at the skin entry of that id (id 0: the defaults), moves `active`
+// and sets `curskin`; false (nothing changed) for an id she has no entry for.
+bool p_wife_dressSkin(p_wife& wife, int skinId);
 // Reads her record and builds `skins`. A confidante without a t_confidante row gets only the
 // default entry (with no images) and an error in the log; a listed skin without a
 // t_confidanteSkin row gets no entry (logged). The buffer position never depends on the tables.

@@ -1,0 +1,128 @@
+// A new role's confidantes through the console of the real client against the sandbox: a summon, a
+// favor, a gift and a laundry-house seat, each reaching the store through the sandbox's replies
+// and its push 30025.
+
+#include "EndToEndClient.h"
+#include "SandboxServerProcess.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+bool hasLine(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+class ConfidanteConsoleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(server.start()) << server.log();
+        ASSERT_TRUE(client.start(server.httpPort()));
+        ASSERT_EQ(client.command("wait 1").back(), "ok");
+        ASSERT_EQ(client.command("login e2eWife 红颜官", 30s).back(), "ok") << client.log();
+    }
+    void run(const std::string& line) {
+        ASSERT_EQ(client.command(line).back(), "ok") << line << "\n" << client.log();
+    }
+    bool open(const std::string& window) {
+        return hasLine(client.command("windows"), window + " Normal") ||
+               hasLine(client.command("windows"), window + " Popup") ||
+               hasLine(client.command("windows"), window + " Dialog");
+    }
+    nlohmann::json state() {
+        auto lines = client.command("state");
+        return lines.size() >= 2 ? nlohmann::json::parse(lines[0], nullptr, false) : nlohmann::json();
+    }
+    nlohmann::json wife(const nlohmann::json& s, int sid) {
+        for (const auto& w : s["playerInfo"]["wifeList"])
+            if (w["sid"] == sid) return w;
+        return {};
+    }
+    test::SandboxServerProcess server;
+    test::ClientProcess client;
+};
+
+TEST_F(ConfidanteConsoleTest, SummonFavorGiftAndALaundrySeat) {
+    const std::string house = "Scroll View/Viewport/Content/nodeBg/imgBg4/";
+    nlohmann::json s = state();
+    ASSERT_EQ(s["playerInfo"]["wifeList"].size(), 16u);
+    EXPECT_EQ(wife(s, 1201)["intimacy"], 5'000'000'000LL);
+    EXPECT_EQ(wife(s, 1201)["bsxImg"], "hongyanSkin_01_016") << "she wears skin 20101";
+
+    run("tap UIHouse " + house + "nodeNpc/nodeHongYan/btnNpc");
+    run("wait 1");
+    ASSERT_TRUE(open("UIConfidanteList")) << client.log();
+    EXPECT_TRUE(
+        hasLine(client.command("tree UIConfidanteList nodeBottom/txtEnergy"), "txtEnergy [Text] \"1/1\""));
+
+    // A summon: the favor scene, then push 30025 with her new experience.
+    run("tap UIConfidanteList nodeBottom/btnSummon");
+    run("wait 2");
+    ASSERT_TRUE(open("UIConfidanteDarling")) << client.log();
+    run("wait 4");
+    run("tap UIConfidanteDarling btnClose");
+    run("wait 1");
+    s = state();
+    EXPECT_EQ(s["playerInfo"]["energy"], 0);
+    EXPECT_EQ(wife(s, 1201)["exp"], 620);
+    EXPECT_TRUE(
+        hasLine(client.command("tree UIConfidanteList nodeBottom/btnRecover"), "btnRecover [Image Button]"));
+
+    // A favor of the first card (1211, sort 1), asked for gold unless the guide skips the prompt.
+    run("tap UIConfidanteList nodeBack/listHongYan/View/Content/item0/imgBg");
+    run("wait 1");
+    ASSERT_TRUE(open("UIConfidanteDetail")) << client.log();
+    run("tap UIConfidanteDetail nodeButton/nodeChongXing/btnChongXing");
+    run("wait 1");
+    if (open("uiPopupTwoButtons")) {
+        run("tap uiPopupTwoButtons imgBg/nodeButton/btnOk");
+        run("wait 1");
+    }
+    ASSERT_TRUE(open("UIConfidanteDarling")) << client.log();
+    EXPECT_EQ(wife(state(), 1211)["intimacy"], 91);
+    run("wait 4");
+    run("tap UIConfidanteDarling btnClose");
+
+    // A gift of one of three: the gains float up, the totals come with push 30025.
+    run("tap UIConfidanteDetail nodeButton/btnGift");
+    run("wait 1");
+    run("tap UIConfidanteDetail nodeGift/nodeWindow/list/View/Content/item1/btnUse");
+    run("wait 1");
+    s = state();
+    EXPECT_EQ(wife(s, 1211)["intimacy"], 96);
+    EXPECT_EQ(wife(s, 1211)["charm"], 160);
+    EXPECT_TRUE(hasLine(
+        client.command("tree UIConfidanteDetail nodeGift/nodeWindow/list/View/Content/item1/txtOwned"),
+        "txtOwned [Text] \"拥有：2\""));
+    run("tap UIConfidanteDetail btnClose");
+    run("tap UIConfidanteList btnClose");
+    run("wait 1");
+
+    // The laundry house: the sandbox's seat counts down; an empty seat takes a confidante.
+    run("tap UIHouse " + house + "btnHuanYiFang");
+    run("wait 1");
+    ASSERT_TRUE(open("UIHuanYiFang")) << client.log();
+    EXPECT_TRUE(hasLine(client.command("tree UIHuanYiFang listSeat/View/Content/item0/txtTime"),
+                        "txtTime [Text] \"1天1时\""));
+    run("tap UIHuanYiFang listSeat/View/Content/item1/btnSeat");
+    run("tap UIHuanYiFang nodeChoose/nodeWindow/list/View/Content/item0/btnPut");
+    run("tap UIHuanYiFang nodeConfirm/nodeWindow/btnOk");
+    run("wait 1");
+    s = state();
+    const auto& seats = s["liuFangWifeData"]["wifes"];
+    ASSERT_EQ(seats.size(), 2u);
+    const int seated = seats[1]["wifeID"];
+    ASSERT_NE(seated, 0);
+    EXPECT_EQ(wife(s, seated)["isliufang"], true);
+    EXPECT_TRUE(hasLine(client.command("tree UIHuanYiFang listSeat/View/Content/item1/txtTime"),
+                        "txtTime [Text] \"2天23时\""));
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#pragma once
+// The confidantes of a sandbox role and the answers of the confidante block 2000 and the
+// laundry-house block 2400. Every role starts with sixteen confidantes (numbers past 2^32 among
+// them, one in a skin, one in a laundry-house seat), four not yet met, the standing ranks filled
+// and full energy. Energy comes back one point a period on the server's clock; a summon or a
+// favor gives experience and, every second time, a child; summons, favors, gifts, skills, skins
+// and seats are followed by push 30025 with her new totals, the guide's grant by push 30028.
+
+#include "Protocol.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace sandbox {
+
+struct SandboxWife {
+    std::int32_t sid = 0;
+    std::int64_t intimacy = 0;
+    std::int64_t charm = 0;
+    std::int64_t exp = 0;
+    std::int32_t childcount = 0;
+    bool isliufang = false;
+    std::vector<std::pair<std::int16_t, std::int32_t>> skills;  // skill id, level
+    std::int32_t curskin = 0;
+    std::vector<std::int16_t> skins;  // owned
+};
+
+struct LaundrySeat {
+    std::int32_t wifeID = 0;
+    std::int64_t endMs = 0;  // the server clock at which her time is up
+};
+
+struct ConfidanteState {
+    bool seeded = false;
+    std::int64_t roleId = 0;  // the children's father
+    std::vector<SandboxWife> wives;
+    std::vector<std::pair<std::int32_t, std::int32_t>> unmet;  // sid, feeling
+    std::int32_t energy = 0;
+    std::int64_t energyStampMs = 0;  // start of the running period
+    std::array<std::vector<std::int32_t>, 11> standing;
+    std::vector<LaundrySeat> seats;
+    std::int64_t nextChildId = 0;
+    std::int32_t visits = 0;  // summons and favors so far: every second one bears a child
+};
+
+// Energy period (t_global 38) and cap of the role's VIP level 0 (t_vip playerEnergy).
+inline constexpr std::int64_t kEnergyPeriodMs = 1'800'000;
+inline constexpr std::int32_t kEnergyCap = 1;
+
+// Gives a new role its household (once) and brings its energy up to the clock.
+void seedConfidantes(ConfidanteState& state, std::int64_t roleId, std::int64_t nowMs);
+// The player record's energy, energycd and the two confidante lists, at their places.
+void writeEnergy(host::ByteBuffer& out, const ConfidanteState& state, std::int64_t nowMs);
+void writeConfidanteLists(host::ByteBuffer& out, const ConfidanteState& state);
+
+// The reply to a confidante or laundry request (with the pushes that
+// follow it), or nothing when the request is not one of them.
+std::optional<Bytes> confidanteReply(ConfidanteState& state, Request& r, std::int64_t nowMs,
+                                     std::vector<Bytes>& pushes);
+
+}  // namespace sandbox
