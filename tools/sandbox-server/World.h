@@ -4,6 +4,7 @@
 // sends back whatever it answers. Everything lives in memory for the server's lifetime.
 
 #include "EstateReplies.h"
+#include "GuanqiaReplies.h"
 #include "PalaceReplies.h"
 #include "Protocol.h"
 #include "TaskReplies.h"
@@ -78,6 +79,7 @@ public:
     // "1000=2 1003=5 ..." in block order; empty when nothing arrived.
     std::string statsText() const;
     std::int64_t nowMs() const { return clock_(); }
+    GuanqiaReplies& guanqia() { return guanqia_; }
 
 private:
     using Handler = std::optional<Bytes> (World::*)(SessionState&, Request&, Outcome&);
@@ -115,6 +117,7 @@ private:
     TradeReplies trade_;
     PalaceReplies palace_;
     XunfangReplies xunfang_;  // visits by account
+    GuanqiaReplies guanqia_;  // stage progress by account
     std::int32_t roleLevel_ = 1;
     std::int64_t nextRoleId_ = 100001;
     std::uint64_t tokenState_ = 0;
