@@ -27,6 +27,29 @@ inline void writeState(host::ByteBuffer& b, std::int32_t wave, std::int8_t juqin
     for (std::int16_t sid : menke) b.WriteShort(sid);
 }
 
+// A reward of money, political achievement, prestige and its cap; every other part empty.
+inline void writePrestigeAward(host::ByteBuffer& b, std::int64_t money, std::int32_t exp,
+                               std::int32_t prestige, std::int32_t prestigeMax) {
+    b.WriteInt(0);  // reasonType
+    b.WriteInt(0);  // state
+    b.WriteLong(money);
+    b.WriteLong(0);  // gold
+    b.WriteInt(exp);
+    b.WriteInt(0);                                 // vipExp
+    for (int i = 0; i < 2; ++i) b.WriteLong(0);    // food, soldier
+    for (int i = 0; i < 4; ++i) b.WriteInt(0);     // energy and the estate counts
+    for (int i = 0; i < 11; ++i) b.WriteShort(0);  // items, confidantes, retainer gains, intimacy
+    b.WriteInt(0);                                 // xunfangEnergy
+    b.WriteInt(prestigeMax);
+    b.WriteInt(prestige);
+    b.WriteShort(0);                            // childrenEnergy
+    for (int i = 0; i < 2; ++i) b.WriteInt(0);  // yamenCurrency, governmentCount
+    b.WriteShort(0);                            // menkeSid
+    for (int i = 0; i < 2; ++i) b.WriteInt(0);  // fetterPoint, gm_level_exp
+    b.WriteShort(0);                            // menkeSkin
+    b.WriteShort(0);                            // wifeSkin
+}
+
 // A fight reply: outcome, wave fought, a reward of money and experience, state, loss.
 inline void writeFight(host::ByteBuffer& b, bool win, std::int32_t fought, std::int32_t exp,
                        std::int32_t nextWave, std::int64_t maxLife, std::int64_t life, std::int64_t loss,

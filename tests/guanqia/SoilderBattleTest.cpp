@@ -6,6 +6,8 @@
 #include "GuanqiaTestSupport.h"
 
 #include "client/common/gameDef.h"
+#include "client/framework/resourceManager.h"
+#include "platform/engine/Assets.h"
 #include "client/unit/Fsm.h"
 #include "client/unit/soilder/SoilderBattle.h"
 
@@ -57,20 +59,12 @@ TEST(SoilderArmyTest, SizesUseTheirModels) {
     EXPECT_EQ(game::gameDef->ResAnimPrefix + "soilder1_back", "anim_soilder1_back");
 }
 
-// A battlefield laid out as the window's prefab lays it out.
+// The wave fight window's battlefield as it ships.
 std::shared_ptr<engine::GameObject> battlefield() {
-    auto window = engine::GameObject::createDetached("window");
-    auto* field = engine::GameObject::create("fightPanel", window.get()).get();
-    auto* enemy = engine::GameObject::create("enemyRoot", field).get();
-    auto* self = engine::GameObject::create("selfRoot", field).get();
-    for (int i = 1; i <= 48; ++i) {
-        const float x = static_cast<float>(((i - 1) % 8) * 60 - 210);
-        const float y = static_cast<float>(((i - 1) / 8) * 40);
-        engine::GameObject::create("pos" + std::to_string(i), enemy)->setPosition({x, y, 0});
-        engine::GameObject::create("pos" + std::to_string(i), self)->setPosition({x, -y, 0});
-    }
-    engine::GameObject::create("center", field)->setPosition({-6, 120, 0});
-    return window;
+    auto prefab = std::dynamic_pointer_cast<engine::Prefab>(
+        game::resMgr->loadObject("ui_uiguanqiafight", "uiGuanqiaFight"));
+    EXPECT_TRUE(prefab);
+    return prefab ? prefab->instantiate() : engine::GameObject::createDetached("window");
 }
 
 struct Host : game::SoilderBattleHost {

@@ -63,7 +63,7 @@ void writeFightAward(host::ByteBuffer& out, std::int64_t money, std::int32_t exp
     out.WriteInt(0);                                 // vipExp
     for (int i = 0; i < 2; ++i) out.WriteLong(0);    // food, soldier
     for (int i = 0; i < 4; ++i) out.WriteInt(0);     // energy and the three estate counts
-    for (int i = 0; i < 10; ++i) out.WriteShort(0);  // items, confidantes, retainer gains, intimacy
+    for (int i = 0; i < 11; ++i) out.WriteShort(0);  // items, confidantes, retainer gains, intimacy
     out.WriteInt(0);                                 // xunfangEnergy
     out.WriteInt(prestigeMax);
     out.WriteInt(prestige);
