@@ -90,8 +90,7 @@ bool GuanqiaReplies::serves(int block, int command) {
 
 GuanqiaState& GuanqiaReplies::of(const std::string& accountId) {
     auto [it, fresh] = byAccount_.try_emplace(accountId);
-    if (fresh) enterWave(it->second, 0);
-    if (jump_) enterWave(it->second, *jump_);
+    if (fresh) enterWave(it->second, jump_.value_or(0));
     return it->second;
 }
 
@@ -118,7 +117,6 @@ bool GuanqiaReplies::jumpTo(std::int32_t waveId) {
 std::optional<Bytes> GuanqiaReplies::answer(const std::string& accountId, Request& r, EstateState& estate,
                                             std::vector<Bytes>& pushes) {
     GuanqiaState& s = of(accountId);
-    jump_.reset();
     switch (r.command) {
         case 1:
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
