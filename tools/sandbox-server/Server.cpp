@@ -587,7 +587,8 @@ std::string Server::control(const std::string& line) {
     }
     if (cmd == "stage-wave") {
         auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
-        if (!n || !world_.guanqia().jumpTo(static_cast<std::int32_t>(*n))) return "error: stage-wave <wave id>";
+        if (!n || !world_.guanqia().jumpTo(static_cast<std::int32_t>(*n)))
+            return "error: stage-wave <wave id>";
         return "ok stage-wave " + w[1];
     }
     if (cmd == "ban") {
@@ -644,9 +645,8 @@ std::string Server::control(const std::string& line) {
     }
     if (cmd == "help")
         return "commands: drop, collision, kick [type] [reason], ban <account> [seconds] [reason], unban "
-               "<account>, "
-               "silent <block>, unsilent <block>, stats, sessions, reddot <7 digits>, level <n>, review on|off, "
-               "stage-lose <soldiers>, stage-wave <wave id>, http-status <code>, quit";
+               "<account>, silent <block>, unsilent <block>, stats, sessions, reddot <7 digits>, level <n>, "
+               "stage-lose <soldiers>, stage-wave <wave id>, review on|off, http-status <code>, quit";
     return "error: unknown command " + cmd;
 }
 
