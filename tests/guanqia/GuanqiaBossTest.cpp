@@ -129,6 +129,26 @@ TEST_F(GuanqiaBossTest, TheWinPassesOverPrestigeAndCapturesTheOfficialThenNoCard
     EXPECT_FALSE(isOpen("UIChapterStory")) << "no card after the boss of 10161";
 }
 
+TEST_F(GuanqiaBossTest, ABossWithoutAnOfficialGoesStraightToTheCard) {
+    stageAt(10261, 1'000'000, 10'000'000);
+    auto w = open<UIGuanqiaFightBoss>("UIGuanqiaFightBoss");
+    EXPECT_EQ(probeText(*w, "txtLife"), "10%");
+    ASSERT_TRUE(probeTap(*w, "btnFight"));
+    reply(7500, 2, [&](host::ByteBuffer& b) {
+        b.WriteByte(1);
+        b.WriteInt(10261);
+        guanqiatest::writePrestigeAward(b, 8000, 120, 150, 20);
+        guanqiatest::writeState(b, 10211, 0, 2360, 2360);
+        b.WriteLong(1'000'000);
+    });
+    run(2.5);
+    EXPECT_EQ(probeText(*w, "txtLife"), "0%");
+    ASSERT_TRUE(probeTap(*w, "panelWin/mask"));
+    frame();
+    EXPECT_FALSE(isOpen("UIGuanqiaFightBoss")) << "no official to capture";
+    EXPECT_TRUE(isOpen("UIChapterStory"));
+}
+
 TEST_F(GuanqiaBossTest, TheCardOpensAfterAnotherBossAndHoldsForTwoSeconds) {
     EXPECT_TRUE(game::guanqia::chapterCardDue(
         [] {

@@ -72,14 +72,15 @@ protected:
         loadTable("t_chapter", R"({"columns": ["n_Id", "n_chapterName", "chapterBg", "n_chapterDes",
             "nl_tollgateList", "nl_tollgatePos"], "rows": [
             [101, 12101, "lag_guanka_map011", 12501, [1011, 1012, 1013, 1014, 1015, 1016], []],
-            [102, 12102, "lag_guanka_map012", 12502, [1021, 1022], []]]})");
+            [102, 12102, "lag_guanka_map012", 12502, [1021, 1022, 1023, 1024, 1025, 1026], []]]})");
         loadTable("t_tollgate", R"({"columns": ["n_id", "n_tollgateName", "n_tollgateType", "nl_guanqiaBoCi",
             "fightBg"], "rows": [
             [1011, 0, 0, [10111, 10112], "lag_zhandou_bg101"],
             [1012, 0, 0, [10121, 10122], "lag_zhandou_bg102"],
             [1013, 0, 0, [10131, 10132, 10133], "lag_zhandou_bg101"],
             [1016, 0, 1, [10161], "lag_zhandou_bg201"],
-            [1021, 0, 0, [10211, 10212], "lag_zhandou_bg101"]]})");
+            [1021, 0, 0, [10211, 10212], "lag_zhandou_bg101"],
+            [1026, 0, 1, [10261], "lag_zhandou_bg201"]]})");
         loadTable("t_guanqia", R"({"columns": ["n_id", "nl_juqingID", "n_monsterSid", "n_monsterLife",
             "n_fightValue", "nl_prizeSid", "n_boss", "n_tanGuanSid", "n_guanQiaSid", "n_chapterSid", "n_nextSid",
             "n_enemyName", "n_enemyOffice", "enemyHeadIcon", "enemySolder", "nl_enemyDialog"], "rows": [
@@ -91,7 +92,9 @@ protected:
             [10161, [0], 0, 5000000, 0, [], 1, 1, 1016, 101, 10211, 36531, 36541, "npchead010", "boss_tanguan001",
              [36551, 36552]],
             [10211, [0], 0, 2360, 236, [], 0, 0, 1021, 102, 10212, 36521, 36540, "npchead001", "liumang_front", []],
-            [10212, [0], 0, 2490, 249, [], 0, 0, 1021, 102, 0, 36522, 36540, "npchead002", "shanzei_front", []]]})");
+            [10212, [0], 0, 2490, 249, [], 0, 0, 1021, 102, 0, 36522, 36540, "npchead002", "shanzei_front", []],
+            [10261, [0], 0, 10000000, 0, [], 1, 0, 1026, 102, 0, 36532, 36542, "npchead010", "boss_shanzei001",
+             []]]})");
         game::playerGlobals.get() = {};
     }
 
