@@ -39,6 +39,19 @@ protected:
         for (const game::Menke* m : w.sortedList) out.push_back(m->sid);
         return out;
     }
+    // The strike that beats the boss of `beaten`: a reward of experience, prestige, its cap and
+    // money, and wave 10211 next.
+    void winningStrike(UIGuanqiaFightBoss& w, std::int32_t beaten, std::int64_t loss) {
+        ASSERT_TRUE(probeTap(w, "btnFight"));
+        reply(7500, 2, [&](host::ByteBuffer& b) {
+            b.WriteByte(1);
+            b.WriteInt(beaten);
+            guanqiatest::writePrestigeAward(b, 8000, 120, 150, 20);
+            guanqiatest::writeState(b, 10211, 0, 2360, 2360);
+            b.WriteLong(loss);
+        });
+        run(2.5);
+    }
     void strike(UIGuanqiaFightBoss& w, bool win, std::int32_t nextWave, std::int64_t life, std::int64_t loss,
                 std::vector<std::int16_t> menke = {}) {
         ASSERT_TRUE(probeTap(w, "btnFight"));
@@ -106,16 +119,8 @@ TEST_F(GuanqiaBossTest, AStrikeThatLeavesLifeShowsTheDamageThenTheNextRetainer) 
 TEST_F(GuanqiaBossTest, TheWinPassesOverPrestigeAndCapturesTheOfficialThenNoCardAfter10161) {
     stageAt(10161, 2'000'000, 5'000'000);
     auto w = open<UIGuanqiaFightBoss>("UIGuanqiaFightBoss");
-    ASSERT_TRUE(probeTap(*w, "btnFight"));
-    reply(7500, 2, [&](host::ByteBuffer& b) {
-        b.WriteByte(1);
-        b.WriteInt(10161);
-        // Experience, prestige and its cap come first, money fourth: only the experience gets a slot.
-        guanqiatest::writePrestigeAward(b, 8000, 120, 150, 20);
-        guanqiatest::writeState(b, 10211, 0, 2360, 2360);
-        b.WriteLong(2'000'000);
-    });
-    run(2.5);
+    // Experience, prestige and its cap come first, money fourth: only the experience gets a slot.
+    winningStrike(*w, 10161, 2'000'000);
     ASSERT_TRUE(probeShown(*w, "panelWin"));
     EXPECT_TRUE(probeShown(*w, "panelWin/nodeWindow/award1"));
     EXPECT_FALSE(probeShown(*w, "panelWin/nodeWindow/award2"));
@@ -133,15 +138,7 @@ TEST_F(GuanqiaBossTest, ABossWithoutAnOfficialGoesStraightToTheCard) {
     stageAt(10261, 1'000'000, 10'000'000);
     auto w = open<UIGuanqiaFightBoss>("UIGuanqiaFightBoss");
     EXPECT_EQ(probeText(*w, "txtLife"), "10%");
-    ASSERT_TRUE(probeTap(*w, "btnFight"));
-    reply(7500, 2, [&](host::ByteBuffer& b) {
-        b.WriteByte(1);
-        b.WriteInt(10261);
-        guanqiatest::writePrestigeAward(b, 8000, 120, 150, 20);
-        guanqiatest::writeState(b, 10211, 0, 2360, 2360);
-        b.WriteLong(1'000'000);
-    });
-    run(2.5);
+    winningStrike(*w, 10261, 1'000'000);
     EXPECT_EQ(probeText(*w, "txtLife"), "0%");
     ASSERT_TRUE(probeTap(*w, "panelWin/mask"));
     frame();
