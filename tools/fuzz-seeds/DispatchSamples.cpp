@@ -430,6 +430,11 @@ void buyTextFields(host::ByteBuffer& b) {
     b.WriteUTF("101,1");
 }
 
+// The one-key fight names the wave being fought: the sandbox role's first.
+void firstWaveFields(host::ByteBuffer& b) {
+    b.WriteInt(10111);
+}
+
 void playerCardFields(host::ByteBuffer& b) {
     b.WriteLong(kBig);
     b.WriteInt(3);
@@ -713,6 +718,10 @@ constexpr DispatchSample kSamples[] = {
     {"palace_worship", 7400, 3, fromSandbox<7400, 3, worshipFields>},
     {"popularity_rank", 7400, 4, fromSandbox<7400, 4>},
     {"stage_info", 7500, 1, writeGuanqia},
+    {"stage_fight", 7500, 2, fromSandbox<7500, 2, claimFields<0>>},
+    {"stage_story_read", 7500, 3, resultOnly},
+    {"stage_revive", 7500, 4, fromSandbox<7500, 4, retainerFields<0>>},
+    {"stage_one_key", 7500, 5, fromSandbox<7500, 5, firstWaveFields>},
     {"player_info", 7600, 1, writePlayerInfo},
     {"reward_code", 7600, 2, awardReply},
     {"vip_award", 7600, 4, awardReply},

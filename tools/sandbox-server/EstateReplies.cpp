@@ -259,14 +259,15 @@ Bytes EstateReplies::answerCase(EstateState& s, Request& r, std::vector<Bytes>& 
     return out.bytes();
 }
 
-void EstateReplies::gainExp(EstateState& s, std::int32_t exp, std::vector<Bytes>& pushes) {
+void EstateReplies::gainExp(EstateState& s, std::int32_t exp, std::vector<Bytes>& pushes,
+                            std::int16_t reasonType) {
     s.exp += exp;
     while (s.exp >= rowOf(s.level).exp) {
         s.exp -= rowOf(s.level).exp;
         ++s.level;
     }
     host::ByteBuffer push = beginPush(30010);
-    push.WriteShort(7003);  // reasonType: an affairs answer
+    push.WriteShort(reasonType);
     push.WriteInt(s.grade);
     push.WriteInt(s.exp);
     push.WriteInt(s.level);

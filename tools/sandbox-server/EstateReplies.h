@@ -49,12 +49,15 @@ public:
     std::optional<Bytes> answer(const std::string& accountId, Request& request, std::vector<Bytes>& pushes);
     // The state of an account, brought up to now (a new account starts with a fresh role's).
     EstateState& of(const std::string& accountId);
+    // Political achievement: the level rises through the level rows; the level push (with that
+    // reason) is appended to `pushes`.
+    static void gainExp(EstateState& s, std::int32_t exp, std::vector<Bytes>& pushes,
+                        std::int16_t reasonType = 7003);
 
 private:
     Bytes collect(EstateState& s, Request& r, int which, std::vector<Bytes>& pushes);
     Bytes oneKey(EstateState& s, Request& r, std::vector<Bytes>& pushes);
     Bytes answerCase(EstateState& s, Request& r, std::vector<Bytes>& pushes);
-    void gainExp(EstateState& s, std::int32_t exp, std::vector<Bytes>& pushes);
 
     ClockMs clock_;
     std::map<std::string, EstateState> byAccount_;

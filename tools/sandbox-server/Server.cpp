@@ -595,6 +595,18 @@ std::string Server::control(const std::string& line) {
         });
         return "ok prisoner " + w[1] + " " + std::to_string(sent);
     }
+    if (cmd == "stage-lose") {
+        auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
+        if (!n || *n < 0) return "error: stage-lose <soldiers>";
+        world_.guanqia().loseNext(*n);
+        return "ok stage-lose " + w[1];
+    }
+    if (cmd == "stage-wave") {
+        auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
+        if (!n || !world_.guanqia().jumpTo(static_cast<std::int32_t>(*n)))
+            return "error: stage-wave <wave id>";
+        return "ok stage-wave " + w[1];
+    }
     if (cmd == "ban") {
         if (w.size() < 2) return "error: ban <account> [seconds] [reason...]";
         long seconds = 86400;
@@ -663,7 +675,7 @@ std::string Server::control(const std::string& line) {
         return "commands: drop, collision, kick [type] [reason], ban <account> [seconds] [reason], unban "
                "<account>, "
                "silent <block>, unsilent <block>, stats, sessions, reddot <7 digits>, level <n>, prisoner "
-               "<sid>, paid <orderId>, review on|off, "
+               "<sid>, paid <orderId>, stage-lose <soldiers>, stage-wave <wave id>, review on|off, "
                "http-status <code>, quit";
     return "error: unknown command " + cmd;
 }

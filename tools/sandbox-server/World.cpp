@@ -125,6 +125,10 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
         out.reply = estate_.answer(session.accountId, r, out.pushes);
         return out;
     }
+    if (!handler && GuanqiaReplies::serves(r.block, r.command)) {
+        out.reply = guanqia_.answer(session.accountId, r, estate_.of(session.accountId), out.pushes);
+        return out;
+    }
     if (!handler && XunfangReplies::serves(r)) {
         out.reply = xunfang_.answer(session.accountId, r, nowMs() / 1000, out.pushes);
         return out;

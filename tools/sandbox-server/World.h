@@ -5,6 +5,7 @@
 
 #include "ConfidanteReplies.h"
 #include "EstateReplies.h"
+#include "GuanqiaReplies.h"
 #include "PalaceReplies.h"
 #include "MenkeReplies.h"
 #include "PrisonReplies.h"
@@ -105,6 +106,7 @@ public:
     std::optional<Bytes> capturePrisoner(const std::string& accountId, std::int16_t sid) {
         return prison_.capture(accountId, sid);
     }
+    GuanqiaReplies& guanqia() { return guanqia_; }
 
 private:
     using Handler = std::optional<Bytes> (World::*)(SessionState&, Request&, Outcome&);
@@ -146,6 +148,7 @@ private:
     PalaceReplies palace_;
     XunfangReplies xunfang_;  // visits by account
     PrisonReplies prison_;    // prisoners and prestige by account
+    GuanqiaReplies guanqia_;  // stage progress by account
     std::int32_t roleLevel_ = 1;
     WelfareReplies welfare_;    // shop stock by account
     MenkeReplies menke_;        // retainers by account

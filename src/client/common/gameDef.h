@@ -26,6 +26,8 @@ struct GameDef {
     std::string ResMusicPrefix = "music_";
     std::string ResImagePrefix = "pic_";
     std::string ResSkeletonPrefix = "skele_";
+    // The soldier battle's figure models: bundle "anim_" + model, asset model.
+    std::string ResAnimPrefix = "anim_";
     // Local-store keys (integers): sound and music switches (1 on, 0 off, default 1) and the
     // visit window's slider (default 80).
     std::string SoundSwitchKey = "soundSwitch";

@@ -1,0 +1,71 @@
+// The stages through the console against the sandbox server: the main city's stage building
+// opens the map, the first wave is won (the soldier push arrives before the reply) and the next
+// wave set up; a scripted loss of part of the soldiers ends its battle too, on the loss panel.
+
+#include "e2e/EndToEndClient.h"
+#include "e2e/SandboxServerProcess.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+bool has(const std::vector<std::string>& lines, const std::string& part) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(part) != std::string::npos; });
+}
+
+nlohmann::json state(test::ClientProcess& client) {
+    const auto lines = client.command("state");
+    if (lines.size() != 2 || lines[1] != "ok") return nullptr;
+    return nlohmann::json::parse(lines[0], nullptr, false);
+}
+
+TEST(GuanqiaEndToEndTest, AWaveIsWonAndTheNextLostWithPartOfTheSoldiers) {
+    test::SandboxServerProcess server;
+    ASSERT_TRUE(server.start()) << server.log();
+    test::ClientProcess client;
+    ASSERT_TRUE(client.start(server.httpPort()));
+    ASSERT_EQ(client.command("login general 出征", 30s).back(), "ok") << client.log();
+
+    ASSERT_EQ(client.command("tap UIHouse uiZhuchengdi/btnSwitch").back(), "ok") << client.log();
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    ASSERT_EQ(client.command("tap UIMainCity imgBg/btnGuanka").back(), "ok") << client.log();
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    ASSERT_TRUE(has(client.command("windows"), "UIGuanqia")) << client.log();
+    EXPECT_TRUE(has(client.command("tree UIGuanqia txtChapterName"), "\"第一章 初入京城\""));
+
+    ASSERT_EQ(client.command("tap UIGuanqia imgMap/point1/look1").back(), "ok") << client.log();
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    ASSERT_TRUE(has(client.command("windows"), "UIGuanqiaFight")) << client.log();
+    EXPECT_TRUE(has(client.command("tree UIGuanqiaFight nodeEnemy/txtName"), "\"街头流氓\""));
+
+    // 100,000,000 soldiers against 800: won, losing one and a half times the enemy.
+    ASSERT_EQ(client.command("tap UIGuanqiaFight btnFight").back(), "ok");
+    ASSERT_EQ(client.command("wait 6").back(), "ok");
+    EXPECT_FALSE(has(client.command("tree UIGuanqiaFight panelWin"), "panelWin (hidden)")) << client.log();
+    EXPECT_EQ(state(client)["playerInfo"]["soldier"], 99'998'800);
+    ASSERT_EQ(client.command("tap UIGuanqiaFight panelWin/mask").back(), "ok");
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    EXPECT_TRUE(has(client.command("tree UIGuanqiaFight nodeEnemy/txtName"), "\"山寨喽啰\"")) << client.log();
+    // 30 political achievement take level 1 (10) and level 2 (20): the level push came before the reply.
+    EXPECT_EQ(state(client)["playerInfo"]["level"], 3);
+
+    // The script: the next fight is lost, 30,000,000 of the soldiers with it.
+    ASSERT_EQ(server.control("stage-lose 30000000").value_or(""), "ok stage-lose 30000000");
+    ASSERT_EQ(client.command("tap UIGuanqiaFight btnFight").back(), "ok");
+    ASSERT_EQ(client.command("wait 8").back(), "ok");
+    EXPECT_FALSE(has(client.command("tree UIGuanqiaFight panelFail"), "panelFail (hidden)"))
+        << "a loss of part of the soldiers still ends the battle\n"
+        << client.log();
+    EXPECT_EQ(state(client)["playerInfo"]["soldier"], 69'998'800);
+    EXPECT_TRUE(has(client.command("tree UIGuanqiaFight nodeEnemy/txtBlood"), "\"620\""))
+        << "930 less a third";
+    EXPECT_TRUE(has(client.command("windows"), "UIPopupEntry"));
+}
+
+}  // namespace
