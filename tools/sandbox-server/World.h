@@ -5,6 +5,7 @@
 
 #include "Protocol.h"
 #include "TaskReplies.h"
+#include "YamenReplies.h"
 
 #include <array>
 #include <cstdint>
@@ -97,7 +98,8 @@ private:
     std::set<int> silent_;
     std::map<int, long> received_;  // requests per block
     std::array<bool, 7> redDots_{};
-    TaskReplies tasks_;  // task and achievement progress by account
+    TaskReplies tasks_;   // task and achievement progress by account
+    YamenReplies yamen_;  // the arenas by account
     std::int64_t nextRoleId_ = 100001;
     std::uint64_t tokenState_ = 0;
 };
