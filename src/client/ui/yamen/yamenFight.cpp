@@ -41,6 +41,11 @@ void UIYamen::sendMsgFightSuccess(const sc_YaMenFIGHT& data) {
     show("nodeJibu", false);
     show("nodeLinshishuxing", false);
     openFightPanel();
+    // A script without rounds has nothing to replay: the result opens at once.
+    if (store().getYamenFightProcess().rounds.empty()) {
+        isBeginFight = false;
+        openWhichWinPanel();
+    }
     if (!isCrossServer()) gameDataManager->initLevelUpData();
 }
 
@@ -105,7 +110,6 @@ void UIYamen::doNextFightRound() {
     fightTimer = 1;
     if (!isBeginFight) return;
     const YamenFightProcess& p = store().getYamenFightProcess();
-    // A script without rounds has nothing to replay: the result opens at once.
     if (p.rounds.empty() || curFightRound > static_cast<int>(p.rounds.size())) {
         isBeginFight = false;
         openWhichWinPanel();
