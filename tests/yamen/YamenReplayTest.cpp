@@ -188,3 +188,31 @@ TEST_F(YamenReplayTest, TenOpeningsLeaveOneFrameHookAndSevenDecoys) {
 
 }  // namespace
 }  // namespace yamen
+
+namespace yamen {
+namespace {
+
+TEST_F(YamenReplayTest, ADefenderWithoutARetainerRowShowsNoBubble) {
+    FightInfo f;
+    f.missionType = 1;
+    game::sc_YaMenGET_INFO state = info(0, 3, f);
+    state.enemyMenkeList = {guest(9999)};
+    auto w = openArena(state);
+    ASSERT_TRUE(tap(*w, "nodeQingzhan/imgBody"));
+    ASSERT_TRUE(tap(*w, "nodeJibu/nodeHead1"));
+    FightInfo after = f;
+    after.winCount = 1;
+    reply(7700, 3, fightReply(kThreeRounds, after, false));
+    EXPECT_FALSE(shown(*w, "nodeDuizhan/nodeEnemy/nodeBubble"));
+    EXPECT_EQ(text(*w, "nodeDuizhan/nodeEnemy/txtName"), "");
+    run(13);  // the replay runs to its end without the opponent's lines
+    EXPECT_TRUE(shown(*w, "nodeDuizhan/nodeShengli"));
+    bool logged = false;
+    for (const std::string& line : log().captured())
+        logged = logged || line.find("9999") != std::string::npos;
+    EXPECT_TRUE(logged);
+    log().clearCaptured();
+}
+
+}  // namespace
+}  // namespace yamen
