@@ -256,7 +256,7 @@ void UIYamen::onOpenCardBtnClick(int card) {
     const auto turn = [this](int index, const YamenAward& award, bool real, std::function<void()> done) {
         const std::string path =
             "nodeDuizhan/nodeLianshengjiangli/nodeWindow/imgIcon" + std::to_string(index);
-        const auto face = [this, path, award, real](double angle) {
+        const auto face = [this, path](double angle) {
             if (engine::GameObject* c = node(path)) c->setRotation({0, static_cast<float>(angle), 0});
         };
         auto seq = tweens_->addSequence();
