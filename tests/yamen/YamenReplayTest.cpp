@@ -216,3 +216,40 @@ TEST_F(YamenReplayTest, ADefenderWithoutARetainerRowShowsNoBubble) {
 
 }  // namespace
 }  // namespace yamen
+
+namespace yamen {
+namespace {
+
+TEST_F(YamenReplayTest, ARetainerWithoutLinesShowsNoBubbleAndSaysSo) {
+    // Row 1102 without appearance, strike or struck lines.
+    std::ifstream in(GAME_SOURCE_DIR "/data/config/t_menke.json");
+    nlohmann::json t = nlohmann::json::parse(in);
+    const auto& columns = t["columns"];
+    for (auto& row : t["rows"])
+        if (row[0] == 1102)
+            for (const char* column : {"nl_langid", "nl_atkLang", "nl_beHintLang"})
+                row[std::find(columns.begin(), columns.end(), column) - columns.begin()] =
+                    nlohmann::json::array();
+    ASSERT_TRUE(game::dataConfigMgr::loadTableJson("t_menke", t.dump()));
+    FightInfo f;
+    f.missionType = 1;
+    game::sc_YaMenGET_INFO state = info(0, 3, f);
+    state.enemyMenkeList = {guest(1102)};
+    auto w = openArena(state);
+    ASSERT_TRUE(tap(*w, "nodeQingzhan/imgBody"));
+    ASSERT_TRUE(tap(*w, "nodeJibu/nodeHead1"));
+    FightInfo after = f;
+    after.winCount = 1;
+    reply(7700, 3, fightReply(kThreeRounds, after, false));
+    EXPECT_FALSE(shown(*w, "nodeDuizhan/nodeEnemy/nodeBubble"));
+    run(13);
+    EXPECT_TRUE(shown(*w, "nodeDuizhan/nodeShengli"));
+    bool logged = false;
+    for (const std::string& line : log().captured())
+        logged = logged || line.find("门客1102没有台词") != std::string::npos;
+    EXPECT_TRUE(logged);
+    log().clearCaptured();
+}
+
+}  // namespace
+}  // namespace yamen
