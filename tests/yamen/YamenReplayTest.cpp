@@ -27,6 +27,20 @@ protected:
         promotionAsks = net->sentCountOf(7000, 4) - promotionAsks;
         return w;
     }
+    // A won fight (the first of the chain) against one defender of that sid.
+    std::shared_ptr<game::UIYamen> fightAgainst(std::int32_t sid) {
+        FightInfo f;
+        f.missionType = 1;
+        game::sc_YaMenGET_INFO state = info(0, 3, f);
+        state.enemyMenkeList = {guest(sid)};
+        auto w = openArena(state);
+        EXPECT_TRUE(tap(*w, "nodeQingzhan/imgBody"));
+        EXPECT_TRUE(tap(*w, "nodeJibu/nodeHead1"));
+        FightInfo after = f;
+        after.winCount = 1;
+        reply(7700, 3, fightReply(kThreeRounds, after, false));
+        return w;
+    }
     std::size_t promotionAsks = 0;
     std::string enemyLife(game::UIYamen& w) { return text(w, "nodeDuizhan/nodeEnemy/txtLife"); }
     std::string selfLife(game::UIYamen& w) { return text(w, "nodeDuizhan/nodeSelf/txtLife"); }
@@ -193,16 +207,7 @@ namespace yamen {
 namespace {
 
 TEST_F(YamenReplayTest, ADefenderWithoutARetainerRowShowsNoBubble) {
-    FightInfo f;
-    f.missionType = 1;
-    game::sc_YaMenGET_INFO state = info(0, 3, f);
-    state.enemyMenkeList = {guest(9999)};
-    auto w = openArena(state);
-    ASSERT_TRUE(tap(*w, "nodeQingzhan/imgBody"));
-    ASSERT_TRUE(tap(*w, "nodeJibu/nodeHead1"));
-    FightInfo after = f;
-    after.winCount = 1;
-    reply(7700, 3, fightReply(kThreeRounds, after, false));
+    auto w = fightAgainst(9999);
     EXPECT_FALSE(shown(*w, "nodeDuizhan/nodeEnemy/nodeBubble"));
     EXPECT_EQ(text(*w, "nodeDuizhan/nodeEnemy/txtName"), "");
     run(13);  // the replay runs to its end without the opponent's lines
@@ -231,16 +236,7 @@ TEST_F(YamenReplayTest, ARetainerWithoutLinesShowsNoBubbleAndSaysSo) {
                 row[std::find(columns.begin(), columns.end(), column) - columns.begin()] =
                     nlohmann::json::array();
     ASSERT_TRUE(game::dataConfigMgr::loadTableJson("t_menke", t.dump()));
-    FightInfo f;
-    f.missionType = 1;
-    game::sc_YaMenGET_INFO state = info(0, 3, f);
-    state.enemyMenkeList = {guest(1102)};
-    auto w = openArena(state);
-    ASSERT_TRUE(tap(*w, "nodeQingzhan/imgBody"));
-    ASSERT_TRUE(tap(*w, "nodeJibu/nodeHead1"));
-    FightInfo after = f;
-    after.winCount = 1;
-    reply(7700, 3, fightReply(kThreeRounds, after, false));
+    auto w = fightAgainst(1102);
     EXPECT_FALSE(shown(*w, "nodeDuizhan/nodeEnemy/nodeBubble"));
     run(13);
     EXPECT_TRUE(shown(*w, "nodeDuizhan/nodeShengli"));
