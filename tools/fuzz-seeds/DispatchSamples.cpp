@@ -495,6 +495,60 @@ void writeReliefState(host::ByteBuffer& out) {
     out.WriteInt(0);
 }
 
+// The arena's requests: the cross-server block opens with the activity's database id; a fight or
+// a one-key arrest is answered only while a mission runs, so the sandbox starts one first.
+template <bool Cross>
+void arenaDbId(host::ByteBuffer& b) {
+    if (Cross) b.WriteLong(kBig);
+}
+template <bool Cross>
+void arenaMissionFields(host::ByteBuffer& b) {
+    arenaDbId<Cross>(b);
+    b.WriteByte(1);
+    if (Cross) b.WriteInt(7);
+    b.WriteLong(0);
+    b.WriteInt(0);
+}
+template <bool Cross>
+void arenaFightFields(host::ByteBuffer& b) {
+    arenaDbId<Cross>(b);
+    b.WriteInt(1101);
+}
+template <bool Cross>
+void arenaBuyFields(host::ByteBuffer& b) {
+    arenaDbId<Cross>(b);
+    b.WriteByte(0);
+}
+template <bool Cross>
+void arenaTargetFields(host::ByteBuffer& b) {
+    arenaDbId<Cross>(b);
+    if (Cross) b.WriteInt(7);
+    b.WriteLong(kBig);
+}
+
+template <int Block, int Command, void (*Fields)(host::ByteBuffer&)>
+void fromArenaMission(host::ByteBuffer& out) {
+    sandbox::World world([] { return 1'700'000'000'000LL; });
+    sandbox::SessionState session{"seed-account", true};
+    std::optional<sandbox::Bytes> reply;
+    for (int step = 0; step < 2; ++step) {
+        host::ByteBuffer request;
+        request.WriteShort(static_cast<std::int16_t>(Block));
+        request.WriteShort(static_cast<std::int16_t>(Block));
+        request.WriteInt(step + 1);
+        request.WriteShort(static_cast<std::int16_t>(step == 0 ? 2 : Command));
+        if (step == 0)
+            arenaMissionFields<Block == 2600>(request);
+        else
+            Fields(request);
+        reply = world.handle(session, request.bytes()).reply;
+    }
+    constexpr std::size_t kReplyHeader = 10;
+    if (!reply || reply->size() < kReplyHeader) return;
+    for (auto it = reply->begin() + kReplyHeader; it != reply->end(); ++it)
+        out.WriteByte(static_cast<std::int8_t>(*it));
+}
+
 void writeMainTaskRecord(host::ByteBuffer& out) {
     out.WriteInt(102);
     out.WriteLong(kBig);
@@ -661,6 +715,17 @@ constexpr DispatchSample kSamples[] = {
     {"laundry_add_seat", 2400, 2, resultOnly},
     {"laundry_put_in", 2400, 3, resultOnly},
     {"laundry_put_out", 2400, 4, resultOnly},
+    {"cross_arena_info", 2600, 1, fromSandbox<2600, 1, arenaDbId<true>>},
+    {"cross_arena_mission", 2600, 2, fromSandbox<2600, 2, arenaMissionFields<true>>},
+    {"cross_arena_fight", 2600, 3, fromArenaMission<2600, 3, arenaFightFields<true>>},
+    {"cross_arena_buy", 2600, 4, fromSandbox<2600, 4, arenaBuyFields<true>>},
+    {"cross_arena_rank", 2600, 5, fromSandbox<2600, 5, arenaDbId<true>>},
+    {"cross_arena_server_log", 2600, 6, fromSandbox<2600, 6, arenaDbId<true>>},
+    {"cross_arena_my_log", 2600, 7, fromSandbox<2600, 7, arenaDbId<true>>},
+    {"cross_arena_target", 2600, 8, fromSandbox<2600, 8, arenaTargetFields<true>>},
+    {"cross_arena_one_key", 2600, 9, fromArenaMission<2600, 9, arenaDbId<true>>},
+    {"cross_arena_extra_mission", 2600, 10, fromSandbox<2600, 10, arenaDbId<true>>},
+    {"cross_arena_clear_cd", 2600, 11, fromSandbox<2600, 11, arenaDbId<true>>},
     {"seven_sign", 2700, 1, fromSandbox<2700, 1>},
     {"seven_sign_round_b", 2700, 11, fromSandbox<2700, 11>},
     {"guest_level_up", 3000, 1, fromSandbox<3000, 1, retainerFields<0>>},
@@ -737,6 +802,17 @@ constexpr DispatchSample kSamples[] = {
     {"vip_week_gift_claim", 7600, 12, resultOnly},
     {"vip_daily_gifts", 7600, 25, writeVipDailyGifts},
     {"vip_daily_gift", 7600, 26, resultOnly},
+    {"arena_info", 7700, 1, fromSandbox<7700, 1, arenaDbId<false>>},
+    {"arena_mission", 7700, 2, fromSandbox<7700, 2, arenaMissionFields<false>>},
+    {"arena_fight", 7700, 3, fromArenaMission<7700, 3, arenaFightFields<false>>},
+    {"arena_buy", 7700, 4, fromSandbox<7700, 4, arenaBuyFields<false>>},
+    {"arena_rank", 7700, 5, fromSandbox<7700, 5, arenaDbId<false>>},
+    {"arena_server_log", 7700, 6, fromSandbox<7700, 6, arenaDbId<false>>},
+    {"arena_my_log", 7700, 7, fromSandbox<7700, 7, arenaDbId<false>>},
+    {"arena_target", 7700, 8, fromSandbox<7700, 8, arenaTargetFields<false>>},
+    {"arena_one_key", 7700, 9, fromArenaMission<7700, 9, arenaDbId<false>>},
+    {"arena_extra_mission", 7700, 10, fromSandbox<7700, 10, arenaDbId<false>>},
+    {"arena_clear_cd", 7700, 11, fromSandbox<7700, 11, arenaDbId<false>>},
     {"shop_info", 7800, 1, fromSandbox<7800, 1>},
     {"shop_buy", 7800, 2, fromSandbox<7800, 2, buyTextFields>},
     {"direct_buy", 7800, 3, awardReply},

@@ -142,6 +142,12 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     if (!handler && (r.block == 2000 || r.block == 2400) && r.command != 0) handler = &World::confidanteReply;
     if (host::ByteBuffer probe; !handler && writePreloadList(probe, r.block, r.command, 0))
         handler = &World::preloadList;
+    if (!handler && YamenReplies::serves(r.block)) {
+        if (std::optional<Bytes> reply = yamen_.answer(session.accountId, nowMs(), r)) {
+            out.reply = std::move(reply);
+            return out;
+        }
+    }
     if (!handler) {
         if (std::optional<Bytes> reply = profileReply(r)) {
             out.reply = std::move(reply);

@@ -15,6 +15,7 @@
 #include "TradeReplies.h"
 #include "XunfangReplies.h"
 #include "WelfareReplies.h"
+#include "YamenReplies.h"
 
 #include <array>
 #include <cstdint>
@@ -153,6 +154,7 @@ private:
     WelfareReplies welfare_;    // shop stock by account
     MenkeReplies menke_;        // retainers by account
     RechargeReplies recharge_;  // products, orders and the paid side's state by account
+    YamenReplies yamen_;  // the arenas by account
     std::int64_t nextRoleId_ = 100001;
     std::uint64_t tokenState_ = 0;
 };

@@ -1,0 +1,251 @@
+// The replay of a fight on the frame clock: when rounds start and hits land, lives floored at 0,
+// a skip at any point opening one result panel, the result panel by outcome and streak, the
+// streak cards, what follows a result panel, and a script without rounds.
+
+#include "yamen/YamenTestSupport.h"
+
+namespace yamen {
+namespace {
+
+class YamenReplayTest : public YamenTest {
+protected:
+    // An open arena in a normal mission, the arrest panel open, the fight asked for defender 1.
+    std::shared_ptr<game::UIYamen> fightOn(const std::string& script, std::int32_t winCount, bool end = false,
+                                           std::int32_t standing = 2) {
+        FightInfo f;
+        f.missionType = 1;
+        f.life = 900;
+        auto w = openArena(info(0, 3, f));
+        EXPECT_TRUE(tap(*w, "nodeQingzhan/imgBody"));
+        EXPECT_TRUE(shown(*w, "nodeJibu"));
+        EXPECT_TRUE(tap(*w, "nodeJibu/nodeHead1"));
+        FightInfo after = f;
+        after.winCount = winCount;
+        after.standing = standing;
+        promotionAsks = net->sentCountOf(7000, 4);
+        reply(7700, 3, fightReply(script, after, end));
+        promotionAsks = net->sentCountOf(7000, 4) - promotionAsks;
+        return w;
+    }
+    // A won fight (the first of the chain) against one defender of that sid.
+    std::shared_ptr<game::UIYamen> fightAgainst(std::int32_t sid) {
+        FightInfo f;
+        f.missionType = 1;
+        game::sc_YaMenGET_INFO state = info(0, 3, f);
+        state.enemyMenkeList = {guest(sid)};
+        auto w = openArena(state);
+        EXPECT_TRUE(tap(*w, "nodeQingzhan/imgBody"));
+        EXPECT_TRUE(tap(*w, "nodeJibu/nodeHead1"));
+        FightInfo after = f;
+        after.winCount = 1;
+        reply(7700, 3, fightReply(kThreeRounds, after, false));
+        return w;
+    }
+    std::size_t promotionAsks = 0;
+    std::string enemyLife(game::UIYamen& w) { return text(w, "nodeDuizhan/nodeEnemy/txtLife"); }
+    std::string selfLife(game::UIYamen& w) { return text(w, "nodeDuizhan/nodeSelf/txtLife"); }
+    int panelsShown(game::UIYamen& w) {
+        return shown(w, "nodeDuizhan/nodeShengli") + shown(w, "nodeDuizhan/nodeShibai") +
+               shown(w, "nodeDuizhan/nodeLianshengjiangli");
+    }
+};
+
+TEST_F(YamenReplayTest, RoundsStartAndHitOnTheFrameClock) {
+    game::gameDataManager->playerInfo.vipLv = 0;
+    auto w = fightOn(kThreeRounds, 1);
+    EXPECT_EQ(promotionAsks, 1u);  // the promotion requirements again
+    EXPECT_TRUE(shown(*w, "nodeDuizhan"));
+    EXPECT_FALSE(shown(*w, "nodeJibu"));
+    EXPECT_EQ(enemyLife(*w), "600/600");
+    EXPECT_EQ(selfLife(*w), "900/1000");
+    run(0.9);
+    EXPECT_EQ(w->curFightRound, 0);
+    run(0.3);  // 1.2 s
+    EXPECT_EQ(w->curFightRound, 1);
+    run(1.5);  // 2.7 s: round 1 struck 1.8 s after it began, not yet
+    EXPECT_EQ(enemyLife(*w), "600/600");
+    run(0.3);  // 3.0 s
+    EXPECT_EQ(enemyLife(*w), "350/600");
+    // Round 2 is a critical strike of the opponent: its hit comes 2.8 s after the round began.
+    run(5.6);  // 8.6 s
+    EXPECT_EQ(w->curFightRound, 2);
+    EXPECT_EQ(selfLife(*w), "500/1000");
+    run(4.5);  // round 3: 380 against the 350 left
+    EXPECT_EQ(enemyLife(*w), "0/600");
+    EXPECT_EQ(game::yamenData->getYamenFightProcess().defLife, 0);
+    EXPECT_FALSE(w->isBeginFight);
+    EXPECT_TRUE(shown(*w, "nodeDuizhan/nodeShengli"));
+    EXPECT_EQ(panelsShown(*w), 1);
+    EXPECT_EQ(text(*w, "nodeDuizhan/nodeShengli/nodeWindow/txtStreak"), "已连胜1场，再胜2场可获得连胜奖励");
+    EXPECT_EQ(text(*w, "nodeDuizhan/nodeShengli/nodeWindow/txtScore"), "衙门积分+2");
+    // Closing the win panel leads back to the arrest panel with the defenders still standing.
+    ASSERT_TRUE(tap(*w, "nodeDuizhan/nodeShengli/imgMask"));
+    run(0.3);
+    EXPECT_FALSE(shown(*w, "nodeDuizhan"));
+    EXPECT_TRUE(shown(*w, "nodeJibu"));
+    EXPECT_TRUE(shown(*w, "nodeJibu/nodeHead2"));
+    EXPECT_FALSE(shown(*w, "nodeJibu/nodeHead3"));
+}
+
+TEST_F(YamenReplayTest, ASkipAnywhereOpensOneResultPanel) {
+    struct Case {
+        const char* name;
+        double before;  // seconds of replay before the skip
+        const char* enemy;
+    };
+    // Before the first round, within round 1 before its hit, and in the last round's bar tween.
+    const Case cases[] = {
+        {"before", 0.5, "600/600"}, {"within", 2.0, "600/600"}, {"last tween", 11.7, "0/600"}};
+    for (const Case& c : cases) {
+        auto w = fightOn(kThreeRounds, 2);
+        run(c.before);
+        EXPECT_EQ(enemyLife(*w), c.enemy) << c.name;
+        ASSERT_TRUE(tap(*w, "nodeDuizhan/btnTiaoguo")) << c.name;
+        EXPECT_EQ(panelsShown(*w), 1) << c.name;
+        run(8);
+        EXPECT_EQ(enemyLife(*w), c.enemy) << c.name << ": no damage after the skip";
+        EXPECT_EQ(w->resultPanelsOpened, 1) << c.name;
+        EXPECT_EQ(panelsShown(*w), 1) << c.name;
+        game::uiMgr->closeUIConfig("UIYamen");
+        frame();
+        net->clearSent();
+    }
+}
+
+TEST_F(YamenReplayTest, TheResultPanelFollowsTheOutcomeAndTheStreak) {
+    struct Case {
+        const char* script;
+        std::int32_t winCount;
+        const char* panel;
+    };
+    const Case cases[] = {
+        {"a=900;b=600;w=1;d=0", 0, "nodeLianshengjiangli"},
+        {"a=900;b=600;w=1;d=0", 3, "nodeLianshengjiangli"},
+        {"a=900;b=600;w=1;d=0", 6, "nodeLianshengjiangli"},
+        {"a=900;b=600;w=1;d=0", 1, "nodeShengli"},
+        {"a=900;b=600;w=1;d=0", 2, "nodeShengli"},
+        {"a=900;b=600;w=0;d=0", 3, "nodeShibai"},
+        {"a=900;b=600;w=2;d=0", 3, "nodeShibai"},
+    };
+    for (const Case& c : cases) {
+        // No rounds: the result opens with the reply, not a round later.
+        auto w = fightOn(c.script, c.winCount);
+        EXPECT_TRUE(shown(*w, std::string("nodeDuizhan/") + c.panel)) << c.script << " " << c.winCount;
+        EXPECT_EQ(panelsShown(*w), 1) << c.winCount;
+        game::uiMgr->closeUIConfig("UIYamen");
+        frame();
+        net->clearSent();
+    }
+}
+
+TEST_F(YamenReplayTest, StreakCardsCloseOnlyAfterATurn) {
+    auto w = fightOn("a=900;b=600;w=1;d=0", 3, true);
+    const std::string panel = "nodeDuizhan/nodeLianshengjiangli";
+    ASSERT_TRUE(tap(*w, panel + "/imgMask"));
+    run(0.5);
+    EXPECT_TRUE(shown(*w, panel)) << "no card turned yet";
+    ASSERT_TRUE(tap(*w, panel + "/nodeWindow/imgIcon4"));
+    run(1.0);
+    // The tapped card carries the real award: 12 book experience (kind 20).
+    EXPECT_EQ(text(*w, panel + "/nodeWindow/imgIcon4/txtNum"), "书籍经验12");
+    EXPECT_TRUE(shown(*w, panel + "/nodeWindow/imgIcon4/imgSelect"));
+    EXPECT_FALSE(shown(*w, panel + "/nodeWindow/imgIcon1/imgSelect"));
+    ASSERT_TRUE(tap(*w, panel + "/nodeWindow/imgIcon1"));  // a second turn does nothing
+    run(1.0);
+    EXPECT_TRUE(w->isCanCloseLianshengPanel);
+    EXPECT_FALSE(text(*w, panel + "/nodeWindow/imgIcon1/txtNum").empty());
+    EXPECT_EQ(w->virtualAwardList.size(), 6u);
+    ASSERT_TRUE(tap(*w, panel + "/imgMask"));
+    run(0.3);
+    EXPECT_FALSE(shown(*w, "nodeDuizhan"));
+    // The chain ended: the start-fight dialogue in its end-of-chain form (2 of 3 standing).
+    EXPECT_TRUE(shown(*w, "nodeStartFight"));
+    EXPECT_EQ(text(*w, "nodeStartFight/nodeWindow/txtDialog"), "大人，此行缉拿了知府李四的1名门客");
+}
+
+TEST_F(YamenReplayTest, AReplyOrTweenAfterTheWindowClosedTouchesNothing) {
+    auto w = fightOn(kThreeRounds, 1);
+    run(2.0);  // round 1 under way, its hit still to come
+    game::uiMgr->closeUIConfig("UIYamen");
+    run(15);
+    EXPECT_EQ(game::yamenData->getYamenFightProcess().defLife, 600);
+    // A reply to a request of the closed opening is dropped.
+    auto again = openArena(info(0, 3));
+    ASSERT_TRUE(tap(*again, "nodeQingzhan/btnPaihangbang"));
+    game::uiMgr->closeUIConfig("UIYamen");
+    frame();
+    reply(7700, 5, [](host::ByteBuffer& b) {
+        b.WriteShort(0);
+        b.WriteInt(1);
+        b.WriteLong(1);
+        b.WriteUTF("甲");
+        b.WriteInt(1);
+        b.WriteInt(1);
+    });
+    EXPECT_FALSE(game::yamenData->rankData.has_value());
+}
+
+TEST_F(YamenReplayTest, TenOpeningsLeaveOneFrameHookAndSevenDecoys) {
+    std::shared_ptr<game::UIYamen> w = openArena(info(0, 3));
+    const std::size_t once = engine::frameLoop->updateCount();
+    game::uiMgr->closeUIConfig("UIYamen");
+    frame();
+    for (int i = 0; i < 10; ++i) {
+        w = openArena(info(0, 3));
+        game::uiMgr->closeUIConfig("UIYamen");
+        frame();
+    }
+    w = openArena(info(0, 3));
+    EXPECT_EQ(engine::frameLoop->updateCount(), once);
+    EXPECT_EQ(w->virtualAwardConfig.size(), 7u);
+}
+
+}  // namespace
+}  // namespace yamen
+
+namespace yamen {
+namespace {
+
+TEST_F(YamenReplayTest, ADefenderWithoutARetainerRowShowsNoBubble) {
+    auto w = fightAgainst(9999);
+    EXPECT_FALSE(shown(*w, "nodeDuizhan/nodeEnemy/nodeBubble"));
+    EXPECT_EQ(text(*w, "nodeDuizhan/nodeEnemy/txtName"), "");
+    run(13);  // the replay runs to its end without the opponent's lines
+    EXPECT_TRUE(shown(*w, "nodeDuizhan/nodeShengli"));
+    bool logged = false;
+    for (const std::string& line : log().captured())
+        logged = logged || line.find("9999") != std::string::npos;
+    EXPECT_TRUE(logged);
+    log().clearCaptured();
+}
+
+}  // namespace
+}  // namespace yamen
+
+namespace yamen {
+namespace {
+
+TEST_F(YamenReplayTest, ARetainerWithoutLinesShowsNoBubbleAndSaysSo) {
+    // Row 1102 without appearance, strike or struck lines.
+    std::ifstream in(GAME_SOURCE_DIR "/data/config/t_menke.json");
+    nlohmann::json t = nlohmann::json::parse(in);
+    const auto& columns = t["columns"];
+    for (auto& row : t["rows"])
+        if (row[0] == 1102)
+            for (const char* column : {"nl_langid", "nl_atkLang", "nl_beHintLang"})
+                row[std::find(columns.begin(), columns.end(), column) - columns.begin()] =
+                    nlohmann::json::array();
+    ASSERT_TRUE(game::dataConfigMgr::loadTableJson("t_menke", t.dump()));
+    auto w = fightAgainst(1102);
+    EXPECT_FALSE(shown(*w, "nodeDuizhan/nodeEnemy/nodeBubble"));
+    run(13);
+    EXPECT_TRUE(shown(*w, "nodeDuizhan/nodeShengli"));
+    bool logged = false;
+    for (const std::string& line : log().captured())
+        logged = logged || line.find("门客1102没有台词") != std::string::npos;
+    EXPECT_TRUE(logged);
+    log().clearCaptured();
+}
+
+}  // namespace
+}  // namespace yamen

@@ -1,0 +1,242 @@
+#include "YamenReplies.h"
+
+#include "SandboxLog.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace sandbox {
+
+namespace {
+
+constexpr std::int64_t kOpponentId = 5'000'000'123;
+constexpr std::int32_t kOpponentServer = 7;
+constexpr std::int64_t kMaxLife = 6'000'000'000;
+constexpr std::int32_t kDefenders[3] = {1101, 1102, 1103};
+
+// The scripts of a normal chain's three fights, then the one of a lost fight.
+constexpr const char* kWon =
+    "atkLife=6000000000;defLife=900;isSelf=true;isCrit=false;hurt=500;isSelf=false;isCrit=false;hurt=300;"
+    "isSelf=true;isCrit=false;hurt=450;isWin=1;defMenkeCount=2";
+constexpr const char* kCritical =
+    "atkLife=5999999700;defLife=1200;isSelf=true;isCrit=true;hurt=800;isSelf=false;isCrit=true;hurt=700;"
+    "isSelf=true;isCrit=true;hurt=900;isWin=1;defMenkeCount=1";
+constexpr const char* kThirdWin =
+    "atkLife=5999999000;defLife=700;isSelf=true;isCrit=false;hurt=700;isWin=1;defMenkeCount=0";
+constexpr const char* kLost =
+    "atkLife=3000;defLife=5000;isSelf=true;isCrit=false;hurt=400;isSelf=false;isCrit=true;hurt=3200;"
+    "isWin=0;defMenkeCount=3";
+
+void ints(host::ByteBuffer& b, std::initializer_list<std::int32_t> values) {
+    b.WriteShort(static_cast<std::int16_t>(values.size()));
+    for (std::int32_t v : values) b.WriteInt(v);
+}
+
+void player(host::ByteBuffer& b, bool cross, std::int32_t server, std::int64_t id, const char* name,
+            std::int32_t level, std::int32_t score) {
+    if (cross) {
+        b.WriteInt(server);
+        b.WriteInt(server * 10);
+    }
+    b.WriteLong(id);
+    b.WriteUTF(name);
+    b.WriteInt(level);
+    b.WriteInt(score);
+}
+
+void fightLog(host::ByteBuffer& b, bool cross, std::int64_t attacker, const char* name, std::int32_t menke,
+              bool killAll, std::int32_t kills, std::int64_t timeMs, std::int32_t change,
+              std::int32_t missionType) {
+    if (cross) {
+        b.WriteInt(kOpponentServer);
+        b.WriteInt(kOpponentServer * 10);
+    }
+    b.WriteLong(attacker);
+    b.WriteUTF(name);
+    b.WriteInt(318);
+    b.WriteInt(0);
+    b.WriteInt(5);
+    b.WriteLong(12'345'678'901);
+    b.WriteInt(menke);
+    b.WriteBoolean(killAll);
+    b.WriteInt(kills);
+    b.WriteLong(timeMs);
+    b.WriteInt(change);
+    b.WriteLong(100001);
+    b.WriteUTF("沙盒官员");
+    b.WriteInt(missionType);
+}
+
+}  // namespace
+
+std::optional<Bytes> YamenReplies::answer(const std::string& accountId, std::int64_t nowMs, Request& r) {
+    const bool cross = r.block == 2600;
+    Arena& a = arenas_[cross ? 1 : 0][accountId];
+    if (cross) r.fields.ReadLong();  // the activity's database id
+    const auto fightInfo = [&](host::ByteBuffer& b) {
+        for (std::int32_t v : {260 + 2 * a.winCount, a.menKeSid, 1800, a.winCount}) b.WriteInt(v);
+        b.WriteLong(kMaxLife);
+        b.WriteLong(kMaxLife - 1000 * a.fights);
+        for (std::int32_t v :
+             {1500, 2500, 88, a.buyAdd, a.missionType ? 3 : 0, a.missionType ? a.standing : 0})
+            b.WriteInt(v);
+        b.WriteByte(a.missionType);
+        if (a.missionType)
+            ints(b, {a.menKeSid});
+        else
+            ints(b, {});
+    };
+    const auto offers = [](host::ByteBuffer& b) {
+        ints(b, {11, 30, 1, 2000, 3, 100, 2, 2500, 3, 300, 3, 5000});
+    };
+    const auto opponent = [&](host::ByteBuffer& b) {
+        b.WriteShort(1);
+        player(b, cross, kOpponentServer, kOpponentId, "知府李四", 5, 318);
+    };
+    const auto defenders = [&](host::ByteBuffer& b) {
+        const int standing = std::clamp(a.standing, 0, 3);
+        b.WriteShort(static_cast<std::int16_t>(standing));
+        for (int i = 3 - standing; i < 3; ++i)
+            for (std::int32_t v : {kDefenders[i], 80 + i, 2200, 4321 + i}) b.WriteInt(v);
+    };
+    const auto cdLeft = [&] {
+        return static_cast<std::int32_t>(std::max<std::int64_t>(0, (a.cdEndMs - nowMs + 999) / 1000));
+    };
+
+    host::ByteBuffer b = beginReply(r, result::kOk);
+    switch (r.command) {
+        case 1:  // state
+            if (a.cdEndMs < 0) a.cdEndMs = nowMs + 2000;
+            b.WriteInt(cdLeft());
+            b.WriteInt(a.surplus);
+            b.WriteInt(a.itemCount);
+            fightInfo(b);
+            offers(b);
+            opponent(b);
+            defenders(b);
+            break;
+        case 2: {  // mission
+            const std::int8_t type = r.fields.ReadByte();
+            if (cross) r.fields.ReadInt();
+            r.fields.ReadLong();
+            const std::int32_t sid = r.fields.ReadInt();
+            if (type < 1 || type > 4 || cdLeft() > 0) return beginReply(r, result::kNotHandled).bytes();
+            a.missionType = type;
+            a.menKeSid = type == 1 ? 1101 : (sid ? sid : 1101);
+            a.winCount = 0;
+            a.standing = 3;
+            a.fights = 0;
+            a.buyAdd = 0;
+            if (type == 1) --a.surplus;
+            fightInfo(b);
+            offers(b);
+            opponent(b);
+            defenders(b);
+            break;
+        }
+        case 3: {  // one fight
+            r.fields.ReadInt();
+            if (a.missionType == 0) return beginReply(r, result::kNotHandled).bytes();
+            const bool lose = a.missionType != 1;
+            const char* script = lose ? kLost : a.fights == 0 ? kWon : a.fights == 1 ? kCritical : kThirdWin;
+            ++a.fights;
+            if (!lose) {
+                ++a.winCount;
+                --a.standing;
+            }
+            const bool end = lose || a.standing <= 0;
+            b.WriteBoolean(end);
+            b.WriteUTF(script);
+            b.WriteInt(end ? 600 : 0);
+            a.buyAdd = 0;
+            fightInfo(b);
+            offers(b);
+            for (std::int32_t v : {20, 0, 12}) b.WriteInt(v);
+            defenders(b);
+            if (end) {
+                a.missionType = 0;
+                a.cdEndMs = nowMs + 2000;
+            }
+            break;
+        }
+        case 4: {  // buy an offer
+            const std::int8_t index = r.fields.ReadByte();
+            if (index < 0 || index > 2 || a.buyAdd != 0) return beginReply(r, result::kNotHandled).bytes();
+            a.buyAdd = index + 1;
+            fightInfo(b);
+            break;
+        }
+        case 5:  // rank
+            b.WriteShort(3);
+            player(b, cross, kOpponentServer, kOpponentId, "知府李四", 5, 318);
+            player(b, cross, 3, 5'000'000'456, "通判王五", 4, 301);
+            player(b, cross, 1, 100001, "沙盒官员", 1, 260);
+            b.WriteInt(3);
+            player(b, cross, 1, 100001, "沙盒官员", 1, 260);
+            break;
+        case 6:  // server log
+            b.WriteLong(kOpponentId);
+            if (cross) b.WriteInt(kOpponentServer);
+            b.WriteUTF("知府李四");
+            b.WriteShort(2);
+            fightLog(b, cross, kOpponentId, "知府李四", 1102, true, 3, nowMs - 3'600'000, 6, 1);
+            fightLog(b, cross, 5'000'000'456, "通判王五", 1103, false, 1, nowMs - 90'000'000, -1, 3);
+            break;
+        case 7:  // own logs
+            b.WriteShort(1);
+            fightLog(b, cross, kOpponentId, "知府李四", 1102, false, 2, nowMs - 7'200'000, 0, 1);
+            b.WriteShort(2);
+            fightLog(b, cross, 5'000'000'456, "通判王五", 1103, true, 3, nowMs - 90'000'000, -2, 2);
+            fightLog(b, cross, kOpponentId, "知府李四", 1102, false, 1, nowMs - 2'700'000'000LL, -1, 1);
+            break;
+        case 8: {  // pursuit lookup
+            std::int32_t server = 1;
+            if (cross) server = r.fields.ReadInt();
+            const std::int64_t id = r.fields.ReadLong();
+            if (cross) b.WriteInt(server);
+            b.WriteLong(id);
+            b.WriteUTF("巡按赵六");
+            b.WriteUTF("head_3");
+            b.WriteInt(6);
+            b.WriteInt(5);
+            b.WriteLong(8'800'000'000);
+            b.WriteInt(0);
+            b.WriteUTF("");
+            b.WriteInt(cross ? -1 : 12);
+            b.WriteInt(410);
+            b.WriteInt(25);
+            break;
+        }
+        case 9:  // one-key arrest
+            if (a.missionType == 0) return beginReply(r, result::kNotHandled).bytes();
+            b.WriteBoolean(true);
+            b.WriteInt(a.standing);
+            b.WriteInt(2 * a.standing);
+            b.WriteInt(2 * a.standing);
+            b.WriteInt(2 * a.standing);
+            ints(b, {20, 0, 8, 0, 0, 0});
+            a.missionType = 0;
+            a.standing = 0;
+            a.cdEndMs = nowMs + 2000;
+            break;
+        case 10:  // extra mission
+            ++a.itemCount;
+            ++a.surplus;
+            b.WriteInt(a.surplus);
+            b.WriteInt(a.itemCount);
+            break;
+        case 11:  // clear the cooldown
+            a.cdEndMs = nowMs;
+            break;
+        default:
+            return std::nullopt;
+    }
+    if (r.fields.failed() || r.fields.remaining() != 0) {
+        logError("arena request " + std::to_string(r.block) + "/" + std::to_string(r.command) +
+                 " is malformed");
+        return beginReply(r, result::kMalformed).bytes();
+    }
+    return b.bytes();
+}
+
+}  // namespace sandbox
