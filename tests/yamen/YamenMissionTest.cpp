@@ -31,7 +31,7 @@ TEST_F(YamenMissionTest, TheRetainerListSortsByStrengthWithTheSentLast) {
     EXPECT_EQ(listed(*w), (std::vector<std::int32_t>{1102, 1103, 1101}));
     ASSERT_TRUE(tap(*w, "nodeChooseMenke/nodeWindow/btnPaixu"));
     EXPECT_EQ(listed(*w), (std::vector<std::int32_t>{1101, 1103, 1102}));
-    EXPECT_EQ(text(*w, "nodeChooseMenke/nodeWindow/btnPaixu/txtLabel"), "实力降序");
+    EXPECT_EQ(text(*w, "nodeChooseMenke/nodeWindow/btnPaixu/txtLabel"), "势力从高到低");
     ASSERT_TRUE(tap(*w, "nodeChooseMenke/nodeWindow/btnPaixu"));
     EXPECT_EQ(w->menkeSortType, 1);
     // A sent retainer goes last whatever its strength, without its battle button.
