@@ -40,7 +40,10 @@ void writePlayerRecord(host::ByteBuffer& out, const Account& account, const Role
     for (int i = 0; i < 6; ++i) out.WriteInt(0);
     out.WriteLong(serverTimeSeconds);
     emptyList(out);  // dailyStates
-    emptyList(out);  // states
+    seedChildren(role.children, role.id, serverTimeSeconds * 1000);
+    out.WriteShort(1);  // states: the children's seats
+    out.WriteShort(kChildSeatState);
+    out.WriteInt(role.children.seats);
     out.WriteShort(static_cast<std::int16_t>(role.clientStates.size()));
     for (const auto& [key, value] : role.clientStates) {
         out.WriteShort(key);

@@ -3,6 +3,7 @@
 // nothing of sockets; the server hands it one request body and a connection's login state and
 // sends back whatever it answers. Everything lives in memory for the server's lifetime.
 
+#include "ChildrenReplies.h"
 #include "ConfidanteReplies.h"
 #include "Protocol.h"
 #include "TaskReplies.h"
@@ -30,6 +31,7 @@ struct Role {
     // The household (confidantes, energy, standing ranks, laundry-house seats); mutable so that
     // writing the player record can bring the energy up to the clock.
     mutable ConfidanteState confidantes;
+    mutable ChildrenState children;  // and their seats
 };
 
 struct Account {
@@ -89,6 +91,7 @@ private:
     std::optional<Bytes> fixedReply(SessionState&, Request&, Outcome&);
     std::optional<Bytes> taskReply(SessionState&, Request&, Outcome&);
     std::optional<Bytes> confidanteReply(SessionState&, Request&, Outcome&);
+    std::optional<Bytes> childrenReply(SessionState&, Request&, Outcome&);
 
     const Ban* activeBan(const std::string& accountId) const;
     Account* accountOfToken(const std::string& token);
