@@ -2,51 +2,22 @@
 // children list, a favor that bears a child, the notice's OK into the children window, the
 // newborn's name, a cultivation followed by push 30022, and the imperial exam.
 
-#include "EndToEndClient.h"
-#include "SandboxServerProcess.h"
+#include "ConsoleSession.h"
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
-#include <algorithm>
 #include <string>
-#include <vector>
 
 namespace {
 
-using namespace std::chrono_literals;
+using test::hasLine;
 
-bool hasLine(const std::vector<std::string>& lines, const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
-class ChildrenConsoleTest : public ::testing::Test {
+class ChildrenConsoleTest : public test::ConsoleSession {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(server.start()) << server.log();
-        ASSERT_TRUE(client.start(server.httpPort()));
-        ASSERT_EQ(client.command("wait 1").back(), "ok");
-        ASSERT_EQ(client.command("login e2eChild 子嗣官", 30s).back(), "ok") << client.log();
-    }
-    void run(const std::string& line) {
-        ASSERT_EQ(client.command(line).back(), "ok") << line << "\n" << client.log();
-    }
-    bool open(const std::string& window) {
-        const auto lines = client.command("windows");
-        return hasLine(lines, window + " Normal") || hasLine(lines, window + " Popup") ||
-               hasLine(lines, window + " Dialog");
-    }
-    nlohmann::json state() {
-        auto lines = client.command("state");
-        return lines.size() >= 2 ? nlohmann::json::parse(lines[0], nullptr, false) : nlohmann::json();
-    }
+    void SetUp() override { start("e2eChild", "子嗣官"); }
     static nlohmann::json childOf(const nlohmann::json& s, std::int64_t id) {
         for (const auto& c : s["playerInfo"]["chlidrenlist"])
             if (c["id"] == id) return c;
         return {};
     }
-    test::SandboxServerProcess server;
-    test::ClientProcess client;
 };
 
 TEST_F(ChildrenConsoleTest, ABirthNamedCultivatedAndExamined) {
