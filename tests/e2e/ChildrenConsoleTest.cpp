@@ -89,6 +89,18 @@ TEST_F(ChildrenConsoleTest, ABirthNamedCultivatedAndExamined) {
     EXPECT_EQ(s["kejuChlidrenlist"].size(), 2u);
     EXPECT_TRUE(hasLine(client.command("tree UIChildrenList nodeKeju/nodeWindow/txtName"),
                         "txtName [Text] \"赵乾\""));
+
+    // The residence's children entry: the vitality list first, then the window without a position.
+    run("wait 3");
+    run("tap UIChildrenList nodeKeju/imgMask");
+    run("tap UIChildrenList btnClose");
+    run("wait 1");
+    ASSERT_FALSE(open("UIChildrenList"));
+    run("tap UIHouse " + house + "nodeNpc/nodeZiSi/btnNpc");
+    run("wait 1");
+    ASSERT_TRUE(open("UIChildrenList")) << client.log();
+    EXPECT_TRUE(
+        hasLine(client.command("tree UIChildrenList nodeBottom/txtSeats"), "txtSeats [Text] \"席位：2/4\""));
 }
 
 }  // namespace
