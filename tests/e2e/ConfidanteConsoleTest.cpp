@@ -2,51 +2,22 @@
 // favor, a gift and a laundry-house seat, each reaching the store through the sandbox's replies
 // and its push 30025.
 
-#include "EndToEndClient.h"
-#include "SandboxServerProcess.h"
+#include "ConsoleSession.h"
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
-#include <algorithm>
 #include <string>
-#include <vector>
 
 namespace {
 
-using namespace std::chrono_literals;
+using test::hasLine;
 
-bool hasLine(const std::vector<std::string>& lines, const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
-class ConfidanteConsoleTest : public ::testing::Test {
+class ConfidanteConsoleTest : public test::ConsoleSession {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(server.start()) << server.log();
-        ASSERT_TRUE(client.start(server.httpPort()));
-        ASSERT_EQ(client.command("wait 1").back(), "ok");
-        ASSERT_EQ(client.command("login e2eWife 红颜官", 30s).back(), "ok") << client.log();
-    }
-    void run(const std::string& line) {
-        ASSERT_EQ(client.command(line).back(), "ok") << line << "\n" << client.log();
-    }
-    bool open(const std::string& window) {
-        return hasLine(client.command("windows"), window + " Normal") ||
-               hasLine(client.command("windows"), window + " Popup") ||
-               hasLine(client.command("windows"), window + " Dialog");
-    }
-    nlohmann::json state() {
-        auto lines = client.command("state");
-        return lines.size() >= 2 ? nlohmann::json::parse(lines[0], nullptr, false) : nlohmann::json();
-    }
+    void SetUp() override { start("e2eWife", "红颜官"); }
     nlohmann::json wife(const nlohmann::json& s, int sid) {
         for (const auto& w : s["playerInfo"]["wifeList"])
             if (w["sid"] == sid) return w;
         return {};
     }
-    test::SandboxServerProcess server;
-    test::ClientProcess client;
 };
 
 TEST_F(ConfidanteConsoleTest, SummonFavorGiftAndALaundrySeat) {

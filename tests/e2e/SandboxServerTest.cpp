@@ -9,6 +9,7 @@
 #include "client/message/marriage/marriageMsgs.h"
 #include "client/message/prison/prisonMsgs.h"
 #include "client/message/records/RecordRead.h"
+#include "client/message/records/childrenRecords.h"
 #include "client/message/records/guestRecords.h"
 #include "client/message/shop/shopMsgs.h"
 #include "e2e/SandboxServerProcess.h"
@@ -140,7 +141,12 @@ std::int64_t expectPlayerRecord(host::ByteBuffer& b, const Expected& e) {
     const std::int64_t serverTime = b.ReadLong();
     EXPECT_GE(serverTime, e.notBeforeMs / 1000) << "serverTime is in seconds";
     EXPECT_LE(serverTime, nowMs() / 1000);
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(b.ReadShort(), 0) << "list " << i;
+    EXPECT_EQ(b.ReadShort(), 0) << "dailyStates";
+    // states: the children's seats.
+    EXPECT_EQ(b.ReadShort(), 1);
+    EXPECT_EQ(b.ReadShort(), 10002);
+    EXPECT_EQ(b.ReadInt(), 4);
+    for (int i = 2; i < 8; ++i) EXPECT_EQ(b.ReadShort(), 0) << "list " << i;
     // wifeList: sixteen confidantes, the first with numbers past 2^32; three not met yet.
     EXPECT_EQ(b.ReadShort(), 16);
     for (std::int32_t sid = 1201; sid <= 1216; ++sid) EXPECT_EQ(game::p_wife_readFields(b).sid, sid);
@@ -271,7 +277,9 @@ TEST_F(SandboxServerTest, ClientStatesSavedInGameComeBackInTheNextLogin) {
     for (int i = 0; i < 8; ++i) login.ReadInt();
     login.ReadLong();
     EXPECT_EQ(login.ReadShort(), 0);  // dailyStates
-    EXPECT_EQ(login.ReadShort(), 0);  // states
+    ASSERT_EQ(login.ReadShort(), 1);  // states: the children's seats
+    EXPECT_EQ(login.ReadShort(), 10002);
+    EXPECT_EQ(login.ReadInt(), 4);
     ASSERT_EQ(login.ReadShort(), 2);  // clientStates, in key order
     EXPECT_EQ(login.ReadShort(), 10);
     EXPECT_EQ(login.ReadInt(), 1);
@@ -296,7 +304,6 @@ TEST_F(SandboxServerTest, PreloadAndEntryRepliesAreWellFormed) {
         };
     };
     const std::vector<FixedReply> cases = {
-        {"children", 5000, 0, none, lists(1)},
         {"stage", 7500, 1, none,
          [](host::ByteBuffer& b) {
              b.WriteInt(10111);
@@ -408,6 +415,18 @@ TEST_F(SandboxServerTest, PreloadAndEntryRepliesAreWellFormed) {
         const Bytes got = ask(s, c.block, c.command, request);
         EXPECT_EQ(got, concat(replyHead(c.block, lastUid, c.command, 0), fields));
     }
+    // The role's children: a named boy and an unnamed girl being raised, a grown son.
+    host::ByteBuffer children(ask(s, 5000, 0));
+    expectHead(children, 5000, lastUid, 0, 0);
+    ASSERT_EQ(children.ReadShort(), 3);
+    std::vector<std::pair<std::string, std::int16_t>> kids;
+    for (int i = 0; i < 3; ++i) {
+        const game::p_children c = game::p_children_read(children);
+        EXPECT_GT(c.id, 4'294'967'296LL);
+        kids.push_back({c.name, c.grownstage});
+    }
+    EXPECT_EQ(kids, (std::vector<std::pair<std::string, std::int16_t>>{{"赵乾", 1}, {"", 1}, {"钱穆", 2}}));
+    EXPECT_EQ(children.remaining(), 0u);
 }
 
 // The lists a real server fills: the client's own readers take every reply whole, and every

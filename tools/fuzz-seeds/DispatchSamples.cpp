@@ -238,6 +238,70 @@ void writeChildren(host::ByteBuffer& out) {
     list(out, samples::child(), samples::child());
 }
 
+// Children replies: a child's id past 2^32 first, as the block writes it.
+void childIdReply(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteLong(kBig);
+}
+
+void writeChildName(host::ByteBuffer& out) {
+    childIdReply(out);
+    out.WriteUTF("赵乾");
+}
+
+void writeChildTrain(host::ByteBuffer& out) {
+    childIdReply(out);
+    out.WriteInt(1);
+    out.WriteInt(25);
+}
+
+void writeChildKeju(host::ByteBuffer& out) {
+    childIdReply(out);
+    out.WriteShort(3);
+}
+
+void writeChildSeats(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteShort(5);
+}
+
+void writeChildEnergyList(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteShort(2);
+    for (const std::int64_t id : {kBig, kBig + 1}) {
+        out.WriteLong(id);
+        out.WriteInt(1);
+        out.WriteInt(1799);
+    }
+}
+
+void writeChildTrainList(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteShort(1);
+    out.WriteLong(kBig);
+    for (const std::int32_t v : {2, 45, 0, 1800}) out.WriteInt(v);
+}
+
+void writeChildMarriageList(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteShort(1);
+    out.WriteLong(kBig);
+    out.WriteShort(4);
+    out.WriteLong(kBig + 7);
+    out.WriteUTF("李府");
+    out.WriteInt(259200);
+    out.WriteUTF("孙婉");
+    out.WriteUTF("lag_bsx_zs_nv2_03");
+    out.WriteUTF("李大人");
+    out.WriteLong(kBig + 9);
+}
+
+void writeChildAttrPush(host::ByteBuffer& out) {
+    out.WriteLong(kBig);
+    for (const std::int64_t v : {kBig + 1, std::int64_t{180}, std::int64_t{160}, std::int64_t{150}})
+        out.WriteLong(v);
+}
+
 void writeGuanqia(host::ByteBuffer& out) {
     ok(out);
     out.WriteInt(10111);
@@ -761,6 +825,15 @@ constexpr DispatchSample kSamples[] = {
     {"turntable_one", 4500, 1, writeTurntable},
     {"turntable_ten", 4500, 2, writeTurntable},
     {"children_list", 5000, 0, writeChildren},
+    {"children_name", 5000, 1, writeChildName},
+    {"children_train", 5000, 2, writeChildTrain},
+    {"children_recovery", 5000, 3, childIdReply},
+    {"children_keju", 5000, 4, writeChildKeju},
+    {"children_buy_seat", 5000, 5, writeChildSeats},
+    {"children_all_recovery", 5000, 6, writeChildEnergyList},
+    {"children_all_train", 5000, 7, writeChildTrainList},
+    {"children_all_energy", 5000, 8, writeChildEnergyList},
+    {"children_all_marriage", 5000, 9, writeChildMarriageList},
     {"estate_business", 6000, 1, fromSandbox<6000, 1>},
     {"estate_agriculture", 6000, 2, fromSandbox<6000, 2>},
     {"estate_recruit", 6000, 3, writeCollection},
@@ -849,6 +922,7 @@ constexpr DispatchSample kSamples[] = {
     {"push_vip", 30019, 0, writeIntPair},
     {"push_power", 30020, 0, writePower},
     {"push_guest_book_skill", 30021, 0, writeBookSkill},
+    {"push_child_attr", 30022, 0, writeChildAttrPush},
     {"push_new_guest", 30024, 0, writeNewGuest},
     {"push_wife", 30025, 0, writeWifePush},
     {"push_new_prisoner", 30026, 0, writePrisoner},

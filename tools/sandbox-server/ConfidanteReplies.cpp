@@ -92,9 +92,10 @@ bool writeChildren(host::ByteBuffer& out, ConfidanteState& s, const SandboxWife&
         return false;
     }
     out.WriteShort(1);
+    const std::int16_t sex = static_cast<std::int16_t>(1 + (s.visits / 2) % 2);
+    s.born.push_back({s.nextChildId, sex, mother.sid});
     out.WriteLong(s.nextChildId++);
     out.WriteUTF("");
-    const std::int16_t sex = static_cast<std::int16_t>(1 + (s.visits / 2) % 2);
     out.WriteShort(sex);
     out.WriteLong(s.roleId);
     out.WriteInt(mother.sid);

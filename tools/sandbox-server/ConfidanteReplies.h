@@ -32,6 +32,13 @@ struct LaundrySeat {
     std::int64_t endMs = 0;  // the server clock at which her time is up
 };
 
+// A child a visit bore, for the children's answers to take up.
+struct BornChild {
+    std::int64_t id = 0;
+    std::int16_t sex = 1;
+    std::int32_t mother = 0;
+};
+
 struct ConfidanteState {
     bool seeded = false;
     std::int64_t roleId = 0;  // the children's father
@@ -42,7 +49,8 @@ struct ConfidanteState {
     std::array<std::vector<std::int32_t>, 11> standing;
     std::vector<LaundrySeat> seats;
     std::int64_t nextChildId = 0;
-    std::int32_t visits = 0;  // summons and favors so far: every second one bears a child
+    std::int32_t visits = 0;      // summons and favors so far: every second one bears a child
+    std::vector<BornChild> born;  // since the last children request
 };
 
 // Energy period (t_global 38) and cap of the role's VIP level 0 (t_vip playerEnergy).

@@ -5,6 +5,9 @@
 #include "MainCityReplies.h"
 #include "MenkeReplies.h"
 
+#include <cstdint>
+#include <map>
+
 namespace sandbox {
 
 namespace {
@@ -45,9 +48,12 @@ void writePlayerRecord(host::ByteBuffer& out, const Account& account, const Role
         for (int i = 0; i < 6; ++i) out.WriteInt(0);
     }
     out.WriteLong(serverTimeSeconds);
-    for (const auto* states : {&role.dailyStates, &role.states}) {
-        out.WriteShort(static_cast<std::int16_t>(states->size()));
-        for (const auto& [key, value] : *states) {
+    seedChildren(role.children, role.id, nowMs);
+    std::map<std::int16_t, std::int32_t> states = role.states;
+    states[kChildSeatState] = role.children.seats;  // the children's seats
+    for (const auto* list : {&role.dailyStates, &states}) {
+        out.WriteShort(static_cast<std::int16_t>(list->size()));
+        for (const auto& [key, value] : *list) {
             out.WriteShort(key);
             out.WriteInt(value);
         }

@@ -140,6 +140,7 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     }
     if (!handler && RechargeReplies::serves(r.block, r.command)) handler = &World::rechargeReply;
     if (!handler && (r.block == 2000 || r.block == 2400) && r.command != 0) handler = &World::confidanteReply;
+    if (!handler && r.block == 5000 && r.command >= 0 && r.command <= 9) handler = &World::childrenReply;
     if (host::ByteBuffer probe; !handler && writePreloadList(probe, r.block, r.command, 0))
         handler = &World::preloadList;
     if (!handler && YamenReplies::serves(r.block)) {
@@ -244,6 +245,21 @@ std::optional<Bytes> World::confidanteReply(SessionState& session, Request& r, O
     Role& role = *it->second.role;
     seedConfidantes(role.confidantes, role.id, nowMs());
     std::optional<Bytes> reply = sandbox::confidanteReply(role.confidantes, r, nowMs(), out.pushesAfter);
+    return reply ? reply : beginReply(r, result::kNotHandled).bytes();
+}
+
+std::optional<Bytes> World::childrenReply(SessionState& session, Request& r, Outcome& out) {
+    auto it = accounts_.find(session.accountId);
+    if (!session.loggedIn || it == accounts_.end() || !it->second.role) {
+        // Without a role there are no children: the list is empty, every other request refused.
+        if (r.command == 0) return fixedReply(session, r, out);
+        return beginReply(r, result::kNoRole).bytes();
+    }
+    Role& role = *it->second.role;
+    seedConfidantes(role.confidantes, role.id, clock_());
+    seedChildren(role.children, role.id, clock_());
+    std::optional<Bytes> reply =
+        sandbox::childrenReply(role.children, role.confidantes, r, clock_(), out.pushes);
     return reply ? reply : beginReply(r, result::kNotHandled).bytes();
 }
 

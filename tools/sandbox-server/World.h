@@ -3,6 +3,7 @@
 // nothing of sockets; the server hands it one request body and a connection's login state and
 // sends back whatever it answers. Everything lives in memory for the server's lifetime.
 
+#include "ChildrenReplies.h"
 #include "ConfidanteReplies.h"
 #include "EstateReplies.h"
 #include "GuanqiaReplies.h"
@@ -52,6 +53,7 @@ struct Role {
     // The household (confidantes, energy, standing ranks, laundry-house seats); mutable so that
     // writing the player record can bring the energy up to the clock.
     mutable ConfidanteState confidantes;
+    mutable ChildrenState children;  // and their seats
 };
 
 struct Account {
@@ -128,6 +130,7 @@ private:
     std::optional<Bytes> welfareReply(SessionState&, Request&, Outcome&);
     std::optional<Bytes> rechargeReply(SessionState&, Request&, Outcome&);
     std::optional<Bytes> confidanteReply(SessionState&, Request&, Outcome&);
+    std::optional<Bytes> childrenReply(SessionState&, Request&, Outcome&);
 
     const Role* roleOf(const std::string& accountId) const;
     const Ban* activeBan(const std::string& accountId) const;

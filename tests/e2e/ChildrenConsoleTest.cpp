@@ -1,0 +1,106 @@
+// A new role's children through the console of the real client against the sandbox: the preload's
+// children list, a favor that bears a child, the notice's OK into the children window, the
+// newborn's name, a cultivation followed by push 30022, and the imperial exam.
+
+#include "ConsoleSession.h"
+
+#include <string>
+
+namespace {
+
+using test::hasLine;
+
+class ChildrenConsoleTest : public test::ConsoleSession {
+protected:
+    void SetUp() override { start("e2eChild", "子嗣官"); }
+    static nlohmann::json childOf(const nlohmann::json& s, std::int64_t id) {
+        for (const auto& c : s["playerInfo"]["chlidrenlist"])
+            if (c["id"] == id) return c;
+        return {};
+    }
+};
+
+TEST_F(ChildrenConsoleTest, ABirthNamedCultivatedAndExamined) {
+    const std::string house = "Scroll View/Viewport/Content/nodeBg/imgBg4/";
+    nlohmann::json s = state();
+    ASSERT_EQ(s["playerInfo"]["chlidrenlist"].size(), 3u) << "the preload's children list";
+    const std::int64_t boy = s["playerInfo"]["chlidrenlist"][0]["id"];
+    EXPECT_GT(boy, 4'294'967'296LL);
+    EXPECT_EQ(s["playerInfo"]["chlidrenlist"][0]["name"], "赵乾");
+    EXPECT_EQ(s["youngChlidrenlist"].size(), 2u);
+    EXPECT_EQ(s["kejuChlidrenlist"].size(), 1u);
+
+    // A summon (no child the first time), then a favor, which bears one.
+    run("tap UIHouse " + house + "nodeNpc/nodeHongYan/btnNpc");
+    run("wait 1");
+    ASSERT_TRUE(open("UIConfidanteList")) << client.log();
+    run("tap UIConfidanteList nodeBottom/btnSummon");
+    run("wait 6");
+    run("tap UIConfidanteDarling btnClose");
+    run("wait 1");
+    EXPECT_FALSE(open("UIGetNewChild"));
+    run("tap UIConfidanteList nodeBack/listHongYan/View/Content/item0/imgBg");
+    run("wait 1");
+    run("tap UIConfidanteDetail nodeButton/nodeChongXing/btnChongXing");
+    run("wait 1");
+    if (open("uiPopupTwoButtons")) {
+        run("tap uiPopupTwoButtons imgBg/nodeButton/btnOk");
+        run("wait 1");
+    }
+    ASSERT_TRUE(open("UIConfidanteDarling")) << client.log();
+    run("wait 4");
+    run("tap UIConfidanteDarling btnClose");
+    run("wait 1");
+    ASSERT_TRUE(open("UIGetNewChild")) << client.log();
+    s = state();
+    ASSERT_EQ(s["playerInfo"]["chlidrenlist"].size(), 4u);
+    const std::int64_t newborn = s["playerInfo"]["chlidrenlist"][3]["id"];
+
+    // OK: the confidante windows close and the children window opens at the newborn, naming it.
+    run("tap UIGetNewChild nodeWindow/btnOk");
+    run("wait 1");
+    EXPECT_FALSE(open("UIConfidanteList"));
+    EXPECT_FALSE(open("UIConfidanteDetail"));
+    ASSERT_TRUE(open("UIChildrenList")) << client.log();
+    run("input UIChildrenList nodeName/nodeWindow/input 孙婉儿");
+    run("tap UIChildrenList nodeName/nodeWindow/btnOk");
+    run("wait 1");
+    EXPECT_EQ(childOf(state(), newborn)["name"], "孙婉儿");
+
+    // A cultivation of the newborn: one vitality point, experience, and the push's attributes.
+    run("tap UIChildrenList nodeCentre/nodeChild/btnTrain");
+    run("wait 1");
+    nlohmann::json kid = childOf(state(), newborn);
+    EXPECT_EQ(kid["energy"], 1);
+    EXPECT_EQ(kid["level"], 2) << "20 experience fill level 1";
+    EXPECT_EQ(kid["exp"], 0);
+    EXPECT_EQ(kid["fight"], 25) << "from push 30022";
+
+    // The boy at level 9 gains his last level, then sits the exam.
+    run("tap UIChildrenList listChildren/View/Content/item0/btnItem");
+    run("tap UIChildrenList nodeCentre/nodeChild/btnTrain");
+    run("wait 1");
+    EXPECT_EQ(childOf(state(), boy)["level"], 10);
+    run("tap UIChildrenList nodeCentre/nodeChild/btnKeju");
+    run("wait 1");
+    s = state();
+    EXPECT_EQ(childOf(s, boy)["grownstage"], 2);
+    EXPECT_EQ(childOf(s, boy)["identity"], 7);
+    EXPECT_EQ(s["kejuChlidrenlist"].size(), 2u);
+    EXPECT_TRUE(hasLine(client.command("tree UIChildrenList nodeKeju/nodeWindow/txtName"),
+                        "txtName [Text] \"赵乾\""));
+
+    // The residence's children entry: the vitality list first, then the window without a position.
+    run("wait 3");
+    run("tap UIChildrenList nodeKeju/imgMask");
+    run("tap UIChildrenList btnClose");
+    run("wait 1");
+    ASSERT_FALSE(open("UIChildrenList"));
+    run("tap UIHouse " + house + "nodeNpc/nodeZiSi/btnNpc");
+    run("wait 1");
+    ASSERT_TRUE(open("UIChildrenList")) << client.log();
+    EXPECT_TRUE(
+        hasLine(client.command("tree UIChildrenList nodeBottom/txtSeats"), "txtSeats [Text] \"席位：2/4\""));
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+#pragma once
+// A logged-in session of the real client against the sandbox, driven through the console: the
+// fixture of the console tests of one feature each.
+
+#include "EndToEndClient.h"
+#include "SandboxServerProcess.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace test {
+
+inline bool hasLine(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+class ConsoleSession : public ::testing::Test {
+protected:
+    // Starts the sandbox and the client and logs in with that account and role name.
+    void start(const std::string& account, const std::string& roleName) {
+        using namespace std::chrono_literals;
+        ASSERT_TRUE(server.start()) << server.log();
+        ASSERT_TRUE(client.start(server.httpPort()));
+        ASSERT_EQ(client.command("wait 1").back(), "ok");
+        ASSERT_EQ(client.command("login " + account + " " + roleName, 30s).back(), "ok") << client.log();
+    }
+    void run(const std::string& line) {
+        ASSERT_EQ(client.command(line).back(), "ok") << line << "\n" << client.log();
+    }
+    bool open(const std::string& window) {
+        const auto lines = client.command("windows");
+        return hasLine(lines, window + " Normal") || hasLine(lines, window + " Popup") ||
+               hasLine(lines, window + " Dialog");
+    }
+    nlohmann::json state() {
+        auto lines = client.command("state");
+        return lines.size() >= 2 ? nlohmann::json::parse(lines[0], nullptr, false) : nlohmann::json();
+    }
+    SandboxServerProcess server;
+    ClientProcess client;
+};
+
+}  // namespace test

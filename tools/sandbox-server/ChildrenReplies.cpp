@@ -1,0 +1,333 @@
+#include "ChildrenReplies.h"
+
+#include "SandboxLog.h"
+
+#include <algorithm>
+
+namespace sandbox {
+
+namespace {
+
+constexpr std::int16_t kNotHeld = 5001;     // no such child, or not one being raised
+constexpr std::int16_t kNoVitality = 5002;  // cultivation without vitality
+constexpr std::int16_t kNotDue = 5003;      // exam before the maximum level, or cultivation at it
+constexpr std::int16_t kBadChildName = 5004;
+constexpr std::int16_t kSeatsFull = 5005;
+constexpr std::size_t kMaxNameBytes = 21;  // seven three-byte characters
+
+std::int32_t maxLevelOf(std::int32_t aptitude) {
+    return 10 * std::clamp(aptitude, 1, 5);
+}
+
+// The experience of one level (t_childrenYoungIdentity levelexp, the same in every row).
+std::int64_t levelCap(std::int32_t level) {
+    if (level >= 1 && level <= 9) return 20;
+    if (level >= 10 && level <= 50) return 30 + 10 * ((level - 10) / 5);
+    return 10;
+}
+
+void settle(SandboxChild& c, std::int64_t nowMs) {
+    if (c.grownstage != 1) return;
+    if (c.energy >= kVitalityCap) {
+        c.energyStampMs = nowMs;
+        return;
+    }
+    const std::int64_t gained = (nowMs - c.energyStampMs) / kVitalityPeriodMs;
+    if (gained <= 0) return;
+    c.energy = static_cast<std::int32_t>(std::min<std::int64_t>(kVitalityCap, c.energy + gained));
+    c.energyStampMs = c.energy >= kVitalityCap ? nowMs : c.energyStampMs + gained * kVitalityPeriodMs;
+}
+
+std::int32_t cdOf(const SandboxChild& c, std::int64_t nowMs) {
+    if (c.energy >= kVitalityCap) return 0;
+    return static_cast<std::int32_t>((c.energyStampMs + kVitalityPeriodMs - nowMs + 999) / 1000);
+}
+
+void writeChild(host::ByteBuffer& out, const SandboxChild& c, std::int64_t father, std::int64_t nowMs) {
+    out.WriteLong(c.id);
+    out.WriteUTF(c.name);
+    out.WriteShort(c.sex);
+    out.WriteLong(father);
+    out.WriteInt(c.motherid);
+    out.WriteShort(c.grownstage);
+    out.WriteInt(c.aptitude);
+    out.WriteInt(c.identity);
+    out.WriteInt(c.level);
+    out.WriteLong(c.exp);
+    out.WriteLong(c.fight);
+    out.WriteLong(c.intelligence);
+    out.WriteLong(c.politics);
+    out.WriteLong(c.charm);
+    out.WriteInt(c.energy);
+    out.WriteLong(c.energyStampMs);
+    out.WriteLong(c.marriagetime);
+    out.WriteInt(cdOf(c, nowMs));
+    out.WriteUTF(c.bsx);
+}
+
+void writeEnergyCd(host::ByteBuffer& out, const SandboxChild& c, std::int64_t nowMs) {
+    out.WriteLong(c.id);
+    out.WriteInt(c.energy);
+    out.WriteInt(cdOf(c, nowMs));
+}
+
+Bytes attrPush(const SandboxChild& c) {
+    host::ByteBuffer out = beginPush(30022);
+    out.WriteLong(c.id);
+    out.WriteLong(c.fight);
+    out.WriteLong(c.intelligence);
+    out.WriteLong(c.politics);
+    out.WriteLong(c.charm);
+    return out.bytes();
+}
+
+bool complete(const host::ByteBuffer& b) {
+    return !b.failed() && b.remaining() == 0;
+}
+
+Bytes refuse(const Request& r, std::int16_t code, const std::string& why) {
+    logWarning("block 5000 command " + std::to_string(r.command) + " refused: " + why);
+    return beginReply(r, code).bytes();
+}
+
+SandboxChild* young(ChildrenState& s, std::int64_t id) {
+    for (SandboxChild& c : s.children)
+        if (c.id == id && c.grownstage == 1) return &c;
+    return nullptr;
+}
+
+// One cultivation: experience by the table, levels up to the maximum, attributes with each level.
+struct Gain {
+    std::int32_t levels = 0;
+    std::int32_t exp = 0;
+};
+Gain train(SandboxChild& c, std::int64_t nowMs) {
+    if (c.energy >= kVitalityCap) c.energyStampMs = nowMs;
+    --c.energy;
+    Gain g;
+    g.exp = 15 + 5 * (c.level % 3);
+    c.exp += g.exp;
+    while (c.level < maxLevelOf(c.aptitude) && c.exp >= levelCap(c.level)) {
+        c.exp -= levelCap(c.level);
+        ++c.level;
+        ++g.levels;
+    }
+    if (c.level >= maxLevelOf(c.aptitude)) c.exp = 0;
+    c.fight += 3 + g.levels * 12;
+    c.intelligence += 2 + g.levels * 10;
+    c.politics += 2 + g.levels * 9;
+    c.charm += 1 + g.levels * 8;
+    return g;
+}
+
+// Born of the household's visits since the last children request.
+void takeNewborn(ChildrenState& s, ConfidanteState& household, std::int64_t nowMs) {
+    for (const BornChild& b : household.born) {
+        SandboxChild c;
+        c.id = b.id;
+        c.sex = b.sex;
+        c.motherid = b.mother;
+        c.energy = 2;
+        c.energyStampMs = nowMs;
+        c.fight = 10;
+        c.intelligence = 11;
+        c.politics = 12;
+        c.charm = 13;
+        c.bsx = b.sex == 1 ? "lag_bsx_zs_nan1_05" : "lag_bsx_zs_nv1_05";
+        s.children.push_back(c);
+    }
+    household.born.clear();
+}
+
+}  // namespace
+
+void seedChildren(ChildrenState& s, std::int64_t roleId, std::int64_t nowMs) {
+    if (s.seeded) return;
+    s.seeded = true;
+    s.fatherId = roleId;
+    const std::int64_t base = 5'000'000'000 + roleId * 100;
+    SandboxChild boy;
+    boy.id = base + 1;
+    boy.name = "赵乾";
+    boy.motherid = 1201;
+    boy.aptitude = 1;
+    boy.level = 9;
+    boy.exp = 15;
+    boy.fight = 4'294'967'400;
+    boy.intelligence = 180;
+    boy.politics = 160;
+    boy.charm = 150;
+    boy.energy = 1;
+    boy.energyStampMs = nowMs - 600'000;
+    boy.bsx = "lag_bsx_zs_nan1_05";
+    SandboxChild girl;
+    girl.id = base + 2;
+    girl.sex = 2;
+    girl.motherid = 1202;
+    girl.aptitude = 2;
+    girl.fight = 20;
+    girl.intelligence = 30;
+    girl.politics = 25;
+    girl.charm = 40;
+    girl.energy = 2;
+    girl.energyStampMs = nowMs;
+    girl.bsx = "lag_bsx_zs_nv1_06";
+    SandboxChild grown;
+    grown.id = base + 3;
+    grown.name = "钱穆";
+    grown.motherid = 1201;
+    grown.grownstage = 2;
+    grown.aptitude = 1;
+    grown.identity = 3;
+    grown.level = 10;
+    grown.fight = 1200;
+    grown.intelligence = 1100;
+    grown.politics = 900;
+    grown.charm = 800;
+    grown.bsx = "lag_bsx_zs_nan2_03";
+    s.children = {boy, girl, grown};
+}
+
+std::optional<Bytes> childrenReply(ChildrenState& s, ConfidanteState& household, Request& r,
+                                   std::int64_t nowMs, std::vector<Bytes>& pushes) {
+    if (r.block != 5000) return std::nullopt;
+    seedChildren(s, household.roleId ? household.roleId : s.fatherId, nowMs);
+    takeNewborn(s, household, nowMs);
+    for (SandboxChild& c : s.children) settle(c, nowMs);
+    const std::int64_t father = s.fatherId;
+    switch (r.command) {
+        case 0: {  // the children list
+            if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            out.WriteShort(static_cast<std::int16_t>(s.children.size()));
+            for (const SandboxChild& c : s.children) writeChild(out, c, father, nowMs);
+            return out.bytes();
+        }
+        case 1: {  // name
+            const std::int64_t sid = r.fields.ReadLong();
+            const std::string name = r.fields.ReadUTF();
+            if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+            SandboxChild* c = young(s, sid);
+            if (!c) return refuse(r, kNotHeld, "child " + std::to_string(sid));
+            if (name.empty() || name.size() > kMaxNameBytes || name == c->name)
+                return refuse(r, kBadChildName, "name of " + std::to_string(name.size()) + " bytes");
+            c->name = name;
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            out.WriteLong(c->id);
+            out.WriteUTF(c->name);
+            return out.bytes();
+        }
+        case 2: {  // cultivate
+            const std::int64_t sid = r.fields.ReadLong();
+            if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+            SandboxChild* c = young(s, sid);
+            if (!c || c->name.empty()) return refuse(r, kNotHeld, "child " + std::to_string(sid));
+            if (c->energy < 1) return refuse(r, kNoVitality, "no vitality");
+            if (c->level >= maxLevelOf(c->aptitude)) return refuse(r, kNotDue, "at the maximum level");
+            const Gain g = train(*c, nowMs);
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            out.WriteLong(c->id);
+            out.WriteInt(g.levels);
+            out.WriteInt(g.exp);
+            pushes.push_back(attrPush(*c));
+            return out.bytes();
+        }
+        case 3: {  // one vitality pill
+            const std::int64_t sid = r.fields.ReadLong();
+            if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+            SandboxChild* c = young(s, sid);
+            if (!c) return refuse(r, kNotHeld, "child " + std::to_string(sid));
+            c->energy = std::min(kVitalityCap, c->energy + 3);
+            if (c->energy >= kVitalityCap) c->energyStampMs = nowMs;
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            out.WriteLong(c->id);
+            return out.bytes();
+        }
+        case 4: {  // the imperial exam
+            const std::int64_t sid = r.fields.ReadLong();
+            if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+            SandboxChild* c = young(s, sid);
+            if (!c || c->name.empty()) return refuse(r, kNotHeld, "child " + std::to_string(sid));
+            if (c->level < maxLevelOf(c->aptitude)) return refuse(r, kNotDue, "below the maximum level");
+            const std::int64_t total = c->fight + c->intelligence + c->politics + c->charm;
+            const std::int64_t bounds[] = {1000, 3000, 5000, 10000, 15000, 20000};
+            c->identity = 1;
+            for (std::int64_t b : bounds)
+                if (total >= b) ++c->identity;
+            c->grownstage = 2;
+            c->bsx = std::string(c->sex == 2 ? "lag_bsx_zs_nv2_0" : "lag_bsx_zs_nan2_0") +
+                     std::to_string(c->identity);
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            out.WriteLong(c->id);
+            out.WriteShort(static_cast<std::int16_t>(c->identity));
+            return out.bytes();
+        }
+        case 5: {  // a seat
+            if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+            if (s.seats >= 10) return refuse(r, kSeatsFull, "ten seats");
+            ++s.seats;
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            out.WriteShort(s.seats);
+            return out.bytes();
+        }
+        case 6:    // one-key recovery
+        case 8: {  // every young child's vitality
+            if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+            std::vector<const SandboxChild*> listed;
+            for (SandboxChild& c : s.children) {
+                if (c.grownstage != 1) continue;
+                if (r.command == 6) {
+                    c.energy = kVitalityCap;
+                    c.energyStampMs = nowMs;
+                }
+                listed.push_back(&c);
+            }
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            out.WriteShort(static_cast<std::int16_t>(listed.size()));
+            for (const SandboxChild* c : listed) writeEnergyCd(out, *c, nowMs);
+            return out.bytes();
+        }
+        case 7: {  // one-key cultivation: every named child below its maximum with vitality
+            if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+            std::vector<std::pair<const SandboxChild*, Gain>> trained;
+            for (SandboxChild& c : s.children)
+                if (c.grownstage == 1 && !c.name.empty() && c.energy > 0 && c.level < maxLevelOf(c.aptitude))
+                    trained.push_back({&c, train(c, nowMs)});
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            out.WriteShort(static_cast<std::int16_t>(trained.size()));
+            for (const auto& [c, g] : trained) {
+                out.WriteLong(c->id);
+                out.WriteInt(g.levels);
+                out.WriteInt(g.exp);
+                out.WriteInt(c->energy);
+                out.WriteInt(cdOf(*c, nowMs));
+                pushes.push_back(attrPush(*c));
+            }
+            return out.bytes();
+        }
+        case 9: {  // the marriage states of the grown children: all single
+            if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+            std::vector<const SandboxChild*> grown;
+            for (const SandboxChild& c : s.children)
+                if (c.grownstage == 2) grown.push_back(&c);
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            out.WriteShort(static_cast<std::int16_t>(grown.size()));
+            for (const SandboxChild* c : grown) {
+                out.WriteLong(c->id);
+                out.WriteShort(0);
+                out.WriteLong(0);
+                out.WriteUTF("");
+                out.WriteInt(0);
+                out.WriteUTF("");
+                out.WriteUTF("");
+                out.WriteUTF("");
+                out.WriteLong(0);
+            }
+            return out.bytes();
+        }
+        default:
+            return refuse(r, result::kNotHandled, "unknown command");
+    }
+}
+
+}  // namespace sandbox
