@@ -116,7 +116,7 @@ TEST_F(ChildrenWindow, TheCentrePanelShowsTheOneActionThatApplies) {
     only("btnRecover");
     EXPECT_EQ(text(*w, c + "nodeExp/txtExp"), "7/20");
     EXPECT_EQ(text(*w, c + "txtLevel"), "等级：4");
-    EXPECT_EQ(text(*w, c + "txtTotal"), "总属性：100");
+    EXPECT_EQ(text(*w, c + "txtTotal"), "实力：100");
     EXPECT_EQ(text(*w, c + "txtFight"), "武力：10");
     EXPECT_EQ(text(*w, c + "txtMother"), "母亲：" + game::confidanteView::nameOf(1201));
     EXPECT_EQ(w->getObj(c + "nodeVitality/txtCd")->position().x, -84.0f)
@@ -346,7 +346,7 @@ TEST_F(ChildrenWindow, TheExamResultIgnoresTapsForTwoSeconds) {
     ASSERT_TRUE(shown(*w, "nodeKeju"));
     EXPECT_EQ(text(*w, "nodeKeju/nodeWindow/txtIdentity"),
               "<gradient=#f7f5c2,#e2bb7e><outline=3,2,#44150f>举人</outline></gradient>");
-    EXPECT_EQ(text(*w, "nodeKeju/nodeWindow/txtTotal"), "总属性：1000");
+    EXPECT_EQ(text(*w, "nodeKeju/nodeWindow/txtTotal"), "实力：1000");
     EXPECT_EQ(text(*w, "nodeKeju/nodeWindow/txtCharm"), "魅力：400");
     EXPECT_EQ(w->getCom<engine::Image>("nodeKeju/nodeWindow/imgPortrait")->sprite, "lag_bsx_zs_nv2_03");
     frames(50);  // one second
@@ -388,7 +388,7 @@ TEST_F(ChildrenWindow, GainsShowForTheSelectedChildAndStopWhenTheWindowCloses) {
     EXPECT_TRUE(floating().empty());
     push(kA);
     frames(100);
-    EXPECT_EQ(floating(), (std::vector<std::string>{"武力+5", "智力+0", "政治+-1", "魅力+4"}));
+    EXPECT_EQ(floating(), (std::vector<std::string>{"武力加成：5", "智力加成：0", "政治加成：-1", "魅力加成：4"}));
     EXPECT_EQ(stored(kA).fight, 15);
     push(kA);
     frame();

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <utility>
 
 namespace sandbox {
 
@@ -51,7 +52,7 @@ void writePlayerRecord(host::ByteBuffer& out, const Account& account, const Role
     seedChildren(role.children, role.id, nowMs);
     std::map<std::int16_t, std::int32_t> states = role.states;
     states[kChildSeatState] = role.children.seats;  // the children's seats
-    for (const auto* list : {&role.dailyStates, &states}) {
+    for (const std::map<std::int16_t, std::int32_t>* list : {&role.dailyStates, &std::as_const(states)}) {
         out.WriteShort(static_cast<std::int16_t>(list->size()));
         for (const auto& [key, value] : *list) {
             out.WriteShort(key);

@@ -12,7 +12,7 @@
 #include "client/gameData/confidante/confidanteData.h"
 #include "client/gameData/gameDataManager.h"
 #include "client/gameData/itemData.h"
-#include "client/message/activity/activityParameter.h"
+#include "client/message/activity/activityParameterMsgs.h"
 #include "client/message/children/childrenMsgs.h"
 #include "client/ui/confidante/confidanteViews.h"
 #include "client/ui/popup/popupArgs.h"
@@ -393,8 +393,7 @@ void UIChildrenList::onBuySeat() {
     }
     std::weak_ptr<UIBase> weak = weak_from_this();
     const std::int64_t price0 = *base;
-    gameTools::withActivityMultiplier(kSeatActivity, [weak, price0](double multiplier) {
-        const auto price = static_cast<std::int64_t>(std::llround(static_cast<double>(price0) * multiplier));
+    activityParameter::withPrice(kSeatActivity, price0, [weak](std::int64_t price) {
         const std::string text = lang(
             30451, stringFormat(dataConfigMgr::getGlobalConfigData(18), std::to_string(price) + lang(7220)));
         uiPopupUse::show(kGoldItem, gameDataManager->getGold(), text, [weak, price] {
