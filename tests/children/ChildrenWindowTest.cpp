@@ -346,7 +346,7 @@ TEST_F(ChildrenWindow, TheExamResultIgnoresTapsForTwoSeconds) {
     ASSERT_TRUE(shown(*w, "nodeKeju"));
     EXPECT_EQ(text(*w, "nodeKeju/nodeWindow/txtIdentity"),
               "<gradient=#f7f5c2,#e2bb7e><outline=3,2,#44150f>举人</outline></gradient>");
-    EXPECT_EQ(text(*w, "nodeKeju/nodeWindow/txtTotal"), "实力：1000");
+    EXPECT_EQ(text(*w, "nodeKeju/nodeWindow/txtTotal"), "总属性：1000");
     EXPECT_EQ(text(*w, "nodeKeju/nodeWindow/txtCharm"), "魅力：400");
     EXPECT_EQ(w->getCom<engine::Image>("nodeKeju/nodeWindow/imgPortrait")->sprite, "lag_bsx_zs_nv2_03");
     frames(50);  // one second
