@@ -579,6 +579,26 @@ std::string Server::control(const std::string& line) {
         });
         return "ok level " + w[1] + " " + std::to_string(sent);
     }
+    if (cmd == "chat" || cmd == "mail") {
+        // Notices of every kind to every logged-in player, or one new mail with an attachment.
+        int sent = 0;
+        forEachSession([&](GameSession& s) {
+            if (!s.state.loggedIn) return;
+            const std::int64_t now = world_.nowMs();
+            if (cmd == "chat")
+                for (const Bytes& push : world_.chat().noticePushes(now)) s.send(push);
+            else
+                s.send(world_.chat().mailPush(world_.roleIdOf(s.state.accountId), now));
+            ++sent;
+        });
+        return "ok " + cmd + " " + std::to_string(sent);
+    }
+    if (cmd == "chatresult") {
+        auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
+        if (!n || !world_.chat().setSendResult(static_cast<std::int16_t>(*n)))
+            return "error: chatresult 0|33|34|222";
+        return "ok chatresult " + w[1];
+    }
     if (cmd == "ban") {
         if (w.size() < 2) return "error: ban <account> [seconds] [reason...]";
         long seconds = 86400;
@@ -634,8 +654,9 @@ std::string Server::control(const std::string& line) {
     if (cmd == "help")
         return "commands: drop, collision, kick [type] [reason], ban <account> [seconds] [reason], unban "
                "<account>, "
-               "silent <block>, unsilent <block>, stats, sessions, reddot <7 digits>, level <n>, review on|off, "
-               "http-status <code>, quit";
+               "silent <block>, unsilent <block>, stats, sessions, reddot <7 digits>, level <n>, review "
+               "on|off, "
+               "http-status <code>, chat, mail, chatresult <0|33|34|222>, quit";
     return "error: unknown command " + cmd;
 }
 

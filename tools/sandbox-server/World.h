@@ -3,6 +3,7 @@
 // nothing of sockets; the server hands it one request body and a connection's login state and
 // sends back whatever it answers. Everything lives in memory for the server's lifetime.
 
+#include "ChatReplies.h"
 #include "EstateReplies.h"
 #include "PalaceReplies.h"
 #include "Protocol.h"
@@ -78,6 +79,12 @@ public:
     // "1000=2 1003=5 ..." in block order; empty when nothing arrived.
     std::string statsText() const;
     std::int64_t nowMs() const { return clock_(); }
+    ChatReplies& chat() { return chat_; }
+    // The role id of an account, 0 when it has none.
+    std::int64_t roleIdOf(const std::string& accountId) const {
+        const Role* role = roleOf(accountId);
+        return role ? role->id : 0;
+    }
 
 private:
     using Handler = std::optional<Bytes> (World::*)(SessionState&, Request&, Outcome&);
@@ -89,7 +96,6 @@ private:
     std::optional<Bytes> reconnect(SessionState&, Request&, Outcome&);
     std::optional<Bytes> setClientStates(SessionState&, Request&, Outcome&);
     std::optional<Bytes> renameRole(SessionState&, Request&, Outcome&);
-    std::optional<Bytes> offlineChat(SessionState&, Request&, Outcome&);
     std::optional<Bytes> preloadList(SessionState&, Request&, Outcome&);
     std::optional<Bytes> fixedReply(SessionState&, Request&, Outcome&);
     std::optional<Bytes> taskReply(SessionState&, Request&, Outcome&);
@@ -111,10 +117,11 @@ private:
     std::map<int, long> received_;  // requests per block
     std::array<bool, 7> redDots_{};
     EstateReplies estate_{[this] { return clock_(); }};  // estate, affairs and office by account
-    TaskReplies tasks_;  // task and achievement progress by account
+    TaskReplies tasks_;                                  // task and achievement progress by account
     TradeReplies trade_;
     PalaceReplies palace_;
     XunfangReplies xunfang_;  // visits by account
+    ChatReplies chat_;        // chat sends and pages, mail actions
     std::int32_t roleLevel_ = 1;
     std::int64_t nextRoleId_ = 100001;
     std::uint64_t tokenState_ = 0;

@@ -1,5 +1,11 @@
 #include "client/message/chat/chatMsgs.h"
 
+#include "client/common/EventType.h"
+#include "client/common/gameDef.h"
+#include "client/common/gameTools.h"
+#include "client/framework/eventManager.h"
+#include "client/gameData/chat/chatData.h"
+#include "client/gameData/gameDataManager.h"
 #include "client/message/ProtocolManager.h"
 #include "client/message/records/RecordJson.h"
 #include "client/message/records/RecordRead.h"
@@ -48,7 +54,43 @@ bool sc_GET_OFFLINE_MESSAGE::visitFields(FieldVisitor& v) const {
     return true;
 }
 
+bool sc_broadcast_chat::visitFields(FieldVisitor& v) const {
+    v("chatList", chatList);
+    return true;
+}
+
+BuiltRequest cs_chatSend(int commandType, int chatType, std::string_view text, std::int64_t playerId,
+                         std::int64_t activityDbId) {
+    RequestModule& module = chatRequests->message_cs_chatSend;
+    int uniqueId = 0;
+    host::ByteBuffer& b = beginRequest(module, commandType, uniqueId);
+    b.WriteShort(static_cast<std::int16_t>(chatType));
+    b.WriteUTF(text);
+    b.WriteLong(playerId);
+    b.WriteLong(activityDbId);
+    return BuiltRequest{&module, uniqueId};
+}
+
+void message_sc_broadcast_chat_callBack(const sc_broadcast_chat& push) {
+    gameTools::printMsg(gameTools::pushMsgLabel(30001), push);
+    if (!gameDataManager->isLoggedIn) return;
+    const p_chatMessage& message = push.chatList;
+    if (message.type == EChatMsgType::ActivityChat) {
+        chatData->addActivityChatMsgData(message);
+        eventMgr->broadcastEvent(EventType::Broad_ActivityChat, false);
+        return;
+    }
+    chatData->addChatMsgData(message);
+    eventMgr->broadcastEvent(EventType::Broad_Chat, false);
+}
+
 namespace {
+std::unique_ptr<MsgData> decodeBroadcastChat(host::ByteBuffer& b) {
+    auto r = std::make_unique<sc_broadcast_chat>();
+    r->chatList = p_chatMessage_read(b);
+    return r;
+}
+
 std::unique_ptr<MsgData> decodeOfflineMessage(host::ByteBuffer& b) {
     return recordRead::reply<sc_GET_OFFLINE_MESSAGE>(b, [](sc_GET_OFFLINE_MESSAGE& r, host::ByteBuffer& in) {
         r.list = recordRead::list<p_chatMessage>(in, p_chatMessage_read);
@@ -58,5 +100,12 @@ std::unique_ptr<MsgData> decodeOfflineMessage(host::ByteBuffer& b) {
 
 GAME_REGISTER_MESSAGE(7202, "message_sc_GET_OFFLINE_MESSAGE", decodeOfflineMessage,
                       ProtocolManager::broadcast)
+GAME_REGISTER_MESSAGE(7203, "message_sc_GET_ALLIANCE_OFFLINE_MESSAGE", decodeOfflineMessage,
+                      ProtocolManager::broadcast)
+GAME_REGISTER_MESSAGE(7206, "message_sc_GET_SEND_INTERSERVICE_SERVER_OFFLINE_MESSAGE", decodeOfflineMessage,
+                      ProtocolManager::broadcast)
+GAME_REGISTER_MESSAGE(30001, "message_sc_broadcast_chat", decodeBroadcastChat, [](int, const MsgData& d) {
+    if (const auto* push = msgAs<sc_broadcast_chat>(d)) message_sc_broadcast_chat_callBack(*push);
+})
 
 }  // namespace game

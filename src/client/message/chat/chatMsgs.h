@@ -3,11 +3,14 @@
 // merge history pages into the chat store (client/gameData/chat/chatData.h).
 
 #include "client/message/MsgData.h"
+#include "client/message/ProtocolManager.h"
+#include "platform/engine/Context.h"
 #include "platform/host/ByteBuffer.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace game {
@@ -33,9 +36,31 @@ struct p_chatMessage : MsgRecord {
 };
 p_chatMessage p_chatMessage_read(host::ByteBuffer& buffer);
 
-struct sc_GET_OFFLINE_MESSAGE : MsgData {  // 7202: a page of the own server's history, oldest first
+// A page of history, oldest first: 7202 own server, 7203 alliance, 7206 cross-server.
+struct sc_GET_OFFLINE_MESSAGE : MsgData {
     std::vector<p_chatMessage> list;
     bool visitFields(FieldVisitor& v) const override;
 };
+
+// Push 30001: one message of any channel.
+struct sc_broadcast_chat : MsgData {
+    p_chatMessage chatList;
+    bool visitFields(FieldVisitor& v) const override;
+};
+
+// Files a pushed message in the chat store and raises Broad_Chat (Broad_ActivityChat for channel
+// 101) with it; dropped while the player is not logged in.
+void message_sc_broadcast_chat_callBack(const sc_broadcast_chat& push);
+
+struct ChatRequestModules {
+    RequestModule message_cs_chatSend{7200, "message_cs_chatSend", 0, {}};
+};
+inline constexpr engine::Singleton<ChatRequestModules> chatRequests{};
+
+// Command type 1: the channel (16 bits), the text, the sender's id and the activity's record id
+// (0 outside activity chat). The history pages go through cs_GET_OFFLINE_MESSAGE
+// (client/message/preload/preloadMsgs.h) with command type 2, 3 or 6.
+BuiltRequest cs_chatSend(int commandType, int chatType, std::string_view text, std::int64_t playerId,
+                         std::int64_t activityDbId);
 
 }  // namespace game

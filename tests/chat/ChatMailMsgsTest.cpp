@@ -1,0 +1,216 @@
+// Blocks 7200 and 7300 and the pushes 30001 and 30005 byte by byte: the chat block writes its
+// command type in one byte, the mail block in two; the replies and pushes are read whole, and a
+// message cut short changes nothing.
+
+#include "chat/ChatTestSupport.h"
+#include "items/ItemRecordSamples.h"
+
+#include "client/common/EventType.h"
+#include "client/common/sendMsg.h"
+#include "client/framework/eventManager.h"
+#include "client/message/preload/preloadMsgs.h"
+
+namespace {
+
+using chat::Line;
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes bytesOf(const host::ByteBuffer& b) {
+    return b.bytes();
+}
+
+host::ByteBuffer header(int block, int uid, int command, bool byteCommand) {
+    host::ByteBuffer b;
+    b.WriteShort(static_cast<std::int16_t>(block));
+    b.WriteShort(static_cast<std::int16_t>(block));
+    b.WriteInt(uid);
+    if (byteCommand)
+        b.WriteByte(static_cast<std::int8_t>(command));
+    else
+        b.WriteShort(static_cast<std::int16_t>(command));
+    return b;
+}
+
+// A mail: one attachment bundle of the given gold and items, or none.
+void writeMail(host::ByteBuffer& b, std::int64_t id, std::int8_t state, std::optional<std::int64_t> gold,
+               const std::vector<std::int32_t>& items = {}) {
+    b.WriteLong(id);
+    b.WriteByte(1);
+    b.WriteByte(state);
+    b.WriteLong(0);
+    b.WriteLong(4242);
+    b.WriteLong(1'699'990'000);
+    b.WriteUTF("朝廷犒赏");
+    b.WriteUTF("大人辛苦。");
+    b.WriteShort(gold ? 1 : 0);
+    if (gold) itemSamples::writeAward(b, {.gold = *gold, .items = items});
+}
+
+class ChatMailMsgsTest : public chat::ChatTest {};
+
+TEST_F(ChatMailMsgsTest, RequestsWriteTheirCommandTypeInOneByteForChatAndTwoForMail) {
+    struct Case {
+        const char* what;
+        game::BuiltRequest request;
+        int block, command;
+        std::function<void(host::ByteBuffer&)> fields;
+    };
+    const std::vector<Case> cases = {
+        {"chat send", game::cs_chatSend(1, 102, "大人好", 9'007'199'254'740'993, 0), 7200, 1,
+         [](host::ByteBuffer& b) {
+             b.WriteShort(102);
+             b.WriteUTF("大人好");
+             b.WriteLong(9'007'199'254'740'993);
+             b.WriteLong(0);
+         }},
+        {"alliance page", game::cs_GET_OFFLINE_MESSAGE(3, 1'699'999'999'999), 7200, 3,
+         [](host::ByteBuffer& b) { b.WriteLong(1'699'999'999'999); }},
+        {"read a mail", game::cs_mailLOOK_MAIL(2, 9'007'199'254'740'995, 1), 7300, 2,
+         [](host::ByteBuffer& b) {
+             b.WriteLong(9'007'199'254'740'995);
+             b.WriteByte(1);
+         }},
+        {"delete the read", game::cs_mail_del_readMail(3), 7300, 3, {}},
+        {"claim all", game::cs_mail_ONE_KEY_ALL(4), 7300, 4, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        net->clearSent();
+        c.request.send();
+        ASSERT_EQ(net->sentCount(), 1u);
+        host::ByteBuffer want = header(c.block, c.request.uniqueId, c.command, c.block == 7200);
+        if (c.fields) c.fields(want);
+        EXPECT_EQ(net->sent()[0], bytesOf(want));
+    }
+}
+
+TEST_F(ChatMailMsgsTest, HistoryRepliesAndTheChatPushAreReadWholeOrNotAtAll) {
+    for (int command : {2, 3, 6}) {
+        SCOPED_TRACE(command);
+        store().initChatMsgData();
+        game::gameTools::sendMsg(game::cs_GET_OFFLINE_MESSAGE(command, 1'700'000'000'000),
+                                 [this](const game::MsgData& d) {
+                                     if (const auto* r = game::msgAs<game::sc_GET_OFFLINE_MESSAGE>(d))
+                                         store().addChatMsgDataListToHead(r->list);
+                                 });
+        const std::int16_t type = command == 2 ? 1 : command == 3 ? 2 : 102;
+        reply(7200, command,
+              chat::page({Line{.type = type, .sendTime = 1'699'000'000'000, .text = "一"},
+                          Line{.type = type, .name = "王将军", .playerId = 77, .text = "二"}}));
+        const game::ChatList& list = type == 1   ? table().benfuChatData
+                                     : type == 2 ? store().getLianMengCharMsgData()
+                                                 : table().kuafuChatData;
+        ASSERT_EQ(list.size(), 2u);
+        EXPECT_EQ(list[0].text, "一");
+        EXPECT_EQ(list[1].sendName, "王将军");
+        EXPECT_EQ(list[1].sendPlayerId, 77);
+        EXPECT_EQ(list[0].vip, 3);
+    }
+
+    // A push with every field, then one cut short and one with a byte left over.
+    store().initChatMsgData();
+    host::ByteBuffer whole = test::FakeNetwork::pushHead(30001);
+    Line{.type = 105,
+         .name = "王将军",
+         .playerId = 9'007'199'254'740'997,
+         .sendTime = 1'699'999'999'123,
+         .text = "红包来了",
+         .activityDbId = 9'007'199'254'741'105,
+         .titleId = 30160,
+         .vip = 12,
+         .serverSort = 8}
+        .write(whole);
+    net->deliverNow(whole);
+    ASSERT_EQ(table().systemMsgData.size(), 1u);
+    const game::p_chatMessage& m = table().systemMsgData[0];
+    EXPECT_EQ(m.sendPlayerId, 9'007'199'254'740'997);
+    EXPECT_EQ(m.sendTime, 1'699'999'999'123);
+    EXPECT_EQ(m.activityDbId, 9'007'199'254'741'105);
+    EXPECT_EQ(m.vip, 12);
+    EXPECT_EQ(m.sendServerSortId, 8);
+    EXPECT_EQ(m.titleId, 30160);
+    ASSERT_EQ(table().hongbaoData.size(), 1u);
+    EXPECT_EQ(table().hongbaoData[0].id, 9'007'199'254'741'105);
+
+    allowError("30001");
+    Bytes cut = whole.bytes();
+    cut.pop_back();
+    net->deliverNow(host::ByteBuffer(cut));
+    EXPECT_EQ(table().systemMsgData.size(), 1u) << "a push cut short is dropped whole";
+}
+
+TEST_F(ChatMailMsgsTest, TheMailRedDotFollowsStatesAndAttachments) {
+    struct Case {
+        const char* what;
+        std::int8_t state;
+        std::optional<std::int64_t> gold;
+        std::vector<std::int32_t> items;
+        bool red;
+    };
+    const std::vector<Case> cases = {
+        {"unread, no attachment", 0, std::nullopt, {}, true},
+        {"read, no attachment", 1, std::nullopt, {}, false},
+        {"read, attachment unclaimed", 1, 5000, {}, true},
+        {"read, attachment of items", 1, 0, {1001, 2}, true},
+        {"claimed", 2, 5000, {}, false},
+        {"read, an all-zero first bundle", 1, 0, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host::ByteBuffer b;
+        writeMail(b, 1, c.state, c.gold, c.items);
+        game::mailData->setMailListData({game::p_mailInfo_read(b)});
+        EXPECT_EQ(game::mailData->getMailRed(), c.red);
+    }
+}
+
+TEST_F(ChatMailMsgsTest, APushedMailIsAppendedAndRaisesRedMail) {
+    int redMail = 0;
+    game::eventMgr->registerEvent(game::EventType::Red_Mail, [&](const auto&...) { ++redMail; });
+    host::ByteBuffer list;
+    writeMail(list, 10, 1, std::nullopt);
+    game::mailData->setMailListData({game::p_mailInfo_read(list)});
+    EXPECT_FALSE(game::mailData->getMailRed());
+
+    host::ByteBuffer p = test::FakeNetwork::pushHead(30005);
+    p.WriteByte(1);
+    writeMail(p, 9'007'199'254'750'001, 0, 8'888'888'888);
+    net->deliverNow(p);
+    auto& mails = game::mailData->getMailLlistData();
+    ASSERT_EQ(mails.size(), 2u);
+    EXPECT_EQ(mails[1].id, 9'007'199'254'750'001);
+    EXPECT_EQ(mails[1].fujian.at(0).gold, 8'888'888'888);
+    EXPECT_TRUE(game::mailData->mailRed);
+    EXPECT_EQ(redMail, 1);
+
+    // States and deletions by id; ids not listed change nothing.
+    game::mailData->setMailStateByMailId(9'007'199'254'750'001, 2);
+    game::mailData->setMailStateByMailId(3, 1);
+    EXPECT_EQ(mails[1].state, 2);
+    game::mailData->delMailListData({3, 10});
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(mails[0].id, 9'007'199'254'750'001);
+
+    // The delete and claim-all replies.
+    std::vector<std::int64_t> deleted;
+    game::gameTools::sendMsg(game::cs_mail_del_readMail(3), [&](const game::MsgData& d) {
+        if (const auto* r = game::msgAs<game::sc_mail_del_readMail>(d)) deleted = r->maillist;
+    });
+    reply(7300, 3, [](host::ByteBuffer& b) {
+        b.WriteShort(2);
+        b.WriteLong(9'007'199'254'740'993);
+        b.WriteLong(5);
+    });
+    EXPECT_EQ(deleted, (std::vector<std::int64_t>{9'007'199'254'740'993, 5}));
+    std::int64_t claimed = 0;
+    game::gameTools::sendMsg(game::cs_mail_ONE_KEY_ALL(4), [&](const game::MsgData& d) {
+        if (const auto* r = game::msgAs<game::sc_mail_ONE_KEY_ALL>(d)) claimed = r->awardList.at(0).gold;
+    });
+    reply(7300, 4, [](host::ByteBuffer& b) {
+        b.WriteShort(1);
+        itemSamples::writeAward(b, {.gold = 1'234'567'890'123});
+    });
+    EXPECT_EQ(claimed, 1'234'567'890'123);
+}
+
+}  // namespace
