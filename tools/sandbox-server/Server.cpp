@@ -593,6 +593,22 @@ std::string Server::control(const std::string& line) {
         });
         return "ok " + cmd + " " + std::to_string(sent);
     }
+    if (cmd == "vip") {
+        // What the server's VIP push tells a player who recharged (the chat gate reads the level).
+        auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
+        if (!n || *n < 0 || *n > 20) return "error: vip <0..20>";
+        host::ByteBuffer push = beginPush(30019);
+        push.WriteInt(static_cast<std::int32_t>(*n));
+        push.WriteInt(0);  // vipExp
+        const Bytes body = push.bytes();
+        int sent = 0;
+        forEachSession([&](GameSession& s) {
+            if (!s.state.loggedIn) return;
+            s.send(body);
+            ++sent;
+        });
+        return "ok vip " + w[1] + " " + std::to_string(sent);
+    }
     if (cmd == "chatresult") {
         auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
         if (!n || !world_.chat().setSendResult(static_cast<std::int16_t>(*n)))
@@ -656,7 +672,7 @@ std::string Server::control(const std::string& line) {
                "<account>, "
                "silent <block>, unsilent <block>, stats, sessions, reddot <7 digits>, level <n>, review "
                "on|off, "
-               "http-status <code>, chat, mail, chatresult <0|33|34|222>, quit";
+               "http-status <code>, chat, mail, chatresult <0|33|34|222>, vip <n>, quit";
     return "error: unknown command " + cmd;
 }
 
