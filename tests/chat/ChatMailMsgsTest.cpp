@@ -3,7 +3,6 @@
 // message cut short changes nothing.
 
 #include "chat/ChatTestSupport.h"
-#include "items/ItemRecordSamples.h"
 
 #include "client/common/EventType.h"
 #include "client/common/sendMsg.h"
@@ -34,16 +33,9 @@ host::ByteBuffer header(int block, int uid, int command, bool byteCommand) {
 // A mail: one attachment bundle of the given gold and items, or none.
 void writeMail(host::ByteBuffer& b, std::int64_t id, std::int8_t state, std::optional<std::int64_t> gold,
                const std::vector<std::int32_t>& items = {}) {
-    b.WriteLong(id);
-    b.WriteByte(1);
-    b.WriteByte(state);
-    b.WriteLong(0);
-    b.WriteLong(4242);
-    b.WriteLong(1'699'990'000);
-    b.WriteUTF("朝廷犒赏");
-    b.WriteUTF("大人辛苦。");
-    b.WriteShort(gold ? 1 : 0);
-    if (gold) itemSamples::writeAward(b, {.gold = *gold, .items = items});
+    std::optional<itemSamples::AwardFields> award;
+    if (gold) award = itemSamples::AwardFields{.gold = *gold, .items = items};
+    chat::writeMail(b, id, state, "朝廷犒赏", award);
 }
 
 class ChatMailMsgsTest : public chat::ChatTest {};

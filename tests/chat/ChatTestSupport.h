@@ -3,6 +3,7 @@
 // network double, capturing log that fails a test on an unexpected error, recorded toasts), a
 // logged-in player on server 7 and helpers that write chat messages and mails as the server does.
 
+#include "items/ItemRecordSamples.h"
 #include "profile/ProfileTestSupport.h"
 
 #include "client/gameData/chat/chatData.h"
@@ -67,6 +68,21 @@ inline std::function<void(host::ByteBuffer&)> page(std::vector<Line> lines) {
     };
 }
 
+// A mail to the player 4242: one attachment bundle, or none.
+inline void writeMail(host::ByteBuffer& b, std::int64_t id, std::int8_t state, const char* title,
+                      const std::optional<itemSamples::AwardFields>& award) {
+    b.WriteLong(id);
+    b.WriteByte(1);
+    b.WriteByte(state);
+    b.WriteLong(0);
+    b.WriteLong(4242);
+    b.WriteLong(1'699'990'000);
+    b.WriteUTF(title);
+    b.WriteUTF("大人辛苦。");
+    b.WriteShort(award ? 1 : 0);
+    if (award) itemSamples::writeAward(b, *award);
+}
+
 // The texts of a list, in order.
 inline std::vector<std::string> texts(const game::ChatList& list) {
     std::vector<std::string> out;
@@ -87,6 +103,15 @@ protected:
         loadTable(
             "t_global",
             R"({"columns": ["n_sid", "value"], "rows": [[133, "2023-11-01 00:00:00,2023-12-01 00:00:00"]]})");
+    }
+
+    // The windows' bundles and the shipped tables.
+    void useWindowBundles() {
+        const std::string root = std::string(GAME_SOURCE_DIR) + "/tests/chat/fixtures/bundles/";
+        engine::bundles->setBundleRoot(root);
+        game::gameDef->setResRootPath(root);
+        EXPECT_TRUE(game::dataConfigMgr::loadAll(std::string(GAME_SOURCE_DIR) + "/data/config"));
+        game::gameDataManager->playerInfo.grade = 1;
     }
 
     void push(const Line& line) {

@@ -18,10 +18,7 @@ using game::UIChat;
 class ChatWindowTest : public chat::ChatTest {
 protected:
     ChatWindowTest() {
-        const std::string root = std::string(GAME_SOURCE_DIR) + "/tests/chat/fixtures/bundles/";
-        engine::bundles->setBundleRoot(root);
-        game::gameDef->setResRootPath(root);
-        EXPECT_TRUE(game::dataConfigMgr::loadAll(std::string(GAME_SOURCE_DIR) + "/data/config"));
+        useWindowBundles();
         loadLanguage(R"([14578, "系统"], [13404, "喇叭：%s"], [13406, "点击输入聊天内容"],
             [13424, "跨服发言每次消耗一个喇叭"], [30174, "前"], [30176, "，禁言结束时间："], [30177, "发言失败，请稍后再试"],
             [30445, "发送内容不能为空"], [30531, "%Y年%m月%d日 %H:%M"], [30596, "系统频道不能发言"],
@@ -37,7 +34,6 @@ protected:
         game::PlayerInfo& p = game::gameDataManager->playerInfo;
         p.name = "新科状元";
         p.vipLv = 5;
-        p.grade = 1;
         p.isAllianceMember = true;
     }
 
