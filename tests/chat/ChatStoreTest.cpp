@@ -5,6 +5,7 @@
 #include "chat/ChatTestSupport.h"
 
 #include "client/common/EventType.h"
+#include "client/common/sendMsg.h"
 #include "client/framework/eventManager.h"
 #include "platform/host/LocalStore.h"
 
@@ -246,9 +247,12 @@ TEST_F(HongBaoStoreTest, ThePeriodTakesItsStartAndNotItsEndAndAPacketHasOneEntry
     notice(2, start + 5);  // the same packet announced again
     EXPECT_EQ(table().hongbaoData.size(), entries) << "one entry a packet";
     const nlohmann::json stored = nlohmann::json::parse(host::localStore->GetString(kKey));
-    std::vector<std::int64_t> ids;
-    for (const auto& e : stored) ids.push_back(e.at("id").get<std::int64_t>());
-    EXPECT_EQ(ids, (std::vector<std::int64_t>{2, 3}));
+    const auto at = [&](std::int64_t ms) { return std::to_string(ms); };
+    EXPECT_EQ(stored, nlohmann::json::parse(R"({"hongbaoData": [
+        {"id": "2", "sendTime": ")" + at(start) +
+                                            R"(", "state": "0", "getNum": "0", "titleId": "30160"},
+        {"id": "3", "sendTime": ")" + at(end - 1) +
+                                            R"(", "state": "0", "getNum": "0", "titleId": "30160"}]})"));
 
     store().updateHongBaoState(2, 1, 88);
     const auto& list = table().hongbaoData;
@@ -263,11 +267,11 @@ TEST_F(HongBaoStoreTest, ThePeriodTakesItsStartAndNotItsEndAndAPacketHasOneEntry
 
 TEST_F(HongBaoStoreTest, NoticesBeforeTheDeviceIsReadKeepTheSavedClaims) {
     const std::int64_t t = localMs(2023, 11, 10, 12, 0, 0);
-    host::localStore->SetString(
-        kKey, nlohmann::json::array(
-                  {{{"id", 7}, {"sendTime", t}, {"state", 1}, {"getNum", 520}, {"titleId", 30160}},
-                   {{"id", 8}, {"sendTime", t + 1}, {"state", 1}, {"getNum", 3}, {"titleId", 0}}})
-                  .dump());
+    const std::string at = std::to_string(t), after = std::to_string(t + 1);
+    host::localStore->SetString(kKey, R"({"hongbaoData": [
+        {"id": "7", "sendTime": ")" + at + R"(", "state": "1", "getNum": "520", "titleId": "30160"},
+        {"id": "8", "sendTime": ")" + after +
+                                          R"(", "state": "1", "getNum": "3", "titleId": "0"}]})");
     // A login's first notice repeats packet 7 and announces packet 9 before the city reads the device.
     notice(7, t);
     notice(9, t + 2);
@@ -279,8 +283,8 @@ TEST_F(HongBaoStoreTest, NoticesBeforeTheDeviceIsReadKeepTheSavedClaims) {
     EXPECT_EQ(table().hongbaoData[1].id, 8);
     EXPECT_EQ(table().hongbaoData[2].state, 0);
     const nlohmann::json stored = nlohmann::json::parse(host::localStore->GetString(kKey));
-    EXPECT_EQ(stored.size(), 3u);
-    EXPECT_EQ(stored[0].at("getNum"), 520);
+    ASSERT_EQ(stored.at("hongbaoData").size(), 3u);
+    EXPECT_EQ(stored["hongbaoData"][0].at("getNum"), "520");
 }
 
 TEST_F(HongBaoStoreTest, BadStoredJsonOrABadPeriodIsLoggedAndHidesTheButton) {
@@ -296,6 +300,68 @@ TEST_F(HongBaoStoreTest, BadStoredJsonOrABadPeriodIsLoggedAndHidesTheButton) {
     allowError("t_global 133");
     EXPECT_FALSE(store().getCanGetHongBao());
     EXPECT_TRUE(logged("t_global 133"));
+}
+
+}  // namespace
+
+namespace {
+
+// The claim reply of block 2900 read byte by byte, and what the red-packet window takes from it.
+TEST_F(HongBaoStoreTest, AClaimReadsTheSharesLeftAndMarksEveryEqualBestClaim) {
+    struct Claim {
+        std::int64_t playerId;
+        std::int32_t value;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Claim> claims;
+        std::int32_t mine, sharesLeft;
+        std::int64_t amountLeft;
+        std::vector<bool> best;
+    };
+    const std::vector<Case> cases = {
+        {"no own record: 0", {{11, 300}, {12, 200}}, 0, 3, 500, {true, false}},
+        {"own share, two equal best", {{11, 300}, {4242, 150}, {12, 300}}, 150, 2, 250, {true, false, true}},
+        {"all shares gone",
+         {{11, 400}, {12, 100}, {13, 100}, {14, 200}, {4242, 200}},
+         200,
+         0,
+         0,
+         {true, false, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::optional<game::p_redEnvelope> got;
+        game::gameTools::sendMsg(game::cs_GET_AWARD(1, 9'007'199'254'741'105), [&](const game::MsgData& d) {
+            if (const auto* r = game::msgAs<game::sc_GET_AWARD>(d)) got = r->redEnvelope;
+        });
+        host::ByteBuffer sent = net->fields(*net->findSent(2900, 1));
+        EXPECT_EQ(sent.ReadLong(), 9'007'199'254'741'105);
+        reply(2900, 1, [&](host::ByteBuffer& b) {
+            b.WriteLong(9'007'199'254'741'105);
+            b.WriteInt(30160);
+            b.WriteLong(1'699'999'000'000);
+            b.WriteInt(5);
+            b.WriteInt(1000);
+            b.WriteShort(static_cast<std::int16_t>(c.claims.size()));
+            for (const Claim& k : c.claims) {
+                b.WriteLong(1);
+                b.WriteLong(1'699'999'100'000);
+                b.WriteInt(k.value);
+                b.WriteLong(k.playerId);
+                b.WriteUTF("某人");
+                b.WriteInt(3);
+                b.WriteInt(0);
+            }
+        });
+        ASSERT_TRUE(got);
+        EXPECT_EQ(got->id, 9'007'199'254'741'105);
+        EXPECT_EQ(game::redEnvelopeRules::myShare(*got, 4242), c.mine);
+        EXPECT_EQ(game::redEnvelopeRules::sharesLeft(*got), c.sharesLeft);
+        EXPECT_EQ(game::redEnvelopeRules::amountLeft(*got), c.amountLeft);
+        for (std::size_t i = 0; i < c.best.size(); ++i)
+            EXPECT_EQ(game::redEnvelopeRules::isBest(*got, i), c.best[i]) << i;
+    }
 }
 
 }  // namespace

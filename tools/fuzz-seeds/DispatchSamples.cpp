@@ -367,6 +367,10 @@ void chatSendFields(host::ByteBuffer& b) {
     b.WriteLong(0);
 }
 
+void redPacketFields(host::ByteBuffer& b) {
+    b.WriteLong(sandbox::chat::kRedPacketId);
+}
+
 void mailLookFields(host::ByteBuffer& b) {
     b.WriteLong(kBig);
     b.WriteByte(1);
@@ -485,6 +489,7 @@ constexpr DispatchSample kSamples[] = {
     {"exile_list", 2300, 1, fromSandbox<2300, 1>},
     {"seven_sign", 2700, 1, fromSandbox<2700, 1>},
     {"seven_sign_round_b", 2700, 11, fromSandbox<2700, 11>},
+    {"red_packet_claim", 2900, 1, fromSandbox<2900, 1, redPacketFields>},
     {"guest_level_up", 3000, 1, fromSandbox<3000, 1, retainerFields<0>>},
     {"guest_promote", 3000, 2, fromSandbox<3000, 2, retainerFields<0>>},
     {"guest_book_level_up", 3000, 3, fromSandbox<3000, 3, bookLevelUpFields>},

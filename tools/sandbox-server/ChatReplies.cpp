@@ -67,6 +67,7 @@ void writeChatLine(host::ByteBuffer& out, const ChatLine& line) {
 
 bool ChatReplies::serves(const Request& r) {
     if (r.block == kChatBlock) return r.command == 1 || r.command == 2 || r.command == 3 || r.command == 6;
+    if (r.block == 2900) return r.command == 1;
     return r.block == 7300 && r.command >= 2 && r.command <= 4;
 }
 
@@ -74,6 +75,7 @@ std::optional<Bytes> ChatReplies::answer(const std::string& accountId, std::int6
                                          const std::string& roleName, Request& r, std::int64_t nowMs,
                                          std::vector<Bytes>& pushes) {
     if (r.block == 7300) return mail(accountId, r);
+    if (r.block == 2900) return redPacket(accountId, roleId, roleName, r, nowMs);
     if (r.command == 1) return send(roleId, roleName, r, nowMs, pushes);
     return page(r);
 }
@@ -102,6 +104,46 @@ std::optional<Bytes> ChatReplies::send(std::int64_t roleId, const std::string& r
     host::ByteBuffer push = beginPush(30001);
     writeChatLine(push, {type, roleName, roleId, "head_1", nowMs, text, 0, activityDbId, 1, 1, 0});
     pushes.push_back(push.bytes());
+    return out.bytes();
+}
+
+std::optional<Bytes> ChatReplies::redPacket(const std::string& accountId, std::int64_t roleId,
+                                            const std::string& roleName, Request& r, std::int64_t nowMs) {
+    const std::int64_t id = r.fields.ReadLong();
+    if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+    const std::int64_t grabbed = grabbedAt_.emplace(accountId, nowMs).first->second;
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    out.WriteLong(id);
+    out.WriteInt(30160);  // title
+    out.WriteLong(nowMs - 600'000);
+    out.WriteInt(5);     // shares
+    out.WriteInt(1000);  // total
+    struct Claim {
+        std::int64_t playerId;
+        const char* name;
+        std::int32_t value, vip, title;
+        std::int64_t time;
+    };
+    const Claim claims[] = {{kBig + 11, "王将军", 300, 6, 0, nowMs - 500'000},
+                            {kBig + 20, "赵侍郎", 300, 2, 0, nowMs - 400'000}};
+    out.WriteShort(3);
+    std::int64_t claimId = 9'007'199'254'760'001;
+    for (const Claim& c : claims) {
+        out.WriteLong(claimId++);
+        out.WriteLong(c.time);
+        out.WriteInt(c.value);
+        out.WriteLong(c.playerId);
+        out.WriteUTF(c.name);
+        out.WriteInt(c.vip);
+        out.WriteInt(c.title);
+    }
+    out.WriteLong(claimId);
+    out.WriteLong(grabbed);
+    out.WriteInt(150);
+    out.WriteLong(roleId);
+    out.WriteUTF(roleName);
+    out.WriteInt(0);
+    out.WriteInt(0);
     return out.bytes();
 }
 

@@ -1,5 +1,6 @@
 // The red-packet half of the chat store: the entries announced on chat, their claim states and
-// their copy on the device under "hongBaoData" + server id + "playerId" + player id, as JSON.
+// their copy on the device under "hongBaoData" + server id + "playerId" + player id, as JSON:
+// {"hongbaoData": [{"id": "<decimal>", "sendTime": ..., "state": ..., "getNum": ..., "titleId": ...}]}.
 
 #include "client/common/gameTools.h"
 #include "client/gameData/chat/chatData.h"
@@ -11,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
 
 namespace game {
 
@@ -41,14 +43,20 @@ std::vector<HongBaoEntry> readStored() {
     const std::string text = host::localStore->GetString(storeKey());
     if (text.empty()) return out;
     const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_array()) {
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("hongbaoData") ||
+        !doc["hongbaoData"].is_array()) {
         gameTools::logError("local store \"" + storeKey() + "\" is not a red-packet list; read as empty");
         return out;
     }
-    for (const nlohmann::json& row : doc) {
+    for (const nlohmann::json& row : doc["hongbaoData"]) {
+        // Each member is the decimal text of its number.
         auto number = [&](const char* key) -> std::optional<std::int64_t> {
-            if (!row.is_object() || !row.contains(key) || !row[key].is_number_integer()) return std::nullopt;
-            return row[key].get<std::int64_t>();
+            if (!row.is_object() || !row.contains(key) || !row[key].is_string()) return std::nullopt;
+            const std::string& t = row[key].get_ref<const std::string&>();
+            std::int64_t v = 0;
+            const auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+            if (ec != std::errc() || ptr != t.data() + t.size()) return std::nullopt;
+            return v;
         };
         const auto id = number("id"), sendTime = number("sendTime"), state = number("state"),
                    getNum = number("getNum"), titleId = number("titleId");
@@ -88,13 +96,13 @@ void ChatData::saveHongBaoData() {
     for (const HongBaoEntry& e : chatMsgData.hongbaoData) {
         // Without a readable period nothing is judged outside it: the stored claims stay.
         if (period && !inPeriod(e, *period)) continue;
-        rows.push_back({{"id", e.id},
-                        {"sendTime", e.sendTime},
-                        {"state", e.state},
-                        {"getNum", e.getNum},
-                        {"titleId", e.titleId}});
+        rows.push_back({{"id", std::to_string(e.id)},
+                        {"sendTime", std::to_string(e.sendTime)},
+                        {"state", std::to_string(e.state)},
+                        {"getNum", std::to_string(e.getNum)},
+                        {"titleId", std::to_string(e.titleId)}});
     }
-    host::localStore->SetString(storeKey(), rows.dump());
+    host::localStore->SetString(storeKey(), nlohmann::json{{"hongbaoData", std::move(rows)}}.dump());
 }
 
 void ChatData::updateHongBaoState(std::int64_t id, int state, std::int64_t getNum) {

@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace game {
 
 p_chatMessage p_chatMessage_read(host::ByteBuffer& b) {
@@ -71,6 +73,91 @@ BuiltRequest cs_chatSend(int commandType, int chatType, std::string_view text, s
     return BuiltRequest{&module, uniqueId};
 }
 
+p_redEnvelope_record p_redEnvelope_record_read(host::ByteBuffer& b) {
+    p_redEnvelope_record r;
+    r.id = b.ReadLong();
+    r.time = b.ReadLong();
+    r.value = b.ReadInt();
+    r.playerId = b.ReadLong();
+    r.playerName = b.ReadUTF();
+    r.vip = b.ReadInt();
+    r.newFashionSid = b.ReadInt();
+    return r;
+}
+
+p_redEnvelope p_redEnvelope_read(host::ByteBuffer& b) {
+    p_redEnvelope r;
+    r.id = b.ReadLong();
+    r.title = b.ReadInt();
+    r.time = b.ReadLong();
+    r.totalCount = b.ReadInt();
+    r.totalValue = b.ReadInt();
+    r.recordList = recordRead::list<p_redEnvelope_record>(b, p_redEnvelope_record_read);
+    return r;
+}
+
+bool p_redEnvelope_record::visitFields(FieldVisitor& v) const {
+    v("id", id);
+    v("time", time);
+    v("value", value);
+    v("playerId", playerId);
+    v("playerName", playerName);
+    v("vip", vip);
+    v("newFashionSid", newFashionSid);
+    return true;
+}
+
+bool p_redEnvelope::visitFields(FieldVisitor& v) const {
+    v("id", id);
+    v("title", title);
+    v("time", time);
+    v("totalCount", totalCount);
+    v("totalValue", totalValue);
+    v("recordList", recordList);
+    return true;
+}
+
+bool sc_GET_AWARD::visitFields(FieldVisitor& v) const {
+    v("result", result);
+    if (result == 0) v("redEnvelope", redEnvelope);
+    return true;
+}
+
+BuiltRequest cs_GET_AWARD(int commandType, std::int64_t id) {
+    RequestModule& module = chatRequests->message_cs_GET_AWARD;
+    int uniqueId = 0;
+    beginRequest(module, commandType, uniqueId).WriteLong(id);
+    return BuiltRequest{&module, uniqueId};
+}
+
+namespace redEnvelopeRules {
+
+std::int32_t myShare(const p_redEnvelope& packet, std::int64_t playerId) {
+    for (const p_redEnvelope_record& r : packet.recordList)
+        if (r.playerId == playerId) return r.value;
+    return 0;
+}
+
+std::int32_t sharesLeft(const p_redEnvelope& packet) {
+    const auto claimed = static_cast<std::int64_t>(packet.recordList.size());
+    return static_cast<std::int32_t>(std::max<std::int64_t>(0, packet.totalCount - claimed));
+}
+
+std::int64_t amountLeft(const p_redEnvelope& packet) {
+    std::int64_t claimed = 0;
+    for (const p_redEnvelope_record& r : packet.recordList) claimed += r.value;
+    return std::max<std::int64_t>(0, std::int64_t{packet.totalValue} - claimed);
+}
+
+bool isBest(const p_redEnvelope& packet, std::size_t claim) {
+    if (claim >= packet.recordList.size()) return false;
+    std::int32_t best = packet.recordList.front().value;
+    for (const p_redEnvelope_record& r : packet.recordList) best = std::max(best, r.value);
+    return packet.recordList[claim].value == best;
+}
+
+}  // namespace redEnvelopeRules
+
 void message_sc_broadcast_chat_callBack(const sc_broadcast_chat& push) {
     gameTools::printMsg(gameTools::pushMsgLabel(30001), push);
     if (!gameDataManager->isLoggedIn) return;
@@ -85,6 +172,11 @@ void message_sc_broadcast_chat_callBack(const sc_broadcast_chat& push) {
 }
 
 namespace {
+std::unique_ptr<MsgData> decodeGetAward(host::ByteBuffer& b) {
+    return recordRead::reply<sc_GET_AWARD>(
+        b, [](sc_GET_AWARD& r, host::ByteBuffer& in) { r.redEnvelope = p_redEnvelope_read(in); });
+}
+
 std::unique_ptr<MsgData> decodeBroadcastChat(host::ByteBuffer& b) {
     auto r = std::make_unique<sc_broadcast_chat>();
     r->chatList = p_chatMessage_read(b);
@@ -104,6 +196,7 @@ GAME_REGISTER_MESSAGE(7203, "message_sc_GET_ALLIANCE_OFFLINE_MESSAGE", decodeOff
                       ProtocolManager::broadcast)
 GAME_REGISTER_MESSAGE(7206, "message_sc_GET_SEND_INTERSERVICE_SERVER_OFFLINE_MESSAGE", decodeOfflineMessage,
                       ProtocolManager::broadcast)
+GAME_REGISTER_MESSAGE(2901, "message_sc_GET_AWARD", decodeGetAward, ProtocolManager::broadcast)
 GAME_REGISTER_MESSAGE(30001, "message_sc_broadcast_chat", decodeBroadcastChat, [](int, const MsgData& d) {
     if (const auto* push = msgAs<sc_broadcast_chat>(d)) message_sc_broadcast_chat_callBack(*push);
 })
