@@ -7,6 +7,7 @@
 #include "client/common/gameTools.h"
 #include "client/common/shieldWord.h"
 #include "client/gameData/itemData.h"
+#include "client/message/profile/profileMsgs.h"
 #include "client/ui/chat/UIChat.h"
 #include "platform/host/UIList.h"
 
@@ -115,6 +116,27 @@ TEST_F(ChatWindowTest, APulledPageKeepsTheReadingRowAndBlockedSendersVanish) {
     ASSERT_TRUE(test::probeTap(*w, "btnName", last));
     auto asked = net->fields(*net->findSent(7600, 1));
     EXPECT_EQ(asked.ReadLong(), 9'007'199'254'740'999);
+    reply(7600, 1, [](host::ByteBuffer& b) {
+        b.WriteLong(9'007'199'254'740'999);
+        b.WriteUTF("赵侍郎");
+        b.WriteUTF("head_3");
+        for (int v : {5, 40, 1234, 6}) b.WriteInt(v);  // grade, level, achievements, VIP
+        for (std::int64_t v : {9'000'000'000LL, 1LL, 2LL, 3LL, 4LL}) b.WriteLong(v);
+        b.WriteInt(77);  // intimacy
+        b.WriteInt(0);   // no stage reached
+        b.WriteInt(0);   // no outfit
+        b.WriteUTF("");
+        b.WriteLong(0);
+        b.WriteUTF("");
+    });
+    ASSERT_FALSE(opened->empty());
+    ASSERT_EQ(opened->back().key, "UIHuoDongPlayerInfo");
+    const auto* card = std::any_cast<game::sc_Activity_ServerServerPlayerGet>(&opened->back().args.at(0));
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->id, 9'007'199'254'740'999);
+    EXPECT_EQ(card->power, 9'000'000'000);
+    EXPECT_EQ(card->areaid, 7);
+    EXPECT_EQ(std::any_cast<bool>(opened->back().args.at(1)), true) << "block and report offered";
 }
 
 TEST_F(ChatWindowTest, SendingChecksInOrderAndHandlesEveryReplyCode) {

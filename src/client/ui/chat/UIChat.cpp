@@ -13,6 +13,7 @@
 #include "client/gameData/mainCity/mainCityData.h"
 #include "client/gameData/player/shieldPlayerData.h"
 #include "client/message/chat/chatMsgs.h"
+#include "client/message/login/loginMsgs.h"
 #include "client/message/mainCity/mainCityMsgs.h"
 #include "client/message/player/playerMsgs.h"
 #include "client/message/preload/preloadMsgs.h"
@@ -21,6 +22,7 @@
 #include "platform/host/UIList.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace game {
 
@@ -78,6 +80,33 @@ bool passesGate() {
 std::int64_t hornCount() {
     const ItemRecord* horn = itemData->get(kHornItem);
     return horn ? horn->count : 0;
+}
+
+// The player card shows a player of this server in the shape of the cross-server card, which
+// names the server by its number.
+sc_Activity_ServerServerPlayerGet ownServerCard(const p_playerSimpleInfo& p) {
+    sc_Activity_ServerServerPlayerGet card;
+    card.id = p.id;
+    if (const auto& server = loginGlobals->selectedServer) {
+        card.serverid = static_cast<std::int32_t>(std::strtol(server->id.c_str(), nullptr, 10));
+        card.areaid = static_cast<std::int32_t>(std::strtol(server->sort.c_str(), nullptr, 10));
+    }
+    card.name = p.name;
+    card.head = p.head;
+    card.power = p.shili;
+    card.fight = p.wuli;
+    card.intelligence = p.zhili;
+    card.politics = p.zhengzhi;
+    card.charm = p.meili;
+    card.intimacy = p.qinmidu;
+    card.exp = p.exp;
+    card.level = p.level;
+    card.viplevel = p.vipLv;
+    card.alcname = p.allianceName;
+    card.guanqia = p.guanqia;
+    card.newfashionsid = p.newFashionSid;
+    card.allpalacesid = p.allPalaceSid;
+    return card;
 }
 
 }  // namespace
@@ -351,7 +380,7 @@ void UIChat::onNameTap(std::size_t position) {
     const bool offerBlock = chatType == EChatMsgType::BenFu;
     gameTools::sendMsg(cs_playerGET_PLAYER_INFO(1, m.sendPlayerId), [offerBlock](const MsgData& data) {
         if (const auto* reply = msgAs<sc_playerGET_PLAYER_INFO>(data))
-            uiMgr->openUI("UIChatPlayerInfo", true, makeArgs(reply->player, offerBlock));
+            uiMgr->openUI("UIHuoDongPlayerInfo", true, makeArgs(ownServerCard(reply->player), offerBlock));
     });
 }
 
