@@ -8,6 +8,7 @@
 #include "client/common/sendMsg.h"
 #include "client/framework/eventManager.h"
 #include "client/message/preload/preloadMsgs.h"
+#include "client/message/rank/rankMsgs.h"
 
 namespace {
 
@@ -203,6 +204,79 @@ TEST_F(ChatMailMsgsTest, APushedMailIsAppendedAndRaisesRedMail) {
         itemSamples::writeAward(b, {.gold = 1'234'567'890'123});
     });
     EXPECT_EQ(claimed, 1'234'567'890'123);
+}
+
+}  // namespace
+
+namespace {
+
+// Block 1400: the rank type is a Short after the command type; rows read whole.
+TEST_F(ChatMailMsgsTest, RankingRequestsAndRepliesReadWhole) {
+    net->clearSent();
+    game::cs_Rank_GetRank(1, 2).send();
+    host::ByteBuffer want = header(1400, net->lastUniqueId(), 1, false);
+    want.WriteShort(2);
+    EXPECT_EQ(net->sent().at(0), bytesOf(want));
+
+    std::optional<game::sc_Rank_GetRank> rank;
+    game::gameTools::sendMsg(game::cs_Rank_GetRank(1, 0), [&](const game::MsgData& d) {
+        if (const auto* r = game::msgAs<game::sc_Rank_GetRank>(d)) rank = *r;
+    });
+    reply(1400, 1, [](host::ByteBuffer& b) {
+        b.WriteInt(-1);
+        b.WriteShort(1);
+        b.WriteLong(9'007'199'254'740'993);
+        b.WriteUTF("李尚书");
+        b.WriteInt(9);
+        b.WriteLong(123'456'789'012);
+        b.WriteShort(0);
+    });
+    ASSERT_TRUE(rank);
+    EXPECT_EQ(rank->rankcount, -1);
+    ASSERT_EQ(rank->ranklist.size(), 1u);
+    EXPECT_EQ(rank->ranklist[0].id, 9'007'199'254'740'993);
+    EXPECT_EQ(rank->ranklist[0].value, 123'456'789'012);
+
+    std::optional<game::sc_Rank_GetCrossRankAlliance> alliances;
+    game::gameTools::sendMsg(game::cs_Rank_GetCrossRankAlliance(4), [&](const game::MsgData& d) {
+        if (const auto* r = game::msgAs<game::sc_Rank_GetCrossRankAlliance>(d)) alliances = *r;
+    });
+    reply(1400, 4, [](host::ByteBuffer& b) {
+        b.WriteInt(0);
+        b.WriteInt(7);
+        b.WriteUTF("");
+        b.WriteShort(1);
+        b.WriteUTF("天下第一盟");
+        b.WriteInt(5);
+        b.WriteUTF("孙盟主");
+        b.WriteInt(3);
+        b.WriteInt(28);
+        b.WriteInt(30);
+        b.WriteLong(9'876'543'210);
+        b.WriteShort(1);
+    });
+    ASSERT_TRUE(alliances);
+    ASSERT_EQ(alliances->ranklist.size(), 1u);
+    EXPECT_EQ(alliances->ranklist[0].leadername, "孙盟主");
+    EXPECT_EQ(alliances->ranklist[0].value, 9'876'543'210);
+    EXPECT_EQ(alliances->worship, 1);
+
+    std::optional<game::sc_Rank_Worship> worship;
+    game::gameTools::sendMsg(game::cs_Rank_Worship(2, 7), [&](const game::MsgData& d) {
+        if (const auto* r = game::msgAs<game::sc_Rank_Worship>(d)) worship = *r;
+    });
+    EXPECT_EQ(net->fields(*net->findSent(1400, 2)).ReadShort(), 7);
+    reply(1400, 2, [](host::ByteBuffer& b) {
+        b.WriteUTF("李尚书");
+        b.WriteUTF("head_2");
+        b.WriteInt(9);
+        b.WriteLong(-1);
+        b.WriteInt(5000);
+        b.WriteInt(0);
+    });
+    ASSERT_TRUE(worship);
+    EXPECT_EQ(worship->clothe, -1);
+    EXPECT_EQ(worship->gold, 5000);
 }
 
 }  // namespace

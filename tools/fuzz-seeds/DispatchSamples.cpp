@@ -367,6 +367,10 @@ void chatSendFields(host::ByteBuffer& b) {
     b.WriteLong(0);
 }
 
+void rankTypeFields(host::ByteBuffer& b) {
+    b.WriteShort(0);
+}
+
 void redPacketFields(host::ByteBuffer& b) {
     b.WriteLong(sandbox::chat::kRedPacketId);
 }
@@ -472,6 +476,10 @@ constexpr DispatchSample kSamples[] = {
     {"reconnect", 1005, 0, playerReply},
     {"marriage_list", 1100, 1, fromSandbox<1100, 1>},
     {"prison_list", 1300, 1, fromSandbox<1300, 1>},
+    {"rank_list", 1400, 1, fromSandbox<1400, 1, rankTypeFields>},
+    {"rank_worship", 1400, 2, fromSandbox<1400, 2, rankTypeFields>},
+    {"cross_rank_players", 1400, 3, fromSandbox<1400, 3>},
+    {"cross_rank_alliances", 1400, 4, fromSandbox<1400, 4>},
     {"cross_rank_open", 1400, 5, fromSandbox<1400, 5>},
     {"main_task", 1700, 1, writeMainTask},
     {"main_task_award", 1700, 2, fromSandbox<1700, 2>},

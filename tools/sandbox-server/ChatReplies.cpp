@@ -12,6 +12,7 @@ namespace {
 using namespace chat;
 
 constexpr std::int64_t kBig = 9'007'199'254'740'993;
+constexpr std::int16_t kAlreadyWorshipped = 9989;        // the sandbox's own refusal of a second worship
 constexpr std::int64_t kHistoryEnd = 1'798'000'000'000;  // the preload page's first message
 
 bool complete(const host::ByteBuffer& b) {
@@ -68,6 +69,7 @@ void writeChatLine(host::ByteBuffer& out, const ChatLine& line) {
 bool ChatReplies::serves(const Request& r) {
     if (r.block == kChatBlock) return r.command == 1 || r.command == 2 || r.command == 3 || r.command == 6;
     if (r.block == 2900) return r.command == 1;
+    if (r.block == 1400) return r.command >= 1 && r.command <= 4;
     return r.block == 7300 && r.command >= 2 && r.command <= 4;
 }
 
@@ -76,6 +78,7 @@ std::optional<Bytes> ChatReplies::answer(const std::string& accountId, std::int6
                                          std::vector<Bytes>& pushes) {
     if (r.block == 7300) return mail(accountId, r);
     if (r.block == 2900) return redPacket(accountId, roleId, roleName, r, nowMs);
+    if (r.block == 1400) return rank(accountId, r);
     if (r.command == 1) return send(roleId, roleName, r, nowMs, pushes);
     return page(r);
 }
@@ -144,6 +147,72 @@ std::optional<Bytes> ChatReplies::redPacket(const std::string& accountId, std::i
     out.WriteUTF(roleName);
     out.WriteInt(0);
     out.WriteInt(0);
+    return out.bytes();
+}
+
+std::optional<Bytes> ChatReplies::rank(const std::string& accountId, Request& r) {
+    const bool typed = r.command <= 2;
+    const std::int16_t kind =
+        typed ? r.fields.ReadShort() : static_cast<std::int16_t>(r.command == 3 ? 6 : 7);
+    if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+    std::set<int>& done = worshipped_[accountId];
+    if (r.command == 2) {
+        if (!done.insert(kind).second) return beginReply(r, kAlreadyWorshipped).bytes();
+        host::ByteBuffer out = beginReply(r, result::kOk);
+        out.WriteUTF("李尚书");
+        out.WriteUTF("head_2");
+        out.WriteInt(9);
+        out.WriteLong(-1);  // no outfit
+        out.WriteInt(kind >= 6 ? 5000 : 16000);
+        out.WriteInt(0);
+        return out.bytes();
+    }
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    const std::int16_t worship = done.count(kind) ? 1 : 0;
+    if (r.command == 1) {
+        const std::int64_t values[3][3] = {
+            {123'456'789, 98'765'432, 5'000'000}, {10'203, 10'105, 10'101}, {9'999, 8'888, 777}};
+        const char* names[] = {"李尚书", "王将军", "钱御史"};
+        out.WriteInt(-1);  // the new role is not ranked
+        out.WriteShort(3);
+        for (int i = 0; i < 3; ++i) {
+            out.WriteLong(kBig + 10 + i);
+            out.WriteUTF(names[i]);
+            out.WriteInt(9 - i);
+            out.WriteLong(values[std::clamp<int>(kind, 0, 2)][i]);
+        }
+        out.WriteShort(worship);
+    } else if (r.command == 3) {
+        out.WriteInt(0);
+        out.WriteInt(1);
+        out.WriteShort(2);
+        out.WriteLong(kBig + 40);
+        out.WriteUTF("吴大人");
+        out.WriteInt(9);
+        out.WriteInt(12);
+        out.WriteInt(3);
+        out.WriteLong(123'456'789);
+        out.WriteLong(kBig + 41);
+        out.WriteUTF("郑大人");
+        out.WriteInt(8);
+        out.WriteInt(27);
+        out.WriteInt(8);
+        out.WriteLong(98'765'432);
+        out.WriteShort(worship);
+    } else {
+        out.WriteInt(0);
+        out.WriteInt(1);
+        out.WriteUTF("");
+        out.WriteShort(1);
+        out.WriteUTF("天下第一盟");
+        out.WriteInt(5);
+        out.WriteUTF("孙盟主");
+        out.WriteInt(3);
+        out.WriteInt(28);
+        out.WriteInt(30);
+        out.WriteLong(9'876'543'210);
+        out.WriteShort(worship);
+    }
     return out.bytes();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The sandbox's chat (block 7200: send 1, history pages 2 own server, 3 alliance, 6 cross-server)
 // mail (block 7300: read or claim 2, delete the read ones 3, claim all 4) and the red-packet claim
-// (block 2900, 1: two claims of 300 made by others, then the asker's 150, kept per account). A send is
+// (block 2900, 1: two claims of 300 made by others, then the asker's 150, kept per account), and
+// the rankings (block 1400: rows 1, worship 2 once a kind, cross-server players 3, alliances 4). A send is
 // answered with the scripted result (0 unless the control command `chatresult` set another); an accepted line
 // comes back to its sender as push 30001. Pages hand out a fixed history, the newest three messages older
 // than the asked time, oldest first, so paging ends with an empty page. The control command `chat` builds one
@@ -61,6 +62,7 @@ private:
                               std::int64_t nowMs, std::vector<Bytes>& pushes);
     std::optional<Bytes> page(Request& r);
     std::optional<Bytes> mail(const std::string& accountId, Request& r);
+    std::optional<Bytes> rank(const std::string& accountId, Request& r);
     std::optional<Bytes> redPacket(const std::string& accountId, std::int64_t roleId,
                                    const std::string& roleName, Request& r, std::int64_t nowMs);
 
@@ -68,6 +70,7 @@ private:
     std::int64_t nextMailId_ = 9'007'199'254'750'001;
     std::map<std::string, std::set<std::int64_t>> claimed_;  // mails claimed or read, by account
     std::map<std::string, std::int64_t> grabbedAt_;          // the red-packet claim time, by account
+    std::map<std::string, std::set<int>> worshipped_;        // rank kinds worshipped, by account
 };
 
 }  // namespace sandbox
