@@ -159,6 +159,8 @@ void UIChat::start(const OpenArgs& args) {
     if (!eventsRegistered_) {
         eventsRegistered_ = true;
         registerEvent(EventType::Broad_Chat, &UIChat::onChatEvent);
+        // A player card closed: the block list may have changed.
+        registerEvent(EventType::ChatRefresh, &UIChat::onCardClosed);
     }
     setShown(*this, kBlack, false);
     setShown(*this, "nodeWindow/imgLoading", false);
@@ -476,6 +478,10 @@ void UIChat::onChatEvent(const EventParams& /*params*/) {
     }
     if (chatType == EChatMsgType::SystemMsg) return bindSysMsgList();
     bindChatList();
+}
+
+void UIChat::onCardClosed(const EventParams& /*params*/) {
+    if (started_ && chatType != EChatMsgType::SystemMsg) bindChatList();
 }
 
 void UIChat::bindBlackList() {

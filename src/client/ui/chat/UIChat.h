@@ -49,6 +49,7 @@ private:
     void onTextTap(std::size_t position);
     void onSendReply(const MsgData& data);
     void onChatEvent(const EventParams& params);
+    void onCardClosed(const EventParams& params);
     void refreshTabs();
     void refreshHorn();
     void bindBlackList();
