@@ -66,14 +66,14 @@ std::vector<ShieldPlayer> decodeShieldList(std::string_view text) {
     while (start < text.size()) {
         std::size_t end = text.find(';', start);
         if (end == std::string_view::npos) end = text.size();
-        const std::string_view piece = text.substr(start, end - start);
+        const std::string_view entry = text.substr(start, end - start);
         start = end + 1;
-        const std::size_t comma = piece.find(',');
+        const std::size_t comma = entry.find(',');
         if (comma == std::string_view::npos) continue;
-        std::string_view name = piece.substr(comma + 1);
+        std::string_view name = entry.substr(comma + 1);
         // The older form took the second comma-separated part as the name.
         if (!escaped) name = name.substr(0, name.find(','));
-        out.push_back({std::string(piece.substr(0, comma)), escaped ? unescape(name) : std::string(name)});
+        out.push_back({std::string(entry.substr(0, comma)), escaped ? unescape(name) : std::string(name)});
     }
     return out;
 }
