@@ -151,7 +151,8 @@ TEST(EndToEndPreloadTest, TheMainCityIsEnteredWithEveryPreloadListInTheStore) {
                         {"dwZhengDuoData", none},
                         {"benfuHistoryTime", 1'798'000'000'000},
                         {"hongbaoData", none},
-                        {"kufuisopen", false}}));
+                        {"kufuisopen", false},
+                        {"zoumadengChatData", none}}));
 
     // A fresh device has stored no goods: both kinds are new.
     EXPECT_EQ(state.at("isShopDanPinRedDotTips"), true);

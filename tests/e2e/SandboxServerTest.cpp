@@ -558,19 +558,16 @@ TEST_F(SandboxServerTest, EveryOtherRequestGetsAClearRefusalUnderItsOwnIds) {
     host::ByteBuffer cutText;
     cutText.WriteShort(10);  // a text of 10 bytes announced, 1 sent
     cutText.WriteByte('a');
-    host::ByteBuffer chat;
-    chat.WriteShort(1);
-    chat.WriteUTF("hello");
-    chat.WriteLong(5);
-    chat.WriteLong(0);
+    host::ByteBuffer campWarPage;
+    campWarPage.WriteLong(5);
     Bytes mismatched = requestBody(5000, 44, 0);
     mismatched[3] = 0x01;  // second block id 5001
 
     const std::vector<Case> cases = {
         {"unknown block", requestBody(4242, 40, 3), replyHead(4242, 40, 3, 9999)},
         {"unknown command of a login block", requestBody(1000, 41, 1), replyHead(1000, 41, 1, 9999)},
-        {"chat send: one-byte command type, 16-bit in the reply", requestBody(7200, 42, 1, chat),
-         replyHead(7200, 42, 1, 9999)},
+        {"camp war chat page: one-byte command type, 16-bit in the reply",
+         requestBody(7200, 42, 7, campWarPage), replyHead(7200, 42, 7, 9999)},
         {"preload with bytes left over", requestBody(5000, 43, 0, extra), replyHead(5000, 43, 0, 9998)},
         {"block ids that differ", mismatched, replyHead(5000, 44, 0, 9998)},
         {"login with a cut text", requestBody(1001, 45, 0, cutText), replyHead(1001, 45, 0, 9998)},

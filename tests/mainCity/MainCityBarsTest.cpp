@@ -4,6 +4,7 @@
 #include "mainCity/MainCityTestSupport.h"
 
 #include "client/common/EventType.h"
+#include "client/gameData/chat/chatData.h"
 #include "client/framework/eventManager.h"
 #include "client/message/mainCity/mainCityMsgs.h"
 
@@ -51,10 +52,16 @@ protected:
 // ---- marquee -----------------------------------------------------------------------------------
 
 TEST_F(MainCityBarsTest, TheMarqueeWaitsFiveSecondsThenScrollsEachNoticeInTurnAtFiftyUnitsASecond) {
-    auto& list = game::mainCityData->zouMaDengChatMsgData;
+    auto& list = game::chatData->getZouMaDengChatMsgData();
+    auto notice = [](const char* text) {
+        game::p_chatMessage m;
+        m.type = 3;
+        m.text = text;
+        return m;
+    };
     // 280 units wide at the strip's font size 28: ten characters.
-    list = {
-        {"一二三四五六七八九十"}, {"<color=#FF0000>第二条公告第二条公告</color>"}, {"第三条公告第三条公告"}};
+    list = {notice("一二三四五六七八九十"), notice("<color=#FF0000>第二条公告第二条公告</color>"),
+            notice("第三条公告第三条公告")};
     auto bar = openBar<UIMainCityBottom>("UIMainCityBottom", false);
     ASSERT_TRUE(bar);
     run(4.9);
@@ -78,7 +85,7 @@ TEST_F(MainCityBarsTest, TheMarqueeWaitsFiveSecondsThenScrollsEachNoticeInTurnAt
     EXPECT_FALSE(shown(*bar, "nodeZouMaDeng")) << "the strip hides after the last";
     EXPECT_FALSE(bar->marqueeScrolling());
 
-    list.push_back({"新公告"});
+    list.push_back(notice("新公告"));
     run(0.2);
     EXPECT_TRUE(shown(*bar, "nodeZouMaDeng")) << "a later notice starts once the strip is idle";
     EXPECT_EQ(text(*bar, "nodeZouMaDeng/txtZouMaDeng"), "新公告");

@@ -531,6 +531,43 @@ void oldMessageTimeFields(host::ByteBuffer& b) {
     b.WriteLong(0);
 }
 
+// Before this time every scripted history message was sent.
+void recentTimeFields(host::ByteBuffer& b) {
+    b.WriteLong(1'900'000'000'000);
+}
+
+void chatSendFields(host::ByteBuffer& b) {
+    b.WriteShort(1);
+    b.WriteUTF("诸位大人好");
+    b.WriteLong(kBig);
+    b.WriteLong(0);
+}
+
+void rankTypeFields(host::ByteBuffer& b) {
+    b.WriteShort(0);
+}
+
+void redPacketFields(host::ByteBuffer& b) {
+    b.WriteLong(sandbox::chat::kRedPacketId);
+}
+
+void mailLookFields(host::ByteBuffer& b) {
+    b.WriteLong(kBig);
+    b.WriteByte(1);
+}
+
+void writeChatPush(host::ByteBuffer& out) {
+    sandbox::writeChatLine(out, {105, "王将军", kBig, "head_5", 1'700'000'000'000, "红包来了", 12,
+                                 sandbox::chat::kRedPacketId, 3, 8, 30160});
+}
+
+void writeMailPush(host::ByteBuffer& out) {
+    sandbox::ChatReplies replies;
+    const sandbox::Bytes push = replies.mailPush(kBig, 1'700'000'000'000);
+    constexpr std::size_t kPushHeader = 4;  // id, command type
+    for (std::size_t i = kPushHeader; i < push.size(); ++i) out.WriteByte(static_cast<std::int8_t>(push[i]));
+}
+
 void reportFields(host::ByteBuffer& b) {
     b.WriteLong(kBig);
     b.WriteUTF("李四");
@@ -745,6 +782,10 @@ constexpr DispatchSample kSamples[] = {
     {"prison_list", 1300, 1, fromSandbox<1300, 1>},
     {"prison_punish", 1300, 2, fromSandbox<1300, 2, punishFields>},
     {"prison_one_key", 1300, 3, fromSandbox<1300, 3>},
+    {"rank_list", 1400, 1, fromSandbox<1400, 1, rankTypeFields>},
+    {"rank_worship", 1400, 2, fromSandbox<1400, 2, rankTypeFields>},
+    {"cross_rank_players", 1400, 3, fromSandbox<1400, 3>},
+    {"cross_rank_alliances", 1400, 4, fromSandbox<1400, 4>},
     {"cross_rank_open", 1400, 5, fromSandbox<1400, 5>},
     {"main_task", 1700, 1, writeMainTask},
     {"main_task_award", 1700, 2, fromSandbox<1700, 2>},
@@ -792,6 +833,7 @@ constexpr DispatchSample kSamples[] = {
     {"cross_arena_clear_cd", 2600, 11, fromSandbox<2600, 11, arenaDbId<true>>},
     {"seven_sign", 2700, 1, fromSandbox<2700, 1>},
     {"seven_sign_round_b", 2700, 11, fromSandbox<2700, 11>},
+    {"red_packet_claim", 2900, 1, fromSandbox<2900, 1, redPacketFields>},
     {"guest_level_up", 3000, 1, fromSandbox<3000, 1, retainerFields<0>>},
     {"guest_promote", 3000, 2, fromSandbox<3000, 2, retainerFields<0>>},
     {"guest_book_level_up", 3000, 3, fromSandbox<3000, 3, bookLevelUpFields>},
@@ -848,9 +890,15 @@ constexpr DispatchSample kSamples[] = {
     {"visit_relief", 7100, 3, writeReliefState},
     {"visit_auto_relief", 7100, 4, fromSandbox<7100, 4, autoReliefFields>},
     {"chat_send_muted", 7200, 1, writeChatMuted, 34},
+    {"chat_send", 7200, 1, fromSandbox<7200, 1, chatSendFields>},
     {"offline_chat", 7200, 2, fromSandbox<7200, 2, oldMessageTimeFields>},
+    {"alliance_chat_page", 7200, 3, fromSandbox<7200, 3, recentTimeFields>},
+    {"cross_server_chat_page", 7200, 6, fromSandbox<7200, 6, recentTimeFields>},
     {"report", 7200, 4, fromSandbox<7200, 4, reportFields>},
     {"mail_list", 7300, 1, fromSandbox<7300, 1>},
+    {"mail_look", 7300, 2, fromSandbox<7300, 2, mailLookFields>},
+    {"mail_delete_read", 7300, 3, fromSandbox<7300, 3>},
+    {"mail_claim_all", 7300, 4, fromSandbox<7300, 4>},
     {"palace_info", 7400, 1, fromSandbox<7400, 1, claimFields<5635>>},
     {"palace_declaration", 7400, 2, fromSandbox<7400, 2, declarationFields>},
     {"palace_worship", 7400, 3, fromSandbox<7400, 3, worshipFields>},
@@ -903,9 +951,11 @@ constexpr DispatchSample kSamples[] = {
     {"zy_shop_buy", 8200, 2, fromSandbox<8200, 2, buyTextFields>},
     {"zy_shop_active", 8300, 1, fromSandbox<8300, 1>},
     {"zy_shop_active_buy", 8300, 2, fromSandbox<8300, 2, buyTextFields>},
+    {"push_chat", 30001, 0, writeChatPush},
     {"push_login_collision", 30002, 0, nothing},
     {"push_money", 30003, 0, writeReasonAndLong},
     {"push_gold", 30004, 0, writeGoldPush},
+    {"push_mail", 30005, 0, writeMailPush},
     {"push_item_box", 30006, 0, writeItemBox},
     {"push_guest_attr", 30007, 0, writeGuestAttr},
     {"push_food", 30008, 0, writeReasonAndLong},

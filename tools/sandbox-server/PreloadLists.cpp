@@ -162,22 +162,6 @@ void careerRoundB(host::ByteBuffer& out) {
     task(out, 102, 7, 9'000'000'000, false);
 }
 
-void chatMessage(host::ByteBuffer& out, std::int16_t type, const char* name, std::int64_t playerId,
-                 const char* portrait, std::int64_t sendTime, const char* text, std::int16_t vip) {
-    out.WriteShort(type);
-    out.WriteUTF(name);
-    out.WriteLong(playerId);
-    out.WriteUTF(portrait);
-    out.WriteLong(sendTime);
-    out.WriteUTF(text);
-    out.WriteLong(0);  // destPlayerId
-    out.WriteShort(vip);
-    out.WriteLong(0);  // activityDbId
-    out.WriteInt(playerId == 0 ? 0 : 1);
-    out.WriteInt(playerId == 0 ? 0 : 1);
-    out.WriteInt(0);  // titleId
-}
-
 }  // namespace
 
 bool writePreloadList(host::ByteBuffer& out, int block, int command, std::int64_t roleId) {
@@ -203,11 +187,8 @@ bool writePreloadList(host::ByteBuffer& out, int block, int command, std::int64_
     }
 }
 
-void writeOwnServerChatPage(host::ByteBuffer& out) {
-    out.WriteShort(3);
-    chatMessage(out, 1, "李尚书", kBigId + 10, "head_2", 1'798'000'000'000, "诸位大人早安！", 3);
-    chatMessage(out, 1, "王将军", kBigId + 11, "head_5", 1'798'000'060'000, "今日京城热闹非凡🎉", 0);
-    chatMessage(out, 5, "", 0, "", 1'798'000'120'000, "服务器将于今晚二十三点维护。", 0);
+void writeGoldAward(host::ByteBuffer& out, std::int64_t gold, std::initializer_list<std::int32_t> itemList) {
+    award(out, gold, itemList);
 }
 
 }  // namespace sandbox

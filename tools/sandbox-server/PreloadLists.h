@@ -1,7 +1,7 @@
 #pragma once
 // The lists of the main-city preload that a real server fills for a player: mail, marriage
-// proposals, the activity list, a page of own-server chat and the two rounds of the career
-// journey (the shop goods are WelfareReplies', the prison PrisonReplies', which keep their state).
+// proposals, the activity list and the two rounds of the career journey (the shop goods are
+// WelfareReplies', the prison PrisonReplies', the chat pages ChatReplies', which keep their state).
 // Every list carries entries with 64-bit values and texts in Chinese, so the client's readers meet
 // what a live server sends. The values are fixed (times included), so a test can compare what the
 // client stored with what was sent.
@@ -10,13 +10,15 @@
 
 #include <cstdint>
 
+#include <initializer_list>
+
 namespace sandbox {
 
 // Writes the fields of the result-0 reply to (block, command) when it is one of these lists;
 // false otherwise. `roleId` is the receiver of the mails.
 bool writePreloadList(host::ByteBuffer& out, int block, int command, std::int64_t roleId);
 
-// The own-server chat page (block 7200, command 2), oldest first.
-void writeOwnServerChatPage(host::ByteBuffer& out);
+// A p_award of gold and items ([sid, count, ...]); every other part empty or zero.
+void writeGoldAward(host::ByteBuffer& out, std::int64_t gold, std::initializer_list<std::int32_t> itemList);
 
 }  // namespace sandbox

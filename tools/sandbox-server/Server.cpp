@@ -607,6 +607,42 @@ std::string Server::control(const std::string& line) {
             return "error: stage-wave <wave id>";
         return "ok stage-wave " + w[1];
     }
+    if (cmd == "chat" || cmd == "mail") {
+        // Notices of every kind to every logged-in player, or one new mail with an attachment.
+        int sent = 0;
+        forEachSession([&](GameSession& s) {
+            if (!s.state.loggedIn) return;
+            const std::int64_t now = world_.nowMs();
+            if (cmd == "chat")
+                for (const Bytes& push : world_.chat().noticePushes(now)) s.send(push);
+            else
+                s.send(world_.chat().mailPush(world_.roleIdOf(s.state.accountId), now));
+            ++sent;
+        });
+        return "ok " + cmd + " " + std::to_string(sent);
+    }
+    if (cmd == "vip") {
+        // What the server's VIP push tells a player who recharged (the chat gate reads the level).
+        auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
+        if (!n || *n < 0 || *n > 20) return "error: vip <0..20>";
+        host::ByteBuffer push = beginPush(30019);
+        push.WriteInt(static_cast<std::int32_t>(*n));
+        push.WriteInt(0);  // vipExp
+        const Bytes body = push.bytes();
+        int sent = 0;
+        forEachSession([&](GameSession& s) {
+            if (!s.state.loggedIn) return;
+            s.send(body);
+            ++sent;
+        });
+        return "ok vip " + w[1] + " " + std::to_string(sent);
+    }
+    if (cmd == "chatresult") {
+        auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
+        if (!n || !world_.chat().setSendResult(static_cast<std::int16_t>(*n)))
+            return "error: chatresult 0|33|34|222";
+        return "ok chatresult " + w[1];
+    }
     if (cmd == "ban") {
         if (w.size() < 2) return "error: ban <account> [seconds] [reason...]";
         long seconds = 86400;
@@ -676,7 +712,7 @@ std::string Server::control(const std::string& line) {
                "<account>, "
                "silent <block>, unsilent <block>, stats, sessions, reddot <7 digits>, level <n>, prisoner "
                "<sid>, paid <orderId>, stage-lose <soldiers>, stage-wave <wave id>, review on|off, "
-               "http-status <code>, quit";
+               "http-status <code>, chat, mail, chatresult <0|33|34|222>, vip <n>, quit";
     return "error: unknown command " + cmd;
 }
 

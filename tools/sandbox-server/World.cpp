@@ -117,7 +117,12 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     }
     if (r.block == 7600 && r.command == 6) handler = &World::setClientStates;
     if (r.block == 4000 && r.command == 5) handler = &World::renameRole;
-    if (r.block == kChatBlock && r.command == 2) handler = &World::offlineChat;
+    if (ChatReplies::serves(r)) {
+        const Role* role = roleOf(session.accountId);
+        out.reply = chat_.answer(session.accountId, role ? role->id : 0, role ? role->name : "", r, nowMs(),
+                                 out.pushes);
+        return out;
+    }
     if (!handler && TaskReplies::serves(r.block, r.command)) handler = &World::taskReply;
     if (!handler && TradeReplies::serves(r.block, r.command)) handler = &World::tradeReply;
     if (!handler && PalaceReplies::serves(r.block, r.command)) handler = &World::palaceReply;
@@ -383,14 +388,6 @@ std::optional<Bytes> World::setClientStates(SessionState& session, Request& r, O
             it->second.role->clientStates[static_cast<std::int16_t>(flat[i])] = flat[i + 1];
     }
     return beginReply(r, result::kOk).bytes();
-}
-
-std::optional<Bytes> World::offlineChat(SessionState&, Request& r, Outcome&) {
-    (void)r.fields.ReadLong();  // oldMsgTime
-    if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
-    host::ByteBuffer out = beginReply(r, result::kOk);
-    writeOwnServerChatPage(out);
-    return out.bytes();
 }
 
 std::optional<Bytes> World::preloadList(SessionState& session, Request& r, Outcome&) {

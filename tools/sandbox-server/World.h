@@ -5,6 +5,7 @@
 
 #include "ChildrenReplies.h"
 #include "ConfidanteReplies.h"
+#include "ChatReplies.h"
 #include "EstateReplies.h"
 #include "GuanqiaReplies.h"
 #include "PalaceReplies.h"
@@ -110,6 +111,12 @@ public:
         return prison_.capture(accountId, sid);
     }
     GuanqiaReplies& guanqia() { return guanqia_; }
+    ChatReplies& chat() { return chat_; }
+    // The role id of an account, 0 when it has none.
+    std::int64_t roleIdOf(const std::string& accountId) const {
+        const Role* role = roleOf(accountId);
+        return role ? role->id : 0;
+    }
 
 private:
     using Handler = std::optional<Bytes> (World::*)(SessionState&, Request&, Outcome&);
@@ -121,7 +128,6 @@ private:
     std::optional<Bytes> reconnect(SessionState&, Request&, Outcome&);
     std::optional<Bytes> setClientStates(SessionState&, Request&, Outcome&);
     std::optional<Bytes> renameRole(SessionState&, Request&, Outcome&);
-    std::optional<Bytes> offlineChat(SessionState&, Request&, Outcome&);
     std::optional<Bytes> preloadList(SessionState&, Request&, Outcome&);
     std::optional<Bytes> fixedReply(SessionState&, Request&, Outcome&);
     std::optional<Bytes> taskReply(SessionState&, Request&, Outcome&);
@@ -153,6 +159,7 @@ private:
     XunfangReplies xunfang_;  // visits by account
     PrisonReplies prison_;    // prisoners and prestige by account
     GuanqiaReplies guanqia_;  // stage progress by account
+    ChatReplies chat_;        // chat sends and pages, mail actions
     std::int32_t roleLevel_ = 1;
     WelfareReplies welfare_;    // shop stock by account
     MenkeReplies menke_;        // retainers by account

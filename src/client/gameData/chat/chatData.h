@@ -1,19 +1,22 @@
 #pragma once
 // The chat store: one list per channel of what arrived since login, the marks from which older
-// history is asked for, and the red-packet entries announced on chat. Lists stay oldest first:
-// history pages go to the head, pushed messages to the end; nothing sorts or trims them. The
-// table is replaced at every login; the sequence counter runs for the whole run. One object per
-// context (chatData).
+// history is asked for, the repeat list behind the fake mute and the red-packet entries announced
+// on chat. Lists stay oldest first: history pages go to the head, pushed messages to the end.
+// Nothing sorts them; a list that pushes fill past kMaxChatList drops its oldest messages and
+// raises its mark to the oldest one kept, so paging fetches the dropped ones again. The table is
+// replaced at every login; the sequence counter runs for the whole run. One object per context.
 
 #include "client/message/chat/chatMsgs.h"
 #include "platform/engine/Context.h"
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace game {
@@ -27,12 +30,13 @@ struct HongBaoEntry {
     std::int32_t titleId = 0;
 };
 
-struct ShieldPlayer {
-    std::string id;
-    std::string name;
-};
-
 using ChatList = std::vector<p_chatMessage>;
+
+// A chat list holds at most this many pushed messages.
+inline constexpr std::size_t kMaxChatList = 500;
+// Texts of this many characters or more enter the repeat list, which keeps the newest 30.
+inline constexpr std::size_t kRubbishMinChars = 20;
+inline constexpr std::size_t kRubbishListSize = 30;
 
 struct ChatMsgData {
     ChatList benfuChatData;
@@ -48,7 +52,6 @@ struct ChatMsgData {
     std::optional<std::int64_t> kuaFuHistoryTime;
     std::optional<std::int64_t> diwangzhengduoHistoryTime;
     std::map<std::string, std::int64_t> activityChatHistoryTime;
-    std::vector<ShieldPlayer> shieldPlayerData;
     std::vector<std::string> rubbishChat;
     bool kufuisopen = false;
     std::vector<HongBaoEntry> hongbaoData;
@@ -59,30 +62,86 @@ public:
     ChatMsgData chatMsgData;
 
     // A new table: empty own-server, cross-server, system and camp war lists; the alliance and
-    // marquee lists and every mark absent.
+    // marquee lists and every mark absent. The block list in memory is emptied too (the bar
+    // reads it back from the device).
     void initChatMsgData();
     // The next sequence number: 1, 2, ... for the whole run.
     std::int64_t getChatGID() { return ++chatGID_; }
+
+    // The lists; an absent one is made empty with its mark set to now.
+    ChatList& getBenfuChatMsgData() { return chatMsgData.benfuChatData; }
+    ChatList& getLianMengCharMsgData();
+    ChatList& getKuaFuChatMsgData() { return chatMsgData.kuafuChatData; }
+    ChatList& getSystemMsgData() { return chatMsgData.systemMsgData; }
+    ChatList& getDWzhengduoChatMsgData() { return chatMsgData.dwZhengDuoData; }
+    ChatList& getZouMaDengChatMsgData();
+    ChatList& getActivityChatData(std::int64_t activityDbId);
+
+    // Routes one pushed message to the end of its channel's lists (4 and 105 to the system and
+    // marquee lists, 105 also to the red packets); an unknown channel is dropped. Channel 101
+    // belongs to addActivityChatMsgData.
+    void addChatMsgData(p_chatMessage message);
     // Merges one history page: walked from its last message to its first, each takes the next
-    // sequence number and goes to the head of its channel's list.
+    // sequence number and goes to the head of its channel's list; 101, 103 and unknown channels
+    // are dropped.
     void addChatMsgDataListToHead(const std::vector<p_chatMessage>& list);
+    // Appends a channel-101 message to its activity's list (no sequence number).
+    void addActivityChatMsgData(const p_chatMessage& message);
+    void addActivityChatMsgDataListToHead(const std::vector<p_chatMessage>& list, std::int64_t activityDbId);
+    // Empties the alliance and cross-server lists and sets both marks to now.
+    void resetChatMsgData();
+
     // Lower a mark to the given send time (or set it when absent).
     void refreshBenfuHistoryTime(std::int64_t sendTime);
     void refreshLianmengHistoryTime(std::int64_t sendTime);
     void refreshKuaFuHistoryTime(std::int64_t sendTime);
     void refreshDWzhengduoHistoryTime(std::int64_t sendTime);
-    // Appends a red-packet entry for a notice of channel 105, unclaimed.
+    void refreshActivityChatHistoryTime(std::int64_t sendTime, std::int64_t activityDbId);
+
+    // Appends a red-packet entry for a notice of channel 105, unclaimed; a packet already listed
+    // keeps its one entry (and its state).
     void addHonBaoData(const p_chatMessage& notice);
+    // The red-packet list itself, newest last.
+    std::vector<HongBaoEntry>& getAllHongBaoData() { return chatMsgData.hongbaoData; }
+    // Sets state and amount of the packet with that id, then saves the list.
+    void updateHongBaoState(std::int64_t id, int state, std::int64_t getNum);
+    // Merges the device's list into memory: a stored claim wins over an unclaimed entry, stored
+    // packets not in memory are added; entries sent outside the red-packet period (t_global 133)
+    // go. Bad stored JSON is logged and read as empty.
+    void getHongBaoData();
+    // Writes the list (entries inside the period) to the device, first merging what is stored
+    // there when this login has not read it yet, so early notices never overwrite saved claims.
+    void saveHongBaoData();
+    // Whether a packet of the list is not yet grabbed.
+    bool getCanGetHongBao() const;
+
+    // The repeat check: texts of 20 characters or more are remembered (the newest 30); a text
+    // equal byte for byte to a remembered one is a repeat.
+    void addRubbishMessage(const std::string& text);
+    bool checkisRubblishMessage(std::string_view text) const;
+
+    // The main-city bar's one chat line: the newest own-server message of a sender not blocked,
+    // or, with the cross-server channel open, the newest unblocked cross-server one when that
+    // list's newest message is younger (by sequence number); "" when there is none.
+    std::string currentShowMsgData() const;
 
     // {"chatMsgData": {...}} for the console's state.
     void toJson(nlohmann::json& out) const;
 
 private:
-    ChatList& zoumadeng();
-    ChatList& lianmeng();
     std::int64_t chatGID_ = 0;
+    bool hongBaoRead_ = false;  // the device's red-packet list was merged since login
 };
 
 inline constexpr engine::Singleton<ChatData> chatData{};
+
+namespace chatRules {
+// Now in milliseconds of the server clock, the fraction dropped.
+std::int64_t nowMs();
+// A date-time text read as its first six runs of digits (year, month, day, hour, minute,
+// second) in the device's local time zone; seconds since the epoch. None (logged) with fewer
+// than six runs.
+std::optional<std::int64_t> timeExchage(std::string_view text);
+}  // namespace chatRules
 
 }  // namespace game

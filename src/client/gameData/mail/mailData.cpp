@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace game {
 
 bool hasAttachment(const p_mailInfo& mail) {
@@ -19,6 +21,25 @@ void MailData::initMailListData() {
 
 void MailData::setMailListData(std::vector<p_mailInfo> mailList) {
     mailListData = std::move(mailList);
+}
+
+void MailData::delMailListData(const std::vector<std::int64_t>& delList) {
+    std::erase_if(mailListData, [&](const p_mailInfo& m) {
+        return std::find(delList.begin(), delList.end(), m.id) != delList.end();
+    });
+}
+
+void MailData::setMailStateByMailId(std::int64_t mailId, int state) {
+    for (auto it = mailListData.rbegin(); it != mailListData.rend(); ++it) {
+        if (it->id != mailId) continue;
+        it->state = static_cast<std::int8_t>(state);
+        return;
+    }
+}
+
+void MailData::addMailToListData(const p_mailInfo& mail) {
+    mailListData.push_back(mail);
+    refreshMailRed();
 }
 
 void MailData::refreshMailRed() {

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstdint>
 #include <vector>
 
 namespace game {
@@ -21,6 +22,12 @@ public:
     // The `mail` list of reply 7301 becomes the list; the red dot is left as it is.
     void setMailListData(std::vector<p_mailInfo> mailList);
     std::vector<p_mailInfo>& getMailLlistData() { return mailListData; }
+    // Removes every mail whose id is listed.
+    void delMailListData(const std::vector<std::int64_t>& delList);
+    // Sets the state of the last mail with that id; nothing when none has it.
+    void setMailStateByMailId(std::int64_t mailId, int state);
+    // Appends a pushed mail and recomputes the red dot.
+    void addMailToListData(const p_mailInfo& mail);
     // The first mail that waits for the player lights the dot: unread without an attachment, or
     // with an attachment not yet claimed.
     void refreshMailRed();

@@ -4,6 +4,7 @@
 #include "client/common/shieldWord.h"
 #include "client/dataConfig/dataConfigMgr.h"
 #include "client/dataConfig/tables.h"
+#include "client/gameData/chat/chatData.h"
 #include "client/message/preload/preloadMsgs.h"
 #include "platform/engine/Components.h"
 #include "platform/engine/Engine.h"
@@ -19,25 +20,6 @@ namespace {
 constexpr std::int64_t kFubenHoursRow = 21;
 constexpr std::int64_t kHongBaoPeriodRow = 133;
 
-// The whole numbers of a text, in order (every run of digits is one).
-std::vector<int> digitRuns(std::string_view text) {
-    std::vector<int> out;
-    int value = 0;
-    bool inRun = false;
-    for (char c : text) {
-        if (std::isdigit(static_cast<unsigned char>(c))) {
-            if (value < 100000) value = value * 10 + (c - '0');
-            inRun = true;
-        } else if (inRun) {
-            out.push_back(value);
-            value = 0;
-            inRun = false;
-        }
-    }
-    if (inRun) out.push_back(value);
-    return out;
-}
-
 std::optional<double> periodPoint(std::size_t index) {
     const std::vector<std::string> parts =
         splitToString(dataConfigMgr::getGlobalConfigData(kHongBaoPeriodRow), ",");
@@ -45,21 +27,13 @@ std::optional<double> periodPoint(std::size_t index) {
         gameTools::logError("red-packet period (t_global 133) does not hold two date-times");
         return std::nullopt;
     }
-    const std::vector<int> n = digitRuns(parts[index]);
-    if (n.size() != 6) {
+    const std::optional<std::int64_t> point = chatRules::timeExchage(parts[index]);
+    if (!point) {
         gameTools::logError("red-packet period (t_global 133): \"" + parts[index] +
                             "\" is not a date and time");
         return std::nullopt;
     }
-    std::tm local{};
-    local.tm_year = n[0] - 1900;
-    local.tm_mon = n[1] - 1;
-    local.tm_mday = n[2];
-    local.tm_hour = n[3];
-    local.tm_min = n[4];
-    local.tm_sec = n[5];
-    local.tm_isdst = -1;
-    return static_cast<double>(engine::frameClock->fromLocalTime(local));
+    return static_cast<double>(*point);
 }
 
 }  // namespace

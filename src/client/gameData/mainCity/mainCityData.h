@@ -19,16 +19,8 @@ namespace game {
 
 struct sc_DayTask_GET_INFO;
 
-// One marquee notice of the chat model.
-struct ZouMaDengEntry {
-    std::string text;
-};
-
 // The store fields the main city owns until the chat model holds them.
 struct MainCityData {
-    // getZouMaDengChatMsgData: the marquee list; the chat model appends live notices and puts
-    // those of the history in front.
-    std::vector<ZouMaDengEntry> zouMaDengChatMsgData;
     // chatMsgData.kufuisopen: whether the cross-server chat channel is open (the residence's bar
     // polls it).
     bool kufuisopen = false;

@@ -3,11 +3,15 @@
 // merge history pages into the chat store (client/gameData/chat/chatData.h).
 
 #include "client/message/MsgData.h"
+#include "client/message/ProtocolManager.h"
+#include "platform/engine/Context.h"
 #include "platform/host/ByteBuffer.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace game {
@@ -33,9 +37,74 @@ struct p_chatMessage : MsgRecord {
 };
 p_chatMessage p_chatMessage_read(host::ByteBuffer& buffer);
 
-struct sc_GET_OFFLINE_MESSAGE : MsgData {  // 7202: a page of the own server's history, oldest first
+// A page of history, oldest first: 7202 own server, 7203 alliance, 7206 cross-server.
+struct sc_GET_OFFLINE_MESSAGE : MsgData {
     std::vector<p_chatMessage> list;
     bool visitFields(FieldVisitor& v) const override;
 };
+
+// Push 30001: one message of any channel.
+struct sc_broadcast_chat : MsgData {
+    p_chatMessage chatList;
+    bool visitFields(FieldVisitor& v) const override;
+};
+
+// Files a pushed message in the chat store and raises Broad_Chat (Broad_ActivityChat for channel
+// 101) with it; dropped while the player is not logged in.
+void message_sc_broadcast_chat_callBack(const sc_broadcast_chat& push);
+
+// One claim of a red packet.
+struct p_redEnvelope_record : MsgRecord {
+    std::int64_t id = 0;
+    std::int64_t time = 0;
+    std::int32_t value = 0;  // the claimant's share
+    std::int64_t playerId = 0;
+    std::string playerName;
+    std::int32_t vip = 0;
+    std::int32_t newFashionSid = 0;  // title outfit, 0 or less for none
+    bool visitFields(FieldVisitor& v) const override;
+};
+p_redEnvelope_record p_redEnvelope_record_read(host::ByteBuffer& buffer);
+
+// A red packet and the claims made so far.
+struct p_redEnvelope : MsgRecord {
+    std::int64_t id = 0;
+    std::int32_t title = 0;
+    std::int64_t time = 0;
+    std::int32_t totalCount = 0;  // shares
+    std::int32_t totalValue = 0;
+    std::vector<p_redEnvelope_record> recordList;
+    bool visitFields(FieldVisitor& v) const override;
+};
+p_redEnvelope p_redEnvelope_read(host::ByteBuffer& buffer);
+
+struct sc_GET_AWARD : MsgData {  // 2901
+    p_redEnvelope redEnvelope;
+    bool visitFields(FieldVisitor& v) const override;
+};
+
+namespace redEnvelopeRules {
+// The player's share: the value of the first claim of that player, 0 when none is theirs.
+std::int32_t myShare(const p_redEnvelope& packet, std::int64_t playerId);
+// Shares and amount not yet claimed (never below 0).
+std::int32_t sharesLeft(const p_redEnvelope& packet);
+std::int64_t amountLeft(const p_redEnvelope& packet);
+// Whether a claim is the best of the packet; equal best claims are all best.
+bool isBest(const p_redEnvelope& packet, std::size_t claim);
+}  // namespace redEnvelopeRules
+
+struct ChatRequestModules {
+    RequestModule message_cs_chatSend{7200, "message_cs_chatSend", 0, {}};
+    RequestModule message_cs_GET_AWARD{2900, "message_cs_GET_AWARD", 0, {}};
+};
+inline constexpr engine::Singleton<ChatRequestModules> chatRequests{};
+
+// Command type 1: the channel (16 bits), the text, the sender's id and the activity's record id
+// (0 outside activity chat). The history pages go through cs_GET_OFFLINE_MESSAGE
+// (client/message/preload/preloadMsgs.h) with command type 2, 3 or 6.
+BuiltRequest cs_chatSend(int commandType, int chatType, std::string_view text, std::int64_t playerId,
+                         std::int64_t activityDbId);
+// Block 2900, command type 1: claim (or, once claimed, look at) a red packet.
+BuiltRequest cs_GET_AWARD(int commandType, std::int64_t id);
 
 }  // namespace game

@@ -3,6 +3,8 @@
 // the mail model (client/gameData/mail/mailData.h).
 
 #include "client/message/MsgData.h"
+#include "client/message/ProtocolManager.h"
+#include "platform/engine/Context.h"
 #include "client/message/records/p_award.h"
 #include "platform/host/ByteBuffer.h"
 
@@ -31,5 +33,41 @@ struct sc_mailGET_ALL_MAILS : MsgData {  // 7301
     std::vector<p_mailInfo> mail;
     bool visitFields(FieldVisitor& v) const override;
 };
+
+struct sc_mailLOOK_MAIL : MsgData {  // 7302: the result alone
+    bool visitFields(FieldVisitor& v) const override;
+};
+
+struct sc_mail_del_readMail : MsgData {  // 7303: the ids the server deleted
+    std::vector<std::int64_t> maillist;
+    bool visitFields(FieldVisitor& v) const override;
+};
+
+struct sc_mail_ONE_KEY_ALL : MsgData {  // 7304: what a claim of all gave
+    std::vector<p_award> awardList;
+    bool visitFields(FieldVisitor& v) const override;
+};
+
+// Push 30005: one new mail (`newAdd` is read and not used).
+struct sc_broadcast_RECEIVE_MAIL : MsgData {
+    std::int8_t newAdd = 0;
+    p_mailInfo mail;
+    bool visitFields(FieldVisitor& v) const override;
+};
+
+// Appends the mail to the mail model and broadcasts Red_Mail.
+void message_sc_broadcast_RECEIVE_MAIL_callBack(const sc_broadcast_RECEIVE_MAIL& push);
+
+struct MailRequestModules {
+    RequestModule message_cs_mailLOOK_MAIL{7300, "message_cs_mailLOOK_MAIL", 0, {}};
+    RequestModule message_cs_mail_del_readMail{7300, "message_cs_mail_del_readMail", 0, {}};
+    RequestModule message_cs_mail_ONE_KEY_ALL{7300, "message_cs_mail_ONE_KEY_ALL", 0, {}};
+};
+inline constexpr engine::Singleton<MailRequestModules> mailRequests{};
+
+// Command type 2: getAward 0 marks the mail read, 1 claims its attachment.
+BuiltRequest cs_mailLOOK_MAIL(int commandType, std::int64_t mailId, int getAward);
+BuiltRequest cs_mail_del_readMail(int commandType);  // 3
+BuiltRequest cs_mail_ONE_KEY_ALL(int commandType);   // 4
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "client/dataConfig/dataConfigMgr.h"
 #include "client/framework/audioManager.h"
 #include "client/framework/uiManager.h"
+#include "client/gameData/chat/chatData.h"
 #include "client/gameData/gameDataManager.h"
 #include "client/gameData/itemData.h"
 #include "client/gameData/mainCity/mainCityData.h"
@@ -147,7 +148,7 @@ void UIMainCityBottom::onClear() {
 
 void UIMainCityBottom::tick() {
     // 1. marquee
-    const std::vector<ZouMaDengEntry>& list = mainCityData->zouMaDengChatMsgData;
+    const ChatList& list = chatData->getZouMaDengChatMsgData();
     if (engine::frameClock->realtimeSinceStartup() >= zouMaDengHold_ && !scrolling_ &&
         zouMaDengIndex_ < static_cast<int>(list.size())) {
         ++zouMaDengIndex_;
@@ -186,7 +187,7 @@ void UIMainCityBottom::showZouMaDeng(const std::string& text) {
             auto self = std::static_pointer_cast<UIMainCityBottom>(w.lock());
             if (!self || !self->isOpen()) return;
             self->scrolling_ = false;
-            if (self->zouMaDengIndex_ >= static_cast<int>(mainCityData->zouMaDengChatMsgData.size()))
+            if (self->zouMaDengIndex_ >= static_cast<int>(chatData->getZouMaDengChatMsgData().size()))
                 setShown(*self, kStrip, false);
         });
 }

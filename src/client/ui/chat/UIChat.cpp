@@ -1,0 +1,512 @@
+#include "client/ui/chat/UIChat.h"
+
+#include "client/common/EventType.h"
+#include "client/common/gameDef.h"
+#include "client/common/gameTools.h"
+#include "client/common/sendMsg.h"
+#include "client/common/shieldWord.h"
+#include "client/common/systemOpen.h"
+#include "client/dataConfig/dataConfigMgr.h"
+#include "client/framework/uiManager.h"
+#include "client/gameData/gameDataManager.h"
+#include "client/gameData/itemData.h"
+#include "client/gameData/mainCity/mainCityData.h"
+#include "client/gameData/player/shieldPlayerData.h"
+#include "client/message/chat/chatMsgs.h"
+#include "client/message/login/loginMsgs.h"
+#include "client/message/mainCity/mainCityMsgs.h"
+#include "client/message/player/playerMsgs.h"
+#include "client/message/preload/preloadMsgs.h"
+#include "client/message/profile/profileMsgs.h"
+#include "client/ui/mainCity/mainCityWidgets.h"
+#include "platform/host/UIList.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace game {
+
+using mainCityWidgets::setShown;
+using mainCityWidgets::setText;
+
+GAME_REGISTER_UI(UIChat, .resName = "uiChat");
+
+namespace {
+
+constexpr int kTabChannels[] = {EChatMsgType::BenFu, EChatMsgType::SystemMsg, EChatMsgType::KuaFu,
+                                EChatMsgType::LianMeng};
+constexpr const char* kTabs[] = {"nodeWindow/nodeTabs/tabBenfu", "nodeWindow/nodeTabs/tabSystem",
+                                 "nodeWindow/nodeTabs/tabKuafu", "nodeWindow/nodeTabs/tabLianmeng"};
+constexpr std::string_view kList = "nodeWindow/listChat";
+constexpr std::string_view kSysList = "nodeWindow/listSystem";
+constexpr std::string_view kInput = "nodeWindow/nodeInput/inputChat";
+constexpr std::string_view kCounter = "nodeWindow/nodeInput/txtCount";
+constexpr std::string_view kHorn = "nodeWindow/txtHorn";
+constexpr std::string_view kTip = "nodeWindow/txtTip";
+constexpr std::string_view kBlack = "nodeBlack";
+constexpr std::size_t kInputChars = 35;
+constexpr std::int32_t kHornItem = 5727;
+constexpr std::int32_t kTopTitle = 5635;
+constexpr std::int64_t kGateRow = 275;
+constexpr int kRechargeState = 12006;
+constexpr double kSendInterval = 5.0;
+constexpr std::size_t kMaxBlocked = 50;
+
+constexpr int kResultMuted = 34, kResultRefused = 33, kResultShadow = 222;
+
+void toast(const std::string& text) {
+    alert(text);
+}
+
+std::string errorText(int code) {
+    const std::optional<std::string_view> desc = dataConfigMgr::getErrorCodeDesc(code);
+    return desc ? std::string(*desc) : lang(30019) + std::to_string(code);
+}
+
+// The gate of t_global 275: "VIP level,recharge amount"; a faulty row lets nobody through (logged).
+bool passesGate() {
+    const std::vector<std::optional<std::int64_t>> v =
+        splitToInt(dataConfigMgr::getGlobalConfigData(kGateRow), ",");
+    if (v.size() != 2 || !v[0] || !v[1]) {
+        gameTools::logError("chat gate (t_global 275) is not a VIP level and an amount");
+        return false;
+    }
+    const GameDataManager& store = gameDataManager.get();
+    const auto it = store.playerInfo.states.find(kRechargeState);
+    const std::int64_t recharge = it == store.playerInfo.states.end() ? 0 : it->second;
+    return store.getPlayerVipLv() >= *v[0] || recharge >= *v[1];
+}
+
+std::int64_t hornCount() {
+    const ItemRecord* horn = itemData->get(kHornItem);
+    return horn ? horn->count : 0;
+}
+
+// The player card shows a player of this server in the shape of the cross-server card, which
+// names the server by its number.
+sc_Activity_ServerServerPlayerGet ownServerCard(const p_playerSimpleInfo& p) {
+    sc_Activity_ServerServerPlayerGet card;
+    card.id = p.id;
+    if (const auto& server = loginGlobals->selectedServer) {
+        card.serverid = static_cast<std::int32_t>(std::strtol(server->id.c_str(), nullptr, 10));
+        card.areaid = static_cast<std::int32_t>(std::strtol(server->sort.c_str(), nullptr, 10));
+    }
+    card.name = p.name;
+    card.head = p.head;
+    card.power = p.shili;
+    card.fight = p.wuli;
+    card.intelligence = p.zhili;
+    card.politics = p.zhengzhi;
+    card.charm = p.meili;
+    card.intimacy = p.qinmidu;
+    card.exp = p.exp;
+    card.level = p.level;
+    card.viplevel = p.vipLv;
+    card.alcname = p.allianceName;
+    card.guanqia = p.guanqia;
+    card.newfashionsid = p.newFashionSid;
+    card.allpalacesid = p.allPalaceSid;
+    return card;
+}
+
+}  // namespace
+
+ChatList* UIChat::currentList() {
+    ChatData& d = chatData.get();
+    switch (chatType) {
+        case EChatMsgType::BenFu:
+            return &d.getBenfuChatMsgData();
+        case EChatMsgType::KuaFu:
+            return &d.getKuaFuChatMsgData();
+        case EChatMsgType::LianMeng:
+            return &d.getLianMengCharMsgData();
+        case EChatMsgType::SystemMsg:
+            return &d.getSystemMsgData();
+        default:
+            return nullptr;
+    }
+}
+
+void UIChat::start(const OpenArgs& args) {
+    if (!args.empty())
+        if (const int* type = std::any_cast<int>(&args.at(0))) chatType = *type;
+    started_ = false;
+    for (int i = 0; i < 4; ++i)
+        addClickByPath(kTabs[i], [this, i](engine::GameObject&) { selectChannel(kTabChannels[i]); });
+    addClickByPath("nodeWindow/nodeInput/btnSend", [this](engine::GameObject&) { onSendBtnClick(); });
+    addClickByPath("nodeWindow/btnClose", [this](engine::GameObject&) { closeSelf(); });
+    addClickByPath("nodeWindow/btnBlacklist", [this](engine::GameObject&) {
+        setShown(*this, kBlack, true);
+        bindBlackList();
+    });
+    addClickByPath("nodeBlack/btnClearAll", [this](engine::GameObject&) {
+        shieldPlayerData->clearAllShieldPlayer();
+        bindBlackList();
+        toast(lang(13420));
+    });
+    addClickByPath("nodeBlack/btnClose", [this](engine::GameObject&) {
+        setShown(*this, kBlack, false);
+        if (chatType != EChatMsgType::SystemMsg) bindChatList();
+    });
+    addClickByPath("nodeWindow/btnPull", [this](engine::GameObject&) { pullHistory(); });
+    if (auto* input = getCom<engine::InputField>(kInput)) {
+        input->characterLimit = static_cast<int>(kInputChars);
+        input->setTextWithoutNotify("");
+    }
+    addInputValueChange(getObj(kInput), [this](const std::string& text) {
+        setText(*this, kCounter, stringFormat("%s/%s", gameTools::getStringWordNum(text), kInputChars));
+    });
+    if (!eventsRegistered_) {
+        eventsRegistered_ = true;
+        registerEvent(EventType::Broad_Chat, &UIChat::onChatEvent);
+        // A player card closed: the block list may have changed.
+        registerEvent(EventType::ChatRefresh, &UIChat::onCardClosed);
+    }
+    setShown(*this, kBlack, false);
+    setShown(*this, "nodeWindow/imgLoading", false);
+
+    const bool member = gameDataManager->getIsAllianceMemberState();
+    setShown(*this, kTabs[3], member);
+    if (!member && chatType == EChatMsgType::LianMeng) chatType = EChatMsgType::BenFu;
+    if (auto* sys = getCom<host::UIList>(kSysList)) sys->clear();
+
+    std::weak_ptr<UIBase> weak = weak_from_this();
+    gameTools::sendMsg(cs_Rank_GetCrossRankIsOpen(5), [weak](const MsgData& data) {
+        auto self = std::static_pointer_cast<UIChat>(weak.lock());
+        const auto* reply = msgAs<sc_Rank_GetCrossRankIsOpen>(data);
+        if (self && self->isOpen() && reply) self->onCrossOpenReply(reply->isopen);
+    });
+}
+
+void UIChat::onCrossOpenReply(bool open) {
+    isKuafuOpen = open;
+    mainCityData->kufuisopen = open;
+    setShown(*this, kTabs[2], open);
+    if (!open && chatType == EChatMsgType::KuaFu) chatType = EChatMsgType::BenFu;
+    setText(*this, kCounter, stringFormat("%s/%s", 0, kInputChars));
+    hasgetBenfuChat = hasgetLianMeng = hasgetKufu = false;
+    ChatTime = kSendInterval;
+    Canchat = true;
+    started_ = true;
+    if (ticking_) gameTools::removeUpdate(tick_);
+    tick_ = gameTools::addUpdate([w = weak_from_this()] {
+        if (auto self = std::static_pointer_cast<UIChat>(w.lock()); self && self->isOpen()) self->tick();
+    });
+    ticking_ = true;
+    selectChannel(chatType);
+}
+
+void UIChat::onClear() {
+    if (ticking_) gameTools::removeUpdate(tick_);
+    ticking_ = false;
+}
+
+void UIChat::tick() {
+    if (!Canchat && ChatTime >= 0.0) {
+        ChatTime -= engine::frameClock->deltaTime();
+    } else {
+        ChatTime = kSendInterval;
+        Canchat = true;
+    }
+}
+
+void UIChat::refreshTabs() {
+    for (int i = 0; i < 4; ++i) {
+        if (engine::GameObject* tab = getObj(std::string(kTabs[i]) + "/imgSelected"))
+            tab->setActive(kTabChannels[i] == chatType);
+    }
+}
+
+void UIChat::refreshHorn() {
+    const bool cross = chatType == EChatMsgType::KuaFu;
+    setShown(*this, kHorn, cross);
+    if (cross) setText(*this, kHorn, lang(13404, hornCount()));
+}
+
+void UIChat::selectChannel(int type) {
+    if (!started_) return;
+    if (type == EChatMsgType::KuaFu && !isKuafuOpen) return;
+    if (type == EChatMsgType::LianMeng && !gameDataManager->getIsAllianceMemberState()) return;
+    chatType = type;
+    refreshTabs();
+    refreshHorn();
+    const bool system = type == EChatMsgType::SystemMsg;
+    setShown(*this, kTip, !system);
+    setShown(*this, "nodeWindow/nodeInput", !system);
+    setShown(*this, kList, !system);
+    setShown(*this, kSysList, system);
+    if (!system) {
+        setText(*this, kTip, lang(type == EChatMsgType::KuaFu ? 13424 : 13406));
+        setShown(*this, "nodeWindow/nodeInput/imgHornIcon", type == EChatMsgType::KuaFu);
+        setShown(*this, "nodeWindow/nodeInput/imgInputIcon", type != EChatMsgType::KuaFu);
+    }
+    showChannel();
+}
+
+void UIChat::showChannel() {
+    switch (chatType) {
+        case EChatMsgType::SystemMsg:
+            bindSysMsgList();
+            return;
+        case EChatMsgType::BenFu:
+            if (!hasgetBenfuChat) return getHistory();
+            break;
+        case EChatMsgType::LianMeng:
+            if (!hasgetLianMeng) return getHistory();
+            break;
+        case EChatMsgType::KuaFu:
+            if (!hasgetKufu) return getHistory();
+            break;
+        default:
+            return;
+    }
+    bindChatList();
+}
+
+void UIChat::pullHistory() {
+    if (started_ && chatType != EChatMsgType::SystemMsg) getHistory();
+}
+
+void UIChat::getHistory() {
+    ChatMsgData& d = chatData->chatMsgData;
+    const int type = chatType;
+    if (type == EChatMsgType::LianMeng) chatData->getLianMengCharMsgData();
+    std::optional<std::int64_t>& mark = type == EChatMsgType::BenFu   ? d.benfuHistoryTime
+                                        : type == EChatMsgType::KuaFu ? d.kuaFuHistoryTime
+                                                                      : d.lianmengHistoryTime;
+    if (!mark) mark = chatRules::nowMs();
+    const int command = type == EChatMsgType::BenFu ? 2 : type == EChatMsgType::KuaFu ? 6 : 3;
+    std::weak_ptr<UIBase> weak = weak_from_this();
+    auto onPage = [weak, type](const MsgData& data) {
+        auto self = std::static_pointer_cast<UIChat>(weak.lock());
+        const auto* page = msgAs<sc_GET_OFFLINE_MESSAGE>(data);
+        if (!page) return;
+        std::size_t before = 0;
+        if (self && self->isOpen() && self->chatType == type)
+            if (auto* list = self->getCom<host::UIList>(kList)) before = list->getItemCount();
+        chatData->addChatMsgDataListToHead(page->list);
+        if (!self || !self->isOpen()) return;
+        (type == EChatMsgType::BenFu   ? self->hasgetBenfuChat
+         : type == EChatMsgType::KuaFu ? self->hasgetKufu
+                                       : self->hasgetLianMeng) = true;
+        if (self->chatType == type && !self->currentList()->empty()) self->bindChatList(before);
+    };
+    // A refused own-server page leaves the tab unloaded, to ask again; the others show the error.
+    MsgCallback failed;
+    if (type == EChatMsgType::BenFu) failed = [](const MsgData&) {};
+    gameTools::sendMsg(cs_GET_OFFLINE_MESSAGE(command, *mark), onPage, failed);
+}
+
+void UIChat::bindChatList(std::optional<std::size_t> before) {
+    auto* list = getCom<host::UIList>(kList);
+    ChatList* messages = currentList();
+    if (!list || !messages) return;
+    list->clear();
+    for (std::size_t i = 0; i < messages->size(); ++i) {
+        const p_chatMessage& m = (*messages)[i];
+        if (shieldPlayerData->checkShieldPlayerIsIn(std::to_string(m.sendPlayerId))) continue;
+        host::UIListItem* cell = list->addItem(i);  // tagged with its position in the store's list
+        if (!cell || !cell->go) continue;
+        drawRow(*cell->go, m, false);
+        addClickByPath(
+            "btnName", [this, i](engine::GameObject&) { onNameTap(i); }, cell->go.get());
+        addClickByPath(
+            "btnText", [this, i](engine::GameObject&) { onTextTap(i); }, cell->go.get());
+    }
+    if (messages->empty() || list->getItemCount() == 0) return;
+    const std::size_t rows = list->getItemCount();
+    if (!before || rows <= 1) {
+        list->slideToEnd();
+        return;
+    }
+    // The last row of the page just merged, right above the rows shown before; never above row 1.
+    const std::ptrdiff_t target = std::max<std::ptrdiff_t>(
+        1, static_cast<std::ptrdiff_t>(rows) - static_cast<std::ptrdiff_t>(*before) - 1);
+    if (host::UIListItem* item = list->getItem(static_cast<std::size_t>(target))) list->moveTo(*item);
+}
+
+void UIChat::bindSysMsgList() {
+    auto* list = getCom<host::UIList>(kSysList);
+    if (!list) return;
+    list->clear();
+    const ChatList& messages = chatData->getSystemMsgData();
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+        host::UIListItem* cell = list->addItem(i);
+        if (cell && cell->go) drawRow(*cell->go, messages[i], true);
+    }
+    list->slideToEnd();
+}
+
+void UIChat::drawRow(engine::GameObject& row, const p_chatMessage& m, bool system) {
+    auto text = [&](const char* path, const std::string& s) {
+        if (auto* t = getCom<engine::Text>(path, &row)) t->text = s;
+    };
+    const bool banquet = m.type == EChatMsgType::JiuLouSystemMsg;
+    const bool fromSystem = system || m.sendPlayerId == 0;
+    std::string name = m.sendName;
+    if (system || (m.sendPlayerId == 0 && !banquet && chatType == EChatMsgType::BenFu)) name = lang(14578);
+    if (!system && chatType == EChatMsgType::KuaFu)
+        name = stringFormat(lang(15413) + "  %s   ", m.sendServerSortId, m.sendName);
+    text("btnName/txtName", name);
+    text("btnText/txtText",
+         banquet && !system ? stringFormat("<underline=#FFFFFF>%s</underline>", m.text) : m.text);
+    if (engine::GameObject* vip = row.find("imgVip")) {
+        const bool shown = !fromSystem && !(banquet && !system);
+        vip->setActive(shown);
+        if (shown) {
+            const std::string sprite = "vip" + std::to_string(m.vip);
+            if (auto* i = vip->getComponent<engine::Image>()) i->sprite = sprite;
+        }
+    }
+    if (engine::GameObject* bg = row.find("imgBgTitle")) bg->setActive(m.titleId == kTopTitle);
+    // The message's age: its clock time when sent today or later, else how long ago.
+    const double serverTime = gameDataManager->serverTime;
+    const double days = (serverTime - static_cast<double>(m.sendTime) / 1000.0) / 86400.0;
+    text("txtTime", days <= 0.0 ? gameTools::transDateFormat(m.sendTime, "%H:%M:%S")
+                                : gameTools::translateTime(m.sendTime) + lang(30174));
+}
+
+void UIChat::onNameTap(std::size_t position) {
+    ChatList* messages = currentList();
+    if (!messages || position >= messages->size()) return;
+    const p_chatMessage m = (*messages)[position];
+    if (m.sendPlayerId == 0) return;
+    if (chatType == EChatMsgType::KuaFu) {
+        gameTools::sendMsg(cs_Activity_ServerServerPlayerGet(47, m.sendPlayerId, m.sendServerId),
+                           [](const MsgData& data) {
+                               if (const auto* card = msgAs<sc_Activity_ServerServerPlayerGet>(data))
+                                   uiMgr->openUI("UIHuoDongPlayerInfo", true, makeArgs(*card, true));
+                           });
+        return;
+    }
+    const bool offerBlock = chatType == EChatMsgType::BenFu;
+    gameTools::sendMsg(cs_playerGET_PLAYER_INFO(1, m.sendPlayerId), [offerBlock](const MsgData& data) {
+        if (const auto* reply = msgAs<sc_playerGET_PLAYER_INFO>(data))
+            uiMgr->openUI("UIHuoDongPlayerInfo", true, makeArgs(ownServerCard(reply->player), offerBlock));
+    });
+}
+
+void UIChat::onTextTap(std::size_t position) {
+    if (chatType != EChatMsgType::BenFu) return;
+    ChatList* messages = currentList();
+    if (!messages || position >= messages->size()) return;
+    const p_chatMessage m = (*messages)[position];
+    if (m.type == EChatMsgType::JiuLouSystemMsg && gameTools::checkSystemIsOpen(121)) {
+        // The banquet feature's entry fetches the list and opens the hall.
+        closeSelf();
+        if (mainCityHooks->openJiulou) mainCityHooks->openJiulou();
+    } else if (m.type == EChatMsgType::HanlinSystemMsg && gameTools::checkSystemIsOpen(123)) {
+        closeSelf();
+        if (mainCityHooks->openHanlin) mainCityHooks->openHanlin();
+    }
+}
+
+void UIChat::onSendBtnClick() {
+    auto* input = getCom<engine::InputField>(kInput);
+    if (!input || !started_) return;
+    if (chatType == EChatMsgType::SystemMsg) return toast(lang(30596));
+    if (!passesGate()) return toast(errorText(406));
+    if (!Canchat) return toast(lang(30599));
+    Canchat = false;
+    const std::string text = gameTools::deletedEmoji(gameTools::replaceShieldStr(input->text()));
+    input->setText("");
+    if (text.empty()) return toast(lang(30445));
+    if (chatType == EChatMsgType::KuaFu && hornCount() <= 0) return toast(lang(10037));
+    if (chatData->checkisRubblishMessage(text)) {
+        addJiaMessage(text);
+        chatData->addRubbishMessage(text);
+        return;
+    }
+    chatData->addRubbishMessage(text);
+    std::weak_ptr<UIBase> weak = weak_from_this();
+    const std::string sent = text;
+    auto onReply = [weak, sent](const MsgData& data) {
+        auto self = std::static_pointer_cast<UIChat>(weak.lock());
+        if (!self || !self->isOpen()) return;
+        if (data.result == 0) {
+            self->isMySlefSend = true;
+            if (self->chatType == EChatMsgType::KuaFu) self->refreshHorn();
+            return;
+        }
+        if (data.result == kResultShadow) return self->addJiaMessage(sent);
+        self->onSendReply(data);
+    };
+    gameTools::sendMsg(cs_chatSend(1, chatType, text, gameDataManager->getId(), 0), onReply, onReply);
+}
+
+void UIChat::onSendReply(const MsgData& data) {
+    switch (data.result) {
+        case kResultMuted:
+            if (const auto* muted = msgAs<ChatSendReply>(data))
+                gameTools::showSingleConfirm(
+                    muted->reason + lang(30176) +
+                    gameTools::transDateFormat(std::int64_t{muted->time} * 1000, lang(30531)));
+            return;
+        case kResultRefused:
+            return toast(lang(30177));
+        case 210:
+        case 406:
+            return toast(errorText(data.result));
+        default:
+            return;  // the window knows no other code
+    }
+}
+
+void UIChat::addJiaMessage(const std::string& text) {
+    ChatList* list = currentList();
+    if (!list || chatType == EChatMsgType::SystemMsg) return;
+    const GameDataManager& store = gameDataManager.get();
+    p_chatMessage m;
+    m.type = static_cast<std::int16_t>(chatType);
+    m.sendName = store.getPlayerNickName();
+    m.sendPlayerId = store.getId();
+    m.sendTime = chatRules::nowMs();
+    m.text = text;
+    m.vip = static_cast<std::int16_t>(store.getPlayerVipLv());
+    m.titleId = store.getPlayerTitle();
+    m.gid = chatData->getChatGID();
+    list->push_back(std::move(m));
+    bindChatList();
+}
+
+void UIChat::onChatEvent(const EventParams& /*params*/) {
+    if (!started_) return;
+    if (isMySlefSend) {
+        isMySlefSend = false;
+        if (chatType != EChatMsgType::SystemMsg) bindChatList();
+        return;
+    }
+    if (chatType == EChatMsgType::SystemMsg) return bindSysMsgList();
+    bindChatList();
+}
+
+void UIChat::onCardClosed(const EventParams& /*params*/) {
+    if (started_ && chatType != EChatMsgType::SystemMsg) bindChatList();
+}
+
+void UIChat::bindBlackList() {
+    auto* list = getCom<host::UIList>("nodeBlack/list");
+    const std::vector<ShieldPlayer>& blocked = shieldPlayerData->getAllShieldPlayerData();
+    setText(*this, "nodeBlack/txtCount", std::to_string(blocked.size()) + "/" + std::to_string(kMaxBlocked));
+    if (!list) return;
+    list->clear();
+    for (std::size_t i = 0; i < blocked.size(); ++i) {
+        host::UIListItem* cell = list->addItem(i);
+        if (!cell || !cell->go) continue;
+        if (auto* t = getCom<engine::Text>("txtIndex", cell->go.get())) t->text = std::to_string(i + 1);
+        if (auto* t = getCom<engine::Text>("txtName", cell->go.get())) t->text = blocked[i].name;
+        if (auto* t = getCom<engine::Text>("txtId", cell->go.get())) t->text = lang(6074) + blocked[i].id;
+        const std::string id = blocked[i].id;
+        addClickByPath(
+            "btnRemove",
+            [this, id](engine::GameObject&) {
+                shieldPlayerData->delectShieldPlayerData(id);
+                bindBlackList();
+                toast(lang(13421));
+            },
+            cell->go.get());
+    }
+    list->slideToEnd();
+}
+
+}  // namespace game

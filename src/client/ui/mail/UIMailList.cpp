@@ -1,0 +1,210 @@
+#include "client/ui/mail/UIMailList.h"
+
+#include "client/common/EAwardType.h"
+#include "client/common/EventType.h"
+#include "client/common/award/award.h"
+#include "client/common/gameTools.h"
+#include "client/common/reveal.h"
+#include "client/common/sendMsg.h"
+#include "client/framework/audioManager.h"
+#include "client/framework/eventManager.h"
+#include "client/framework/uiManager.h"
+#include "client/gameData/mail/mailData.h"
+#include "client/ui/mainCity/mainCityWidgets.h"
+#include "platform/host/UIList.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace game {
+
+using mainCityWidgets::setShown;
+using mainCityWidgets::setText;
+
+GAME_REGISTER_UI(UIMailList, .resName = "uiMailList");
+
+namespace {
+
+bool pending(const p_mailInfo& m) {
+    return hasAttachment(m) ? m.state < 2 : m.state == 0;
+}
+
+std::string postDate(const p_mailInfo& m) {
+    return gameTools::transDateFormat(m.postTime * 1000, lang(30072));
+}
+
+AwardList withoutItems(const AwardList& awards) {
+    AwardList out;
+    std::copy_if(awards.begin(), awards.end(), std::back_inserter(out),
+                 [](const AwardItem& a) { return a.type != EAwardType::Item; });
+    return out;
+}
+
+void tint(engine::GameObject& row, const char* path, bool shown, bool grey) {
+    engine::GameObject* icon = row.find(path);
+    if (!icon) return;
+    icon->setActive(shown);
+    if (auto* i = icon->getComponent<engine::Image>())
+        i->color = grey ? engine::Color::black() : engine::Color::white();
+}
+
+}  // namespace
+
+void UIMailList::start(const OpenArgs& /*args*/) {
+    selected.reset();
+    addClickByPath("nodeWindow/btnClose", [this](engine::GameObject&) { onClose(); });
+    addClickByPath("nodeWindow/btnDelete", [this](engine::GameObject&) { onDeleteRead(); });
+    addClickByPath("nodeWindow/btnOneKey", [this](engine::GameObject&) { onOneKey(); });
+    addClickByPath("nodeDetail/btnClaim", [this](engine::GameObject&) { onClaim(); });
+    addClickByPath("nodeDetail/btnClose", [this](engine::GameObject&) {
+        scaleToClose(getObj("nodeDetail"), [](UIBase& w) { setShown(w, "nodeDetail", false); });
+    });
+    setText(*this, "nodeWindow/btnOneKey/txtLabel", lang(30854));
+    setShown(*this, "nodeDetail", false);
+    bindList();
+}
+
+p_mailInfo* UIMailList::mail(std::int64_t id) {
+    std::vector<p_mailInfo>& list = mailData->getMailLlistData();
+    auto it = std::find_if(list.rbegin(), list.rend(), [id](const p_mailInfo& m) { return m.id == id; });
+    return it == list.rend() ? nullptr : &*it;
+}
+
+void UIMailList::bindList() {
+    auto* list = getCom<host::UIList>("nodeWindow/list");
+    const std::vector<p_mailInfo>& mails = mailData->getMailLlistData();
+    setShown(*this, "nodeWindow/txtEmpty", mails.empty());
+    if (mails.empty()) setText(*this, "nodeWindow/txtEmpty", lang(30274));
+    const auto waiting = std::count_if(mails.begin(), mails.end(), pending);
+    setText(*this, "nodeWindow/txtCount", lang(30275, waiting, mails.size()));
+    if (!list) return;
+    list->clear();
+    for (auto it = mails.rbegin(); it != mails.rend(); ++it) {
+        const p_mailInfo& m = *it;
+        host::UIListItem* cell = list->addItem(m.id);
+        if (!cell || !cell->go) continue;
+        engine::GameObject& row = *cell->go;
+        const bool attachment = hasAttachment(m);
+        if (auto* t = getCom<engine::Text>("txtTitle", &row)) t->text = m.title;
+        if (auto* t = getCom<engine::Text>("txtTime", &row)) t->text = postDate(m);
+        const bool grey = attachment ? m.state == 2 : m.state != 0;
+        tint(row, "imgAttachment", attachment, grey);
+        tint(row, "imgLetter", !attachment, grey);
+        const bool read = m.state == 2 || (m.state == 1 && !attachment);
+        if (engine::GameObject* bg = row.find("imgRead")) bg->setActive(read);
+        if (engine::GameObject* bg = row.find("imgUnread")) bg->setActive(!read);
+        const std::int64_t id = m.id;
+        addClickByPath(
+            "btnRow", [this, id](engine::GameObject&) { onRowTap(id); }, &row);
+    }
+}
+
+void UIMailList::onRowTap(std::int64_t mailId) {
+    p_mailInfo* m = mail(mailId);
+    if (!m) return;
+    selected = mailId;
+    if (m->state > 0) return showDetail(true);
+    std::weak_ptr<UIBase> weak = weak_from_this();
+    gameTools::sendMsg(cs_mailLOOK_MAIL(2, mailId, 0), [weak, mailId](const MsgData&) {
+        mailData->setMailStateByMailId(mailId, 1);
+        auto self = std::static_pointer_cast<UIMailList>(weak.lock());
+        if (!self || !self->isOpen()) return;
+        self->selected = mailId;
+        self->showDetail(true);
+        self->bindList();
+    });
+}
+
+void UIMailList::showDetail(bool animate) {
+    const p_mailInfo* m = selected ? mail(*selected) : nullptr;
+    if (!m) return;
+    setShown(*this, "nodeDetail", true);
+    setText(*this, "nodeDetail/txtCaption", lang(30276));
+    setText(*this, "nodeDetail/txtTitle", lang(30277, m->title));
+    setText(*this, "nodeDetail/txtText", m->text);
+    setText(*this, "nodeDetail/txtDate", lang(30279, postDate(*m)));
+    const bool attachment = hasAttachment(*m);
+    setShown(*this, "nodeDetail/imgClaimed", m->state == 2);
+    if (m->state == 2) setText(*this, "nodeDetail/imgClaimed/txtLabel", lang(30278));
+    setShown(*this, "nodeDetail/btnClaim", m->state != 2 && attachment);
+    if (auto* list = getCom<host::UIList>("nodeDetail/listAward")) {
+        list->clear();
+        if (attachment)
+            for (const AwardItem& a : gameTools::analyzeAward(m->fujian.front())) {
+                host::UIListItem* cell = list->addItem(a);
+                if (cell && cell->go)
+                    if (auto* t = getCom<engine::Text>("txtNum", cell->go.get()))
+                        t->text = std::to_string(a.num.value_or(0));
+            }
+    }
+    if (animate) scaleToOpen(getObj("nodeDetail"));
+}
+
+void UIMailList::onClaim() {
+    if (!selected) return;
+    const std::int64_t id = *selected;
+    std::weak_ptr<UIBase> weak = weak_from_this();
+    gameTools::sendMsg(cs_mailLOOK_MAIL(2, id, 1), [weak, id](const MsgData&) {
+        audioMgr->playSound("get");
+        mailData->setMailStateByMailId(id, 2);
+        AwardList floating;
+        for (const p_mailInfo& stored : mailData->getMailLlistData())
+            if (stored.id == id && !stored.fujian.empty())
+                floating = withoutItems(gameTools::analyzeAward(stored.fujian.front()));
+        if (auto self = std::static_pointer_cast<UIMailList>(weak.lock()); self && self->isOpen()) {
+            self->showDetail(false);
+            self->bindList();
+        }
+        // Gained items are shown by the item push; only the other awards float.
+        if (!floating.empty() && revealHooks->showAsyncAwards) revealHooks->showAsyncAwards(floating, {});
+        eventMgr->broadcastEvent(EventType::Red_Mail, false);
+        gameTools::CheckLevelUp();
+    });
+}
+
+void UIMailList::onDeleteRead() {
+    if (mailData->getMailLlistData().empty()) return alert(lang(30280));
+    std::weak_ptr<UIBase> weak = weak_from_this();
+    gameTools::sendMsg(cs_mail_del_readMail(3), [weak](const MsgData& data) {
+        const auto* r = msgAs<sc_mail_del_readMail>(data);
+        if (!r || r->maillist.empty()) return alert(lang(30280));
+        mailData->delMailListData(r->maillist);
+        if (auto self = std::static_pointer_cast<UIMailList>(weak.lock()); self && self->isOpen())
+            self->bindList();
+    });
+}
+
+void UIMailList::onOneKey() {
+    const std::vector<p_mailInfo>& mails = mailData->getMailLlistData();
+    if (std::none_of(mails.begin(), mails.end(), [](const p_mailInfo& m) { return m.state < 2; }))
+        return alert(lang(30855));
+    std::weak_ptr<UIBase> weak = weak_from_this();
+    gameTools::sendMsg(cs_mail_ONE_KEY_ALL(4), [weak](const MsgData& data) {
+        audioMgr->playSound("get");
+        for (p_mailInfo& m : mailData->getMailLlistData()) m.state = 2;
+        if (auto self = std::static_pointer_cast<UIMailList>(weak.lock()); self && self->isOpen())
+            self->bindList();
+        AwardList all;
+        if (const auto* r = msgAs<sc_mail_ONE_KEY_ALL>(data))
+            for (const p_award& bundle : r->awardList) {
+                const AwardList items = gameTools::analyzeAward(bundle);
+                all.insert(all.end(), items.begin(), items.end());
+            }
+        if (all.empty()) {
+            alert(lang(30856));
+        } else {
+            const AwardList floating = withoutItems(all);
+            if (!floating.empty() && revealHooks->showAsyncAwards) revealHooks->showAsyncAwards(floating, {});
+            uiMgr->openUI("UIMailOnekeyResult", true, makeArgs(all));
+        }
+        eventMgr->broadcastEvent(EventType::Red_Mail, false);
+        gameTools::CheckLevelUp();
+    });
+}
+
+void UIMailList::onClose() {
+    eventMgr->broadcastEvent(EventType::Red_Mail, false);
+    closeSelf();
+}
+
+}  // namespace game

@@ -1,0 +1,245 @@
+// The chat window against the network double: which tabs an opening offers, a pulled page that
+// keeps the reading row, blocked senders' rows and the sender a tap reaches, and the send button's
+// rules and reply codes in their order.
+
+#include "chat/ChatTestSupport.h"
+
+#include "client/common/gameTools.h"
+#include "client/common/shieldWord.h"
+#include "client/gameData/itemData.h"
+#include "client/message/profile/profileMsgs.h"
+#include "client/ui/chat/UIChat.h"
+#include "platform/host/UIList.h"
+
+namespace {
+
+using chat::Line;
+using game::UIChat;
+
+class ChatWindowTest : public chat::ChatTest {
+protected:
+    ChatWindowTest() {
+        useWindowBundles();
+        loadLanguage(R"([14578, "系统"], [13404, "喇叭：%s"], [13406, "点击输入聊天内容"],
+            [13424, "跨服发言每次消耗一个喇叭"], [30174, "前"], [30176, "，禁言结束时间："], [30177, "发言失败，请稍后再试"],
+            [30445, "发送内容不能为空"], [30531, "%Y年%m月%d日 %H:%M"], [30596, "系统频道不能发言"],
+            [30599, "发言太快了，请稍后再发"], [10037, "喇叭不足"], [15413, "%s服"], [13420, "已清空屏蔽列表"],
+            [13421, "已解除屏蔽"], [6074, "编号："])");
+        loadTable("t_global", R"({"columns": ["n_sid", "value"], "rows": [[275, "3,600"],
+            [133, "2023-11-01 00:00:00,2023-12-01 00:00:00"]]})");
+        loadTable(
+            "t_errorcode",
+            R"({"columns": ["n_id", "desc"], "rows": [[210, "发言过于频繁"], [406, "VIP等级不足，无法发言"]]})");
+        for (const char* key : {"UIChatPlayerInfo", "UIHuoDongPlayerInfo", "uiPopupSingleConfirm"})
+            record(key);
+        game::PlayerInfo& p = game::gameDataManager->playerInfo;
+        p.name = "新科状元";
+        p.vipLv = 5;
+        p.isAllianceMember = true;
+    }
+
+    // Opens the window on a channel (or none) and answers the cross-server check.
+    std::shared_ptr<UIChat> openChat(std::optional<int> channel, bool crossOpen) {
+        auto w = channel ? open<UIChat>("UIChat", game::makeArgs(*channel)) : open<UIChat>("UIChat");
+        reply(1400, 5, [crossOpen](host::ByteBuffer& b) { b.WriteBoolean(crossOpen); });
+        return w;
+    }
+    host::UIList* list(UIChat& w) { return w.getCom<host::UIList>("nodeWindow/listChat"); }
+    std::vector<std::string> rows(UIChat& w) {
+        std::vector<std::string> out;
+        list(w)->loopItems([&](host::UIListItem& item, const std::any&) {
+            out.push_back(text(w, "btnText/txtText", item.go.get()));
+        });
+        return out;
+    }
+    std::string text(UIChat& w, const std::string& path, engine::GameObject* base = nullptr) {
+        return test::probeText(w, path, base);
+    }
+    void type(UIChat& w, const std::string& s) {
+        w.getCom<engine::InputField>("nodeWindow/nodeInput/inputChat")->setText(s);
+    }
+    void send(UIChat& w, const std::string& s) {
+        type(w, s);
+        tap(w, "nodeWindow/nodeInput/btnSend");
+    }
+};
+
+TEST_F(ChatWindowTest, TabsFollowMembershipAndTheCrossServerCheck) {
+    struct Case {
+        const char* what;
+        bool member;
+        std::optional<int> channel;
+        bool crossOpen;
+        int shown;
+        bool allianceTab, crossTab;
+    };
+    const std::vector<Case> cases = {
+        {"alliance asked by a non-member", false, 2, true, 1, false, true},
+        {"cross-server asked while closed", true, 102, false, 1, true, false},
+        {"cross-server open", true, 102, true, 102, true, true},
+        {"no channel: the last one shown", true, std::nullopt, true, 102, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game::gameDataManager->playerInfo.isAllianceMember = c.member;
+        auto w = openChat(c.channel, c.crossOpen);
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->chatType, c.shown);
+        EXPECT_EQ(shown(*w, "nodeWindow/nodeTabs/tabLianmeng"), c.allianceTab);
+        EXPECT_EQ(shown(*w, "nodeWindow/nodeTabs/tabKuafu"), c.crossTab);
+        close("UIChat");
+    }
+}
+
+TEST_F(ChatWindowTest, APulledPageKeepsTheReadingRowAndBlockedSendersVanish) {
+    auto w = openChat(1, false);
+    reply(7200, 2,
+          chat::page({Line{.text = "一"}, Line{.name = "王将军", .playerId = 12, .text = "二"},
+                      Line{.text = "三"}}));
+    EXPECT_EQ(rows(*w), (std::vector<std::string>{"一", "二", "三"}));
+    EXPECT_EQ(list(*w)->viewIndex(), 2);
+
+    w->pullHistory();
+    auto older = net->fields(*net->findSent(7200, 2));
+    EXPECT_EQ(older.ReadLong(), 1'699'999'000'000) << "the page before the oldest message held";
+    reply(7200, 2,
+          chat::page({Line{.sendTime = 1'699'000'000'000, .text = "甲"},
+                      Line{.sendTime = 1'699'000'000'001, .text = "乙"}}));
+    EXPECT_EQ(rows(*w), (std::vector<std::string>{"甲", "乙", "一", "二", "三"}));
+    EXPECT_EQ(list(*w)->viewIndex(), 1) << "the page's last row, right above what was shown";
+
+    // Blocking the second sender drops its row; a tap on the row after it reaches its own sender.
+    game::shieldPlayerData->addShieldPlayerData("12", "王将军");
+    EXPECT_EQ(rows(*w), (std::vector<std::string>{"甲", "乙", "一", "三"}));
+    push(Line{.name = "赵侍郎", .playerId = 9'007'199'254'740'999, .text = "四"});
+    engine::GameObject* last = list(*w)->getItem(4)->go.get();
+    ASSERT_TRUE(test::probeTap(*w, "btnName", last));
+    auto asked = net->fields(*net->findSent(7600, 1));
+    EXPECT_EQ(asked.ReadLong(), 9'007'199'254'740'999);
+    reply(7600, 1, [](host::ByteBuffer& b) {
+        b.WriteLong(9'007'199'254'740'999);
+        b.WriteUTF("赵侍郎");
+        b.WriteUTF("head_3");
+        for (int v : {5, 40, 1234, 6}) b.WriteInt(v);  // grade, level, achievements, VIP
+        for (std::int64_t v : {9'000'000'000LL, 1LL, 2LL, 3LL, 4LL}) b.WriteLong(v);
+        b.WriteInt(77);  // intimacy
+        b.WriteInt(0);   // no stage reached
+        b.WriteInt(0);   // no outfit
+        b.WriteUTF("");
+        b.WriteLong(0);
+        b.WriteUTF("");
+    });
+    ASSERT_FALSE(opened->empty());
+    ASSERT_EQ(opened->back().key, "UIHuoDongPlayerInfo");
+    const auto* card = std::any_cast<game::sc_Activity_ServerServerPlayerGet>(&opened->back().args.at(0));
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->id, 9'007'199'254'740'999);
+    EXPECT_EQ(card->power, 9'000'000'000);
+    EXPECT_EQ(card->areaid, 7);
+    EXPECT_EQ(std::any_cast<bool>(opened->back().args.at(1)), true) << "block and report offered";
+}
+
+TEST_F(ChatWindowTest, SendingChecksInOrderAndHandlesEveryReplyCode) {
+    auto w = openChat(1, true);
+    reply(7200, 2, chat::page({}));
+    const std::string longText = "一二三四五六七八九十一二三四五六七八九十";  // 20 characters
+
+    // System tab (its input row hidden): refused before anything else.
+    tap(*w, "nodeWindow/nodeTabs/tabSystem");
+    EXPECT_FALSE(shown(*w, "nodeWindow/nodeInput"));
+    type(*w, "大人好");
+    w->onSendBtnClick();
+    // Gate: VIP 2 and 500 recharged stay out; 600 recharged pass.
+    tap(*w, "nodeWindow/nodeTabs/tabBenfu");
+    game::gameDataManager->playerInfo.vipLv = 2;
+    game::gameDataManager->playerInfo.states[12006] = 500;
+    send(*w, "大人好");
+    game::gameDataManager->playerInfo.states[12006] = 600;
+    send(*w, "🎉🎉");      // only emoji: empty after the filter, and the interval has started
+    send(*w, "大人好");  // within 5 s
+    EXPECT_EQ(w->getCom<engine::InputField>("nodeWindow/nodeInput/inputChat")->text(), "大人好")
+        << "a refusal in the interval keeps the text";
+    EXPECT_EQ(toasts(), (std::vector<std::string>{"系统频道不能发言", "VIP等级不足，无法发言",
+                                                  "发送内容不能为空", "发言太快了，请稍后再发"}));
+    EXPECT_EQ(sentOf(7200, 1), 0u);
+
+    run(5.2);
+    send(*w, longText);
+    ASSERT_EQ(sentOf(7200, 1), 1u);
+    reply(7200, 1, {}, 0);
+    run(5.2);
+    send(*w, longText);  // a repeat: shown here only
+    EXPECT_EQ(sentOf(7200, 1), 1u);
+    EXPECT_EQ(rows(*w), (std::vector<std::string>{longText}));
+    EXPECT_EQ(game::chatData->chatMsgData.rubbishChat.size(), 2u);
+
+    // Cross-server without a horn.
+    tap(*w, "nodeWindow/nodeTabs/tabKuafu");
+    reply(7200, 6, chat::page({}));
+    run(5.2);
+    send(*w, "跨服的朋友好");
+    EXPECT_EQ(toasts().back(), "喇叭不足");
+}
+
+TEST_F(ChatWindowTest, SendRepliesShowTheirTextsAndAFakeMuteShowsTheLineLocally) {
+    auto w = openChat(1, false);
+    reply(7200, 2, chat::page({}));
+    struct Case {
+        const char* what;
+        int result;
+        std::vector<std::string> toasts;
+        std::size_t rows;
+    };
+    const std::vector<Case> cases = {
+        {"refused", 33, {"发言失败，请稍后再试"}, 0},
+        {"too often", 210, {"发言过于频繁"}, 0},
+        {"too low", 406, {"VIP等级不足，无法发言"}, 0},
+        {"fake mute", 222, {}, 1},
+        {"unknown code: nothing", 5, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        opened->clear();
+        game::chatData->getBenfuChatMsgData().clear();
+        run(5.2);
+        send(*w, "大人好");
+        // The reply head and result only: 33 carries nothing after its result.
+        host::ByteBuffer r = test::FakeNetwork::replyHead(7200, net->lastUniqueId(), 1, c.result);
+        net->deliverNow(r);
+        EXPECT_EQ(toasts(), c.toasts);
+        const game::ChatList& own = game::chatData->getBenfuChatMsgData();
+        ASSERT_EQ(own.size(), c.rows);
+        if (c.rows) {
+            EXPECT_EQ(own[0].sendName, "新科状元");
+            EXPECT_EQ(own[0].sendPlayerId, 4242);
+            EXPECT_EQ(own[0].sendTime, 1'700'000'000'000);
+            EXPECT_EQ(rows(*w), (std::vector<std::string>{"大人好"}));
+        }
+    }
+
+    // 34: the reason and the end of the mute.
+    run(5.2);
+    send(*w, "大人好");
+    host::ByteBuffer muted = test::FakeNetwork::replyHead(7200, net->lastUniqueId(), 1, 34);
+    muted.WriteUTF("刷屏");
+    muted.WriteInt(1'700'003'600);
+    net->deliverNow(muted);
+    std::string popup;
+    for (const profile::Opened& o : *opened)
+        if (o.key == "uiPopupSingleConfirm") popup = std::any_cast<std::string>(o.args.at(0));
+    EXPECT_EQ(popup, "刷屏，禁言结束时间：" +
+                         game::gameTools::transDateFormat(1'700'003'600'000, "%Y年%m月%d日 %H:%M"));
+}
+
+TEST_F(ChatWindowTest, TheInputTakesThirtyFiveCharacters) {
+    auto w = openChat(1, false);
+    reply(7200, 2, chat::page({}));
+    std::string thirtySix;
+    for (int i = 0; i < 36; ++i) thirtySix += "字";
+    type(*w, thirtySix);
+    const std::string kept = w->getCom<engine::InputField>("nodeWindow/nodeInput/inputChat")->text();
+    EXPECT_EQ(game::gameTools::getStringWordNum(kept), 35u);
+    EXPECT_EQ(text(*w, "nodeWindow/nodeInput/txtCount"), "35/35");
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+// The mail list on four stored mails: newest on top, opening, claiming (items never float), claim
+// of all, deleting the read ones, the window's own refusals, and a mail pushed while the list is
+// open that must not change which mail a tap opens.
+
+#include "chat/ChatTestSupport.h"
+
+#include "client/common/EAwardType.h"
+#include "client/common/reveal.h"
+#include "client/ui/mail/UIMailList.h"
+#include "platform/host/UIList.h"
+
+namespace {
+
+using game::UIMailList;
+
+game::p_mailInfo mailOf(std::int64_t id, std::int8_t state, const char* title,
+                        std::optional<itemSamples::AwardFields> award) {
+    host::ByteBuffer b;
+    chat::writeMail(b, id, state, title, award);
+    return game::p_mailInfo_read(b);
+}
+
+class MailListTest : public chat::ChatTest {
+protected:
+    MailListTest() {
+        useWindowBundles();
+        record("UIMailOnekeyResult");
+        game::revealHooks->showAsyncAwards = [this](const game::AwardList& list, std::function<void()>) {
+            floated.push_back(list);
+        };
+        // Oldest first as stored: the list shows them the other way round.
+        game::mailData->setMailListData(
+            {mailOf(1, 1, "旧信", std::nullopt),
+             mailOf(2, 0, "赏银", itemSamples::AwardFields{.gold = 500, .items = {1001, 2}}),
+             mailOf(3, 0, "道具", itemSamples::AwardFields{.items = {1001, 3}}),
+             mailOf(4, 0, "新信", std::nullopt)});
+    }
+    std::vector<std::string> titles(UIMailList& w) {
+        std::vector<std::string> out;
+        w.getCom<host::UIList>("nodeWindow/list")->loopItems([&](host::UIListItem& item, const std::any&) {
+            out.push_back(test::probeText(w, "txtTitle", item.go.get()));
+        });
+        return out;
+    }
+    bool tapRow(UIMailList& w, std::size_t row) {
+        host::UIListItem* item = w.getCom<host::UIList>("nodeWindow/list")->getItem(row);
+        return item && test::probeTap(w, "btnRow", item->go.get());
+    }
+    std::int64_t lookedAt() {
+        host::ByteBuffer f = net->fields(*net->findSent(7300, 2));
+        return f.ReadLong();
+    }
+    std::vector<game::AwardList> floated;
+};
+
+TEST_F(MailListTest, NewestOnTopAndAPushedMailDoesNotShiftWhatATapOpens) {
+    auto w = open<UIMailList>("UIMailList");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(titles(*w), (std::vector<std::string>{"新信", "道具", "赏银", "旧信"}));
+    EXPECT_EQ(text(*w, "nodeWindow/txtCount"), "未处理邮件：3/4");
+
+    host::ByteBuffer p = test::FakeNetwork::pushHead(30005);
+    p.WriteByte(1);
+    p.WriteLong(9);
+    p.WriteByte(1);
+    p.WriteByte(0);
+    p.WriteLong(0);
+    p.WriteLong(4242);
+    p.WriteLong(1'699'999'000);
+    p.WriteUTF("刚到的信");
+    p.WriteUTF("急件");
+    p.WriteShort(0);
+    net->deliverNow(p);
+    ASSERT_EQ(game::mailData->getMailLlistData().size(), 5u);
+
+    ASSERT_TRUE(tapRow(*w, 1));
+    EXPECT_EQ(lookedAt(), 3) << "the row still opens the mail it shows";
+    reply(7300, 2);
+    EXPECT_EQ(game::mailData->getMailLlistData()[2].state, 1);
+    EXPECT_TRUE(shown(*w, "nodeDetail/btnClaim"));
+    EXPECT_EQ(titles(*w).front(), "刚到的信") << "the rebuild shows the pushed mail on top";
+}
+
+TEST_F(MailListTest, ClaimingFloatsOnlyWhatIsNotAnItem) {
+    auto w = open<UIMailList>("UIMailList");
+    ASSERT_TRUE(tapRow(*w, 2));  // 赏银
+    reply(7300, 2);
+    tap(*w, "nodeDetail/btnClaim");
+    host::ByteBuffer f = net->fields(*net->findSent(7300, 2));
+    EXPECT_EQ(f.ReadLong(), 2);
+    EXPECT_EQ(f.ReadByte(), 1);
+    reply(7300, 2);
+    EXPECT_EQ(game::mailData->getMailLlistData()[1].state, 2);
+    ASSERT_EQ(floated.size(), 1u);
+    ASSERT_EQ(floated[0].size(), 1u);
+    EXPECT_NE(floated[0][0].type, game::EAwardType::Item);
+    EXPECT_EQ(floated[0][0].num, 500);
+    EXPECT_TRUE(shown(*w, "nodeDetail/imgClaimed"));
+    EXPECT_FALSE(shown(*w, "nodeDetail/btnClaim"));
+
+    // An attachment of items only floats nothing.
+    ASSERT_TRUE(tapRow(*w, 1));  // 道具
+    reply(7300, 2);
+    tap(*w, "nodeDetail/btnClaim");
+    reply(7300, 2);
+    EXPECT_EQ(floated.size(), 1u);
+}
+
+TEST_F(MailListTest, ClaimAllAndDeleteRefuseWhatTheyCannotDo) {
+    auto w = open<UIMailList>("UIMailList");
+    tap(*w, "nodeWindow/btnOneKey");
+    reply(7300, 4, [](host::ByteBuffer& b) { b.WriteShort(0); });
+    for (const auto& m : game::mailData->getMailLlistData()) EXPECT_EQ(m.state, 2);
+    EXPECT_EQ(toasts(), (std::vector<std::string>{"邮件中没有可领取的附件"}));
+    EXPECT_FALSE(isOpen("UIMailOnekeyResult"));
+
+    tap(*w, "nodeWindow/btnOneKey");
+    EXPECT_EQ(sentOf(7300, 4), 1u) << "nothing below state 2: refused here";
+    EXPECT_EQ(toasts().back(), "没有可领取的邮件");
+
+    tap(*w, "nodeWindow/btnDelete");
+    reply(7300, 3, [](host::ByteBuffer& b) { b.WriteShort(0); });
+    EXPECT_EQ(toasts().back(), "没有可删除的已读邮件");
+    tap(*w, "nodeWindow/btnDelete");
+    reply(7300, 3, [](host::ByteBuffer& b) {
+        b.WriteShort(2);
+        b.WriteLong(1);
+        b.WriteLong(4);
+    });
+    EXPECT_EQ(titles(*w), (std::vector<std::string>{"道具", "赏银"}));
+
+    game::mailData->setMailListData({});
+    w->bindList();
+    EXPECT_EQ(text(*w, "nodeWindow/txtEmpty"), "暂无邮件");
+    tap(*w, "nodeWindow/btnDelete");
+    EXPECT_EQ(sentOf(7300, 3), 2u);
+    EXPECT_EQ(toasts().back(), "没有可删除的已读邮件");
+}
+
+}  // namespace

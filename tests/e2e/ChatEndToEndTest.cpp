@@ -1,0 +1,93 @@
+// Chat through the console against the sandbox server: a line typed and sent comes back as the
+// chat push into the own-server list and the window; a fake-muted line shows to its sender only;
+// the notice command fills the marquee, system and red-packet lists; a pushed mail joins the
+// mail list.
+
+#include "EndToEndClient.h"
+#include "SandboxServerProcess.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+bool has(const std::vector<std::string>& lines, const std::string& part) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(part) != std::string::npos; });
+}
+
+nlohmann::json state(test::ClientProcess& client) {
+    const auto lines = client.command("state");
+    if (lines.size() != 2 || lines[1] != "ok") return nullptr;
+    return nlohmann::json::parse(lines[0], nullptr, false);
+}
+
+std::vector<std::string> texts(const nlohmann::json& list) {
+    std::vector<std::string> out;
+    for (const auto& m : list) out.push_back(m.at("text").get<std::string>());
+    return out;
+}
+
+TEST(ChatEndToEndTest, ALineSentFromTheWindowComesBackAsThePush) {
+    test::SandboxServerProcess server;
+    ASSERT_TRUE(server.start()) << server.log();
+    test::ClientProcess client;
+    ASSERT_TRUE(client.start(server.httpPort()));
+    ASSERT_EQ(client.command("login chatter 说书人", 30s).back(), "ok") << client.log();
+
+    ASSERT_EQ(client.command("tap UIHouse uiZhuchengdi/btnChat").back(), "ok") << client.log();
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    ASSERT_TRUE(has(client.command("windows"), "UIChat")) << client.log();
+    // The first page of this opening reaches before the login page.
+    auto s = state(client);
+    EXPECT_EQ(texts(s["chatMsgData"]["benfuChatData"]),
+              (std::vector<std::string>{"有人一起去酒楼吗？", "门客又升了一级，可喜可贺！",
+                                        "谁知道翰林院几时开门？", "诸位大人早安！", "今日京城热闹非凡🎉"}));
+
+    // A new role is below the chat gate (VIP 1 or 100 recharged); a recharge lifts it.
+    ASSERT_EQ(server.control("vip 1").value_or(""), "ok vip 1 1");
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+
+    ASSERT_EQ(client.command("input UIChat nodeWindow/nodeInput/inputChat 诸位大人，今日天气甚好").back(),
+              "ok");
+    ASSERT_EQ(client.command("tap UIChat nodeWindow/nodeInput/btnSend").back(), "ok") << client.log();
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    s = state(client);
+    const nlohmann::json& own = s["chatMsgData"]["benfuChatData"];
+    ASSERT_FALSE(own.empty());
+    EXPECT_EQ(own.back()["text"], "诸位大人，今日天气甚好");
+    EXPECT_EQ(own.back()["sendName"], "说书人");
+    EXPECT_TRUE(has(client.command("tree UIChat nodeWindow/listChat"), "诸位大人，今日天气甚好"));
+
+    // The server fake-mutes the next line: it shows to the sender, from the client itself.
+    ASSERT_EQ(server.control("chatresult 222").value_or(""), "ok chatresult 222");
+    ASSERT_EQ(client.command("wait 6").back(), "ok");
+    ASSERT_EQ(client.command("input UIChat nodeWindow/nodeInput/inputChat 无人听见的话").back(), "ok");
+    ASSERT_EQ(client.command("tap UIChat nodeWindow/nodeInput/btnSend").back(), "ok");
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    s = state(client);
+    EXPECT_EQ(s["chatMsgData"]["benfuChatData"].back()["text"], "无人听见的话");
+
+    // Notices of every kind, then a mail with an attachment.
+    ASSERT_EQ(server.control("chat").value_or(""), "ok chat 1");
+    ASSERT_EQ(server.control("mail").value_or(""), "ok mail 1");
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    s = state(client);
+    const nlohmann::json& c = s["chatMsgData"];
+    EXPECT_EQ(texts(c["zoumadengChatData"]),
+              (std::vector<std::string>{"恭喜钱御史晋升为一品大员！", "天下太平，五谷丰登，全服奖励已发放。",
+                                        "王将军发了一个红包，快来抢！"}));
+    EXPECT_EQ(c["benfuChatData"].back()["text"], "翰林院开课，诸位大人可前往研习。");
+    ASSERT_EQ(c["hongbaoData"].size(), 1u);
+    EXPECT_EQ(c["hongbaoData"][0]["id"], 9'007'199'254'741'105LL);
+    const nlohmann::json& mails = s["mailListData"];
+    ASSERT_EQ(mails.size(), 3u);
+    EXPECT_EQ(mails.back()["title"], "朝廷犒赏");
+    EXPECT_EQ(s["mailRed"], true);
+}
+
+}  // namespace

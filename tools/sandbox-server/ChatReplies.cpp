@@ -1,0 +1,290 @@
+#include "ChatReplies.h"
+
+#include "PreloadLists.h"
+#include "SandboxLog.h"
+
+#include <algorithm>
+
+namespace sandbox {
+
+namespace {
+
+using namespace chat;
+
+constexpr std::int64_t kBig = 9'007'199'254'740'993;
+constexpr std::int16_t kAlreadyWorshipped = 9989;        // the sandbox's own refusal of a second worship
+constexpr std::int64_t kHistoryEnd = 1'798'000'000'000;  // the preload page's first message
+
+bool complete(const host::ByteBuffer& b) {
+    return !b.failed() && b.remaining() == 0;
+}
+
+// The history of each paged channel, oldest first; the own server's ends with the three lines
+// of the login page.
+std::vector<ChatLine> history(int command) {
+    std::vector<ChatLine> out;
+    if (command == 2) {
+        const char* texts[] = {"昨夜风雨，可有人去看过城西的河堤？", "在下新入京城，还望诸位多多关照。",
+                               "今日早朝，陛下龙颜大悦。",           "有人一起去酒楼吗？",
+                               "门客又升了一级，可喜可贺！",         "谁知道翰林院几时开门？"};
+        for (int i = 0; i < 6; ++i)
+            out.push_back({1, i % 2 ? "赵侍郎" : "钱御史", kBig + 20 + i % 2, "head_3",
+                           kHistoryEnd - (6 - i) * 600'000, texts[i], static_cast<std::int16_t>(i), 0, 1, 1,
+                           0});
+        out.push_back({1, "李尚书", kBig + 10, "head_2", kHistoryEnd, "诸位大人早安！", 3, 0, 1, 1, 0});
+        out.push_back(
+            {1, "王将军", kBig + 11, "head_5", kHistoryEnd + 60'000, "今日京城热闹非凡🎉", 0, 0, 1, 1, 0});
+        out.push_back({5, "", 0, "", kHistoryEnd + 120'000, "服务器将于今晚二十三点维护。", 0, 0, 0, 0, 0});
+    } else if (command == 3) {
+        out.push_back({2, "孙盟主", kBig + 30, "head_4", kHistoryEnd - 300'000, "今晚联盟议事，请诸位准时。",
+                       8, 0, 1, 1, 0});
+        out.push_back({2, "周长老", kBig + 31, "head_6", kHistoryEnd, "收到，必到。", 4, 0, 1, 1, 0});
+    } else if (command == 6) {
+        out.push_back({102, "吴大人", kBig + 40, "head_1", kHistoryEnd - 200'000, "跨服的各位大人好！", 6, 0,
+                       12, 3, 0});
+        out.push_back(
+            {102, "郑大人", kBig + 41, "head_1", kHistoryEnd - 100'000, "今日跨服好热闹。", 2, 0, 27, 8, 0});
+        out.push_back({102, "冯大人", kBig + 42, "head_1", kHistoryEnd, "有缘千里来相会。", 0, 0, 33, 11, 0});
+    }
+    return out;
+}
+
+}  // namespace
+
+void writeChatLine(host::ByteBuffer& out, const ChatLine& line) {
+    out.WriteShort(line.type);
+    out.WriteUTF(line.name);
+    out.WriteLong(line.playerId);
+    out.WriteUTF(line.head);
+    out.WriteLong(line.sendTime);
+    out.WriteUTF(line.text);
+    out.WriteLong(0);  // destPlayerId
+    out.WriteShort(line.vip);
+    out.WriteLong(line.activityDbId);
+    out.WriteInt(line.serverId);
+    out.WriteInt(line.serverSort);
+    out.WriteInt(line.titleId);
+}
+
+bool ChatReplies::serves(const Request& r) {
+    if (r.block == kChatBlock) return r.command == 1 || r.command == 2 || r.command == 3 || r.command == 6;
+    if (r.block == 2900) return r.command == 1;
+    if (r.block == 1400) return r.command >= 1 && r.command <= 4;
+    return r.block == 7300 && r.command >= 2 && r.command <= 4;
+}
+
+std::optional<Bytes> ChatReplies::answer(const std::string& accountId, std::int64_t roleId,
+                                         const std::string& roleName, Request& r, std::int64_t nowMs,
+                                         std::vector<Bytes>& pushes) {
+    if (r.block == 7300) return mail(accountId, r);
+    if (r.block == 2900) return redPacket(accountId, roleId, roleName, r, nowMs);
+    if (r.block == 1400) return rank(accountId, r);
+    if (r.command == 1) return send(roleId, roleName, r, nowMs, pushes);
+    return page(r);
+}
+
+bool ChatReplies::setSendResult(std::int16_t result) {
+    if (result != 0 && result != kMuted && result != kRefused && result != kShadow) return false;
+    sendResult_ = result;
+    return true;
+}
+
+std::optional<Bytes> ChatReplies::send(std::int64_t roleId, const std::string& roleName, Request& r,
+                                       std::int64_t nowMs, std::vector<Bytes>& pushes) {
+    const std::int16_t type = r.fields.ReadShort();
+    const std::string text = r.fields.ReadUTF();
+    const std::int64_t playerId = r.fields.ReadLong();
+    const std::int64_t activityDbId = r.fields.ReadLong();
+    if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+    logInfo("chat send on channel " + std::to_string(type) + " by " + std::to_string(playerId) +
+            " answered " + std::to_string(sendResult_));
+    host::ByteBuffer out = beginReply(r, sendResult_);
+    if (sendResult_ == kMuted) {
+        out.WriteUTF("言语不当，禁言处理");
+        out.WriteInt(static_cast<std::int32_t>(nowMs / 1000 + 3600));
+    }
+    if (sendResult_ != 0) return out.bytes();
+    host::ByteBuffer push = beginPush(30001);
+    writeChatLine(push, {type, roleName, roleId, "head_1", nowMs, text, 0, activityDbId, 1, 1, 0});
+    pushes.push_back(push.bytes());
+    return out.bytes();
+}
+
+std::optional<Bytes> ChatReplies::redPacket(const std::string& accountId, std::int64_t roleId,
+                                            const std::string& roleName, Request& r, std::int64_t nowMs) {
+    const std::int64_t id = r.fields.ReadLong();
+    if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+    const std::int64_t grabbed = grabbedAt_.emplace(accountId, nowMs).first->second;
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    out.WriteLong(id);
+    out.WriteInt(30160);  // title
+    out.WriteLong(nowMs - 600'000);
+    out.WriteInt(5);     // shares
+    out.WriteInt(1000);  // total
+    struct Claim {
+        std::int64_t playerId;
+        const char* name;
+        std::int32_t value, vip, title;
+        std::int64_t time;
+    };
+    const Claim claims[] = {{kBig + 11, "王将军", 300, 6, 0, nowMs - 500'000},
+                            {kBig + 20, "赵侍郎", 300, 2, 0, nowMs - 400'000}};
+    out.WriteShort(3);
+    std::int64_t claimId = 9'007'199'254'760'001;
+    for (const Claim& c : claims) {
+        out.WriteLong(claimId++);
+        out.WriteLong(c.time);
+        out.WriteInt(c.value);
+        out.WriteLong(c.playerId);
+        out.WriteUTF(c.name);
+        out.WriteInt(c.vip);
+        out.WriteInt(c.title);
+    }
+    out.WriteLong(claimId);
+    out.WriteLong(grabbed);
+    out.WriteInt(150);
+    out.WriteLong(roleId);
+    out.WriteUTF(roleName);
+    out.WriteInt(0);
+    out.WriteInt(0);
+    return out.bytes();
+}
+
+std::optional<Bytes> ChatReplies::rank(const std::string& accountId, Request& r) {
+    const bool typed = r.command <= 2;
+    const std::int16_t kind =
+        typed ? r.fields.ReadShort() : static_cast<std::int16_t>(r.command == 3 ? 6 : 7);
+    if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+    std::set<int>& done = worshipped_[accountId];
+    if (r.command == 2) {
+        if (!done.insert(kind).second) return beginReply(r, kAlreadyWorshipped).bytes();
+        host::ByteBuffer out = beginReply(r, result::kOk);
+        out.WriteUTF("李尚书");
+        out.WriteUTF("head_2");
+        out.WriteInt(9);
+        out.WriteLong(-1);  // no outfit
+        out.WriteInt(kind >= 6 ? 5000 : 16000);
+        out.WriteInt(0);
+        return out.bytes();
+    }
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    const std::int16_t worship = done.count(kind) ? 1 : 0;
+    if (r.command == 1) {
+        const std::int64_t values[3][3] = {
+            {123'456'789, 98'765'432, 5'000'000}, {10'203, 10'105, 10'101}, {9'999, 8'888, 777}};
+        const char* names[] = {"李尚书", "王将军", "钱御史"};
+        out.WriteInt(-1);  // the new role is not ranked
+        out.WriteShort(3);
+        for (int i = 0; i < 3; ++i) {
+            out.WriteLong(kBig + 10 + i);
+            out.WriteUTF(names[i]);
+            out.WriteInt(9 - i);
+            out.WriteLong(values[std::clamp<int>(kind, 0, 2)][i]);
+        }
+        out.WriteShort(worship);
+    } else if (r.command == 3) {
+        out.WriteInt(0);
+        out.WriteInt(1);
+        out.WriteShort(2);
+        out.WriteLong(kBig + 40);
+        out.WriteUTF("吴大人");
+        out.WriteInt(9);
+        out.WriteInt(12);
+        out.WriteInt(3);
+        out.WriteLong(123'456'789);
+        out.WriteLong(kBig + 41);
+        out.WriteUTF("郑大人");
+        out.WriteInt(8);
+        out.WriteInt(27);
+        out.WriteInt(8);
+        out.WriteLong(98'765'432);
+        out.WriteShort(worship);
+    } else {
+        out.WriteInt(0);
+        out.WriteInt(1);
+        out.WriteUTF("");
+        out.WriteShort(1);
+        out.WriteUTF("天下第一盟");
+        out.WriteInt(5);
+        out.WriteUTF("孙盟主");
+        out.WriteInt(3);
+        out.WriteInt(28);
+        out.WriteInt(30);
+        out.WriteLong(9'876'543'210);
+        out.WriteShort(worship);
+    }
+    return out.bytes();
+}
+
+std::optional<Bytes> ChatReplies::page(Request& r) {
+    const std::int64_t before = r.fields.ReadLong();
+    if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+    const std::vector<ChatLine> all = history(r.command);
+    auto end = std::find_if(all.begin(), all.end(), [&](const ChatLine& l) { return l.sendTime >= before; });
+    auto begin = end - std::min<std::ptrdiff_t>(3, end - all.begin());
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    out.WriteShort(static_cast<std::int16_t>(end - begin));
+    for (auto it = begin; it != end; ++it) writeChatLine(out, *it);
+    return out.bytes();
+}
+
+std::vector<Bytes> ChatReplies::noticePushes(std::int64_t nowMs) const {
+    const ChatLine lines[] = {
+        {1, "韩学士", kBig + 50, "head_7", nowMs, "京城今日大雪，诸位添衣。", 5, 0, 1, 1, 0},
+        {3, "", 0, "", nowMs, "恭喜钱御史晋升为一品大员！", 0, 0, 0, 0, 0},
+        {4, "", 0, "", nowMs, "天下太平，五谷丰登，全服奖励已发放。", 0, 0, 0, 0, 0},
+        {100, "李尚书", kBig + 10, "head_2", nowMs, "李尚书在酒楼设下宴席，欢迎诸位大人赴宴！", 3, 0, 1, 1,
+         0},
+        {103, "", 0, "", nowMs, "翰林院开课，诸位大人可前往研习。", 0, 0, 0, 0, 0},
+        {105, "王将军", kBig + 11, "head_5", nowMs, "王将军发了一个红包，快来抢！", 0, kRedPacketId, 1, 1,
+         30160},
+    };
+    std::vector<Bytes> out;
+    for (const ChatLine& line : lines) {
+        host::ByteBuffer push = beginPush(30001);
+        writeChatLine(push, line);
+        out.push_back(push.bytes());
+    }
+    return out;
+}
+
+Bytes ChatReplies::mailPush(std::int64_t roleId, std::int64_t nowMs) {
+    host::ByteBuffer push = beginPush(30005);
+    push.WriteByte(1);  // newAdd
+    push.WriteLong(nextMailId_++);
+    push.WriteByte(1);  // type
+    push.WriteByte(0);  // state: unread
+    push.WriteLong(0);  // senderPid
+    push.WriteLong(roleId);
+    push.WriteLong(nowMs / 1000);
+    push.WriteUTF("朝廷犒赏");
+    push.WriteUTF("大人勤于政务，特赐银两与道具，以资鼓励。");
+    push.WriteShort(1);
+    writeGoldAward(push, 8'888'888'888, {1001, 3});
+    return push.bytes();
+}
+
+std::optional<Bytes> ChatReplies::mail(const std::string& accountId, Request& r) {
+    if (r.command == 2) {
+        const std::int64_t mailId = r.fields.ReadLong();
+        const std::int8_t getAward = r.fields.ReadByte();
+        if (!complete(r.fields) || (getAward != 0 && getAward != 1))
+            return beginReply(r, result::kMalformed).bytes();
+        claimed_[accountId].insert(mailId);
+        return beginReply(r, result::kOk).bytes();
+    }
+    if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    if (r.command == 3) {
+        const std::set<std::int64_t> gone = std::move(claimed_[accountId]);
+        claimed_[accountId].clear();
+        out.WriteShort(static_cast<std::int16_t>(gone.size()));
+        for (std::int64_t id : gone) out.WriteLong(id);
+    } else {
+        out.WriteShort(1);
+        writeGoldAward(out, 1'234'567'890'123, {1001, 2});
+    }
+    return out.bytes();
+}
+
+}  // namespace sandbox
