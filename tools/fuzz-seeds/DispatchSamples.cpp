@@ -536,13 +536,6 @@ void recentTimeFields(host::ByteBuffer& b) {
     b.WriteLong(1'900'000'000'000);
 }
 
-void chatSendFields(host::ByteBuffer& b) {
-    b.WriteShort(1);
-    b.WriteUTF("诸位大人好");
-    b.WriteLong(kBig);
-    b.WriteLong(0);
-}
-
 void rankTypeFields(host::ByteBuffer& b) {
     b.WriteShort(0);
 }
@@ -890,7 +883,6 @@ constexpr DispatchSample kSamples[] = {
     {"visit_relief", 7100, 3, writeReliefState},
     {"visit_auto_relief", 7100, 4, fromSandbox<7100, 4, autoReliefFields>},
     {"chat_send_muted", 7200, 1, writeChatMuted, 34},
-    {"chat_send", 7200, 1, fromSandbox<7200, 1, chatSendFields>},
     {"offline_chat", 7200, 2, fromSandbox<7200, 2, oldMessageTimeFields>},
     {"alliance_chat_page", 7200, 3, fromSandbox<7200, 3, recentTimeFields>},
     {"cross_server_chat_page", 7200, 6, fromSandbox<7200, 6, recentTimeFields>},
