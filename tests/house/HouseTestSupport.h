@@ -61,7 +61,7 @@ protected:
             "rows": [[101, 1, -1, 9700], [114, 1, -1, 9700], [115, 1, -1, 9700], [116, 2, 1, 9731],
             [117, 2, 2, 9732], [118, 4, 1, 9733], [120, 10, 6, 9700], [121, 10, 17, 9700], [127, 8, 1, 9734],
             [129, 2, 16, 9746], [130, 10, 40, 9747]]})"));
-        ASSERT_TRUE(loadTableJson("t_mainTask", R"({"columns": ["n_sid", "n_index", "n_name", "n_need"],
+        ASSERT_TRUE(loadTableJson("t_mainTask", R"({"columns": ["n_sid", "n_index", "n_name", "n_needValue"],
             "rows": [[1, 1, 40001, 3], [2, 2, 40002, 5000000000]]})"));
         ASSERT_TRUE(loadTableJson("t_activity", R"({"columns": ["n_id", "n_type", "n_union", "icon",
             "n_isShowEff", "n_name"], "rows": [[2001, 2, 1, "icon_chongbang", 1, 17948],

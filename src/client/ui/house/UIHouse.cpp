@@ -247,7 +247,7 @@ void UIHouse::refresh() {
     }
     const std::int64_t index = row->has("index") ? row->getInt("index") : row->key();
     auto* label = getCom<engine::Text>(std::string(kTaskButton) + "/txtTask");
-    const bool done = task.value >= row->getInt("need");
+    const bool done = task.value >= row->getInt("needValue");
     if (label) {
         label->text = std::to_string(index) + "." + lang(row->getInt("name"));
         label->color = done ? kTaskDone : kTaskOpen;
