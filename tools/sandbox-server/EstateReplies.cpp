@@ -56,26 +56,12 @@ Bytes amountPush(int pushId, std::int64_t total) {
 // A reward of money, food, soldiers, political achievement and items; the rest empty.
 void writeAward(host::ByteBuffer& out, std::int64_t money, std::int64_t food, std::int64_t soldier,
                 std::int32_t exp, std::vector<std::int32_t> items) {
-    out.WriteInt(7000);  // reasonType
-    out.WriteInt(0);     // state
-    out.WriteLong(money);
-    out.WriteLong(0);  // gold
-    out.WriteInt(exp);
-    out.WriteInt(0);  // vipExp
-    out.WriteLong(food);
-    out.WriteLong(soldier);
-    for (int i = 0; i < 4; ++i) out.WriteInt(0);  // energy, business, agriculture, recruit counts
-    out.WriteShort(static_cast<std::int16_t>(items.size()));
-    for (std::int32_t v : items) out.WriteInt(v);
-    for (int i = 0; i < 9; ++i) out.WriteShort(0);  // confidantes and retainer/confidante gains
-    out.WriteShort(0);                              // wifeIntimacy
-    for (int i = 0; i < 3; ++i) out.WriteInt(0);    // xunfangEnergy, prestigeMax, prestige
-    out.WriteShort(0);                              // childrenEnergy
-    for (int i = 0; i < 2; ++i) out.WriteInt(0);    // yamenCurrency, governmentCount
-    out.WriteShort(0);                              // menkeSid
-    for (int i = 0; i < 2; ++i) out.WriteInt(0);    // fetterPoint, gm_level_exp
-    out.WriteShort(0);                              // menkeSkin
-    out.WriteShort(0);                              // wifeSkin
+    sandbox::writeAward(out, AwardFields{.reasonType = 7000,
+                                         .money = money,
+                                         .exp = exp,
+                                         .food = food,
+                                         .soldier = soldier,
+                                         .items = std::move(items)});
 }
 
 void writeAffairs(host::ByteBuffer& out, const EstateState& s, std::int64_t nowMs) {

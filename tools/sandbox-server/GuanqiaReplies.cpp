@@ -55,24 +55,11 @@ void writeState(host::ByteBuffer& out, const GuanqiaState& s) {
 // A reward of money, political achievement, prestige and its cap; every other part empty.
 void writeFightAward(host::ByteBuffer& out, std::int64_t money, std::int32_t exp, std::int32_t prestige,
                      std::int32_t prestigeMax) {
-    out.WriteInt(7500);  // reasonType
-    out.WriteInt(0);     // state
-    out.WriteLong(money);
-    out.WriteLong(0);  // gold
-    out.WriteInt(exp);
-    out.WriteInt(0);                                 // vipExp
-    for (int i = 0; i < 2; ++i) out.WriteLong(0);    // food, soldier
-    for (int i = 0; i < 4; ++i) out.WriteInt(0);     // energy and the three estate counts
-    for (int i = 0; i < 11; ++i) out.WriteShort(0);  // items, confidantes, retainer gains, intimacy
-    out.WriteInt(0);                                 // xunfangEnergy
-    out.WriteInt(prestigeMax);
-    out.WriteInt(prestige);
-    out.WriteShort(0);                            // childrenEnergy
-    for (int i = 0; i < 2; ++i) out.WriteInt(0);  // yamenCurrency, governmentCount
-    out.WriteShort(0);                            // menkeSid
-    for (int i = 0; i < 2; ++i) out.WriteInt(0);  // fetterPoint, gm_level_exp
-    out.WriteShort(0);                            // menkeSkin
-    out.WriteShort(0);                            // wifeSkin
+    writeAward(out, AwardFields{.reasonType = 7500,
+                                .money = money,
+                                .exp = exp,
+                                .prestigeMax = prestigeMax,
+                                .prestige = prestige});
 }
 
 Bytes soldierPush(std::int64_t total) {

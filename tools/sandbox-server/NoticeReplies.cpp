@@ -1,5 +1,7 @@
 #include "NoticeReplies.h"
 
+#include "Records.h"
+
 #include "SandboxLog.h"
 
 #include <cstdint>
@@ -14,30 +16,9 @@ bool complete(const host::ByteBuffer& b) {
     return !b.failed() && b.remaining() == 0;
 }
 
-void ints(host::ByteBuffer& out, const std::vector<std::int32_t>& v) {
-    out.WriteShort(static_cast<std::int16_t>(v.size()));
-    for (std::int32_t x : v) out.WriteInt(x);
-}
-
 // An award record holding only gold and item pairs (sid, count).
 void writeAward(host::ByteBuffer& out, std::int64_t gold, const std::vector<std::int32_t>& items) {
-    out.WriteInt(0);   // reasonType
-    out.WriteInt(0);   // state
-    out.WriteLong(0);  // money
-    out.WriteLong(gold);
-    for (int i = 0; i < 2; ++i) out.WriteInt(0);   // exp, vipExp
-    for (int i = 0; i < 2; ++i) out.WriteLong(0);  // food, soldier
-    for (int i = 0; i < 4; ++i) out.WriteInt(0);   // energy and the three estate counts
-    ints(out, items);
-    for (int i = 0; i < 9; ++i) ints(out, {});    // wifeSid .. wifeMeiLi
-    out.WriteShort(0);                            // wifeIntimacy
-    for (int i = 0; i < 3; ++i) out.WriteInt(0);  // xunfangEnergy, prestigeMax, prestige
-    out.WriteShort(0);                            // childrenEnergy
-    for (int i = 0; i < 2; ++i) out.WriteInt(0);  // yamenCurrency, governmentCount
-    ints(out, {});                                // menkeSid
-    for (int i = 0; i < 2; ++i) out.WriteInt(0);  // fetterPoint, gm_level_exp
-    ints(out, {});                                // menkeSkin
-    ints(out, {});                                // wifeSkin
+    sandbox::writeAward(out, 0, gold, items);
 }
 
 Bytes notices(Request& r) {

@@ -37,27 +37,9 @@ void writeList(host::ByteBuffer& out, const PrisonState& s) {
 
 // A reward of silver and estate tokens; every other amount 0 and every list empty.
 void writeAward(host::ByteBuffer& out, std::int64_t silver, std::int32_t tokens) {
-    out.WriteInt(kReasonPrison);
-    out.WriteInt(0);  // state
-    out.WriteLong(silver);
-    out.WriteLong(0);                             // gold
-    out.WriteInt(0);                              // exp
-    out.WriteInt(0);                              // vipExp
-    out.WriteLong(0);                             // food
-    out.WriteLong(0);                             // soldier
-    for (int i = 0; i < 4; ++i) out.WriteInt(0);  // energy, business, agriculture, recruit counts
-    out.WriteShort(2);                            // itemList: sid, count
-    out.WriteInt(prison::kAwardItem);
-    out.WriteInt(tokens);
-    for (int i = 0; i < 9; ++i) out.WriteShort(0);  // confidantes and retainer/confidante gains
-    out.WriteShort(0);                              // wifeIntimacy
-    for (int i = 0; i < 3; ++i) out.WriteInt(0);    // xunfangEnergy, prestigeMax, prestige
-    out.WriteShort(0);                              // childrenEnergy
-    for (int i = 0; i < 2; ++i) out.WriteInt(0);    // yamenCurrency, governmentCount
-    out.WriteShort(0);                              // menkeSid
-    for (int i = 0; i < 2; ++i) out.WriteInt(0);    // fetterPoint, gm_level_exp
-    out.WriteShort(0);                              // menkeSkin
-    out.WriteShort(0);                              // wifeSkin
+    sandbox::writeAward(
+        out,
+        AwardFields{.reasonType = kReasonPrison, .money = silver, .items = {prison::kAwardItem, tokens}});
 }
 
 }  // namespace

@@ -113,29 +113,38 @@ bool writeFixedReply(host::ByteBuffer& out, int block, int command) {
     }
 }
 
+void writeAward(host::ByteBuffer& b, const AwardFields& a) {
+    auto none = [&] { b.WriteShort(0); };
+    b.WriteInt(a.reasonType);
+    b.WriteInt(0);  // state
+    b.WriteLong(a.money);
+    b.WriteLong(a.gold);
+    b.WriteInt(a.exp);
+    b.WriteInt(0);  // vipExp
+    b.WriteLong(a.food);
+    b.WriteLong(a.soldier);
+    for (int i = 0; i < 4; ++i) b.WriteInt(0);  // energy, business, agriculture, recruit counts
+    b.WriteShort(static_cast<std::int16_t>(a.items.size()));
+    for (std::int32_t x : a.items) b.WriteInt(x);
+    b.WriteShort(static_cast<std::int16_t>(a.wifeSid.size()));
+    for (std::int32_t x : a.wifeSid) b.WriteInt(x);
+    for (int i = 0; i < 8; ++i) none();  // menkeWuLi .. wifeMeiLi
+    b.WriteShort(static_cast<std::int16_t>(a.wifeIntimacy.size()));
+    for (std::int64_t x : a.wifeIntimacy) b.WriteLong(x);
+    b.WriteInt(a.xunfangEnergy);
+    b.WriteInt(a.prestigeMax);
+    b.WriteInt(a.prestige);
+    none();                                     // childrenEnergy
+    for (int i = 0; i < 2; ++i) b.WriteInt(0);  // yamenCurrency, governmentCount
+    none();                                     // menkeSid
+    for (int i = 0; i < 2; ++i) b.WriteInt(0);  // fetterPoint, gm_level_exp
+    none();                                     // menkeSkin
+    none();                                     // wifeSkin
+}
+
 void writeAward(host::ByteBuffer& b, std::int64_t money, std::int64_t gold,
                 const std::vector<std::int32_t>& items) {
-    auto noInts = [&] { b.WriteShort(0); };
-    b.WriteInt(0);  // reasonType
-    b.WriteInt(0);  // state
-    b.WriteLong(money);
-    b.WriteLong(gold);
-    b.WriteInt(0);                              // exp
-    b.WriteInt(0);                              // vipExp
-    b.WriteLong(0);                             // food
-    b.WriteLong(0);                             // soldier
-    for (int i = 0; i < 4; ++i) b.WriteInt(0);  // energy, business, agriculture, recruit counts
-    b.WriteShort(static_cast<std::int16_t>(items.size()));
-    for (std::int32_t x : items) b.WriteInt(x);
-    for (int i = 0; i < 9; ++i) noInts();       // wifeSid .. wifeMeiLi
-    noInts();                                   // wifeIntimacy
-    for (int i = 0; i < 3; ++i) b.WriteInt(0);  // xunfangEnergy, prestigeMax, prestige
-    noInts();                                   // childrenEnergy
-    for (int i = 0; i < 2; ++i) b.WriteInt(0);  // yamenCurrency, governmentCount
-    noInts();                                   // menkeSid
-    for (int i = 0; i < 2; ++i) b.WriteInt(0);  // fetterPoint, gm_level_exp
-    noInts();                                   // menkeSkin
-    noInts();                                   // wifeSkin
+    writeAward(b, AwardFields{.money = money, .gold = gold, .items = items});
 }
 
 Bytes statePush(std::int32_t key, std::int32_t value) {

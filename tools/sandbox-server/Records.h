@@ -44,7 +44,20 @@ Bytes statePush(std::int32_t key, std::int32_t value);
 // The gold push (30004): the reason of the change and the new total.
 Bytes goldPush(std::int16_t reason, std::int64_t total);
 
-// A reward record (p_award) with money, gold and items (sid, count pairs), zero elsewhere.
+// The fields of a reward record (p_award) that the sandbox's replies fill; every other field is
+// zero or an empty list.
+struct AwardFields {
+    std::int32_t reasonType = 0;
+    std::int64_t money = 0, gold = 0;
+    std::int32_t exp = 0;
+    std::int64_t food = 0, soldier = 0;
+    std::vector<std::int32_t> items{};         // sid, count pairs
+    std::vector<std::int32_t> wifeSid{};       // confidantes gained
+    std::vector<std::int64_t> wifeIntimacy{};  // confidante, intimacy pairs
+    std::int32_t xunfangEnergy = 0, prestigeMax = 0, prestige = 0;
+};
+void writeAward(host::ByteBuffer& b, const AwardFields& a);
+// A reward record with money, gold and items (sid, count pairs), zero elsewhere.
 void writeAward(host::ByteBuffer& b, std::int64_t money, std::int64_t gold,
                 const std::vector<std::int32_t>& items);
 

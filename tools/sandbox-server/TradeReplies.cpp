@@ -47,33 +47,9 @@ bool isLast(std::int32_t id) {
 // A reward bundle with gold, food and one item; every other amount 0 and every list empty.
 void writeAward(host::ByteBuffer& out, std::int64_t gold, std::int64_t food, std::int32_t itemSid,
                 std::int32_t itemCount) {
-    out.WriteInt(kReasonTrade);
-    out.WriteInt(0);   // state
-    out.WriteLong(0);  // money
-    out.WriteLong(gold);
-    out.WriteInt(0);  // exp
-    out.WriteInt(0);  // vipExp
-    out.WriteLong(food);
-    out.WriteLong(0);                             // soldier
-    for (int i = 0; i < 4; ++i) out.WriteInt(0);  // energy, business, agriculture, recruit counts
-    if (itemCount > 0) {
-        out.WriteShort(2);
-        out.WriteInt(itemSid);
-        out.WriteInt(itemCount);
-    } else {
-        out.WriteShort(0);
-    }
-    for (int i = 0; i < 9; ++i) out.WriteShort(0);  // wifeSid .. wifeMeiLi
-    out.WriteShort(0);                              // wifeIntimacy
-    for (int i = 0; i < 3; ++i) out.WriteInt(0);    // xunfangEnergy, prestigeMax, prestige
-    out.WriteShort(0);                              // childrenEnergy
-    out.WriteInt(0);                                // yamenCurrency
-    out.WriteInt(0);                                // governmentCount
-    out.WriteShort(0);                              // menkeSid
-    out.WriteInt(0);                                // fetterPoint
-    out.WriteInt(0);                                // gm_level_exp
-    out.WriteShort(0);                              // menkeSkin
-    out.WriteShort(0);                              // wifeSkin
+    AwardFields a{.reasonType = kReasonTrade, .gold = gold, .food = food};
+    if (itemCount > 0) a.items = {itemSid, itemCount};
+    sandbox::writeAward(out, a);
 }
 
 void writeTrade(host::ByteBuffer& out, std::int64_t playerId, const std::string& name,

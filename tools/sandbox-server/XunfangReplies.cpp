@@ -33,33 +33,12 @@ struct VisitAward {
 };
 
 void writeAward(host::ByteBuffer& b, const VisitAward& a) {
-    auto none = [&] { b.WriteShort(0); };
-    b.WriteInt(0);  // reasonType
-    b.WriteInt(0);  // state
-    b.WriteLong(a.money);
-    b.WriteLong(0);  // gold
-    b.WriteInt(0);   // exp
-    b.WriteInt(0);   // vipExp
-    b.WriteLong(a.food);
-    b.WriteLong(a.soldier);
-    for (int i = 0; i < 4; ++i) b.WriteInt(0);  // energy, business, agriculture, recruit counts
-    none();                                     // itemList
-    b.WriteShort(static_cast<std::int16_t>(a.wifeSid.size()));
-    for (std::int32_t sid : a.wifeSid) b.WriteInt(sid);
-    for (int i = 0; i < 8; ++i) none();  // menkeWuLi .. wifeMeiLi
-    b.WriteShort(static_cast<std::int16_t>(a.wifeIntimacy.size()));
-    for (std::int64_t v : a.wifeIntimacy) b.WriteLong(v);
-    b.WriteInt(a.xunfangEnergy);
-    b.WriteInt(0);  // prestigeMax
-    b.WriteInt(0);  // prestige
-    none();         // childrenEnergy
-    b.WriteInt(0);  // yamenCurrency
-    b.WriteInt(0);  // governmentCount
-    none();         // menkeSid
-    b.WriteInt(0);  // fetterPoint
-    b.WriteInt(0);  // gm_level_exp
-    none();         // menkeSkin
-    none();         // wifeSkin
+    sandbox::writeAward(b, AwardFields{.money = a.money,
+                                       .food = a.food,
+                                       .soldier = a.soldier,
+                                       .wifeSid = a.wifeSid,
+                                       .wifeIntimacy = a.wifeIntimacy,
+                                       .xunfangEnergy = a.xunfangEnergy});
 }
 
 Bytes totalPush(int id, std::int64_t total) {
