@@ -1,5 +1,7 @@
 #include "PreloadLists.h"
 
+#include "Records.h"
+
 #include <initializer_list>
 #include <string>
 
@@ -19,27 +21,6 @@ void ints(host::ByteBuffer& out, std::initializer_list<std::int32_t> values) {
     for (std::int32_t v : values) out.WriteInt(v);
 }
 
-// A reward of gold and items; every other part empty or zero.
-void award(host::ByteBuffer& out, std::int64_t gold, std::initializer_list<std::int32_t> itemList) {
-    out.WriteInt(0);  // reasonType
-    out.WriteInt(0);  // state
-    out.WriteLong(0);
-    out.WriteLong(gold);
-    for (int i = 0; i < 2; ++i) out.WriteInt(0);   // exp, vipExp
-    for (int i = 0; i < 2; ++i) out.WriteLong(0);  // food, soldier
-    for (int i = 0; i < 4; ++i) out.WriteInt(0);   // energy, business, agriculture, recruit counts
-    ints(out, itemList);
-    for (int i = 0; i < 9; ++i) out.WriteShort(0);  // confidantes and retainer/confidante gains
-    out.WriteShort(0);                              // wifeIntimacy
-    for (int i = 0; i < 3; ++i) out.WriteInt(0);    // xunfangEnergy, prestigeMax, prestige
-    out.WriteShort(0);                              // childrenEnergy
-    for (int i = 0; i < 2; ++i) out.WriteInt(0);    // yamenCurrency, governmentCount
-    out.WriteShort(0);                              // menkeSid
-    for (int i = 0; i < 2; ++i) out.WriteInt(0);    // fetterPoint, gm_level_exp
-    out.WriteShort(0);                              // menkeSkin
-    out.WriteShort(0);                              // wifeSkin
-}
-
 void mails(host::ByteBuffer& out, std::int64_t roleId) {
     out.WriteShort(2);
     out.WriteLong(kBigId);
@@ -51,7 +32,7 @@ void mails(host::ByteBuffer& out, std::int64_t roleId) {
     out.WriteUTF("维护补偿");
     out.WriteUTF("因服务器维护，特发放补偿，请大人查收附件。");
     out.WriteShort(1);
-    award(out, 100, {1001, 5});
+    writeAward(out, 0, 100, {1001, 5});
 
     out.WriteLong(kBigId + 1);
     out.WriteByte(2);
@@ -188,7 +169,7 @@ bool writePreloadList(host::ByteBuffer& out, int block, int command, std::int64_
 }
 
 void writeGoldAward(host::ByteBuffer& out, std::int64_t gold, std::initializer_list<std::int32_t> itemList) {
-    award(out, gold, itemList);
+    writeAward(out, 0, gold, itemList);
 }
 
 }  // namespace sandbox
