@@ -45,7 +45,7 @@ TEST(MenkeEndToEndTest, TheListOpensFromTheMainCityAndLevelUpsRaiseTheRetainerTo
     EXPECT_TRUE(treeHas(list, "txtName", "李文渊")) << client.log();
     EXPECT_TRUE(treeHas(list, "txtLevel", "151"));
     const auto count = client.command("tree UIMenke nodeWindow/txtCount");
-    EXPECT_TRUE(treeHas(count, "txtCount", "2")) << "two retainers not in exile";
+    EXPECT_TRUE(treeHas(count, "txtCount", "9")) << "nine retainers not in exile";
 
     ASSERT_EQ(client.command("tap UIMenke nodeWindow/list/View/Content/nodePrefab[0]/btnHead").back(), "ok")
         << client.log();

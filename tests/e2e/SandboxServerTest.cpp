@@ -155,9 +155,9 @@ std::int64_t expectPlayerRecord(host::ByteBuffer& b, const Expected& e) {
         EXPECT_EQ(b.ReadInt(), sid);
         EXPECT_EQ(b.ReadInt(), feeling);
     }
-    // guestList: the three retainers every role starts with.
-    EXPECT_EQ(b.ReadShort(), 3);
-    for (std::int32_t sid : {1101, 1102, 1103}) EXPECT_EQ(game::p_guest_read(b).sid, sid);
+    // guestList: the ten retainers every role starts with.
+    EXPECT_EQ(b.ReadShort(), 10);
+    for (std::int32_t sid = 1101; sid <= 1110; ++sid) EXPECT_EQ(game::p_guest_read(b).sid, sid);
     EXPECT_EQ(b.ReadInt(), 0);  // hanlinlevel
     EXPECT_FALSE(b.ReadBoolean());
     EXPECT_EQ(b.ReadShort(), 0);  // levelDirectWelfare

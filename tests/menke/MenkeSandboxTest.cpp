@@ -66,11 +66,11 @@ TEST_F(MenkeSandboxTest, NewRoleHasRetainersAndBlock3000IsAnswered) {
         [&](const game::MsgData& d) { record = game::msgAs<game::sc_CreatPort>(d)->player_bytesWriteFore; });
     roundTrip();
     ASSERT_TRUE(record);
-    ASSERT_EQ(record->guestList.size(), 3u);
+    ASSERT_EQ(record->guestList.size(), 10u);
     game::gameDataManager->setPlayerInfo(*record);
     roundTrip(2300);  // the exile list the model asks for
 
-    ASSERT_EQ(model().getCount(), 3);
+    ASSERT_EQ(model().getCount(), 10);
     const game::Menke& first = *model().get(1101);
     EXPECT_EQ(first.name, "李文渊");
     EXPECT_EQ(first.level, 151);

@@ -84,7 +84,13 @@ protected:
             row[0] = sid;
             row[at("special")] = special;
             row[at("nl_skin")] = nlohmann::json::array();
-            table["rows"].push_back(row);
+            // A shipped row of that sid gives way to the clone: a key may stand only once.
+            auto& rows = table["rows"];
+            auto same = std::find_if(rows.begin(), rows.end(), [sid](const auto& r) { return r[0] == sid; });
+            if (same != rows.end())
+                *same = row;
+            else
+                rows.push_back(row);
         }
         ASSERT_TRUE(game::dataConfigMgr::loadTableJson("t_menke", table.dump()));
     }

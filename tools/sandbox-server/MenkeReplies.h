@@ -1,9 +1,9 @@
 #pragma once
 // The retainers of a sandbox role and the answers of the retainer block 3000, the exile list
-// (2300/1) and the stunt block 3200. Every role starts with the same three retainers; a granted
-// level-up, promotion, skill or halo level-up and a dressed skin are kept for the account, so
-// the next request and the next login see them. Book levels, awakening and stunts are answered as
-// granted without being kept.
+// (2300/1) and the stunt block 3200. Every role starts with the same ten retainers (enough to open
+// the arena, five of them at level 60 or more); a granted level-up, promotion, skill or halo
+// level-up and a dressed skin are kept for the account, so the next request and the next login
+// see them. Book levels, awakening and stunts are answered as granted without being kept.
 
 #include "Protocol.h"
 
