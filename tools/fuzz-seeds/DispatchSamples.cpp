@@ -418,6 +418,126 @@ void writeGoldPush(host::ByteBuffer& out) {
     out.WriteLong(kBig);
 }
 
+// ---- the alliance: the sandbox's seeded alliance (ids beyond 2^53, multi-byte names) ----
+
+void allianceRecord(host::ByteBuffer& out) {
+    const sandbox::AllianceReplies replies;
+    const sandbox::Alliance* a = replies.find(9007199254740993LL);
+    sandbox::AllianceReplies::writeAlliance(out, a ? *a : sandbox::Alliance{});
+}
+
+void writeAllianceInfo(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteInt(1);
+    out.WriteByte(2);
+    out.WriteBoolean(true);
+    out.WriteInt(90);
+    allianceRecord(out);
+    out.WriteBoolean(true);
+    out.WriteBoolean(false);
+}
+
+void writeAllianceQuery(host::ByteBuffer& out) {
+    ok(out);
+    allianceRecord(out);
+}
+
+void writeAllianceRank(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteShort(2);
+    for (const char* leader : {"慕容雪", ""}) {
+        out.WriteLong(kBig);
+        out.WriteUTF("凌云阁");
+        out.WriteUTF(leader);
+        out.WriteInt(1);
+        out.WriteInt(5);
+        out.WriteLong(kBig);
+        out.WriteInt(5);
+    }
+    out.WriteShort(1);
+    out.WriteLong(kBig);
+    out.WriteUTF("醉仙楼");
+    out.WriteInt(12);
+    out.WriteInt(2800);
+    out.WriteLong(kBig);
+    out.WriteUTF("凌云阁");
+    out.WriteInt(7);
+    out.WriteInt(3200);
+}
+
+void writeAllianceLog(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteShort(2);
+    out.WriteInt(2);
+    out.WriteInt(1'700'000'000);
+    out.WriteUTF("慕容雪&&司马青云&&2");
+    out.WriteInt(6);
+    out.WriteInt(1'700'000'100);
+    out.WriteUTF("上官婉儿&&3&&300&&300&&300");
+}
+
+void writeAllianceCreate(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteLong(kBig);
+}
+
+void writeAllianceAgree(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteBoolean(true);
+}
+
+void writeAllianceApplies(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteShort(2);
+    for (const char* name : {"东方白", "西门吹雪"}) {
+        out.WriteLong(kBig);
+        out.WriteUTF(name);
+        out.WriteUTF("head_nan02");
+        out.WriteLong(kBig);
+        out.WriteInt(4);
+        out.WriteInt(1'700'000'000);
+    }
+}
+
+void writeAllianceShop(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteShort(2);
+    for (std::int32_t id : {1, 32}) {
+        out.WriteInt(id);
+        out.WriteInt(3);
+    }
+}
+
+void writeAllianceLimit(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteInt(301);
+    out.WriteInt(1'699'000'000);
+    out.WriteInt(1'700'100'000);
+    out.WriteInt(3600);
+    out.WriteShort(2);
+    for (std::int32_t status : {1, 2}) {
+        out.WriteInt(status);
+        out.WriteInt(3000);
+        out.WriteInt(6000);
+        out.WriteInt(30102);
+        out.WriteInt(status);
+        out.WriteShort(1);
+        out.WriteUTF("慕容雪");
+        out.WriteInt(1'699'990'100);
+    }
+    out.WriteShort(2);
+    for (const char* name : {"慕容雪", "司马青云"}) {
+        out.WriteUTF(name);
+        out.WriteInt(3);
+        out.WriteInt(3000);
+    }
+}
+
+void writeAllianceLimitClaim(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteInt(2);
+}
+
 // ---- the sandbox server's answers ------------------------------------------------------------
 
 // The reply fields (result onwards) a fresh sandbox world answers to one request carrying
@@ -939,6 +1059,28 @@ constexpr DispatchSample kSamples[] = {
     {"funds", 8000, 4, writeFunds},
     {"fund_buy", 8000, 5, writeFundBuy},
     {"fund_award", 8000, 6, awardReply},
+    {"alliance_info", 8100, 1, writeAllianceInfo},
+    {"alliance_query", 8100, 2, writeAllianceQuery},
+    {"alliance_power_rank", 8100, 3, writeAllianceRank},
+    {"alliance_log", 8100, 4, writeAllianceLog},
+    {"alliance_join", 8100, 5, resultOnly},
+    {"alliance_create", 8100, 6, writeAllianceCreate},
+    {"alliance_exit", 8100, 7, resultOnly},
+    {"alliance_reposition", 8100, 8, resultOnly},
+    {"alliance_join_agree", 8100, 9, writeAllianceAgree},
+    {"alliance_build", 8100, 10, resultOnly},
+    {"alliance_dissolve", 8100, 11, resultOnly},
+    {"alliance_password", 8100, 12, resultOnly},
+    {"alliance_rename", 8100, 18, resultOnly},
+    {"alliance_change_info", 8100, 19, resultOnly},
+    {"alliance_auto_join", 8100, 20, resultOnly},
+    {"alliance_apply_clear", 8100, 21, resultOnly},
+    {"alliance_apply_list", 8100, 22, writeAllianceApplies},
+    {"alliance_join_disagree", 8100, 23, resultOnly},
+    {"alliance_shop_list", 8100, 24, writeAllianceShop},
+    {"alliance_shop_buy", 8100, 25, resultOnly},
+    {"alliance_limit_list", 8100, 27, writeAllianceLimit},
+    {"alliance_limit_claim", 8100, 28, writeAllianceLimitClaim},
     {"zy_shop_info", 8200, 1, fromSandbox<8200, 1>},
     {"zy_shop_buy", 8200, 2, fromSandbox<8200, 2, buyTextFields>},
     {"zy_shop_active", 8300, 1, fromSandbox<8300, 1>},
@@ -970,6 +1112,15 @@ constexpr DispatchSample kSamples[] = {
     {"push_new_prisoner", 30026, 0, writePrisoner},
     {"push_new_wife", 30028, 0, writeWifePush},
     {"push_daily_state", 30032, 0, nothing},
+    {"push_alliance_expel", 30033, 0, nothing},
+    {"push_alliance_leader", 30034, 0, nothing},
+    {"push_alliance_dissolve", 30036, 0, nothing},
+    {"push_alliance_join", 30037, 0, nothing},
+    {"push_alliance_job", 30038, 0, nothing},
+    {"push_alliance_level", 30039, 0, nothing},
+    {"push_alliance_build", 30040, 0, nothing},
+    {"push_alliance_apply", 30041, 0, nothing},
+    {"push_alliance_limit", 30046, 0, nothing},
     {"push_kick", 30049, 0, writeKick},
 };
 

@@ -72,7 +72,7 @@ void writePlayerRecord(host::ByteBuffer& out, const Account& account, const Role
     writeConfidanteLists(out, role.confidantes);       // wifeList, nocollectwifeList
     retainers.writeGuestList(out, account.accountId);  // guestList
     out.WriteInt(0);                                   // hanlinlevel
-    out.WriteBoolean(false);                           // isAllianceMember
+    out.WriteBoolean(role.allianceMember);             // isAllianceMember
     emptyList(out);                                    // levelDirectWelfare
 }
 

@@ -624,6 +624,20 @@ std::string Server::control(const std::string& line) {
         });
         return "ok " + cmd + " " + std::to_string(sent);
     }
+    if (cmd == "alliance") {
+        // The server's alliance pushes, each with the state change it reports, to every logged-in
+        // role it fits.
+        if (w.size() != 2) return "error: alliance expel|leader|dissolve|join|job|level|build|apply|limit";
+        int sent = 0;
+        forEachSession([&](GameSession& s) {
+            if (!s.state.loggedIn) return;
+            if (std::optional<Bytes> push = world_.alliancePush(s.state.accountId, w[1])) {
+                s.send(*push);
+                ++sent;
+            }
+        });
+        return "ok alliance " + w[1] + " " + std::to_string(sent);
+    }
     if (cmd == "vip") {
         // What the server's VIP push tells a player who recharged (the chat gate reads the level).
         auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
@@ -715,7 +729,7 @@ std::string Server::control(const std::string& line) {
                "<account>, "
                "silent <block>, unsilent <block>, stats, sessions, reddot <7 digits>, level <n>, prisoner "
                "<sid>, paid <orderId>, stage-lose <soldiers>, stage-wave <wave id>, review on|off, "
-               "http-status <code>, chat, mail, redpacket, chatresult <0|33|34|222>, vip <n>, quit";
+               "http-status <code>, chat, mail, redpacket, chatresult <0|33|34|222>, vip <n>, alliance <push>, quit";
     return "error: unknown command " + cmd;
 }
 

@@ -68,6 +68,12 @@ bool World::setLevel(const std::string& accountId, std::int32_t level) {
     return true;
 }
 
+std::optional<Bytes> World::alliancePush(const std::string& accountId, const std::string& kind) {
+    auto it = accounts_.find(accountId);
+    if (it == accounts_.end() || !it->second.role) return std::nullopt;
+    return alliance_.push(accountId, *it->second.role, kind, nowMs());
+}
+
 Outcome World::handle(SessionState& session, const Bytes& body) {
     Outcome out;
     std::optional<Request> parsed = parseRequest(body);
@@ -122,6 +128,14 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
         out.reply = chat_.answer(session.accountId, role ? role->id : 0, role ? role->name : "", r, nowMs(),
                                  out.pushes);
         return out;
+    }
+    if (!handler && AllianceReplies::serves(r)) {
+        auto it = accounts_.find(session.accountId);
+        if (session.loggedIn && it != accounts_.end() && it->second.role) {
+            out.reply = alliance_.answer(session.accountId, *it->second.role, r, nowMs(), out.pushes,
+                                         out.pushesAfter);
+            return out;
+        }
     }
     if (!handler && TaskReplies::serves(r.block, r.command)) handler = &World::taskReply;
     if (!handler && TradeReplies::serves(r.block, r.command)) handler = &World::tradeReply;

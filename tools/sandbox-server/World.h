@@ -3,6 +3,7 @@
 // nothing of sockets; the server hands it one request body and a connection's login state and
 // sends back whatever it answers. Everything lives in memory for the server's lifetime.
 
+#include "AllianceReplies.h"
 #include "ChildrenReplies.h"
 #include "ConfidanteReplies.h"
 #include "ChatReplies.h"
@@ -55,6 +56,7 @@ struct Role {
     // writing the player record can bring the energy up to the clock.
     mutable ConfidanteState confidantes;
     mutable ChildrenState children;  // and their seats
+    bool allianceMember = false;     // kept by AllianceReplies, handed back in the player record
 };
 
 struct Account {
@@ -111,6 +113,8 @@ public:
         return prison_.capture(accountId, sid);
     }
     GuanqiaReplies& guanqia() { return guanqia_; }
+    // The server's alliance push of this kind to the account (AllianceReplies::push).
+    std::optional<Bytes> alliancePush(const std::string& accountId, const std::string& kind);
     ChatReplies& chat() { return chat_; }
     // The role id of an account, 0 when it has none.
     std::int64_t roleIdOf(const std::string& accountId) const {
@@ -164,7 +168,8 @@ private:
     WelfareReplies welfare_;    // shop stock by account
     MenkeReplies menke_;        // retainers by account
     RechargeReplies recharge_;  // products, orders and the paid side's state by account
-    YamenReplies yamen_;  // the arenas by account
+    YamenReplies yamen_;        // the arenas by account
+    AllianceReplies alliance_;
     std::int64_t nextRoleId_ = 100001;
     std::uint64_t tokenState_ = 0;
 };

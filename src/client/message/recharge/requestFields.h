@@ -1,6 +1,7 @@
 #pragma once
-// Builds and logs the requests of the recharge and welfare blocks: each is its command type and a
-// few numbers or texts, written in order and logged under their wire names.
+// Builds and logs requests that are a command type and a few numbers or texts, written in order
+// and logged under their wire names (the recharge, welfare and alliance blocks). A secret field
+// (a password) is written to the wire and left out of the log.
 
 #include "client/common/gameDef.h"
 #include "client/common/gameTools.h"
@@ -17,7 +18,8 @@
 
 namespace game::rechargeWire {
 
-enum class Kind { Short, Int, Utf };
+// SecretUtf: a text written like Utf and never logged.
+enum class Kind { Byte, Boolean, Short, Int, Long, Utf, SecretUtf };
 
 struct Field {
     std::string_view name;
@@ -31,7 +33,10 @@ struct LoggedFields : MsgRecord {
     bool visitFields(FieldVisitor& v) const override {
         v("type", type);
         for (const Field& f : fields) {
-            if (const auto* n = std::get_if<std::int64_t>(&f.value))
+            if (f.kind == Kind::SecretUtf) continue;
+            if (f.kind == Kind::Boolean)
+                v.boolean(f.name, std::get<std::int64_t>(f.value) != 0);
+            else if (const auto* n = std::get_if<std::int64_t>(&f.value))
                 v.integer(f.name, *n);
             else
                 v.text(f.name, std::get<std::string>(f.value));
@@ -45,6 +50,15 @@ inline BuiltRequest build(RequestModule& module, int commandType, std::vector<Fi
     host::ByteBuffer& b = beginRequest(module, commandType, uniqueId);
     for (const Field& f : fields) {
         switch (f.kind) {
+            case Kind::Byte:
+                b.WriteByte(static_cast<std::int8_t>(std::get<std::int64_t>(f.value)));
+                break;
+            case Kind::Boolean:
+                b.WriteBoolean(std::get<std::int64_t>(f.value) != 0);
+                break;
+            case Kind::Long:
+                b.WriteLong(std::get<std::int64_t>(f.value));
+                break;
             case Kind::Short:
                 b.WriteShort(static_cast<std::int16_t>(std::get<std::int64_t>(f.value)));
                 break;
@@ -52,6 +66,7 @@ inline BuiltRequest build(RequestModule& module, int commandType, std::vector<Fi
                 b.WriteInt(static_cast<std::int32_t>(std::get<std::int64_t>(f.value)));
                 break;
             case Kind::Utf:
+            case Kind::SecretUtf:
                 b.WriteUTF(std::get<std::string>(f.value));
                 break;
         }

@@ -1,0 +1,251 @@
+// The alliance main screen: the one-shot notices in order with the password dialog, the manage
+// red dot by position, the expel and dissolve flows, the pushes it relays, and the limited-time
+// recharge panel.
+
+#include "AllianceTestSupport.h"
+
+#include "client/common/EventType.h"
+#include "client/framework/eventManager.h"
+#include "client/ui/alliance/UIAllianceMain.h"
+
+namespace {
+
+using alliancetest::member;
+
+struct Tier {
+    std::int32_t status;
+    std::int32_t prize;
+};
+
+class AllianceMainTest : public alliancetest::AllianceTest {
+protected:
+    std::shared_ptr<game::UIAllianceMain> openMain(std::int32_t position, std::int32_t level = 3,
+                                                   int applies = 0) {
+        hold(1, alliancetest::alliance(level, position, {member(11, "盟主甲", position == 3 ? 2 : 3)}));
+        auto w = open<game::UIAllianceMain>("UIAllianceMain");
+        EXPECT_TRUE(w);
+        frame();  // the log panel and the notices start
+        if (position >= 2) reply(8100, 22, [&](host::ByteBuffer& b) { writeApplies(b, applies); });
+        reply(8100, 4, [](host::ByteBuffer& b) { b.WriteShort(0); });
+        answerLimit(0, {});
+        return w;
+    }
+    static void writeApplies(host::ByteBuffer& b, int n) {
+        b.WriteShort(static_cast<std::int16_t>(n));
+        for (int i = 0; i < n; ++i) {
+            game::p_alliance_apply a;
+            a.id = 9007199254760101LL + i;
+            a.name = "东方白";
+            game::p_alliance_apply_write(b, a);
+        }
+    }
+    void answerLimit(std::int32_t countdown, const std::vector<Tier>& tiers) {
+        reply(8100, 27, [&](host::ByteBuffer& b) {
+            b.WriteInt(301);
+            b.WriteInt(1'699'000'000);
+            b.WriteInt(1'700'100'000);
+            b.WriteInt(countdown);
+            b.WriteShort(static_cast<std::int16_t>(tiers.size()));
+            std::int32_t id = 1;
+            for (const Tier& t : tiers) {
+                b.WriteInt(id++);
+                b.WriteInt(3000);
+                b.WriteInt(6000);
+                b.WriteInt(t.prize);
+                b.WriteInt(t.status);
+                b.WriteShort(0);
+            }
+            b.WriteShort(1);
+            b.WriteUTF("慕容雪");
+            b.WriteInt(3);
+            b.WriteInt(3000);
+        });
+    }
+};
+
+TEST_F(AllianceMainTest, CreationNoticeComesBeforeThePasswordDialogWhichARefusalBringsBack) {
+    game::allianceData->msg_create = true;
+    game::allianceData->msg_password = true;
+    auto w = openMain(3);
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(isOpen("UIAllianceTips"));
+    EXPECT_FALSE(isOpen("UIAlliancePassword")) << "the notice first";
+    auto tips = game::uiMgr->findWindow("UIAllianceTips");
+    ASSERT_TRUE(tips);
+    EXPECT_TRUE(shown(*tips, "imgCreate"));
+    EXPECT_FALSE(game::allianceData->msg_create);
+    run(0.5);
+    ASSERT_TRUE(tap(*tips, "btnClose"));
+    frame();
+    EXPECT_TRUE(isOpen("UIAllianceTips")) << "half a second in, the close waits";
+    run(0.6);
+    ASSERT_TRUE(tap(*tips, "btnClose"));
+    run(0.5);
+    EXPECT_FALSE(isOpen("UIAllianceTips"));
+    reply(8100, 22, [](host::ByteBuffer& b) { b.WriteShort(0); });
+    auto dialog = game::uiMgr->findWindow("UIAlliancePassword");
+    ASSERT_TRUE(dialog) << "the redraw after the notice asks for the password";
+    EXPECT_EQ(text(*dialog, "txtTitle"), "设置联盟密码");
+    EXPECT_FALSE(shown(*dialog, "btnCancel"));
+    EXPECT_TRUE(dialog->getCom<engine::InputField>("inputPassword")->password) << "masked";
+
+    input(*dialog, "inputPassword", "abcde");
+    ASSERT_TRUE(tap(*dialog, "btnOk"));
+    EXPECT_EQ(toasts().back(), "输入长度不能少于6");
+    EXPECT_EQ(sentOf(8100, 12), 0u);
+    input(*dialog, "inputPassword", "一二三四五六");
+    ASSERT_TRUE(tap(*dialog, "btnOk"));
+    EXPECT_EQ(toasts().back(), "联盟密码需为6至15个字节");
+    EXPECT_EQ(sentOf(8100, 12), 0u);
+    input(*dialog, "inputPassword", "一二三四五");
+    ASSERT_TRUE(tap(*dialog, "btnOk"));
+    run(0.5);
+    ASSERT_EQ(sentOf(8100, 12), 1u);
+    allowError("错误码");
+    reply(8100, 12, {}, 9970);
+    EXPECT_TRUE(game::allianceData->msg_password) << "refused: still to be set";
+    game::eventMgr->broadcastEvent(game::EventType::RefreshAlliance);
+    reply(8100, 22, [](host::ByteBuffer& b) { b.WriteShort(0); });
+    reply(8100, 4, [](host::ByteBuffer& b) { b.WriteShort(0); });
+    frame();
+    EXPECT_TRUE(isOpen("UIAlliancePassword")) << "the next redraw brings it back";
+    dialog = game::uiMgr->findWindow("UIAlliancePassword");
+    input(*dialog, "inputPassword", "abcdef");
+    ASSERT_TRUE(tap(*dialog, "btnOk"));
+    reply(8100, 12);
+    EXPECT_FALSE(game::allianceData->msg_password);
+    EXPECT_EQ(toasts().back(), "联盟密码设置成功");
+}
+
+TEST_F(AllianceMainTest, OnlyDeputiesAndTheLeaderAskForApplicationsAndSeeTheManageDot) {
+    struct Case {
+        std::int32_t position;
+        int applies;
+        bool button, dot;
+    } cases[] = {{0, 0, false, false},
+                 {1, 0, false, false},
+                 {2, 0, true, false},
+                 {2, 1, true, true},
+                 {3, 2, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.position);
+        net->clearSent();
+        auto w = openMain(c.position, 3, c.applies);
+        ASSERT_TRUE(w);
+        EXPECT_EQ(sentOf(8100, 22), c.position >= 2 ? 1u : 0u);
+        EXPECT_EQ(node(*w, "nodeButtons/btnManage")->activeSelf(), c.button);
+        EXPECT_EQ(node(*w, "nodeButtons/btnManage/imgRed")->activeSelf(), c.dot);
+        EXPECT_EQ(text(*w, "nodeInfo/txtPosition"),
+                  "我的职位：" + game::allianceRules::positionName(c.position));
+        close("UIAllianceMain");
+    }
+}
+
+TEST_F(AllianceMainTest, TopLevelShowsAFullBarAndBaseInformation) {
+    auto w = openMain(0, 12);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(text(*w, "txtExp"), "已满级");
+    EXPECT_FLOAT_EQ(w->getCom<engine::Slider>("sliderExp")->value(), 1.0f);
+    EXPECT_EQ(text(*w, "txtId"), "联盟ID：8800000000000123");
+    EXPECT_EQ(text(*w, "txtMembers"), "联盟成员：2/44");
+    EXPECT_EQ(text(*w, "btnLevel/txtLevel"), "Lv.12");
+    close("UIAllianceMain");
+    auto low = openMain(0, 1);
+    EXPECT_EQ(text(*low, "txtExp"), "联盟经验：4500/9000");
+    EXPECT_FLOAT_EQ(low->getCom<engine::Slider>("sliderExp")->value(), 0.5f);
+}
+
+TEST_F(AllianceMainTest, ExpelWaitsForOkWhileDissolveClosesAtOnce) {
+    record("UIAllianceOutside");
+    auto w = openMain(0);
+    push(30033);
+    frame();
+    EXPECT_TRUE(isOpen("UIAllianceMain")) << "on screen until the box is confirmed";
+    EXPECT_EQ(sentOf(8100, 1), 0u);
+    const game::UiHookCall* box = game::uiHookLog->last(game::uiHookName::kSingleConfirm);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text, "你已被请离联盟");
+    box->onConfirm();
+    answerInfo(3, game::p_alliance{});
+    run(0.5);
+    EXPECT_FALSE(isOpen("UIAllianceMain"));
+    EXPECT_TRUE(lastOpened("UIAllianceOutside"));
+
+    opened->clear();
+    w = openMain(0);
+    push(30036);
+    EXPECT_EQ(toasts().back(), "联盟已被盟主解散");
+    answerInfo(2, game::p_alliance{});
+    run(0.5);
+    EXPECT_FALSE(isOpen("UIAllianceMain"));
+    EXPECT_TRUE(lastOpened("UIAllianceOutside"));
+}
+
+TEST_F(AllianceMainTest, LevelPushRaisesTheNoticeOnceAndIsRelayed) {
+    auto w = openMain(0);
+    int relayed = 0;
+    game::eventMgr->registerEvent(game::EventType::AllianceLevelUpRefresh,
+                                  [&](const game::EventParams&) { ++relayed; });
+    push(30039);
+    answerInfo(1, alliancetest::alliance(4, 0, {member(11, "盟主甲", 3)}));
+    frame();
+    EXPECT_EQ(relayed, 1);
+    auto tips = game::uiMgr->findWindow("UIAllianceTips");
+    ASSERT_TRUE(tips);
+    EXPECT_TRUE(shown(*tips, "imgLevelUp"));
+    EXPECT_FALSE(shown(*tips, "imgCreate"));
+    EXPECT_EQ(text(*w, "btnLevel/txtLevel"), "Lv.4");
+}
+
+TEST_F(AllianceMainTest, RechargePanelDrawsTiersWithSevenItemsOnTwoLines) {
+    auto w = openMain(0);
+    game::eventMgr->broadcastEvent(game::EventType::AllianceLimitRefresh);
+    answerLimit(3600, {{2, 30101}, {0, 30102}, {1, 30103}});
+    ASSERT_TRUE(shown(*w, "btnLimit"));
+    EXPECT_TRUE(shown(*w, "btnLimit/imgRed")) << "one tier waits to be claimed";
+    ASSERT_TRUE(tap(*w, "btnLimit"));
+    EXPECT_TRUE(w->limitPanelOpen());
+    EXPECT_FALSE(w->logShown());
+    engine::GameObject* levels = node(*w, "panelLimit/nodeLevels");
+    std::vector<engine::GameObject*> tiers;
+    for (const auto& c : levels->children())
+        if (c->activeSelf()) tiers.push_back(c.get());
+    ASSERT_EQ(tiers.size(), 3u);
+    auto lines = [](engine::GameObject* tier) {
+        std::vector<std::size_t> out;
+        for (const auto& l : tier->find("nodeLines")->children())
+            if (l->activeSelf()) out.push_back(l->children().size());
+        return out;
+    };
+    EXPECT_EQ(lines(tiers[1]), (std::vector<std::size_t>{5, 2})) << "seven items: five, then two";
+    EXPECT_EQ(lines(tiers[0]), (std::vector<std::size_t>{3}));
+    EXPECT_TRUE(tiers[0]->find("imgGot")->activeSelf());
+    EXPECT_FALSE(tiers[0]->find("btnGet")->activeSelf());
+    EXPECT_TRUE(tiers[1]->find("btnPay")->activeSelf());
+    EXPECT_TRUE(tiers[2]->find("btnGet")->activeSelf());
+    EXPECT_FALSE(tiers[2]->find("btnPay")->activeSelf());
+    EXPECT_EQ(text(*w, "panelLimit/txtPayTotal"), "累计充值：3000元宝");
+
+    // Past its end the panel asks again, one request at a time however many frames pass.
+    net->clearSent();
+    run(3601, 1.0);
+    run(0.2);
+    EXPECT_EQ(sentOf(8100, 27), 1u);
+    answerLimit(0, {});
+    EXPECT_FALSE(w->limitPanelOpen()) << "no time left closes it";
+    EXPECT_TRUE(w->logShown());
+    EXPECT_FALSE(shown(*w, "btnLimit"));
+}
+
+TEST_F(AllianceMainTest, EveryLimitPushReloadsWhileTheScreenStaysOpen) {
+    auto w = openMain(0);
+    net->clearSent();
+    push(30046);
+    answerLimit(3600, {{0, 30101}});
+    push(30046);
+    answerLimit(3600, {{1, 30101}});
+    EXPECT_EQ(sentOf(8100, 27), 2u);
+    EXPECT_TRUE(shown(*w, "btnLimit/imgRed"));
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+#pragma once
+// The sandbox's alliances and its answers to block 8100 (membership, management and the
+// limited-time recharge). Three alliances of other players exist from the start, one of them
+// taking random joins; their members carry ids beyond 2^53 and multi-byte names. Creating an
+// alliance costs t_global 50's gold (the gold push goes before the reply), checks the password's
+// 6 to 15 bytes, and brings a second player's application (push 30041 after the reply). A
+// random join, or an application to an alliance that takes them, is answered by push 30037
+// after the empty reply. Passwords are kept here to be checked, and never logged.
+//
+// push() plays the server's alliance pushes on command, changing the state as the server would.
+
+#include "Protocol.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sandbox {
+
+struct Role;
+
+namespace alliance {
+inline constexpr std::int64_t kCreateCost = 2000;  // t_global 50
+inline constexpr std::int32_t kRejoinCd = 3600;    // seconds after leaving
+inline constexpr std::int32_t kLimitActivity = 301;
+// Refusals of the sandbox's own, far from real codes.
+inline constexpr std::int16_t kBadPassword = 9970;
+inline constexpr std::int16_t kNoGold = 9971;
+inline constexpr std::int16_t kAlreadyMember = 9972;
+inline constexpr std::int16_t kNoAlliance = 9973;
+inline constexpr std::int16_t kNotAllowed = 9974;
+inline constexpr std::int16_t kNoMember = 9975;
+inline constexpr std::int16_t kBadName = 9976;
+inline constexpr std::int16_t kNoLevel = 9977;
+}  // namespace alliance
+
+struct AllianceMember {
+    std::int64_t id = 0;
+    std::string name;
+    std::string head;
+    std::int32_t level = 1;
+    std::int32_t position = 0;
+    std::int32_t build = 0;
+    std::int64_t power = 0;
+    std::int32_t score = 0;
+    std::int32_t scoreMax = 0;
+    std::int32_t loginTime = 0;
+    std::int32_t herohouseScore = 0;
+};
+
+struct AllianceApply {
+    std::int64_t id = 0;
+    std::string name;
+    std::string head;
+    std::int64_t power = 0;
+    std::int32_t level = 1;
+    std::int32_t time = 0;
+    bool stale = false;  // joined another alliance meanwhile: accepting it fails
+};
+
+struct AllianceLog {
+    std::int32_t type = 0;
+    std::int32_t time = 0;
+    std::string args;
+};
+
+struct LimitLevel {
+    std::int32_t levelID = 0;
+    std::int32_t currentValue = 0;
+    std::int32_t needValue = 0;
+    std::int32_t prizeID = 0;
+    std::vector<std::pair<std::string, std::int32_t>> claims;  // name, epoch seconds
+};
+
+struct Alliance {
+    std::int64_t id = 0;
+    std::string name, innotice, outnotice, weixin, qq;
+    std::int32_t level = 1;
+    std::int64_t exp = 0;
+    std::int64_t money = 0;
+    std::string password;  // empty: not set
+    bool autoJoin = false;
+    std::vector<AllianceMember> members;
+    std::vector<AllianceLog> logs;
+    std::vector<AllianceApply> applies;
+    std::vector<LimitLevel> limit;
+    std::vector<std::pair<std::string, std::int32_t>> limitPays;  // name, money
+    std::int64_t power() const;
+};
+
+struct AllianceMembership {
+    std::int64_t allianceId = 0;     // 0: none
+    std::int32_t pendingStatus = 0;  // 2 dissolved or 3 expelled, reported once by the next info
+    bool newLeader = false;
+    std::int64_t cdEndMs = 0;
+    std::vector<std::int32_t> claimed;  // limit levels this player claimed
+};
+
+class AllianceReplies {
+public:
+    AllianceReplies();
+    static bool serves(const Request& request);
+    // The reply; pushes to send before and after it are appended.
+    std::optional<Bytes> answer(const std::string& accountId, Role& role, Request& request,
+                                std::int64_t nowMs, std::vector<Bytes>& pushesBefore,
+                                std::vector<Bytes>& pushesAfter);
+    // The server's push of this kind (expel, leader, dissolve, join, job, level, build, apply,
+    // limit) for the account, with the state changed to match; none for an unknown kind or one
+    // that does not fit the account (an expulsion outside an alliance).
+    std::optional<Bytes> push(const std::string& accountId, Role& role, const std::string& kind,
+                              std::int64_t nowMs);
+
+    const Alliance* allianceOf(const std::string& accountId) const;
+    const Alliance* find(std::int64_t id) const {
+        auto it = alliances_.find(id);
+        return it == alliances_.end() ? nullptr : &it->second;
+    }
+    static void writeAlliance(host::ByteBuffer& out, const Alliance& a);
+
+private:
+    Alliance* own(const std::string& accountId);
+    AllianceMember* self(Alliance& a, const Role& role);
+    void join(const std::string& accountId, Role& role, Alliance& a, std::int64_t nowMs);
+    void leave(const std::string& accountId, Role& role, std::int64_t nowMs);
+
+    std::map<std::int64_t, Alliance> alliances_;
+    std::map<std::string, AllianceMembership> members_;
+    std::int64_t nextId_ = 9007199254750001LL;
+    std::int64_t nextApplicant_ = 9007199254760001LL;
+};
+
+}  // namespace sandbox
