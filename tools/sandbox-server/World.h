@@ -7,6 +7,7 @@
 #include "ConfidanteReplies.h"
 #include "ChatReplies.h"
 #include "EstateReplies.h"
+#include "EventReplies.h"
 #include "GuanqiaReplies.h"
 #include "PalaceReplies.h"
 #include "MenkeReplies.h"
@@ -111,6 +112,7 @@ public:
         return prison_.capture(accountId, sid);
     }
     GuanqiaReplies& guanqia() { return guanqia_; }
+    ActivityEvents& activities() { return activities_; }
     ChatReplies& chat() { return chat_; }
     // The role id of an account, 0 when it has none.
     std::int64_t roleIdOf(const std::string& accountId) const {
@@ -159,12 +161,13 @@ private:
     XunfangReplies xunfang_;  // visits by account
     PrisonReplies prison_;    // prisoners and prestige by account
     GuanqiaReplies guanqia_;  // stage progress by account
-    ChatReplies chat_;        // chat sends and pages, mail actions
+    ActivityEvents activities_;
+    ChatReplies chat_;  // chat sends and pages, mail actions
     std::int32_t roleLevel_ = 1;
     WelfareReplies welfare_;    // shop stock by account
     MenkeReplies menke_;        // retainers by account
     RechargeReplies recharge_;  // products, orders and the paid side's state by account
-    YamenReplies yamen_;  // the arenas by account
+    YamenReplies yamen_;        // the arenas by account
     std::int64_t nextRoleId_ = 100001;
     std::uint64_t tokenState_ = 0;
 };
