@@ -94,40 +94,58 @@ TEST(EndToEndPreloadTest, TheMainCityIsEnteredWithEveryPreloadListInTheStore) {
         return activity(sid, "惩治贪官，为民除害",
                         {{"curState", 1}, {"isfight", 0}, {"curBlood", blood}, {"cangetrankaward", award}});
     };
-    const auto ranked = [](int sid, const char* describe, bool award) {
-        return activity(sid, describe, {{"countdown", 345'600}, {"curState", 1}, {"cangetrankaward", award}});
+    const auto ranked = [](int sid, const char* describe, bool award, int phase = 1,
+                           std::int64_t countdown = 345'600) {
+        return activity(sid, describe,
+                        {{"countdown", countdown}, {"curState", phase}, {"cangetrankaward", award}});
     };
-    EXPECT_EQ(
-        state.at("activityData"),
-        (nlohmann::json{
-            {"chengfalist", {punishment(1, 500'000, false), punishment(2, 123'456, true)}},
-            {"ranklist", {ranked(107, "冲榜赢大奖", false)}},
-            {"awardlist", none},
-            {"recruitlist", none},
-            {"chargelist", {ranked(400, "充值返利", true)}},
-            {"allianceranklist", none},
-            {"explorefightlist", none},
-            {"jijinList",
-             {activity(1201, "基金",
-                       {{"countdown", 345'600},
-                        {"curState", 1},
-                        {"parameter", "1,680,2,1280"},
-                        {"cangetrankaward", false}})}},
-            {"serverActivityList", none},
-            {"festivalchargelist", none},
-            {"loginlist", none},
-            {"festivalgolduselist", none},
-            {"multipleawardchargelist",
-             {activity(1800, "节日充值",
-                       {{"countdown", 345'600},
-                        {"curState", 1},
-                        {"cangetrankaward", true},
-                        {"namestr", "元旦充值"}})}},
-            {"grouppurchaselist",
-             {activity(
-                 2101, "团购",
-                 {{"countdown", 172'800}, {"curState", 1}, {"name", "新春团购"}, {"pic", "tuangou_01"}})}},
-            {"battlecitylist", none}}));
+    nlohmann::json activities = state.at("activityData");
+    ASSERT_EQ(activities.at("battlecitylist").size(), 1u);
+    EXPECT_GT(activities["battlecitylist"][0].at("curEndTime").get<double>(), 3'600.0)
+        << "the camp war's phase ends an hour after the list arrived";
+    activities["battlecitylist"][0].erase("curEndTime");
+    const nlohmann::json expected = nlohmann::json{
+        {"chengfalist", {punishment(1, 500'000, false), punishment(2, 123'456, true)}},
+        {"ranklist", {ranked(107, "冲榜赢大奖", false)}},
+        {"awardlist", {ranked(201, "累计消耗元宝", true)}},
+        {"recruitlist", {ranked(300, "名士招募", false)}},
+        {"chargelist", {ranked(400, "充值返利", true)}},
+        {"allianceranklist", {ranked(110, "联盟冲榜", false, 1, 9'000'000'000)}},
+        {"explorefightlist",
+         {activity(1101, "讨伐妖后",
+                   {{"curState", 1}, {"isfight", 0}, {"curBlood", 0}, {"cangetrankaward", false}})}},
+        {"jijinList",
+         {activity(1201, "基金",
+                   {{"countdown", 345'600},
+                    {"curState", 1},
+                    {"parameter", "1,680,2,1280"},
+                    {"cangetrankaward", false}})}},
+        {"serverActivityList", {ranked(1302, "跨服争霸", false, 5), ranked(1310, "巅峰决战", true)}},
+        {"festivalchargelist", {ranked(1501, "限时充值", false)}},
+        {"loginlist", {ranked(1601, "登录有礼", true)}},
+        {"festivalgolduselist", {ranked(1701, "节日消费", false, 2)}},
+        {"multipleawardchargelist",
+         {activity(
+             1800, "节日充值",
+             {{"countdown", 345'600}, {"curState", 1}, {"cangetrankaward", true}, {"namestr", "元旦充值"}})}},
+        {"grouppurchaselist",
+         {activity(2101, "团购",
+                   {{"countdown", 172'800}, {"curState", 1}, {"name", "新春团购"}, {"pic", "tuangou_01"}})}},
+        {"battlecitylist",
+         {activity(2201, "群雄逐鹿", {{"countdown", 3'600}, {"curState", 6}, {"cangetrankaward", false}})}}};
+    // Ten families count down every frame since the list arrived; the others keep the server's.
+    for (auto& [family, entries] : activities.items()) {
+        for (std::size_t i = 0; i < entries.size() && i < expected[family].size(); ++i) {
+            nlohmann::json& got = entries[i];
+            if (!got.contains("countdown")) continue;
+            const double given = expected[family][i].at("countdown").get<double>();
+            const double left = got["countdown"].get<double>();
+            EXPECT_LE(left, given) << family;
+            EXPECT_GT(left, given - 60) << family;
+            got["countdown"] = expected[family][i]["countdown"];
+        }
+    }
+    EXPECT_EQ(activities, expected);
 
     EXPECT_EQ(player.at("laofangData"),
               (nlohmann::json{

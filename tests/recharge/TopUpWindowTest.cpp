@@ -173,7 +173,7 @@ TEST_F(ActivityIconsTest, TheResidenceListsThePaidSidesIconsWhileTheyHaveSomethi
     game::ActivityLists lists;
     lists.jijinList = {fund};
     game::activityStore->activityData = lists;
-    EXPECT_EQ(ids(), (std::vector<std::int64_t>{701, 601, -102, 1201, 503, -121, 0}));
+    EXPECT_EQ(ids(), (std::vector<std::int64_t>{701, 601, 800, 1201, -102, 503, 0, -121, -110, -111, -112}));
 
     // Next-day reward taken, first-charge gift claimed, every VIP reward claimed, fund over.
     game::gameDataManager->setPlayerStatesByKey(10033, 1);
@@ -185,7 +185,7 @@ TEST_F(ActivityIconsTest, TheResidenceListsThePaidSidesIconsWhileTheyHaveSomethi
     game::p_levelDirectWelfare pack;
     pack.overTime = static_cast<std::int64_t>(game::gameDataManager->serverTime * 1000) + 60'000;
     game::gameDataManager->setXianShiLiBaoData({pack});
-    EXPECT_EQ(ids(), (std::vector<std::int64_t>{-101, -102, 503, -121}));
+    EXPECT_EQ(ids(), (std::vector<std::int64_t>{800, -101, -102, 503, -121, -110, -111, -112}));
 }
 
 }  // namespace

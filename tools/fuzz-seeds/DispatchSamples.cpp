@@ -629,6 +629,44 @@ void activityIdFields(host::ByteBuffer& b) {
     b.WriteInt(1201);
 }
 
+// The rank requests take a rank rush the sandbox lists from the start.
+void rankRushFields(host::ByteBuffer& b) {
+    b.WriteInt(107);
+}
+
+void rankListFields(host::ByteBuffer& b) {
+    b.WriteInt(107);
+    b.WriteByte(1);
+}
+
+void allianceMemberFields(host::ByteBuffer& b) {
+    b.WriteLong(70'002);
+    b.WriteInt(110);
+}
+
+// 30023: twelve lists of {sid Int, state Byte}; the rank rush and the camp war flagged.
+void writeActivityState(host::ByteBuffer& out) {
+    for (int list = 0; list < 12; ++list) {
+        const bool filled = list == 1 || list == 11;
+        out.WriteShort(filled ? 1 : 0);
+        if (!filled) continue;
+        out.WriteInt(list == 1 ? 108 : 2201);
+        out.WriteByte(1);
+    }
+}
+
+// 30029: fourteen lists of {sid, step, countdown} Ints; the cross-server and camp-war steps.
+void writeActivityStep(host::ByteBuffer& out) {
+    for (int list = 0; list < 14; ++list) {
+        const bool filled = list == 6 || list == 13;
+        out.WriteShort(filled ? 1 : 0);
+        if (!filled) continue;
+        out.WriteInt(list == 6 ? 1302 : 2201);
+        out.WriteInt(list == 6 ? 5 : 6);
+        out.WriteInt(86'400);
+    }
+}
+
 void salaryActivityFields(host::ByteBuffer& b) {
     b.WriteInt(1914);
 }
@@ -903,7 +941,15 @@ constexpr DispatchSample kSamples[] = {
     {"main_task", 1700, 1, writeMainTask},
     {"main_task_award", 1700, 2, fromSandbox<1700, 2>},
     {"activity_list", 1800, 1, fromSandbox<1800, 1>},
+    {"activity_rank_award_info", 1800, 6, fromSandbox<1800, 6, rankRushFields>},
+    {"activity_rank_list", 1800, 8, fromSandbox<1800, 8, rankListFields>},
+    {"activity_rank_award_get", 1800, 10, fromSandbox<1800, 10, rankRushFields>},
+    {"rank_rush_award_info", 1800, 20, fromSandbox<1800, 20, rankRushFields>},
+    {"rank_rush_award_get", 1800, 21, fromSandbox<1800, 21, rankRushFields>},
     {"charge_info", 1800, 26, fromSandbox<1800, 26, activityIdFields>},
+    {"alliance_rank_award_info", 1800, 28, fromSandbox<1800, 28, rankRushFields>},
+    {"alliance_rank_award_get", 1800, 29, fromSandbox<1800, 29, rankRushFields>},
+    {"alliance_rank_members", 1800, 30, fromSandbox<1800, 30, allianceMemberFields>},
     {"other_player_card", 1800, 47, fromSandbox<1800, 47, playerCardFields>},
     {"login_award_info", 1800, 50, fromSandbox<1800, 50, activityIdFields>},
     {"activity_parameter", 1800, 56, fromSandbox<1800, 56, salaryActivityFields>},
@@ -1107,10 +1153,13 @@ constexpr DispatchSample kSamples[] = {
     {"push_power", 30020, 0, writePower},
     {"push_guest_book_skill", 30021, 0, writeBookSkill},
     {"push_child_attr", 30022, 0, writeChildAttrPush},
+    {"push_activity_state", 30023, 0, writeActivityState},
     {"push_new_guest", 30024, 0, writeNewGuest},
     {"push_wife", 30025, 0, writeWifePush},
     {"push_new_prisoner", 30026, 0, writePrisoner},
     {"push_new_wife", 30028, 0, writeWifePush},
+    {"push_activity_step", 30029, 0, writeActivityStep},
+    {"push_activity_start", 30031, 0, nothing},
     {"push_daily_state", 30032, 0, nothing},
     {"push_alliance_expel", 30033, 0, nothing},
     {"push_alliance_leader", 30034, 0, nothing},

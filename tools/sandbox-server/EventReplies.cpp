@@ -1,12 +1,112 @@
 #include "EventReplies.h"
 
+#include "Records.h"
+#include "SandboxLog.h"
+
 #include <cstdint>
+#include <initializer_list>
 
 namespace sandbox {
 
 namespace {
+
 // 1910: the laundry house's seats and early recall.
 constexpr std::int32_t kRunning[] = {1900, 1910, 1914};
+
+// 2026-12-26 00:00 UTC and the week after it, in milliseconds: the running activities' period.
+constexpr std::int64_t kWeekStartMs = 1'798'243'200'000;
+constexpr std::int64_t kWeekEndMs = 1'798'848'000'000;
+constexpr std::int64_t kAwardEndMs = 1'799'020'800'000;
+constexpr std::int64_t kStartsAt = 60;  // activity clock, seconds
+constexpr std::int64_t kSettlesAt = 180;
+constexpr std::int64_t kEndsAt = 300;
+
+void head(host::ByteBuffer& out, std::int32_t sid, const char* describe) {
+    out.WriteInt(sid);
+    out.WriteUTF(describe);
+    out.WriteLong(kWeekStartMs);
+    out.WriteLong(kWeekEndMs);
+    out.WriteLong(kAwardEndMs);
+}
+
+void rankEntry(host::ByteBuffer& out, std::int32_t sid, const char* describe, bool award,
+               std::int16_t phase = 1, std::int64_t countdown = 345'600) {
+    head(out, sid, describe);
+    out.WriteLong(countdown);
+    out.WriteShort(phase);
+    out.WriteBoolean(award);
+}
+
+void chengfa(host::ByteBuffer& out, std::int32_t sid, const char* describe, std::int64_t blood, bool award) {
+    head(out, sid, describe);
+    out.WriteShort(1);  // running
+    out.WriteShort(0);  // isfight
+    out.WriteLong(blood);
+    out.WriteBoolean(award);
+}
+
+void stepPush(std::vector<Bytes>& out, std::int32_t sid, std::int32_t step, std::int32_t countdown) {
+    host::ByteBuffer push = beginPush(30029);
+    for (int list = 0; list < 14; ++list) {
+        if (list != 1) {  // rankstep
+            push.WriteShort(0);
+            continue;
+        }
+        push.WriteShort(1);
+        push.WriteInt(sid);
+        push.WriteInt(step);
+        push.WriteInt(countdown);
+    }
+    out.push_back(push.bytes());
+}
+
+void statePush(std::vector<Bytes>& out, std::int32_t sid, bool flag) {
+    host::ByteBuffer push = beginPush(30023);
+    for (int list = 0; list < 12; ++list) {
+        if (list != 1) {  // ranksid
+            push.WriteShort(0);
+            continue;
+        }
+        push.WriteShort(1);
+        push.WriteInt(sid);
+        push.WriteByte(flag ? 1 : 0);
+    }
+    out.push_back(push.bytes());
+}
+
+// A ranking of three officials with 64-bit scores, the player's alliance and its members.
+void rankList(host::ByteBuffer& out, bool alliances) {
+    out.WriteInt(2);                 // own place
+    out.WriteLong(6'000'000'000LL);  // own score
+    struct Row {
+        std::int64_t id;
+        const char* name;
+        std::int64_t score;
+    };
+    const Row players[] = {{9'007'199'254'740'993LL, "李尚书", 8'800'000'000LL},
+                           {9'007'199'254'740'995LL, "王侍郎", 6'000'000'000LL},
+                           {9'007'199'254'740'997LL, "赵御史", 120'000}};
+    const Row unions[] = {{70'001, "清风阁", 12'000'000'000LL}, {70'002, "翰墨盟", 9'000'000'000LL}};
+    const Row* rows = alliances ? unions : players;
+    const std::int16_t n = alliances ? 2 : 3;
+    out.WriteShort(n);
+    for (std::int16_t i = 0; i < n; ++i) {
+        out.WriteLong(rows[i].id);
+        out.WriteUTF(rows[i].name);
+        out.WriteInt(i + 1);
+        out.WriteShort(alliances ? -1 : static_cast<std::int16_t>(i == 0 ? 3001 : -1));
+        out.WriteLong(rows[i].score);
+    }
+    out.WriteUTF("翰墨盟");
+    out.WriteShort(2);
+    out.WriteShort(1);
+    out.WriteUTF("王侍郎");
+    out.WriteLong(6'000'000'000LL);
+    out.WriteShort(2);
+    out.WriteUTF("孙主簿");
+    out.WriteLong(3'000'000'000LL);
+}
+
 }  // namespace
 
 std::optional<Bytes> eventParameterReply(Request& r) {
@@ -19,6 +119,184 @@ std::optional<Bytes> eventParameterReply(Request& r) {
     out.WriteBoolean(running);
     out.WriteUTF(running ? "2" : "");
     return out.bytes();
+}
+
+bool ActivityEvents::serves(const Request& r) {
+    if (r.block != 1800) return false;
+    switch (r.command) {
+        case 1:
+        case 6:
+        case 8:
+        case 10:
+        case 20:
+        case 21:
+        case 28:
+        case 29:
+        case 30:
+            return true;
+        default:
+            return false;
+    }
+}
+
+int ActivityEvents::stage() const {
+    if (clockS_ < kStartsAt) return 0;
+    if (clockS_ < kSettlesAt) return 1;
+    if (clockS_ < kEndsAt) return 2;
+    return 3;
+}
+
+void ActivityEvents::writeList(host::ByteBuffer& out, const std::string& accountId) const {
+    const int s = stage();
+    const bool claimed108 = claimed_.count(accountId) && claimed_.at(accountId).count(kMovingRankRush);
+    out.WriteShort(2);  // chengfalist
+    chengfa(out, 1, "惩治贪官，为民除害", 500'000, false);
+    chengfa(out, 2, "惩治贪官，为民除害", 123'456, true);
+    out.WriteShort(s == 0 ? 1 : 2);  // ranklist
+    rankEntry(out, 107, "冲榜赢大奖", false);
+    if (s > 0) {
+        const std::int64_t left = s == 1 ? kSettlesAt - clockS_ : s == 2 ? kEndsAt - clockS_ : 0;
+        rankEntry(out, kMovingRankRush, "势力冲榜", s == 2 && !claimed108, static_cast<std::int16_t>(s),
+                  left);
+    }
+    out.WriteShort(1);  // awardlist
+    rankEntry(out, 201, "累计消耗元宝", true);
+    out.WriteShort(1);  // recruitlist
+    rankEntry(out, 300, "名士招募", false);
+    out.WriteShort(1);  // chargelist
+    rankEntry(out, 400, "充值返利", true);
+    out.WriteShort(1);  // allianceranklist
+    rankEntry(out, 110, "联盟冲榜", false, 1, 9'000'000'000LL);
+    out.WriteShort(1);  // explorefightlist
+    chengfa(out, 1101, "讨伐妖后", 0, false);
+    out.WriteShort(1);  // jijinList
+    head(out, 1201, "基金");
+    out.WriteLong(345'600);
+    out.WriteShort(1);
+    out.WriteUTF("1,680,2,1280");
+    out.WriteBoolean(false);
+    out.WriteShort(2);  // serverActivityList
+    rankEntry(out, 1302, "跨服争霸", false, 5);
+    rankEntry(out, 1310, "巅峰决战", true, 1);
+    out.WriteShort(1);  // festivalchargelist
+    rankEntry(out, 1501, "限时充值", false);
+    out.WriteShort(1);  // loginlist
+    rankEntry(out, 1601, "登录有礼", true);
+    out.WriteShort(1);  // festivalgolduselist
+    rankEntry(out, 1701, "节日消费", false, 2);
+    out.WriteShort(1);  // multipleawardchargelist
+    head(out, 1800, "节日充值");
+    out.WriteLong(345'600);
+    out.WriteShort(1);
+    out.WriteBoolean(true);
+    out.WriteUTF("元旦充值");
+    out.WriteShort(1);  // grouppurchaselist
+    head(out, 2101, "团购");
+    out.WriteLong(172'800);
+    out.WriteShort(1);
+    out.WriteUTF("新春团购");
+    out.WriteUTF("tuangou_01");
+    out.WriteShort(1);  // battlecitylist
+    head(out, 2201, "群雄逐鹿");
+    out.WriteLong(3'600);
+    out.WriteShort(6);
+}
+
+Bytes ActivityEvents::rankAwardInfo(Request& r, const std::string& accountId, bool alliance) {
+    const std::int32_t sid = r.fields.ReadInt();
+    if (r.fields.failed() || r.fields.remaining() != 0) return beginReply(r, result::kMalformed).bytes();
+    const bool claimed = claimed_[accountId].count(sid) != 0;
+    const bool settled = sid != kMovingRankRush || stage() >= 2;
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    out.WriteInt(alliance ? 3 : 2);
+    out.WriteShort(claimed ? 3 : settled ? 2 : 0);
+    out.WriteLong(settled ? 0 : kSettlesAt - clockS_);
+    if (alliance) {
+        out.WriteShort(2);
+        for (const std::int16_t v : {1, 1, 30501, 30502, 2, 5, 30503, 30504}) out.WriteShort(v);
+    } else {
+        out.WriteShort(3);
+        for (const std::int32_t v : {1, 1, 30401, 2, 3, 30402, 4, 10, 30403}) out.WriteInt(v);
+    }
+    return out.bytes();
+}
+
+Bytes ActivityEvents::claim(Request& r, const std::string& accountId) {
+    const std::int32_t sid = r.fields.ReadInt();
+    if (r.fields.failed() || r.fields.remaining() != 0) return beginReply(r, result::kMalformed).bytes();
+    if (sid == kMovingRankRush && stage() < 2) return beginReply(r, result::kNotHandled).bytes();
+    if (!claimed_[accountId].insert(sid).second) return beginReply(r, result::kNotHandled).bytes();
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    writeAward(out, AwardFields{.gold = 500, .items = {1001, 2}});
+    return out.bytes();
+}
+
+Bytes ActivityEvents::answer(const std::string& accountId, Request& r) {
+    switch (r.command) {
+        case 1: {
+            if (r.fields.remaining() != 0) return beginReply(r, result::kMalformed).bytes();
+            heard_[accountId] = stage();
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            writeList(out, accountId);
+            return out.bytes();
+        }
+        case 6:
+        case 20:
+            return rankAwardInfo(r, accountId, false);
+        case 28:
+            return rankAwardInfo(r, accountId, true);
+        case 10:
+        case 21:
+        case 29:
+            return claim(r, accountId);
+        case 8: {
+            (void)r.fields.ReadInt();
+            const std::int8_t isalliance = r.fields.ReadByte();
+            if (r.fields.failed() || r.fields.remaining() != 0)
+                return beginReply(r, result::kMalformed).bytes();
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            rankList(out, isalliance == 2);
+            return out.bytes();
+        }
+        case 30: {
+            (void)r.fields.ReadLong();
+            (void)r.fields.ReadInt();
+            if (r.fields.failed() || r.fields.remaining() != 0)
+                return beginReply(r, result::kMalformed).bytes();
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            out.WriteShort(2);
+            out.WriteShort(1);
+            out.WriteUTF("王侍郎");
+            out.WriteLong(6'000'000'000LL);
+            out.WriteShort(2);
+            out.WriteUTF("孙主簿");
+            out.WriteLong(3'000'000'000LL);
+            return out.bytes();
+        }
+        default:
+            return beginReply(r, result::kNotHandled).bytes();
+    }
+}
+
+std::vector<Bytes> ActivityEvents::catchUp(const std::string& accountId) {
+    std::vector<Bytes> out;
+    auto it = heard_.find(accountId);
+    if (it == heard_.end()) return out;  // has not listed yet: the list will tell it all
+    const int now = stage();
+    for (int s = it->second + 1; s <= now; ++s) {
+        if (s == 1) {
+            out.push_back(beginPush(30031).bytes());
+            logInfo("activity " + std::to_string(kMovingRankRush) + " starts");
+        } else if (s == 2) {
+            stepPush(out, kMovingRankRush, 2, static_cast<std::int32_t>(kEndsAt - clockS_));
+            statePush(out, kMovingRankRush, !claimed_[accountId].count(kMovingRankRush));
+        } else if (s == 3) {
+            stepPush(out, kMovingRankRush, 3, 0);
+            statePush(out, kMovingRankRush, false);
+        }
+    }
+    it->second = now;
+    return out;
 }
 
 }  // namespace sandbox

@@ -1,15 +1,51 @@
 #pragma once
-// The sandbox's timed events as the doubling-event query sees them (block 1800, command 56):
-// the school seat's (1900) and the palace salary's (1914) run at twice the price; every other
-// event is off.
+// The sandbox's timed activities: the activity list (block 1800, command 1) with entries of
+// every family, the rankings and rank awards (commands 6, 8, 10, 20, 21, 28, 29, 30) and the
+// doubling-event query (56: the school seat's 1900, the laundry house's 1910 and the palace
+// salary's 1914 run at twice the price; every other event is off).
+//
+// The activity clock moves only when told (the control command "activity <seconds>"): at 60 s
+// the rank rush 108 starts (push 30031, the client lists again), at 180 s it reaches its award
+// period and is flagged (30029 step 2, 30023 flag), at 300 s it ends (30029 step 3, flag
+// cleared). Each session hears each change once, the next time pushes are asked for.
 
 #include "Protocol.h"
 
+#include <cstdint>
+#include <map>
 #include <optional>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace sandbox {
 
 // The reply to a doubling-event query, or nothing for any other request.
 std::optional<Bytes> eventParameterReply(Request& r);
+
+class ActivityEvents {
+public:
+    static bool serves(const Request& r);
+    Bytes answer(const std::string& accountId, Request& r);
+    // Moves the activity clock on.
+    void advance(std::int64_t seconds) { clockS_ += seconds; }
+    std::int64_t clock() const { return clockS_; }
+    // The pushes of the changes this account has not heard yet, in order.
+    std::vector<Bytes> catchUp(const std::string& accountId);
+
+    // The rank rush that the clock moves, and its stage now: 0 not listed, 1 running, 2 award
+    // period, 3 ended.
+    static constexpr std::int32_t kMovingRankRush = 108;
+    int stage() const;
+
+private:
+    void writeList(host::ByteBuffer& out, const std::string& accountId) const;
+    Bytes rankAwardInfo(Request& r, const std::string& accountId, bool alliance);
+    Bytes claim(Request& r, const std::string& accountId);
+
+    std::int64_t clockS_ = 0;
+    std::map<std::string, int> heard_;                       // stage each account was told
+    std::map<std::string, std::set<std::int32_t>> claimed_;  // rank awards claimed by account
+};
 
 }  // namespace sandbox

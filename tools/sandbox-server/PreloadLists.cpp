@@ -9,10 +9,6 @@ namespace sandbox {
 
 namespace {
 
-// 2026-12-26 00:00 UTC and the week after it, in milliseconds: the running activities' period.
-constexpr std::int64_t kWeekStartMs = 1'798'243'200'000;
-constexpr std::int64_t kWeekEndMs = 1'798'848'000'000;
-constexpr std::int64_t kAwardEndMs = 1'799'020'800'000;
 // 2^53 + 1: a value a double cannot hold, so a reader that loses digits shows at once.
 constexpr std::int64_t kBigId = 9'007'199'254'740'993;
 
@@ -62,63 +58,6 @@ void marriageRequests(host::ByteBuffer& out) {
     proposal(out, 8'000'000'000'002, "赵子轩", 5, 1, "child_boy_05", 98'765, "钱尚书");
 }
 
-void head(host::ByteBuffer& out, std::int32_t sid, const char* describe) {
-    out.WriteInt(sid);
-    out.WriteUTF(describe);
-    out.WriteLong(kWeekStartMs);
-    out.WriteLong(kWeekEndMs);
-    out.WriteLong(kAwardEndMs);
-}
-
-void rankEntry(host::ByteBuffer& out, std::int32_t sid, const char* describe, bool award) {
-    head(out, sid, describe);
-    out.WriteLong(345'600);  // countdown: four days left
-    out.WriteShort(1);       // running
-    out.WriteBoolean(award);
-}
-
-void punishment(host::ByteBuffer& out, std::int32_t sid, std::int64_t blood, bool award) {
-    head(out, sid, "惩治贪官，为民除害");
-    out.WriteShort(1);  // running
-    out.WriteShort(0);  // isfight
-    out.WriteLong(blood);
-    out.WriteBoolean(award);
-}
-
-void activities(host::ByteBuffer& out) {
-    out.WriteShort(2);  // chengfalist
-    punishment(out, 1, 500'000, false);
-    punishment(out, 2, 123'456, true);
-    out.WriteShort(1);  // ranklist
-    rankEntry(out, 107, "冲榜赢大奖", false);
-    out.WriteShort(0);  // awardlist
-    out.WriteShort(0);  // recruitlist
-    out.WriteShort(1);  // chargelist
-    rankEntry(out, 400, "充值返利", true);
-    out.WriteShort(0);  // allianceranklist
-    out.WriteShort(0);  // explorefightlist
-    out.WriteShort(1);  // jijinList
-    head(out, 1201, "基金");
-    out.WriteLong(345'600);
-    out.WriteShort(1);
-    out.WriteUTF("1,680,2,1280");
-    out.WriteBoolean(false);
-    for (int i = 0; i < 4; ++i) out.WriteShort(0);  // server, limited-time, login, gold-spending
-    out.WriteShort(1);                              // multipleawardchargelist
-    head(out, 1800, "节日充值");
-    out.WriteLong(345'600);
-    out.WriteShort(1);
-    out.WriteBoolean(true);
-    out.WriteUTF("元旦充值");
-    out.WriteShort(1);  // grouppurchaselist
-    head(out, 2101, "团购");
-    out.WriteLong(172'800);
-    out.WriteShort(1);
-    out.WriteUTF("新春团购");
-    out.WriteUTF("tuangou_01");
-    out.WriteShort(0);  // battlecitylist
-}
-
 void task(host::ByteBuffer& out, std::int32_t sid, std::int32_t kind, std::int64_t value, bool getAward) {
     out.WriteInt(sid);
     out.WriteInt(kind);
@@ -152,10 +91,6 @@ bool writePreloadList(host::ByteBuffer& out, int block, int command, std::int64_
             return true;
         case 1100 * 100 + 1:
             marriageRequests(out);
-            return true;
-        case 1800 * 100 + 1:
-            activities(out);
-            return true;
             return true;
         case 2700 * 100 + 1:
             careerRoundA(out);

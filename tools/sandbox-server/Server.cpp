@@ -580,6 +580,20 @@ std::string Server::control(const std::string& line) {
         });
         return "ok level " + w[1] + " " + std::to_string(sent);
     }
+    if (cmd == "activity") {
+        // The activity clock moves on: every logged-in player hears what changed (30031, 30029,
+        // 30023), as the server's own clock would tell it.
+        auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
+        if (!n || *n < 0 || *n > 86'400) return "error: activity <seconds>";
+        world_.activities().advance(*n);
+        int sent = 0;
+        forEachSession([&](GameSession& s) {
+            if (!s.state.loggedIn) return;
+            for (const Bytes& push : world_.activities().catchUp(s.state.accountId)) s.send(push);
+            ++sent;
+        });
+        return "ok activity " + std::to_string(world_.activities().clock()) + " " + std::to_string(sent);
+    }
     if (cmd == "prisoner") {
         // A boss wave's corrupt official caught: every logged-in role holds him and hears 30026.
         auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
@@ -729,7 +743,7 @@ std::string Server::control(const std::string& line) {
                "<account>, "
                "silent <block>, unsilent <block>, stats, sessions, reddot <7 digits>, level <n>, prisoner "
                "<sid>, paid <orderId>, stage-lose <soldiers>, stage-wave <wave id>, review on|off, "
-               "http-status <code>, chat, mail, redpacket, chatresult <0|33|34|222>, vip <n>, alliance <push>, quit";
+               "http-status <code>, chat, mail, redpacket, chatresult <0|33|34|222>, vip <n>, alliance <push>, activity <seconds>, quit";
     return "error: unknown command " + cmd;
 }
 

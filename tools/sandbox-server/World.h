@@ -8,6 +8,7 @@
 #include "ConfidanteReplies.h"
 #include "ChatReplies.h"
 #include "EstateReplies.h"
+#include "EventReplies.h"
 #include "GuanqiaReplies.h"
 #include "PalaceReplies.h"
 #include "MenkeReplies.h"
@@ -115,6 +116,7 @@ public:
     GuanqiaReplies& guanqia() { return guanqia_; }
     // The server's alliance push of this kind to the account (AllianceReplies::push).
     std::optional<Bytes> alliancePush(const std::string& accountId, const std::string& kind);
+    ActivityEvents& activities() { return activities_; }
     ChatReplies& chat() { return chat_; }
     // The role id of an account, 0 when it has none.
     std::int64_t roleIdOf(const std::string& accountId) const {
@@ -163,7 +165,8 @@ private:
     XunfangReplies xunfang_;  // visits by account
     PrisonReplies prison_;    // prisoners and prestige by account
     GuanqiaReplies guanqia_;  // stage progress by account
-    ChatReplies chat_;        // chat sends and pages, mail actions
+    ActivityEvents activities_;
+    ChatReplies chat_;  // chat sends and pages, mail actions
     std::int32_t roleLevel_ = 1;
     WelfareReplies welfare_;    // shop stock by account
     MenkeReplies menke_;        // retainers by account

@@ -32,7 +32,7 @@ bool ActivityEntryHead::visitFields(FieldVisitor& v) const {
 p_rank_activity p_rank_activity_read(host::ByteBuffer& b) {
     p_rank_activity r;
     readHead(b, r);
-    r.countdown = b.ReadLong();
+    r.countdown = static_cast<double>(b.ReadLong());
     r.curState = b.ReadShort();
     r.cangetrankaward = b.ReadBoolean();
     return r;
@@ -66,7 +66,7 @@ bool p_chengfa_activity::visitFields(FieldVisitor& v) const {
 p_jijin_activity p_jijin_activity_read(host::ByteBuffer& b) {
     p_jijin_activity r;
     readHead(b, r);
-    r.countdown = b.ReadLong();
+    r.countdown = static_cast<double>(b.ReadLong());
     r.curState = b.ReadShort();
     r.parameter = b.ReadUTF();
     r.cangetrankaward = b.ReadBoolean();
@@ -84,7 +84,7 @@ bool p_jijin_activity::visitFields(FieldVisitor& v) const {
 p_multiple_award_charge_activity p_multiple_award_charge_activity_read(host::ByteBuffer& b) {
     p_multiple_award_charge_activity r;
     readHead(b, r);
-    r.countdown = b.ReadLong();
+    r.countdown = static_cast<double>(b.ReadLong());
     r.curState = b.ReadShort();
     r.cangetrankaward = b.ReadBoolean();
     r.namestr = b.ReadUTF();
@@ -102,7 +102,7 @@ bool p_multiple_award_charge_activity::visitFields(FieldVisitor& v) const {
 p_grouppurchase_activity p_grouppurchase_activity_read(host::ByteBuffer& b) {
     p_grouppurchase_activity r;
     readHead(b, r);
-    r.countdown = b.ReadLong();
+    r.countdown = static_cast<double>(b.ReadLong());
     r.curState = b.ReadShort();
     r.name = b.ReadUTF();
     r.pic = b.ReadUTF();
@@ -120,7 +120,7 @@ bool p_grouppurchase_activity::visitFields(FieldVisitor& v) const {
 p_battlecity_activity p_battlecity_activity_read(host::ByteBuffer& b) {
     p_battlecity_activity r;
     readHead(b, r);
-    r.countdown = b.ReadLong();
+    r.countdown = static_cast<double>(b.ReadLong());
     r.curState = b.ReadShort();
     return r;
 }

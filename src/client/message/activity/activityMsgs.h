@@ -1,7 +1,7 @@
 #pragma once
 // The timed-activity list: the entry records of its fifteen families and reply 1801 of block
 // 1800. The client only reads them; the activity store keeps the lists
-// (client/gameData/activity/activityData.h).
+// (client/gameData/activity/activityStore.h).
 
 #include "client/message/MsgData.h"
 #include "platform/host/ByteBuffer.h"
@@ -24,8 +24,10 @@ struct ActivityEntryHead : MsgRecord {
 
 // The common entry.
 struct p_rank_activity : ActivityEntryHead {
-    std::int64_t countdown = 0;  // seconds until the current phase ends
-    std::int16_t curState = 0;   // 0 not started, 1 running, 2 award period, 3 ended, 5, 6
+    // Seconds until the current phase ends: a whole number on the wire, lowered every frame by
+    // the store's tick for most families (it may fall below 0).
+    double countdown = 0;
+    std::int16_t curState = 0;  // 0 not started, 1 running, 2 award period, 3 ended, 5, 6
     bool cangetrankaward = false;
     bool visitFields(FieldVisitor& v) const override;
 };
@@ -41,7 +43,7 @@ struct p_chengfa_activity : ActivityEntryHead {
 
 // Fund entries: the parameter text before the flag.
 struct p_jijin_activity : ActivityEntryHead {
-    std::int64_t countdown = 0;
+    double countdown = 0;
     std::int16_t curState = 0;
     std::string parameter;  // fund sid and gold price, two at a time, comma-separated
     bool cangetrankaward = false;
@@ -50,7 +52,7 @@ struct p_jijin_activity : ActivityEntryHead {
 
 // Festival recharge entries: the flag before the name.
 struct p_multiple_award_charge_activity : ActivityEntryHead {
-    std::int64_t countdown = 0;
+    double countdown = 0;
     std::int16_t curState = 0;
     bool cangetrankaward = false;
     std::string namestr;
@@ -59,7 +61,7 @@ struct p_multiple_award_charge_activity : ActivityEntryHead {
 
 // Group purchase entries: no flag.
 struct p_grouppurchase_activity : ActivityEntryHead {
-    std::int64_t countdown = 0;
+    double countdown = 0;
     std::int16_t curState = 0;
     std::string name;
     std::string pic;
@@ -68,7 +70,7 @@ struct p_grouppurchase_activity : ActivityEntryHead {
 
 // Camp-war entries: no flag on the wire; the store adds curEndTime, the state push the flag.
 struct p_battlecity_activity : ActivityEntryHead {
-    std::int64_t countdown = 0;
+    double countdown = 0;
     std::int16_t curState = 0;
     double curEndTime = 0;  // real seconds since start at which the phase ends
     bool cangetrankaward = false;

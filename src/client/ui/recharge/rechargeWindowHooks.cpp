@@ -3,14 +3,13 @@
 #include "client/framework/frameworkLoad.h"
 #include "client/framework/sdkManager.h"
 #include "client/gameData/house/houseData.h"
-#include "client/gameData/recharge/activityIcons.h"
+#include "client/gameData/activity/activityIcons.h"
 #include "client/gameData/recharge/rechargeData.h"
 
 namespace game {
 
 void installRechargeWindowHooks() {
-    // The residence's activity strip: the paid side's and the welfare hub's icons, until the
-    // timed activities list them all.
+    // The residence's activity strip, as the activity store builds it.
     if (!houseHooks->getAllActivityIconData)
         houseHooks->getAllActivityIconData = &activityIcons::getAllActivityIconData;
     rechargeData->reportSuccess = [](const PendingPurchase& purchase) {

@@ -1,0 +1,92 @@
+// The residence's activity strip through the console of the real client against the sandbox: a
+// rank rush starts (re-list push), reaches its award period flagged (step and state pushes) and
+// ends, and the strip shows each phase.
+
+#include "ConsoleSession.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class ActivityConsoleTest : public test::ConsoleSession {
+protected:
+    void SetUp() override { start("e2eActivity", "冲榜官"); }
+
+    // The strip's item that carries the personal rank-rush label, as its tree lines.
+    std::vector<std::string> rankRushItem() {
+        const std::vector<std::string> lines =
+            client.command("tree UIHouse nodeView/nodeActivity/listActivity");
+        std::vector<std::string> item;
+        std::vector<std::string> current;
+        std::size_t itemIndent = std::string::npos;
+        auto flush = [&] {
+            for (const std::string& l : current)
+                if (l.find("\"个人冲榜\"") != std::string::npos) item = current;
+            current.clear();
+        };
+        for (const std::string& line : lines) {
+            const std::size_t indent = line.find_first_not_of(' ');
+            if (indent == std::string::npos) continue;
+            const bool isItem = line.compare(indent, 10, "nodePrefab") == 0;  // the strip's cells
+            if (isItem && (itemIndent == std::string::npos || indent == itemIndent)) {
+                flush();
+                itemIndent = indent;
+            } else if (itemIndent != std::string::npos && indent <= itemIndent) {
+                flush();
+                continue;
+            }
+            if (itemIndent != std::string::npos) current.push_back(line);
+        }
+        flush();
+        return item;
+    }
+    // Whether the item's red dot shows.
+    static bool red(const std::vector<std::string>& item) {
+        for (const std::string& l : item) {
+            const std::size_t at = l.find_first_not_of(' ');
+            if (at != std::string::npos && l.compare(at, 6, "imgRed") == 0)
+                return l.find("(hidden)") == std::string::npos;
+        }
+        return false;
+    }
+    std::vector<std::int64_t> rankRushes() {
+        std::vector<std::int64_t> out;
+        const nlohmann::json s = state();
+        for (const auto& e : s["activityData"]["ranklist"]) out.push_back(e["sid"].get<std::int64_t>());
+        return out;
+    }
+    void advance(int seconds) {
+        const auto answer = server.control("activity " + std::to_string(seconds));
+        ASSERT_TRUE(answer && answer->rfind("ok activity", 0) == 0) << (answer ? *answer : "no answer");
+        run("wait 2");
+    }
+};
+
+TEST_F(ActivityConsoleTest, TheStripFollowsARankRushThatStartsIsFlaggedAndEnds) {
+    run("wait 1");
+    ASSERT_EQ(rankRushes(), (std::vector<std::int64_t>{107}));
+    std::vector<std::string> item = rankRushItem();
+    ASSERT_FALSE(item.empty()) << client.log();
+    EXPECT_FALSE(red(item));
+
+    advance(60);  // 108 starts: the client lists again
+    EXPECT_EQ(rankRushes(), (std::vector<std::int64_t>{107, 108}));
+    item = rankRushItem();
+    ASSERT_FALSE(item.empty());
+    EXPECT_FALSE(red(item));
+
+    advance(120);  // its award period, flagged
+    const nlohmann::json s = state();
+    EXPECT_EQ(s["activityData"]["ranklist"][1]["curState"], 2);
+    EXPECT_EQ(s["activityData"]["ranklist"][1]["cangetrankaward"], true);
+    EXPECT_TRUE(red(rankRushItem())) << client.log();
+
+    advance(120);  // ended: the strip is back to the rush 107, unflagged
+    EXPECT_EQ(state()["activityData"]["ranklist"][1]["curState"], 3);
+    item = rankRushItem();
+    ASSERT_FALSE(item.empty());
+    EXPECT_FALSE(red(item));
+}
+
+}  // namespace
