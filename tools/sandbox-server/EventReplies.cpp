@@ -45,33 +45,32 @@ void chengfa(host::ByteBuffer& out, std::int32_t sid, const char* describe, std:
     out.WriteBoolean(award);
 }
 
-void stepPush(std::vector<Bytes>& out, std::int32_t sid, std::int32_t step, std::int32_t countdown) {
-    host::ByteBuffer push = beginPush(30029);
-    for (int list = 0; list < 14; ++list) {
-        if (list != 1) {  // rankstep
-            push.WriteShort(0);
-            continue;
-        }
-        push.WriteShort(1);
-        push.WriteInt(sid);
-        push.WriteInt(step);
-        push.WriteInt(countdown);
+// A push of `lists` record lists, all empty but the one at `at`, which holds one record.
+template <class Write>
+void pushOne(std::vector<Bytes>& out, int pushId, int lists, int at, Write&& write) {
+    host::ByteBuffer push = beginPush(pushId);
+    for (int list = 0; list < lists; ++list) {
+        push.WriteShort(list == at ? 1 : 0);
+        if (list == at) write(push);
     }
     out.push_back(push.bytes());
 }
 
+// 30029 with one record in rankstep (list 1 of 14).
+void stepPush(std::vector<Bytes>& out, std::int32_t sid, std::int32_t step, std::int32_t countdown) {
+    pushOne(out, 30029, 14, 1, [&](host::ByteBuffer& b) {
+        b.WriteInt(sid);
+        b.WriteInt(step);
+        b.WriteInt(countdown);
+    });
+}
+
+// 30023 with one record in ranksid (list 1 of 12).
 void statePush(std::vector<Bytes>& out, std::int32_t sid, bool flag) {
-    host::ByteBuffer push = beginPush(30023);
-    for (int list = 0; list < 12; ++list) {
-        if (list != 1) {  // ranksid
-            push.WriteShort(0);
-            continue;
-        }
-        push.WriteShort(1);
-        push.WriteInt(sid);
-        push.WriteByte(flag ? 1 : 0);
-    }
-    out.push_back(push.bytes());
+    pushOne(out, 30023, 12, 1, [&](host::ByteBuffer& b) {
+        b.WriteInt(sid);
+        b.WriteByte(flag ? 1 : 0);
+    });
 }
 
 // A ranking of three officials with 64-bit scores, the player's alliance and its members.

@@ -7,8 +7,9 @@ namespace sandbox {
 
 namespace {
 
-// Reward multiples of two running activities.
-constexpr std::pair<std::int32_t, std::int16_t> kMultiples[] = {{1001, 2}, {3005, 3}};
+// Reward multiples of three listed activities: the rank rush 107, the recharge activity 400 and
+// the festival recharge 1800.
+constexpr std::pair<std::int32_t, std::int16_t> kMultiples[] = {{107, 2}, {400, 2}, {1800, 3}};
 
 }  // namespace
 
