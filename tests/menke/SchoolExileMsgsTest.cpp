@@ -207,12 +207,12 @@ TEST_F(SchoolExileMsgsTest, TheDoublingEventMultipliesThePriceOnlyWhileItRuns) {
     struct Case {
         bool isstarting;
         const char* parameter;
-        std::optional<std::int64_t> price;
+        std::int64_t price;
     };
+    // A running event with no usable multiplier counts as 1.
     const Case cases[] = {
-        {false, "2", 12000},        {false, "", 12000},          {true, "2", 24000},
-        {true, "1.5", 18000},       {true, "abc", std::nullopt}, {true, "", std::nullopt},
-        {true, "-2", std::nullopt}, {true, "2,3", std::nullopt},
+        {false, "2", 12000},  {false, "", 12000}, {true, "2", 24000},  {true, "1.5", 18000},
+        {true, "abc", 12000}, {true, "", 12000},  {true, "-2", 12000}, {true, "2,3", 12000},
     };
     for (const Case& c : cases) {
         game::sc_Activity_GetParameterInfo r;

@@ -40,14 +40,15 @@ BuiltRequest cs_Activity_GetParameterInfo(int type, std::int32_t sid) {
     return BuiltRequest{&module, uniqueId};
 }
 
-std::optional<std::int64_t> activityParameter::applyMultiplier(std::int64_t price,
-                                                               const sc_Activity_GetParameterInfo& reply) {
+std::int64_t activityParameter::applyMultiplier(std::int64_t price,
+                                                const sc_Activity_GetParameterInfo& reply) {
     if (!reply.isstarting) return price;
     const auto numbers = splitToNumber(reply.parameter, ",");
     const std::optional<double> factor = numbers.size() == 1 ? numbers[0] : std::nullopt;
     if (!factor || !std::isfinite(*factor) || *factor <= 0 || *factor > 1000) {
-        gameTools::logError("doubling event parameter \"" + reply.parameter + "\" is not a multiplier");
-        return std::nullopt;
+        gameTools::logError("doubling event parameter \"" + reply.parameter +
+                            "\" is not a multiplier; counted as 1");
+        return price;
     }
     return static_cast<std::int64_t>(std::floor(static_cast<double>(price) * *factor + 1e-9));
 }
@@ -58,7 +59,7 @@ void activityParameter::withPrice(std::int32_t sid, std::int64_t price,
                        [price, then = std::move(then)](const MsgData& data) {
                            const auto* reply = msgAs<sc_Activity_GetParameterInfo>(data);
                            if (!reply || !then) return;
-                           if (const std::optional<std::int64_t> p = applyMultiplier(price, *reply)) then(*p);
+                           then(applyMultiplier(price, *reply));
                        });
 }
 

@@ -36,13 +36,12 @@ inline constexpr std::int32_t kLaundryHouse = 1910;
 inline constexpr std::int32_t kFavor = 1911;
 
 // The price as the reply makes it: `price` while the event is off, `price` times the number in
-// `parameter` while it runs (rounded down). None (logged) when the event runs and `parameter` is
-// not a positive number: the client cannot tell what the server will charge.
-std::optional<std::int64_t> applyMultiplier(std::int64_t price, const sc_Activity_GetParameterInfo& reply);
+// `parameter` while it runs (rounded down). A running event whose `parameter` is not a positive
+// number counts as 1 (logged), so the window still shows the plain price.
+std::int64_t applyMultiplier(std::int64_t price, const sc_Activity_GetParameterInfo& reply);
 
 // Asks for the event's parameter (with the wait mask, no failure callback: a refusal shows the
-// common error popup) and calls `then` with `price` as applyMultiplier makes it; when that gives
-// none, `then` does not run.
+// common error popup) and calls `then` with `price` as applyMultiplier makes it.
 void withPrice(std::int32_t sid, std::int64_t price, std::function<void(std::int64_t price)> then);
 
 }  // namespace activityParameter

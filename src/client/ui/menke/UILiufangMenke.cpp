@@ -271,11 +271,9 @@ void UILiufangMenke::onClickCage(std::size_t index) {
                            const auto* r = msgAs<sc_Activity_GetParameterInfo>(d);
                            auto self = std::static_pointer_cast<UILiufangMenke>(w.lock());
                            if (!r || !self || !self->isOpen()) return;
-                           const std::optional<std::int64_t> price =
-                               activityParameter::applyMultiplier(base, *r);
-                           if (!price) return;
+                           const std::int64_t price = activityParameter::applyMultiplier(base, *r);
                            uiPopupTwoButtons::show(
-                               lang(14826, *price, name), [w, sid, name](const std::any&, const std::any&) {
+                               lang(14826, price, name), [w, sid, name](const std::any&, const std::any&) {
                                    auto s = std::static_pointer_cast<UILiufangMenke>(w.lock());
                                    if (s && s->isOpen()) s->doCage(sid, name);
                                });

@@ -281,26 +281,25 @@ void UIShuYuan::shortcutClicked(engine::GameObject&) {
 void UIShuYuan::onAddXiweiClicked(engine::GameObject&) {
     const std::optional<std::int64_t> base = school::seatPrice(xueyuanData.seatcount);
     if (!base) return;
-    gameTools::sendMsg(
-        cs_Activity_GetParameterInfo(56, activityParameter::kSchoolSeat),
-        [w = weak_from_this(), base](const MsgData& d) {
-            const auto* r = msgAs<sc_Activity_GetParameterInfo>(d);
-            auto self = std::static_pointer_cast<UIShuYuan>(w.lock());
-            if (!r || !self || !self->isOpen()) return;
-            const std::optional<std::int64_t> price = activityParameter::applyMultiplier(*base, *r);
-            if (!price) return;
-            const std::string text = getCostTextWithColor(true, lang(30506, *price) + lang(7220));
-            uiPopupUse::show(3, gameDataManager->getGold(), text, [w, price = *price] {
-                if (gameDataManager->playerInfo.gold < price) return alert(lang(30050));
-                gameTools::sendMsg(cs_School_BuySeat(2), [w](const MsgData& reply) {
-                    auto self = std::static_pointer_cast<UIShuYuan>(w.lock());
-                    if (!msgAs<sc_School_BuySeat>(reply) || !self || !self->isOpen()) return;
-                    ++self->xueyuanData.seatcount;
-                    self->refresh();
-                    self->isFreeSeat();
-                });
-            });
-        });
+    gameTools::sendMsg(cs_Activity_GetParameterInfo(56, activityParameter::kSchoolSeat),
+                       [w = weak_from_this(), base](const MsgData& d) {
+                           const auto* r = msgAs<sc_Activity_GetParameterInfo>(d);
+                           auto self = std::static_pointer_cast<UIShuYuan>(w.lock());
+                           if (!r || !self || !self->isOpen()) return;
+                           const std::int64_t price = activityParameter::applyMultiplier(*base, *r);
+                           const std::string text =
+                               getCostTextWithColor(true, lang(30506, price) + lang(7220));
+                           uiPopupUse::show(3, gameDataManager->getGold(), text, [w, price] {
+                               if (gameDataManager->playerInfo.gold < price) return alert(lang(30050));
+                               gameTools::sendMsg(cs_School_BuySeat(2), [w](const MsgData& reply) {
+                                   auto self = std::static_pointer_cast<UIShuYuan>(w.lock());
+                                   if (!msgAs<sc_School_BuySeat>(reply) || !self || !self->isOpen()) return;
+                                   ++self->xueyuanData.seatcount;
+                                   self->refresh();
+                                   self->isFreeSeat();
+                               });
+                           });
+                       });
 }
 
 }  // namespace game
