@@ -17,6 +17,18 @@
 #include "client/gameData/gameDataManager.h"
 #include "client/gameData/itemData.h"
 #include "client/gameData/playerGlobals.h"
+#include "client/common/reveal.h"
+#include "client/gameData/activity/activityStore.h"
+#include "client/gameData/chat/chatData.h"
+#include "client/gameData/children/childrenData.h"
+#include "client/gameData/confidante/confidanteData.h"
+#include "client/gameData/mail/mailData.h"
+#include "client/gameData/mainCity/mainCityData.h"
+#include "client/gameData/menke/menkeData.h"
+#include "client/gameData/recharge/rechargeData.h"
+#include "client/gameData/xunfang/xunfangData.h"
+#include "client/gameData/yamen/yamenData.h"
+#include "client/message/records/wifeRecords.h"
 #include "client/message/ProtocolManager.h"
 #include "client/message/item/itemPushes.h"
 #include "client/message/login/loginMsgs.h"
@@ -36,6 +48,8 @@ void touch(const game::MsgData& data) {
     data.toJson(out);
 }
 
+void resetAll();
+
 struct Fixture {
     fuzzing::FuzzContext context;
 
@@ -43,20 +57,36 @@ struct Fixture {
         game::gameDef->MsgLogEnable = true;
         game::ProtocolManager::loadModules();
         game::ensurePreloadDecoders();
+        resetAll();  // takes every object's pristine copy before any input
     }
 };
 
-// Each object as it was made, kept once: copying it back costs less than making a new one
-// (the store runs every hook installer and seeds its generator when made).
+// Each object as it stood once the fixture was made (the store runs every hook installer and
+// seeds its generator when made): copying it back costs less than making a new one.
 template <class T>
-const T& pristine() {
-    static const T made{};
+const T& pristine(const engine::Singleton<T>& object) {
+    static const T made = *object;
     return made;
 }
 
+// A fresh copy moved in, not a copy assigned: assignment keeps the storage a list or text grew
+// to during the input, so the input would end with more allocations than frees, and libFuzzer
+// then runs it again and scans the whole heap for a leak.
 template <class... T>
 void makeAfresh(const engine::Singleton<T>&... objects) {
-    ((*objects = pristine<T>()), ...);
+    ((*objects = T(pristine(objects))), ...);
+}
+
+// Every object a message may change: the store, the item and login globals, the event table,
+// and the feature stores the pushes write to (a mail, a chat line, a confidante, a child...).
+// One left out keeps what an input gave it, so a later input would see it, and every input that
+// added to it would set off the leak check.
+void resetAll() {
+    makeAfresh(game::gameDataManager, game::itemData, game::playerGlobals, game::itemPushGlobals,
+               game::loginGlobals, game::uiHookLog, game::eventMgr, game::mailData, game::chatData,
+               game::childrenData, game::confidanteData, game::menkeData, game::activityStore,
+               game::rechargeData, game::xunfangData, game::revealQueues, game::levelUpFlags, game::yamenData,
+               game::kuaFuYamenData, game::mainCityData, game::originSkins);
 }
 
 // The unique id of a reply's header (bytes 2 to 5), 0 for a push or a short input.
@@ -79,7 +109,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         game::ProtocolManager::recieve(buffer);
     }
     game::ProtocolManager::clearCommuniCallBack();
-    makeAfresh(game::gameDataManager, game::itemData, game::playerGlobals, game::itemPushGlobals,
-               game::loginGlobals, game::uiHookLog, game::eventMgr);
+    resetAll();
     return 0;
 }

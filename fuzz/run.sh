@@ -64,12 +64,14 @@ run_one() {
     fi
     # Entropic scheduling keeps its 100 rarest features by default and looks each covered feature
     # up among them after every input; 20 keep its choices as good (same coverage in our trials)
-    # at a fifth of a slower target's time.
+    # at a fifth of a slower target's time. It also keeps as rare every feature seen fewer than
+    # 255 times, thousands of them in a run's first minutes (the dispatcher spent a third of its
+    # time in that look-up); 16 times is as rare as it needs (same coverage or more in our trials).
     # The processor time it took, so a busy machine does not pass for a slow target.
     local TIMEFORMAT='%U %S'
     # shellcheck disable=SC2046
     { time "$bin" $(options "$name") -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -reload=0 \
-        -entropic_number_of_rarest_features=20 \
+        -entropic_number_of_rarest_features=20 -entropic_feature_frequency_threshold=16 \
         -print_final_stats=1 -artifact_prefix="$found/" "$work" "${seeds[@]}" >"$log" 2>&1; } 2>"$log.cpu"
     local rc=$?
     if [[ $rc -ne 0 ]]; then
