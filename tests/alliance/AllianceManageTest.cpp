@@ -6,6 +6,7 @@
 
 #include "client/common/EventType.h"
 #include "client/framework/eventManager.h"
+#include "client/ui/alliance/UIAllianceApply.h"
 #include "client/ui/alliance/UIAllianceChange.h"
 #include "client/ui/alliance/UIAllianceMember.h"
 #include "client/ui/alliance/UIAllianceMenu.h"
@@ -218,6 +219,60 @@ TEST_F(AllianceManageTest, DissolveTakesAnEmptyPasswordWhileTheTransferNeedsSixB
     EXPECT_FALSE(isOpen("UIAllianceSetLeader"));
     EXPECT_FALSE(isOpen("UIAllianceMenu"));
     EXPECT_EQ(toasts().back(), "盟主之位转让成功");
+}
+
+TEST_F(AllianceManageTest, ApplicationsTurnInvalidInPlaceAndARefusedSwitchKeepsItsOldState) {
+    hold(1, alliancetest::alliance(5, 2, {member(11, "盟主", 3)}));
+    auto w = open<game::UIAllianceApply>("UIAllianceApply");
+    ASSERT_TRUE(w);
+    reply(8100, 22, [](host::ByteBuffer& b) {
+        b.WriteShort(2);
+        for (std::int64_t id : {9007199254760101LL, 9007199254760102LL}) {
+            game::p_alliance_apply a;
+            a.id = id;
+            a.name = id == 9007199254760101LL ? "东方白" : "叶孤城";
+            a.power = 76543210;
+            a.level = 1;
+            game::p_alliance_apply_write(b, a);
+        }
+    });
+    EXPECT_EQ(text(*w, "txtCount"), "申请人数：2");
+    auto cells = rows(*w, "listApply");
+    ASSERT_EQ(cells.size(), 2u);
+    ASSERT_EQ(host::tap(*cells[1], "btnAgree"), host::InputResult::Done);
+    EXPECT_EQ(net->fields(*net->findSent(8100, 9)).ReadLong(), 9007199254760102LL);
+    reply(8100, 9, [](host::ByteBuffer& b) { b.WriteBoolean(false); });
+    EXPECT_EQ(toasts().back(), "该玩家已加入其他联盟，申请已失效");
+    cells = rows(*w, "listApply");
+    ASSERT_EQ(cells.size(), 2u) << "the row stays";
+    EXPECT_TRUE(cells[1]->find("txtInvalid")->activeSelf());
+    EXPECT_FALSE(cells[1]->find("btnAgree")->activeSelf());
+    EXPECT_FALSE(cells[1]->find("btnDisagree")->activeSelf());
+    EXPECT_TRUE(cells[0]->find("btnAgree")->activeSelf());
+    EXPECT_EQ(sentOf(8100, 22), 1u) << "no new list request";
+
+    ASSERT_TRUE(tap(*w, "btnRejectAll"));
+    EXPECT_EQ(sentOf(8100, 21), 1u) << "no confirmation first";
+    reply(8100, 21);
+    EXPECT_EQ(toasts().back(), "已拒绝全部申请");
+    reply(8100, 22, [](host::ByteBuffer& b) { b.WriteShort(0); });
+    EXPECT_TRUE(shown(*w, "txtEmpty"));
+
+    // The switch: accepted, the model keeps the new state; refused, both go back.
+    game::allianceData->isAuto = false;
+    auto* toggle = w->getCom<engine::Toggle>("toggleAuto");
+    ASSERT_NE(toggle, nullptr);
+    toggle->setIsOn(true);
+    EXPECT_TRUE(game::allianceData->isAuto);
+    EXPECT_TRUE(net->fields(*net->findSent(8100, 20)).ReadBoolean());
+    reply(8100, 20);
+    EXPECT_TRUE(game::allianceData->isAuto);
+    toggle->setIsOn(false);
+    EXPECT_FALSE(game::allianceData->isAuto);
+    allowError("错误码");
+    reply(8100, 20, {}, 9974);
+    EXPECT_TRUE(game::allianceData->isAuto) << "the refused change is undone";
+    EXPECT_TRUE(toggle->isOn());
 }
 
 }  // namespace
