@@ -6,8 +6,8 @@
 #include "client/framework/uiManager.h"
 #include "client/gameData/alliance/allianceData.h"
 #include "client/gameData/gameDataManager.h"
-#include "client/ui/UIConfig.h"
 #include "client/ui/alliance/allianceDialogs.h"
+#include "client/ui/alliance/allianceWindows.h"
 #include "client/ui/mainCity/mainCityWidgets.h"
 #include "client/ui/preloadLanguageData.h"
 #include "client/ui/popup/uiPopupTwoButtons.h"
@@ -22,20 +22,6 @@ GAME_PRELOAD_TEXTS("uiLianMengMenu", {{"btnInfo/txtName", 14788},
                                       {"btnTransfer/txtName", 14790},
                                       {"btnDissolve/txtName", 14791}});
 
-namespace {
-
-// The applications and the info editor come with a later part of the alliance; until their
-// windows are registered the menu says so instead of opening an unknown key.
-void openWindow(std::string_view key) {
-    if (!UIConfig->find(key)) {
-        mainCityWidgets::runEntry({}, key);
-        return;
-    }
-    uiMgr->openUI(key, true);
-}
-
-}  // namespace
-
 void UIAllianceMenu::start(const OpenArgs&) {
     const int position = allianceData->ownPosition();
     setShown(*this, "imgLeaderFrame", position == 3);
@@ -43,9 +29,9 @@ void UIAllianceMenu::start(const OpenArgs&) {
     setShown(*this, "btnTransfer", position == 3);
     setShown(*this, "btnDissolve", position == 3);
     addClickByPath("btnClose", [this](engine::GameObject&) { closeSelf(); });
-    addClickByPath("btnInfo", [](engine::GameObject&) { openWindow("UIAllianceInfoEdit"); });
-    addClickByPath("btnApply", [](engine::GameObject&) { openWindow("UIAllianceApply"); });
-    addClickByPath("btnTransfer", [](engine::GameObject&) { openWindow("UIAllianceSetLeader"); });
+    addClickByPath("btnInfo", [](engine::GameObject&) { allianceWindows::open("UIAllianceInfoEdit"); });
+    addClickByPath("btnApply", [](engine::GameObject&) { allianceWindows::open("UIAllianceApply"); });
+    addClickByPath("btnTransfer", [](engine::GameObject&) { allianceWindows::open("UIAllianceSetLeader"); });
     addClickByPath("btnDissolve", [this](engine::GameObject&) { onInputPassword(); });
     registerEvent(EventType::AllianceApply, this, [this](const EventParams&) { refreshRed(); });
     registerEvent(EventType::ClearAlliance, this, [this](const EventParams&) { closeSelf(); });
