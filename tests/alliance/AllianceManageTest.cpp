@@ -8,6 +8,8 @@
 #include "client/framework/eventManager.h"
 #include "client/ui/alliance/UIAllianceApply.h"
 #include "client/ui/alliance/UIAllianceChange.h"
+#include "client/ui/alliance/UIAllianceInfoEdit.h"
+#include "client/common/shieldWord.h"
 #include "client/ui/alliance/UIAllianceMember.h"
 #include "client/ui/alliance/UIAllianceMenu.h"
 #include "client/ui/alliance/UIAllianceSetLeader.h"
@@ -273,6 +275,70 @@ TEST_F(AllianceManageTest, ApplicationsTurnInvalidInPlaceAndARefusedSwitchKeepsI
     reply(8100, 20, {}, 9974);
     EXPECT_TRUE(game::allianceData->isAuto) << "the refused change is undone";
     EXPECT_TRUE(toggle->isOn());
+}
+
+TEST_F(AllianceManageTest, TheEditorTestsItsTextsInOrderGuardsDoublePressesAndChecksNewNames) {
+    ASSERT_TRUE(game::dataConfigMgr::loadTableJson("t_shieldWord", R"({"words": ["坏词"]})"));
+    game::rebuildShieldWordTree();
+    hold(1, alliancetest::alliance(5, 2, {member(11, "盟主", 3)}));
+    auto w = open<game::UIAllianceInfoEdit>("UIAllianceInfoEdit");
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(node(*w, "btnRename")->activeSelf()) << "a deputy does not rename";
+    EXPECT_EQ(text(*w, "txtLeader"), "盟主：盟主");
+    EXPECT_EQ(text(*w, "txtMoney"), "联盟财富：9876543210");
+    input(*w, "inputQQ", "坏词");
+    input(*w, "inputWeixin", "坏词");
+    ASSERT_TRUE(tap(*w, "btnSave"));
+    EXPECT_EQ(toasts().back(), "微信号中含有敏感字或表情");
+    run(1.1);
+    input(*w, "inputWeixin", "wx");
+    ASSERT_TRUE(tap(*w, "btnSave"));
+    ASSERT_TRUE(tap(*w, "btnSave"));
+    EXPECT_EQ(sentOf(8100, 19), 1u) << "the QQ group is not tested, and the second press is ignored";
+    reply(8100, 19);
+    EXPECT_EQ(game::allianceData->info.qq, "坏词");
+    EXPECT_EQ(toasts().back(), "联盟信息修改成功");
+    close("UIAllianceInfoEdit");
+
+    hold(1, alliancetest::alliance(5, 3));
+    w = open<game::UIAllianceInfoEdit>("UIAllianceInfoEdit");
+    struct Case {
+        const char* name;
+        const char* toast;
+    } cases[] = {{"凌云阁", "新名字与当前名字相同"},
+                 {"新盟 ", "名字中不能含有空格或换行"},
+                 {"坏词盟", "名字中含有敏感字或表情"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        run(1.1);
+        ASSERT_TRUE(tap(*w, "btnRename"));
+        frame();
+        auto dialog = game::uiMgr->findWindow("UIAlliancePassword");
+        ASSERT_TRUE(dialog);
+        EXPECT_TRUE(shown(*dialog, "inputName"));
+        EXPECT_EQ(dialog->getCom<engine::InputField>("inputName")->characterLimit, 8);
+        input(*dialog, "inputName", c.name);
+        ASSERT_TRUE(tap(*dialog, "btnOk"));
+        run(0.5);
+        EXPECT_EQ(toasts().back(), c.toast);
+    }
+    EXPECT_EQ(sentOf(8100, 18), 0u);
+    run(1.1);
+    ASSERT_TRUE(tap(*w, "btnRename"));
+    frame();
+    auto dialog = game::uiMgr->findWindow("UIAlliancePassword");
+    input(*dialog, "inputName", "");
+    ASSERT_TRUE(tap(*dialog, "btnOk"));
+    EXPECT_EQ(toasts().back(), "输入长度不能少于1");
+    input(*dialog, "inputName", "龙门客栈");
+    ASSERT_TRUE(tap(*dialog, "btnOk"));
+    run(0.5);
+    EXPECT_EQ(twoButtonsText(), "确定修改联盟名字吗？");
+    confirmTwoButtons();
+    EXPECT_EQ(net->fields(*net->findSent(8100, 18)).ReadUTF(), "龙门客栈");
+    reply(8100, 18);
+    EXPECT_EQ(game::allianceData->info.name, "龙门客栈");
+    EXPECT_EQ(text(*w, "txtName"), "联盟名字：龙门客栈");
 }
 
 }  // namespace
