@@ -65,4 +65,41 @@ TEST(AllianceEndToEndTest, APlayerCreatesAnAllianceAndNoLogHoldsItsPassword) {
     EXPECT_NE(client.log().find("侠之大者"), std::string::npos) << "the request itself is logged";
 }
 
+TEST(AllianceEndToEndTest, ARandomJoinArrivesAsItsPushAndAnExpulsionLeadsBackOutside) {
+    test::SandboxServerProcess server;
+    ASSERT_TRUE(server.start()) << server.log();
+    test::ClientProcess client;
+    ASSERT_TRUE(client.start(server.httpPort()));
+    ASSERT_EQ(client.command("login wanderer 侠客", 30s).back(), "ok") << client.log();
+    ASSERT_TRUE(server.control("level 13").value_or("").rfind("ok level 13", 0) == 0);
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    ASSERT_EQ(client.command("tap UIHouse uiZhuchengdi/btnSwitch").back(), "ok");
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    ASSERT_EQ(client.command("tap UIMainCity imgBg/btnLianmeng").back(), "ok");
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    ASSERT_EQ(client.command("tap UIAllianceOutside btnJoin").back(), "ok") << client.log();
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    EXPECT_TRUE(has(client.command("tree uiPopupSingleConfirm nodeWindow/txtTiShi"),
+                    "恭喜大人加入联盟【凌云阁】，是否立即前往？"))
+        << client.log();
+    ASSERT_EQ(client.command("tap uiPopupSingleConfirm nodeWindow/btnOk/imgOk").back(), "ok");
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    EXPECT_TRUE(has(client.command("windows"), "UIAllianceMain"));
+    EXPECT_FALSE(has(client.command("windows"), "UIAllianceOutside"));
+    EXPECT_TRUE(has(client.command("tree UIAllianceMain txtId"), "\"联盟ID：9007199254740993\""));
+    EXPECT_EQ(test::consoleState(client)["playerInfo"]["isAllianceMember"], true);
+
+    ASSERT_EQ(server.control("alliance expel").value_or(""), "ok alliance expel 1");
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    EXPECT_TRUE(has(client.command("windows"), "UIAllianceMain")) << "on screen until the box is confirmed";
+    EXPECT_EQ(test::consoleState(client)["playerInfo"]["isAllianceMember"], false);
+    ASSERT_EQ(client.command("tap uiPopupSingleConfirm nodeWindow/btnOk/imgOk").back(), "ok");
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    EXPECT_FALSE(has(client.command("windows"), "UIAllianceMain"));
+    EXPECT_TRUE(has(client.command("windows"), "UIAllianceOutside"));
+    EXPECT_TRUE(has(client.command("tree UIAllianceOutside imgBubble/txtBubble"), "退出联盟冷却中"))
+        << "the sandbox's rejoin cooldown";
+    EXPECT_EQ(client.command("quit").back(), "ok");
+}
+
 }  // namespace
