@@ -7,6 +7,7 @@
 #include "client/common/EventType.h"
 #include "client/framework/eventManager.h"
 #include "client/ui/alliance/UIAllianceMain.h"
+#include "platform/host/UIList.h"
 
 namespace {
 
@@ -246,6 +247,46 @@ TEST_F(AllianceMainTest, EveryLimitPushReloadsWhileTheScreenStaysOpen) {
     answerLimit(3600, {{1, 30101}});
     EXPECT_EQ(sentOf(8100, 27), 2u);
     EXPECT_TRUE(shown(*w, "btnLimit/imgRed"));
+}
+
+TEST_F(AllianceMainTest, TheLogBarShowsTheNewestEntryAndTheUnfoldedListNumbersItsRows) {
+    hold(1, alliancetest::alliance(3, 0, {member(11, "盟主甲", 3)}));
+    auto w = open<game::UIAllianceMain>("UIAllianceMain");
+    frame();
+    auto writeLogs = [](host::ByteBuffer& b) {
+        b.WriteShort(2);
+        game::p_alliance_log older;
+        older.type = 1;
+        older.time = 1'700'000'000;
+        older.args = "慕容雪";
+        game::p_alliance_log newer;
+        newer.type = 3;
+        newer.time = 1'700'000'600;
+        newer.args = "盟主甲&&楚留香";
+        game::p_alliance_log_write(b, older);
+        game::p_alliance_log_write(b, newer);
+    };
+    EXPECT_EQ(net->fields(*net->findSent(8100, 4)).ReadInt(), 1) << "the newest entry only";
+    reply(8100, 4, writeLogs);
+    answerLimit(0, {});
+    auto log = game::uiMgr->findWindow("UIAllianceMain")->childPanelList.front().first;
+    ASSERT_TRUE(log);
+    EXPECT_EQ(text(*log, "txtName"), "盟主甲");
+    EXPECT_EQ(text(*log, "txtText"), "楚留香被请离了联盟");
+    EXPECT_FALSE(shown(*log, "listLog"));
+    ASSERT_TRUE(tap(*log, "btnOpen"));
+    EXPECT_EQ(net->fields(*net->findSent(8100, 4)).ReadInt(), -1) << "the whole log";
+    EXPECT_FALSE(shown(*log, "btnOpen"));
+    EXPECT_TRUE(shown(*log, "btnClose"));
+    reply(8100, 4, writeLogs);
+    EXPECT_TRUE(shown(*log, "listLog"));
+    auto* list = log->getCom<host::UIList>("listLog");
+    ASSERT_EQ(list->getItemCount(), 2u);
+    EXPECT_EQ(list->getItem(0)->go->find("txtName")->getComponent<engine::Text>()->text, "1  盟主甲");
+    EXPECT_EQ(list->getItem(1)->go->find("txtName")->getComponent<engine::Text>()->text, "2  系统");
+    ASSERT_TRUE(tap(*log, "btnClose"));
+    EXPECT_FALSE(shown(*log, "listLog"));
+    EXPECT_TRUE(shown(*log, "btnOpen"));
 }
 
 }  // namespace

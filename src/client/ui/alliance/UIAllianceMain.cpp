@@ -11,6 +11,7 @@
 #include "client/gameData/alliance/allianceData.h"
 #include "client/gameData/chat/chatData.h"
 #include "client/ui/alliance/allianceDialogs.h"
+#include "client/ui/alliance/allianceWindows.h"
 #include "client/ui/mainCity/mainCityWidgets.h"
 
 #include <algorithm>
@@ -44,7 +45,7 @@ void UIAllianceMain::start(const OpenArgs&) {
 
     addClickByPath("btnClose", [this](engine::GameObject&) { closeSelf(); });
     addClickByPath("btnLevel", [](engine::GameObject&) {
-        uiMgr->openUI("UIAllianceInfo", true, makeArgs(allianceData->info));
+        allianceWindows::open("UIAllianceInfo", makeArgs(allianceData->info));
     });
     addClickByPath("btnChat", [](engine::GameObject&) {
         uiMgr->openUI("UIChat", true, makeArgs(EChatMsgType::LianMeng));
@@ -76,9 +77,11 @@ void UIAllianceMain::start(const OpenArgs&) {
         runEntry(allianceHooks->openCrossFight, "the cross-server alliance war");
     });
     addClickByPath("nodeButtons/btnRank", [](engine::GameObject&) {
-        gameTools::sendMsg(cs_AlliancePowerRank(3), [](const MsgData& data) {
-            if (const auto* reply = msgAs<sc_AlliancePowerRank>(data))
-                uiMgr->openUI("UIAllianceRank", true, makeArgs(*reply));
+        allianceWindows::askThenOpen("UIAllianceRank", [] {
+            gameTools::sendMsg(cs_AlliancePowerRank(3), [](const MsgData& data) {
+                if (const auto* reply = msgAs<sc_AlliancePowerRank>(data))
+                    uiMgr->openUI("UIAllianceRank", true, makeArgs(*reply));
+            });
         });
     });
 

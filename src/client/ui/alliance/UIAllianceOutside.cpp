@@ -6,6 +6,7 @@
 #include "client/framework/eventManager.h"
 #include "client/framework/uiManager.h"
 #include "client/gameData/alliance/allianceData.h"
+#include "client/ui/alliance/allianceWindows.h"
 #include "client/ui/mainCity/mainCityWidgets.h"
 #include "client/ui/preloadLanguageData.h"
 #include "platform/engine/Clock.h"
@@ -28,9 +29,11 @@ void UIAllianceOutside::start(const OpenArgs&) {
     addClickByPath("btnJoin", [](engine::GameObject&) { gameTools::sendMsg(cs_AllianceJoin(5, -1)); });
     addClickByPath("btnQuery", [](engine::GameObject&) { uiMgr->openUI("UIAllianceQuery", true); });
     addClickByPath("btnRank", [](engine::GameObject&) {
-        gameTools::sendMsg(cs_AlliancePowerRank(3), [](const MsgData& data) {
-            if (const auto* reply = msgAs<sc_AlliancePowerRank>(data))
-                uiMgr->openUI("UIAllianceRank", true, makeArgs(*reply));
+        allianceWindows::askThenOpen("UIAllianceRank", [] {
+            gameTools::sendMsg(cs_AlliancePowerRank(3), [](const MsgData& data) {
+                if (const auto* reply = msgAs<sc_AlliancePowerRank>(data))
+                    uiMgr->openUI("UIAllianceRank", true, makeArgs(*reply));
+            });
         });
     });
     auto weak = std::weak_ptr<UIBase>(weak_from_this());
