@@ -7,12 +7,15 @@
 #include "ConfidanteReplies.h"
 #include "ChatReplies.h"
 #include "EstateReplies.h"
+#include "FubenReplies.h"
 #include "GuanqiaReplies.h"
 #include "PalaceReplies.h"
 #include "MenkeReplies.h"
 #include "PrisonReplies.h"
+#include "ProvingReplies.h"
 #include "Protocol.h"
 #include "RechargeReplies.h"
+#include "TaofaReplies.h"
 #include "TaskReplies.h"
 #include "TradeReplies.h"
 #include "XunfangReplies.h"
@@ -111,6 +114,7 @@ public:
         return prison_.capture(accountId, sid);
     }
     GuanqiaReplies& guanqia() { return guanqia_; }
+    FubenReplies& fuben() { return fuben_; }
     ChatReplies& chat() { return chat_; }
     // The role id of an account, 0 when it has none.
     std::int64_t roleIdOf(const std::string& accountId) const {
@@ -158,13 +162,16 @@ private:
     PalaceReplies palace_;
     XunfangReplies xunfang_;  // visits by account
     PrisonReplies prison_;    // prisoners and prestige by account
+    FubenReplies fuben_;      // the server's dungeon and each account's part in it
+    TaofaReplies taofa_;      // each account's expedition
+    ProvingReplies proving_;  // each account's trial ground
     GuanqiaReplies guanqia_;  // stage progress by account
     ChatReplies chat_;        // chat sends and pages, mail actions
     std::int32_t roleLevel_ = 1;
     WelfareReplies welfare_;    // shop stock by account
     MenkeReplies menke_;        // retainers by account
     RechargeReplies recharge_;  // products, orders and the paid side's state by account
-    YamenReplies yamen_;  // the arenas by account
+    YamenReplies yamen_;        // the arenas by account
     std::int64_t nextRoleId_ = 100001;
     std::uint64_t tokenState_ = 0;
 };
