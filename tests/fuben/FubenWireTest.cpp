@@ -5,6 +5,8 @@
 #include "FubenTestSupport.h"
 
 #include "client/common/sendMsg.h"
+#include "client/message/shilianzhidi/provingMsgs.h"
+#include "client/message/taofa/taofaMsgs.h"
 
 #include <nlohmann/json.hpp>
 
@@ -65,6 +67,45 @@ TEST_F(FubenWireTest, RequestsCarryTheirFieldsAfterTheHeader) {
         SCOPED_TRACE(c.name);
         game::gameTools::sendMsg(c.build());
         EXPECT_EQ(net->sent().back(), cat({{0x05, 0xDC, 0x05, 0xDC}, uid(net->lastUniqueId()), c.tail}));
+    }
+}
+
+TEST_F(FubenWireTest, ExpeditionAndTrialRequestsCarryTheirFields) {
+    struct Case {
+        const char* name;
+        game::BuiltRequest (*build)();
+        Bytes head;  // block id twice
+        Bytes tail;  // command type and fields
+    } cases[] = {
+        {"expedition fight: sid, then the place in a byte",
+         [] { return game::cs_taofa_fight(2, 7, 3); },
+         {0x17, 0xD4, 0x17, 0xD4},
+         {0x00, 0x02, 0x00, 0x00, 0x00, 0x07, 0x03}},
+        {"sweep to wave 12",
+         [] { return game::cs_taofa_onekey_fight(3, 12); },
+         {0x17, 0xD4, 0x17, 0xD4},
+         {0x00, 0x03, 0x00, 0x00, 0x00, 0x0C}},
+        {"sweep costs",
+         [] { return game::cs_taofa_get_onekey_fight(5); },
+         {0x17, 0xD4, 0x17, 0xD4},
+         {0x00, 0x05}},
+        {"trial fight, two places empty",
+         [] { return game::cs_Proving_fight(2, 1101, -1, -1); },
+         {0x0D, 0x48, 0x0D, 0x48},
+         {0x00, 0x02, 0x00, 0x00, 0x04, 0x4D, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
+        {"trial exchange",
+         [] { return game::cs_Proving_shopBuy(4, 5511, 1); },
+         {0x0D, 0x48, 0x0D, 0x48},
+         {0x00, 0x04, 0x00, 0x00, 0x15, 0x87, 0x00, 0x00, 0x00, 0x01}},
+        {"trial revive",
+         [] { return game::cs_Proving_guest_revive(6, 1102); },
+         {0x0D, 0x48, 0x0D, 0x48},
+         {0x00, 0x06, 0x00, 0x00, 0x04, 0x4E}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game::gameTools::sendMsg(c.build());
+        EXPECT_EQ(net->sent().back(), cat({c.head, uid(net->lastUniqueId()), c.tail}));
     }
 }
 

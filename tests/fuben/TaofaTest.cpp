@@ -216,6 +216,11 @@ TEST_F(TaofaTest, FightPanelFeedsTheBattleFromTheReply) {
         EXPECT_FALSE(isOpen("UITaoFaFightPanel")) << "the fight panel closes with it";
         run(1.5);
         EXPECT_EQ(text(*w, "txtWave"), c.win ? "第3波" : "第2波");
+        // A second close of the closed result does nothing: no slide-out starts again.
+        const engine::Vec3 home = node(*w, "nodeTargets/nodeTaoFaMuBiao1")->position();
+        result->onCloseBtnClick();
+        run(0.3);
+        EXPECT_EQ(node(*w, "nodeTargets/nodeTaoFaMuBiao1")->position(), home);
         close("UITaoFaMain");
         net->clearSent();
     }

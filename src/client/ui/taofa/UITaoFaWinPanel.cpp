@@ -116,7 +116,7 @@ void UITaoFaWinPanel::onClear() {
 }
 
 void UITaoFaWinPanel::onCloseBtnClick() {
-    if (!isCouldClosePanel_) return;
+    if (!isOpen() || !isCouldClosePanel_) return;
     const bool afterFight = !bIsOneKey_;
     const bool won = isWin_;
     uiMgr->closeUIConfig("UITaoFaWinPanel");
