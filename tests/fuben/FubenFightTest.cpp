@@ -129,6 +129,14 @@ TEST_F(FubenFightTest, AMonsterTheTableLacksIsDrawnAsNone) {
     EXPECT_FALSE(shown(*w, "imgMonster"));
     EXPECT_FALSE(shown(*w, "nodeBubble"));
     EXPECT_EQ(w->sortType(), 2);
+    close("UIFubenFight");
+
+    // A report row naming an item the table lacks shows no item name.
+    allowError("道具配置表id : 999999 不存在");
+    fightAt(1101, 10, 10, {}, {fubentest::row(1, "甲", 999999, 2, 4)});
+    auto report = openFight();
+    EXPECT_EQ(text(*report, "nodeReport/list/content/item0/txtLine"), "击退蛮军，获得4个");
+    EXPECT_EQ(text(*report, "nodeReport/list/content/item0/txtName"), "1.甲");
 }
 
 TEST_F(FubenFightTest, ArmyStrikeThatFellsAWaveStartsTheNextFull) {

@@ -97,8 +97,9 @@ void UIFubenMain::start(const OpenArgs& /*args*/) {
     addClickByPath(std::string(kRank) + "/tabKill", [this](engine::GameObject&) {
         if (rankType_ != 5) bindKillRank();
     });
-    for (const auto& [panel, window] : {std::pair{"panelRank", kRank}, std::pair{"panelShop", kShop}}) {
-        const std::string name = panel;
+    for (const auto& pair : {std::pair{"panelRank", kRank}, std::pair{"panelShop", kShop}}) {
+        const std::string name = pair.first;
+        const char* window = pair.second;
         addClickByPath(std::string(window) + "/btnClose", [this, name, window](engine::GameObject&) {
             engine::GameObject* node = getObj(window);
             auto hide = [weak = weak_from_this(), name] {
@@ -109,7 +110,7 @@ void UIFubenMain::start(const OpenArgs& /*args*/) {
             else
                 hide();
         });
-        shown(*this, panel, false);
+        shown(*this, name, false);
     }
     countdown_ = false;
     refreshing_ = false;
