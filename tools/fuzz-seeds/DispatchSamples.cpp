@@ -566,6 +566,69 @@ void fromSandbox(host::ByteBuffer& out) {
         out.WriteByte(static_cast<std::int8_t>(c));
 }
 
+// The sandbox dungeon's answer to the last of `requests` (command and fields), all sent to one
+// world whose clock stands at `nowMs`: the army phase at 12:30 UTC, the boss phase at 20:30.
+constexpr std::int64_t kArmyPhaseMs = 1'699'965'000'000;
+constexpr std::int64_t kBossPhaseMs = 1'699'993'800'000;
+using FieldsWriter = void (*)(host::ByteBuffer&);
+std::vector<std::uint8_t> fubenAnswer(std::int64_t nowMs,
+                                      std::initializer_list<std::pair<int, FieldsWriter>> requests) {
+    sandbox::World world([nowMs] { return nowMs; });
+    sandbox::SessionState session{"seed-account", true};
+    std::optional<sandbox::Bytes> reply;
+    for (const auto& [command, fields] : requests) {
+        host::ByteBuffer request;
+        request.WriteShort(1500);
+        request.WriteShort(1500);
+        request.WriteInt(1);
+        request.WriteShort(static_cast<std::int16_t>(command));
+        if (fields) fields(request);
+        reply = world.handle(session, request.bytes()).reply;
+    }
+    constexpr std::size_t kReplyHeader = 10;
+    if (!reply || reply->size() < kReplyHeader) return {};
+    return {reply->begin() + kReplyHeader, reply->end()};
+}
+
+void armyWartype(host::ByteBuffer& b) {
+    b.WriteShort(2);
+}
+void strikerFields(host::ByteBuffer& b) {
+    b.WriteInt(1101);
+}
+void tokenFields(host::ByteBuffer& b) {
+    b.WriteShort(2);
+    b.WriteInt(1101);
+}
+void goodsFields(host::ByteBuffer& b) {
+    b.WriteInt(5);
+}
+
+template <std::int64_t NowMs, int Command, FieldsWriter Fields, int Before = 0,
+          FieldsWriter BeforeFields = nullptr>
+void fromFuben(host::ByteBuffer& out) {
+    const auto bytes = Before ? fubenAnswer(NowMs, {{Before, BeforeFields}, {Command, Fields}})
+                              : fubenAnswer(NowMs, {{Command, Fields}});
+    for (const std::uint8_t c : bytes) out.WriteByte(static_cast<std::int8_t>(c));
+}
+
+void taofaFightFields(host::ByteBuffer& b) {
+    b.WriteInt(1);
+    b.WriteByte(1);
+}
+void taofaSweepFields(host::ByteBuffer& b) {
+    b.WriteInt(3);
+}
+void provingFightFields(host::ByteBuffer& b) {
+    b.WriteInt(1101);
+    b.WriteInt(1102);
+    b.WriteInt(-1);
+}
+void provingBuyFields(host::ByteBuffer& b) {
+    b.WriteInt(5511);
+    b.WriteInt(1);
+}
+
 // Retainer requests open with the retainer's sid (one the sandbox role owns), then `Ints`
 // further 32-bit fields; a stunt learn ends with its flag.
 template <int Ints, bool Flag = false>
@@ -938,6 +1001,14 @@ constexpr DispatchSample kSamples[] = {
     {"cross_rank_players", 1400, 3, fromSandbox<1400, 3>},
     {"cross_rank_alliances", 1400, 4, fromSandbox<1400, 4>},
     {"cross_rank_open", 1400, 5, fromSandbox<1400, 5>},
+    {"fuben_state", 1500, 1, fromFuben<kArmyPhaseMs, 1, nullptr>},
+    {"fuben_enter", 1500, 2, fromFuben<kArmyPhaseMs, 2, armyWartype, 3, strikerFields>},
+    {"fuben_army_strike", 1500, 3, fromFuben<kArmyPhaseMs, 3, strikerFields>},
+    {"fuben_boss_strike", 1500, 4, fromFuben<kBossPhaseMs, 4, strikerFields>},
+    {"fuben_rank", 1500, 5, fromFuben<kBossPhaseMs, 5, nullptr, 4, strikerFields>},
+    {"fuben_shop", 1500, 6, fromFuben<kArmyPhaseMs, 6, nullptr, 7, goodsFields>},
+    {"fuben_buy", 1500, 7, fromFuben<kArmyPhaseMs, 7, goodsFields>},
+    {"fuben_token", 1500, 8, fromFuben<kArmyPhaseMs, 8, tokenFields, 3, strikerFields>},
     {"main_task", 1700, 1, writeMainTask},
     {"main_task_award", 1700, 2, fromSandbox<1700, 2>},
     {"activity_list", 1800, 1, fromSandbox<1800, 1>},
@@ -1011,6 +1082,12 @@ constexpr DispatchSample kSamples[] = {
     {"stunt_up_level", 3200, 4, fromSandbox<3200, 4, retainerFields<1>>},
     {"stunt_up_star", 3200, 5, fromSandbox<3200, 5, retainerFields<1>>},
     {"gold_pig", 3300, 1, writeGoldPig},
+    {"proving_info", 3400, 1, fromSandbox<3400, 1>},
+    {"proving_fight", 3400, 2, fromSandbox<3400, 2, provingFightFields>},
+    {"proving_shop", 3400, 3, fromSandbox<3400, 3>},
+    {"proving_shop_buy", 3400, 4, fromSandbox<3400, 4, provingBuyFields>},
+    {"proving_shop_refresh", 3400, 5, fromSandbox<3400, 5>},
+    {"proving_revive", 3400, 6, resultOnly},
     {"get_items", 4000, 1, writeGetItems},
     {"use_item", 4000, 2, awardListReply},
     {"synthetic", 4000, 3, resultOnly},
@@ -1040,6 +1117,11 @@ constexpr DispatchSample kSamples[] = {
     {"estate_recruit", 6000, 3, writeCollection},
     {"estate_onekey", 6000, 5, writeOneKey},
     {"estate_state", 6000, 6, fromSandbox<6000, 6>},
+    {"taofa_info", 6100, 1, fromSandbox<6100, 1>},
+    {"taofa_fight", 6100, 2, fromSandbox<6100, 2, taofaFightFields>},
+    {"taofa_sweep", 6100, 3, fromSandbox<6100, 3, taofaSweepFields>},
+    {"taofa_rank", 6100, 4, fromSandbox<6100, 4>},
+    {"taofa_sweep_costs", 6100, 5, fromSandbox<6100, 5>},
     {"promotion", 7000, 1, fromSandbox<7000, 1>},
     {"government_info", 7000, 2, writeGovernmentInfo},
     {"government_award", 7000, 3, fromSandbox<7000, 3, claimFields<0>>},

@@ -609,6 +609,15 @@ std::string Server::control(const std::string& line) {
         });
         return "ok prisoner " + w[1] + " " + std::to_string(sent);
     }
+    if (cmd == "dungeon") {
+        // The dungeon's clock set to a UTC time of day, to walk it through its phases.
+        const std::size_t colon = w.size() == 2 ? w[1].find(':') : std::string::npos;
+        const auto h = colon != std::string::npos ? number(w[1].substr(0, colon)) : std::nullopt;
+        const auto m = colon != std::string::npos ? number(w[1].substr(colon + 1)) : std::nullopt;
+        if (!h || !m || *h < 0 || *h > 23 || *m < 0 || *m > 59) return "error: dungeon <HH:MM>";
+        world_.fuben().setTimeOfDay(world_.nowMs(), *h * 3600 + *m * 60);
+        return "ok dungeon " + w[1];
+    }
     if (cmd == "stage-lose") {
         auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
         if (!n || *n < 0) return "error: stage-lose <soldiers>";
@@ -742,7 +751,7 @@ std::string Server::control(const std::string& line) {
         return "commands: drop, collision, kick [type] [reason], ban <account> [seconds] [reason], unban "
                "<account>, "
                "silent <block>, unsilent <block>, stats, sessions, reddot <7 digits>, level <n>, prisoner "
-               "<sid>, paid <orderId>, stage-lose <soldiers>, stage-wave <wave id>, review on|off, "
+               "<sid>, paid <orderId>, dungeon <HH:MM>, stage-lose <soldiers>, stage-wave <wave id>, review on|off, "
                "http-status <code>, chat, mail, redpacket, chatresult <0|33|34|222>, vip <n>, alliance <push>, activity <seconds>, quit";
     return "error: unknown command " + cmd;
 }

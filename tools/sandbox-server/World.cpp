@@ -157,6 +157,21 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
         out.reply = prison_.answer(session.accountId, r, out.pushes);
         return out;
     }
+    if (!handler && FubenReplies::serves(r)) {
+        const Role* role = roleOf(session.accountId);
+        out.reply = fuben_.answer(session.accountId, role ? role->name : "", r, nowMs(), out.pushes);
+        return out;
+    }
+    if (!handler && ProvingReplies::serves(r)) {
+        out.reply = proving_.answer(session.accountId, r);
+        return out;
+    }
+    if (!handler && TaofaReplies::serves(r)) {
+        const Role* role = roleOf(session.accountId);
+        out.reply = taofa_.answer(session.accountId, role ? role->name : "", r, estate_.of(session.accountId),
+                                  out.pushes);
+        return out;
+    }
     if (!handler && RechargeReplies::serves(r.block, r.command)) handler = &World::rechargeReply;
     if (!handler && (r.block == 2000 || r.block == 2400) && r.command != 0) handler = &World::confidanteReply;
     if (!handler && r.block == 5000 && r.command >= 0 && r.command <= 9) handler = &World::childrenReply;

@@ -9,12 +9,15 @@
 #include "ChatReplies.h"
 #include "EstateReplies.h"
 #include "EventReplies.h"
+#include "FubenReplies.h"
 #include "GuanqiaReplies.h"
 #include "PalaceReplies.h"
 #include "MenkeReplies.h"
 #include "PrisonReplies.h"
+#include "ProvingReplies.h"
 #include "Protocol.h"
 #include "RechargeReplies.h"
+#include "TaofaReplies.h"
 #include "TaskReplies.h"
 #include "TradeReplies.h"
 #include "XunfangReplies.h"
@@ -117,6 +120,7 @@ public:
     // The server's alliance push of this kind to the account (AllianceReplies::push).
     std::optional<Bytes> alliancePush(const std::string& accountId, const std::string& kind);
     ActivityEvents& activities() { return activities_; }
+    FubenReplies& fuben() { return fuben_; }
     ChatReplies& chat() { return chat_; }
     // The role id of an account, 0 when it has none.
     std::int64_t roleIdOf(const std::string& accountId) const {
@@ -164,6 +168,9 @@ private:
     PalaceReplies palace_;
     XunfangReplies xunfang_;  // visits by account
     PrisonReplies prison_;    // prisoners and prestige by account
+    FubenReplies fuben_;      // the server's dungeon and each account's part in it
+    TaofaReplies taofa_;      // each account's expedition
+    ProvingReplies proving_;  // each account's trial ground
     GuanqiaReplies guanqia_;  // stage progress by account
     ActivityEvents activities_;
     ChatReplies chat_;  // chat sends and pages, mail actions

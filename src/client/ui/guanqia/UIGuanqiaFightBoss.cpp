@@ -16,6 +16,7 @@
 #include "client/gameData/guanqia/guanqiaData.h"
 #include "client/gameData/itemData.h"
 #include "client/ui/guanqia/guanqiaFlow.h"
+#include "client/ui/guanqia/strikeAnimation.h"
 #include "client/ui/popup/uiPopupUse.h"
 #include "client/ui/popup/uiPopupWarning.h"
 #include "platform/engine/Clock.h"
@@ -287,21 +288,10 @@ void UIGuanqiaFightBoss::playStrike() {
         onHit();
         return;
     }
-    const engine::Vec3 down{portraitHome_.x, portraitHome_.y - 40.0f, portraitHome_.z};
     auto weak = weak_from_this();
-    engine::tweens->sequence()
-        .scale(*portrait, {1.2f, 1.2f, 1.2f}, 0.5, engine::Ease::OutSine)
-        .move(*portrait, down, 0.25)
-        .call([portrait] {
-            engine::tweens->scale(*portrait, {0.3f, 0.3f, 0.3f}, 0.4, engine::Ease::Linear);
-        })
-        .move(*portrait, boss->position(), 0.2, engine::Ease::Linear)
-        .call([weak] {
-            if (auto w = std::static_pointer_cast<UIGuanqiaFightBoss>(weak.lock()); w && w->isOpen())
-                w->onHit();
-        })
-        .target(*portrait)
-        .play();
+    strikeAnimation::fly(*portrait, portraitHome_, *boss, 0.4, [weak] {
+        if (auto w = std::static_pointer_cast<UIGuanqiaFightBoss>(weak.lock()); w && w->isOpen()) w->onHit();
+    });
 }
 
 void UIGuanqiaFightBoss::onHit() {
@@ -349,19 +339,7 @@ void UIGuanqiaFightBoss::onHit() {
                 if (engine::GameObject* node = w->getObj("panelDamage/nodeWindow")) scaleNode(true, *node);
             });
     }
-    if (boss) {
-        const engine::Vec3 home = boss->position();
-        engine::tweens->value(
-            0.0f, 1.0f, 0.3,
-            [ref = boss->ref(), home](float t) {
-                engine::GameObject* o = ref.get();
-                if (!o) return;
-                const float amp = 30.0f * (1.0f - t);
-                o->setPosition({home.x, home.y + (static_cast<int>(t * 20) % 2 == 0 ? amp : -amp), home.z});
-                if (t >= 1.0f) o->setPosition(home);
-            },
-            engine::Ease::Linear);
-    }
+    if (boss) strikeAnimation::shake(*boss);
 }
 
 void UIGuanqiaFightBoss::onDamageMask() {

@@ -1,0 +1,208 @@
+#include "ProvingReplies.h"
+
+#include "SandboxLog.h"
+
+#include <algorithm>
+
+namespace sandbox {
+
+namespace {
+
+// The sandbox role's retainers in the trial: full life and the damage of a strike.
+struct Fighter {
+    std::int32_t sid;
+    std::int64_t maxLife;
+    std::int64_t attack;
+};
+constexpr Fighter kOwn[] = {{1101, 50'000, 9'000}, {1102, 8'000, 1'500}, {1103, 3'000, 600}};
+
+const Fighter* ownOf(std::int32_t sid) {
+    for (const Fighter& f : kOwn)
+        if (f.sid == sid) return &f;
+    return nullptr;
+}
+
+// The enemies of a stage: retainers 1102 and 1103 in the enemy's colours, growing each stage.
+struct Enemy {
+    std::int32_t sid;
+    std::int64_t maxLife;
+    std::int64_t attack;
+};
+std::vector<Enemy> enemiesOf(std::int32_t stage) {
+    return {{1102, 6'000LL * stage, 1'200LL * stage}, {1103, 4'000LL * stage, 900LL * stage}};
+}
+
+std::vector<ProvingGoodsState> goodsRound(std::int32_t round) {
+    std::vector<ProvingGoodsState> all = {
+        {5511, 1, 300, 5}, {5512, 1, 300, 5}, {5513, 2, 500, 3}, {5211, 1, 800, 2}, {5221, 1, 1200, 1}};
+    std::rotate(all.begin(), all.begin() + round % static_cast<std::int32_t>(all.size()), all.end());
+    all.resize(4);
+    return all;
+}
+
+bool complete(const host::ByteBuffer& b) {
+    return !b.failed() && b.remaining() == 0;
+}
+
+void writeWar(host::ByteBuffer& out, std::int32_t sid, std::int64_t maxLife, std::int64_t life,
+              std::int64_t fight) {
+    out.WriteInt(sid);
+    out.WriteLong(maxLife);
+    out.WriteLong(life);
+    out.WriteLong(fight);
+}
+
+void writeShop(host::ByteBuffer& out, const ProvingState& s) {
+    out.WriteInt(s.points);
+    out.WriteShort(static_cast<std::int16_t>(s.goods.size() * 4));
+    for (const ProvingGoodsState& g : s.goods)
+        for (std::int32_t v : {g.item, g.quantity, g.price, g.left}) out.WriteInt(v);
+}
+
+}  // namespace
+
+bool ProvingReplies::serves(const Request& r) {
+    return r.block == 3400 && r.command >= 1 && r.command <= 6;
+}
+
+ProvingState& ProvingReplies::of(const std::string& accountId) {
+    auto [it, added] = states_.try_emplace(accountId);
+    if (added) it->second.goods = goodsRound(0);
+    return it->second;
+}
+
+bool ProvingReplies::play(std::int32_t stage, const std::vector<std::int32_t>& own,
+                          std::map<std::int32_t, std::int64_t>& lives, std::vector<std::int64_t>& enemyLives,
+                          std::string& text) {
+    const std::vector<Enemy> enemies = enemiesOf(stage);
+    auto lifeOf = [&](const Fighter& f) -> std::int64_t& {
+        auto [it, added] = lives.try_emplace(f.sid, f.maxLife);
+        return it->second;
+    };
+    auto firstEnemy = [&]() -> int {
+        for (std::size_t i = 0; i < enemyLives.size(); ++i)
+            if (enemyLives[i] > 0) return static_cast<int>(i);
+        return -1;
+    };
+    auto firstOwn = [&]() -> const Fighter* {
+        for (std::int32_t sid : own)
+            if (const Fighter* f = ownOf(sid); f && lifeOf(*f) > 0) return f;
+        return nullptr;
+    };
+    for (int round = 0; round < 20 && firstEnemy() >= 0 && firstOwn(); ++round) {
+        text += "round=" + std::to_string(round + 1) + ";isMine=true;";
+        for (std::int32_t sid : own) {
+            const Fighter* f = ownOf(sid);
+            const int target = firstEnemy();
+            if (!f || lifeOf(*f) <= 0 || target < 0) continue;
+            auto& life = enemyLives[static_cast<std::size_t>(target)];
+            life = std::max<std::int64_t>(0, life - f->attack);
+            text += "attGuestSid=" + std::to_string(f->sid) +
+                    ";defGuestSid=" + std::to_string(enemies[static_cast<std::size_t>(target)].sid) +
+                    ";hurt=" + std::to_string(f->attack) + ";defGuestLife=" + std::to_string(life) + ";";
+        }
+        text += "isMine=false;";
+        for (std::size_t i = 0; i < enemies.size(); ++i) {
+            const Fighter* target = firstOwn();
+            if (enemyLives[i] <= 0 || !target) continue;
+            std::int64_t& life = lifeOf(*target);
+            life = std::max<std::int64_t>(0, life - enemies[i].attack);
+            text += "attGuestSid=" + std::to_string(enemies[i].sid) +
+                    ";defGuestSid=" + std::to_string(target->sid) +
+                    ";hurt=" + std::to_string(enemies[i].attack) + ";defGuestLife=" + std::to_string(life) +
+                    ";";
+        }
+    }
+    if (!text.empty()) text.pop_back();
+    return firstEnemy() < 0;
+}
+
+std::optional<Bytes> ProvingReplies::answer(const std::string& accountId, Request& r) {
+    if (!serves(r)) return std::nullopt;
+    ProvingState& s = of(accountId);
+    std::vector<std::int32_t> own;
+    std::int32_t a = 0, b = 0;
+    if (r.command == 2)
+        for (int i = 0; i < 3; ++i) own.push_back(r.fields.ReadInt());
+    if (r.command == 4) {
+        a = r.fields.ReadInt();
+        b = r.fields.ReadInt();
+    }
+    if (r.command == 6) a = r.fields.ReadInt();
+    if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    switch (r.command) {
+        case 1:
+            out.WriteInt(s.stage);
+            out.WriteBoolean(false);
+            out.WriteShort(static_cast<std::int16_t>(s.lives.size()));
+            for (const auto& [sid, life] : s.lives) {
+                const Fighter* f = ownOf(sid);
+                writeWar(out, sid, f ? f->maxLife : life, life, f ? f->attack : 0);
+            }
+            return out.bytes();
+        case 2: {
+            if (s.stage > proving::kStages) return beginReply(r, proving::kAllCleared).bytes();
+            bool anyone = false;
+            for (std::int32_t sid : own) {
+                if (sid == -1) continue;
+                const Fighter* f = ownOf(sid);
+                if (!f) return beginReply(r, proving::kNotOwned).bytes();
+                auto it = s.lives.find(sid);
+                if (it != s.lives.end() && it->second <= 0) return beginReply(r, proving::kDown).bytes();
+                anyone = true;
+            }
+            if (!anyone) return beginReply(r, proving::kNobody).bytes();
+            const std::vector<Enemy> enemies = enemiesOf(s.stage);
+            std::vector<std::int64_t> enemyLives;
+            for (const Enemy& e : enemies) enemyLives.push_back(e.maxLife);
+            out.WriteShort(3);
+            for (const Enemy& e : enemies) writeWar(out, e.sid, e.maxLife, e.maxLife, e.attack);
+            writeWar(out, 0, 0, 0, 0);  // the third place stands empty
+            std::string text;
+            const bool win = play(s.stage, own, s.lives, enemyLives, text);
+            const std::int32_t points = win ? 500 + 100 * s.stage : 0;
+            logInfo("trial: stage " + std::to_string(s.stage) + (win ? " won" : " lost"));
+            if (win) {
+                ++s.stage;
+                s.points += points;
+            }
+            out.WriteBoolean(win);
+            out.WriteInt(points);
+            out.WriteUTF(text);
+            return out.bytes();
+        }
+        case 3:
+            writeShop(out, s);
+            return out.bytes();
+        case 4: {
+            auto g = std::find_if(s.goods.begin(), s.goods.end(),
+                                  [a](const ProvingGoodsState& x) { return x.item == a; });
+            if (g == s.goods.end() || b < 1) return beginReply(r, proving::kNoGoods).bytes();
+            if (g->left < b) return beginReply(r, proving::kSoldOut).bytes();
+            if (s.points < g->price * b) return beginReply(r, proving::kNoPoints).bytes();
+            s.points -= g->price * b;
+            g->left -= b;
+            return out.bytes();
+        }
+        case 5:
+            ++s.refreshes;
+            s.goods = goodsRound(s.refreshes);
+            writeShop(out, s);
+            return out.bytes();
+        case 6: {
+            const Fighter* f = ownOf(a);
+            auto it = s.lives.find(a);
+            if (!f) return beginReply(r, proving::kNotOwned).bytes();
+            if (it == s.lives.end() || it->second > 0) return beginReply(r, proving::kNotDown).bytes();
+            it->second = f->maxLife;
+            return out.bytes();
+        }
+        default:
+            break;
+    }
+    return beginReply(r, result::kNotHandled).bytes();
+}
+
+}  // namespace sandbox
