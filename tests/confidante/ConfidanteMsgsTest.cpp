@@ -169,14 +169,13 @@ TEST_F(ConfidanteMsgs, RepliesReadTheirFieldsIntoWholeRecords) {
               nlohmann::json::parse(R"({"result": 0, "isstarting": true, "parameter": "2"})"));
 }
 
-TEST_F(ConfidanteMsgs, APriceAskedOfAnActivityIsMultipliedOnlyWhileItRunsAndNeverShownForABadText) {
+TEST_F(ConfidanteMsgs, APriceAskedOfAnActivityIsMultipliedOnlyWhileItRunsAndABadTextCountsOne) {
     struct Case {
         bool running;
         const char* parameter;
         std::optional<std::int64_t> price;
-    } cases[] = {{true, "2", 24680},        {false, "2", 12340},        {true, "1.5", 18510},
-                 {true, "", std::nullopt},  {true, "x2", std::nullopt}, {true, "0", std::nullopt},
-                 {true, "-3", std::nullopt}};
+    } cases[] = {{true, "2", 24680},  {false, "2", 12340}, {true, "1.5", 18510}, {true, "", 12340},
+                 {true, "x2", 12340}, {true, "0", 12340},  {true, "-3", 12340}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.parameter);
         std::optional<std::int64_t> got;
