@@ -34,8 +34,8 @@ TEST(FightFeaturesEndToEndTest, ADungeonWaveAnExpeditionTargetAndATrialStage) {
     ASSERT_EQ(client.command("tap UIHouse uiZhuchengdi/btnSwitch").back(), "ok") << client.log();
     ASSERT_EQ(client.command("wait 1").back(), "ok");
 
-    // The dungeon, in the army phase. The proposed retainer (the weakest whose power reaches the
-    // wave's HP) wears the first wave down; the next, the strongest, fells it.
+    // The dungeon, in the army phase. The proposed retainer (here the weakest, 1109, whose 9,800
+    // force strikes for 980) wears the first wave down; the proposals that follow fell it.
     ASSERT_EQ(client.command("tap UIMainCity imgBg/btnFuben").back(), "ok") << client.log();
     ASSERT_EQ(client.command("wait 1").back(), "ok");
     ASSERT_TRUE(has(client.command("windows"), "UIFubenMain")) << client.log();
@@ -48,14 +48,18 @@ TEST(FightFeaturesEndToEndTest, ADungeonWaveAnExpeditionTargetAndATrialStage) {
     ASSERT_EQ(client.command("tap UIFubenFight btnFight").back(), "ok");
     ASSERT_EQ(client.command("wait 3").back(), "ok");
     EXPECT_TRUE(has(client.command("tree UIFubenFight panelLose/nodeWindow/txtText"),
-                    "\"第1波蛮军受到12000点伤害，尚未击退\""))
+                    "\"第1波蛮军受到980点伤害，尚未击退\""))
         << client.log();
-    ASSERT_EQ(client.command("tap UIFubenFight panelLose/mask").back(), "ok");
-    ASSERT_EQ(client.command("wait 1").back(), "ok");
-    ASSERT_EQ(client.command("tap UIFubenFight btnFight").back(), "ok");
-    ASSERT_EQ(client.command("wait 3").back(), "ok");
-    EXPECT_TRUE(has(client.command("tree UIFubenFight panelWin/nodeWindow/txtWave"), "\"成功击退第1波蛮军\""))
-        << client.log();
+    bool felled = false;
+    for (int strike = 2; strike <= 10 && !felled; ++strike) {
+        ASSERT_EQ(client.command("tap UIFubenFight panelLose/mask").back(), "ok") << strike;
+        ASSERT_EQ(client.command("wait 1").back(), "ok");
+        ASSERT_EQ(client.command("tap UIFubenFight btnFight").back(), "ok") << strike;
+        ASSERT_EQ(client.command("wait 3").back(), "ok");
+        felled =
+            has(client.command("tree UIFubenFight panelWin/nodeWindow/txtWave"), "\"成功击退第1波蛮军\"");
+    }
+    ASSERT_TRUE(felled) << client.log();
     EXPECT_TRUE(has(client.command("tree UIFubenFight txtTitle"), "\"蛮军游骑\""));
     ASSERT_EQ(client.command("tap UIFubenFight panelWin/mask").back(), "ok");
     ASSERT_EQ(client.command("tap UIFubenFight btnClose").back(), "ok");

@@ -1,5 +1,6 @@
 #include "FubenReplies.h"
 
+#include "MenkeReplies.h"
 #include "Records.h"
 #include "SandboxLog.h"
 
@@ -23,13 +24,6 @@ constexpr std::int64_t kWaveHp[] = {
     40'012'939,     62'222'113,     96'758'486,     150'464'266,     233'979'429,     363'849'667,
     565'804'358,    879'853'961,    1'368'216'737,  2'200'000'000,   4'335'019'908,   8'541'998'910,
     16'831'697'878, 33'166'247'903, 65'352'884'062, 128'775'478'845, 253'747'392'937, 500'000'000'000};
-
-// The sandbox role's retainers and their force (MenkeReplies).
-struct Striker {
-    std::int32_t sid;
-    std::int64_t force;
-};
-constexpr Striker kStrikers[] = {{1101, 5'000'000'123}, {1102, 120'000}, {1103, 8'800}};
 
 // Mirrors of the shipped shop table: id, item, base price.
 struct Goods {
@@ -156,8 +150,8 @@ std::optional<Bytes> FubenReplies::answer(const std::string& accountId, const st
     const bool armyPhase = state == 1 || state == 2;
     const bool bossPhase = state == 4 || state == 5;
     const bool phaseMatches = (wartype == 2 && armyPhase) || (wartype == 1 && bossPhase);
-    auto striker = std::find_if(std::begin(kStrikers), std::end(kStrikers),
-                                [sid](const Striker& s) { return s.sid == sid; });
+    const std::vector<Guest>& guests = startingGuests();
+    auto striker = std::find_if(guests.begin(), guests.end(), [sid](const Guest& g) { return g.sid == sid; });
 
     // The damage ranking: strangers and the player, highest first.
     auto damageRows = [&] {
@@ -199,10 +193,10 @@ std::optional<Bytes> FubenReplies::answer(const std::string& accountId, const st
         case 3:
         case 4: {
             if (r.command == 3 ? state != 1 : state != 4) return beginReply(r, fuben::kWrongPhase).bytes();
-            if (striker == std::end(kStrikers)) return beginReply(r, fuben::kNotOwned).bytes();
+            if (striker == guests.end()) return beginReply(r, fuben::kNotOwned).bytes();
             if (me.spent.contains(sid)) return beginReply(r, fuben::kSpent).bytes();
             me.spent.insert(sid);
-            const std::int64_t damage = striker->force / 10;
+            const std::int64_t damage = striker->fight / 10;
             if (r.command == 4) {
                 bossHp_ -= damage;
                 me.damage += damage;
@@ -308,7 +302,7 @@ std::optional<Bytes> FubenReplies::answer(const std::string& accountId, const st
         }
         case 8:
             if (!phaseMatches) return beginReply(r, fuben::kWrongPhase).bytes();
-            if (striker == std::end(kStrikers)) return beginReply(r, fuben::kNotOwned).bytes();
+            if (striker == guests.end()) return beginReply(r, fuben::kNotOwned).bytes();
             if (!me.spent.contains(sid)) return beginReply(r, fuben::kNotSpent).bytes();
             me.spent.erase(sid);
             out.WriteInt(sid);

@@ -11,9 +11,7 @@
 
 namespace sandbox {
 
-namespace {
-
-const std::vector<Guest>& guests() {
+const std::vector<Guest>& startingGuests() {
     static const std::vector<Guest> list{
         {1101,
          151,
@@ -178,6 +176,8 @@ const std::vector<Guest>& guests() {
     };
     return list;
 }
+
+namespace {
 
 // The level caps of the titles 2200 to 2215.
 constexpr std::int32_t kTitleCaps[] = {100, 150, 200, 250, 300,  350,  400,  500,
@@ -411,13 +411,13 @@ std::optional<Bytes> stuntReply(std::vector<Guest>& list, Request& r) {
 
 std::vector<Guest>& MenkeReplies::of(const std::string& accountId) {
     auto it = byAccount_.find(accountId);
-    if (it == byAccount_.end()) it = byAccount_.emplace(accountId, guests()).first;
+    if (it == byAccount_.end()) it = byAccount_.emplace(accountId, startingGuests()).first;
     return it->second;
 }
 
 void MenkeReplies::writeGuestList(host::ByteBuffer& out, const std::string& accountId) const {
     const auto it = byAccount_.find(accountId);
-    const std::vector<Guest>& list = it == byAccount_.end() ? guests() : it->second;
+    const std::vector<Guest>& list = it == byAccount_.end() ? startingGuests() : it->second;
     out.WriteShort(static_cast<std::int16_t>(list.size()));
     for (const Guest& g : list) writeGuest(out, g);
 }

@@ -31,6 +31,9 @@ struct Guest {
     std::vector<std::int16_t> skins;  // owned
 };
 
+// The ten retainers every role starts with (other features' replies read their powers).
+const std::vector<Guest>& startingGuests();
+
 class MenkeReplies {
 public:
     // The player record's guestList of the account: a 16-bit count, then one record each.
