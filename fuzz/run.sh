@@ -6,11 +6,11 @@
 # Any crash, sanitizer report, leak, time-out or out-of-memory fails the run; the finding and its
 # minimised form are left under <build>/fuzz-findings/<target>/. docs/fuzzing.md has the rest.
 #
-#   fuzz/run.sh [build dir, default build/fuzz] [target ...]
+#   fuzz/run.sh [build dir, default build/asan] [target ...]
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
-build="${1:-build/fuzz}"
+build="${1:-build/asan}"
 shift || true
 seconds="${FUZZ_SECONDS:-60}"
 jobs="${FUZZ_JOBS:-$(nproc)}"

@@ -19,7 +19,11 @@ stage_done "normal build"
 stage_done "normal tests"
 
 echo "== sanitizer build"
+# One clang tree serves the sanitizer tests and the fuzz stage: -O1 keeps the assertions (a Debug
+# build) and runs each fuzz input several times faster than -O0; line tables are all a sanitizer
+# report needs (docs/build.md).
 scripts/build.sh build/asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_C_FLAGS_DEBUG="-O1 -gline-tables-only" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" \
     -DGAME_SANITIZE=ON -DGAME_FUZZ=ON -DGAME_TESTS=ON -DGAME_BENCH=OFF
 stage_done "sanitizer build"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
@@ -28,9 +32,7 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 stage_done "sanitizer tests"
 
 echo "== fuzz targets (${fuzz_seconds}s each, one core each, in parallel)"
-# A build of its own, optimised: the Debug build above runs each input several times slower.
 # fuzz/run.sh replays fuzz/corpus/<target> and fails on any finding (docs/fuzzing.md).
-scripts/build.sh build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-    -DGAME_SANITIZE=ON -DGAME_FUZZ=ON -DGAME_TESTS=OFF -DGAME_BENCH=OFF
-FUZZ_SECONDS="$fuzz_seconds" fuzz/run.sh build/fuzz
+FUZZ_SECONDS="$fuzz_seconds" fuzz/run.sh build/asan
+stage_done "fuzz targets"
 echo "all test stages passed"

@@ -54,12 +54,16 @@ bool matchesAt(std::string_view name, std::size_t i, std::string_view lower) {
 }  // namespace
 
 bool isSecretField(std::string_view name) {
-    // Runs for every field the message log writes: one pass, no allocation, no locale. Both words
-    // have an 'o', which few names have in the right place, so only those spots are looked at.
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        if (asciiLower(name[i]) != 'o') continue;
-        if (i >= 1 && matchesAt(name, i - 1, "token")) return true;
-        if (i >= 5 && matchesAt(name, i - 5, "password")) return true;
+    // Runs for every field the message log writes: one pass, no allocation, no locale. Only the
+    // 'k' of "token" and the 'w' of "password" are looked at more closely: few names have either,
+    // where most have an 'o' (c | 0x20 is 'k' for 'k' and 'K' alone, 'w' for 'w' and 'W').
+    for (std::size_t i = 2; i < name.size(); ++i) {
+        const char c = static_cast<char>(name[i] | 0x20);
+        if (c == 'k') {
+            if (matchesAt(name, i - 2, "token")) return true;
+        } else if (c == 'w' && i >= 4 && matchesAt(name, i - 4, "password")) {
+            return true;
+        }
     }
     return false;
 }
