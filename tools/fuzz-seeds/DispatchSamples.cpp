@@ -296,6 +296,39 @@ void writeChildMarriageList(host::ByteBuffer& out) {
     out.WriteLong(kBig + 9);
 }
 
+// Marriage replies: proposals with 64-bit ids and Chinese names, the award, the proposing child.
+void proposal(host::ByteBuffer& out, std::int64_t id, const char* name, std::int16_t identity,
+              std::int16_t sex) {
+    out.WriteLong(id);
+    out.WriteUTF(name);
+    out.WriteShort(identity);
+    out.WriteShort(sex);
+    out.WriteUTF("lag_bsx_zs_nv2_03");
+    out.WriteLong(kBig + 3);
+    out.WriteUTF("苏大人");
+}
+
+void writeProposals(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteShort(2);
+    proposal(out, kBig, "林婉儿", 3, 2);
+    proposal(out, kBig + 1, "赵子轩", 5, 1);
+}
+
+void writeAwardReply(host::ByteBuffer& out) {
+    ok(out);
+    put(out, samples::award());
+}
+
+void writeProposingChild(host::ByteBuffer& out) {
+    ok(out);
+    list(out, samples::child());
+}
+
+void writeMarriagePush(host::ByteBuffer& out) {
+    put(out, samples::child());
+}
+
 void writeChildAttrPush(host::ByteBuffer& out) {
     out.WriteLong(kBig);
     for (const std::int64_t v : {kBig + 1, std::int64_t{180}, std::int64_t{160}, std::int64_t{150}})
@@ -766,7 +799,14 @@ constexpr DispatchSample kSamples[] = {
     {"heart", 1003, 0, writeHeart},
     {"exit", 1004, 0, resultOnly},
     {"reconnect", 1005, 0, playerReply},
-    {"marriage_list", 1100, 1, fromSandbox<1100, 1>},
+    {"marriage_list", 1100, 1, writeProposals},
+    {"marriage_candidates", 1100, 2, writeProposals},
+    {"marriage_refuse", 1100, 3, resultOnly},
+    {"marriage_agree", 1100, 4, writeAwardReply},
+    {"marriage_refuse_all", 1100, 5, resultOnly},
+    {"marriage_propose", 1100, 6, writeProposingChild},
+    {"marriage_gift_back", 1100, 8, resultOnly},
+    {"marriage_withdraw", 1100, 9, writeAwardReply},
     {"school_list", 1200, 1, fromSandbox<1200, 1>},
     {"school_buy_seat", 1200, 2, fromSandbox<1200, 2>},
     {"school_add_student", 1200, 3, fromSandbox<1200, 3, schoolSeatFields>},
@@ -968,6 +1008,7 @@ constexpr DispatchSample kSamples[] = {
     {"push_new_guest", 30024, 0, writeNewGuest},
     {"push_wife", 30025, 0, writeWifePush},
     {"push_new_prisoner", 30026, 0, writePrisoner},
+    {"push_marriage_state", 30027, 0, writeMarriagePush},
     {"push_new_wife", 30028, 0, writeWifePush},
     {"push_daily_state", 30032, 0, nothing},
     {"push_kick", 30049, 0, writeKick},

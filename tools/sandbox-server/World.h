@@ -8,6 +8,7 @@
 #include "ChatReplies.h"
 #include "EstateReplies.h"
 #include "GuanqiaReplies.h"
+#include "MarriageReplies.h"
 #include "PalaceReplies.h"
 #include "MenkeReplies.h"
 #include "PrisonReplies.h"
@@ -55,6 +56,7 @@ struct Role {
     // writing the player record can bring the energy up to the clock.
     mutable ConfidanteState confidantes;
     mutable ChildrenState children;  // and their seats
+    mutable MarriageState marriage;  // the grown children's proposals and weddings
 };
 
 struct Account {
@@ -136,6 +138,7 @@ private:
     std::optional<Bytes> welfareReply(SessionState&, Request&, Outcome&);
     std::optional<Bytes> rechargeReply(SessionState&, Request&, Outcome&);
     std::optional<Bytes> confidanteReply(SessionState&, Request&, Outcome&);
+    std::optional<Bytes> marriageReply(SessionState&, Request&, Outcome&);
     std::optional<Bytes> childrenReply(SessionState&, Request&, Outcome&);
 
     const Role* roleOf(const std::string& accountId) const;
@@ -164,7 +167,7 @@ private:
     WelfareReplies welfare_;    // shop stock by account
     MenkeReplies menke_;        // retainers by account
     RechargeReplies recharge_;  // products, orders and the paid side's state by account
-    YamenReplies yamen_;  // the arenas by account
+    YamenReplies yamen_;        // the arenas by account
     std::int64_t nextRoleId_ = 100001;
     std::uint64_t tokenState_ = 0;
 };
