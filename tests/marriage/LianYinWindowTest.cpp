@@ -67,6 +67,7 @@ TEST_F(LianYin, TheUnmarriedListSortsByTotalAndTheTabRoundTripSelectsTheFirstInS
     EXPECT_EQ(text(*w, kPanel + "nodeZisixinxi/btnLianyin/txtLianyin"), "媒婆");
     EXPECT_FALSE(shown(*w, "nodeXinxi/imgQipaokuang"));
     EXPECT_FALSE(w->isClear()) << "the unmarried panel shows";
+    EXPECT_EQ(text(*w, "nodeXinxi/nodeBiaoqianye/tabYihun/txt"), "已婚子嗣");
 
     selectTab(*w, 1);
     EXPECT_FALSE(w->selectedId().has_value() && shown(*w, "nodeXinxi/nodeWeihun"));
@@ -247,6 +248,7 @@ TEST_F(LianYin, AnAgreementFromTheRequestsEndsOnTheMarriedTabWithTheWedding) {
     EXPECT_EQ(column(*w, list, "txtFeiyongValue"),
               (std::vector<std::string>{"200000 / 1 红鸾帖", "400000 / 1 鸳鸯帖"}));
     EXPECT_EQ(column(*w, list, "imgBgZhiwei/txtZhiwei"), (std::vector<std::string>{"举人", "进士"}));
+    EXPECT_EQ(column(*w, list, "btnJujue/txt"), (std::vector<std::string>{"拒绝", "拒绝"}));
 
     tap(*w, cell(list, 0) + "btnChoose");
     frames(20);

@@ -77,6 +77,26 @@ void UILianYin::start(const OpenArgs&) {
     chosen_.reset();
     tab_ = 0;
 
+    const std::pair<const char*, std::int64_t> captions[] = {
+        {"nodeXinxi/nodeBiaoqianye/tabWeihun/txt", 30968},
+        {"nodeXinxi/nodeBiaoqianye/tabYihun/txt", 30969},
+        {"nodeXinxi/btnTiqinqingqiu/txt", 30970},
+        {"nodeChoose/nodeWindow/txtTitle", 30971},
+        {"nodeChoose/nodeWindow/btnZhaoqin/txt", 30972},
+        {"nodeChoose/nodeWindow/btnTiqin/txt", 30973},
+        {"nodeChooseZhaoqin/nodeWindow/txtTitle", 30974},
+        {"nodeChooseZhaoqin/nodeWindow/btnShuaxin/txt", 30975},
+        {"nodeTiqin/nodeWindow/txtTitle", 30973},
+        {"nodeTiqin/nodeWindow/nodeRight/togZhidingtiqin/txt", 30977},
+        {"nodeTiqin/nodeWindow/nodeRight/togQuanfutiqin/txt", 30978},
+        {"nodeTiqin/nodeWindow/nodeDaojuDown/btnChoose/txt", 30973},
+        {"nodeTiqinqingqiu/nodeWindow/txtTitle", 30970},
+        {"nodeTiqinqingqiu/nodeWindow/btnYijianjujue/txt", 30981},
+        {"nodeChooseZisi/nodeWindow/txtTitle", 30982},
+        {"nodeChooseType/nodeWindow/txtTitle", 30983},
+        {"nodeChooseType/nodeWindow/nodeDaojuDown/btnChoose/txt", 30976},
+    };
+    for (const auto& [path, id] : captions) setText(*this, path, lang(id));
     addClickByPath("nodeXinxi/btn_closed", [this](engine::GameObject&) {
         proposalMode_ = kTargeted;
         uiMgr->closeUIInstance(*this);

@@ -132,6 +132,7 @@ void UILianYin::bindPanels() {
         confidanteView::setText(*this, "txtShenfenValue", identityName(m.requestchildrenIdentity), go);
         confidanteView::setText(*this, "txtShuxingNum", std::to_string(m.requestchildrenAttr), go);
         if (own) confidanteView::setLargeImage(*this, "imgBody", portraitOf(own->identity, 3 - own->sex), go);
+        confidanteView::setText(*this, "btnLianyin/txt", lang(30976), go);
         addClick(go->find("btnLianyin"), [this, k](engine::GameObject&) {
             if (k >= candidates_.size()) return;
             chosen_ = candidates_[k];
@@ -154,6 +155,8 @@ void UILianYin::bindPanels() {
         confidanteView::setLargeImage(*this, "imgBody",
                                       portraitOf(m.requestchildrenIdentity, m.requestchildrenSex), go);
         const p_marriageinfo proposal = m;
+        confidanteView::setText(*this, "btnChoose/txt", lang(30979), go);
+        confidanteView::setText(*this, "btnJujue/txt", lang(30980), go);
         addClick(go->find("btnChoose"), [this, proposal](engine::GameObject&) { openChooseChild(proposal); });
         addClick(go->find("btnJujue"), [this, id = m.requestchildrenId](engine::GameObject&) {
             gameTools::sendMsg(cs_marriage_requestRefuse, std::tuple{3, id},
@@ -171,6 +174,7 @@ void UILianYin::bindPanels() {
         confidanteView::setText(*this, "imgBgZhiwei/txtZhiwei", identityName(c->identity), go);
         confidanteView::setLargeImage(*this, "imgBody", portraitOf(c->identity, c->sex), go);
         confidanteView::setText(*this, "txtShuxingNum", std::to_string(totalOf(*c)), go);
+        confidanteView::setText(*this, "btnLianyin/txt", lang(30976), go);
         addClick(go->find("btnLianyin"), [this, id](engine::GameObject&) {
             if (!childrenData->getChildDataFromAllChildren(id)) return;
             selectedId_ = id;
