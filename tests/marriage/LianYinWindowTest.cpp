@@ -316,7 +316,8 @@ TEST_F(LianYin, AFailedReplyChangesNoChild) {
     tap(*w, kTiqin + "nodeRight/togQuanfutiqin");
     tap(*w, kTiqin + "nodeDaojuDown/btnChoose");
     reply(1100, 6, {}, 1101);
-    EXPECT_EQ(cd().getChildDataFromAllChildren(kB)->marriage->marriagestate, 0);
+    EXPECT_EQ(
+        cd().getChildDataFromAllChildren(kB)->marriage.value_or(game::ChildMarriageState{}).marriagestate, 0);
     EXPECT_TRUE(shown(*w, "nodeTiqin"));
 }
 

@@ -8,13 +8,7 @@
 namespace marriagetest {
 namespace {
 
-using B = std::vector<std::uint8_t>;
-
-B cat(std::initializer_list<B> parts) {
-    B out;
-    for (const B& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
+using B = Bytes;
 
 // 5'000'000'101 and 8'000'000'000'001 as Longs.
 const B kChild = {0, 0, 0, 0x01, 0x2A, 0x05, 0xF2, 0x65};
@@ -61,18 +55,7 @@ TEST_F(MarriageMsgs, EveryRequestWritesItsHeaderAndFieldsInWireOrder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const game::BuiltRequest r = c.build();
-        const auto u = static_cast<std::uint32_t>(r.uniqueId);
-        const B head = {0x04,
-                        0x4C,
-                        0x04,
-                        0x4C,
-                        static_cast<std::uint8_t>(u >> 24),
-                        static_cast<std::uint8_t>(u >> 16),
-                        static_cast<std::uint8_t>(u >> 8),
-                        static_cast<std::uint8_t>(u),
-                        0,
-                        static_cast<std::uint8_t>(c.command)};
-        EXPECT_EQ(sent(r), cat({head, c.fields}));
+        EXPECT_EQ(sent(r), cat({requestHead(1100, r, c.command), c.fields}));
     }
 }
 

@@ -20,6 +20,30 @@ namespace marriagetest {
 
 using childrentest::ChildFields;
 
+using Bytes = std::vector<std::uint8_t>;
+
+inline Bytes cat(std::initializer_list<Bytes> parts) {
+    Bytes out;
+    for (const Bytes& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+// A request's header: the block twice, the unique id, the command type.
+inline Bytes requestHead(int block, const game::BuiltRequest& r, int command) {
+    const auto u = static_cast<std::uint32_t>(r.uniqueId);
+    const auto hi = static_cast<std::uint8_t>(block >> 8), lo = static_cast<std::uint8_t>(block);
+    return {hi,
+            lo,
+            hi,
+            lo,
+            static_cast<std::uint8_t>(u >> 24),
+            static_cast<std::uint8_t>(u >> 16),
+            static_cast<std::uint8_t>(u >> 8),
+            static_cast<std::uint8_t>(u),
+            static_cast<std::uint8_t>(command >> 8),
+            static_cast<std::uint8_t>(command)};
+}
+
 // A grown child of exam identity 3 (portraits lag_bsx_zs_nan2_03 / nv2_03).
 inline ChildFields grownChild(std::int64_t id, const std::string& name, std::int16_t sex, std::int64_t total,
                               std::int32_t identity = 3) {
