@@ -296,6 +296,125 @@ void writeChildMarriageList(host::ByteBuffer& out) {
     out.WriteLong(kBig + 9);
 }
 
+// Marriage replies: proposals with 64-bit ids and Chinese names, the award, the proposing child.
+void proposal(host::ByteBuffer& out, std::int64_t id, const char* name, std::int16_t identity,
+              std::int16_t sex) {
+    out.WriteLong(id);
+    out.WriteUTF(name);
+    out.WriteShort(identity);
+    out.WriteShort(sex);
+    out.WriteUTF("lag_bsx_zs_nv2_03");
+    out.WriteLong(kBig + 3);
+    out.WriteUTF("苏大人");
+}
+
+void writeProposals(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteShort(2);
+    proposal(out, kBig, "林婉儿", 3, 2);
+    proposal(out, kBig + 1, "赵子轩", 5, 1);
+}
+
+void writeAwardReply(host::ByteBuffer& out) {
+    ok(out);
+    put(out, samples::award());
+}
+
+void writeProposingChild(host::ByteBuffer& out) {
+    ok(out);
+    list(out, samples::child());
+}
+
+void writeMarriagePush(host::ByteBuffer& out) {
+    put(out, samples::child());
+}
+
+// In-laws replies: an in-law with letters and an outcome beside one with empty lists.
+void qingjia(host::ByteBuffer& out, std::int64_t id, bool withLists) {
+    out.WriteLong(id);
+    out.WriteUTF("苏大人");
+    out.WriteUTF("");
+    out.WriteLong(kBig + 1);
+    out.WriteInt(120);
+    out.WriteBoolean(false);
+    out.WriteLong(withLists ? kBig + 2 : 0);
+    out.WriteInt(withLists ? 3600 : 0);
+    out.WriteInt(1);
+    out.WriteUTF("head_01");
+    out.WriteInt(12);
+    out.WriteInt(0);
+    out.WriteShort(withLists ? 1 : 0);
+    if (withLists) {
+        out.WriteLong(id);
+        out.WriteLong(kBig + 3);
+        out.WriteLong(kBig + 4);
+        out.WriteUTF("亲家安好，小女在府上多蒙照拂。");
+        out.WriteInt(1'798'000'000);
+        out.WriteBoolean(false);
+        out.WriteBoolean(true);
+    }
+    out.WriteShort(withLists ? 1 : 0);
+    if (withLists) {
+        out.WriteUTF("苏大人");
+        out.WriteUTF("钱穆");
+        out.WriteUTF("柳如烟");
+        out.WriteShort(1);
+        out.WriteLong(kBig + 5);
+        out.WriteLong(kBig + 6);
+    }
+}
+
+void writeQingjiaList(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteShort(2);
+    qingjia(out, kBig, true);
+    qingjia(out, kBig + 10, false);
+}
+
+void writeTwoLongs(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteLong(kBig);
+    out.WriteLong(kBig + 1);
+}
+
+void writeStudyStatus(host::ByteBuffer& out) {
+    ok(out);
+    for (int list = 0; list < 2; ++list) {
+        out.WriteShort(1);
+        out.WriteLong(kBig + list);
+    }
+    out.WriteShort(1);
+    out.WriteLong(kBig);
+    out.WriteShort(2);
+}
+
+void writeCareStatus(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteShort(2);
+    out.WriteInt(1201);
+    out.WriteInt(1202);
+}
+
+void writeCareRequests(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteShort(1);
+    out.WriteLong(kBig);
+    out.WriteUTF("苏大人");
+    out.WriteLong(kBig + 1);
+    out.WriteInt(10);
+    out.WriteInt(2);
+    out.WriteUTF("林婉儿");
+    out.WriteUTF("lag_bsx_zs_nv2_03");
+    out.WriteLong(kBig + 2);
+}
+
+void writeTourAnswerPush(host::ByteBuffer& out) {
+    out.WriteBoolean(true);
+    out.WriteUTF("钱穆");
+    out.WriteUTF("柳如烟");
+    out.WriteLong(kBig);
+}
+
 void writeChildAttrPush(host::ByteBuffer& out) {
     out.WriteLong(kBig);
     for (const std::int64_t v : {kBig + 1, std::int64_t{180}, std::int64_t{160}, std::int64_t{150}})
@@ -987,7 +1106,14 @@ constexpr DispatchSample kSamples[] = {
     {"heart", 1003, 0, writeHeart},
     {"exit", 1004, 0, resultOnly},
     {"reconnect", 1005, 0, playerReply},
-    {"marriage_list", 1100, 1, fromSandbox<1100, 1>},
+    {"marriage_list", 1100, 1, writeProposals},
+    {"marriage_candidates", 1100, 2, writeProposals},
+    {"marriage_refuse", 1100, 3, resultOnly},
+    {"marriage_agree", 1100, 4, writeAwardReply},
+    {"marriage_refuse_all", 1100, 5, resultOnly},
+    {"marriage_propose", 1100, 6, writeProposingChild},
+    {"marriage_gift_back", 1100, 8, resultOnly},
+    {"marriage_withdraw", 1100, 9, writeAwardReply},
     {"school_list", 1200, 1, fromSandbox<1200, 1>},
     {"school_buy_seat", 1200, 2, fromSandbox<1200, 2>},
     {"school_add_student", 1200, 3, fromSandbox<1200, 3, schoolSeatFields>},
@@ -1050,6 +1176,19 @@ constexpr DispatchSample kSamples[] = {
     {"laundry_add_seat", 2400, 2, resultOnly},
     {"laundry_put_in", 2400, 3, resultOnly},
     {"laundry_put_out", 2400, 4, resultOnly},
+    {"qingjia_list", 2500, 1, writeQingjiaList},
+    {"qingjia_mail", 2500, 2, resultOnly},
+    {"qingjia_ignore", 2500, 3, resultOnly},
+    {"qingjia_study", 2500, 4, resultOnly},
+    {"qingjia_back", 2500, 5, resultOnly},
+    {"qingjia_carefor", 2500, 6, writeTwoLongs},
+    {"qingjia_carefor_reject", 2500, 7, resultOnly},
+    {"qingjia_carefor_reject_all", 2500, 8, resultOnly},
+    {"qingjia_children_status", 2500, 9, writeStudyStatus},
+    {"qingjia_carefor_status", 2500, 11, writeCareStatus},
+    {"qingjia_access", 2500, 12, writeCareRequests},
+    {"qingjia_mail_read", 2500, 13, resultOnly},
+    {"qingjia_study_history_read", 2500, 14, resultOnly},
     {"cross_arena_info", 2600, 1, fromSandbox<2600, 1, arenaDbId<true>>},
     {"cross_arena_mission", 2600, 2, fromSandbox<2600, 2, arenaMissionFields<true>>},
     {"cross_arena_fight", 2600, 3, fromArenaMission<2600, 3, arenaFightFields<true>>},
@@ -1239,6 +1378,7 @@ constexpr DispatchSample kSamples[] = {
     {"push_new_guest", 30024, 0, writeNewGuest},
     {"push_wife", 30025, 0, writeWifePush},
     {"push_new_prisoner", 30026, 0, writePrisoner},
+    {"push_marriage_state", 30027, 0, writeMarriagePush},
     {"push_new_wife", 30028, 0, writeWifePush},
     {"push_activity_step", 30029, 0, writeActivityStep},
     {"push_activity_start", 30031, 0, nothing},
@@ -1252,6 +1392,10 @@ constexpr DispatchSample kSamples[] = {
     {"push_alliance_build", 30040, 0, nothing},
     {"push_alliance_apply", 30041, 0, nothing},
     {"push_alliance_limit", 30046, 0, nothing},
+    {"push_qingjia_create", 30043, 0, nothing},
+    {"push_qingjia_mail", 30044, 0, nothing},
+    {"push_qingjia_tour_answer", 30045, 0, writeTourAnswerPush},
+    {"push_qingjia_study", 30048, 0, nothing},
     {"push_kick", 30049, 0, writeKick},
 };
 

@@ -43,28 +43,6 @@ std::int32_t cdOf(const SandboxChild& c, std::int64_t nowMs) {
     return static_cast<std::int32_t>((c.energyStampMs + kVitalityPeriodMs - nowMs + 999) / 1000);
 }
 
-void writeChild(host::ByteBuffer& out, const SandboxChild& c, std::int64_t father, std::int64_t nowMs) {
-    out.WriteLong(c.id);
-    out.WriteUTF(c.name);
-    out.WriteShort(c.sex);
-    out.WriteLong(father);
-    out.WriteInt(c.motherid);
-    out.WriteShort(c.grownstage);
-    out.WriteInt(c.aptitude);
-    out.WriteInt(c.identity);
-    out.WriteInt(c.level);
-    out.WriteLong(c.exp);
-    out.WriteLong(c.fight);
-    out.WriteLong(c.intelligence);
-    out.WriteLong(c.politics);
-    out.WriteLong(c.charm);
-    out.WriteInt(c.energy);
-    out.WriteLong(c.energyStampMs);
-    out.WriteLong(c.marriagetime);
-    out.WriteInt(cdOf(c, nowMs));
-    out.WriteUTF(c.bsx);
-}
-
 void writeEnergyCd(host::ByteBuffer& out, const SandboxChild& c, std::int64_t nowMs) {
     out.WriteLong(c.id);
     out.WriteInt(c.energy);
@@ -140,6 +118,28 @@ void takeNewborn(ChildrenState& s, ConfidanteState& household, std::int64_t nowM
 }
 
 }  // namespace
+
+void writeChild(host::ByteBuffer& out, const SandboxChild& c, std::int64_t father, std::int64_t nowMs) {
+    out.WriteLong(c.id);
+    out.WriteUTF(c.name);
+    out.WriteShort(c.sex);
+    out.WriteLong(father);
+    out.WriteInt(c.motherid);
+    out.WriteShort(c.grownstage);
+    out.WriteInt(c.aptitude);
+    out.WriteInt(c.identity);
+    out.WriteInt(c.level);
+    out.WriteLong(c.exp);
+    out.WriteLong(c.fight);
+    out.WriteLong(c.intelligence);
+    out.WriteLong(c.politics);
+    out.WriteLong(c.charm);
+    out.WriteInt(c.energy);
+    out.WriteLong(c.energyStampMs);
+    out.WriteLong(c.marriagetime);
+    out.WriteInt(cdOf(c, nowMs));
+    out.WriteUTF(c.bsx);
+}
 
 void seedChildren(ChildrenState& s, std::int64_t roleId, std::int64_t nowMs) {
     if (s.seeded) return;

@@ -41,23 +41,6 @@ void mails(host::ByteBuffer& out, std::int64_t roleId) {
     out.WriteShort(0);
 }
 
-void proposal(host::ByteBuffer& out, std::int64_t childId, const char* name, std::int16_t identity,
-              std::int16_t sex, const char* portrait, std::int64_t attr, const char* player) {
-    out.WriteLong(childId);
-    out.WriteUTF(name);
-    out.WriteShort(identity);
-    out.WriteShort(sex);
-    out.WriteUTF(portrait);
-    out.WriteLong(attr);
-    out.WriteUTF(player);
-}
-
-void marriageRequests(host::ByteBuffer& out) {
-    out.WriteShort(2);
-    proposal(out, 8'000'000'000'001, "林婉儿", 3, 2, "child_girl_03", 12'345'678'901, "苏大人");
-    proposal(out, 8'000'000'000'002, "赵子轩", 5, 1, "child_boy_05", 98'765, "钱尚书");
-}
-
 void task(host::ByteBuffer& out, std::int32_t sid, std::int32_t kind, std::int64_t value, bool getAward) {
     out.WriteInt(sid);
     out.WriteInt(kind);
@@ -88,9 +71,6 @@ bool writePreloadList(host::ByteBuffer& out, int block, int command, std::int64_
     switch (block * 100 + command) {
         case 7300 * 100 + 1:
             mails(out, roleId);
-            return true;
-        case 1100 * 100 + 1:
-            marriageRequests(out);
             return true;
         case 2700 * 100 + 1:
             careerRoundA(out);

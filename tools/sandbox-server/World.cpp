@@ -174,6 +174,7 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     }
     if (!handler && RechargeReplies::serves(r.block, r.command)) handler = &World::rechargeReply;
     if (!handler && (r.block == 2000 || r.block == 2400) && r.command != 0) handler = &World::confidanteReply;
+    if (!handler && servesMarriage(r)) handler = &World::marriageReply;
     if (!handler && r.block == 5000 && r.command >= 0 && r.command <= 9) handler = &World::childrenReply;
     if (!handler && ActivityEvents::serves(r)) {
         out.reply = activities_.answer(session.accountId, r);
@@ -283,6 +284,17 @@ std::optional<Bytes> World::confidanteReply(SessionState& session, Request& r, O
     Role& role = *it->second.role;
     seedConfidantes(role.confidantes, role.id, nowMs());
     std::optional<Bytes> reply = sandbox::confidanteReply(role.confidantes, r, nowMs(), out.pushesAfter);
+    return reply ? reply : beginReply(r, result::kNotHandled).bytes();
+}
+
+std::optional<Bytes> World::marriageReply(SessionState& session, Request& r, Outcome& out) {
+    auto it = accounts_.find(session.accountId);
+    if (!session.loggedIn || it == accounts_.end() || !it->second.role)
+        return beginReply(r, result::kNoRole).bytes();
+    Role& role = *it->second.role;
+    seedChildren(role.children, role.id, clock_());
+    std::optional<Bytes> reply =
+        sandbox::marriageReply(role.marriage, role.children, r, clock_(), out.pushes);
     return reply ? reply : beginReply(r, result::kNotHandled).bytes();
 }
 

@@ -11,6 +11,7 @@
 #include "EventReplies.h"
 #include "FubenReplies.h"
 #include "GuanqiaReplies.h"
+#include "MarriageReplies.h"
 #include "PalaceReplies.h"
 #include "MenkeReplies.h"
 #include "PrisonReplies.h"
@@ -61,6 +62,7 @@ struct Role {
     mutable ConfidanteState confidantes;
     mutable ChildrenState children;  // and their seats
     bool allianceMember = false;     // kept by AllianceReplies, handed back in the player record
+    mutable MarriageState marriage;  // the grown children's proposals and weddings
 };
 
 struct Account {
@@ -146,6 +148,7 @@ private:
     std::optional<Bytes> welfareReply(SessionState&, Request&, Outcome&);
     std::optional<Bytes> rechargeReply(SessionState&, Request&, Outcome&);
     std::optional<Bytes> confidanteReply(SessionState&, Request&, Outcome&);
+    std::optional<Bytes> marriageReply(SessionState&, Request&, Outcome&);
     std::optional<Bytes> childrenReply(SessionState&, Request&, Outcome&);
 
     const Role* roleOf(const std::string& accountId) const;

@@ -166,6 +166,11 @@ void ChildrenData::setChidren_Marrialist(const std::vector<p_children_marriage>&
         e.id = m.id;
         e.state = ChildMarriageState{m.marriagestate, m.requestid,   m.requestname,        m.requestcountdown,
                                      m.marriagename,  m.marriagebsx, m.marriagefathername, m.marriageattr};
+        // The server sends an open proposal's seconds left; the matchmaker counts down to a
+        // deadline on the clock of the time since login, so the list's arrival fixes it.
+        if (m.marriagestate == 1)
+            e.state.requestcountdown = static_cast<std::int32_t>(std::clamp<double>(
+                m.requestcountdown + gameDataManager->getTimePassedSinceLogin(), 0.0, 2147483647.0));
         entries.push_back(std::move(e));
     }
     gameDataManager->setChidren_Marrialist(entries);

@@ -1,8 +1,14 @@
 #pragma once
-// The marriage proposal record and the requests-to-the-player reply of block 1100. The client
-// only reads them.
+// The marriage block 1100: the proposal record, the requests with command types 1 to 9 (command
+// 1, the proposals addressed to the player, is encoded by the preload's module, message/preload),
+// their replies under 1100 + the command type, and push 30027, the child record whose wedding
+// time the store takes. The client only reads the records.
 
 #include "client/message/MsgData.h"
+#include "client/message/ProtocolManager.h"
+#include "client/message/records/childrenRecords.h"
+#include "client/message/records/p_award.h"
+#include "platform/engine/Context.h"
 #include "platform/host/ByteBuffer.h"
 
 #include <cstdint>
@@ -28,5 +34,68 @@ struct sc_marriage_requestMyList : MsgData {  // 1101: the proposals addressed t
     std::vector<p_marriageinfo> infolist;
     bool visitFields(FieldVisitor& v) const override;
 };
+struct sc_marriage_requestAllList : MsgData {  // 1102: the candidates of one child
+    std::vector<p_marriageinfo> infolist;
+    bool visitFields(FieldVisitor& v) const override;
+};
+struct sc_marriage_requestRefuse : MsgData {  // 1103
+    bool visitFields(FieldVisitor& v) const override;
+};
+struct sc_marriage_requestAgree : MsgData {  // 1104
+    p_award award;
+    bool visitFields(FieldVisitor& v) const override;
+};
+struct sc_marriage_requestRefuseAll : MsgData {  // 1105
+    bool visitFields(FieldVisitor& v) const override;
+};
+struct sc_marriage_setrequest : MsgData {  // 1106: the proposing child as the server holds it
+    std::vector<p_children> mychild;
+    bool visitFields(FieldVisitor& v) const override;
+};
+struct sc_marriage_getgifeback : MsgData {  // 1108: never requested
+    bool visitFields(FieldVisitor& v) const override;
+};
+struct sc_marriage_requestcancel : MsgData {  // 1109
+    p_award award;
+    bool visitFields(FieldVisitor& v) const override;
+};
+
+// Push 30027.
+struct sc_broadcast_resetMarriagestate : MsgData {
+    p_children child;
+    bool visitFields(FieldVisitor& v) const override;
+};
+
+struct MarriageRequestModules {
+    RequestModule message_cs_marriage_requestAllList{1100, "message_cs_marriage_requestAllList", 0, {}};
+    RequestModule message_cs_marriage_requestRefuse{1100, "message_cs_marriage_requestRefuse", 0, {}};
+    RequestModule message_cs_marriage_requestAgree{1100, "message_cs_marriage_requestAgree", 0, {}};
+    RequestModule message_cs_marriage_requestRefuseAll{1100, "message_cs_marriage_requestRefuseAll", 0, {}};
+    RequestModule message_cs_marriage_setrequest{1100, "message_cs_marriage_setrequest", 0, {}};
+    RequestModule message_cs_marriage_getgifeback{1100, "message_cs_marriage_getgifeback", 0, {}};
+    RequestModule message_cs_marriage_requestcancel{1100, "message_cs_marriage_requestcancel", 0, {}};
+};
+inline constexpr engine::Singleton<MarriageRequestModules> marriageRequests{};
+
+// Payment kinds of a proposal or an agreement.
+namespace marriagePay {
+inline constexpr std::int16_t kGold = 1;
+inline constexpr std::int16_t kItem = 2;
+}  // namespace marriagePay
+
+// `type` is the command type: 2 to 9 as named. `otherid` 0 is an open proposal.
+BuiltRequest cs_marriage_requestAllList(int type, std::int64_t childid);
+BuiltRequest cs_marriage_requestRefuse(int type, std::int64_t childid);
+BuiltRequest cs_marriage_requestAgree(int type, std::int16_t mtype, std::int64_t mychildid,
+                                      std::int64_t otherchildid);
+BuiltRequest cs_marriage_requestRefuseAll(int type);
+BuiltRequest cs_marriage_setrequest(int type, std::int64_t mychildid, std::int64_t otherid,
+                                    std::int16_t itemorgold);
+BuiltRequest cs_marriage_getgifeback(int type, std::int64_t mychildid);
+BuiltRequest cs_marriage_requestcancel(int type, std::int64_t mychildid);
+
+// Logs the push and passes the record to the store's marriage refresh, which takes only its
+// wedding time: the partner fields the last marriage list gave stay.
+void message_sc_broadcast_resetMarriagestate_callBack(const sc_broadcast_resetMarriagestate& push);
 
 }  // namespace game

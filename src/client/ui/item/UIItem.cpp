@@ -577,7 +577,7 @@ void UIItem::onDeclaration(engine::GameObject& /*object*/) {
         }
         // Refused here, with the input still open, rather than sent cut.
         if (!declarationFits(text)) {
-            uiPopupWarning::show(lang(30456));
+            uiPopupWarning::show(lang(39602));
             return;
         }
         popup.closeSelf();

@@ -1,0 +1,208 @@
+#include "MarriageReplies.h"
+
+#include "Records.h"
+#include "SandboxLog.h"
+
+#include <algorithm>
+
+namespace sandbox {
+
+namespace {
+
+constexpr std::int16_t kNoChild = 1101;     // no such single grown child
+constexpr std::int16_t kNoProposal = 1102;  // no such proposal
+constexpr std::int16_t kNoMatch = 1103;     // the two children do not match
+constexpr std::int16_t kNotProposing = 1104;
+constexpr std::int16_t kBadPayment = 1105;
+
+bool complete(const host::ByteBuffer& b) {
+    return !b.failed() && b.remaining() == 0;
+}
+
+Bytes refuse(const Request& r, std::int16_t code, const std::string& why) {
+    logWarning("block " + std::to_string(r.block) + " command " + std::to_string(r.command) +
+               " refused: " + why);
+    return beginReply(r, code).bytes();
+}
+
+void writeProposal(host::ByteBuffer& out, const SandboxProposal& p) {
+    out.WriteLong(p.childId);
+    out.WriteUTF(p.name);
+    out.WriteShort(p.identity);
+    out.WriteShort(p.sex);
+    out.WriteUTF(p.portrait);
+    out.WriteLong(p.attr);
+    out.WriteUTF(p.player);
+}
+
+void writeProposals(host::ByteBuffer& out, const std::vector<SandboxProposal>& list) {
+    out.WriteShort(static_cast<std::int16_t>(list.size()));
+    for (const SandboxProposal& p : list) writeProposal(out, p);
+}
+
+SandboxChild* grown(ChildrenState& s, std::int64_t id) {
+    for (SandboxChild& c : s.children)
+        if (c.id == id && c.grownstage == 2) return &c;
+    return nullptr;
+}
+
+std::string portraitOf(std::int16_t identity, std::int16_t sex) {
+    return std::string(sex == 1 ? "lag_bsx_zs_nan2_0" : "lag_bsx_zs_nv2_0") + std::to_string(identity);
+}
+
+}  // namespace
+
+std::vector<SandboxProposal> seedRequests() {
+    return {
+        {8'000'000'000'001, "林婉儿", 3, 2, "child_girl_03", 12'345'678'901, "苏大人"},
+        {8'000'000'000'002, "赵子轩", 5, 1, "child_boy_05", 98'765, "钱尚书"},
+    };
+}
+
+std::vector<SandboxProposal> candidatesFor(std::int64_t childId, std::int16_t identity, std::int16_t sex) {
+    const std::int16_t other = sex == 1 ? 2 : 1;
+    const char* names[2][3] = {{"孙若兰", "周雨桐", "吴婉清"}, {"郑景行", "王慕白", "冯子墨"}};
+    const char* players[] = {"孙侍郎", "周学士", "吴太守"};
+    std::vector<SandboxProposal> out;
+    for (int k = 0; k < 3; ++k)
+        out.push_back({9'000'000'000'000 + (childId % 1'000'000) * 10 + k, names[other == 2 ? 0 : 1][k],
+                       identity, other, portraitOf(identity, other), 3'000 + 700 * k, players[k]});
+    return out;
+}
+
+bool servesMarriage(const Request& r) {
+    return r.block == 1100 || (r.block == 5000 && r.command == 9);
+}
+
+std::optional<Bytes> marriageReply(MarriageState& s, ChildrenState& children, Request& r, std::int64_t nowMs,
+                                   std::vector<Bytes>& pushes) {
+    if (!servesMarriage(r)) return std::nullopt;
+    if (!s.seeded) {
+        s.seeded = true;
+        s.requests = seedRequests();
+    }
+    // A proposal nobody answered in 72 hours counts as refused.
+    for (auto& [id, m] : s.byChild)
+        if (m.state == 1 && nowMs >= m.deadlineMs) m.state = 2;
+
+    if (r.block == 5000) {
+        if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+        std::vector<const SandboxChild*> list;
+        for (const SandboxChild& c : children.children)
+            if (c.grownstage == 2) list.push_back(&c);
+        host::ByteBuffer out = beginReply(r, result::kOk);
+        out.WriteShort(static_cast<std::int16_t>(list.size()));
+        for (const SandboxChild* c : list) {
+            const SandboxMarriage m = s.byChild.count(c->id) ? s.byChild[c->id] : SandboxMarriage{};
+            out.WriteLong(c->id);
+            out.WriteShort(m.state);
+            out.WriteLong(m.requestid);
+            out.WriteUTF(m.requestname);
+            // The seconds the proposal has left.
+            out.WriteInt(m.state == 1 ? static_cast<std::int32_t>((m.deadlineMs - nowMs + 999) / 1000) : 0);
+            out.WriteUTF(m.marriagename);
+            out.WriteUTF(m.marriagebsx);
+            out.WriteUTF(m.marriagefathername);
+            out.WriteLong(m.marriageattr);
+        }
+        return out.bytes();
+    }
+
+    switch (r.command) {
+        case 1: {
+            if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            writeProposals(out, s.requests);
+            return out.bytes();
+        }
+        case 2: {
+            const std::int64_t id = r.fields.ReadLong();
+            if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+            const SandboxChild* c = grown(children, id);
+            if (!c) return refuse(r, kNoChild, "child " + std::to_string(id));
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            writeProposals(out, candidatesFor(c->id, static_cast<std::int16_t>(c->identity), c->sex));
+            return out.bytes();
+        }
+        case 3: {
+            const std::int64_t id = r.fields.ReadLong();
+            if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+            const auto before = s.requests.size();
+            std::erase_if(s.requests, [id](const SandboxProposal& p) { return p.childId == id; });
+            if (s.requests.size() == before) return refuse(r, kNoProposal, "proposal " + std::to_string(id));
+            return beginReply(r, result::kOk).bytes();
+        }
+        case 4: {
+            const std::int16_t mtype = r.fields.ReadShort();
+            const std::int64_t mine = r.fields.ReadLong();
+            const std::int64_t other = r.fields.ReadLong();
+            if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+            if (mtype != 1 && mtype != 2)
+                return refuse(r, kBadPayment, "payment kind " + std::to_string(mtype));
+            SandboxChild* c = grown(children, mine);
+            SandboxMarriage& m = s.byChild[mine];
+            if (!c || m.state != 0) return refuse(r, kNoChild, "child " + std::to_string(mine));
+            std::optional<SandboxProposal> found;
+            for (const SandboxProposal& p : s.requests)
+                if (p.childId == other) found = p;
+            for (const SandboxProposal& p :
+                 candidatesFor(c->id, static_cast<std::int16_t>(c->identity), c->sex))
+                if (p.childId == other) found = p;
+            if (!found) return refuse(r, kNoProposal, "proposal " + std::to_string(other));
+            if (found->sex == c->sex || found->identity != c->identity)
+                return refuse(r, kNoMatch, "proposal " + std::to_string(other));
+            m.state = 4;
+            m.marriagename = found->name;
+            m.marriagebsx = found->portrait;
+            m.marriagefathername = found->player;
+            m.marriageattr = found->attr;
+            c->marriagetime = nowMs;
+            host::ByteBuffer push = beginPush(30027);
+            writeChild(push, *c, children.fatherId, nowMs);
+            pushes.push_back(push.bytes());
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            writeAward(out, AwardFields{.money = 200'000, .items = {5901, 1}});
+            return out.bytes();
+        }
+        case 5: {
+            if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+            s.requests.clear();
+            return beginReply(r, result::kOk).bytes();
+        }
+        case 6: {
+            const std::int64_t mine = r.fields.ReadLong();
+            const std::int64_t otherid = r.fields.ReadLong();
+            const std::int16_t kind = r.fields.ReadShort();
+            if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+            if (kind != 1 && kind != 2) return refuse(r, kBadPayment, "payment kind " + std::to_string(kind));
+            SandboxChild* c = grown(children, mine);
+            SandboxMarriage& m = s.byChild[mine];
+            if (!c || m.state != 0) return refuse(r, kNoChild, "child " + std::to_string(mine));
+            m.state = 1;
+            m.requestid = otherid;
+            m.requestname = otherid == 0 ? std::string() : "玩家" + std::to_string(otherid);
+            m.deadlineMs = nowMs + kProposalMs;
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            out.WriteShort(1);
+            writeChild(out, *c, children.fatherId, nowMs);
+            return out.bytes();
+        }
+        case 8:
+        case 9: {
+            const std::int64_t mine = r.fields.ReadLong();
+            if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+            auto it = s.byChild.find(mine);
+            if (it == s.byChild.end() || it->second.state < 1 || it->second.state > 3)
+                return refuse(r, kNotProposing, "child " + std::to_string(mine));
+            if (r.command == 8) return beginReply(r, result::kOk).bytes();
+            it->second.state = 0;
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            writeAward(out, AwardFields{.gold = 20, .items = {5904, 1}});
+            return out.bytes();
+        }
+        default:
+            return refuse(r, result::kNotHandled, "unknown command");
+    }
+}
+
+}  // namespace sandbox

@@ -1,0 +1,59 @@
+#pragma once
+// The marriage block 1100 of a sandbox role and the marriage list of the children block (5000,
+// command 9). Other players are played by the sandbox: two of their children propose to the
+// player (a daughter of 苏大人 whose exam identity matches the role's grown son, and a son of
+// 钱尚书), and every single grown child is offered three candidates of the other sex and the same
+// identity. An agreement marries the children at once (push 30027 with the wedding time, then the
+// reply's award); a proposal stays open 72 hours on the server's clock; a withdrawal gives the
+// proposal's item back.
+
+#include "ChildrenReplies.h"
+#include "Protocol.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sandbox {
+
+struct SandboxProposal {
+    std::int64_t childId = 0;
+    std::string name;
+    std::int16_t identity = 0;
+    std::int16_t sex = 0;
+    std::string portrait;
+    std::int64_t attr = 0;
+    std::string player;
+};
+
+struct SandboxMarriage {
+    std::int16_t state = 0;  // 0 single, 1 proposing, 2 refused, 3 in hand, 4 married
+    std::int64_t requestid = 0;
+    std::string requestname;
+    std::int64_t deadlineMs = 0;  // of an open proposal
+    std::string marriagename, marriagebsx, marriagefathername;
+    std::int64_t marriageattr = 0;
+};
+
+struct MarriageState {
+    bool seeded = false;
+    std::vector<SandboxProposal> requests;            // addressed to the player
+    std::map<std::int64_t, SandboxMarriage> byChild;  // the player's children
+};
+
+inline constexpr std::int64_t kProposalMs = 72LL * 60 * 60 * 1000;
+
+// The proposals addressed to a new role.
+std::vector<SandboxProposal> seedRequests();
+// The three candidates the sandbox offers a child of that identity and sex.
+std::vector<SandboxProposal> candidatesFor(std::int64_t childId, std::int16_t identity, std::int16_t sex);
+
+// Whether the request is one of these.
+bool servesMarriage(const Request& r);
+// The reply to a marriage request or to the marriage list, with the pushes sent before it.
+std::optional<Bytes> marriageReply(MarriageState& state, ChildrenState& children, Request& r,
+                                   std::int64_t nowMs, std::vector<Bytes>& pushes);
+
+}  // namespace sandbox
