@@ -12,6 +12,7 @@
 #include "PalaceReplies.h"
 #include "MenkeReplies.h"
 #include "PrisonReplies.h"
+#include "CareerReplies.h"
 #include "Protocol.h"
 #include "RechargeReplies.h"
 #include "TaskReplies.h"
@@ -159,6 +160,7 @@ private:
     TradeReplies trade_;
     PalaceReplies palace_;
     XunfangReplies xunfang_;  // visits by account
+    CareerReplies career_;    // career journey progress by account
     PrisonReplies prison_;    // prisoners and prestige by account
     GuanqiaReplies guanqia_;  // stage progress by account
     ActivityEvents activities_;
