@@ -63,3 +63,32 @@ TEST_F(RecruitModel, TheRedDotNeedsAnUnownedOfferThatTheTokensPayFor) {
 }
 
 }  // namespace
+
+#include "client/ui/recruit/recruitFlows.h"
+
+namespace {
+
+TEST_F(RecruitModel, TokensEqualToTheNeedRecruitAndTheReplyClearsTheRedDot) {
+    own({1101});
+    game::sc_Recruit_RecruitInfo info;
+    info.awardlist = {offer(1101, 5), offer(1102, 80)};
+    game::activityStore->details.set(game::DetailSlot::zhaomuAwardData, info);
+    lists().recruitlist = {activitytest::rankEntry(301, 1, 0, true)};
+    hold(80);
+    net->clearSent();
+    EXPECT_FALSE(game::recruitFlows::recruit(301, info.awardlist[0], {})) << "owned: nothing sent";
+    EXPECT_EQ(net->sentCount(), 0u);
+    int rebuilt = 0;
+    ASSERT_TRUE(game::recruitFlows::recruit(301, info.awardlist[1], [&] { ++rebuilt; }));
+    ASSERT_EQ(net->sentCountOf(1800, 25), 1u);
+    EXPECT_EQ(activitytest::Bytes(net->sent().back().begin() + 10, net->sent().back().end()),
+              (activitytest::Bytes{0, 0, 0x01, 0x2D, 0, 0, 0x04, 0x4E}));
+    own({1101, 1102});  // the new-retainer push
+    ASSERT_TRUE(net->answerLast(1800, 25, [](host::ByteBuffer& b) { b.WriteInt(1102); }));
+    EXPECT_EQ(rebuilt, 1);
+    EXPECT_FALSE(lists().recruitlist.at(0).cangetrankaward);
+    EXPECT_EQ(std::string(game::recruitFlows::windowOf(303)), "UIZhaoMuMeiNan");
+    EXPECT_EQ(game::recruitFlows::windowOf(304), nullptr);
+}
+
+}  // namespace
