@@ -176,15 +176,23 @@ TEST(EndToEndPreloadTest, TheMainCityIsEnteredWithEveryPreloadListInTheStore) {
     EXPECT_EQ(state.at("isShopDanPinRedDotTips"), true);
     EXPECT_EQ(state.at("isShopLiBaoRedDotTips"), true);
 
-    EXPECT_EQ(
-        state.at("shiTuActivityData"),
-        (nlohmann::json{{"activePoint", 20},
-                        {"getActivePointList", none},
-                        {"list", {task(1, 1, 1, true), task(2, 2, 45, false), task(7, 3, 3'000, false)}}}));
-    EXPECT_EQ(state.at("shiTuActivityData2"),
-              (nlohmann::json{{"activePoint", 70},
-                              {"getActivePointList", {11}},
-                              {"list", {task(101, 1, 0, false), task(102, 7, 9'000'000'000, false)}}}));
+    // The career journey: round A at day 3 (42 tasks), round B at day 8 (14 tasks).
+    const nlohmann::json& roundA = state.at("shiTuActivityData");
+    EXPECT_EQ(roundA.at("activePoint"), 250);
+    EXPECT_EQ(roundA.at("getActivePointList"), nlohmann::json::array({1}));
+    EXPECT_EQ(roundA.at("curDayNum"), 3);
+    ASSERT_EQ(roundA.at("list").size(), 42u);
+    EXPECT_EQ(roundA.at("list").at(0), task(1, 1, 1, true));
+    EXPECT_EQ(roundA.at("list").at(27), task(28, 19, 0, false));
+    EXPECT_EQ(roundA.at("list").at(34), task(35, 3, 3'000, false));
+    EXPECT_EQ(roundA.at("list").at(41), task(42, 19, 0, false));
+    const nlohmann::json& roundB = state.at("shiTuActivityData2");
+    EXPECT_EQ(roundB.at("activePoint"), 260);
+    EXPECT_EQ(roundB.at("getActivePointList"), nlohmann::json::array({11}));
+    EXPECT_EQ(roundB.at("curDayNum"), 8);
+    ASSERT_EQ(roundB.at("list").size(), 14u);
+    EXPECT_EQ(roundB.at("list").at(0), task(99, 1, 1, false));
+    EXPECT_EQ(roundB.at("list").at(6), task(105, 3, 9'000'000'000, false));
 
     EXPECT_EQ(client.command("quit").back(), "ok");
 }

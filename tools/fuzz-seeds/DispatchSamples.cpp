@@ -233,6 +233,44 @@ void resultOnly(host::ByteBuffer& out) {
     ok(out);
 }
 
+// Two retainers offered for tokens 5610: 1105 for 80, 1106 for 120.
+void writeRecruitInfo(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteShort(2);
+    for (const std::int32_t guest : {1105, 1106}) {
+        out.WriteInt(guest);
+        out.WriteInt(5610);
+        out.WriteInt(guest == 1105 ? 80 : 120);
+        out.WriteShort(0);
+    }
+}
+
+void writeRecruitGet(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteInt(1105);
+}
+
+// The horse race: running (state 1), 90 s off the server, horse 3 picked, 5 won last time.
+void writeHorseRaceInfo(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteShort(1);
+    out.WriteLong(90'000);
+    out.WriteShort(3);
+    out.WriteShort(5);
+    out.WriteShort(5);
+    for (const std::int16_t p : {5, 3, 1, 2, 4}) out.WriteShort(p);
+}
+
+void writeEmptyList(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteShort(0);
+}
+
+void writeHorseRaceBuy(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteShort(12);
+}
+
 void writeChildren(host::ByteBuffer& out) {
     ok(out);
     list(out, samples::child(), samples::child());
@@ -748,6 +786,12 @@ void provingBuyFields(host::ByteBuffer& b) {
     b.WriteInt(1);
 }
 
+// A request of one 16-bit field (the career journey's task and chest sids).
+template <std::int16_t Value>
+void shortFields(host::ByteBuffer& b) {
+    b.WriteShort(Value);
+}
+
 // Retainer requests open with the retainer's sid (one the sandbox role owns), then `Ints`
 // further 32-bit fields; a stunt learn ends with its flag.
 template <int Ints, bool Flag = false>
@@ -1143,6 +1187,8 @@ constexpr DispatchSample kSamples[] = {
     {"activity_rank_award_get", 1800, 10, fromSandbox<1800, 10, rankRushFields>},
     {"rank_rush_award_info", 1800, 20, fromSandbox<1800, 20, rankRushFields>},
     {"rank_rush_award_get", 1800, 21, fromSandbox<1800, 21, rankRushFields>},
+    {"recruit_info", 1800, 24, writeRecruitInfo},
+    {"recruit_get", 1800, 25, writeRecruitGet},
     {"charge_info", 1800, 26, fromSandbox<1800, 26, activityIdFields>},
     {"alliance_rank_award_info", 1800, 28, fromSandbox<1800, 28, rankRushFields>},
     {"alliance_rank_award_get", 1800, 29, fromSandbox<1800, 29, rankRushFields>},
@@ -1201,7 +1247,13 @@ constexpr DispatchSample kSamples[] = {
     {"cross_arena_extra_mission", 2600, 10, fromSandbox<2600, 10, arenaDbId<true>>},
     {"cross_arena_clear_cd", 2600, 11, fromSandbox<2600, 11, arenaDbId<true>>},
     {"seven_sign", 2700, 1, fromSandbox<2700, 1>},
+    {"seven_sign_award", 2700, 2, fromSandbox<2700, 2, shortFields<29>>},
+    {"seven_sign_chest", 2700, 3, fromSandbox<2700, 3, shortFields<2>>},
+    {"seven_sign_gift", 2700, 4, fromSandbox<2700, 4, shortFields<42>>},
     {"seven_sign_round_b", 2700, 11, fromSandbox<2700, 11>},
+    {"seven_sign_award_round_b", 2700, 12, fromSandbox<2700, 12, shortFields<99>>},
+    {"seven_sign_chest_round_b", 2700, 13, fromSandbox<2700, 13, shortFields<12>>},
+    {"seven_sign_gift_round_b", 2700, 14, fromSandbox<2700, 14, shortFields<112>>},
     {"red_packet_claim", 2900, 1, fromSandbox<2900, 1, redPacketFields>},
     {"guest_level_up", 3000, 1, fromSandbox<3000, 1, retainerFields<0>>},
     {"guest_promote", 3000, 2, fromSandbox<3000, 2, retainerFields<0>>},
@@ -1261,6 +1313,12 @@ constexpr DispatchSample kSamples[] = {
     {"taofa_sweep", 6100, 3, fromSandbox<6100, 3, taofaSweepFields>},
     {"taofa_rank", 6100, 4, fromSandbox<6100, 4>},
     {"taofa_sweep_costs", 6100, 5, fromSandbox<6100, 5>},
+    {"horse_race_info", 6400, 1, writeHorseRaceInfo},
+    {"horse_race_items", 6400, 2, writeEmptyList},
+    {"horse_race_shop", 6400, 3, writeEmptyList},
+    {"horse_race_use_item", 6400, 4, resultOnly},
+    {"horse_race_bet", 6400, 5, resultOnly},
+    {"horse_race_buy_item", 6400, 6, writeHorseRaceBuy},
     {"promotion", 7000, 1, fromSandbox<7000, 1>},
     {"government_info", 7000, 2, writeGovernmentInfo},
     {"government_award", 7000, 3, fromSandbox<7000, 3, claimFields<0>>},

@@ -12,11 +12,6 @@ namespace {
 // 2^53 + 1: a value a double cannot hold, so a reader that loses digits shows at once.
 constexpr std::int64_t kBigId = 9'007'199'254'740'993;
 
-void ints(host::ByteBuffer& out, std::initializer_list<std::int32_t> values) {
-    out.WriteShort(static_cast<std::int16_t>(values.size()));
-    for (std::int32_t v : values) out.WriteInt(v);
-}
-
 void mails(host::ByteBuffer& out, std::int64_t roleId) {
     out.WriteShort(2);
     out.WriteLong(kBigId);
@@ -41,42 +36,12 @@ void mails(host::ByteBuffer& out, std::int64_t roleId) {
     out.WriteShort(0);
 }
 
-void task(host::ByteBuffer& out, std::int32_t sid, std::int32_t kind, std::int64_t value, bool getAward) {
-    out.WriteInt(sid);
-    out.WriteInt(kind);
-    out.WriteLong(value);
-    out.WriteBoolean(getAward);
-}
-
-void careerRoundA(host::ByteBuffer& out) {
-    out.WriteInt(20);  // activePoint
-    ints(out, {});     // no chest claimed
-    out.WriteShort(3);
-    task(out, 1, 1, 1, true);
-    task(out, 2, 2, 45, false);
-    task(out, 7, 3, 3'000, false);
-}
-
-void careerRoundB(host::ByteBuffer& out) {
-    out.WriteInt(70);
-    ints(out, {11});
-    out.WriteShort(2);
-    task(out, 101, 1, 0, false);
-    task(out, 102, 7, 9'000'000'000, false);
-}
-
 }  // namespace
 
 bool writePreloadList(host::ByteBuffer& out, int block, int command, std::int64_t roleId) {
     switch (block * 100 + command) {
         case 7300 * 100 + 1:
             mails(out, roleId);
-            return true;
-        case 2700 * 100 + 1:
-            careerRoundA(out);
-            return true;
-        case 2700 * 100 + 11:
-            careerRoundB(out);
             return true;
         default:
             return false;

@@ -1,8 +1,8 @@
 #pragma once
-// The lists of the main-city preload that a real server fills for a player: mail, the activity
-// list and the two rounds of the career journey (the shop goods are WelfareReplies', the prison
-// PrisonReplies', the chat pages ChatReplies', the marriage proposals MarriageReplies', which keep
-// their state).
+// The lists of the main-city preload that a real server fills for a player: mail (the activity
+// list is EventReplies', the shop goods WelfareReplies', the prison PrisonReplies', the chat pages
+// ChatReplies', the marriage proposals MarriageReplies', the career journey CareerReplies', which
+// keep their state).
 // Every list carries entries with 64-bit values and texts in Chinese, so the client's readers meet
 // what a live server sends. The values are fixed (times included), so a test can compare what the
 // client stored with what was sent.

@@ -5,6 +5,7 @@
 #include "ProfileReplies.h"
 #include "MenkeReplies.h"
 #include "EventReplies.h"
+#include "CareerReplies.h"
 #include "SchoolReplies.h"
 #include "Records.h"
 #include "SandboxLog.h"
@@ -178,6 +179,10 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     if (!handler && r.block == 5000 && r.command >= 0 && r.command <= 9) handler = &World::childrenReply;
     if (!handler && ActivityEvents::serves(r)) {
         out.reply = activities_.answer(session.accountId, r);
+        return out;
+    }
+    if (!handler && CareerReplies::serves(r)) {
+        out.reply = career_.answer(session.accountId, r);
         return out;
     }
     if (host::ByteBuffer probe; !handler && writePreloadList(probe, r.block, r.command, 0))

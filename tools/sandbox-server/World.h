@@ -16,6 +16,7 @@
 #include "MenkeReplies.h"
 #include "PrisonReplies.h"
 #include "ProvingReplies.h"
+#include "CareerReplies.h"
 #include "Protocol.h"
 #include "RechargeReplies.h"
 #include "TaofaReplies.h"
@@ -170,6 +171,7 @@ private:
     TradeReplies trade_;
     PalaceReplies palace_;
     XunfangReplies xunfang_;  // visits by account
+    CareerReplies career_;    // career journey progress by account
     PrisonReplies prison_;    // prisoners and prestige by account
     FubenReplies fuben_;      // the server's dungeon and each account's part in it
     TaofaReplies taofa_;      // each account's expedition

@@ -74,25 +74,9 @@ bool cardDue(std::optional<std::int32_t> boughtAt, double days) {
     return (gameDataManager->serverTime - static_cast<double>(*boughtAt)) / kDay >= days;
 }
 
-// A round of the career journey: shown while it holds tasks; red when a reached task is
-// unclaimed or a reached chest of the round is unclaimed.
-void careerRound(std::vector<ActivityIconEntry>& out, std::int64_t id, const ShiTuActivityData& data,
-                 std::int64_t firstChest) {
-    const sc_SevenSign_GET_INFO& r = data.reply;
-    if (r.list.empty()) return;
-    bool red = false;
-    for (const p_sevenSign_Task& t : r.list) {
-        const config::Row* row = t_sevenSignTask[t.sid];
-        if (!t.getAward && row && static_cast<double>(t.value) >= static_cast<double>(row->getInt("need")))
-            red = true;
-    }
-    for (std::int64_t sid = firstChest; sid < firstChest + 4 && !red; ++sid) {
-        const config::Row* chest = t_sevenSignTaskChest[sid];
-        const bool claimed = std::find(r.getActivePointList.begin(), r.getActivePointList.end(), sid) !=
-                             r.getActivePointList.end();
-        if (chest && chest->getInt("need") <= r.activePoint && !claimed) red = true;
-    }
-    out.push_back(icon(id, red));
+// A round of the career journey, as its model tells.
+void careerRound(std::vector<ActivityIconEntry>& out, std::int64_t id, shiTu::Round round) {
+    if (shiTuZhiLvData->isShown(round)) out.push_back(icon(id, shiTuZhiLvData->hasRedDot(round)));
 }
 
 }  // namespace
@@ -158,8 +142,8 @@ std::vector<ActivityIconEntry> getAllActivityIconData() {
     if (contest && (contest->curState == 1 || contest->curState == 2 || contest->curState == 5))
         out.push_back(icon(contest->sid, contest->cangetrankaward));
 
-    careerRound(out, kCareerRoundA, shiTuZhiLvData->getShiTuActivityData(), 1);
-    careerRound(out, kCareerRoundB, shiTuZhiLvData->getShiTuActivityData2(), 11);
+    careerRound(out, kCareerRoundA, shiTu::Round::A);
+    careerRound(out, kCareerRoundB, shiTu::Round::B);
     onePerFamily(out, d.festivalchargelist, true);
     onePerFamily(out, d.festivalgolduselist, true);
     welfareIcon(activityId::kFunctionUnlock);

@@ -1,9 +1,17 @@
 #pragma once
-// The career journey's task record and its info replies of block 2700 (round A under 2701,
-// round B under 2711). The client only reads them; the model keeps the latest of each round
-// (client/gameData/career/shiTuZhiLvData.h).
+// The career journey's block 2700: four operations in two rounds. Round A (activity 1401) uses
+// command types 1 to 4 and reply keys 2701 to 2704; round B (activity 1402) the same operations
+// as 11 to 14 and 2711 to 2714, each message the round-A one with "_ROUND_B" added. The model
+// keeps the latest info reply of each round (client/gameData/career/shiTuZhiLvData.h); the info
+// requests themselves are preload requests (client/message/preload/preloadMsgs.h).
+//
+// The requests' task and chest sid is 16-bit (the task record's is 32-bit): an encoder given a sid
+// outside 16 bits logs it and builds nothing, so no truncated sid reaches the server.
 
 #include "client/message/MsgData.h"
+#include "client/message/ProtocolManager.h"
+#include "client/message/records/p_award.h"
+#include "platform/engine/Context.h"
 #include "platform/host/ByteBuffer.h"
 
 #include <cstdint>
@@ -20,12 +28,56 @@ struct p_sevenSign_Task : MsgRecord {
     bool visitFields(FieldVisitor& v) const override;
 };
 p_sevenSign_Task p_sevenSign_Task_read(host::ByteBuffer& buffer);
+void p_sevenSign_Task_write(host::ByteBuffer& buffer, const p_sevenSign_Task& r);
 
-struct sc_SevenSign_GET_INFO : MsgData {  // 2701 and 2711
+struct sc_SevenSign_GET_INFO : MsgData {  // 2701
     std::int32_t activePoint = 0;
     std::vector<std::int32_t> getActivePointList;  // chests already claimed
     std::vector<p_sevenSign_Task> list;            // the tasks of the days reached so far
     bool visitFields(FieldVisitor& v) const override;
 };
+struct sc_SevenSign_GET_INFO_ROUND_B : sc_SevenSign_GET_INFO {};  // 2711
+
+// A task claimed or a gift bought: the new point total, the task as it now stands, the award.
+struct SevenSignTaskReply : MsgData {
+    std::int32_t activePoint = 0;
+    p_sevenSign_Task task;
+    p_award award;
+    bool visitFields(FieldVisitor& v) const override;
+};
+struct sc_SevenSign_GET_AWARD : SevenSignTaskReply {};                    // 2702
+struct sc_SevenSign_GET_AWARD_ROUND_B : SevenSignTaskReply {};            // 2712
+struct sc_SevenSign_BUY_DISCOUNTED_GIFT : SevenSignTaskReply {};          // 2704
+struct sc_SevenSign_BUY_DISCOUNTED_GIFT_ROUND_B : SevenSignTaskReply {};  // 2714
+
+struct sc_SevenSign_GET_ACTIVE_POINT_AWARD : MsgData {  // 2703
+    std::int16_t sid = 0;                               // the chest claimed
+    p_award award;
+    bool visitFields(FieldVisitor& v) const override;
+};
+struct sc_SevenSign_GET_ACTIVE_POINT_AWARD_ROUND_B : sc_SevenSign_GET_ACTIVE_POINT_AWARD {};  // 2713
+
+struct CareerRequestModules {
+    RequestModule message_cs_SevenSign_GET_AWARD{2700, "message_cs_SevenSign_GET_AWARD", 0, {}};
+    RequestModule message_cs_SevenSign_GET_ACTIVE_POINT_AWARD{
+        2700, "message_cs_SevenSign_GET_ACTIVE_POINT_AWARD", 0, {}};
+    RequestModule message_cs_SevenSign_BUY_DISCOUNTED_GIFT{
+        2700, "message_cs_SevenSign_BUY_DISCOUNTED_GIFT", 0, {}};
+    RequestModule message_cs_SevenSign_GET_AWARD_ROUND_B{
+        2700, "message_cs_SevenSign_GET_AWARD_ROUND_B", 0, {}};
+    RequestModule message_cs_SevenSign_GET_ACTIVE_POINT_AWARD_ROUND_B{
+        2700, "message_cs_SevenSign_GET_ACTIVE_POINT_AWARD_ROUND_B", 0, {}};
+    RequestModule message_cs_SevenSign_BUY_DISCOUNTED_GIFT_ROUND_B{
+        2700, "message_cs_SevenSign_BUY_DISCOUNTED_GIFT_ROUND_B", 0, {}};
+};
+inline constexpr engine::Singleton<CareerRequestModules> careerRequests{};
+
+// {type, sid Short}; an empty request when sid does not fit in 16 bits.
+BuiltRequest cs_SevenSign_GET_AWARD(int type, std::int64_t sid);
+BuiltRequest cs_SevenSign_GET_ACTIVE_POINT_AWARD(int type, std::int64_t sid);
+BuiltRequest cs_SevenSign_BUY_DISCOUNTED_GIFT(int type, std::int64_t sid);
+BuiltRequest cs_SevenSign_GET_AWARD_ROUND_B(int type, std::int64_t sid);
+BuiltRequest cs_SevenSign_GET_ACTIVE_POINT_AWARD_ROUND_B(int type, std::int64_t sid);
+BuiltRequest cs_SevenSign_BUY_DISCOUNTED_GIFT_ROUND_B(int type, std::int64_t sid);
 
 }  // namespace game
