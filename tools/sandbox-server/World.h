@@ -8,6 +8,7 @@
 #include "ChatReplies.h"
 #include "EstateReplies.h"
 #include "EventReplies.h"
+#include "FestivalChargeReplies.h"
 #include "GuanqiaReplies.h"
 #include "PalaceReplies.h"
 #include "MenkeReplies.h"
@@ -162,6 +163,7 @@ private:
     PrisonReplies prison_;    // prisoners and prestige by account
     GuanqiaReplies guanqia_;  // stage progress by account
     ActivityEvents activities_;
+    FestivalCharge festivalCharge_;
     ChatReplies chat_;  // chat sends and pages, mail actions
     std::int32_t roleLevel_ = 1;
     WelfareReplies welfare_;    // shop stock by account
