@@ -207,5 +207,43 @@ TEST_F(RankRushWindowsTest, AClaimClearsTheDotOfTheOpenListARefusalNothing) {
     EXPECT_TRUE(probeNode(*list, "btnEnter/imgRed", row(*list, "nodeWindow/list", 1))->activeSelf());
 }
 
+TEST_F(RankRushWindowsTest, TheRankButtonOpensTheSharedRankListOnTheStoredRanking) {
+    game::activityStore->activityData.ranklist = {race(107, 1)};
+    auto w = openRace(107, awardInfo(-1, 0, 100, {}));
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(probeTap(*w, "nodeWindow/btnRank"));
+    host::ByteBuffer sent = net->fields(*net->findSent(1800, 8));
+    EXPECT_EQ(sent.ReadInt(), 107);
+    EXPECT_EQ(sent.ReadByte(), 1);
+    ASSERT_TRUE(net->answerLast(1800, 8, [](host::ByteBuffer& b) {
+        b.WriteInt(-1);
+        b.WriteLong(0);
+        b.WriteShort(4);
+        const char* names[] = {"王侍郎", "李尚书", "赵御史", "孙主事"};
+        for (std::int32_t i = 0; i < 4; ++i) {
+            b.WriteLong(9'000'000'000LL + i);
+            b.WriteUTF(names[i]);
+            b.WriteInt(i + 1);
+            b.WriteShort(0);
+            b.WriteLong(4000 - i);
+        }
+        b.WriteUTF("");
+        b.WriteShort(0);
+    }));
+    frame();
+    auto list = game::uiMgr->getUI("UIChengFaRankList");
+    ASSERT_TRUE(list && list->isOpen());
+    for (std::size_t i = 0; i < 4; ++i) {
+        engine::GameObject* cell = row(*list, "nodeWindow/list", i);
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(probeNode(*list, "imgMedal", cell)->activeSelf(), i < 3) << i;
+        EXPECT_EQ(probeText(*list, "txtRank", cell), i < 3 ? "" : "4") << i;
+    }
+    EXPECT_EQ(probeText(*list, "txtName", row(*list, "nodeWindow/list", 3)), "孙主事");
+    EXPECT_EQ(probeText(*list, "nodeWindow/txtOwnRank"), "未上榜");
+    EXPECT_EQ(probeText(*list, "nodeWindow/txtOwnScore"), "势力涨幅: 0");
+    EXPECT_FALSE(probeShown(*list, "nodeWindow/txtAlliance")) << "personal mode";
+}
+
 }  // namespace
 }  // namespace activitytest
