@@ -913,3 +913,47 @@ TEST_F(SandboxServerTest, WelfareAndShopAnswersKeepCountsAndStock) {
     EXPECT_EQ(left.at(101), 99);
     EXPECT_EQ(result(answer(7800, 2, oneText("103,1"))), 9205) << "sold out";
 }
+
+TEST_F(SandboxServerTest, FestivalRechargeTiersAreClaimedOnceAndOnlyWhenReached) {
+    FrameSocket s = connected();
+    createRole(s, "fiona", "Fiona");
+    host::ByteBuffer sid;
+    sid.WriteInt(1801);
+    // The total recharge: a 64-bit value, three tiers, the third above the value.
+    const std::int64_t need[] = {6480, 6'480'000'000LL, 9'980'000'000LL};
+    const std::int32_t prize[] = {30401, 30402, 30404};
+    const std::int32_t extra[] = {30502, 0, 30504};
+    auto tiers = [&](std::int16_t firstState) {
+        host::ByteBuffer b;
+        b.WriteLong(6'480'000'000LL);
+        b.WriteLong(345'600);
+        b.WriteShort(3);
+        for (int i = 0; i < 3; ++i) {
+            b.WriteInt(i + 1);
+            b.WriteLong(need[i]);
+            b.WriteInt(prize[i]);
+            b.WriteInt(extra[i]);
+            b.WriteInt(0);
+            b.WriteShort(i == 0 ? firstState : i == 1 ? 1 : 0);
+            b.WriteInt(0);
+        }
+        return b;
+    };
+    const Bytes first = ask(s, 1800, 54, sid);
+    EXPECT_EQ(first, concat(replyHead(1800, lastUid, 54, 0), tiers(1)));
+    auto claimOf = [](std::int32_t awardid) {
+        host::ByteBuffer b;
+        b.WriteInt(1801);
+        b.WriteInt(awardid);
+        return b;
+    };
+    host::ByteBuffer award;
+    itemSamples::writeAward(
+        award, {.gold = 200, .items = {5101, 2}, .menkeBookExp = {}, .menkeSkin = {}, .wifeSkin = {}});
+    const Bytes paid = ask(s, 1800, 55, claimOf(1));
+    EXPECT_EQ(paid, concat(replyHead(1800, lastUid, 55, 0), award));
+    expectResultOnly(s, 1800, 55, 9999, claimOf(1));
+    expectResultOnly(s, 1800, 55, 9999, claimOf(3));
+    const Bytes again = ask(s, 1800, 54, sid);
+    EXPECT_EQ(again, concat(replyHead(1800, lastUid, 54, 0), tiers(2)));
+}

@@ -855,6 +855,15 @@ void activityIdFields(host::ByteBuffer& b) {
     b.WriteInt(1201);
 }
 
+// The festival recharge requests: the total recharge, and its first tier (which its value reaches).
+void festivalInfoFields(host::ByteBuffer& b) {
+    b.WriteInt(1801);
+}
+void festivalClaimFields(host::ByteBuffer& b) {
+    b.WriteInt(1801);
+    b.WriteInt(1);
+}
+
 // The rank requests take a rank rush the sandbox lists from the start.
 void rankRushFields(host::ByteBuffer& b) {
     b.WriteInt(107);
@@ -1195,6 +1204,8 @@ constexpr DispatchSample kSamples[] = {
     {"alliance_rank_members", 1800, 30, fromSandbox<1800, 30, allianceMemberFields>},
     {"other_player_card", 1800, 47, fromSandbox<1800, 47, playerCardFields>},
     {"login_award_info", 1800, 50, fromSandbox<1800, 50, activityIdFields>},
+    {"festival_charge_info", 1800, 54, fromSandbox<1800, 54, festivalInfoFields>},
+    {"festival_charge_get", 1800, 55, fromSandbox<1800, 55, festivalClaimFields>},
     {"activity_parameter", 1800, 56, fromSandbox<1800, 56, salaryActivityFields>},
     {"multiple_parameter", 1800, 59, fromSandbox<1800, 59>},
     {"charge_products", 1900, 1, writeChargeProducts},

@@ -9,6 +9,7 @@
 #include "ChatReplies.h"
 #include "EstateReplies.h"
 #include "EventReplies.h"
+#include "FestivalChargeReplies.h"
 #include "FubenReplies.h"
 #include "GuanqiaReplies.h"
 #include "MarriageReplies.h"
@@ -178,6 +179,7 @@ private:
     ProvingReplies proving_;  // each account's trial ground
     GuanqiaReplies guanqia_;  // stage progress by account
     ActivityEvents activities_;
+    FestivalCharge festivalCharge_;
     ChatReplies chat_;  // chat sends and pages, mail actions
     std::int32_t roleLevel_ = 1;
     WelfareReplies welfare_;    // shop stock by account

@@ -1,0 +1,89 @@
+#include "FestivalChargeReplies.h"
+
+#include "Records.h"
+
+#include <array>
+
+namespace sandbox {
+
+namespace {
+
+struct Tier {
+    std::int32_t awardid;
+    std::int64_t needvalue;
+    std::int32_t prizeid;
+    std::int32_t addprizeid;  // 0: no t_prize row, no extra awards
+};
+
+struct Festival {
+    std::int32_t sid;
+    std::int64_t nowvalue;  // gold today, gold in all, days, the largest single recharge
+    std::array<Tier, 3> tiers;
+};
+
+// 64-bit values on the total recharge, which a long-standing player reaches.
+constexpr std::array<Festival, 4> kFestivals{{
+    {1800, 980, {{{1, 600, 30401, 0}, {2, 980, 30402, 0}, {3, 3280, 30403, 0}}}},
+    {1801,
+     6'480'000'000LL,
+     {{{1, 6480, 30401, 30502}, {2, 6'480'000'000LL, 30402, 0}, {3, 9'980'000'000LL, 30404, 30504}}}},
+    {1802, 3, {{{1, 1, 30401, 0}, {2, 3, 30402, 0}, {3, 7, 30403, 0}}}},
+    {1803, 6480, {{{1, 680, 30401, 0}, {2, 6480, 30402, 0}, {3, 19'800, 30403, 0}}}},
+}};
+
+const Festival* festivalOf(std::int32_t sid) {
+    for (const Festival& f : kFestivals)
+        if (f.sid == sid) return &f;
+    return nullptr;
+}
+
+bool complete(const host::ByteBuffer& b) {
+    return !b.failed() && b.remaining() == 0;
+}
+
+}  // namespace
+
+Bytes FestivalCharge::answer(const std::string& accountId, Request& r) {
+    return r.command == 54 ? info(accountId, r) : claim(accountId, r);
+}
+
+Bytes FestivalCharge::info(const std::string& accountId, Request& r) {
+    const std::int32_t sid = r.fields.ReadInt();
+    if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+    const Festival* f = festivalOf(sid);
+    if (!f) return beginReply(r, result::kNotHandled).bytes();
+    const auto& claimed = claimed_[accountId];
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    out.WriteLong(f->nowvalue);
+    out.WriteLong(345'600);
+    out.WriteShort(static_cast<std::int16_t>(f->tiers.size()));
+    for (const Tier& t : f->tiers) {
+        out.WriteInt(t.awardid);
+        out.WriteLong(t.needvalue);
+        out.WriteInt(t.prizeid);
+        out.WriteInt(t.addprizeid);
+        out.WriteInt(0);
+        const std::int16_t state = claimed.count({sid, t.awardid}) ? 2 : f->nowvalue >= t.needvalue ? 1 : 0;
+        out.WriteShort(state);
+        out.WriteInt(0);
+    }
+    return out.bytes();
+}
+
+Bytes FestivalCharge::claim(const std::string& accountId, Request& r) {
+    const std::int32_t sid = r.fields.ReadInt();
+    const std::int32_t awardid = r.fields.ReadInt();
+    if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+    const Festival* f = festivalOf(sid);
+    if (!f) return beginReply(r, result::kNotHandled).bytes();
+    const Tier* tier = nullptr;
+    for (const Tier& t : f->tiers)
+        if (t.awardid == awardid) tier = &t;
+    if (!tier || f->nowvalue < tier->needvalue || !claimed_[accountId].insert({sid, awardid}).second)
+        return beginReply(r, result::kNotHandled).bytes();
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    writeAward(out, AwardFields{.gold = 200, .items = {5101, 2}});
+    return out.bytes();
+}
+
+}  // namespace sandbox
