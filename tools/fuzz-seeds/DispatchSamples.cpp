@@ -536,6 +536,23 @@ void recentTimeFields(host::ByteBuffer& b) {
     b.WriteLong(1'900'000'000'000);
 }
 
+// A banquet the sandbox lists: the official one, 50 seats, seat 5 free.
+void banquetHostFields(host::ByteBuffer& b) {
+    b.WriteLong(1'000'000'000'101LL);
+}
+void enterBanquetFields(host::ByteBuffer& b) {
+    b.WriteLong(1'000'000'000'101LL);
+    b.WriteBoolean(false);
+}
+void joinBanquetFields(host::ByteBuffer& b) {
+    b.WriteLong(1'000'000'000'101LL);
+    b.WriteShort(3);
+    b.WriteShort(5);
+}
+void banquetSlotFields(host::ByteBuffer& b) {
+    b.WriteShort(1);
+}
+
 void rankTypeFields(host::ByteBuffer& b) {
     b.WriteShort(0);
 }
@@ -758,6 +775,24 @@ void writeWifePush(host::ByteBuffer& out) {
     put(out, samples::wife(1201, 20101, {20101}));
 }
 
+// The own banquet as the host sees it after hosting: one guest, one arrival, a 64-bit countdown.
+void writeOwnBanquet(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteShort(1);
+    out.WriteShort(2);
+    out.WriteInt(-500);
+    for (int list = 0; list < 2; ++list) {
+        out.WriteShort(1);
+        out.WriteLong(kBig);
+        out.WriteShort(49);
+        out.WriteUTF("钱捕头");
+        out.WriteUTF("zhujue_head3");
+        out.WriteShort(4);
+        out.WriteInt(-1000);
+    }
+    out.WriteLong(10'800'000);
+}
+
 // One row a decoder, in key order.
 constexpr DispatchSample kSamples[] = {
     {"cerify", 1000, 0, writeCerify},
@@ -780,6 +815,17 @@ constexpr DispatchSample kSamples[] = {
     {"cross_rank_players", 1400, 3, fromSandbox<1400, 3>},
     {"cross_rank_alliances", 1400, 4, fromSandbox<1400, 4>},
     {"cross_rank_open", 1400, 5, fromSandbox<1400, 5>},
+    {"banquet_find", 1600, 1, fromSandbox<1600, 1, banquetHostFields>},
+    {"banquet_list", 1600, 2, fromSandbox<1600, 2>},
+    {"banquet_own", 1600, 3, writeOwnBanquet},
+    {"banquet_enter", 1600, 4, fromSandbox<1600, 4, enterBanquetFields>},
+    {"banquet_host", 1600, 5, resultOnly},
+    {"banquet_join", 1600, 6, fromSandbox<1600, 6, joinBanquetFields>},
+    {"banquet_records", 1600, 7, fromSandbox<1600, 7>},
+    {"banquet_shop", 1600, 8, fromSandbox<1600, 8>},
+    {"banquet_buy", 1600, 9, fromSandbox<1600, 9, banquetSlotFields>},
+    {"banquet_rank", 1600, 10, fromSandbox<1600, 10>},
+    {"banquet_shop_refresh", 1600, 11, fromSandbox<1600, 11>},
     {"main_task", 1700, 1, writeMainTask},
     {"main_task_award", 1700, 2, fromSandbox<1700, 2>},
     {"activity_list", 1800, 1, fromSandbox<1800, 1>},

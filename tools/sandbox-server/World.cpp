@@ -144,6 +144,11 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
         return out;
     }
     if (!handler && RechargeReplies::serves(r.block, r.command)) handler = &World::rechargeReply;
+    if (!handler && BanquetReplies::serves(r)) {
+        const Role* role = roleOf(session.accountId);
+        out.reply = banquets_.answer(session.accountId, role ? *role : Role{}, nowMs(), r);
+        return out;
+    }
     if (!handler && (r.block == 2000 || r.block == 2400) && r.command != 0) handler = &World::confidanteReply;
     if (!handler && r.block == 5000 && r.command >= 0 && r.command <= 9) handler = &World::childrenReply;
     if (host::ByteBuffer probe; !handler && writePreloadList(probe, r.block, r.command, 0))

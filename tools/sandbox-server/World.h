@@ -10,6 +10,7 @@
 #include "GuanqiaReplies.h"
 #include "PalaceReplies.h"
 #include "MenkeReplies.h"
+#include "BanquetReplies.h"
 #include "PrisonReplies.h"
 #include "Protocol.h"
 #include "RechargeReplies.h"
@@ -111,6 +112,8 @@ public:
         return prison_.capture(accountId, sid);
     }
     GuanqiaReplies& guanqia() { return guanqia_; }
+    // Ends the account's running banquet (control command banquet-end); false when none runs.
+    bool endBanquet(const std::string& accountId) { return banquets_.endOwn(accountId, nowMs()); }
     ChatReplies& chat() { return chat_; }
     // The role id of an account, 0 when it has none.
     std::int64_t roleIdOf(const std::string& accountId) const {
@@ -158,6 +161,7 @@ private:
     PalaceReplies palace_;
     XunfangReplies xunfang_;  // visits by account
     PrisonReplies prison_;    // prisoners and prestige by account
+    BanquetReplies banquets_;  // the banquet halls by account
     GuanqiaReplies guanqia_;  // stage progress by account
     ChatReplies chat_;        // chat sends and pages, mail actions
     std::int32_t roleLevel_ = 1;
