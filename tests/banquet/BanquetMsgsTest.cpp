@@ -3,6 +3,7 @@
 // which stays with the welfare push: a banquet result sent under it is dropped as malformed.
 
 #include "menke/MenkeTestSupport.h"
+#include "support/RequestBytes.h"
 #include "records/RecordSamples.h"
 
 #include "client/dataConfig/tables.h"
@@ -15,16 +16,6 @@
 
 namespace test {
 namespace {
-
-void be(std::vector<std::uint8_t>& out, std::int64_t v, int width) {
-    for (int i = width - 1; i >= 0; --i)
-        out.push_back(static_cast<std::uint8_t>((static_cast<std::uint64_t>(v) >> (8 * i)) & 0xFF));
-}
-
-struct Field {
-    std::int64_t value;
-    int width;
-};
 
 constexpr std::int64_t kHost = 1'000'000'000'101LL;  // a 13-digit player id
 
@@ -65,7 +56,7 @@ TEST_F(BanquetMsgsTest, EveryRequestMatchesTheWireFormat) {
         const char* name;
         std::function<game::BuiltRequest()> build;
         int command;
-        std::vector<Field> fields;
+        std::vector<WireField> fields;
     };
     using namespace game;
     const Case cases[] = {
@@ -88,13 +79,7 @@ TEST_F(BanquetMsgsTest, EveryRequestMatchesTheWireFormat) {
         ASSERT_TRUE(built) << c.name;
         built.send();
         ASSERT_EQ(net->sent().size(), 1u) << c.name;
-        std::vector<std::uint8_t> expected;
-        be(expected, 1600, 2);
-        be(expected, 1600, 2);
-        be(expected, built.uniqueId, 4);
-        be(expected, c.command, 2);
-        for (const Field& f : c.fields) be(expected, f.value, f.width);
-        EXPECT_EQ(net->sent()[0], expected) << c.name;
+        EXPECT_EQ(net->sent()[0], requestBytes(1600, built.uniqueId, c.command, c.fields)) << c.name;
     }
 }
 

@@ -333,6 +333,12 @@ void writeDayTask(host::ByteBuffer& out) {
     list(out, task(1), task(2), task(3));
 }
 
+// The player's desk taken, with the taker's name.
+void writeAcademySeize(host::ByteBuffer& out) {
+    out.WriteByte(0);
+    out.WriteUTF("司马编修");
+}
+
 void writePrisoner(host::ByteBuffer& out) {
     out.WriteShort(4);
     out.WriteInt(150);
@@ -551,6 +557,18 @@ void joinBanquetFields(host::ByteBuffer& b) {
 }
 void banquetSlotFields(host::ByteBuffer& b) {
     b.WriteShort(1);
+}
+
+// A room the sandbox's academy holds: desk 2 is free.
+void academyRoomFields(host::ByteBuffer& b) {
+    b.WriteLong(1'000'000'000'401LL);
+}
+void academySeatFields(host::ByteBuffer& b) {
+    b.WriteLong(1'000'000'000'401LL);
+    b.WriteByte(2);
+}
+void academyQueryFields(host::ByteBuffer& b) {
+    b.WriteLong(1'000'000'000'402LL);
 }
 
 void rankTypeFields(host::ByteBuffer& b) {
@@ -851,6 +869,13 @@ constexpr DispatchSample kSamples[] = {
     {"trade_fight", 2100, 2, fromSandbox<2100, 2>},
     {"trade_rank", 2100, 3, fromSandbox<2100, 3>},
     {"trade_one_key", 2100, 4, fromSandbox<2100, 4, oneKeyTradeFields>},
+    {"academy_list", 2200, 1, fromSandbox<2200, 1>},
+    {"academy_room", 2200, 2, fromSandbox<2200, 2, academyRoomFields>},
+    {"academy_create", 2200, 3, fromSandbox<2200, 3>},
+    {"academy_query", 2200, 4, fromSandbox<2200, 4, academyQueryFields>},
+    {"academy_seize", 2200, 5, fromSandbox<2200, 5, academySeatFields>},
+    {"academy_level_up", 2200, 6, fromSandbox<2200, 6>},
+    {"academy_protect", 2200, 7, resultOnly},
     {"exile_list", 2300, 1, fromSandbox<2300, 1>},
     {"exile_add_cage", 2300, 2, fromSandbox<2300, 2>},
     {"exile_put_in", 2300, 3, fromSandbox<2300, 3, exilePutInFields>},
@@ -1015,6 +1040,7 @@ constexpr DispatchSample kSamples[] = {
     {"push_wife", 30025, 0, writeWifePush},
     {"push_new_prisoner", 30026, 0, writePrisoner},
     {"push_new_wife", 30028, 0, writeWifePush},
+    {"push_academy_seize", 30030, 0, writeAcademySeize},
     {"push_daily_state", 30032, 0, nothing},
     {"push_kick", 30049, 0, writeKick},
 };

@@ -144,6 +144,11 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
         return out;
     }
     if (!handler && RechargeReplies::serves(r.block, r.command)) handler = &World::rechargeReply;
+    if (!handler && AcademyReplies::serves(r)) {
+        const Role* role = roleOf(session.accountId);
+        out.reply = academy_.answer(session.accountId, role ? *role : Role{}, nowMs(), r, out.pushes);
+        return out;
+    }
     if (!handler && BanquetReplies::serves(r)) {
         const Role* role = roleOf(session.accountId);
         out.reply = banquets_.answer(session.accountId, role ? *role : Role{}, nowMs(), r);

@@ -10,6 +10,7 @@
 #include "GuanqiaReplies.h"
 #include "PalaceReplies.h"
 #include "MenkeReplies.h"
+#include "AcademyReplies.h"
 #include "BanquetReplies.h"
 #include "PrisonReplies.h"
 #include "Protocol.h"
@@ -162,6 +163,7 @@ private:
     XunfangReplies xunfang_;  // visits by account
     PrisonReplies prison_;    // prisoners and prestige by account
     BanquetReplies banquets_;  // the banquet halls by account
+    AcademyReplies academy_;   // the academies by account
     GuanqiaReplies guanqia_;  // stage progress by account
     ChatReplies chat_;        // chat sends and pages, mail actions
     std::int32_t roleLevel_ = 1;
