@@ -490,6 +490,12 @@ void writeDayTask(host::ByteBuffer& out) {
     list(out, task(1), task(2), task(3));
 }
 
+// The player's desk taken, with the taker's name.
+void writeAcademySeize(host::ByteBuffer& out) {
+    out.WriteByte(0);
+    out.WriteUTF("司马编修");
+}
+
 void writePrisoner(host::ByteBuffer& out) {
     out.WriteShort(4);
     out.WriteInt(150);
@@ -929,6 +935,35 @@ void recentTimeFields(host::ByteBuffer& b) {
     b.WriteLong(1'900'000'000'000);
 }
 
+// A banquet the sandbox lists: the official one, 50 seats, seat 5 free.
+void banquetHostFields(host::ByteBuffer& b) {
+    b.WriteLong(1'000'000'000'101LL);
+}
+void enterBanquetFields(host::ByteBuffer& b) {
+    b.WriteLong(1'000'000'000'101LL);
+    b.WriteBoolean(false);
+}
+void joinBanquetFields(host::ByteBuffer& b) {
+    b.WriteLong(1'000'000'000'101LL);
+    b.WriteShort(3);
+    b.WriteShort(5);
+}
+void banquetSlotFields(host::ByteBuffer& b) {
+    b.WriteShort(1);
+}
+
+// A room the sandbox's academy holds: desk 2 is free.
+void academyRoomFields(host::ByteBuffer& b) {
+    b.WriteLong(1'000'000'000'401LL);
+}
+void academySeatFields(host::ByteBuffer& b) {
+    b.WriteLong(1'000'000'000'401LL);
+    b.WriteByte(2);
+}
+void academyQueryFields(host::ByteBuffer& b) {
+    b.WriteLong(1'000'000'000'402LL);
+}
+
 void rankTypeFields(host::ByteBuffer& b) {
     b.WriteShort(0);
 }
@@ -1151,6 +1186,24 @@ void writeWifePush(host::ByteBuffer& out) {
     put(out, samples::wife(1201, 20101, {20101}));
 }
 
+// The own banquet as the host sees it after hosting: one guest, one arrival, a 64-bit countdown.
+void writeOwnBanquet(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteShort(1);
+    out.WriteShort(2);
+    out.WriteInt(-500);
+    for (int list = 0; list < 2; ++list) {
+        out.WriteShort(1);
+        out.WriteLong(kBig);
+        out.WriteShort(49);
+        out.WriteUTF("钱捕头");
+        out.WriteUTF("zhujue_head3");
+        out.WriteShort(4);
+        out.WriteInt(-1000);
+    }
+    out.WriteLong(10'800'000);
+}
+
 // One row a decoder, in key order.
 constexpr DispatchSample kSamples[] = {
     {"cerify", 1000, 0, writeCerify},
@@ -1188,6 +1241,17 @@ constexpr DispatchSample kSamples[] = {
     {"fuben_shop", 1500, 6, fromFuben<kArmyPhaseMs, 6, nullptr, 7, goodsFields>},
     {"fuben_buy", 1500, 7, fromFuben<kArmyPhaseMs, 7, goodsFields>},
     {"fuben_token", 1500, 8, fromFuben<kArmyPhaseMs, 8, tokenFields, 3, strikerFields>},
+    {"banquet_find", 1600, 1, fromSandbox<1600, 1, banquetHostFields>},
+    {"banquet_list", 1600, 2, fromSandbox<1600, 2>},
+    {"banquet_own", 1600, 3, writeOwnBanquet},
+    {"banquet_enter", 1600, 4, fromSandbox<1600, 4, enterBanquetFields>},
+    {"banquet_host", 1600, 5, resultOnly},
+    {"banquet_join", 1600, 6, fromSandbox<1600, 6, joinBanquetFields>},
+    {"banquet_records", 1600, 7, fromSandbox<1600, 7>},
+    {"banquet_shop", 1600, 8, fromSandbox<1600, 8>},
+    {"banquet_buy", 1600, 9, fromSandbox<1600, 9, banquetSlotFields>},
+    {"banquet_rank", 1600, 10, fromSandbox<1600, 10>},
+    {"banquet_shop_refresh", 1600, 11, fromSandbox<1600, 11>},
     {"main_task", 1700, 1, writeMainTask},
     {"main_task_award", 1700, 2, fromSandbox<1700, 2>},
     {"activity_list", 1800, 1, fromSandbox<1800, 1>},
@@ -1225,6 +1289,13 @@ constexpr DispatchSample kSamples[] = {
     {"trade_fight", 2100, 2, fromSandbox<2100, 2>},
     {"trade_rank", 2100, 3, fromSandbox<2100, 3>},
     {"trade_one_key", 2100, 4, fromSandbox<2100, 4, oneKeyTradeFields>},
+    {"academy_list", 2200, 1, fromSandbox<2200, 1>},
+    {"academy_room", 2200, 2, fromSandbox<2200, 2, academyRoomFields>},
+    {"academy_create", 2200, 3, fromSandbox<2200, 3>},
+    {"academy_query", 2200, 4, fromSandbox<2200, 4, academyQueryFields>},
+    {"academy_seize", 2200, 5, fromSandbox<2200, 5, academySeatFields>},
+    {"academy_level_up", 2200, 6, fromSandbox<2200, 6>},
+    {"academy_protect", 2200, 7, resultOnly},
     {"exile_list", 2300, 1, fromSandbox<2300, 1>},
     {"exile_add_cage", 2300, 2, fromSandbox<2300, 2>},
     {"exile_put_in", 2300, 3, fromSandbox<2300, 3, exilePutInFields>},
@@ -1451,6 +1522,7 @@ constexpr DispatchSample kSamples[] = {
     {"push_new_wife", 30028, 0, writeWifePush},
     {"push_activity_step", 30029, 0, writeActivityStep},
     {"push_activity_start", 30031, 0, nothing},
+    {"push_academy_seize", 30030, 0, writeAcademySeize},
     {"push_daily_state", 30032, 0, nothing},
     {"push_alliance_expel", 30033, 0, nothing},
     {"push_alliance_leader", 30034, 0, nothing},

@@ -618,6 +618,14 @@ std::string Server::control(const std::string& line) {
         world_.fuben().setTimeOfDay(world_.nowMs(), *h * 3600 + *m * 60);
         return "ok dungeon " + w[1];
     }
+    if (cmd == "banquet-end") {
+        // The running banquet of every connection's account ends; its results wait for the host.
+        int ended = 0;
+        forEachSession([&](GameSession& s) {
+            if (world_.endBanquet(s.state.accountId)) ++ended;
+        });
+        return "ok banquet-end " + std::to_string(ended);
+    }
     if (cmd == "stage-lose") {
         auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
         if (!n || *n < 0) return "error: stage-lose <soldiers>";
@@ -751,7 +759,7 @@ std::string Server::control(const std::string& line) {
         return "commands: drop, collision, kick [type] [reason], ban <account> [seconds] [reason], unban "
                "<account>, "
                "silent <block>, unsilent <block>, stats, sessions, reddot <7 digits>, level <n>, prisoner "
-               "<sid>, paid <orderId>, dungeon <HH:MM>, stage-lose <soldiers>, stage-wave <wave id>, review on|off, "
+               "<sid>, banquet-end, paid <orderId>, dungeon <HH:MM>, stage-lose <soldiers>, stage-wave <wave id>, review on|off, "
                "http-status <code>, chat, mail, redpacket, chatresult <0|33|34|222>, vip <n>, alliance <push>, activity <seconds>, quit";
     return "error: unknown command " + cmd;
 }

@@ -174,6 +174,16 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
         return out;
     }
     if (!handler && RechargeReplies::serves(r.block, r.command)) handler = &World::rechargeReply;
+    if (!handler && AcademyReplies::serves(r)) {
+        const Role* role = roleOf(session.accountId);
+        out.reply = academy_.answer(session.accountId, role ? *role : Role{}, nowMs(), r, out.pushes);
+        return out;
+    }
+    if (!handler && BanquetReplies::serves(r)) {
+        const Role* role = roleOf(session.accountId);
+        out.reply = banquets_.answer(session.accountId, role ? *role : Role{}, nowMs(), r);
+        return out;
+    }
     if (!handler && (r.block == 2000 || r.block == 2400) && r.command != 0) handler = &World::confidanteReply;
     if (!handler && servesMarriage(r)) handler = &World::marriageReply;
     if (!handler && r.block == 5000 && r.command >= 0 && r.command <= 9) handler = &World::childrenReply;

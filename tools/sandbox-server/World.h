@@ -15,6 +15,8 @@
 #include "MarriageReplies.h"
 #include "PalaceReplies.h"
 #include "MenkeReplies.h"
+#include "AcademyReplies.h"
+#include "BanquetReplies.h"
 #include "PrisonReplies.h"
 #include "ProvingReplies.h"
 #include "CareerReplies.h"
@@ -125,6 +127,8 @@ public:
     std::optional<Bytes> alliancePush(const std::string& accountId, const std::string& kind);
     ActivityEvents& activities() { return activities_; }
     FubenReplies& fuben() { return fuben_; }
+    // Ends the account's running banquet (control command banquet-end); false when none runs.
+    bool endBanquet(const std::string& accountId) { return banquets_.endOwn(accountId, nowMs()); }
     ChatReplies& chat() { return chat_; }
     // The role id of an account, 0 when it has none.
     std::int64_t roleIdOf(const std::string& accountId) const {
@@ -177,6 +181,8 @@ private:
     FubenReplies fuben_;      // the server's dungeon and each account's part in it
     TaofaReplies taofa_;      // each account's expedition
     ProvingReplies proving_;  // each account's trial ground
+    BanquetReplies banquets_;  // the banquet halls by account
+    AcademyReplies academy_;   // the academies by account
     GuanqiaReplies guanqia_;  // stage progress by account
     ActivityEvents activities_;
     FestivalCharge festivalCharge_;

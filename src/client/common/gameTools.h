@@ -158,6 +158,10 @@ std::vector<std::string> splitToString(std::string_view str, std::string_view se
 std::vector<std::optional<double>> splitToNumber(std::string_view str, std::string_view sep = ",");
 // The same pieces as whole numbers (64-bit); a piece that is no whole number gives none.
 std::vector<std::optional<std::int64_t>> splitToInt(std::string_view str, std::string_view sep = ",");
+// A typed player or server id: a whole decimal number that fits in 64 bits, nothing else (no
+// sign, space, fraction, exponent or hexadecimal; the server knows only whole ids). Leading zeros
+// are read as the number ("007" is 7).
+std::optional<std::int64_t> readTypedId(std::string_view text);
 // The same pieces read as text ids and replaced by their texts; a piece that is no id gives the
 // missing-row text with the piece, and logs an error.
 std::vector<std::string> splitToLanguage(std::string_view str, std::string_view sep = ",");

@@ -146,4 +146,12 @@ std::string getOfficeName(int level) {
     return lang(*id);
 }
 
+std::optional<std::int64_t> readTypedId(std::string_view text) {
+    std::int64_t out = 0;
+    if (text.empty() || text.front() == '-' || text.front() == '+') return std::nullopt;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    if (ec != std::errc{} || ptr != text.data() + text.size()) return std::nullopt;
+    return out;
+}
+
 }  // namespace game

@@ -44,6 +44,8 @@ struct MainCityHooks {
     std::function<void()> openTaofa;         // cs_taofa_get_info (6100, 1), setTaoFaData, UITaoFaMain
     std::function<void()> openXunfang;       // cs_xunfangGET_INFO (7100, 1), xunfangData.load, UIXunfang
     std::function<void()> openJiulou;        // cs_Party_GetList (1600, 2), then UIBanquet
+    // The same from a banquet notice: the hall then enters the sender's banquet when it lists it.
+    std::function<void(std::int64_t hostId)> openJiulouOf;
     std::function<void()> openHanlin;        // openHanlin of the academy
     std::function<void()> openTongshang;     // cs_TradeGET_INFO (2100, 1), setTradeData, UITradeMain
     std::function<void()> openLiufang;       // menkeData.reloadLiufangStatus, then UILiufangMenke

@@ -364,7 +364,7 @@ void UIChat::onTextTap(std::size_t position) {
     if (m.type == EChatMsgType::JiuLouSystemMsg && gameTools::checkSystemIsOpen(121)) {
         // The banquet feature's entry fetches the list and opens the hall.
         closeSelf();
-        if (mainCityHooks->openJiulou) mainCityHooks->openJiulou();
+        if (mainCityHooks->openJiulouOf) mainCityHooks->openJiulouOf(m.sendPlayerId);
     } else if (m.type == EChatMsgType::HanlinSystemMsg && gameTools::checkSystemIsOpen(123)) {
         closeSelf();
         if (mainCityHooks->openHanlin) mainCityHooks->openHanlin();

@@ -12,6 +12,7 @@
 // yamenLogs.cpp (logs, visits and the reply handlers of those panels).
 
 #include "client/common/Tween.h"
+#include "client/common/gameTools.h"  // readTypedId
 #include "client/gameData/yamen/yamenData.h"
 #include "client/ui/UIBase.h"
 #include "platform/engine/Clock.h"
@@ -31,9 +32,6 @@ struct UIListItem;
 namespace game {
 
 class Menke;
-
-// A typed player or server id: a whole decimal number within 64 bits, else nothing.
-std::optional<std::int64_t> readTypedId(std::string_view text);
 
 struct YamenAward {
     int type = 0;

@@ -31,16 +31,6 @@ void put(engine::GameObject* cell, std::string_view path, const std::string& tex
 }
 }  // namespace
 
-// A typed id: a whole decimal number that fits in 64 bits, nothing else (no sign, fraction,
-// exponent or hexadecimal; the server knows only whole ids).
-std::optional<std::int64_t> readTypedId(std::string_view text) {
-    std::int64_t out = 0;
-    if (text.empty() || text.front() == '-' || text.front() == '+') return std::nullopt;
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    if (ec != std::errc{} || ptr != text.data() + text.size()) return std::nullopt;
-    return out;
-}
-
 void UIYamen::sendMsgGetRankSuccess(const sc_YaMenGET_TOP_RANK& data) {
     store().setYamenRankData(data);
     openYamenRankPanel();

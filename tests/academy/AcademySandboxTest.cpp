@@ -1,0 +1,61 @@
+// The sandbox server's academy over loopback: two rooms in the hall, a free desk taken with the
+// room-changed push before the reply, a seat duel lost against a higher grade and refused at the
+// creator's desk or a protected one, and a level-up that spends its row's experience.
+
+#include "e2e/SandboxSocketTest.h"
+
+namespace {
+
+constexpr std::int64_t kFirst = 1'000'000'000'401LL;
+constexpr std::int64_t kSecond = 1'000'000'000'403LL;
+
+class AcademySandboxTest : public test::SandboxSocketTest {
+protected:
+    void seize(std::int64_t room, std::int8_t desk) {
+        host::ByteBuffer f;
+        f.WriteLong(room);
+        f.WriteByte(desk);
+        ask(2200, 5, f);
+    }
+};
+
+TEST_F(AcademySandboxTest, TheHallDesksDuelsAndLevels) {
+    ask(2200, 1);
+    host::ByteBuffer list = reply(2200, 1);
+    EXPECT_EQ(list.ReadInt(), 50'000);
+    EXPECT_EQ(list.ReadInt(), 0);
+    EXPECT_EQ(list.ReadLong(), 0);
+    EXPECT_EQ(list.ReadLong(), 0) << "sits in no room";
+    for (int i = 0; i < 2; ++i) (void)list.ReadBoolean();
+    (void)list.ReadUTF();
+    (void)list.ReadInt();
+    (void)list.ReadInt();
+    ASSERT_EQ(list.ReadShort(), 2);
+    EXPECT_EQ(list.ReadLong(), kFirst);
+    EXPECT_EQ(list.ReadUTF(), "欧阳学士");
+
+    seize(kSecond, 0);
+    (void)reply(2200, 5, 9963);  // the creator's desk
+    seize(kSecond, 1);
+    (void)reply(2200, 5, 9964);  // protected
+    seize(kSecond, 2);
+    host::ByteBuffer changed = push(30030);
+    EXPECT_EQ(changed.ReadByte(), 1);
+    host::ByteBuffer lost = reply(2200, 5);
+    EXPECT_EQ(lost.ReadByte(), 3) << "grade 2 holds the desk against grade 1";
+    seize(kFirst, 2);
+    (void)push(30030);
+    host::ByteBuffer sat = reply(2200, 5);
+    EXPECT_EQ(sat.ReadByte(), 1);
+
+    for (std::int32_t left : {50'000 - 3683, 50'000 - 3683 - 6629, 50'000 - 3683 - 6629 - 15468}) {
+        ask(2200, 6);
+        host::ByteBuffer up = reply(2200, 6);
+        (void)up.ReadInt();
+        EXPECT_EQ(up.ReadInt(), left);
+    }
+    ask(2200, 6);
+    (void)reply(2200, 6, 9962);
+}
+
+}  // namespace

@@ -1,0 +1,326 @@
+#include "BanquetReplies.h"
+
+#include "Records.h"
+#include "SandboxLog.h"
+#include "World.h"
+
+#include <algorithm>
+#include <array>
+
+namespace sandbox {
+
+namespace {
+
+// t_partyjoin's points by join kind (1 to 4).
+constexpr std::array<std::int32_t, 5> kKindScore{0, 100, 500, 1000, -1000};
+// Shop points a join earns its guest and a hosted banquet its host per guest.
+constexpr std::int32_t kShopPointsPerJoin = 60;
+// The shop's goods: t_partyshop items and their prices; a round shows six of them.
+struct Goods {
+    std::int32_t sid;
+    std::int32_t price;
+};
+constexpr Goods kGoods[] = {{5222, 100},  {5716, 2000}, {5901, 100}, {5817, 100},
+                            {5411, 4800}, {5724, 2000}, {5412, 7200}};
+constexpr int kSlots = 6;
+
+std::int16_t seatsOf(std::int16_t type) {
+    return type == 1 ? 10 : 50;
+}
+
+bool complete(const host::ByteBuffer& b) {
+    return !b.failed() && b.remaining() == 0;
+}
+
+Bytes refused(const Request& r, std::int16_t code, const char* what) {
+    logInfo(std::string("banquet request refused: ") + what);
+    return beginReply(r, code).bytes();
+}
+
+void writeGuests(host::ByteBuffer& out, const std::vector<BanquetGuest>& guests) {
+    out.WriteShort(static_cast<std::int16_t>(guests.size()));
+    for (const BanquetGuest& g : guests) {
+        out.WriteLong(g.id);
+        out.WriteShort(g.seat);
+        out.WriteUTF(g.name);
+        out.WriteUTF(g.head);
+        out.WriteShort(g.kind);
+        out.WriteInt(g.score);
+    }
+}
+
+BanquetGuest guest(std::int64_t id, std::int16_t seat, const char* name, std::int16_t kind) {
+    return BanquetGuest{id,   seat,
+                        name, "zhujue_head" + std::to_string(1 + id % 4),
+                        kind, kKindScore[static_cast<std::size_t>(kind)]};
+}
+
+void seed(BanquetState& s, std::int64_t nowMs) {
+    s.seeded = true;
+    // Host ids of 13 digits, as the search field takes them.
+    Banquet official{1'000'000'000'101LL, "王尚书", 2, nowMs + 2 * 3600 * 1000, {}};
+    official.guests = {guest(1'000'000'000'201LL, 0, "柳员外", 3), guest(1'000'000'000'202LL, 1, "陈御史", 2),
+                       guest(1'000'000'000'203LL, 7, "何侍郎", 1),
+                       guest(1'000'000'000'204LL, 30, "钱捕头", 4)};
+    Banquet family{1'000'000'000'102LL, "李员外", 1, nowMs + 3600 * 1000, {}};
+    family.guests = {guest(1'000'000'000'205LL, 2, "周主簿", 1)};
+    Banquet empty{1'000'000'000'103LL, "赵县令", 1, nowMs + 40 * 60 * 1000, {}};
+    s.others = {family, official, empty};
+    s.records = {{nowMs - 86'400'000LL, 2, 21, 3, 12000, 1260}, {nowMs - 2 * 86'400'000LL, 1, 6, 2, -500, 0}};
+}
+
+void refreshState(BanquetState& s, std::int64_t nowMs) {
+    if (s.ownState == 1 && nowMs >= s.own.endMs) s.ownState = 2;
+}
+
+// The results reach the host once: then the banquet goes into the records.
+void closeOwn(BanquetState& s, std::int64_t nowMs) {
+    std::int32_t guests = 0, enemies = 0;
+    for (const BanquetGuest& g : s.own.guests) {
+        if (g.id <= 0) continue;
+        ++guests;
+        if (g.kind == 4) ++enemies;
+    }
+    const std::int32_t score = s.own.score();
+    const std::int32_t shop = std::max(0, score) / 10;
+    s.shopScore += shop;
+    s.records.insert(s.records.begin(), {nowMs, s.own.type, guests, enemies, score, shop});
+    s.ownState = 0;
+    s.own = Banquet{};
+}
+
+const Goods& goodsAt(const BanquetState& s, int pos) {
+    return kGoods[static_cast<std::size_t>(pos - 1 + s.shopRound) % std::size(kGoods)];
+}
+
+// Three exchanges a slot and round.
+void writeSlots(host::ByteBuffer& out, BanquetState& s) {
+    out.WriteShort(kSlots);
+    for (int pos = 1; pos <= kSlots; ++pos) {
+        out.WriteInt(pos);
+        out.WriteInt(goodsAt(s, pos).sid);
+        out.WriteInt(std::max(0, 3 - s.sold[pos]));
+    }
+}
+
+Banquet* findOther(BanquetState& s, std::int64_t id) {
+    for (Banquet& b : s.others)
+        if (b.host == id) return &b;
+    return nullptr;
+}
+
+}  // namespace
+
+std::int32_t Banquet::score() const {
+    std::int32_t sum = 0;
+    for (const BanquetGuest& g : guests) sum += g.score;
+    return sum;
+}
+
+BanquetState& BanquetReplies::of(const std::string& accountId, std::int64_t nowMs) {
+    BanquetState& s = states_[accountId];
+    if (!s.seeded) seed(s, nowMs);
+    refreshState(s, nowMs);
+    return s;
+}
+
+bool BanquetReplies::endOwn(const std::string& accountId, std::int64_t nowMs) {
+    BanquetState& s = of(accountId, nowMs);
+    if (s.ownState != 1) return false;
+    s.ownState = 2;
+    s.own.endMs = nowMs;
+    return true;
+}
+
+std::optional<Bytes> BanquetReplies::answer(const std::string& accountId, const Role& role,
+                                            std::int64_t nowMs, Request& r) {
+    if (!serves(r)) return std::nullopt;
+    BanquetState& s = of(accountId, nowMs);
+    host::ByteBuffer& in = r.fields;
+    switch (r.command) {
+        case 1: {  // search by host id; the time in seconds
+            const std::int64_t id = in.ReadLong();
+            if (!complete(in)) return refused(r, result::kMalformed, "search");
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            const Banquet* found = id == role.id && s.ownState != 0 ? &s.own : findOther(s, id);
+            const std::int8_t state = found == &s.own ? static_cast<std::int8_t>(s.ownState) : found ? 1 : 0;
+            out.WriteByte(state);
+            out.WriteLong(id);
+            out.WriteUTF(found ? found->name : "");
+            out.WriteShort(found ? found->type : 0);
+            std::int16_t seated = 0;
+            if (found)
+                for (const BanquetGuest& g : found->guests) seated += g.id > 0 ? 1 : 0;
+            out.WriteShort(seated);
+            out.WriteLong(found ? std::max<std::int64_t>(0, found->endMs - nowMs) / 1000 : 0);
+            return out.bytes();
+        }
+        case 2: {
+            if (!complete(in)) return refused(r, result::kMalformed, "list");
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            out.WriteShort(s.joinsLeft);
+            out.WriteShort(s.hosted);
+            std::vector<const Banquet*> listed;
+            for (const Banquet& b : s.others) listed.push_back(&b);
+            if (s.ownState == 1) listed.push_back(&s.own);
+            out.WriteShort(static_cast<std::int16_t>(listed.size()));
+            for (const Banquet* b : listed) {
+                out.WriteLong(b->host);
+                out.WriteUTF(b->name);
+                out.WriteShort(b->type);
+            }
+            out.WriteShort(s.ownState);
+            out.WriteShort(s.ownState ? s.own.type : 0);
+            out.WriteInt(s.ownState ? s.own.score() : 0);
+            writeGuests(out, s.ownState ? s.own.guests : std::vector<BanquetGuest>{});
+            return out.bytes();
+        }
+        case 3: {
+            if (!complete(in)) return refused(r, result::kMalformed, "own banquet");
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            out.WriteShort(s.ownState);
+            out.WriteShort(s.ownState ? s.own.type : 0);
+            out.WriteInt(s.ownState ? s.own.score() : 0);
+            writeGuests(out, s.ownState ? s.own.guests : std::vector<BanquetGuest>{});
+            writeGuests(out, s.ownState ? s.unseen : std::vector<BanquetGuest>{});
+            out.WriteLong(s.ownState == 1 ? std::max<std::int64_t>(0, s.own.endMs - nowMs) : 0);
+            s.unseen.clear();
+            if (s.ownState == 2) closeOwn(s, nowMs);
+            return out.bytes();
+        }
+        case 4: {
+            const std::int64_t id = in.ReadLong();
+            in.ReadBoolean();  // force: the sandbox answers alike
+            if (!complete(in)) return refused(r, result::kMalformed, "enter");
+            const Banquet* b = id == role.id && s.ownState == 1 ? &s.own : findOther(s, id);
+            if (!b) return refused(r, banquet::kNoBanquet, "no such banquet");
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            out.WriteLong(b->host);
+            out.WriteUTF(b->name);
+            out.WriteShort(b->type);
+            out.WriteInt(b->score());
+            writeGuests(out, b->guests);
+            out.WriteLong(std::max<std::int64_t>(0, b->endMs - nowMs));
+            return out.bytes();
+        }
+        case 5: {
+            const std::int16_t type = in.ReadShort();
+            const std::int16_t open = in.ReadShort();
+            if (!complete(in) || (type != 1 && type != 2) || (open != 0 && open != 1))
+                return refused(r, result::kMalformed, "host");
+            if (s.ownState == 2) closeOwn(s, nowMs);
+            if (s.ownState == 1) return refused(r, banquet::kAlreadyHosting, "already hosting");
+            s.ownState = 1;
+            s.own = Banquet{role.id, role.name, type, nowMs + banquet::kRunMs, {}};
+            // Two guests arrive at once, one of them to disrupt.
+            s.own.guests = {guest(1'000'000'000'301LL, 0, "孙主簿", 2),
+                            guest(1'000'000'000'302LL, 3, "钱捕头", 4)};
+            s.unseen = s.own.guests;
+            ++s.hosted;
+            return beginReply(r, result::kOk).bytes();
+        }
+        case 6: {
+            const std::int64_t hostId = in.ReadLong();
+            const std::int16_t kind = in.ReadShort();
+            const std::int16_t seat = in.ReadShort();
+            if (!complete(in)) return refused(r, result::kMalformed, "join");
+            Banquet* b = findOther(s, hostId);
+            if (!b) return refused(r, banquet::kNoBanquet, "join: no such banquet");
+            if (kind < 1 || kind > 4) return refused(r, banquet::kBadKind, "join: kind");
+            if (seat < 0 || seat >= seatsOf(b->type)) return refused(r, result::kMalformed, "join: seat");
+            if (s.joinsLeft <= 0) return refused(r, banquet::kNoJoinLeft, "join: none left");
+            for (const BanquetGuest& g : b->guests) {
+                if (g.seat == seat) return refused(r, banquet::kSeatTaken, "join: seat taken");
+                if (g.id == role.id) return refused(r, banquet::kAlreadySeated, "join: seated already");
+            }
+            BanquetGuest me{role.id,   seat, role.name,
+                            role.head, kind, kKindScore[static_cast<std::size_t>(kind)]};
+            b->guests.push_back(me);
+            --s.joinsLeft;
+            s.shopScore += kShopPointsPerJoin;
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            out.WriteInt(me.score);
+            writeAward(out, AwardFields{.money = 20000, .items = {5901, 1}});
+            out.WriteLong(b->host);
+            out.WriteUTF(b->name);
+            out.WriteUTF("zhujue_head2");
+            out.WriteInt(b->type == 1 ? 6 : 12);
+            out.WriteLong(b->type == 1 ? 0 : 220021);
+            return out.bytes();
+        }
+        case 7: {
+            if (!complete(in)) return refused(r, result::kMalformed, "records");
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            out.WriteShort(static_cast<std::int16_t>(s.records.size()));
+            for (const BanquetState::Hosted& h : s.records) {
+                out.WriteLong(h.timeMs);
+                out.WriteShort(h.type);
+                out.WriteInt(h.guests);
+                out.WriteInt(h.enemies);
+                out.WriteInt(h.score);
+                out.WriteInt(h.shopscore);
+            }
+            // The disrupters: the official banquet's host came twice (revenge enters his banquet).
+            out.WriteShort(2);
+            for (std::int64_t ago : {3'600'000LL, 90'000'000LL}) {
+                out.WriteLong(nowMs - ago);
+                out.WriteLong(1'000'000'000'101LL);
+                out.WriteUTF("王尚书");
+                out.WriteShort(4);
+            }
+            return out.bytes();
+        }
+        case 8: {
+            if (!complete(in)) return refused(r, result::kMalformed, "shop");
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            out.WriteInt(s.refreshes);
+            out.WriteLong(banquet::kShopRefreshMs);
+            out.WriteInt(s.shopScore);
+            writeSlots(out, s);
+            return out.bytes();
+        }
+        case 9: {
+            const std::int16_t pos = in.ReadShort();
+            if (!complete(in) || pos < 1 || pos > kSlots) return refused(r, result::kMalformed, "buy");
+            const Goods& g = goodsAt(s, pos);
+            if (s.sold[pos] >= 3) return refused(r, banquet::kSoldOut, "buy: sold out");
+            if (s.shopScore < g.price) return refused(r, banquet::kTooFewPoints, "buy: points");
+            s.shopScore -= g.price;
+            ++s.sold[pos];
+            return beginReply(r, result::kOk).bytes();
+        }
+        case 10: {
+            if (!complete(in)) return refused(r, result::kMalformed, "ranking");
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            const std::int32_t mine = s.ownState ? s.own.score() : 0;
+            out.WriteInt(mine > 0 ? 12 : 0);
+            out.WriteInt(mine);
+            static const char* const kNames[] = {"王尚书", "陈御史", "柳员外", "何侍郎", "李员外", "周主簿",
+                                                 "赵县令", "孙主簿", "钱捕头", "吴知府", "郑通判"};
+            out.WriteShort(static_cast<std::int16_t>(std::size(kNames)));
+            std::int64_t value = 5'000'000'000LL;  // beyond 32 bits at the top
+            for (std::size_t i = 0; i < std::size(kNames); ++i) {
+                out.WriteLong(1'000'000'000'101LL + static_cast<std::int64_t>(i));
+                out.WriteUTF(kNames[i]);
+                out.WriteInt(static_cast<std::int32_t>(12 - i));
+                out.WriteLong(value);
+                value = value / 3;
+            }
+            return out.bytes();
+        }
+        case 11: {
+            if (!complete(in)) return refused(r, result::kMalformed, "refresh");
+            if (s.refreshes >= banquet::kRefreshesADay) return refused(r, banquet::kNoRefreshLeft, "refresh");
+            ++s.refreshes;
+            ++s.shopRound;
+            s.sold.clear();
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            writeSlots(out, s);
+            return out.bytes();
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace sandbox

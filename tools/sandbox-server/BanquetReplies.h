@@ -1,0 +1,91 @@
+#pragma once
+// The sandbox's banquets, one hall per account, and its answers to block 1600. The hall always
+// holds three other hosts' banquets (an official one and two family ones, partly seated); the
+// player hosts one banquet at a time, which two guests (one of them disrupting) reach at once
+// and which runs for three hours or until the control command `banquet-end` ends it; its results
+// then wait in the list reply until the host enters it. The points shop holds six slots, its
+// automatic refresh is five minutes away at each look, and the ranking has eleven rows.
+
+#include "Protocol.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sandbox {
+
+struct Role;
+
+namespace banquet {
+inline constexpr std::int64_t kRunMs = 3LL * 3600 * 1000;
+inline constexpr std::int64_t kShopRefreshMs = 5LL * 60 * 1000;
+inline constexpr std::int16_t kJoinsADay = 3;      // t_vip partyJoinCount at VIP 0
+inline constexpr std::int32_t kRefreshesADay = 4;  // t_vip partyBuyCount at VIP 0
+inline constexpr std::int32_t kStartShopScore = 2500;
+// Refusals of the sandbox's own, far from real codes.
+inline constexpr std::int16_t kNoBanquet = 9970;
+inline constexpr std::int16_t kAlreadyHosting = 9971;
+inline constexpr std::int16_t kSeatTaken = 9972;
+inline constexpr std::int16_t kNoJoinLeft = 9973;
+inline constexpr std::int16_t kAlreadySeated = 9974;
+inline constexpr std::int16_t kBadKind = 9975;
+inline constexpr std::int16_t kTooFewPoints = 9976;
+inline constexpr std::int16_t kSoldOut = 9977;
+inline constexpr std::int16_t kNoRefreshLeft = 9978;
+}  // namespace banquet
+
+struct BanquetGuest {
+    std::int64_t id = 0;
+    std::int16_t seat = 0;
+    std::string name;
+    std::string head;
+    std::int16_t kind = 0;
+    std::int32_t score = 0;
+};
+
+struct Banquet {
+    std::int64_t host = 0;
+    std::string name;
+    std::int16_t type = 1;
+    std::int64_t endMs = 0;
+    std::vector<BanquetGuest> guests;
+    std::int32_t score() const;
+};
+
+struct BanquetState {
+    bool seeded = false;
+    std::vector<Banquet> others;
+    std::int16_t ownState = 0;  // 0 none, 1 running, 2 ended with results waiting
+    Banquet own;
+    std::vector<BanquetGuest> unseen;  // arrivals the host has not looked at
+    std::int16_t joinsLeft = banquet::kJoinsADay;
+    std::int16_t hosted = 0;
+    std::int32_t shopScore = banquet::kStartShopScore;
+    std::int32_t refreshes = 0;
+    std::int32_t shopRound = 0;                 // changes the goods at each refresh
+    std::map<std::int32_t, std::int32_t> sold;  // slot, exchanges taken
+    struct Hosted {
+        std::int64_t timeMs;
+        std::int16_t type;
+        std::int32_t guests, enemies, score, shopscore;
+    };
+    std::vector<Hosted> records;
+};
+
+class BanquetReplies {
+public:
+    static bool serves(const Request& request) { return request.block == 1600; }
+    // The reply; nothing when the request is not of the block.
+    std::optional<Bytes> answer(const std::string& accountId, const Role& role, std::int64_t nowMs,
+                                Request& request);
+    // Ends the account's running banquet: its results wait for the host. False when none runs.
+    bool endOwn(const std::string& accountId, std::int64_t nowMs);
+    BanquetState& of(const std::string& accountId, std::int64_t nowMs);
+
+private:
+    std::map<std::string, BanquetState> states_;
+};
+
+}  // namespace sandbox
