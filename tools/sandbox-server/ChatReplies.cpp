@@ -114,22 +114,28 @@ std::optional<Bytes> ChatReplies::redPacket(const std::string& accountId, std::i
                                             const std::string& roleName, Request& r, std::int64_t nowMs) {
     const std::int64_t id = r.fields.ReadLong();
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
-    const std::int64_t grabbed = grabbedAt_.emplace(accountId, nowMs).first->second;
-    host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteLong(id);
-    out.WriteInt(30160);  // title
-    out.WriteLong(nowMs - 600'000);
-    out.WriteInt(5);     // shares
-    out.WriteInt(1000);  // total
     struct Claim {
         std::int64_t playerId;
         const char* name;
         std::int32_t value, vip, title;
         std::int64_t time;
     };
-    const Claim claims[] = {{kBig + 11, "王将军", 300, 6, 0, nowMs - 500'000},
-                            {kBig + 20, "赵侍郎", 300, 2, 0, nowMs - 400'000}};
-    out.WriteShort(3);
+    const bool soldOut = id == kRedPacketSoldOutId;
+    // The sold-out packet went to three others before the asker came (two best claims equal);
+    // the other one has shares left after the asker's 150.
+    const std::vector<Claim> claims =
+        soldOut ? std::vector<Claim>{{kBig + 12, "钱御史", 250, 4, 5601, nowMs - 300'000},
+                                     {kBig + 11, "王将军", 250, 6, 0, nowMs - 290'000},
+                                     {kBig + 20, "欧阳学士", 100, 1, 0, nowMs - 280'000}}
+                : std::vector<Claim>{{kBig + 11, "王将军", 300, 6, 0, nowMs - 500'000},
+                                     {kBig + 20, "赵侍郎", 300, 2, 0, nowMs - 400'000}};
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    out.WriteLong(id);
+    out.WriteInt(soldOut ? 35718 : 35717);  // title
+    out.WriteLong(nowMs - 600'000);
+    out.WriteInt(soldOut ? 3 : 5);       // shares
+    out.WriteInt(soldOut ? 600 : 1000);  // total
+    out.WriteShort(static_cast<std::int16_t>(claims.size() + (soldOut ? 0 : 1)));
     std::int64_t claimId = 9'007'199'254'760'001;
     for (const Claim& c : claims) {
         out.WriteLong(claimId++);
@@ -140,6 +146,8 @@ std::optional<Bytes> ChatReplies::redPacket(const std::string& accountId, std::i
         out.WriteInt(c.vip);
         out.WriteInt(c.title);
     }
+    if (soldOut) return out.bytes();
+    const std::int64_t grabbed = grabbedAt_.emplace(accountId, nowMs).first->second;
     out.WriteLong(claimId);
     out.WriteLong(grabbed);
     out.WriteInt(150);
@@ -158,11 +166,12 @@ std::optional<Bytes> ChatReplies::rank(const std::string& accountId, Request& r)
     std::set<int>& done = worshipped_[accountId];
     if (r.command == 2) {
         if (!done.insert(kind).second) return beginReply(r, kAlreadyWorshipped).bytes();
+        // Each ranking's first: the stage ranking's wears a palace title outfit, the others none.
         host::ByteBuffer out = beginReply(r, result::kOk);
-        out.WriteUTF("李尚书");
-        out.WriteUTF("head_2");
+        out.WriteUTF(kind >= 6 ? "吴大人" : "李尚书");
+        out.WriteUTF("head002");
         out.WriteInt(9);
-        out.WriteLong(-1);  // no outfit
+        out.WriteLong(kind == 1 ? 5601 : -1);
         out.WriteInt(kind >= 6 ? 5000 : 16000);
         out.WriteInt(0);
         return out.bytes();
@@ -170,12 +179,14 @@ std::optional<Bytes> ChatReplies::rank(const std::string& accountId, Request& r)
     host::ByteBuffer out = beginReply(r, result::kOk);
     const std::int16_t worship = done.count(kind) ? 1 : 0;
     if (r.command == 1) {
-        const std::int64_t values[3][3] = {
-            {123'456'789, 98'765'432, 5'000'000}, {10'203, 10'105, 10'101}, {9'999, 8'888, 777}};
-        const char* names[] = {"李尚书", "王将军", "钱御史"};
+        // Power (the first beyond 32 bits), the furthest stage waves, intimacy.
+        const std::int64_t values[3][5] = {{12'345'678'901, 123'456'789, 98'765'432, 5'000'000, 1'234'567},
+                                           {10'261, 10'252, 10'242, 10'241, 10'131},
+                                           {99'999, 88'888, 7'777, 666, 55}};
+        const char* names[] = {"李尚书", "王将军", "钱御史", "赵侍郎", "欧阳学士"};
         out.WriteInt(-1);  // the new role is not ranked
-        out.WriteShort(3);
-        for (int i = 0; i < 3; ++i) {
+        out.WriteShort(5);
+        for (int i = 0; i < 5; ++i) {
             out.WriteLong(kBig + 10 + i);
             out.WriteUTF(names[i]);
             out.WriteInt(9 - i);
@@ -183,34 +194,52 @@ std::optional<Bytes> ChatReplies::rank(const std::string& accountId, Request& r)
         }
         out.WriteShort(worship);
     } else if (r.command == 3) {
-        out.WriteInt(0);
+        struct Player {
+            std::int64_t id;
+            const char* name;
+            std::int32_t server, area;
+            std::int64_t power;
+        };
+        const Player players[] = {{kBig + 40, "吴大人", 12, 3, 23'456'789'012},
+                                  {kBig + 41, "郑大人", 27, 8, 123'456'789},
+                                  {kBig + 42, "冯大人", 33, 11, 98'765'432},
+                                  {kBig + 43, "司马大人", 12, 3, 5'000'000}};
+        out.WriteInt(0);  // not ranked
         out.WriteInt(1);
-        out.WriteShort(2);
-        out.WriteLong(kBig + 40);
-        out.WriteUTF("吴大人");
-        out.WriteInt(9);
-        out.WriteInt(12);
-        out.WriteInt(3);
-        out.WriteLong(123'456'789);
-        out.WriteLong(kBig + 41);
-        out.WriteUTF("郑大人");
-        out.WriteInt(8);
-        out.WriteInt(27);
-        out.WriteInt(8);
-        out.WriteLong(98'765'432);
+        out.WriteShort(4);
+        for (const Player& p : players) {
+            out.WriteLong(p.id);
+            out.WriteUTF(p.name);
+            out.WriteInt(9);
+            out.WriteInt(p.server);
+            out.WriteInt(p.area);
+            out.WriteLong(p.power);
+        }
         out.WriteShort(worship);
     } else {
+        struct Alliance {
+            const char* name;
+            std::int32_t level;
+            const char* leader;
+            std::int32_t area, members, capacity;
+            std::int64_t power;
+        };
+        const Alliance alliances[] = {{"天下第一盟", 5, "孙盟主", 3, 28, 30, 9'876'543'210},
+                                      {"江南烟雨阁", 4, "周长老", 8, 25, 28, 3'456'789'012},
+                                      {"塞北风云会", 3, "慕容将军", 11, 20, 25, 876'543'210}};
         out.WriteInt(0);
         out.WriteInt(1);
         out.WriteUTF("");
-        out.WriteShort(1);
-        out.WriteUTF("天下第一盟");
-        out.WriteInt(5);
-        out.WriteUTF("孙盟主");
-        out.WriteInt(3);
-        out.WriteInt(28);
-        out.WriteInt(30);
-        out.WriteLong(9'876'543'210);
+        out.WriteShort(3);
+        for (const Alliance& a : alliances) {
+            out.WriteUTF(a.name);
+            out.WriteInt(a.level);
+            out.WriteUTF(a.leader);
+            out.WriteInt(a.area);
+            out.WriteInt(a.members);
+            out.WriteInt(a.capacity);
+            out.WriteLong(a.power);
+        }
         out.WriteShort(worship);
     }
     return out.bytes();
@@ -237,7 +266,7 @@ std::vector<Bytes> ChatReplies::noticePushes(std::int64_t nowMs) const {
          0},
         {103, "", 0, "", nowMs, "翰林院开课，诸位大人可前往研习。", 0, 0, 0, 0, 0},
         {105, "王将军", kBig + 11, "head_5", nowMs, "王将军发了一个红包，快来抢！", 0, kRedPacketId, 1, 1,
-         30160},
+         35717},
     };
     std::vector<Bytes> out;
     for (const ChatLine& line : lines) {
@@ -246,6 +275,13 @@ std::vector<Bytes> ChatReplies::noticePushes(std::int64_t nowMs) const {
         out.push_back(push.bytes());
     }
     return out;
+}
+
+Bytes ChatReplies::redPacketPush(std::int64_t nowMs) const {
+    host::ByteBuffer push = beginPush(30001);
+    writeChatLine(push, {105, "钱御史", kBig + 12, "head_3", nowMs, "钱御史发了一个红包，手快有手慢无！", 4,
+                         kRedPacketSoldOutId, 1, 1, 35718});
+    return push.bytes();
 }
 
 Bytes ChatReplies::mailPush(std::int64_t roleId, std::int64_t nowMs) {

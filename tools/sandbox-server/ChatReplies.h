@@ -1,7 +1,8 @@
 #pragma once
 // The sandbox's chat (block 7200: send 1, history pages 2 own server, 3 alliance, 6 cross-server)
 // mail (block 7300: read or claim 2, delete the read ones 3, claim all 4) and the red-packet claim
-// (block 2900, 1: two claims of 300 made by others, then the asker's 150, kept per account), and
+// (block 2900, 1: two claims of 300 made by others, then the asker's 150, kept per account; the
+// sold-out packet of the control command `redpacket`: three claims by others, none left), and
 // the rankings (block 1400: rows 1, worship 2 once a kind, cross-server players 3, alliances 4). A send is
 // answered with the scripted result (0 unless the control command `chatresult` set another); an accepted line
 // comes back to its sender as push 30001. Pages hand out a fixed history, the newest three messages older
@@ -25,6 +26,7 @@ inline constexpr std::int16_t kMuted = 34;    // followed by reason and end time
 inline constexpr std::int16_t kRefused = 33;  // nothing follows
 inline constexpr std::int16_t kShadow = 222;  // the fake mute
 inline constexpr std::int64_t kRedPacketId = 9'007'199'254'741'105;
+inline constexpr std::int64_t kRedPacketSoldOutId = kRedPacketId + 1;  // all shares gone before the asker
 }  // namespace chat
 
 struct ChatLine {
@@ -56,6 +58,8 @@ public:
     // Control: the six notice pushes, and a new mail push.
     std::vector<Bytes> noticePushes(std::int64_t nowMs) const;
     Bytes mailPush(std::int64_t roleId, std::int64_t nowMs);
+    // Control: the notice of a second red packet, already sold out.
+    Bytes redPacketPush(std::int64_t nowMs) const;
 
 private:
     std::optional<Bytes> send(std::int64_t roleId, const std::string& roleName, Request& r,

@@ -607,14 +607,17 @@ std::string Server::control(const std::string& line) {
             return "error: stage-wave <wave id>";
         return "ok stage-wave " + w[1];
     }
-    if (cmd == "chat" || cmd == "mail") {
-        // Notices of every kind to every logged-in player, or one new mail with an attachment.
+    if (cmd == "chat" || cmd == "mail" || cmd == "redpacket") {
+        // Notices of every kind to every logged-in player, one new mail with an attachment, or
+        // the notice of a red packet already sold out.
         int sent = 0;
         forEachSession([&](GameSession& s) {
             if (!s.state.loggedIn) return;
             const std::int64_t now = world_.nowMs();
             if (cmd == "chat")
                 for (const Bytes& push : world_.chat().noticePushes(now)) s.send(push);
+            else if (cmd == "redpacket")
+                s.send(world_.chat().redPacketPush(now));
             else
                 s.send(world_.chat().mailPush(world_.roleIdOf(s.state.accountId), now));
             ++sent;
@@ -726,7 +729,7 @@ std::string Server::control(const std::string& line) {
                "<account>, "
                "silent <block>, unsilent <block>, stats, sessions, reddot <7 digits>, level <n>, prisoner "
                "<sid>, paid <orderId>, stage-lose <soldiers>, stage-wave <wave id>, review on|off, "
-               "http-status <code>, chat, mail, chatresult <0|33|34|222>, vip <n>, alliance <push>, quit";
+               "http-status <code>, chat, mail, redpacket, chatresult <0|33|34|222>, vip <n>, alliance <push>, quit";
     return "error: unknown command " + cmd;
 }
 

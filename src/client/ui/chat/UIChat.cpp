@@ -19,6 +19,7 @@
 #include "client/message/preload/preloadMsgs.h"
 #include "client/message/profile/profileMsgs.h"
 #include "client/ui/mainCity/mainCityWidgets.h"
+#include "client/ui/player/UIHuodongPlayerInfo.h"
 #include "platform/host/UIList.h"
 
 #include <cmath>
@@ -80,33 +81,6 @@ bool passesGate() {
 std::int64_t hornCount() {
     const ItemRecord* horn = itemData->get(kHornItem);
     return horn ? horn->count : 0;
-}
-
-// The player card shows a player of this server in the shape of the cross-server card, which
-// names the server by its number.
-sc_Activity_ServerServerPlayerGet ownServerCard(const p_playerSimpleInfo& p) {
-    sc_Activity_ServerServerPlayerGet card;
-    card.id = p.id;
-    if (const auto& server = loginGlobals->selectedServer) {
-        card.serverid = static_cast<std::int32_t>(std::strtol(server->id.c_str(), nullptr, 10));
-        card.areaid = static_cast<std::int32_t>(std::strtol(server->sort.c_str(), nullptr, 10));
-    }
-    card.name = p.name;
-    card.head = p.head;
-    card.power = p.shili;
-    card.fight = p.wuli;
-    card.intelligence = p.zhili;
-    card.politics = p.zhengzhi;
-    card.charm = p.meili;
-    card.intimacy = p.qinmidu;
-    card.exp = p.exp;
-    card.level = p.level;
-    card.viplevel = p.vipLv;
-    card.alcname = p.allianceName;
-    card.guanqia = p.guanqia;
-    card.newfashionsid = p.newFashionSid;
-    card.allpalacesid = p.allPalaceSid;
-    return card;
 }
 
 }  // namespace
@@ -379,11 +353,7 @@ void UIChat::onNameTap(std::size_t position) {
                            });
         return;
     }
-    const bool offerBlock = chatType == EChatMsgType::BenFu;
-    gameTools::sendMsg(cs_playerGET_PLAYER_INFO(1, m.sendPlayerId), [offerBlock](const MsgData& data) {
-        if (const auto* reply = msgAs<sc_playerGET_PLAYER_INFO>(data))
-            uiMgr->openUI("UIHuoDongPlayerInfo", true, makeArgs(ownServerCard(reply->player), offerBlock));
-    });
+    UIHuodongPlayerInfo::openOwnServerCard(m.sendPlayerId, chatType == EChatMsgType::BenFu);
 }
 
 void UIChat::onTextTap(std::size_t position) {

@@ -26,7 +26,7 @@ namespace game {
 
 GAME_REGISTER_UI(UIZhengWu, .resName = "uiZhengWu", .scale = "nodeWindow");
 GAME_PRELOAD_TEXTS("uiZhengWu",
-                   {{"nodeWindow/txtTitle", 35424}, {"nodeWindow/nodeRefill/btnUse/txtName", 35423}});
+                   {{"nodeWindow/txtTitle", 35428}, {"nodeWindow/nodeRefill/btnUse/txtName", 35427}});
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "platform/host/UIList.h"
 
 #include <charconv>
+#include <cstdlib>
 
 namespace game {
 
@@ -59,6 +60,38 @@ void UIHuodongPlayerInfo::openPlayerCard(std::int64_t playerId, std::int32_t ser
         }
         uiMgr->openUI(kKey, true, makeArgs(*reply, showPingBi));
     });
+}
+
+void UIHuodongPlayerInfo::openOwnServerCard(std::int64_t playerId, bool showPingBi) {
+    gameTools::sendMsg(cs_playerGET_PLAYER_INFO(1, playerId), [showPingBi](const MsgData& data) {
+        if (const auto* reply = msgAs<sc_playerGET_PLAYER_INFO>(data))
+            uiMgr->openUI(kKey, true, makeArgs(ownServerCard(reply->player), showPingBi));
+    });
+}
+
+sc_Activity_ServerServerPlayerGet UIHuodongPlayerInfo::ownServerCard(const p_playerSimpleInfo& p) {
+    sc_Activity_ServerServerPlayerGet card;
+    card.id = p.id;
+    if (const auto& server = loginGlobals->selectedServer) {
+        card.serverid = static_cast<std::int32_t>(std::strtol(server->id.c_str(), nullptr, 10));
+        card.areaid = static_cast<std::int32_t>(std::strtol(server->sort.c_str(), nullptr, 10));
+    }
+    card.name = p.name;
+    card.head = p.head;
+    card.power = p.shili;
+    card.fight = p.wuli;
+    card.intelligence = p.zhili;
+    card.politics = p.zhengzhi;
+    card.charm = p.meili;
+    card.intimacy = p.qinmidu;
+    card.exp = p.exp;
+    card.level = p.level;
+    card.viplevel = p.vipLv;
+    card.alcname = p.allianceName;
+    card.guanqia = p.guanqia;
+    card.newfashionsid = p.newFashionSid;
+    card.allpalacesid = p.allPalaceSid;
+    return card;
 }
 
 void UIHuodongPlayerInfo::start(const OpenArgs& args) {

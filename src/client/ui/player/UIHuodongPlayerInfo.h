@@ -9,6 +9,7 @@
 // showPingBi, optional). openPlayerCard is the openers' road: it asks the server for the card
 // and opens the window from the success callback.
 
+#include "client/message/player/playerMsgs.h"
 #include "client/message/profile/profileMsgs.h"
 #include "client/ui/UIBase.h"
 
@@ -28,6 +29,10 @@ public:
     // Sends the card request (block 1800, command 47) and opens the card with its reply; a
     // refusal goes to the common failure handler and opens nothing.
     static void openPlayerCard(std::int64_t playerId, std::int32_t serverId, bool showPingBi = false);
+    // The same for a player of this server: block 7600, command 1, its record shown in the
+    // cross-server card's shape with the selected server as the server line.
+    static void openOwnServerCard(std::int64_t playerId, bool showPingBi);
+    static sc_Activity_ServerServerPlayerGet ownServerCard(const p_playerSimpleInfo& p);
 
     void start(const OpenArgs& args) override;
     void reload(const sc_Activity_ServerServerPlayerGet& player);
