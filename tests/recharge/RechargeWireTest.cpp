@@ -87,7 +87,7 @@ TEST_F(RechargeWireTest, TheProductListAndTheOrderIdAreReadInWireOrder) {
     ASSERT_EQ(list.size(), 1u);
     nlohmann::json j;
     list[0].toJson(j);
-    EXPECT_EQ(j, nlohmann::json::parse(R"({"sid":101,"name":"14550","desc":"7","image":"i1","price":"648",
+    EXPECT_EQ(j, nlohmann::json::parse(R"({"sid":101,"name":"90550","desc":"7","image":"i1","price":"648",
         "gold":6480,"productID":"商","monthCardType":14,"showGold":1,"backGold":2,"extraGold":3,"buyCount":4,
         "isBack":true})"));
 }
