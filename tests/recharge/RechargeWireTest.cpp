@@ -67,7 +67,7 @@ TEST_F(RechargeWireTest, TheProductListAndTheOrderIdAreReadInWireOrder) {
     const Bytes fields = {
         0x00, 0x01,                              // one product
         0x00, 0x00, 0x00, 0x65,                  // sid 101
-        0x00, 0x05, '1',  '4',  '5',  '5', '0',  // name
+        0x00, 0x05, '9',  '0',  '5',  '5', '0',  // name
         0x00, 0x01, '7',                         // desc
         0x00, 0x02, 'i',  '1',                   // image
         0x00, 0x03, '6',  '4',  '8',             // price
