@@ -20,20 +20,7 @@ namespace {
 
 using alliancetest::member;
 
-class AllianceManageTest : public alliancetest::AllianceTest {
-protected:
-    // The rows of a list, top to bottom: each cell's node.
-    std::vector<engine::GameObject*> rows(game::UIBase& w, const std::string& list) {
-        std::vector<engine::GameObject*> out;
-        auto* l = w.getCom<host::UIList>(list);
-        for (std::size_t i = 0; l && i < l->getItemCount(); ++i) out.push_back(l->getItem(i)->go.get());
-        return out;
-    }
-    static std::string cellText(engine::GameObject* cell, const char* path) {
-        auto* t = cell->find(path)->getComponent<engine::Text>();
-        return t ? t->text : std::string();
-    }
-};
+using AllianceManageTest = alliancetest::AllianceTest;
 
 TEST_F(AllianceManageTest, ChangeButtonsFollowTheViewersAndTheRowsPositions) {
     struct Case {

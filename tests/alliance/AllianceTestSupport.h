@@ -11,6 +11,7 @@
 #include "client/message/alliance/allianceMsgs.h"
 #include "client/ui/alliance/allianceEntry.h"
 #include "client/ui/popup/popupArgs.h"
+#include "platform/host/UIList.h"
 
 #include <cstdint>
 #include <string>
@@ -100,6 +101,17 @@ protected:
         const game::OpenArgs* args = lastOpened("uiPopupTwoButtons");
         const auto* s = args ? std::any_cast<std::string>(&args->at(0)) : nullptr;
         return s ? *s : std::string();
+    }
+    // The rows of a list, top to bottom: each cell's node.
+    std::vector<engine::GameObject*> rows(game::UIBase& w, const std::string& list) {
+        std::vector<engine::GameObject*> out;
+        auto* l = w.getCom<host::UIList>(list);
+        for (std::size_t i = 0; l && i < l->getItemCount(); ++i) out.push_back(l->getItem(i)->go.get());
+        return out;
+    }
+    static std::string cellText(engine::GameObject* cell, const char* path) {
+        auto* t = cell->find(path)->getComponent<engine::Text>();
+        return t ? t->text : std::string();
     }
     bool input(game::UIBase& w, const std::string& path, const std::string& t) {
         auto* f = w.getCom<engine::InputField>(path);

@@ -77,6 +77,10 @@ TEST(AllianceEndToEndTest, ARandomJoinArrivesAsItsPushAndAnExpulsionLeadsBackOut
     ASSERT_EQ(client.command("wait 1").back(), "ok");
     ASSERT_EQ(client.command("tap UIMainCity imgBg/btnLianmeng").back(), "ok");
     ASSERT_EQ(client.command("wait 1").back(), "ok");
+    ASSERT_EQ(client.command("tap UIAllianceOutside btnRank").back(), "ok") << client.log();
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    EXPECT_TRUE(has(client.command("tree UIAllianceRank nodePower/txtMyAlliance"), "\"我的联盟：暂无联盟\""))
+        << client.log();
     ASSERT_EQ(client.command("tap UIAllianceOutside btnJoin").back(), "ok") << client.log();
     ASSERT_EQ(client.command("wait 1").back(), "ok");
     EXPECT_TRUE(has(client.command("tree uiPopupSingleConfirm nodeWindow/txtTiShi"),
@@ -84,10 +88,15 @@ TEST(AllianceEndToEndTest, ARandomJoinArrivesAsItsPushAndAnExpulsionLeadsBackOut
         << client.log();
     ASSERT_EQ(client.command("tap uiPopupSingleConfirm nodeWindow/btnOk/imgOk").back(), "ok");
     ASSERT_EQ(client.command("wait 1").back(), "ok");
+    EXPECT_FALSE(has(client.command("windows"), "UIAllianceRank")) << "joining closes the ranking";
     EXPECT_TRUE(has(client.command("windows"), "UIAllianceMain"));
     EXPECT_FALSE(has(client.command("windows"), "UIAllianceOutside"));
     EXPECT_TRUE(has(client.command("tree UIAllianceMain txtId"), "\"联盟ID：9007199254740993\""));
     EXPECT_EQ(test::consoleState(client)["playerInfo"]["isAllianceMember"], true);
+    ASSERT_EQ(client.command("tap UIAllianceMain btnLevel").back(), "ok") << client.log();
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    EXPECT_TRUE(has(client.command("tree UIAllianceInfo txtName"), "凌云阁（")) << client.log();
+    ASSERT_EQ(client.command("tap UIAllianceInfo btnClose").back(), "ok");
 
     ASSERT_EQ(server.control("alliance expel").value_or(""), "ok alliance expel 1");
     ASSERT_EQ(client.command("wait 1").back(), "ok");

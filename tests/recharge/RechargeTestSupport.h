@@ -175,8 +175,8 @@ protected:
                                        std::int32_t backGold = 0, bool isBack = false) {
         game::p_charge_item p;
         p.sid = sid;
-        p.name = "14550";
-        p.desc = "14550";
+        p.name = "90550";
+        p.desc = "90550";
         p.image = "icon" + std::to_string(sid);
         p.price = std::move(price);
         p.gold = gold;

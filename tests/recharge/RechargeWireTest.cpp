@@ -67,7 +67,7 @@ TEST_F(RechargeWireTest, TheProductListAndTheOrderIdAreReadInWireOrder) {
     const Bytes fields = {
         0x00, 0x01,                              // one product
         0x00, 0x00, 0x00, 0x65,                  // sid 101
-        0x00, 0x05, '1',  '4',  '5',  '5', '0',  // name
+        0x00, 0x05, '9',  '0',  '5',  '5', '0',  // name
         0x00, 0x01, '7',                         // desc
         0x00, 0x02, 'i',  '1',                   // image
         0x00, 0x03, '6',  '4',  '8',             // price
@@ -87,7 +87,7 @@ TEST_F(RechargeWireTest, TheProductListAndTheOrderIdAreReadInWireOrder) {
     ASSERT_EQ(list.size(), 1u);
     nlohmann::json j;
     list[0].toJson(j);
-    EXPECT_EQ(j, nlohmann::json::parse(R"({"sid":101,"name":"14550","desc":"7","image":"i1","price":"648",
+    EXPECT_EQ(j, nlohmann::json::parse(R"({"sid":101,"name":"90550","desc":"7","image":"i1","price":"648",
         "gold":6480,"productID":"商","monthCardType":14,"showGold":1,"backGold":2,"extraGold":3,"buyCount":4,
         "isBack":true})"));
 }

@@ -516,8 +516,8 @@ void writeFunds(host::ByteBuffer& out) {
 
 void chargeProduct(host::ByteBuffer& out, std::int32_t sid, std::int8_t kind, bool isBack) {
     out.WriteInt(sid);
-    out.WriteUTF("14550");
-    out.WriteUTF("14550");
+    out.WriteUTF("90550");
+    out.WriteUTF("90550");
     out.WriteUTF("chongzhi_icon1");
     out.WriteUTF("648");
     out.WriteInt(6480);

@@ -28,14 +28,14 @@ struct Product {
 
 // Gold top-ups (first purchase doubled), token top-ups and the six cards of the welfare hub.
 constexpr std::array<Product, 14> kProducts{{
-    {101, "14550", "chongzhi_icon1", "600", 60, "sandbox.gold.60", 0, 60},
-    {102, "14550", "chongzhi_icon2", "3000", 300, "sandbox.gold.300", 0, 300},
-    {103, "14550", "chongzhi_icon3", "9800", 980, "sandbox.gold.980", 0, 980},
-    {104, "14550", "chongzhi_icon4", "19800", 1980, "sandbox.gold.1980", 0, 1980},
-    {105, "14550", "chongzhi_icon5", "32800", 3280, "sandbox.gold.3280", 0, 3280},
-    {106, "14550", "chongzhi_icon6", "64800", 6480, "sandbox.gold.6480", 0, 6480},
-    {201, "14551", "chongzhi_db1", "600", 0, "sandbox.token.600", 14, 0},
-    {202, "14552", "chongzhi_db2", "3000", 0, "sandbox.token.3000", 14, 0},
+    {101, "90550", "chongzhi_icon1", "600", 60, "sandbox.gold.60", 0, 60},
+    {102, "90550", "chongzhi_icon2", "3000", 300, "sandbox.gold.300", 0, 300},
+    {103, "90550", "chongzhi_icon3", "9800", 980, "sandbox.gold.980", 0, 980},
+    {104, "90550", "chongzhi_icon4", "19800", 1980, "sandbox.gold.1980", 0, 1980},
+    {105, "90550", "chongzhi_icon5", "32800", 3280, "sandbox.gold.3280", 0, 3280},
+    {106, "90550", "chongzhi_icon6", "64800", 6480, "sandbox.gold.6480", 0, 6480},
+    {201, "90551", "chongzhi_db1", "600", 0, "sandbox.token.600", 14, 0},
+    {202, "90552", "chongzhi_db2", "3000", 0, "sandbox.token.3000", 14, 0},
     {301, "19016", "card_tianshu", "2800", 280, "sandbox.card.book", 4, 0},
     {302, "19017", "card_zhihuan", "2800", 280, "sandbox.card.ring", 3, 0},
     {303, "19018", "card_shuxing", "2800", 280, "sandbox.card.attribute", 5, 0},

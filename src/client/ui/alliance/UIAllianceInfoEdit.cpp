@@ -49,8 +49,8 @@ void UIAllianceInfoEdit::start(const OpenArgs&) {
     setText(*this, "txtLeader", lang(14651, d.leader() ? d.leader()->name : std::string()));
     setText(*this, "txtLevel", lang(14652, a.level, a.exp, row ? row->getInt("exp") : 0));
     setText(*this, "txtMembers", lang(14653, a.members.size(), row ? row->getInt("size") : 0));
-    // The wealth line of the main screen: the shipped texts give 14552 to an item.
-    setText(*this, "txtMoney", lang(14590, a.money));
+    // As received, without the large-number form the info card uses.
+    setText(*this, "txtMoney", lang(14552, a.money));
     const std::string* texts[] = {&a.weixin, &a.qq, &a.innotice, &a.outnotice};
     for (std::size_t i = 0; i < 4; ++i)
         if (auto* f = getCom<engine::InputField>(kInputs[i])) f->setText(*texts[i]);
