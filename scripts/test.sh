@@ -19,11 +19,11 @@ stage_done "normal build"
 stage_done "normal tests"
 
 echo "== sanitizer build"
-# One clang tree serves the sanitizer tests and the fuzz stage: -O1 keeps the assertions (a Debug
-# build) and runs each fuzz input several times faster than -O0; line tables are all a sanitizer
-# report needs (docs/build.md).
+# One clang tree serves the sanitizer tests and the fuzz stage: a Debug build keeps the
+# assertions, -O2 gives the fuzz targets their rate (each input several times faster than -O0);
+# line tables are all a sanitizer report needs (docs/build.md).
 scripts/build.sh build/asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_C_FLAGS_DEBUG="-O1 -gline-tables-only" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" \
+    -DCMAKE_C_FLAGS_DEBUG="-O2 -gline-tables-only" -DCMAKE_CXX_FLAGS_DEBUG="-O2 -gline-tables-only" \
     -DGAME_SANITIZE=ON -DGAME_FUZZ=ON -DGAME_TESTS=ON -DGAME_BENCH=OFF
 stage_done "sanitizer build"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"

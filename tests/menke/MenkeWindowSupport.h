@@ -117,12 +117,7 @@ protected:
     }
     // The cells of a list.
     std::vector<engine::GameObject*> cells(game::UIBase& w, const std::string& path) {
-        std::vector<engine::GameObject*> out;
-        auto* list = w.getCom<host::UIList>(path);
-        EXPECT_NE(list, nullptr) << path;
-        for (std::size_t i = 0; list && i < list->getItemCount(); ++i)
-            out.push_back(list->getItem(i)->go.get());
-        return out;
+        return test::probeCells(w, path);
     }
     static std::string textOf(engine::GameObject* base, const std::string& path) {
         engine::GameObject* o = base ? base->find(path) : nullptr;

@@ -19,6 +19,7 @@
 #include "client/ui/menke/UIMenkePromote.h"
 #include "client/ui/menke/UIMenkePromoteSuccess.h"
 #include "platform/host/UIList.h"
+#include "support/WindowProbe.h"
 
 #include <nlohmann/json.hpp>
 
@@ -86,7 +87,7 @@ protected:
             row[at("nl_skin")] = nlohmann::json::array();
             // A shipped row of that sid gives way to the clone: a key may stand only once.
             auto& rows = table["rows"];
-            auto same = std::find_if(rows.begin(), rows.end(), [sid](const auto& r) { return r[0] == sid; });
+            auto same = std::find_if(rows.begin(), rows.end(), [id = sid](const auto& r) { return r[0] == id; });
             if (same != rows.end())
                 *same = row;
             else
@@ -122,13 +123,7 @@ protected:
     static Menke& menke(std::int32_t sid) { return *game::menkeData->menkes.at(sid); }
 
     std::vector<engine::GameObject*> cells(game::UIBase& w, const std::string& path) {
-        std::vector<engine::GameObject*> out;
-        auto* list = w.getCom<host::UIList>(path);
-        EXPECT_NE(list, nullptr) << path;
-        if (!list) return out;
-        for (std::size_t i = 0; i < list->getItemCount(); ++i)
-            if (host::UIListItem* item = list->getItem(i)) out.push_back(item->go.get());
-        return out;
+        return test::probeCells(w, path);
     }
     std::vector<std::string> cellTexts(game::UIBase& w, const std::string& list, const std::string& path) {
         std::vector<std::string> out;

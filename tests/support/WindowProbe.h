@@ -5,10 +5,12 @@
 
 #include "client/ui/UIBase.h"
 #include "platform/engine/Components.h"
+#include "platform/host/UIList.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace test {
 
@@ -38,6 +40,25 @@ inline bool probeShown(game::UIBase& w, const std::string& path) {
 
 inline std::string probeText(game::UIBase& w, const std::string& path, engine::GameObject* base = nullptr) {
     engine::GameObject* o = probeNode(w, path, base);
+    auto* t = o ? o->getComponent<engine::Text>() : nullptr;
+    EXPECT_NE(t, nullptr) << path;
+    return t ? t->text : std::string();
+}
+
+// The cells of the list at path under the window's prefab, in order.
+inline std::vector<engine::GameObject*> probeCells(game::UIBase& w, const std::string& path) {
+    std::vector<engine::GameObject*> out;
+    auto* list = w.getCom<host::UIList>(path);
+    EXPECT_NE(list, nullptr) << path;
+    if (!list) return out;
+    for (std::size_t i = 0; i < list->getItemCount(); ++i)
+        if (host::UIListItem* item = list->getItem(i)) out.push_back(item->go.get());
+    return out;
+}
+
+// The label at path under a list cell (or any node).
+inline std::string probeCellText(engine::GameObject* cell, const std::string& path) {
+    engine::GameObject* o = cell ? cell->find(path) : nullptr;
     auto* t = o ? o->getComponent<engine::Text>() : nullptr;
     EXPECT_NE(t, nullptr) << path;
     return t ? t->text : std::string();

@@ -14,6 +14,7 @@
 #include "client/ui/task/UIRenwu.h"
 #include "client/ui/task/UIZhuxianrenwu.h"
 #include "platform/host/UIList.h"
+#include "support/WindowProbe.h"
 
 #include <cstdint>
 #include <string>
@@ -125,19 +126,10 @@ protected:
 
     // The cells of a list, in order.
     std::vector<engine::GameObject*> cells(game::UIBase& w, const std::string& path) {
-        std::vector<engine::GameObject*> out;
-        auto* list = w.getCom<host::UIList>(path);
-        EXPECT_NE(list, nullptr) << path;
-        if (!list) return out;
-        for (std::size_t i = 0; i < list->getItemCount(); ++i)
-            if (host::UIListItem* item = list->getItem(i)) out.push_back(item->go.get());
-        return out;
+        return test::probeCells(w, path);
     }
     std::string cellText(engine::GameObject* cell, const std::string& path) {
-        engine::GameObject* o = cell ? cell->find(path) : nullptr;
-        auto* t = o ? o->getComponent<engine::Text>() : nullptr;
-        EXPECT_NE(t, nullptr) << path;
-        return t ? t->text : std::string();
+        return test::probeCellText(cell, path);
     }
     static bool cellShown(engine::GameObject* cell, const std::string& path) {
         engine::GameObject* o = cell ? cell->find(path) : nullptr;
