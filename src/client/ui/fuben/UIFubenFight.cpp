@@ -38,7 +38,7 @@ constexpr const char* kReportList = "nodeReport/list";
 constexpr const char* kRankList = "nodeRanking/list";
 constexpr const char* kMonster = "imgMonster";
 constexpr int kArmyType = 1;
-constexpr std::int64_t kNoMonsterToast = 39502;  // the shipped row of the dungeon's number is another's
+constexpr std::int64_t kNoMonsterToast = 30590;
 
 // The fight state; the window keeps an empty one (logged at start) when it opens without one.
 sc_WarZone_EnterWar& fight() {

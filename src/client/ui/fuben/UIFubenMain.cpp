@@ -33,10 +33,9 @@ constexpr const char* kRank = "panelRank/nodeWindow";
 constexpr const char* kRankList = "panelRank/nodeWindow/list";
 constexpr const char* kShop = "panelShop/nodeWindow";
 constexpr const char* kShopList = "panelShop/nodeWindow/list";
-// The score heading and the player's score line have rows of their own: the shipped rows of
-// their numbers are the school's labels.
-constexpr std::int64_t kScoreHeading = 39503;
-constexpr std::int64_t kScoreLine = 39501;
+// The score ranking's heading and the player's score line.
+constexpr std::int64_t kScoreHeading = 30588;
+constexpr std::int64_t kScoreLine = 30589;
 
 struct StateLook {
     const char* title;

@@ -28,9 +28,9 @@ using mainCityWidgets::setText;
 
 GAME_REGISTER_UI(UIShuYuan, .resName = "uiShuYuan", .scale = "nodeWindow");
 GAME_PRELOAD_TEXTS("uiShuYuan", {{"nodeWindow/txtTitle", 36303},
-                                 {"nodeWindow/btnAdd/txtAdd", 30589},
-                                 {"nodeWindow/btnOneKey/txtOneKey", 30588},
-                                 {"nodeWindow/txtOneKeyHint", 30590},
+                                 {"nodeWindow/btnAdd/txtAdd", 39512},
+                                 {"nodeWindow/btnOneKey/txtOneKey", 39511},
+                                 {"nodeWindow/txtOneKeyHint", 39513},
                                  {"nodePicker/nodeWindow/txtTitle", 35574}});
 
 namespace {

@@ -31,7 +31,7 @@ namespace {
 
 constexpr const char* kTargets = "nodeTargets";
 constexpr const char* kOneKey = "panelOneKey";
-constexpr std::int64_t kRewardTip = 39504;  // the shipped row of the expedition's number is the trade's
+constexpr std::int64_t kRewardTip = 30158;
 
 std::string place(int i) {
     return std::string(kTargets) + "/nodeTaoFaMuBiao" + std::to_string(i);
