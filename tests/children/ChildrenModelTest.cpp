@@ -7,7 +7,6 @@ namespace childrentest {
 namespace {
 
 using Model = ChildrenTest;
-constexpr std::int64_t kA = 5'000'000'001, kB = 5'000'000'002, kC = 5'000'000'003;
 
 TEST_F(Model, VitalityAtCapTwoFollowsSpendingPillsClockJumpsAndCapRises) {
     struct Case {

@@ -20,6 +20,9 @@
 
 namespace childrentest {
 
+// Three children's ids above 32 bits.
+inline constexpr std::int64_t kA = 5'000'000'001, kB = 5'000'000'002, kC = 5'000'000'003;
+
 // A young child: named, level 1 of identity 1 (maximum level 10), vitality 2 at cap 2.
 struct ChildFields {
     std::int64_t id = 5'000'000'001;

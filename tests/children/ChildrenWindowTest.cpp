@@ -14,7 +14,6 @@
 namespace childrentest {
 namespace {
 
-constexpr std::int64_t kA = 5'000'000'001, kB = 5'000'000'002, kC = 5'000'000'003;
 constexpr const char* kCentre = "nodeCentre/nodeChild/";
 const std::string kItems = "listChildren/View/Content/item";
 
@@ -388,7 +387,8 @@ TEST_F(ChildrenWindow, GainsShowForTheSelectedChildAndStopWhenTheWindowCloses) {
     EXPECT_TRUE(floating().empty());
     push(kA);
     frames(100);
-    EXPECT_EQ(floating(), (std::vector<std::string>{"武力加成：5", "智力加成：0", "政治加成：-1", "魅力加成：4"}));
+    EXPECT_EQ(floating(),
+              (std::vector<std::string>{"武力加成：5", "智力加成：0", "政治加成：-1", "魅力加成：4"}));
     EXPECT_EQ(stored(kA).fight, 15);
     push(kA);
     frame();

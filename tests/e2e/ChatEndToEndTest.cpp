@@ -15,16 +15,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-bool has(const std::vector<std::string>& lines, const std::string& part) {
-    return std::any_of(lines.begin(), lines.end(),
-                       [&](const std::string& l) { return l.find(part) != std::string::npos; });
-}
-
-nlohmann::json state(test::ClientProcess& client) {
-    const auto lines = client.command("state");
-    if (lines.size() != 2 || lines[1] != "ok") return nullptr;
-    return nlohmann::json::parse(lines[0], nullptr, false);
-}
+using test::has;
 
 std::vector<std::string> texts(const nlohmann::json& list) {
     std::vector<std::string> out;
@@ -43,7 +34,7 @@ TEST(ChatEndToEndTest, ALineSentFromTheWindowComesBackAsThePush) {
     ASSERT_EQ(client.command("wait 1").back(), "ok");
     ASSERT_TRUE(has(client.command("windows"), "UIChat")) << client.log();
     // The first page of this opening reaches before the login page.
-    auto s = state(client);
+    auto s = test::consoleState(client);
     EXPECT_EQ(texts(s["chatMsgData"]["benfuChatData"]),
               (std::vector<std::string>{"有人一起去酒楼吗？", "门客又升了一级，可喜可贺！",
                                         "谁知道翰林院几时开门？", "诸位大人早安！", "今日京城热闹非凡🎉"}));
@@ -56,7 +47,7 @@ TEST(ChatEndToEndTest, ALineSentFromTheWindowComesBackAsThePush) {
               "ok");
     ASSERT_EQ(client.command("tap UIChat nodeWindow/nodeInput/btnSend").back(), "ok") << client.log();
     ASSERT_EQ(client.command("wait 1").back(), "ok");
-    s = state(client);
+    s = test::consoleState(client);
     const nlohmann::json& own = s["chatMsgData"]["benfuChatData"];
     ASSERT_FALSE(own.empty());
     EXPECT_EQ(own.back()["text"], "诸位大人，今日天气甚好");
@@ -69,14 +60,14 @@ TEST(ChatEndToEndTest, ALineSentFromTheWindowComesBackAsThePush) {
     ASSERT_EQ(client.command("input UIChat nodeWindow/nodeInput/inputChat 无人听见的话").back(), "ok");
     ASSERT_EQ(client.command("tap UIChat nodeWindow/nodeInput/btnSend").back(), "ok");
     ASSERT_EQ(client.command("wait 1").back(), "ok");
-    s = state(client);
+    s = test::consoleState(client);
     EXPECT_EQ(s["chatMsgData"]["benfuChatData"].back()["text"], "无人听见的话");
 
     // Notices of every kind, then a mail with an attachment.
     ASSERT_EQ(server.control("chat").value_or(""), "ok chat 1");
     ASSERT_EQ(server.control("mail").value_or(""), "ok mail 1");
     ASSERT_EQ(client.command("wait 1").back(), "ok");
-    s = state(client);
+    s = test::consoleState(client);
     const nlohmann::json& c = s["chatMsgData"];
     EXPECT_EQ(texts(c["zoumadengChatData"]),
               (std::vector<std::string>{"恭喜钱御史晋升为一品大员！", "天下太平，五谷丰登，全服奖励已发放。",

@@ -10,14 +10,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace test {
-
-inline bool hasLine(const std::vector<std::string>& lines, const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
 
 class ConsoleSession : public ::testing::Test {
 protected:
@@ -36,6 +34,18 @@ protected:
         const auto lines = client.command("windows");
         return hasLine(lines, window + " Normal") || hasLine(lines, window + " Popup") ||
                hasLine(lines, window + " Dialog");
+    }
+    // Runs the client a little at a time until done() holds: the sandbox's pushes reach the client
+    // over a socket, so a loaded machine may deliver the last of them a moment after the command
+    // that caused them has been answered. False if it never held (about five seconds).
+    bool settle(const std::function<bool()>& done) {
+        using namespace std::chrono_literals;
+        for (int i = 0; i < 100; ++i) {
+            if (done()) return true;
+            client.command("wait 0.1");
+            std::this_thread::sleep_for(50ms);
+        }
+        return done();
     }
     nlohmann::json state() {
         auto lines = client.command("state");

@@ -46,6 +46,18 @@ private:
     std::string dir_;
 };
 
+// Whether one of the lines is exactly this one.
+inline bool hasLine(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// Whether a line of a `tree` dump names the node and carries the text.
+inline bool treeHas(const std::vector<std::string>& tree, const std::string& node, const std::string& text) {
+    return std::any_of(tree.begin(), tree.end(), [&](const std::string& l) {
+        return l.find(node) != std::string::npos && l.find("\"" + text + "\"") != std::string::npos;
+    });
+}
+
 // Whether any line holds the part.
 inline bool has(const std::vector<std::string>& lines, const std::string& part) {
     return std::any_of(lines.begin(), lines.end(),

@@ -30,29 +30,12 @@ std::map<std::string, int> parseStats(const std::string& line) {
     return out;
 }
 
-bool hasLine(const std::vector<std::string>& lines, const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
-// Whether a line of a `tree` dump names the node and carries the text.
-bool treeHas(const std::vector<std::string>& tree, const std::string& node, const std::string& text) {
-    for (const auto& l : tree)
-        if (l.find(node) != std::string::npos && l.find("\"" + text + "\"") != std::string::npos) return true;
-    return false;
-}
-
 int heartbeats(test::SandboxServerProcess& server) {
     const auto line = server.control("stats");
     return line ? parseStats(*line)["1003"] : -1;
 }
 
 // The `state` answer, parsed.
-nlohmann::json state(test::ClientProcess& client) {
-    const auto lines = client.command("state");
-    if (lines.size() != 2 || lines[1] != "ok") return nullptr;
-    return nlohmann::json::parse(lines[0], nullptr, false);
-}
-
 // The text of a t_language row as the client has it.
 std::string language(test::ClientProcess& client, int id) {
     const auto lines = client.command("row t_language " + std::to_string(id));
@@ -92,7 +75,7 @@ TEST(EndToEndTest, NewUserReachesTheMainCityAndHeartbeatsEveryTenVirtualSeconds)
     EXPECT_EQ(printed.find("hunter2"), std::string::npos) << printed;
 
     // The store holds the new role, logged in.
-    const auto json = state(client);
+    const auto json = test::consoleState(client);
     ASSERT_TRUE(json.is_object());
     EXPECT_EQ(json["isLoggedIn"], true);
     EXPECT_EQ(json["playerInfo"]["name"], "新官");
@@ -109,7 +92,7 @@ TEST(EndToEndTest, NewUserReachesTheMainCityAndHeartbeatsEveryTenVirtualSeconds)
     ASSERT_FALSE(tree.empty());
     EXPECT_EQ(tree.back(), "ok");
     auto lineWith = [&tree](const std::string& node, const std::string& text) {
-        return treeHas(tree, node, text);
+        return test::treeHas(tree, node, text);
     };
     EXPECT_TRUE(lineWith("txtName", "新官"));
     for (const char* amount : {"1.234亿", "8888", "99999999", "1亿"})
@@ -117,16 +100,16 @@ TEST(EndToEndTest, NewUserReachesTheMainCityAndHeartbeatsEveryTenVirtualSeconds)
     EXPECT_TRUE(lineWith("txtName", "府邸")) << "the plates carry their names";
 
     // The residence lies over the city; the bottom bar's switch leaves it and enters it again.
-    EXPECT_TRUE(hasLine(windows, "UIHouse Normal")) << client.log();
+    EXPECT_TRUE(test::hasLine(windows, "UIHouse Normal")) << client.log();
     const auto house = client.command("tree UIHouse");
-    EXPECT_TRUE(treeHas(house, "txtNpcName", "管家"));
-    EXPECT_TRUE(treeHas(house, "txtNpcName", "换衣坊"));
+    EXPECT_TRUE(test::treeHas(house, "txtNpcName", "管家"));
+    EXPECT_TRUE(test::treeHas(house, "txtNpcName", "换衣坊"));
     ASSERT_EQ(client.command("tap UIHouse uiZhuchengdi/btnSwitch").back(), "ok") << client.log();
     ASSERT_EQ(client.command("wait 1").back(), "ok");
-    EXPECT_FALSE(hasLine(client.command("windows"), "UIHouse Normal")) << "hidden by the switch";
+    EXPECT_FALSE(test::hasLine(client.command("windows"), "UIHouse Normal")) << "hidden by the switch";
     ASSERT_EQ(client.command("tap UIMainCity uiZhuchengdi/btnSwitch").back(), "ok") << client.log();
     ASSERT_EQ(client.command("wait 1").back(), "ok");
-    EXPECT_TRUE(hasLine(client.command("windows"), "UIHouse Normal")) << "shown again";
+    EXPECT_TRUE(test::hasLine(client.command("windows"), "UIHouse Normal")) << "shown again";
 
     // The virtual clock stands still between commands, so only `wait` moves the heartbeat.
     ASSERT_EQ(client.command("wait 10").back(), "ok");
@@ -159,7 +142,7 @@ TEST(EndToEndTest, ARoleOfAnEarlierRunLogsStraightInAndANameTakenIsShown) {
     const auto refused = second.command("login other 重名", 30s);
     ASSERT_FALSE(refused.empty());
     EXPECT_EQ(refused.back(), "error: " + language(second, 30215));
-    EXPECT_EQ(state(second)["isLoggedIn"], false);
+    EXPECT_EQ(test::consoleState(second)["isLoggedIn"], false);
     // The owner logs in again without role creation.
     test::ClientProcess again;
     ASSERT_TRUE(again.start(server.httpPort()));
@@ -179,7 +162,7 @@ TEST(EndToEndTest, ABannedAccountIsShownTheBanAndNeverEntersTheCity) {
     const std::regex shown("error: cheating" + language(client, 30273) +
                            R"(\d{4}年\d{2}月\d{2}日 \d{2}:\d{2})");
     EXPECT_TRUE(std::regex_match(answer.back(), shown)) << answer.back();
-    EXPECT_EQ(state(client)["isLoggedIn"], false);
+    EXPECT_EQ(test::consoleState(client)["isLoggedIn"], false);
 }
 
 TEST(EndToEndTest, AnAccountNameWithBlanksIsWarnedAboutAndStillLogsIn) {
@@ -190,7 +173,7 @@ TEST(EndToEndTest, AnAccountNameWithBlanksIsWarnedAboutAndStillLogsIn) {
     const auto login = client.command("login \"tom  \\\"jerry\\\"\" 新官\\\"甲", 30s);
     ASSERT_FALSE(login.empty());
     EXPECT_EQ(login.back(), "ok") << client.log();
-    const auto json = state(client);
+    const auto json = test::consoleState(client);
     EXPECT_EQ(json["playerInfo"]["userId"], "tom  \"jerry\"");
     // Outside quotes a word is taken as typed, backslash included.
     EXPECT_EQ(json["playerInfo"]["name"], R"(新官\"甲)");
@@ -252,7 +235,7 @@ TEST(EndToEndTest, LoginAfterAReturnFromTheMainCityWaitsForTheListAndGoesOn) {
     const auto again = client.command("login back", 30s);
     ASSERT_FALSE(again.empty());
     EXPECT_EQ(again.back(), "ok") << client.log();
-    EXPECT_EQ(state(client)["isLoggedIn"], true);
+    EXPECT_EQ(test::consoleState(client)["isLoggedIn"], true);
 }
 
 }  // namespace
@@ -269,17 +252,17 @@ TEST(EndToEndReconnectTest, ADroppedConnectionIsResumedFromThePrompt) {
     ASSERT_EQ(client.command("login again 重连", 30s).back(), "ok") << client.log();
     ASSERT_TRUE(server.control("drop"));
     ASSERT_EQ(client.command("wait 1").back(), "ok");
-    ASSERT_TRUE(hasLine(client.command("windows"), "uiPopupTwoButtons Dialog")) << client.log();
-    EXPECT_EQ(state(client)["isLoggedIn"], false);
+    ASSERT_TRUE(test::hasLine(client.command("windows"), "uiPopupTwoButtons Dialog")) << client.log();
+    EXPECT_EQ(test::consoleState(client)["isLoggedIn"], false);
 
     ASSERT_EQ(client.command("tap uiPopupTwoButtons imgBg/nodeButton/btnOk").back(), "ok");
     ASSERT_EQ(client.command("wait 2").back(), "ok");
     const auto stats = parseStats(server.control("stats").value_or(""));
     EXPECT_EQ(stats.count("1005") ? stats.at("1005") : 0, 1);
-    const auto json = state(client);
+    const auto json = test::consoleState(client);
     EXPECT_EQ(json["isLoggedIn"], true) << client.log() << server.log();
     EXPECT_EQ(json["playerInfo"]["name"], "重连");
-    EXPECT_FALSE(hasLine(client.command("windows"), "uiPopupTwoButtons Dialog"));
+    EXPECT_FALSE(test::hasLine(client.command("windows"), "uiPopupTwoButtons Dialog"));
 }
 
 TEST(EndToEndReconnectTest, ABannedAccountIsRefusedTheReconnectAndLedBackToLogin) {
@@ -303,8 +286,8 @@ TEST(EndToEndReconnectTest, ABannedAccountIsRefusedTheReconnectAndLedBackToLogin
     EXPECT_EQ(popup[0].rfind("txtTiShi [Text] \"caught", 0), 0u) << popup[0];
     ASSERT_EQ(client.command("tap uiPopupSingleConfirm nodeWindow/btnOk/imgOk").back(), "ok");
     ASSERT_EQ(client.command("wait 1").back(), "ok");
-    EXPECT_TRUE(hasLine(client.command("windows"), "UILogin Normal"));
-    EXPECT_EQ(state(client)["isLoggedIn"], false);
+    EXPECT_TRUE(test::hasLine(client.command("windows"), "UILogin Normal"));
+    EXPECT_EQ(test::consoleState(client)["isLoggedIn"], false);
 }
 
 }  // namespace

@@ -16,16 +16,6 @@ namespace {
 using namespace std::chrono_literals;
 
 // Whether a line of a `tree` dump names the node and carries the text.
-bool treeHas(const std::vector<std::string>& tree, const std::string& node, const std::string& text) {
-    return std::any_of(tree.begin(), tree.end(), [&](const std::string& l) {
-        return l.find(node) != std::string::npos && l.find("\"" + text + "\"") != std::string::npos;
-    });
-}
-
-bool hasLine(const std::vector<std::string>& lines, const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
 TEST(MenkeEndToEndTest, TheListOpensFromTheMainCityAndLevelUpsRaiseTheRetainerToHisCap) {
     test::SandboxServerProcess server;
     ASSERT_TRUE(server.start()) << server.log();
@@ -39,25 +29,25 @@ TEST(MenkeEndToEndTest, TheListOpensFromTheMainCityAndLevelUpsRaiseTheRetainerTo
     ASSERT_EQ(client.command("wait 1").back(), "ok");
     ASSERT_EQ(client.command("tap UIMainCity uiZhuchengdi/btnMenke").back(), "ok") << client.log();
     ASSERT_EQ(client.command("wait 1").back(), "ok");
-    ASSERT_TRUE(hasLine(client.command("windows"), "UIMenke Normal")) << client.log();
+    ASSERT_TRUE(test::hasLine(client.command("windows"), "UIMenke Normal")) << client.log();
     const auto list = client.command("tree UIMenke nodeWindow/list");
     // 1101 has the highest total aptitude; 1103 is exiled and listed last.
-    EXPECT_TRUE(treeHas(list, "txtName", "李文渊")) << client.log();
-    EXPECT_TRUE(treeHas(list, "txtLevel", "151"));
+    EXPECT_TRUE(test::treeHas(list, "txtName", "李文渊")) << client.log();
+    EXPECT_TRUE(test::treeHas(list, "txtLevel", "151"));
     const auto count = client.command("tree UIMenke nodeWindow/txtCount");
-    EXPECT_TRUE(treeHas(count, "txtCount", "9")) << "nine retainers not in exile";
+    EXPECT_TRUE(test::treeHas(count, "txtCount", "9")) << "nine retainers not in exile";
 
     ASSERT_EQ(client.command("tap UIMenke nodeWindow/list/View/Content/nodePrefab[0]/btnHead").back(), "ok")
         << client.log();
     ASSERT_EQ(client.command("wait 1").back(), "ok");
-    ASSERT_TRUE(hasLine(client.command("windows"), "UIMenkeDetail Normal")) << client.log();
-    EXPECT_TRUE(treeHas(client.command("tree UIMenkeDetail nodeAttr/txtLevel"), "txtLevel", "151"));
+    ASSERT_TRUE(test::hasLine(client.command("windows"), "UIMenkeDetail Normal")) << client.log();
+    EXPECT_TRUE(test::treeHas(client.command("tree UIMenkeDetail nodeAttr/txtLevel"), "txtLevel", "151"));
 
     // The batch level-up: ten levels a request, kept by the sandbox, up to title 2202's cap.
     for (const char* level : {"161", "171", "181", "191", "200"}) {
         ASSERT_EQ(client.command("tap UIMenkeDetail nodeAttr/btnLevelUp").back(), "ok") << client.log();
         ASSERT_EQ(client.command("wait 2").back(), "ok");
-        EXPECT_TRUE(treeHas(client.command("tree UIMenkeDetail nodeAttr/txtLevel"), "txtLevel", level))
+        EXPECT_TRUE(test::treeHas(client.command("tree UIMenkeDetail nodeAttr/txtLevel"), "txtLevel", level))
             << level << "\n"
             << client.log();
     }
@@ -65,9 +55,9 @@ TEST(MenkeEndToEndTest, TheListOpensFromTheMainCityAndLevelUpsRaiseTheRetainerTo
     EXPECT_NE(client.command("tap UIMenkeDetail nodeAttr/btnLevelUp").back(), "ok");
     EXPECT_EQ(client.command("tap UIMenkeDetail nodeAttr/btnPromote").back(), "ok") << client.log();
     ASSERT_EQ(client.command("wait 1").back(), "ok");
-    EXPECT_TRUE(hasLine(client.command("windows"), "UIMenkePromote Popup")) << client.log();
+    EXPECT_TRUE(test::hasLine(client.command("windows"), "UIMenkePromote Popup")) << client.log();
     // The list behind redraws its card in place.
-    EXPECT_TRUE(treeHas(client.command("tree UIMenke nodeWindow/list"), "txtLevel", "200"));
+    EXPECT_TRUE(test::treeHas(client.command("tree UIMenke nodeWindow/list"), "txtLevel", "200"));
 
     EXPECT_EQ(client.command("quit").back(), "ok");
     EXPECT_TRUE(client.waitExit(5s).has_value());

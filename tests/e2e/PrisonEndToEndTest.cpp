@@ -16,10 +16,6 @@ using namespace std::chrono_literals;
 
 using test::has;
 
-nlohmann::json state(test::ClientProcess& client) {
-    return test::consoleState(client);
-}
-
 TEST(PrisonEndToEndTest, APrisonerIsPunishedForSilverAndANewOneComesWithTheNextList) {
     test::SandboxServerProcess server;
     ASSERT_TRUE(server.start()) << server.log();
@@ -43,7 +39,7 @@ TEST(PrisonEndToEndTest, APrisonerIsPunishedForSilverAndANewOneComesWithTheNextL
 
     ASSERT_EQ(client.command("tap UILaoFang nodePrisoner/btnPunish").back(), "ok");
     ASSERT_EQ(client.command("wait 2").back(), "ok");
-    const auto after = state(client);
+    const auto after = test::consoleState(client);
     EXPECT_EQ(after["playerInfo"]["money"], 123456789 + 25000) << "the silver push came before the reply";
     EXPECT_EQ(
         after["playerInfo"]["laofangData"],
@@ -58,7 +54,7 @@ TEST(PrisonEndToEndTest, APrisonerIsPunishedForSilverAndANewOneComesWithTheNextL
     // A corrupt official caught: the push changes nothing until the list is asked for again.
     ASSERT_EQ(server.control("prisoner 4").value_or(""), "ok prisoner 4 1");
     ASSERT_EQ(client.command("wait 1").back(), "ok");
-    EXPECT_EQ(state(client)["playerInfo"]["laofangData"], after["playerInfo"]["laofangData"]);
+    EXPECT_EQ(test::consoleState(client)["playerInfo"]["laofangData"], after["playerInfo"]["laofangData"]);
     ASSERT_EQ(client.command("tap UILaoFang btnClose").back(), "ok");
     ASSERT_EQ(client.command("wait 1").back(), "ok");
     EXPECT_FALSE(has(client.command("windows"), "UILaoFang"));

@@ -9,11 +9,6 @@
 
 namespace {
 
-bool treeHas(const std::vector<std::string>& lines, const std::string& part) {
-    return std::any_of(lines.begin(), lines.end(),
-                       [&](const std::string& l) { return l.find(part) != std::string::npos; });
-}
-
 class RankConsoleTest : public test::ConsoleSession {
 protected:
     void SetUp() override { start("e2eRank", "榜上官"); }
@@ -30,9 +25,9 @@ TEST_F(RankConsoleTest, TheRankingBuildingLeadsToBothRankingsAndAWorship) {
     run("wait 3");
     ASSERT_TRUE(open("UIPaihangbang")) << client.log();
     auto tree = client.command("tree UIPaihangbang nodeWindow/list");
-    EXPECT_TRUE(treeHas(tree, "12345678901")) << "a power beyond 32 bits, whole";
-    EXPECT_TRUE(treeHas(tree, "欧阳学士"));
-    EXPECT_TRUE(treeHas(client.command("tree UIPaihangbang nodeWindow/txtMyRank"), "我的排名：未上榜"));
+    EXPECT_TRUE(test::has(tree, "12345678901")) << "a power beyond 32 bits, whole";
+    EXPECT_TRUE(test::has(tree, "欧阳学士"));
+    EXPECT_TRUE(test::has(client.command("tree UIPaihangbang nodeWindow/txtMyRank"), "我的排名：未上榜"));
 
     run("tap UIPaihangbang nodeWindow/btnMobai");
     run("wait 1");
@@ -41,7 +36,7 @@ TEST_F(RankConsoleTest, TheRankingBuildingLeadsToBothRankingsAndAWorship) {
     run("tap UIPaihangbangmobai imgMask");
     run("wait 1");
     EXPECT_FALSE(open("UIPaihangbangmobai"));
-    EXPECT_TRUE(treeHas(client.command("tree UIPaihangbang nodeWindow/imgMobaied"), "已膜拜"));
+    EXPECT_TRUE(test::has(client.command("tree UIPaihangbang nodeWindow/imgMobaied"), "已膜拜"));
 
     run("tap UIPaihangbang nodeWindow/btnClose");
     run("wait 2");
@@ -50,13 +45,13 @@ TEST_F(RankConsoleTest, TheRankingBuildingLeadsToBothRankingsAndAWorship) {
     run("wait 3");
     ASSERT_TRUE(open("UIKuafuPaihangbang")) << client.log();
     tree = client.command("tree UIKuafuPaihangbang nodeWindow/listPlayer");
-    EXPECT_TRUE(treeHas(tree, "234.567亿"));
-    EXPECT_TRUE(treeHas(tree, "司马大人"));
+    EXPECT_TRUE(test::has(tree, "234.567亿"));
+    EXPECT_TRUE(test::has(tree, "司马大人"));
     run("tap UIKuafuPaihangbang nodeWindow/tabs/tabAlliance");
     run("wait 1");
     tree = client.command("tree UIKuafuPaihangbang nodeWindow/listAlliance");
-    EXPECT_TRUE(treeHas(tree, "江南烟雨阁（Lv:4）"));
-    EXPECT_TRUE(treeHas(tree, "势力：98.765亿"));
+    EXPECT_TRUE(test::has(tree, "江南烟雨阁（Lv:4）"));
+    EXPECT_TRUE(test::has(tree, "势力：98.765亿"));
 }
 
 TEST_F(RankConsoleTest, TheRedPacketButtonOpensTheWindowThatGrabsAndShowsClaims) {
@@ -88,17 +83,17 @@ TEST_F(RankConsoleTest, TheRedPacketButtonOpensTheWindowThatGrabsAndShowsClaims)
         EXPECT_EQ(e["state"], 1);
         EXPECT_EQ(e["getNum"], e["id"] == kSoldOut ? 0 : 150);
     }
-    EXPECT_TRUE(treeHas(client.command("tree UIHongBao " + rows + soldOutRow), "未抢到"));
-    EXPECT_TRUE(treeHas(client.command("tree UIHongBao " + rows + otherRow), "已抢到150元宝"));
+    EXPECT_TRUE(test::has(client.command("tree UIHongBao " + rows + soldOutRow), "未抢到"));
+    EXPECT_TRUE(test::has(client.command("tree UIHongBao " + rows + otherRow), "已抢到150元宝"));
     run("tap UIHongBao " + rows + otherRow + "/btnView");
     run("wait 1");
     auto tree = client.command("tree UIHongBao nodeRecord");
-    EXPECT_TRUE(treeHas(tree, "剩余2个红包，共250元宝")) << client.log();
-    EXPECT_TRUE(treeHas(tree, "榜上官"));
+    EXPECT_TRUE(test::has(tree, "剩余2个红包，共250元宝")) << client.log();
+    EXPECT_TRUE(test::has(tree, "榜上官"));
     run("tap UIHongBao nodeRecord/nodeWindow/btnClose");
     run("tap UIHongBao " + rows + soldOutRow + "/btnView");
     run("wait 1");
-    EXPECT_TRUE(treeHas(client.command("tree UIHongBao nodeRecord"), "红包已被领完"));
+    EXPECT_TRUE(test::has(client.command("tree UIHongBao nodeRecord"), "红包已被领完"));
 }
 
 }  // namespace

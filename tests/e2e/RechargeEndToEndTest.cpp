@@ -13,23 +13,13 @@ namespace {
 
 using namespace std::chrono_literals;
 
-nlohmann::json state(test::ClientProcess& client) {
-    const auto lines = client.command("state");
-    if (lines.size() != 2 || lines[1] != "ok") return nullptr;
-    return nlohmann::json::parse(lines[0], nullptr, false);
-}
-
-bool hasLine(const std::vector<std::string>& lines, const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
 TEST(RechargeEndToEndTest, GoldBoughtOnTheOwnChannelArrivesWithTheServersPush) {
     test::SandboxServerProcess server;
     ASSERT_TRUE(server.start()) << server.log();
     test::ClientProcess client;
     ASSERT_TRUE(client.start(server.httpPort()));
     ASSERT_EQ(client.command("login buyer 买家", 30s).back(), "ok") << client.log();
-    ASSERT_EQ(state(client)["playerInfo"]["gold"], 8888);
+    ASSERT_EQ(test::consoleState(client)["playerInfo"]["gold"], 8888);
 
     ASSERT_EQ(client.command("tap UIHouse uiZhuchengDing/btnAddYuanbao").back(), "ok");
     ASSERT_EQ(client.command("wait 1").back(), "ok");
@@ -42,7 +32,7 @@ TEST(RechargeEndToEndTest, GoldBoughtOnTheOwnChannelArrivesWithTheServersPush) {
     ASSERT_EQ(client.command("tap UIRecharge " + row + "/btn").back(), "ok");
     ASSERT_EQ(client.command("wait 1").back(), "ok");
     // Order id, direct charge, then the gold push: 60 and the first purchase's 60 more.
-    const auto json = state(client);
+    const auto json = test::consoleState(client);
     EXPECT_EQ(json["playerInfo"]["gold"], 9008) << client.log() << server.log();
     EXPECT_EQ(json["playerInfo"]["vipExp"], 6);
     EXPECT_EQ(json["states"]["10004"], 1);
@@ -51,8 +41,8 @@ TEST(RechargeEndToEndTest, GoldBoughtOnTheOwnChannelArrivesWithTheServersPush) {
               (std::vector<std::string>{"txtValue [Text] \"120\"", "ok"}));
     EXPECT_EQ(client.command("tree UIHouse uiZhuchengDing/nodeGold/txtNum"),
               (std::vector<std::string>{"txtNum [Text] \"9008\"", "ok"}));
-    EXPECT_TRUE(
-        hasLine(client.command("tree UIRecharge " + row + "/btn/imgTagBg"), "imgTagBg (hidden) [Image]"))
+    EXPECT_TRUE(test::hasLine(client.command("tree UIRecharge " + row + "/btn/imgTagBg"),
+                              "imgTagBg (hidden) [Image]"))
         << "the bonus is gone with the first purchase";
     // A publisher's notice for an order that is not open credits nothing.
     EXPECT_EQ(server.control("paid SBX-1-101"), std::optional<std::string>("error: no open order SBX-1-101"));

@@ -810,8 +810,6 @@ TEST(SandboxServerProcessTest, RefusesAnAddressThatIsNotLoopback) {
     EXPECT_NE(server.log().find("only loopback"), std::string::npos);
 }
 
-}  // namespace
-
 // The notice window's popups and the account windows: a reward code paid out in the client's
 // award layout and a wrong one refused, the two activity details, and a rename checked like a
 // new role's name.
@@ -957,3 +955,5 @@ TEST_F(SandboxServerTest, FestivalRechargeTiersAreClaimedOnceAndOnlyWhenReached)
     const Bytes again = ask(s, 1800, 54, sid);
     EXPECT_EQ(again, concat(replyHead(1800, lastUid, 54, 0), tiers(2)));
 }
+
+}  // namespace

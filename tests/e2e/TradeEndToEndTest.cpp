@@ -19,12 +19,6 @@ bool has(const std::vector<std::string>& lines, const std::string& part) {
                        [&](const std::string& l) { return l.find(part) != std::string::npos; });
 }
 
-nlohmann::json state(test::ClientProcess& client) {
-    const auto lines = client.command("state");
-    if (lines.size() != 2 || lines[1] != "ok") return nullptr;
-    return nlohmann::json::parse(lines[0], nullptr, false);
-}
-
 TEST(TradeEndToEndTest, ACityIsWonAtTheFormulasCostAndTheNextIsLost) {
     test::SandboxServerProcess server;
     ASSERT_TRUE(server.start()) << server.log();
@@ -40,7 +34,7 @@ TEST(TradeEndToEndTest, ACityIsWonAtTheFormulasCostAndTheNextIsLost) {
     EXPECT_FALSE(has(client.command("windows"), "UITradeMain"));
     ASSERT_EQ(server.control("level 40").value_or(""), "ok level 40 1");
     ASSERT_EQ(client.command("wait 1").back(), "ok");
-    ASSERT_EQ(state(client)["playerInfo"]["level"], 40);
+    ASSERT_EQ(test::consoleState(client)["playerInfo"]["level"], 40);
 
     ASSERT_EQ(client.command("tap UIMainCity imgBg/btnTongshang").back(), "ok") << client.log();
     ASSERT_EQ(client.command("wait 1").back(), "ok");
@@ -54,7 +48,7 @@ TEST(TradeEndToEndTest, ACityIsWonAtTheFormulasCostAndTheNextIsLost) {
     ASSERT_EQ(client.command("tap UITradeBuildInfo nodeWindow/btnTrade").back(), "ok");
     ASSERT_EQ(client.command("wait 1").back(), "ok");
     // 123,456,789 silver less 3,000,000 / (1 + 3 atan(-1/3)) = 86,335,067 at no intelligence.
-    const auto afterWin = state(client);
+    const auto afterWin = test::consoleState(client);
     EXPECT_EQ(afterWin["playerInfo"]["money"], 37121722);
     EXPECT_EQ(afterWin["playerInfo"]["food"], 100049999) << "the award's food, pushed before the reply";
     EXPECT_EQ(afterWin["states"]["10029"], 10111) << "the highest city won";
@@ -79,7 +73,7 @@ TEST(TradeEndToEndTest, ACityIsWonAtTheFormulasCostAndTheNextIsLost) {
     ASSERT_EQ(client.command("wait 1").back(), "ok");
     ASSERT_EQ(client.command("tap UITradeBuildInfo nodeWindow/btnTrade").back(), "ok");
     ASSERT_EQ(client.command("wait 5").back(), "ok");
-    EXPECT_EQ(state(client)["playerInfo"]["money"], 0);
+    EXPECT_EQ(test::consoleState(client)["playerInfo"]["money"], 0);
     EXPECT_TRUE(
         has(client.command("tree UITradeProcess panelFail"), "\"通商失败，城池银两已减少，请再接再厉\""));
     ASSERT_EQ(client.command("tap UITradeProcess panelFail/nodeWindow/btnClose").back(), "ok");

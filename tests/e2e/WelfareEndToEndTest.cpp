@@ -16,16 +16,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-bool hasLine(const std::vector<std::string>& lines, const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
-nlohmann::json state(test::ClientProcess& client) {
-    const auto lines = client.command("state");
-    if (lines.size() != 2 || lines[1] != "ok") return nullptr;
-    return nlohmann::json::parse(lines[0], nullptr, false);
-}
-
 // The text of the first `tree` line of a node, or "".
 std::string textOf(test::ClientProcess& client, const std::string& window, const std::string& path) {
     const auto lines = client.command("tree " + window + " " + path);
@@ -48,7 +38,7 @@ TEST(WelfareEndToEndTest, APlayerSignsInFromTheWelfareButtonAndTheCountsStayWith
 
     ASSERT_EQ(client.command("tap UIHouse uiZhuchengdi/btnWelfare").back(), "ok") << client.log();
     ASSERT_EQ(client.command("wait 1").back(), "ok");
-    ASSERT_TRUE(hasLine(client.command("windows"), "UIFuli Popup")) << client.log();
+    ASSERT_TRUE(test::hasLine(client.command("windows"), "UIFuli Popup")) << client.log();
     EXPECT_EQ(textOf(client, "UIFuli", "nodeWindow/txtTitle"), "每日签到");
     EXPECT_EQ(textOf(client, "UIFuli", kSign + "txtCount"), "本月已签到0天，累计签到0天");
 
@@ -57,7 +47,7 @@ TEST(WelfareEndToEndTest, APlayerSignsInFromTheWelfareButtonAndTheCountsStayWith
         << client.log();
     ASSERT_EQ(client.command("wait 1").back(), "ok");
     EXPECT_EQ(textOf(client, "UIFuli", kSign + "txtCount"), "本月已签到1天，累计签到1天") << client.log();
-    auto json = state(client);
+    auto json = test::consoleState(client);
     ASSERT_TRUE(json.is_object());
     EXPECT_EQ(json["dailyStates"]["14"], 1);
     EXPECT_EQ(json["states"]["10005"], 1);
@@ -70,18 +60,18 @@ TEST(WelfareEndToEndTest, APlayerSignsInFromTheWelfareButtonAndTheCountsStayWith
     EXPECT_EQ(textOf(client, "UIFuli", kSign + "txtCount"), "本月已签到1天，累计签到1天");
     ASSERT_EQ(client.command("tap UIFuli nodeWindow/btnClose").back(), "ok");
     ASSERT_EQ(client.command("wait 1").back(), "ok");
-    EXPECT_FALSE(hasLine(client.command("windows"), "UIFuli Popup"));
+    EXPECT_FALSE(test::hasLine(client.command("windows"), "UIFuli Popup"));
 
     // The shop: goods 103 has 9 left, so one tap buys one; the next list says 8.
     ASSERT_EQ(client.command("tap UIHouse uiZhuchengdi/btnShop").back(), "ok") << client.log();
     ASSERT_EQ(client.command("wait 1").back(), "ok");
-    ASSERT_TRUE(hasLine(client.command("windows"), "UIShangcheng Popup")) << client.log();
+    ASSERT_TRUE(test::hasLine(client.command("windows"), "UIShangcheng Popup")) << client.log();
     const std::string row = "nodeWindow/pageDanPin/listDanPin/View/Content/nodePrefab[2]/";
     EXPECT_EQ(textOf(client, "UIShangcheng", row + "txtRemain"), "剩余次数：9");
     ASSERT_EQ(client.command("tap UIShangcheng " + row + "btnBuy").back(), "ok") << client.log();
     ASSERT_EQ(client.command("wait 1").back(), "ok");
     EXPECT_EQ(textOf(client, "UIShangcheng", row + "txtRemain"), "剩余次数：8") << client.log();
-    json = state(client);
+    json = test::consoleState(client);
     ASSERT_TRUE(json.is_object());
     EXPECT_EQ(json["isShopDanPinRedDotTips"], false);
 
@@ -91,7 +81,7 @@ TEST(WelfareEndToEndTest, APlayerSignsInFromTheWelfareButtonAndTheCountsStayWith
     ASSERT_TRUE(again.start(server.httpPort()));
     ASSERT_EQ(again.command("wait 1").back(), "ok");
     ASSERT_EQ(again.command("login signer", 30s).back(), "ok") << again.log();
-    json = state(again);
+    json = test::consoleState(again);
     ASSERT_TRUE(json.is_object());
     EXPECT_EQ(json["dailyStates"]["14"], 1);
     EXPECT_EQ(json["states"]["10005"], 1);

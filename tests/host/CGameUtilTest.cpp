@@ -21,7 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void writeAll(const fs::path& p, const std::string& bytes) {
+void writeCreating(const fs::path& p, const std::string& bytes) {
     fs::create_directories(p.parent_path());
     std::ofstream out(p, std::ios::binary | std::ios::trunc);
     out << bytes;
@@ -53,7 +53,7 @@ protected:
 
 TEST_F(CGameUtilTest, MetadataComesFromTheFlatJsonFile) {
     const fs::path meta = dir / "app.json";
-    writeAll(meta, R"({"channelID": "tavrin", "subChannelID": "tavrin_01", "GMCDomainName": "127.0.0.1",
+    writeCreating(meta, R"({"channelID": "tavrin", "subChannelID": "tavrin_01", "GMCDomainName": "127.0.0.1",
                       "GMCPort": "8701", "version": "1.2.3.4", "productName": "游戏"})");
     host::gameUtil->setMetaDataPath(meta.string());
     EXPECT_EQ(host::gameUtil->getStringFromMetaData("channelID"), "tavrin");
@@ -86,7 +86,7 @@ TEST_F(CGameUtilTest, AMalformedOrMissingMetadataFileIsALoggedErrorAndEmptyValue
         SCOPED_TRACE(c.name);
         log().clearCaptured();
         const fs::path meta = dir / (std::string(c.name) + ".json");
-        if (c.content) writeAll(meta, c.content);
+        if (c.content) writeCreating(meta, c.content);
         host::CGameUtil util;
         util.setMetaDataPath(meta.string());
         EXPECT_FALSE(util.loadMetaData());
@@ -129,7 +129,7 @@ struct Owner {
 };
 
 TEST_F(CGameUtilTest, BackgroundBundleReadsCallTheOwnerInALaterFrame) {
-    writeAll(dir / "bundles" / "pic_bg" / "bg_login.texture.json", R"({"name": "bg_login"})");
+    writeCreating(dir / "bundles" / "pic_bg" / "bg_login.texture.json", R"({"name": "bg_login"})");
     host::gameUtil->setAbOriginPath((dir / "bundles").string());
     const std::string root = host::gameUtil->AbOriginPath();
     EXPECT_EQ(root, (dir / "bundles").string() + "/");
@@ -159,7 +159,7 @@ TEST_F(CGameUtilTest, BackgroundBundleReadsCallTheOwnerInALaterFrame) {
 }
 
 TEST_F(CGameUtilTest, LocalTexturesAreFilesBesideTheAppsData) {
-    writeAll(dir / "bg.jpg", "jpeg bytes");
+    writeCreating(dir / "bg.jpg", "jpeg bytes");
     fs::create_directories(dir / "data");
     host::gameUtil->setLocalDataDir((dir / "data").string());
     auto sprite = host::gameUtil->LoadLocalTexture("/../bg.jpg");

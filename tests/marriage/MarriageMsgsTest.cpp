@@ -10,8 +10,7 @@ namespace {
 
 using B = Bytes;
 
-// 5'000'000'101 and 8'000'000'000'001 as Longs.
-const B kChild = {0, 0, 0, 0x01, 0x2A, 0x05, 0xF2, 0x65};
+// 8'000'000'000'001 as a Long.
 const B kOther = {0, 0, 0x07, 0x46, 0xA5, 0x28, 0x80, 0x01};
 
 class MarriageMsgs : public MarriageTest {

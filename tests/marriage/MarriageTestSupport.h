@@ -22,6 +22,9 @@ using childrentest::ChildFields;
 
 using Bytes = std::vector<std::uint8_t>;
 
+// Child 5'000'000'101 as a Long.
+inline const Bytes kChild = {0, 0, 0, 0x01, 0x2A, 0x05, 0xF2, 0x65};
+
 inline Bytes cat(std::initializer_list<Bytes> parts) {
     Bytes out;
     for (const Bytes& p : parts) out.insert(out.end(), p.begin(), p.end());

@@ -11,9 +11,8 @@ namespace {
 
 using B = Bytes;
 
-// 8'000'000'000'001 and 5'000'000'101 as Longs.
+// 8'000'000'000'001 as a Long.
 const B kInLaw = {0, 0, 0x07, 0x46, 0xA5, 0x28, 0x80, 0x01};
-const B kChild = {0, 0, 0, 0x01, 0x2A, 0x05, 0xF2, 0x65};
 constexpr std::int64_t kInLawId = 8'000'000'000'001, kChildId = 5'000'000'101;
 
 class QingjiaMsgs : public MarriageTest {
