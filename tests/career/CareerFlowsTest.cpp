@@ -2,6 +2,7 @@
 // when the window is redrawn and what is sent at all.
 #include "activity/ActivityTestSupport.h"
 #include "items/ItemRecordSamples.h"
+#include "career/JourneySamples.h"
 
 #include "client/gameData/career/shiTuZhiLvData.h"
 #include "client/ui/career/careerFlows.h"
@@ -10,14 +11,7 @@ namespace {
 
 using game::shiTu::Round;
 
-game::p_sevenSign_Task task(std::int32_t sid, std::int64_t value, bool claimed = false) {
-    game::p_sevenSign_Task t;
-    t.sid = sid;
-    t.kind = 2;
-    t.value = value;
-    t.getAward = claimed;
-    return t;
-}
+using journeySamples::task;
 
 itemSamples::AwardFields tokens(std::int32_t count) {
     itemSamples::AwardFields a;

@@ -3,6 +3,7 @@
 // the shown day and tab, the chests and their preview, the strip's arrows, and what round B does
 // differently.
 #include "career/CareerWindowTestSupport.h"
+#include "career/JourneySamples.h"
 
 #include "client/gameData/career/shiTuZhiLvData.h"
 #include "client/ui/career/UIShiTuZhiLv.h"
@@ -20,14 +21,7 @@ using test::probeText;
 constexpr const char* kDays = "nodeWindow/listDay";
 constexpr const char* kTasks = "nodeWindow/listTask";
 
-game::p_sevenSign_Task task(std::int32_t sid, std::int64_t value, bool claimed = false) {
-    game::p_sevenSign_Task t;
-    t.sid = sid;
-    t.kind = 2;
-    t.value = value;
-    t.getAward = claimed;
-    return t;
-}
+using journeySamples::task;
 
 void writeInfo(host::ByteBuffer& b, const game::sc_SevenSign_GET_INFO& info) {
     b.WriteInt(info.activePoint);

@@ -10,10 +10,7 @@
 
 namespace {
 
-bool treeHas(const std::vector<std::string>& lines, const std::string& part) {
-    return std::any_of(lines.begin(), lines.end(),
-                       [&](const std::string& l) { return l.find(part) != std::string::npos; });
-}
+using test::treeHas;
 
 class CareerConsoleTest : public test::ConsoleSession {
 protected:
@@ -33,6 +30,14 @@ protected:
         }
         return {};
     }
+    // Taps the strip's icon of that label; whether the window then is open.
+    bool openFromStrip(const std::string& label, const std::string& window) {
+        const std::string icon = stripIcon(label);
+        if (icon.empty()) return false;
+        const auto tapped = client.command("tap UIHouse " + icon);
+        client.command("wait 1");
+        return !tapped.empty() && tapped.back() == "ok" && open(window);
+    }
     // The tree line of the node at path under the window.
     std::string line(const std::string& window, const std::string& path) {
         const auto lines = client.command("tree " + window + " " + path);
@@ -43,11 +48,7 @@ protected:
 
 TEST_F(CareerConsoleTest, ARetainerIsRecruitedAndAJourneyTaskAndChestAreClaimed) {
     run("wait 2");
-    const std::string recruit = stripIcon("名士招募");
-    ASSERT_FALSE(recruit.empty()) << client.log();
-    run("tap UIHouse " + recruit);
-    run("wait 1");
-    ASSERT_TRUE(open("UIZhaoMuJinGuo")) << client.log();
+    ASSERT_TRUE(openFromStrip("名士招募", "UIZhaoMuJinGuo")) << client.log();
     const std::string rows = "nodeWindow/list/View/Content/";
     auto tree = client.command("tree UIZhaoMuJinGuo " + rows + "nodePrefab[0]");
     ASSERT_TRUE(treeHas(tree, "\"沈砚秋\"")) << "the one unowned offer within 40 tokens comes first";
@@ -66,11 +67,7 @@ TEST_F(CareerConsoleTest, ARetainerIsRecruitedAndAJourneyTaskAndChestAreClaimed)
     run("wait 1");
     EXPECT_FALSE(open("UIZhaoMuJinGuo"));
 
-    const std::string journey = stripIcon("官途之旅");
-    ASSERT_FALSE(journey.empty()) << client.log();
-    run("tap UIHouse " + journey);
-    run("wait 1");
-    ASSERT_TRUE(open("UIShiTuZhiLv")) << client.log();
+    ASSERT_TRUE(openFromStrip("官途之旅", "UIShiTuZhiLv")) << client.log();
     const std::string tasks = "nodeWindow/listTask/View/Content/";
     EXPECT_FALSE(hidden(line("UIShiTuZhiLv", tasks + "nodePrefab[0]/btnGet")));
     EXPECT_TRUE(treeHas(client.command("tree UIShiTuZhiLv nodeWindow/nodeChest/txtPoints"), "\"250\""));

@@ -18,6 +18,11 @@ namespace test {
 inline bool hasLine(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
+// Some line holds the text.
+inline bool treeHas(const std::vector<std::string>& lines, const std::string& part) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(part) != std::string::npos; });
+}
 
 class ConsoleSession : public ::testing::Test {
 protected:

@@ -9,10 +9,7 @@
 
 namespace {
 
-bool treeHas(const std::vector<std::string>& lines, const std::string& part) {
-    return std::any_of(lines.begin(), lines.end(),
-                       [&](const std::string& l) { return l.find(part) != std::string::npos; });
-}
+using test::treeHas;
 
 class RankConsoleTest : public test::ConsoleSession {
 protected:
