@@ -1,6 +1,7 @@
 // The recruitment window's per-frame step on one core: twenty offers in view, the activity's
 // countdown running at 60 frames a second; goal under 5 microseconds a frame. Only a change of the
-// shown second rewrites the rows' timer texts, once a second.
+// shown second rewrites the rows' timer texts, once a second; the argument 1 makes every frame
+// such a frame.
 
 #include "app/App.h"
 #include "shipped_client.h"
@@ -55,8 +56,10 @@ void BM_RecruitWindowFrame(benchmark::State& state) {
         return;
     }
     game::p_rank_activity& e = game::activityStore->activityData.recruitlist.front();
+    const double step = 1.0 / static_cast<double>(state.range(0));
     for (auto _ : state) {
-        e.countdown -= 1.0 / 60.0;
+        e.countdown -= step;
+        if (e.countdown < 1) e.countdown = 86'400;  // a long run keeps counting down
         w->onUpdate();
     }
     auto* list = w->getCom<host::UIList>("nodeWindow/list");
@@ -66,6 +69,7 @@ void BM_RecruitWindowFrame(benchmark::State& state) {
         state.SkipWithError("the timers were not written");
     fs::remove(store);
 }
-BENCHMARK(BM_RecruitWindowFrame);
+// 60 frames a second; and the worst case, a new second every frame.
+BENCHMARK(BM_RecruitWindowFrame)->Arg(60)->Arg(1);
 
 }  // namespace
