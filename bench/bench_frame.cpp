@@ -6,6 +6,7 @@
 // The busy frame checks that the windows stay open and the countdown moves.
 
 #include "app/App.h"
+#include "shipped_client.h"
 #include "client/framework/gameMain.h"
 #include "client/framework/uiManager.h"
 #include "client/gameData/gameDataManager.h"
@@ -16,8 +17,6 @@
 #include "platform/engine/Log.h"
 
 #include <benchmark/benchmark.h>
-
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -51,17 +50,10 @@ constexpr int kWantOpen = 20;
 
 void BM_BusyFrame(benchmark::State& state) {
     namespace fs = std::filesystem;
-    const fs::path store = fs::temp_directory_path() / ("bench-frame-" + std::to_string(::getpid()) + ".db");
+    const fs::path store = bench::benchStore("bench-frame");
     engine::Context ctx;
     engine::ContextScope scope(ctx);
-    app::Options options;
-    options.dataDir = std::string(GAME_SOURCE_DIR) + "/data";
-    options.assetsDir = std::string(GAME_SOURCE_DIR) + "/assets";
-    options.metaFile = options.dataDir + "/app.json";
-    options.storeFile = store.string();
-    options.logFile = "/dev/null";
-    options.virtualTime = true;
-    app::App client(options);
+    app::App client(bench::shippedClientOptions(store));
     if (!client.setUp()) {
         state.SkipWithError("the client did not set up");
         return;

@@ -2,6 +2,7 @@
 // when the window is redrawn and what is sent at all.
 #include "activity/ActivityTestSupport.h"
 #include "items/ItemRecordSamples.h"
+#include "career/JourneySamples.h"
 
 #include "client/gameData/career/shiTuZhiLvData.h"
 #include "client/ui/career/careerFlows.h"
@@ -10,14 +11,7 @@ namespace {
 
 using game::shiTu::Round;
 
-game::p_sevenSign_Task flowTask(std::int32_t sid, std::int64_t value, bool claimed = false) {
-    game::p_sevenSign_Task t;
-    t.sid = sid;
-    t.kind = 2;
-    t.value = value;
-    t.getAward = claimed;
-    return t;
-}
+using journeySamples::task;
 
 itemSamples::AwardFields tokens(std::int32_t count) {
     itemSamples::AwardFields a;
@@ -37,8 +31,7 @@ protected:
         activitytest::ActivityTest::SetUp();
         game::sc_SevenSign_GET_INFO info;
         info.activePoint = 50;
-        info.list = {flowTask(2, 60), flowTask(14, 0),
-                     flowTask(29, 1)};  // day 1 claimable, day 1 gift, day 3
+        info.list = {task(2, 60), task(14, 0), task(29, 1)};  // day 1 claimable, day 1 gift, day 3
         game::shiTuZhiLvData->setShiTuActivityData(info);
         game::shiTuZhiLvData->setShiTuActivityData2(info);
     }
@@ -52,8 +45,7 @@ protected:
 TEST_F(CareerFlows, AClaimStoresPointsAndTaskThenRebinds) {
     ASSERT_TRUE(game::careerFlows::claimTask(Round::A, 2, rebind()));
     EXPECT_EQ(rebinds, 0) << "nothing before the reply";
-    ASSERT_TRUE(
-        net->answerLast(2700, 2, [](host::ByteBuffer& b) { writeTask(b, 60, flowTask(2, 60, true)); }));
+    ASSERT_TRUE(net->answerLast(2700, 2, [](host::ByteBuffer& b) { writeTask(b, 60, task(2, 60, true)); }));
     EXPECT_EQ(stored(Round::A).activePoint, 60);
     EXPECT_TRUE(stored(Round::A).list.at(0).getAward);
     EXPECT_EQ(rebinds, 1);
@@ -70,8 +62,7 @@ TEST_F(CareerFlows, AClaimStoresPointsAndTaskThenRebinds) {
 
 TEST_F(CareerFlows, AGiftFetchesTheRoundAgainBeforeRebinding) {
     ASSERT_TRUE(game::careerFlows::buyGift(Round::A, 14, rebind()));
-    ASSERT_TRUE(
-        net->answerLast(2700, 4, [](host::ByteBuffer& b) { writeTask(b, 60, flowTask(14, 1, true)); }));
+    ASSERT_TRUE(net->answerLast(2700, 4, [](host::ByteBuffer& b) { writeTask(b, 60, task(14, 1, true)); }));
     EXPECT_EQ(stored(Round::A).activePoint, 60);
     EXPECT_EQ(rebinds, 0) << "the round is asked for first";
     ASSERT_EQ(net->sentCountOf(2700, 1), 1u);
@@ -79,7 +70,7 @@ TEST_F(CareerFlows, AGiftFetchesTheRoundAgainBeforeRebinding) {
         b.WriteInt(70);
         b.WriteShort(0);
         b.WriteShort(1);
-        game::p_sevenSign_Task_write(b, flowTask(43, 0));  // day 4
+        game::p_sevenSign_Task_write(b, task(43, 0));  // day 4
     }));
     EXPECT_EQ(game::shiTuZhiLvData->getShiTuActivityData().curDayNum, 4);
     EXPECT_EQ(stored(Round::A).activePoint, 70);

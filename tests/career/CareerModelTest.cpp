@@ -15,7 +15,7 @@ using game::shiTu::ChestState;
 using game::shiTu::Round;
 using game::shiTu::RowState;
 
-p_sevenSign_Task task(std::int32_t sid, std::int64_t value = 0, bool claimed = false) {
+p_sevenSign_Task modelTask(std::int32_t sid, std::int64_t value = 0, bool claimed = false) {
     p_sevenSign_Task t;
     t.sid = sid;
     t.value = value;
@@ -54,7 +54,7 @@ protected:
 
 TEST_F(CareerModel, TheCurrentDayIsTheLatestListedDayAndLaterDaysArePreviews) {
     // Round A: day 1 (sid 1), day 2 (sid 20), day 3 (sid 30, tab 2).
-    model().setShiTuActivityData(info({task(1, 1), task(20), task(36, 4000)}));
+    model().setShiTuActivityData(info({modelTask(1, 1), modelTask(20), modelTask(36, 4000)}));
     EXPECT_EQ(model().getShiTuActivityData().curDayNum, 3);
     const std::vector<p_sevenSign_Task> day4 = game::shiTu::tasksOf(Round::A, 4, 1);
     std::vector<std::int32_t> got = sids(day4);
@@ -68,7 +68,7 @@ TEST_F(CareerModel, TheCurrentDayIsTheLatestListedDayAndLaterDaysArePreviews) {
         << "a reached day lists the stored tasks only";
 
     // Round B: the highest row listed has day 9.
-    model().setShiTuActivityData2(info({task(99), task(135), task(140)}));
+    model().setShiTuActivityData2(info({modelTask(99), modelTask(135), modelTask(140)}));
     EXPECT_EQ(model().getShiTuActivityData2().curDayNum, 10);
     EXPECT_EQ(model().getShiTuActivityData().curDayNum, 3) << "the other round stays";
 
@@ -82,10 +82,10 @@ TEST_F(CareerModel, TheCurrentDayIsTheLatestListedDayAndLaterDaysArePreviews) {
 }
 
 TEST_F(CareerModel, TasksWithoutARowAreSkippedAndTellNoDay) {
-    model().setShiTuActivityData(info({task(2), task(9000, 5)}));
+    model().setShiTuActivityData(info({modelTask(2), modelTask(9000, 5)}));
     EXPECT_EQ(model().getShiTuActivityData().curDayNum, 1);
     EXPECT_EQ(sids(model().getShiTuTaskDataByTabIndex(1, 1)), (std::vector<std::int32_t>{2}));
-    EXPECT_EQ(sids(game::shiTu::sortedTasks({task(9000), task(3), task(2)})),
+    EXPECT_EQ(sids(game::shiTu::sortedTasks({modelTask(9000), modelTask(3), modelTask(2)})),
               (std::vector<std::int32_t>{2, 3}));
     EXPECT_FALSE(model().getShiTuRedDotStateByDay(1));
 }
@@ -96,7 +96,7 @@ TEST_F(CareerModel, ChestsFillToSixHundredAndRoundBClaimsItsOwnSids) {
     EXPECT_EQ(game::shiTu::chestSid(Round::A, 2), 2);
     EXPECT_EQ(game::shiTu::chestSid(Round::B, 2), 12);
 
-    model().setShiTuActivityData2(info({task(99)}, 250, {11}));
+    model().setShiTuActivityData2(info({modelTask(99)}, 250, {11}));
     EXPECT_EQ(model().chestState(Round::B, 1), ChestState::Opened);
     EXPECT_EQ(model().chestState(Round::B, 2), ChestState::Full);
     EXPECT_EQ(model().chestState(Round::B, 3), ChestState::Closed);
@@ -112,16 +112,16 @@ TEST_F(CareerModel, ChestsFillToSixHundredAndRoundBClaimsItsOwnSids) {
 }
 
 TEST_F(CareerModel, AClaimReplacesTheTaskWithTheSameSidAndSetsThePoints) {
-    model().setShiTuActivityData(info({task(1, 1), task(2, 60)}, 0));
+    model().setShiTuActivityData(info({modelTask(1, 1), modelTask(2, 60)}, 0));
     EXPECT_TRUE(model().getShiTuRedDotStateByDay(1));
     model().setShiTuActivePoint(20);
-    model().setShiTuTaskData(task(1, 1, true));
-    model().setShiTuTaskData(task(77, 1, true));  // not listed: nothing changes
+    model().setShiTuTaskData(modelTask(1, 1, true));
+    model().setShiTuTaskData(modelTask(77, 1, true));  // not listed: nothing changes
     EXPECT_EQ(model().getShiTuActivityData().reply.activePoint, 20);
     EXPECT_EQ(sids(model().getShiTuActivityData().reply.list), (std::vector<std::int32_t>{1, 2}));
     EXPECT_TRUE(model().getShiTuActivityData().reply.list[0].getAward);
     EXPECT_TRUE(model().getShiTuRedDotStateByDay(1)) << "sid 2 has reached 60 seconds";
-    model().setShiTuTaskData(task(2, 60, true));
+    model().setShiTuTaskData(modelTask(2, 60, true));
     EXPECT_FALSE(model().getShiTuRedDotStateByDay(1));
 }
 
@@ -133,15 +133,15 @@ TEST_F(CareerModel, ARowShowsOneMarkOrButtonByKindClaimProgressAndDay) {
         int curDay;
         RowState shown;
     } cases[] = {
-        {"plain, claimed, reached", task(2, 60, true), 1, RowState::ClaimedMark},
-        {"plain, reached", task(2, 60), 1, RowState::Claim},
-        {"plain, running", task(2, 59), 1, RowState::GreyClaim},
-        {"plain, claimed below need", task(2, 59, true), 1, RowState::GreyClaim},
-        {"gift, bought, reached", task(14, 1, true), 1, RowState::ClaimedMark},
-        {"gift below need, day reached", task(14, 0), 1, RowState::Buy},
-        {"gift, bought below need", task(14, 0, true), 1, RowState::GreyBuy},
-        {"gift of a later day", task(28, 0), 1, RowState::GreyBuy},
-        {"gift of a later day, now reached", task(28, 0), 2, RowState::Buy},
+        {"plain, claimed, reached", modelTask(2, 60, true), 1, RowState::ClaimedMark},
+        {"plain, reached", modelTask(2, 60), 1, RowState::Claim},
+        {"plain, running", modelTask(2, 59), 1, RowState::GreyClaim},
+        {"plain, claimed below need", modelTask(2, 59, true), 1, RowState::GreyClaim},
+        {"gift, bought, reached", modelTask(14, 1, true), 1, RowState::ClaimedMark},
+        {"gift below need, day reached", modelTask(14, 0), 1, RowState::Buy},
+        {"gift, bought below need", modelTask(14, 0, true), 1, RowState::GreyBuy},
+        {"gift of a later day", modelTask(28, 0), 1, RowState::GreyBuy},
+        {"gift of a later day, now reached", modelTask(28, 0), 2, RowState::Buy},
     };
     for (const Case& c : cases) {
         const game::config::Row* row = game::dataConfigMgr::getShiTuConfig(c.task.sid);
@@ -149,14 +149,14 @@ TEST_F(CareerModel, ARowShowsOneMarkOrButtonByKindClaimProgressAndDay) {
         EXPECT_EQ(game::shiTu::rowState(c.task, *row, c.curDay), c.shown) << c.name;
     }
     const game::config::Row* later = game::dataConfigMgr::getShiTuConfig(28);
-    EXPECT_EQ(game::shiTu::rowState(task(28), *later, std::nullopt), RowState::GreyBuy)
+    EXPECT_EQ(game::shiTu::rowState(modelTask(28), *later, std::nullopt), RowState::GreyBuy)
         << "without a current day nothing can be bought";
 }
 
 TEST_F(CareerModel, RowsSortClaimableRunningClaimedThenClaimedBelowNeedAndBySid) {
     // states: 5 claimed -1, 4 running 0, 3 claimable 1, 6 claimed below need -2, 2 claimable 1
     const auto sorted = game::shiTu::sortedTasks(
-        {task(5, 1800, true), task(4, 10), task(3, 900), task(6, 10, true), task(2, 60)});
+        {modelTask(5, 1800, true), modelTask(4, 10), modelTask(3, 900), modelTask(6, 10, true), modelTask(2, 60)});
     EXPECT_EQ(sids(sorted), (std::vector<std::int32_t>{2, 3, 4, 5, 6}));
 }
 

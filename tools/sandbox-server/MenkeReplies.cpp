@@ -197,6 +197,8 @@ Guest* find(std::vector<Guest>& list, std::int32_t sid) {
     return nullptr;
 }
 
+}  // namespace
+
 void writeGuest(host::ByteBuffer& out, const Guest& g) {
     out.WriteInt(g.sid);
     out.WriteInt(g.level);
@@ -228,6 +230,8 @@ void writeGuest(host::ByteBuffer& out, const Guest& g) {
         out.WriteInt(1);
     }
 }
+
+namespace {
 
 bool complete(const host::ByteBuffer& b) {
     return !b.failed() && b.remaining() == 0;
@@ -413,6 +417,20 @@ std::vector<Guest>& MenkeReplies::of(const std::string& accountId) {
     auto it = byAccount_.find(accountId);
     if (it == byAccount_.end()) it = byAccount_.emplace(accountId, startingGuests()).first;
     return it->second;
+}
+
+bool MenkeReplies::has(const std::string& accountId, std::int32_t sid) const {
+    const auto it = byAccount_.find(accountId);
+    const std::vector<Guest>& list = it == byAccount_.end() ? startingGuests() : it->second;
+    for (const Guest& g : list)
+        if (g.sid == sid) return true;
+    return false;
+}
+
+const Guest& MenkeReplies::add(const std::string& accountId, const Guest& guest) {
+    std::vector<Guest>& list = of(accountId);
+    list.push_back(guest);
+    return list.back();
 }
 
 void MenkeReplies::writeGuestList(host::ByteBuffer& out, const std::string& accountId) const {

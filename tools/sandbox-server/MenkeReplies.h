@@ -33,11 +33,16 @@ struct Guest {
 
 // The ten retainers every role starts with (other features' replies read their powers).
 const std::vector<Guest>& startingGuests();
+// A p_guest record.
+void writeGuest(host::ByteBuffer& out, const Guest& g);
 
 class MenkeReplies {
 public:
     // The player record's guestList of the account: a 16-bit count, then one record each.
     void writeGuestList(host::ByteBuffer& out, const std::string& accountId) const;
+    bool has(const std::string& accountId, std::int32_t sid) const;
+    // A retainer gained (recruitment): kept for the account, handed back at the next login.
+    const Guest& add(const std::string& accountId, const Guest& guest);
     // The reply to a retainer request, or nothing when the request is not one of them.
     std::optional<Bytes> answer(const std::string& accountId, Request& r);
 

@@ -626,6 +626,11 @@ std::string Server::control(const std::string& line) {
         });
         return "ok banquet-end " + std::to_string(ended);
     }
+    if (cmd == "recruit-push") {
+        if (w.size() != 2 || (w[1] != "before" && w[1] != "after")) return "error: recruit-push before|after";
+        world_.recruit().setGuestPushAfter(w[1] == "after");
+        return "ok recruit-push " + w[1];
+    }
     if (cmd == "stage-lose") {
         auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
         if (!n || *n < 0) return "error: stage-lose <soldiers>";
@@ -759,7 +764,7 @@ std::string Server::control(const std::string& line) {
         return "commands: drop, collision, kick [type] [reason], ban <account> [seconds] [reason], unban "
                "<account>, "
                "silent <block>, unsilent <block>, stats, sessions, reddot <7 digits>, level <n>, prisoner "
-               "<sid>, banquet-end, paid <orderId>, dungeon <HH:MM>, stage-lose <soldiers>, stage-wave <wave id>, review on|off, "
+               "<sid>, banquet-end, paid <orderId>, dungeon <HH:MM>, stage-lose <soldiers>, stage-wave <wave id>, recruit-push before|after, review on|off, "
                "http-status <code>, chat, mail, redpacket, chatresult <0|33|34|222>, vip <n>, alliance <push>, activity <seconds>, quit";
     return "error: unknown command " + cmd;
 }

@@ -195,6 +195,10 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
         out.reply = activities_.answer(session.accountId, r);
         return out;
     }
+    if (!handler && RecruitReplies::serves(r)) {
+        out.reply = recruit_.answer(session.accountId, r, menke_, out.pushes, out.pushesAfter);
+        return out;
+    }
     if (!handler && CareerReplies::serves(r)) {
         out.reply = career_.answer(session.accountId, r);
         return out;

@@ -20,6 +20,7 @@
 #include "PrisonReplies.h"
 #include "ProvingReplies.h"
 #include "CareerReplies.h"
+#include "RecruitReplies.h"
 #include "Protocol.h"
 #include "RechargeReplies.h"
 #include "TaofaReplies.h"
@@ -130,6 +131,7 @@ public:
     // Ends the account's running banquet (control command banquet-end); false when none runs.
     bool endBanquet(const std::string& accountId) { return banquets_.endOwn(accountId, nowMs()); }
     ChatReplies& chat() { return chat_; }
+    RecruitReplies& recruit() { return recruit_; }
     // The role id of an account, 0 when it has none.
     std::int64_t roleIdOf(const std::string& accountId) const {
         const Role* role = roleOf(accountId);
@@ -175,15 +177,16 @@ private:
     TaskReplies tasks_;                                  // task and achievement progress by account
     TradeReplies trade_;
     PalaceReplies palace_;
-    XunfangReplies xunfang_;  // visits by account
-    CareerReplies career_;    // career journey progress by account
-    PrisonReplies prison_;    // prisoners and prestige by account
-    FubenReplies fuben_;      // the server's dungeon and each account's part in it
-    TaofaReplies taofa_;      // each account's expedition
-    ProvingReplies proving_;  // each account's trial ground
+    XunfangReplies xunfang_;   // visits by account
+    CareerReplies career_;     // career journey progress by account
+    RecruitReplies recruit_;   // recruitment tokens spent by account
+    PrisonReplies prison_;     // prisoners and prestige by account
+    FubenReplies fuben_;       // the server's dungeon and each account's part in it
+    TaofaReplies taofa_;       // each account's expedition
+    ProvingReplies proving_;   // each account's trial ground
     BanquetReplies banquets_;  // the banquet halls by account
     AcademyReplies academy_;   // the academies by account
-    GuanqiaReplies guanqia_;  // stage progress by account
+    GuanqiaReplies guanqia_;   // stage progress by account
     ActivityEvents activities_;
     FestivalCharge festivalCharge_;
     ChatReplies chat_;  // chat sends and pages, mail actions

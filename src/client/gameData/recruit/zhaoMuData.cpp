@@ -10,7 +10,7 @@ namespace game::zhaoMu {
 
 namespace {
 bool owned(std::int32_t guestid) {
-    return menkeData->get(guestid) != nullptr;
+    return menkeData->exist(guestid);
 }
 }  // namespace
 

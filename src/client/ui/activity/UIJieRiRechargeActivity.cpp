@@ -25,7 +25,7 @@ namespace game {
 GAME_REGISTER_UI(UIJieRiRechargeActivity, .resName = "uiJieRiRechargeActivity", .scale = "nodeWindow");
 // The labels the window never writes.
 GAME_PRELOAD_TEXTS("uiJieRiRechargeActivity",
-                   {{"nodeWindow/tab4/txt", 30126},
+                   {{"nodeWindow/tab4/txt", 91699},
                     {"nodeWindow/panel1/list/View/Content/nodePrefab/btnGo/txt", 13860},
                     {"nodeWindow/panel1/list/View/Content/nodePrefab/btnGet/txt", 35006},
                     {"nodeWindow/panel2/list/View/Content/nodePrefab/btnGo/txt", 13860},

@@ -32,7 +32,7 @@ const char* windowOf(std::int64_t activityId) {
 }
 
 bool recruit(std::int32_t activityId, const p_recruitactivity_award& award, std::function<void()> rebuilt) {
-    if (menkeData->get(award.guestid)) return false;
+    if (menkeData->exist(award.guestid)) return false;
     if (!zhaoMu::affordable(award)) {
         uiPopupWarning::show(lang(10037));
         return false;

@@ -1,0 +1,104 @@
+// The sandbox server's recruitment over loopback: the offers of every activity with the token and
+// its need, a recruit that spends the tokens and gives the retainer (its pushes before the reply,
+// or the retainer's after it when the script says so), and the refusals of an owned retainer,
+// too few tokens and an unknown activity.
+
+#include "e2e/SandboxSocketTest.h"
+
+#include "client/message/recruit/recruitMsgs.h"
+#include "client/message/records/RecordRead.h"
+#include "client/message/records/guestRecords.h"
+
+namespace {
+
+class RecruitSandboxTest : public test::SandboxSocketTest {
+protected:
+    void askInfo(std::int32_t activity) {
+        host::ByteBuffer f;
+        f.WriteInt(activity);
+        ask(1800, 24, f);
+    }
+    void askRecruit(std::int32_t activity, std::int32_t guest) {
+        host::ByteBuffer f;
+        f.WriteInt(activity);
+        f.WriteInt(guest);
+        ask(1800, 25, f);
+    }
+    static void whole(host::ByteBuffer& b) {
+        EXPECT_FALSE(b.failed());
+        EXPECT_EQ(b.remaining(), 0u);
+    }
+    // The item push's one entry: {sid, count}, a loss.
+    static std::pair<std::int32_t, std::int32_t> spent(host::ByteBuffer b) {
+        EXPECT_FALSE(b.ReadBoolean());
+        EXPECT_EQ(b.ReadShort(), 1);
+        const std::int32_t sid = b.ReadInt();
+        const std::int32_t count = b.ReadInt();
+        whole(b);
+        return {sid, count};
+    }
+    static std::int32_t gained(host::ByteBuffer b) {
+        const game::p_guest g = game::p_guest_read(b);
+        whole(b);
+        return g.sid;
+    }
+    static std::int32_t recruited(host::ByteBuffer b) {
+        const std::int32_t sid = b.ReadInt();
+        whole(b);
+        return sid;
+    }
+};
+
+TEST_F(RecruitSandboxTest, EveryActivityOffersThreeRetainersOneOfThemOwned) {
+    struct Case {
+        std::int32_t activity;
+        std::vector<std::pair<std::int32_t, std::int32_t>> offers;  // guestid, need, in wire order
+    };
+    const Case cases[] = {{300, {{1112, 60}, {1101, 10}, {1111, 20}}},
+                          {301, {{1112, 30}, {1102, 10}, {1113, 45}}},
+                          {302, {{1114, 25}, {1103, 10}, {1113, 50}}},
+                          {303, {{1114, 35}, {1113, 15}, {1104, 10}}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.activity);
+        askInfo(c.activity);
+        host::ByteBuffer b = reply(1800, 24);
+        const auto offers =
+            game::recordRead::list<game::p_recruitactivity_award>(b, game::p_recruitactivity_award_read);
+        whole(b);
+        std::vector<std::pair<std::int32_t, std::int32_t>> got;
+        for (const auto& o : offers) {
+            got.emplace_back(o.guestid, o.itemneedcount);
+            EXPECT_EQ(o.itemid, 5960);
+        }
+        EXPECT_EQ(got, c.offers);
+    }
+    askInfo(304);
+    reply(1800, 24, 9966);
+}
+
+TEST_F(RecruitSandboxTest, ARecruitSpendsTheTokensOnceAndTheScriptMovesTheRetainerPushAfterTheReply) {
+    askRecruit(300, 1111);
+    EXPECT_EQ(spent(push(30006)), (std::pair<std::int32_t, std::int32_t>{5960, 20}));
+    EXPECT_EQ(gained(push(30024)), 1111);
+    EXPECT_EQ(recruited(reply(1800, 25)), 1111);
+    askRecruit(300, 1111);
+    reply(1800, 25, 9967);  // owned now
+    askRecruit(300, 1101);
+    reply(1800, 25, 9967);  // owned from the start
+    askRecruit(300, 1112);
+    reply(1800, 25, 9968);  // 20 tokens left of 60
+
+    ASSERT_EQ(server.control("recruit-push after").value_or(""), "ok recruit-push after");
+    askRecruit(303, 1113);  // 15 of the 20 left
+    EXPECT_EQ(spent(push(30006)), (std::pair<std::int32_t, std::int32_t>{5960, 15}));
+    EXPECT_EQ(recruited(reply(1800, 25)), 1113);
+    EXPECT_EQ(gained(push(30024)), 1113);
+    askInfo(301);
+    host::ByteBuffer b = reply(1800, 24);
+    const auto offers =
+        game::recordRead::list<game::p_recruitactivity_award>(b, game::p_recruitactivity_award_read);
+    ASSERT_EQ(offers.size(), 3u);
+    EXPECT_EQ(offers[2].iscollect, 1) << "1113 is collected in every activity that offers him";
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+#include "RecruitReplies.h"
+
+#include "Records.h"
+#include "SandboxLog.h"
+
+namespace sandbox {
+
+namespace {
+
+struct Offer {
+    std::int32_t guestid;
+    std::int32_t need;
+};
+
+// A recruited retainer at level 1 with the books of its table row, each at level 1.
+Guest recruited(std::int32_t sid) {
+    struct Books {
+        std::int32_t sid;
+        std::vector<std::int16_t> ids;
+    };
+    static const std::vector<Books> books{{1111, {3121, 3206, 3306, 3406}},
+                                          {1112, {3101, 3106, 3111, 3121, 3136, 3201, 3301, 3401}},
+                                          {1113, {3136, 3236, 3306}},
+                                          {1114, {3141, 3206, 3301, 3406}}};
+    Guest g{sid, 1, 2200, 0, 0, 0, 1'200, 1'100, 1'000, 900, {{4101, 1}, {4102, 1}}, {}, {}, 1, 0, {}};
+    for (const Books& b : books)
+        if (b.sid == sid)
+            for (const std::int16_t id : b.ids) g.books.emplace_back(id, 1);
+    return g;
+}
+struct Activity {
+    std::int32_t sid;
+    std::vector<Offer> offers;  // in the server's order, not the shown one
+};
+
+// One retainer every role has (1101 to 1104) and two to recruit, one within the starting tokens.
+const std::vector<Activity>& activities() {
+    static const std::vector<Activity> list{
+        {300, {{1112, 60}, {1101, 10}, {1111, 20}}},
+        {301, {{1112, 30}, {1102, 10}, {1113, 45}}},
+        {302, {{1114, 25}, {1103, 10}, {1113, 50}}},
+        {303, {{1114, 35}, {1113, 15}, {1104, 10}}},
+    };
+    return list;
+}
+
+const Activity* activityOf(std::int32_t sid) {
+    for (const Activity& a : activities())
+        if (a.sid == sid) return &a;
+    return nullptr;
+}
+
+bool complete(const host::ByteBuffer& b) {
+    return !b.failed() && b.remaining() == 0;
+}
+
+Bytes tokensSpent(std::int32_t count) {
+    host::ByteBuffer out = beginPush(30006);
+    out.WriteBoolean(false);
+    out.WriteShort(1);
+    out.WriteInt(recruit::kToken);
+    out.WriteInt(count);
+    return out.bytes();
+}
+
+}  // namespace
+
+bool RecruitReplies::serves(const Request& r) {
+    return r.block == 1800 && (r.command == 24 || r.command == 25);
+}
+
+std::int32_t RecruitReplies::tokens(const std::string& accountId) const {
+    const auto it = spent_.find(accountId);
+    return recruit::kStartTokens - (it == spent_.end() ? 0 : it->second);
+}
+
+std::optional<Bytes> RecruitReplies::answer(const std::string& accountId, Request& r, MenkeReplies& retainers,
+                                            std::vector<Bytes>& pushes, std::vector<Bytes>& pushesAfter) {
+    const std::int32_t sid = r.fields.ReadInt();
+    const std::int32_t guestid = r.command == 25 ? r.fields.ReadInt() : 0;
+    if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+    const Activity* activity = activityOf(sid);
+    if (!activity) {
+        logWarning("recruitment: no activity " + std::to_string(sid));
+        return beginReply(r, recruit::kUnknown).bytes();
+    }
+    if (r.command == 24) {
+        host::ByteBuffer out = beginReply(r, result::kOk);
+        out.WriteShort(static_cast<std::int16_t>(activity->offers.size()));
+        for (const Offer& o : activity->offers) {
+            out.WriteInt(o.guestid);
+            out.WriteInt(recruit::kToken);
+            out.WriteInt(o.need);
+            out.WriteShort(retainers.has(accountId, o.guestid) ? 1 : 0);
+        }
+        return out.bytes();
+    }
+    const Offer* offer = nullptr;
+    for (const Offer& o : activity->offers)
+        if (o.guestid == guestid) offer = &o;
+    if (!offer) return beginReply(r, recruit::kUnknown).bytes();
+    if (retainers.has(accountId, guestid)) return beginReply(r, recruit::kOwned).bytes();
+    if (tokens(accountId) < offer->need) return beginReply(r, recruit::kTooFew).bytes();
+    spent_[accountId] += offer->need;
+    pushes.push_back(tokensSpent(offer->need));
+    host::ByteBuffer guest = beginPush(30024);
+    writeGuest(guest, retainers.add(accountId, recruited(guestid)));
+    (guestPushAfter_ ? pushesAfter : pushes).push_back(guest.bytes());
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    out.WriteInt(guestid);
+    return out.bytes();
+}
+
+}  // namespace sandbox
