@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <tuple>
 
 namespace fuzzseeds {
 
@@ -669,6 +670,55 @@ void writeAllianceShop(host::ByteBuffer& out) {
         out.WriteInt(id);
         out.WriteInt(3);
     }
+}
+
+// Boss 12 at full hit points and a blow beyond 2^31.
+void writeBossStatus(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteShort(2);
+    for (const auto& [id, status, cd, hp] :
+         {std::tuple{1, 2, 0, std::int64_t{0}}, std::tuple{12, 1, 90061, std::int64_t{200'000'000'000}}}) {
+        out.WriteInt(id);
+        out.WriteInt(status);
+        out.WriteInt(cd);
+        out.WriteLong(hp);
+    }
+    ints(out, {1101, 1105});
+}
+
+void writeBossFight(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteBoolean(true);
+    out.WriteLong(3'000'000'000LL);
+    out.WriteLong(0);
+    out.WriteLong(6600);
+    out.WriteInt(3000);
+    out.WriteInt(5712);
+    out.WriteInt(1);
+    out.WriteBoolean(false);
+}
+
+void writeBossLog(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteShort(2);
+    for (std::int32_t type : {0, 1}) {
+        out.WriteInt(type);
+        out.WriteInt(1'699'000'000 + type);
+        out.WriteUTF("萧远山");
+        out.WriteInt(1103);
+        out.WriteLong(2'500'000'000LL);
+    }
+}
+
+void writeBossRank(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteShort(1);
+    out.WriteLong(kBig);
+    out.WriteUTF("段正淳");
+    out.WriteInt(1);
+    out.WriteLong(123'456'789'012LL);
+    out.WriteInt(600);
+    out.WriteBoolean(true);
 }
 
 void writeAllianceLimit(host::ByteBuffer& out) {
@@ -1488,6 +1538,12 @@ constexpr DispatchSample kSamples[] = {
     {"alliance_shop_buy", 8100, 25, resultOnly},
     {"alliance_limit_list", 8100, 27, writeAllianceLimit},
     {"alliance_limit_claim", 8100, 28, writeAllianceLimitClaim},
+    {"alliance_boss_open", 8100, 13, resultOnly},
+    {"alliance_boss_status", 8100, 14, writeBossStatus},
+    {"alliance_boss_fight", 8100, 15, writeBossFight},
+    {"alliance_boss_reset", 8100, 16, resultOnly},
+    {"alliance_boss_log", 8100, 17, writeBossLog},
+    {"alliance_boss_rank", 8100, 26, writeBossRank},
     {"zy_shop_info", 8200, 1, fromSandbox<8200, 1>},
     {"zy_shop_buy", 8200, 2, fromSandbox<8200, 2, buyTextFields>},
     {"zy_shop_active", 8300, 1, fromSandbox<8300, 1>},
@@ -1533,6 +1589,8 @@ constexpr DispatchSample kSamples[] = {
     {"push_alliance_build", 30040, 0, nothing},
     {"push_alliance_apply", 30041, 0, nothing},
     {"push_alliance_limit", 30046, 0, nothing},
+    {"push_alliance_boss_open", 30035, 0, nothing},
+    {"push_alliance_boss_close", 30042, 0, nothing},
     {"push_qingjia_create", 30043, 0, nothing},
     {"push_qingjia_mail", 30044, 0, nothing},
     {"push_qingjia_tour_answer", 30045, 0, writeTourAnswerPush},

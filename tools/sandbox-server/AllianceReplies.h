@@ -118,10 +118,11 @@ public:
         return it == alliances_.end() ? nullptr : &it->second;
     }
     static void writeAlliance(host::ByteBuffer& out, const Alliance& a);
-
-private:
+    // The account's alliance and the role's member row in it, for the other alliance replies.
     Alliance* own(const std::string& accountId);
     AllianceMember* self(Alliance& a, const Role& role);
+
+private:
     void join(const std::string& accountId, Role& role, Alliance& a, std::int64_t nowMs);
     void leave(const std::string& accountId, Role& role, std::int64_t nowMs);
 

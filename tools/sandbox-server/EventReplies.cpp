@@ -10,8 +10,8 @@ namespace sandbox {
 
 namespace {
 
-// 1910: the laundry house's seats and early recall.
-constexpr std::int32_t kRunning[] = {1900, 1910, 1914};
+// 1910: the laundry house's seats and early recall; 1905: the alliance build's contribution.
+constexpr std::int32_t kRunning[] = {1900, 1905, 1910, 1914};
 
 // 2026-12-26 00:00 UTC and the week after it, in milliseconds: the running activities' period.
 constexpr std::int64_t kWeekStartMs = 1'798'243'200'000;

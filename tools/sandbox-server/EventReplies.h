@@ -2,7 +2,8 @@
 // The sandbox's timed activities: the activity list (block 1800, command 1) with entries of
 // every family, the rankings and rank awards (commands 6, 8, 10, 20, 21, 28, 29, 30) and the
 // doubling-event query (56: the school seat's 1900, the laundry house's 1910 and the palace
-// salary's 1914 run at twice the price; every other event is off).
+// salary's 1914 run at twice the price, the alliance build's contribution 1905 at twice the gain; every other
+// event is off).
 //
 // The activity clock moves only when told (the control command "activity <seconds>"): at 60 s
 // the rank rush 108 starts (push 30031, the client lists again), at 180 s it reaches its award

@@ -72,6 +72,7 @@ bool World::setLevel(const std::string& accountId, std::int32_t level) {
 std::optional<Bytes> World::alliancePush(const std::string& accountId, const std::string& kind) {
     auto it = accounts_.find(accountId);
     if (it == accounts_.end() || !it->second.role) return std::nullopt;
+    if (std::optional<Bytes> boss = allianceBoss_.push(alliance_, accountId, kind, nowMs())) return boss;
     return alliance_.push(accountId, *it->second.role, kind, nowMs());
 }
 
@@ -129,6 +130,14 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
         out.reply = chat_.answer(session.accountId, role ? role->id : 0, role ? role->name : "", r, nowMs(),
                                  out.pushes);
         return out;
+    }
+    if (!handler && AllianceBossReplies::serves(r)) {
+        auto it = accounts_.find(session.accountId);
+        if (session.loggedIn && it != accounts_.end() && it->second.role) {
+            out.reply = allianceBoss_.answer(alliance_, session.accountId, *it->second.role, r, nowMs(),
+                                             out.pushes, out.pushesAfter);
+            return out;
+        }
     }
     if (!handler && AllianceReplies::serves(r)) {
         auto it = accounts_.find(session.accountId);

@@ -3,6 +3,7 @@
 // nothing of sockets; the server hands it one request body and a connection's login state and
 // sends back whatever it answers. Everything lives in memory for the server's lifetime.
 
+#include "AllianceBossReplies.h"
 #include "AllianceReplies.h"
 #include "ChildrenReplies.h"
 #include "ConfidanteReplies.h"
@@ -196,6 +197,7 @@ private:
     RechargeReplies recharge_;  // products, orders and the paid side's state by account
     YamenReplies yamen_;        // the arenas by account
     AllianceReplies alliance_;
+    AllianceBossReplies allianceBoss_;
     std::int64_t nextRoleId_ = 100001;
     std::uint64_t tokenState_ = 0;
 };

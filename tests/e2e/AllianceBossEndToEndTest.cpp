@@ -1,0 +1,95 @@
+// The alliance's daily build, its contribution shop and a boss fight through the console against
+// the sandbox server: a member builds once for gold under the sandbox's contribution doubling,
+// spends the contribution in the shop and attacks the running boss with a retainer.
+
+#include "EndToEndClient.h"
+#include "SandboxServerProcess.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+using test::has;
+
+constexpr const char* kRow = "nodeWindow/listBuild/View/Content/nodePrefab";
+
+TEST(AllianceBossEndToEndTest, AMemberBuildsBuysAndAttacksABoss) {
+    test::SandboxServerProcess server;
+    ASSERT_TRUE(server.start()) << server.log();
+    test::ClientProcess client;
+    ASSERT_TRUE(client.start(server.httpPort()));
+    ASSERT_EQ(client.command("login builder 建设者", 30s).back(), "ok") << client.log();
+    ASSERT_TRUE(server.control("level 13").value_or("").rfind("ok level 13", 0) == 0);
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    for (const char* step :
+         {"tap UIHouse uiZhuchengdi/btnSwitch", "tap UIMainCity imgBg/btnLianmeng",
+          "tap UIAllianceOutside btnJoin", "tap uiPopupSingleConfirm nodeWindow/btnOk/imgOk",
+          "tap UIAllianceMain btnFigure"}) {
+        ASSERT_EQ(client.command(step).back(), "ok") << step << "\n" << client.log();
+        ASSERT_EQ(client.command("wait 1").back(), "ok");
+    }
+
+    // The build: the three doubling queries, then one gold build; the sandbox doubles contribution.
+    ASSERT_EQ(client.command("tap UIAllianceMain nodeButtons/btnBuild").back(), "ok") << client.log();
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    EXPECT_TRUE(
+        has(client.command("tree UIAllianceBuild nodeWindow/listBuild/View/Content/nodePrefab[0]/txtDesc"),
+            "\"联盟经验+10，联盟财富+10，个人贡献+20\""))
+        << client.log();
+    ASSERT_EQ(
+        client.command("tap UIAllianceBuild nodeWindow/listBuild/View/Content/nodePrefab[0]/btnBuild").back(),
+        "ok");
+    ASSERT_EQ(client.command("wait 2").back(), "ok");
+    EXPECT_EQ(test::consoleState(client)["playerInfo"]["gold"], 8888 - 4000);
+    EXPECT_TRUE(has(client.command("tree UIAllianceBuild " + std::string(kRow) + "[0]/imgBuilt"),
+                    "imgBuilt [Image]"));
+    EXPECT_TRUE(has(client.command("tree UIAllianceBuild " + std::string(kRow) + "[1]/btnBuild"),
+                    "btnBuild (hidden)"))
+        << "one build a day";
+    ASSERT_EQ(client.command("tap UIAllianceBuild nodeWindow/btnClose").back(), "ok");
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    EXPECT_TRUE(has(client.command("tree UIAllianceMain nodeInfo/txtScore"), "\"我的贡献：20/20\""))
+        << client.log();
+
+    // The shop: good 1 costs 10.
+    ASSERT_EQ(client.command("tap UIAllianceMain nodeButtons/btnExchange").back(), "ok");
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    EXPECT_TRUE(has(client.command("tree UIAllianceExchange nodeWindow/txtScore"), "\"我的贡献：20/20\""));
+    ASSERT_EQ(client.command("tap UIAllianceExchange nodeWindow/listGoods/View/Content/nodePrefab[0]/btnBuy")
+                  .back(),
+              "ok");
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    EXPECT_TRUE(has(client.command("tree UIAllianceExchange nodeWindow/txtScore"), "\"我的贡献：10/20\""))
+        << client.log();
+    EXPECT_TRUE(has(
+        client.command("tree UIAllianceExchange nodeWindow/listGoods/View/Content/nodePrefab[0]/imgCount"),
+        "\"4\""));
+    ASSERT_EQ(client.command("tap UIAllianceExchange nodeWindow/btnClose").back(), "ok");
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+
+    // The boss: boss 1 runs at 150,000,000 of 400,000,000; a blow takes 60,000,000 and the id.
+    ASSERT_EQ(client.command("tap UIAllianceMain nodeButtons/btnActivity").back(), "ok");
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    EXPECT_TRUE(has(
+        client.command("tree UIAllianceActivityList nodeWindow/listBoss/View/Content/nodePrefab[0]/txtInfo"),
+        "\"剩余血量：37.5%\""))
+        << client.log();
+    ASSERT_EQ(
+        client.command("tap UIAllianceActivityList nodeWindow/listBoss/View/Content/nodePrefab[0]/btnEnter")
+            .back(),
+        "ok");
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    ASSERT_EQ(client.command("tap UIAllianceActivityFight nodeWindow/btnAttack").back(), "ok")
+        << client.log();
+    ASSERT_EQ(client.command("wait 3").back(), "ok");
+    const auto result = client.command("tree UIAllianceActivityFight nodeResult");
+    EXPECT_TRUE(has(result, "造成6000")) << client.log();
+    EXPECT_TRUE(has(client.command("tree UIAllianceActivityFight nodeWindow/txtHp"), "\"22.5"))
+        << client.log();
+    EXPECT_EQ(client.command("quit").back(), "ok");
+}
+
+}  // namespace
