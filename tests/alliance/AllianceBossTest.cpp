@@ -1,7 +1,7 @@
 // The alliance boss windows: the list (which bosses a level shows, the hit-point and countdown
 // texts, asking again once a countdown has run out), the opening window, the fight window (the
 // retainer chooser, the attack's two seconds, a boss closed meanwhile, the kill, the log) and the
-// damage ranking.
+// damage ranking; and the alliance log naming the bosses by their titles.
 
 #include "AllianceTestSupport.h"
 
@@ -288,7 +288,7 @@ TEST_F(AllianceBossTest, TheChooserPutsAvailableFirstByPowerAndNeverListsTheExil
     const game::OpenArgs* popup = lastOpened("uiPopupUse");
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(std::any_cast<std::int64_t>(popup->at(0)), 5712);
-    EXPECT_EQ(std::any_cast<std::string>(popup->at(2)), "是否消耗1个重置令，让该门客再次出战？");
+    EXPECT_EQ(std::any_cast<std::string>(popup->at(2)), "是否消耗1个出战令，让该门客再次出战？");
     std::any_cast<std::function<void()>>(popup->at(3))();
     EXPECT_EQ(net->fields(*net->findSent(8100, 16)).ReadInt(), 1104);
     reply(8100, 16);
@@ -487,6 +487,25 @@ TEST_F(AllianceBossTest, TheRankingShowsMedalsDamageFormsAndTheKiller) {
     EXPECT_EQ(text(*w, "nodeWindow/txtMyRank"), "排名：无加成");
     EXPECT_EQ(text(*w, "nodeWindow/txtMyScore"), "贡献：无加成");
     EXPECT_FALSE(shown(*w, "nodeWindow/txtKill"));
+}
+
+// The alliance log names the bosses of its openings (kind 7) and kills (kind 8) by the title of
+// their table row.
+TEST_F(AllianceBossTest, TheAllianceLogNamesItsBossesByTheirTitles) {
+    struct Case {
+        std::int32_t type;
+        const char* args;
+        const char* text;
+    } cases[] = {{7, "萧远山&&2&&0&&4000", "消耗4000联盟财富开启了青龙帮"},
+                 {7, "萧远山&&12&&1&&880000", "消耗880000元宝开启了南蛮魔窟"},
+                 {8, "段正淳&&1&&5712&&1", "击败了黑风寨，获得出战令×1"}};
+    for (const Case& c : cases) {
+        game::p_alliance_log e;
+        e.type = c.type;
+        e.time = 1'798'243'200;
+        e.args = c.args;
+        EXPECT_EQ(game::allianceRules::logRow(e).text, c.text) << c.args;
+    }
 }
 
 }  // namespace

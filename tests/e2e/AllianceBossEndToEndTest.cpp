@@ -89,6 +89,24 @@ TEST(AllianceBossEndToEndTest, AMemberBuildsBuysAndAttacksABoss) {
     EXPECT_TRUE(has(result, "造成6000")) << client.log();
     EXPECT_TRUE(has(client.command("tree UIAllianceActivityFight nodeWindow/txtHp"), "\"22.5"))
         << client.log();
+
+    // The boss closes on the server between two blows: the next one is answered `closed`.
+    ASSERT_EQ(client.command("tap UIAllianceActivityFight nodeResult/btnMask").back(), "ok");
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    ASSERT_EQ(server.control("alliance boss-close").value_or(""), "ok alliance boss-close 1");
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    ASSERT_EQ(client.command("tap UIAllianceActivityFight nodeWindow/btnAttack").back(), "ok");
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    EXPECT_TRUE(
+        has(client.command("tree uiPopupSingleConfirm nodeWindow/txtTiShi"), "首领已结束，无法继续挑战"))
+        << client.log();
+    ASSERT_EQ(client.command("tap uiPopupSingleConfirm nodeWindow/btnOk/imgOk").back(), "ok");
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    EXPECT_FALSE(has(client.command("windows"), "UIAllianceActivityFight"));
+    EXPECT_TRUE(has(
+        client.command("tree UIAllianceActivityList nodeWindow/listBoss/View/Content/nodePrefab[0]/txtInfo"),
+        "已逃跑"))
+        << client.log();
     EXPECT_EQ(client.command("quit").back(), "ok");
 }
 
