@@ -141,16 +141,9 @@ void UIJieRiRechargeActivity::bindTab(std::size_t tab) {
     } else {
         countdownFlag_ = selected_ != 1803;
     }
-    auto* list = getCom<host::UIList>(listPath(tab));
-    if (!list) return;
-    for (const UIBoxPtr& b : boxes_) unloadAwardBox(b);
-    boxes_.clear();
-    list->clear();
-    if (!info) return;
-    for (std::size_t i = 0; i < info->awardlist.size(); ++i) {
-        host::UIListItem* item = list->addItem(i);
-        if (item && item->go.alive()) drawRow(*item->go.get(), i);
-    }
+    tierRows::rebuildRows(*this, getCom<host::UIList>(listPath(tab)), boxes_,
+                          info ? info->awardlist.size() : 0,
+                          [this](engine::GameObject& cell, std::size_t i) { drawRow(cell, i); });
     onUpdate();
 }
 

@@ -78,16 +78,8 @@ void UIXianShiChongZhi::onClear() {
 }
 
 void UIXianShiChongZhi::bindList() {
-    auto* list = getCom<host::UIList>(kList);
-    if (!list) return;
-    for (const UIBoxPtr& b : boxes_) unloadAwardBox(b);
-    boxes_.clear();
-    list->clear();
-    if (!held_) return;
-    for (std::size_t i = 0; i < held_->award.size(); ++i) {
-        host::UIListItem* item = list->addItem(i);
-        if (item && item->go.alive()) bindItemData(*item->go.get(), i);
-    }
+    tierRows::rebuildRows(*this, getCom<host::UIList>(kList), boxes_, held_ ? held_->award.size() : 0,
+                          [this](engine::GameObject& cell, std::size_t i) { bindItemData(cell, i); });
 }
 
 void UIXianShiChongZhi::bindItemData(engine::GameObject& cell, std::size_t tier) {

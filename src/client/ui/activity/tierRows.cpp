@@ -24,6 +24,18 @@ void drawAwardLines(UIBase& window, engine::GameObject* container, const AwardLi
     }
 }
 
+void rebuildRows(UIBase& window, host::UIList* list, std::vector<UIBoxPtr>& boxes, std::size_t count,
+                 const std::function<void(engine::GameObject&, std::size_t)>& draw) {
+    if (!list) return;
+    for (const UIBoxPtr& b : boxes) window.unloadAwardBox(b);
+    boxes.clear();
+    list->clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        host::UIListItem* item = list->addItem(i);
+        if (item && item->go.alive()) draw(*item->go.get(), i);
+    }
+}
+
 void showTierButtons(engine::GameObject* cell, std::int16_t iscollect) {
     rechargeWidgets::setShownIn(cell, "btnGo", iscollect == 0);
     rechargeWidgets::setShownIn(cell, "btnGet", iscollect == 1);

@@ -24,6 +24,11 @@ inline constexpr std::size_t kPerLine = 5;
 void drawAwardLines(UIBase& window, engine::GameObject* container, const AwardList& awards,
                     std::int64_t activityId, std::vector<UIBoxPtr>& boxes);
 
+// Empties `list` and the award boxes drawn in it, then adds `count` rows, drawing row i with
+// draw(cell, i).
+void rebuildRows(UIBase& window, host::UIList* list, std::vector<UIBoxPtr>& boxes, std::size_t count,
+                 const std::function<void(engine::GameObject&, std::size_t)>& draw);
+
 // Exactly one of the go-recharge button (state 0), the claim button (1) and the claimed tag (2)
 // under the cell; none for any other state.
 void showTierButtons(engine::GameObject* cell, std::int16_t iscollect);
