@@ -15,6 +15,22 @@
 
 namespace activitytest {
 
+// A rank rush entry started an hour before the tests' clock, settling 25 hours on and ending an
+// hour later.
+inline game::p_rank_activity raceEntry(std::int32_t sid, std::int16_t phase, bool flag,
+                                       std::string describe) {
+    constexpr std::int64_t kNowMs = 1'700'000'000'000LL;
+    game::p_rank_activity e;
+    e.sid = sid;
+    e.describe = std::move(describe);
+    e.startTime = kNowMs - 3600'000LL;
+    e.accountTime = kNowMs + 90'000'000LL;
+    e.endTime = kNowMs + 93'600'000LL;
+    e.curState = phase;
+    e.cangetrankaward = flag;
+    return e;
+}
+
 class ActivityWindowTest : public rechargetest::RechargeTest {
 protected:
     static constexpr double kNow = 1'700'000'000.0;  // 2023-11-15 06:13:20 at UTC+8

@@ -17,18 +17,8 @@ using test::probeShown;
 using test::probeTap;
 using test::probeText;
 
-constexpr std::int64_t kNowMs = 1'700'000'000'000LL;
-
 game::p_rank_activity race(std::int32_t sid, std::int16_t phase, bool flag = false) {
-    game::p_rank_activity e;
-    e.sid = sid;
-    e.describe = "冲榜说明" + std::to_string(sid);
-    e.startTime = kNowMs - 3600'000LL;
-    e.accountTime = kNowMs + 90'000'000LL;  // 25 hours on
-    e.endTime = kNowMs + 93'600'000LL;      // 26 hours on
-    e.curState = phase;
-    e.cangetrankaward = flag;
-    return e;
+    return raceEntry(sid, phase, flag, "冲榜说明" + std::to_string(sid));
 }
 
 game::sc_Rank_RankAwardInfo awardInfo(std::int32_t rank, std::int16_t state, double countdown,

@@ -50,6 +50,20 @@ protected:
         }
         return false;
     }
+    // The strip path of the icon whose cell carries `label`; empty when none does.
+    std::string stripIcon(const std::string& label) {
+        const std::vector<std::string> lines =
+            client.command("tree UIHouse nodeView/nodeActivity/listActivity/View/Content");
+        std::string cell;
+        for (const std::string& line : lines) {
+            const std::size_t at = line.find_first_not_of(' ');
+            if (at == std::string::npos) continue;
+            if (line.compare(at, 10, "nodePrefab") == 0) cell = line.substr(at, line.find(' ', at) - at);
+            if (!cell.empty() && line.find("\"" + label + "\"") != std::string::npos)
+                return "nodeView/nodeActivity/listActivity/View/Content/" + cell + "/btnIcon";
+        }
+        return {};
+    }
     std::vector<std::int64_t> rankRushes() {
         std::vector<std::int64_t> out;
         const nlohmann::json s = state();
@@ -97,6 +111,41 @@ TEST_F(ActivityConsoleTest, TheStripFollowsARankRushThatStartsIsFlaggedAndEnds) 
     item = rankRushItem();
     ASSERT_FALSE(item.empty());
     EXPECT_FALSE(red(item));
+}
+
+// A player claims the personal rank rush 107 (claimable from the start) and the first daily
+// recharge tier, each from its strip icon, and the sandbox refuses a second claim of the tier.
+TEST_F(ActivityConsoleTest, ARankRushAwardAndARechargeTierAreClaimedFromTheStrip) {
+    run("wait 1");
+    const std::string rush = stripIcon("个人冲榜");
+    ASSERT_FALSE(rush.empty()) << client.log();
+    run("tap UIHouse " + rush);
+    run("wait 1");
+    ASSERT_TRUE(open("UIChongBangMain")) << client.log();
+    run("tap UIChongBangMain nodeWindow/list/View/Content/nodePrefab[0]/btnEnter");
+    run("wait 1");
+    ASSERT_TRUE(open("UIChongBangGeRen")) << client.log();
+    run("tap UIChongBangGeRen nodeWindow/btnAward");
+    run("wait 1");
+    const std::vector<std::string> claimed = client.command("tree UIChongBangGeRen nodeWindow/btnAward");
+    ASSERT_FALSE(claimed.empty());
+    EXPECT_NE(claimed.front().find("(hidden)"), std::string::npos) << "the award button hides once claimed";
+    run("tap UIChongBangGeRen nodeWindow/btnClose");
+    run("tap UIChongBangMain nodeWindow/btnClose");
+    run("wait 1");
+
+    const std::string charge = stripIcon("充值奖励");
+    ASSERT_FALSE(charge.empty()) << client.log();
+    run("tap UIHouse " + charge);
+    run("wait 1");
+    ASSERT_TRUE(open("UIRechargeActivity")) << client.log();
+    const std::string tier = "nodeWindow/panel1/list/View/Content/nodePrefab[0]";
+    run("tap UIRechargeActivity " + tier + "/btnGet");
+    run("wait 1");
+    const std::vector<std::string> got = client.command("tree UIRechargeActivity " + tier + "/imgGot");
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got.front().find("(hidden)"), std::string::npos) << "the tier shows claimed";
+    EXPECT_EQ(state()["activityData"]["details"]["rechargeData"]["awardlist"][0]["iscollect"], 2);
 }
 
 }  // namespace

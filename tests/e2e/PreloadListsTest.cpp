@@ -99,6 +99,11 @@ TEST(EndToEndPreloadTest, TheMainCityIsEnteredWithEveryPreloadListInTheStore) {
         return activity(sid, describe,
                         {{"countdown", countdown}, {"curState", phase}, {"cangetrankaward", award}});
     };
+    const auto festival = [](int sid, bool award) {
+        return activity(
+            sid, "节日充值",
+            {{"countdown", 345'600}, {"curState", 1}, {"cangetrankaward", award}, {"namestr", "元旦充值"}});
+    };
     nlohmann::json activities = state.at("activityData");
     ASSERT_EQ(activities.at("battlecitylist").size(), 1u);
     EXPECT_GT(activities["battlecitylist"][0].at("curEndTime").get<double>(), 3'600.0)
@@ -109,7 +114,9 @@ TEST(EndToEndPreloadTest, TheMainCityIsEnteredWithEveryPreloadListInTheStore) {
         {"ranklist", {ranked(107, "冲榜赢大奖", false)}},
         {"awardlist", {ranked(201, "累计消耗元宝", true)}},
         {"recruitlist", {ranked(300, "名士招募", false)}},
-        {"chargelist", {ranked(400, "充值返利", true)}},
+        {"chargelist",
+         {ranked(400, "充值返利", true), ranked(401, "累计充值返元宝", true),
+          ranked(402, "累计充值天数有礼", false)}},
         {"allianceranklist", {ranked(110, "联盟冲榜", false, 1, 9'000'000'000)}},
         {"explorefightlist",
          {activity(1101, "讨伐妖后",
@@ -125,9 +132,7 @@ TEST(EndToEndPreloadTest, TheMainCityIsEnteredWithEveryPreloadListInTheStore) {
         {"loginlist", {ranked(1601, "登录有礼", true)}},
         {"festivalgolduselist", {ranked(1701, "节日消费", false, 2)}},
         {"multipleawardchargelist",
-         {activity(
-             1800, "节日充值",
-             {{"countdown", 345'600}, {"curState", 1}, {"cangetrankaward", true}, {"namestr", "元旦充值"}})}},
+         {festival(1800, true), festival(1801, true), festival(1802, false), festival(1803, true)}},
         {"grouppurchaselist",
          {activity(2101, "团购",
                    {{"countdown", 172'800}, {"curState", 1}, {"name", "新春团购"}, {"pic", "tuangou_01"}})}},

@@ -823,18 +823,38 @@ TEST_F(SandboxServerTest, RewardCodeDetailsAndRenameAnswerLikeTheServer) {
     EXPECT_EQ(paid, concat(replyHead(7600, lastUid, 2, 0), award));
     expectResultOnly(s, 7600, 2, 9, oneText("WRONG-码"));
 
-    host::ByteBuffer sid;
-    sid.WriteInt(2001);
+    host::ByteBuffer daily;
+    daily.WriteInt(400);
     host::ByteBuffer charge;
-    charge.WriteLong(6480000000);
+    charge.WriteLong(980);
     charge.WriteLong(259200);
-    charge.WriteShort(0);
-    const Bytes chargeGot = ask(s, 1800, 26, sid);
+    charge.WriteShort(3);
+    for (const auto& [id, need, prize, state] :
+         {std::tuple{1, 600, 30401, 1}, std::tuple{2, 980, 30402, 1}, std::tuple{3, 3280, 30403, 0}}) {
+        charge.WriteInt(id);
+        charge.WriteLong(need);
+        charge.WriteInt(prize);
+        charge.WriteInt(0);
+        charge.WriteInt(0);
+        charge.WriteShort(static_cast<std::int16_t>(state));
+    }
+    const Bytes chargeGot = ask(s, 1800, 26, daily);
     EXPECT_EQ(chargeGot, concat(replyHead(1800, lastUid, 26, 0), charge));
+    host::ByteBuffer sid;
+    sid.WriteInt(1601);
     host::ByteBuffer login;
     login.WriteLong(3);
     login.WriteUTF("denglu_bg");
-    login.WriteShort(0);
+    login.WriteShort(3);
+    for (const auto& [id, need, prize, state, info] :
+         {std::tuple{1, 1, 30401, 1, "91305"}, std::tuple{2, 3, 30402, 1, "91306"},
+          std::tuple{3, 7, 30403, 0, "91307"}}) {
+        login.WriteInt(id);
+        login.WriteLong(need);
+        login.WriteInt(prize);
+        login.WriteShort(static_cast<std::int16_t>(state));
+        login.WriteUTF(info);
+    }
     const Bytes loginGot = ask(s, 1800, 50, sid);
     EXPECT_EQ(loginGot, concat(replyHead(1800, lastUid, 50, 0), login));
 

@@ -906,9 +906,16 @@ void playerCardFields(host::ByteBuffer& b) {
     b.WriteInt(3);
 }
 
-// The activity-detail requests take the activity id.
-void activityIdFields(host::ByteBuffer& b) {
-    b.WriteInt(1201);
+// The reward-tier requests: an activity of each family and its first tier, which its value
+// reaches.
+template <std::int32_t Sid, std::int32_t Tier = 0>
+void tierFields(host::ByteBuffer& b) {
+    b.WriteInt(Sid);
+    if constexpr (Tier != 0) b.WriteInt(Tier);
+}
+void limitedClaimFields(host::ByteBuffer& b) {
+    b.WriteInt(1501);
+    b.WriteShort(1);
 }
 
 // The festival recharge requests: the total recharge, and its first tier (which its value reaches).
@@ -1312,12 +1319,20 @@ constexpr DispatchSample kSamples[] = {
     {"rank_rush_award_get", 1800, 21, fromSandbox<1800, 21, rankRushFields>},
     {"recruit_info", 1800, 24, writeRecruitInfo},
     {"recruit_get", 1800, 25, writeRecruitGet},
-    {"charge_info", 1800, 26, fromSandbox<1800, 26, activityIdFields>},
+    {"cumulative_info", 1800, 22, fromSandbox<1800, 22, tierFields<201>>},
+    {"cumulative_get", 1800, 23, fromSandbox<1800, 23, tierFields<201, 1>>},
+    {"charge_info", 1800, 26, fromSandbox<1800, 26, tierFields<401>>},
+    {"charge_get", 1800, 27, fromSandbox<1800, 27, tierFields<401, 1>>},
     {"alliance_rank_award_info", 1800, 28, fromSandbox<1800, 28, rankRushFields>},
     {"alliance_rank_award_get", 1800, 29, fromSandbox<1800, 29, rankRushFields>},
     {"alliance_rank_members", 1800, 30, fromSandbox<1800, 30, allianceMemberFields>},
     {"other_player_card", 1800, 47, fromSandbox<1800, 47, playerCardFields>},
-    {"login_award_info", 1800, 50, fromSandbox<1800, 50, activityIdFields>},
+    {"limited_charge_info", 1800, 48, fromSandbox<1800, 48, tierFields<1501>>},
+    {"limited_charge_get", 1800, 49, fromSandbox<1800, 49, limitedClaimFields>},
+    {"login_award_info", 1800, 50, fromSandbox<1800, 50, tierFields<1601>>},
+    {"login_award_get", 1800, 51, fromSandbox<1800, 51, tierFields<1601, 1>>},
+    {"gold_use_info", 1800, 52, fromSandbox<1800, 52, tierFields<1701>>},
+    {"gold_use_get", 1800, 53, fromSandbox<1800, 53, tierFields<1701, 1>>},
     {"festival_charge_info", 1800, 54, fromSandbox<1800, 54, festivalInfoFields>},
     {"festival_charge_get", 1800, 55, fromSandbox<1800, 55, festivalClaimFields>},
     {"activity_parameter", 1800, 56, fromSandbox<1800, 56, salaryActivityFields>},

@@ -162,8 +162,10 @@ void ActivityEvents::writeList(host::ByteBuffer& out, const std::string& account
     rankEntry(out, 201, "累计消耗元宝", true);
     out.WriteShort(1);  // recruitlist
     rankEntry(out, 300, "名士招募", false);
-    out.WriteShort(1);  // chargelist
+    out.WriteShort(3);  // chargelist
     rankEntry(out, 400, "充值返利", true);
+    rankEntry(out, 401, "累计充值返元宝", true);
+    rankEntry(out, 402, "累计充值天数有礼", false);
     out.WriteShort(1);  // allianceranklist
     rankEntry(out, 110, "联盟冲榜", false, 1, 9'000'000'000LL);
     out.WriteShort(1);  // explorefightlist
@@ -183,12 +185,14 @@ void ActivityEvents::writeList(host::ByteBuffer& out, const std::string& account
     rankEntry(out, 1601, "登录有礼", true);
     out.WriteShort(1);  // festivalgolduselist
     rankEntry(out, 1701, "节日消费", false, 2);
-    out.WriteShort(1);  // multipleawardchargelist
-    head(out, 1800, "节日充值");
-    out.WriteLong(345'600);
-    out.WriteShort(1);
-    out.WriteBoolean(true);
-    out.WriteUTF("元旦充值");
+    out.WriteShort(4);  // multipleawardchargelist
+    for (const std::int32_t sid : {1800, 1801, 1802, 1803}) {
+        head(out, sid, "节日充值");
+        out.WriteLong(345'600);
+        out.WriteShort(1);
+        out.WriteBoolean(sid != 1802);
+        out.WriteUTF("元旦充值");
+    }
     out.WriteShort(1);  // grouppurchaselist
     head(out, 2101, "团购");
     out.WriteLong(172'800);

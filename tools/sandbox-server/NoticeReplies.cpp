@@ -47,29 +47,6 @@ Bytes rewardCode(Request& r) {
     return out.bytes();
 }
 
-// The recharge-reward detail: 64-bit amount and countdown; no award tiers scripted yet.
-Bytes chargeInfo(Request& r) {
-    const std::int32_t sid = r.fields.ReadInt();
-    if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
-    host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteLong(6480000000);  // nowvalue
-    out.WriteLong(259200);      // time: three days
-    out.WriteShort(0);          // awardlist
-    logInfo("recharge detail of activity " + std::to_string(sid));
-    return out.bytes();
-}
-
-Bytes loginAwardInfo(Request& r) {
-    const std::int32_t sid = r.fields.ReadInt();
-    if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
-    host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteLong(3);  // nowvalue: days logged in
-    out.WriteUTF("denglu_bg");
-    out.WriteShort(0);  // awardlist
-    logInfo("login-reward detail of activity " + std::to_string(sid));
-    return out.bytes();
-}
-
 }  // namespace
 
 std::optional<Bytes> noticeReply(Request& r) {
@@ -78,10 +55,6 @@ std::optional<Bytes> noticeReply(Request& r) {
             return notices(r);
         case 7600 * 100 + 2:
             return rewardCode(r);
-        case 1800 * 100 + 26:
-            return chargeInfo(r);
-        case 1800 * 100 + 50:
-            return loginAwardInfo(r);
         default:
             return std::nullopt;
     }

@@ -1,8 +1,7 @@
 #pragma once
-// The answers behind the notice window and the account windows: the server notices (7600/5), a
-// reward code (7600/2) and the two activity details the first-login popups ask for before their
-// windows open (1800/26 recharge reward, 1800/50 login rewards). The rename (4000/5) changes a
-// role and lives with the world.
+// The answers behind the notice window and the account windows: the server notices (7600/5) and
+// a reward code (7600/2). The activity details the first-login popups ask for are the reward
+// tiers' (RewardTierReplies.h). The rename (4000/5) changes a role and lives with the world.
 
 #include "Protocol.h"
 

@@ -196,6 +196,10 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     if (!handler && (r.block == 2000 || r.block == 2400) && r.command != 0) handler = &World::confidanteReply;
     if (!handler && servesMarriage(r)) handler = &World::marriageReply;
     if (!handler && r.block == 5000 && r.command >= 0 && r.command <= 9) handler = &World::childrenReply;
+    if (!handler && RewardTiers::serves(r)) {
+        out.reply = rewardTiers_.answer(session.accountId, r);
+        return out;
+    }
     if (!handler && FestivalCharge::serves(r)) {
         out.reply = festivalCharge_.answer(session.accountId, r);
         return out;

@@ -20,6 +20,7 @@
 #include "BanquetReplies.h"
 #include "PrisonReplies.h"
 #include "ProvingReplies.h"
+#include "RewardTierReplies.h"
 #include "CareerReplies.h"
 #include "RecruitReplies.h"
 #include "Protocol.h"
@@ -190,6 +191,7 @@ private:
     GuanqiaReplies guanqia_;   // stage progress by account
     ActivityEvents activities_;
     FestivalCharge festivalCharge_;
+    RewardTiers rewardTiers_;
     ChatReplies chat_;  // chat sends and pages, mail actions
     std::int32_t roleLevel_ = 1;
     WelfareReplies welfare_;    // shop stock by account

@@ -66,6 +66,12 @@ public:
     Reply* get(DetailSlot slot) const {
         return dynamic_cast<Reply*>(slots_[index(slot)].get());
     }
+    // The stored reply itself, for a window that keeps working on it after a later fetch
+    // replaced the slot.
+    template <class Reply>
+    std::shared_ptr<Reply> share(DetailSlot slot) const {
+        return std::dynamic_pointer_cast<Reply>(slots_[index(slot)]);
+    }
     bool holds(DetailSlot slot) const { return slots_[index(slot)] != nullptr; }
 
     // ---- the slots of the rank and rank-award replies

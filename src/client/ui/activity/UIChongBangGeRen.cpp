@@ -4,12 +4,10 @@
 #include "client/common/gameTools.h"
 #include "client/common/sendMsg.h"
 #include "client/dataConfig/tables.h"
-#include "client/framework/audioManager.h"
 #include "client/framework/gameMain.h"
 #include "client/framework/uiManager.h"
 #include "client/gameData/activity/activityStore.h"
 #include "client/message/activity/activityRankMsgs.h"
-#include "client/ui/activity/UIChongBangMain.h"
 #include "client/ui/activity/chongBangCommon.h"
 #include "client/ui/popup/uiPopupIconAward.h"
 #include "client/ui/recharge/rechargeWidgets.h"
@@ -68,20 +66,12 @@ const p_rank_activity& UIChongBangGeRen::entry() {
 }
 
 void UIChongBangGeRen::init() {
-    const p_rank_activity& e = entry();
-    setText(*this, "nodeWindow/txtDesc", e.describe);
-    setText(*this, "nodeWindow/txtStart", chongBang::startLine(e));
-    setText(*this, "nodeWindow/txtEnd", chongBang::endLine(e));
     const sc_Rank_RankAwardInfo* info = awardInfo();
-    if (!info) return;
-    const chongBang::StateView view = chongBang::stateView(info->state);
-    setText(*this, "nodeWindow/txtTip", view.tip);
-    setShown(*this, kAward, view.buttonShown);
-    setButtonGray(node(*this, kAward), !view.buttonLit);
-    setShown(*this, "nodeWindow/imgClaimed", view.claimedTag);
-    setText(*this, "nodeWindow/txtRank",
-            info->rank == -1 ? lang(30099) : lang(30100) + std::to_string(info->rank));
-    drawBands();
+    const std::string place = !info              ? std::string()
+                              : info->rank == -1 ? lang(30099)
+                                                 : lang(30100) + std::to_string(info->rank);
+    chongBang::drawRaceHead(*this, entry(), info, place);
+    if (info) drawBands();
 }
 
 void UIChongBangGeRen::drawBands() {
@@ -106,25 +96,17 @@ void UIChongBangGeRen::drawBands() {
 }
 
 void UIChongBangGeRen::redrawCountdown() {
-    sc_Rank_RankAwardInfo* info = awardInfo();
-    if (!info) return;
-    if (info->state == rankAwardState::kOpen && info->countdown > 0) info->countdown -= RealDetalTime.get();
-    setText(*this, "nodeWindow/txtCountdown",
-            chongBang::settleCountdown(info->state, info->countdown, entry().endTime));
+    chongBang::tickSettle(*this, awardInfo(), entry().endTime);
 }
 
 void UIChongBangGeRen::claim() {
     const auto sid = static_cast<std::int32_t>(activityId_);
     gameTools::sendMsg(cs_Rank_ActivityRankAwardGet(21, sid), [w = weak_from_this(), sid](const MsgData&) {
-        audioMgr->playSound("get");
-        if (sc_Rank_RankAwardInfo* info = awardInfo()) info->state = rankAwardState::kClaimed;
-        if (p_rank_activity* e = activityStore->getChongBangActivityById(sid)) e->cangetrankaward = false;
-        if (auto self = std::static_pointer_cast<UIChongBangGeRen>(w.lock()); self && self->isOpen()) {
+        if (auto self = std::static_pointer_cast<UIChongBangGeRen>(w.lock()); self && self->isOpen())
             self->entry_.cangetrankaward = false;
+        chongBang::claimFollowUp(awardInfo(), activityStore->getChongBangActivityById(sid));
+        if (auto self = std::static_pointer_cast<UIChongBangGeRen>(w.lock()); self && self->isOpen())
             self->init();
-        }
-        auto list = uiMgr->getUIAs<UIChongBangMain>("UIChongBangMain");
-        if (list && list->isOpen()) list->bindPanel();
     });
 }
 

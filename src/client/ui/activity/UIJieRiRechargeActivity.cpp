@@ -126,18 +126,14 @@ void UIJieRiRechargeActivity::onTab(std::size_t tab) {
 
 void UIJieRiRechargeActivity::bindTab(std::size_t tab) {
     selected_ = kTabs[tab];
-    for (std::size_t i = 0; i < kTabs.size(); ++i) {
-        setShown(*this, "nodeWindow/panel" + std::to_string(i + 1), i == tab);
-        setShown(*this, tabPath(i) + "/imgUnselected", i != tab);
-    }
+    tierRows::selectPanel(*this, kTabs.size(), tab);
     const p_multiple_award_charge_activity* e = activityStore->getJieRiRechargeActivityById(selected_);
     const sc_Charge_MultipleAwardChargeInfo* info = storedDetail();
     if (e) {
         setText(*this, "nodeWindow/txtDesc", e->describe);
-        const std::string format = lang(kTabTexts[tab].dateFormat);
         setText(*this, "nodeWindow/txtPeriod",
-                lang(kTabTexts[tab].period, gameTools::transDateFormat(e->startTime, format),
-                     gameTools::transDateFormat(e->accountTime, format)));
+                tierRows::periodLine(kTabTexts[tab].period, kTabTexts[tab].dateFormat, e->startTime,
+                                     e->accountTime));
     }
     if (selected_ == 1800) {
         setText(*this, "nodeWindow/txtStatus", lang(30116, info ? info->nowvalue : 0));
@@ -145,16 +141,9 @@ void UIJieRiRechargeActivity::bindTab(std::size_t tab) {
     } else {
         countdownFlag_ = selected_ != 1803;
     }
-    auto* list = getCom<host::UIList>(listPath(tab));
-    if (!list) return;
-    for (const UIBoxPtr& b : boxes_) unloadAwardBox(b);
-    boxes_.clear();
-    list->clear();
-    if (!info) return;
-    for (std::size_t i = 0; i < info->awardlist.size(); ++i) {
-        host::UIListItem* item = list->addItem(i);
-        if (item && item->go.alive()) drawRow(*item->go.get(), i);
-    }
+    tierRows::rebuildRows(*this, getCom<host::UIList>(listPath(tab)), boxes_,
+                          info ? info->awardlist.size() : 0,
+                          [this](engine::GameObject& cell, std::size_t i) { drawRow(cell, i); });
     onUpdate();
 }
 
@@ -183,36 +172,20 @@ void UIJieRiRechargeActivity::drawRow(engine::GameObject& cell, std::size_t tier
     const AwardList awards = t_prize[t.prizeid] ? gameTools::analyzeAwardConfig(t.prizeid) : AwardList{};
     tierRows::drawAwardLines(*this, cell.find("nodeAwards"), awards, selected_, boxes_);
     tierRows::showTierButtons(&cell, t.iscollect);
-    if (engine::GameObject* get = cell.find("btnGet")) {
-        removeClick(get);
-        addClick(get, [this, tier](engine::GameObject&) { claim(tier); });
-    }
-    if (engine::GameObject* go = cell.find("btnGo")) {
-        removeClick(go);
-        addClick(go, [](engine::GameObject&) { tierRows::goRecharge(kKey); });
-    }
+    tierRows::bindTierButtons(
+        *this, cell, [this, tier] { claim(tier); }, kKey);
 }
 
 void UIJieRiRechargeActivity::onUpdate() {
     const p_multiple_award_charge_activity* e = activityStore->getJieRiRechargeActivityById(selected_);
     if (!e) return;
-    if (countdownFlag_) {
-        setText(*this, "nodeWindow/txtStatus", lang(30112, hms(e->countdown)));
-        if (e->curState >= 2) {
-            setText(*this, "nodeWindow/txtStatus", lang(14007));
-            countdownFlag_ = false;
-        }
-    }
+    tierRows::tickStatus(*this, countdownFlag_, e->countdown, e->curState);
     if (selected_ == 1803) setText(*this, "nodeWindow/txtStatus", lang(30112, hms(e->countdown)));
     if (selected_ == 1801) return;
     std::size_t tab = 0;
     while (tab < kTabs.size() && kTabs[tab] != selected_) ++tab;
-    auto* list = tab < kTabs.size() ? getCom<host::UIList>(listPath(tab)) : nullptr;
-    if (!list) return;
-    const std::string line = e->curState >= 2 ? lang(14007) : lang(30113, hms(e->countdown));
-    list->loopItems([&](host::UIListItem& item, const std::any&) {
-        if (item.go.alive()) setTextIn(item.go.get(), "txtCountdown", line);
-    });
+    if (tab < kTabs.size())
+        tierRows::tickRowCountdowns(getCom<host::UIList>(listPath(tab)), e->countdown, e->curState);
 }
 
 void UIJieRiRechargeActivity::claim(std::size_t tier) {

@@ -2,6 +2,12 @@
 
 #include "client/common/gameTools.h"
 #include "client/message/activity/activityRankMsgs.h"
+#include "client/framework/audioManager.h"
+#include "client/framework/gameMain.h"
+#include "client/framework/uiManager.h"
+#include "client/ui/activity/UIChongBangMain.h"
+#include "client/ui/recharge/rechargeWidgets.h"
+#include "platform/engine/Components.h"
 
 namespace game::chongBang {
 
@@ -55,6 +61,48 @@ std::string bandText(std::int32_t startrank, std::int32_t endrank) {
 std::string settleCountdown(std::int16_t state, double countdown, std::int64_t endTimeMs) {
     if (state == rankAwardState::kOpen && countdown > 0) return lang(30101, gameTools::transHMS(countdown));
     return lang(30102) + ":" + timeLeftTo(endTimeMs);
+}
+
+void drawRaceHead(UIBase& window, const p_rank_activity& e, const RankAwardHead* info,
+                  const std::string& place) {
+    using namespace rechargeWidgets;
+    setText(window, "nodeWindow/txtDesc", e.describe);
+    setText(window, "nodeWindow/txtStart", startLine(e));
+    setText(window, "nodeWindow/txtEnd", endLine(e));
+    if (!info) return;
+    const StateView view = stateView(info->state);
+    setText(window, "nodeWindow/txtTip", view.tip);
+    setShown(window, "nodeWindow/btnAward", view.buttonShown);
+    window.setButtonGray(node(window, "nodeWindow/btnAward"), !view.buttonLit);
+    setShown(window, "nodeWindow/imgClaimed", view.claimedTag);
+    setText(window, "nodeWindow/txtRank", place);
+}
+
+void tickSettle(UIBase& window, RankAwardHead* info, std::int64_t endTimeMs) {
+    if (!info) return;
+    if (info->state == rankAwardState::kOpen && info->countdown > 0) info->countdown -= RealDetalTime.get();
+    rechargeWidgets::setText(window, "nodeWindow/txtCountdown",
+                             settleCountdown(info->state, info->countdown, endTimeMs));
+}
+
+void claimFollowUp(RankAwardHead* info, p_rank_activity* entry) {
+    audioMgr->playSound("get");
+    if (info) info->state = rankAwardState::kClaimed;
+    if (entry) entry->cangetrankaward = false;
+    auto list = uiMgr->getUIAs<UIChongBangMain>("UIChongBangMain");
+    if (list && list->isOpen()) list->bindPanel();
+}
+
+void drawRankCell(engine::GameObject* cell, std::int32_t rank, const std::string& name, std::int64_t score,
+                  std::string_view medalPrefix) {
+    using namespace rechargeWidgets;
+    const bool medal = rank >= 1 && rank <= 3;
+    setShownIn(cell, "imgMedal", medal);
+    if (auto* img = componentIn<engine::Image>(cell, "imgMedal"); img && medal)
+        img->sprite = std::string(medalPrefix) + std::to_string(rank);
+    setTextIn(cell, "txtRank", medal ? std::string() : std::to_string(rank));
+    setTextIn(cell, "txtName", name);
+    setTextIn(cell, "txtScore", gameTools::bigNumberConvert(score));
 }
 
 }  // namespace game::chongBang

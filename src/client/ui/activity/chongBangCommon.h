@@ -3,10 +3,15 @@
 // race windows' claim-state view, own place, band titles and settlement countdown.
 
 #include "client/message/activity/activityMsgs.h"
+#include "client/message/activity/activityRankMsgs.h"
+
+#include "client/ui/UIBase.h"
+#include "platform/engine/GameObject.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace game::chongBang {
 
@@ -36,5 +41,23 @@ std::string bandText(std::int32_t startrank, std::int32_t endrank);
 // The race window's countdown line: while the ranking is open and its countdown runs, the time to
 // the settlement; afterwards the time to endTime.
 std::string settleCountdown(std::int16_t state, double countdown, std::int64_t endTimeMs);
+
+// The race windows' head: description, period, the claim state's tip, button and tag, and the
+// own place line `place`; without award information only the entry's lines.
+void drawRaceHead(UIBase& window, const p_rank_activity& e, const RankAwardHead* info,
+                  const std::string& place);
+// A frame of the race windows' countdown line: the settlement countdown runs down while the
+// ranking is open.
+void tickSettle(UIBase& window, RankAwardHead* info, std::int64_t endTimeMs);
+
+// What every claiming race window does on a successful claim, before it redraws itself: the
+// sound, the stored state claimed, the entry's red-dot flag cleared (when the race is still
+// listed) and the open list window's rows drawn again.
+void claimFollowUp(RankAwardHead* info, p_rank_activity* entry);
+
+// A ranking row: places 1 to 3 a medal (sprite `medalPrefix` followed by the place) and no
+// number, other places the number; then the name and the score in the big-number form.
+void drawRankCell(engine::GameObject* cell, std::int32_t rank, const std::string& name, std::int64_t score,
+                  std::string_view medalPrefix);
 
 }  // namespace game::chongBang

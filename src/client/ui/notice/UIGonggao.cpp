@@ -5,7 +5,7 @@
 #include "client/framework/uiManager.h"
 #include "client/gameData/activity/activityStore.h"
 #include "client/gameData/notice/firstLoginPopups.h"
-#include "client/message/notice/noticeMsgs.h"
+#include "client/message/activity/rewardTierMsgs.h"
 #include "client/ui/UIHooks.h"
 
 #include <algorithm>
@@ -25,9 +25,9 @@ void openRechargeActivity(std::int32_t sid) {
     gameTools::sendMsg(cs_Charge_ChargeInfo, std::tuple{26, sid}, [sid](const MsgData& data) {
         const auto* reply = dynamic_cast<const sc_Charge_ChargeInfo*>(&data);
         if (!reply) return;
-        for (p_rank_activity& entry : activityStore->activityData.chargelist)
-            if (entry.sid == sid) entry.countdown = reply->time;
-        uiMgr->openUI(std::string(kRechargeActivityWindow), true, makeArgs(sid, *reply));
+        activityStore->setRechargeActivityCountDownTime(sid, static_cast<double>(reply->time));
+        activityStore->details.set(DetailSlot::rechargeData, *reply);
+        uiMgr->openUI(std::string(kRechargeActivityWindow), true, makeArgs(sid));
     });
 }
 

@@ -1,0 +1,190 @@
+#include "RewardTierReplies.h"
+
+#include "Records.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace sandbox {
+
+namespace {
+
+enum class Layout { Cumulative, Recharge, Login };
+
+struct Tier {
+    std::int32_t awardid;
+    std::int64_t needvalue;
+    std::int32_t prizeid;
+    std::int32_t gold = 0;  // the rebate of the total recharge
+    const char* info = "";  // the login tier's title: a text id in decimal
+};
+
+struct Activity {
+    std::int32_t sid;
+    int infoCommand;
+    Layout layout;
+    std::int64_t nowvalue;
+    std::vector<Tier> tiers;
+};
+
+// 64-bit values where a long-standing player reaches them.
+const std::vector<Activity>& activities() {
+    static const std::vector<Activity> all{
+        {201,
+         22,
+         Layout::Cumulative,
+         125'000,
+         {{1, 50'000, 30401}, {2, 100'000, 30402}, {3, 500'000, 30403}, {4, 10'000'000'000LL, 30404}}},
+        {400, 26, Layout::Recharge, 980, {{1, 600, 30401}, {2, 980, 30402}, {3, 3'280, 30403}}},
+        {401,
+         26,
+         Layout::Recharge,
+         6'480'000'000LL,
+         {{1, 6'480, 30401, 500}, {2, 6'480'000'000LL, 30402, 0}, {3, 9'980'000'000LL, 30404, 2'000}}},
+        {402, 26, Layout::Recharge, 3, {{1, 1, 30401}, {2, 3, 30402}, {3, 7, 30403}}},
+        {1601,
+         50,
+         Layout::Login,
+         3,
+         {{1, 1, 30401, 0, "91305"}, {2, 3, 30402, 0, "91306"}, {3, 7, 30403, 0, "91307"}}},
+        {1701, 52, Layout::Cumulative, 3'280, {{1, 1'000, 30401}, {2, 3'000, 30402}, {3, 6'480, 30403}}},
+    };
+    return all;
+}
+
+const Activity* activityOf(std::int32_t sid, int infoCommand) {
+    for (const Activity& a : activities())
+        if (a.sid == sid && a.infoCommand == infoCommand) return &a;
+    return nullptr;
+}
+
+// A limited-time tier: repeat tiers count up to maxcount claims, one per qualifying recharge.
+struct LimitedTier {
+    std::int16_t chargeid;
+    std::int16_t maxcount;
+    std::int16_t nowvalue;  // qualifying recharges
+    std::int32_t prizeId;
+    const char* info;
+};
+constexpr std::int32_t kLimitedSid = 1501;
+constexpr LimitedTier kLimited[] = {{1, 3, 2, 30401, "单笔充值68元宝（可领3次）"},
+                                    {2, 1, 1, 30402, "首次单笔充值328元宝"},
+                                    {3, 1, 0, 30403, "单笔充值648元宝"}};
+
+bool complete(const host::ByteBuffer& b) {
+    return !b.failed() && b.remaining() == 0;
+}
+
+bool claimable(const LimitedTier& t, std::int16_t claims) {
+    return t.maxcount > 1 ? claims < std::min(t.nowvalue, t.maxcount) : t.nowvalue > 0 && claims == 0;
+}
+
+}  // namespace
+
+bool RewardTiers::serves(const Request& r) {
+    if (r.block != 1800) return false;
+    switch (r.command) {
+        case 22:
+        case 23:
+        case 26:
+        case 27:
+        case 48:
+        case 49:
+        case 50:
+        case 51:
+        case 52:
+        case 53:
+            return true;
+        default:
+            return false;
+    }
+}
+
+Bytes RewardTiers::answer(const std::string& accountId, Request& r) {
+    if (r.command == 48) return limitedInfo(accountId, r);
+    if (r.command == 49) return limitedClaim(accountId, r);
+    const bool infoRequest = r.command == 22 || r.command == 26 || r.command == 50 || r.command == 52;
+    return infoRequest ? info(accountId, r) : claim(accountId, r);
+}
+
+Bytes RewardTiers::info(const std::string& accountId, Request& r) {
+    const std::int32_t sid = r.fields.ReadInt();
+    if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+    const Activity* a = activityOf(sid, r.command);
+    if (!a) return beginReply(r, result::kNotHandled).bytes();
+    const auto& claimed = claimed_[accountId];
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    out.WriteLong(a->nowvalue);
+    if (a->layout == Layout::Recharge) out.WriteLong(259'200);  // three days left
+    if (a->layout == Layout::Login) out.WriteUTF("denglu_bg");
+    out.WriteShort(static_cast<std::int16_t>(a->tiers.size()));
+    for (const Tier& t : a->tiers) {
+        const std::int16_t state = claimed.count({sid, t.awardid}) ? 2 : a->nowvalue >= t.needvalue ? 1 : 0;
+        out.WriteInt(t.awardid);
+        out.WriteLong(t.needvalue);
+        out.WriteInt(t.prizeid);
+        if (a->layout == Layout::Recharge) {
+            out.WriteInt(t.gold);
+            out.WriteInt(0);
+        }
+        out.WriteShort(state);
+        if (a->layout == Layout::Login) out.WriteUTF(t.info);
+    }
+    return out.bytes();
+}
+
+Bytes RewardTiers::claim(const std::string& accountId, Request& r) {
+    const std::int32_t sid = r.fields.ReadInt();
+    const std::int32_t awardid = r.fields.ReadInt();
+    if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+    const Activity* a = activityOf(sid, r.command - 1);
+    if (!a) return beginReply(r, result::kNotHandled).bytes();
+    const Tier* tier = nullptr;
+    for (const Tier& t : a->tiers)
+        if (t.awardid == awardid) tier = &t;
+    if (!tier || a->nowvalue < tier->needvalue || !claimed_[accountId].insert({sid, awardid}).second)
+        return beginReply(r, result::kNotHandled).bytes();
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    if (r.command == 51 || r.command == 53)
+        out.WriteInt(tier->prizeid);
+    else
+        writeAward(out, AwardFields{.gold = 200, .items = {5101, 2}});
+    return out.bytes();
+}
+
+Bytes RewardTiers::limitedInfo(const std::string& accountId, Request& r) {
+    const std::int32_t aid = r.fields.ReadInt();
+    if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+    if (aid != kLimitedSid) return beginReply(r, result::kNotHandled).bytes();
+    auto& claims = limitedClaims_[accountId];
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    out.WriteShort(static_cast<std::int16_t>(std::size(kLimited)));
+    for (const LimitedTier& t : kLimited) {
+        out.WriteShort(t.chargeid);
+        out.WriteShort(t.maxcount);
+        out.WriteShort(t.nowvalue);
+        out.WriteShort(claims[t.chargeid]);
+        out.WriteInt(t.prizeId);
+        out.WriteUTF(t.info);
+    }
+    return out.bytes();
+}
+
+Bytes RewardTiers::limitedClaim(const std::string& accountId, Request& r) {
+    const std::int32_t aid = r.fields.ReadInt();
+    const std::int16_t chargeid = r.fields.ReadShort();
+    if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+    if (aid != kLimitedSid) return beginReply(r, result::kNotHandled).bytes();
+    const LimitedTier* tier = nullptr;
+    for (const LimitedTier& t : kLimited)
+        if (t.chargeid == chargeid) tier = &t;
+    std::int16_t& claims = limitedClaims_[accountId][chargeid];
+    if (!tier || !claimable(*tier, claims)) return beginReply(r, result::kNotHandled).bytes();
+    ++claims;
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    writeAward(out, AwardFields{.gold = 100, .items = {5101, 1}});
+    out.WriteShort(chargeid);
+    return out.bytes();
+}
+
+}  // namespace sandbox
