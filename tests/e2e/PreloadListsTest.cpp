@@ -108,7 +108,7 @@ TEST(EndToEndPreloadTest, TheMainCityIsEnteredWithEveryPreloadListInTheStore) {
         {"chengfalist", {punishment(1, 500'000, false), punishment(2, 123'456, true)}},
         {"ranklist", {ranked(107, "冲榜赢大奖", false)}},
         {"awardlist", {ranked(201, "累计消耗元宝", true)}},
-        {"recruitlist", {ranked(300, "名士招募", false)}},
+        {"recruitlist", {ranked(300, "名士招募", false), ranked(303, "美男招募", false, 2, 86'400)}},
         {"chargelist", {ranked(400, "充值返利", true)}},
         {"allianceranklist", {ranked(110, "联盟冲榜", false, 1, 9'000'000'000)}},
         {"explorefightlist",
@@ -126,7 +126,8 @@ TEST(EndToEndPreloadTest, TheMainCityIsEnteredWithEveryPreloadListInTheStore) {
         {"festivalgolduselist", {ranked(1701, "节日消费", false, 2)}},
         {"multipleawardchargelist",
          {activity(
-             1800, "节日充值",
+             1800,
+             "节日充值",
              {{"countdown", 345'600}, {"curState", 1}, {"cangetrankaward", true}, {"namestr", "元旦充值"}})}},
         {"grouppurchaselist",
          {activity(2101, "团购",
