@@ -49,16 +49,12 @@ constexpr const char* kWindows[] = {
 constexpr int kWantOpen = 20;
 
 void BM_BusyFrame(benchmark::State& state) {
-    namespace fs = std::filesystem;
-    const fs::path store = bench::benchStore("bench-frame");
-    engine::Context ctx;
-    engine::ContextScope scope(ctx);
-    app::App client(bench::shippedClientOptions(store));
-    if (!client.setUp()) {
+    bench::ShippedClient shipped("bench-frame");
+    if (!shipped.ok) {
         state.SkipWithError("the client did not set up");
         return;
     }
-    client.start();
+    app::App& client = shipped.client;
 
     game::GameDataManager& data = game::gameDataManager.get();
     data.isLoggedIn = true;
@@ -92,7 +88,6 @@ void BM_BusyFrame(benchmark::State& state) {
     if (openOfList() != open) state.SkipWithError("a window closed during the run");
     if (!(data.playerInfo.zhengwuData->cd < cdBefore)) state.SkipWithError("the countdown did not move");
     state.counters["windows"] = static_cast<double>(open);
-    fs::remove(store);
 }
 BENCHMARK(BM_BusyFrame);
 

@@ -16,22 +16,17 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
 namespace {
 
 void BM_RecruitWindowFrame(benchmark::State& state) {
-    namespace fs = std::filesystem;
-    const fs::path store = bench::benchStore("bench-recruit");
-    engine::Context ctx;
-    engine::ContextScope scope(ctx);
-    app::App client(bench::shippedClientOptions(store));
-    if (!client.setUp()) {
+    bench::ShippedClient shipped("bench-recruit");
+    if (!shipped.ok) {
         state.SkipWithError("the client did not set up");
         return;
     }
-    client.start();
+    app::App& client = shipped.client;
     game::gameDataManager->isLoggedIn = true;
 
     game::p_rank_activity entry;
@@ -67,7 +62,6 @@ void BM_RecruitWindowFrame(benchmark::State& state) {
     auto* timer = last ? last->find("txtTimer")->getComponent<engine::Text>() : nullptr;
     if (!timer || timer->text.find("距离结算") == std::string::npos)
         state.SkipWithError("the timers were not written");
-    fs::remove(store);
 }
 // 60 frames a second; and the worst case, a new second every frame.
 BENCHMARK(BM_RecruitWindowFrame)->Arg(60)->Arg(1);

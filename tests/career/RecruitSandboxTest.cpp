@@ -1,13 +1,15 @@
 // The sandbox server's recruitment over loopback: the offers of every activity with the token and
 // its need, a recruit that spends the tokens and gives the retainer (its pushes before the reply,
-// or the retainer's after it when the script says so), and the refusals of an owned retainer,
-// too few tokens and an unknown activity.
+// or the retainer's after it when the script says so; the item list tells what is left), and the refusals of
+// an owned retainer, too few tokens and an unknown activity.
 
 #include "e2e/SandboxSocketTest.h"
 
 #include "client/message/recruit/recruitMsgs.h"
 #include "client/message/records/RecordRead.h"
 #include "client/message/records/guestRecords.h"
+
+#include <map>
 
 namespace {
 
@@ -87,6 +89,16 @@ TEST_F(RecruitSandboxTest, ARecruitSpendsTheTokensOnceAndTheScriptMovesTheRetain
     reply(1800, 25, 9967);  // owned from the start
     askRecruit(300, 1112);
     reply(1800, 25, 9968);  // 20 tokens left of 60
+    ask(4000, 1);           // the item list of the next login holds what is left
+    host::ByteBuffer items = reply(4000, 1);
+    std::map<std::int32_t, std::int32_t> held;
+    for (std::int16_t n = items.ReadShort(), i = 0; i < n && !items.failed(); ++i) {
+        const std::int32_t sid = items.ReadInt();
+        held[sid] = items.ReadInt();
+        (void)items.ReadLong();
+        (void)items.ReadByte();
+    }
+    EXPECT_EQ(held[5960], 20);
 
     ASSERT_EQ(server.control("recruit-push after").value_or(""), "ok recruit-push after");
     askRecruit(303, 1113);  // 15 of the 20 left

@@ -113,7 +113,7 @@ TEST(EndToEndPreloadTest, TheMainCityIsEnteredWithEveryPreloadListInTheStore) {
         {"chengfalist", {punishment(1, 500'000, false), punishment(2, 123'456, true)}},
         {"ranklist", {ranked(107, "冲榜赢大奖", false)}},
         {"awardlist", {ranked(201, "累计消耗元宝", true)}},
-        {"recruitlist", {ranked(300, "名士招募", false)}},
+        {"recruitlist", {ranked(300, "名士招募", false), ranked(303, "美男招募", false, 2, 86'400)}},
         {"chargelist",
          {ranked(400, "充值返利", true), ranked(401, "累计充值返元宝", true),
           ranked(402, "累计充值天数有礼", false)}},

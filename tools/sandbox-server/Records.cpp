@@ -76,6 +76,19 @@ void writePlayerRecord(host::ByteBuffer& out, const Account& account, const Role
     emptyList(out);                                    // levelDirectWelfare
 }
 
+void writeItemList(host::ByteBuffer& out, std::int32_t recruitTokens) {
+    // Confidante gifts, energy pills, marriage cards and the recruit tokens.
+    out.WriteShort(5);
+    for (auto [sid, count] : {std::pair{5910, 12}, std::pair{5911, 3}, std::pair{5902, 2}, std::pair{5904, 3},
+                              std::pair{5960, recruitTokens}}) {
+        out.WriteInt(sid);
+        out.WriteInt(count);
+        out.WriteLong(0);  // overTime
+        out.WriteByte(0);  // use
+    }
+    emptyList(out);  // equips
+}
+
 bool writeFixedReply(host::ByteBuffer& out, int block, int command) {
     switch (block * 100 + command) {
         case 5000 * 100 + 0:  // children: chlidrenlist
@@ -90,17 +103,8 @@ bool writeFixedReply(host::ByteBuffer& out, int block, int command) {
             out.WriteLong(start::kFirstWaveLife);  // life
             emptyList(out);                        // menke
             return true;
-        case 4000 * 100 + 1:  // items and equipment: confidante gifts, energy pills, marriage cards,
-                              // recruit tokens (as a new role holds them; RecruitReplies)
-            out.WriteShort(5);
-            for (auto [sid, count] : {std::pair{5910, 12}, std::pair{5911, 3}, std::pair{5902, 2},
-                                      std::pair{5904, 3}, std::pair{5960, 40}}) {
-                out.WriteInt(sid);
-                out.WriteInt(count);
-                out.WriteLong(0);  // overTime
-                out.WriteByte(0);  // use
-            }
-            emptyList(out);  // equips
+        case 4000 * 100 + 1:  // items and equipment, as a new role holds them
+            writeItemList(out, kStartRecruitTokens);
             return true;
         case 3300 * 100 + 1:  // gold pig, asked at every login
             out.WriteInt(0);  // tablecountdown

@@ -71,7 +71,7 @@ bool RecruitReplies::serves(const Request& r) {
 
 std::int32_t RecruitReplies::tokens(const std::string& accountId) const {
     const auto it = spent_.find(accountId);
-    return recruit::kStartTokens - (it == spent_.end() ? 0 : it->second);
+    return kStartRecruitTokens - (it == spent_.end() ? 0 : it->second);
 }
 
 std::optional<Bytes> RecruitReplies::answer(const std::string& accountId, Request& r, MenkeReplies& retainers,

@@ -18,7 +18,6 @@ namespace sandbox {
 
 namespace recruit {
 inline constexpr std::int32_t kToken = 5960;
-inline constexpr std::int32_t kStartTokens = 40;
 // Refusals of the sandbox's own, far from real codes.
 inline constexpr std::int16_t kUnknown = 9966;
 inline constexpr std::int16_t kOwned = 9967;

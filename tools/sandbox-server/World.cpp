@@ -208,6 +208,13 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
         out.reply = activities_.answer(session.accountId, r);
         return out;
     }
+    if (!handler && r.block == 4000 && r.command == 1 && r.fields.remaining() == 0) {
+        // The item list with the recruit tokens the account has left.
+        host::ByteBuffer items = beginReply(r, result::kOk);
+        writeItemList(items, recruit_.tokens(session.accountId));
+        out.reply = items.bytes();
+        return out;
+    }
     if (!handler && RecruitReplies::serves(r)) {
         out.reply = recruit_.answer(session.accountId, r, menke_, out.pushes, out.pushesAfter);
         return out;
