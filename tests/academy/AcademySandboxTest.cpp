@@ -1,6 +1,7 @@
 // The sandbox server's academy over loopback: two rooms in the hall, a free desk taken with the
-// room-changed push before the reply, a seat duel lost against a higher grade and refused at the
-// creator's desk or a protected one, and a level-up that spends its row's experience.
+// room-changed push before the reply, a first duel of equal grades lost, then a minute's wait for
+// the next duel but not for a free desk, duels refused at the creator's desk or a protected one,
+// and level-ups that spend their rows' experience.
 
 #include "e2e/SandboxSocketTest.h"
 
@@ -42,11 +43,21 @@ TEST_F(AcademySandboxTest, TheHallDesksDuelsAndLevels) {
     host::ByteBuffer changed = push(30030);
     EXPECT_EQ(changed.ReadByte(), 1);
     host::ByteBuffer lost = reply(2200, 5);
-    EXPECT_EQ(lost.ReadByte(), 3) << "grade 2 holds the desk against grade 1";
+    EXPECT_EQ(lost.ReadByte(), 3) << "the first duel of equal grades is lost";
+    seize(kSecond, 2);
+    (void)reply(2200, 5, 9965);  // the duel's wait
     seize(kFirst, 2);
     (void)push(30030);
     host::ByteBuffer sat = reply(2200, 5);
     EXPECT_EQ(sat.ReadByte(), 1);
+
+    ask(2200, 1);
+    host::ByteBuffer after = reply(2200, 1);
+    (void)after.ReadInt();
+    (void)after.ReadInt();
+    const std::int64_t wait = after.ReadLong();
+    EXPECT_GT(wait, 50'000);
+    EXPECT_LE(wait, 60'000);
 
     for (std::int32_t left : {50'000 - 3683, 50'000 - 3683 - 6629, 50'000 - 3683 - 6629 - 15468}) {
         ask(2200, 6);

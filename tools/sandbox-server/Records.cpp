@@ -90,10 +90,12 @@ bool writeFixedReply(host::ByteBuffer& out, int block, int command) {
             out.WriteLong(start::kFirstWaveLife);  // life
             emptyList(out);                        // menke
             return true;
-        case 4000 * 100 + 1:  // items and equipment: confidante gifts, energy pills, marriage cards
-            out.WriteShort(4);
+        case 4000 * 100 + 1:  // items and equipment: confidante gifts, energy pills, marriage cards,
+                              // a family banquet's dishes, an academy room's token and a protection
+            out.WriteShort(8);
             for (auto [sid, count] :
-                 {std::pair{5910, 12}, std::pair{5911, 3}, std::pair{5902, 2}, std::pair{5904, 3}}) {
+                 {std::pair{5910, 12}, std::pair{5911, 3}, std::pair{5902, 2}, std::pair{5904, 3},
+                  std::pair{5952, 5}, std::pair{5953, 5}, std::pair{5716, 1}, std::pair{5724, 1}}) {
                 out.WriteInt(sid);
                 out.WriteInt(count);
                 out.WriteLong(0);  // overTime
