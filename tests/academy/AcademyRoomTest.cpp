@@ -1,4 +1,4 @@
-// A study room as the player meets it: entered from the hall, from the entry when he sits in one,
+// A study room as the player meets it: entered from the hall (an ended room there takes no tap),
 // after creating one and from the search; its desk buttons over desk, occupant, membership,
 // precedence and protection; exp at whole minutes; an ended protection asking once; the cooldown
 // that stops duels only; the seat duel's staging and outcome popups; the academy push while the
@@ -71,6 +71,26 @@ protected:
         frame();
     }
 };
+
+TEST_F(AcademyRoomTest, AnEndedRoomOfTheHallTakesNoTapAndARunningOneOpens) {
+    Hall h;
+    h.rooms = {{kRoom, "欧阳学士", 8, 1'500, {true, false, false, false}},
+               {kOther, "上官侍读", 12, 600'000, {true, true, false, false}}};
+    auto w = enter(h);
+    ASSERT_TRUE(w);
+    run(2);
+    auto rows = cells(*w, "nodeOutdoor/list");
+    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_TRUE(rows[0]->getComponent<engine::Button>()->click());
+    EXPECT_EQ(sentOf(2200, 2), 0u) << "the ended room";
+    ASSERT_TRUE(rows[1]->getComponent<engine::Button>()->click());
+    ASSERT_EQ(sentOf(2200, 2), 1u);
+    EXPECT_EQ(lastTeamAsked(), kOther);
+    answerRoom({{kOther, "上官侍读", 12, 0, 0}, {}, {}, {}});
+    EXPECT_TRUE(room(*w).isOpen);
+    EXPECT_EQ(room(*w).roomId, kOther);
+    EXPECT_EQ(w->teamID, 0) << "looking at a room takes no desk";
+}
 
 TEST_F(AcademyRoomTest, DeskButtonsFollowDeskOccupantMembershipPrecedenceAndProtection) {
     struct Case {

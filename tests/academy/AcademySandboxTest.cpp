@@ -5,6 +5,8 @@
 
 #include "e2e/SandboxSocketTest.h"
 
+#include <vector>
+
 namespace {
 
 constexpr std::int64_t kFirst = 1'000'000'000'401LL;
@@ -67,6 +69,41 @@ TEST_F(AcademySandboxTest, TheHallDesksDuelsAndLevels) {
     }
     ask(2200, 6);
     (void)reply(2200, 6, 9962);
+
+    // The room keeps four desks and logs the sitting down after its opening and first guest.
+    host::ByteBuffer id;
+    id.WriteLong(kFirst);
+    ask(2200, 2, id);
+    host::ByteBuffer room = reply(2200, 2);
+    EXPECT_GT(room.ReadLong(), 0);
+    ASSERT_EQ(room.ReadShort(), 4);
+    std::vector<std::int32_t> exp;
+    for (int i = 0; i < 4; ++i) {
+        (void)room.ReadLong();
+        (void)room.ReadUTF();
+        (void)room.ReadUTF();
+        (void)room.ReadInt();
+        (void)room.ReadInt();
+        exp.push_back(room.ReadInt());
+        (void)room.ReadLong();
+    }
+    EXPECT_EQ(exp, (std::vector<std::int32_t>{40, 40, 0, 0}))
+        << "twenty minutes at the leader grade 8's rate of 2";
+    ASSERT_EQ(room.ReadShort(), 3);
+    for (int i = 0; i < 2; ++i) {
+        (void)room.ReadByte();
+        (void)room.ReadLong();
+        (void)room.ReadUTF();
+        (void)room.ReadUTF();
+    }
+    EXPECT_EQ(room.ReadByte(), 1) << "sat down";
+
+    // A new room is told in the academy's chat channel before the reply.
+    ask(2200, 3);
+    host::ByteBuffer notice = push(30001);
+    EXPECT_EQ(notice.ReadShort(), 103);
+    host::ByteBuffer created = reply(2200, 3);
+    EXPECT_EQ(created.ReadLong(), 2LL * 3600 * 1000);
 }
 
 }  // namespace
