@@ -1,9 +1,9 @@
 // A study room as the player meets it: entered from the hall (an ended room there takes no tap),
-// after creating one and from the search; its desk buttons over desk, occupant, membership,
-// precedence and protection; exp at whole minutes; an ended protection asking once; the cooldown
-// that stops duels only; the seat duel's staging and outcome popups; the academy push while the
-// room is shown and not after; the room's end; rooms of odd shape; and every hook ending when the
-// window goes.
+// from the entry when he sits in one, after creating one and from the search; its desk buttons
+// over desk, occupant, membership, precedence and protection; exp at whole minutes; an ended
+// protection asking once; the cooldown that stops duels only; the seat duel's staging and outcome
+// popups; the academy push while the room is shown and not after; the room's end; rooms of odd
+// shape; and every hook ending when the window goes.
 
 #include "academy/AcademyTestSupport.h"
 
