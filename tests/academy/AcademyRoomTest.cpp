@@ -9,6 +9,7 @@
 
 #include "client/common/gameTools.h"
 #include "client/framework/eventManager.h"
+#include "client/ui/popup/popupArgs.h"
 
 namespace {
 
@@ -180,6 +181,37 @@ TEST_F(AcademyRoomTest, AnEndedProtectionAsksForTheRoomOnceWithOneRequestInFligh
     EXPECT_TRUE(shown(*w, "nodeIndoor/desk2/btnProtect"));
     run(5);
     EXPECT_EQ(sentOf(2200, 2), asked + 1);
+}
+
+TEST_F(AcademyRoomTest, ProtectingTheOwnDeskAsksForItem5724ThenTheRoomAgain) {
+    record("UIMenkeTips");
+    auto w = enterRoom({leader(), {kMe, "张大人", 5, 0, 0}, {}, {}});
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(tap(*w, "nodeIndoor/desk2/btnProtect"));
+    const game::OpenArgs* use = lastOpened("uiPopupUse");
+    ASSERT_NE(use, nullptr);
+    EXPECT_EQ(game::popupArgs::integer(*use, 0), 5724);
+    EXPECT_EQ(game::popupArgs::text(*use, 2), "是否使用黄马褂保护书桌？");
+    EXPECT_EQ(sentOf(2200, 7), 0u) << "nothing before the confirmation";
+    game::popupArgs::action(*use, 3)();
+    ASSERT_EQ(sentOf(2200, 7), 1u) << "whatever the count: the server judges";
+    const std::size_t asked = sentOf(2200, 2);
+    reply(2200, 7);
+    frame();
+    EXPECT_EQ(sentOf(2200, 2), asked + 1);
+    answerRoom({leader(), {kMe, "张大人", 5, 0, 3'600'000}, {}, {}});
+    EXPECT_FALSE(shown(*w, "nodeIndoor/desk2/btnProtect"));
+    EXPECT_EQ(text(*w, "nodeIndoor/desk2/txtProtect"), "保护中：01:00:00");
+
+    EXPECT_EQ(text(*w, "nodeIndoor/btnRule/txtRule"), "规则");
+    ASSERT_TRUE(tap(*w, "nodeIndoor/btnRule"));
+    const game::OpenArgs* tips = lastOpened("UIMenkeTips");
+    ASSERT_NE(tips, nullptr);
+    EXPECT_EQ(game::popupArgs::text(*tips, 0),
+              "1. 开设书房需消耗翰林令一个，开设者坐于首座；\n"
+              "2. 其余三张书桌可直接入座，也可向学识不高于自己的大人抢座；\n"
+              "3. 入座者每分钟获得翰林经验，数额由书房主人的官职决定；\n"
+              "4. 使用黄马褂可保护自己的书桌，保护期间不可被抢。");
 }
 
 TEST_F(AcademyRoomTest, TheCooldownStopsADuelButNotAFreeDesk) {
