@@ -283,6 +283,23 @@ TEST_F(AcademyRoomTest, AWonDuelStagesFiveLinesThenTheOutcomeAndTheSeatTakingRel
     EXPECT_EQ(text(*w, "nodeIndoor/desk2/nodePlate/txtName"), "张大人");
 }
 
+TEST_F(AcademyRoomTest, ATitleOfPriorityOneOrMoreOutweighsAHigherGradeAndGetsTheTitleLines) {
+    // The title 5601 (priority 3) worn: precedence 305 against grade 18's 18.
+    game::itemData->fashionData = game::FashionLists{{5601, 4'102'444'800'000}, {}, {}};
+    auto w = enterRoom({leader(), {kOther, "司马编修", 18, 0, 0}, {}, {}});
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(shown(*w, "nodeIndoor/desk2/btnSeize"));
+    ASSERT_TRUE(tap(*w, "nodeIndoor/desk2/btnSeize"));
+    reply(2200, 5, [](host::ByteBuffer& b) { b.WriteByte(3); });
+    frame();
+    EXPECT_EQ(text(*w, "nodeFight/nodeLines/txtLine1"), "张大人：吾乃天子，天子在此，谁敢不让？");
+    EXPECT_EQ(text(*w, "nodeFight/nodeLines/txtLine2"), "司马编修：原来是天子驾到，失敬失敬！");
+    EXPECT_EQ(text(*w, "nodeFight/nodeLines/txtLine5"), "张大人胜出，书桌归其所有！")
+        << "the title case names the player whatever the outcome";
+    run(5.2);
+    EXPECT_TRUE(w->panel("Fail")->isOpen) << "the outcome is the server's";
+}
+
 TEST_F(AcademyRoomTest, ALostDuelNamesTheOccupantLastAndReloadsWithoutAnimation) {
     auto w = enterRoom({leader(), {kOther, "司马编修", 5, 0, 0}, {}, {}});
     ASSERT_TRUE(w);
