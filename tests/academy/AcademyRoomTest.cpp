@@ -510,6 +510,9 @@ TEST_F(AcademyRoomTest, EveryHookEndsWithTheWindowAndTenOpeningsKeepOne) {
     for (int i = 0; i < 10; ++i) w->openPanel("Indoor", game::makeArgs(r, kRoom));
     EXPECT_EQ(engine::frameLoop->updateCount(), once);
     ASSERT_TRUE(tap(*w, "nodeOutdoor/btnSearch"));
+    const std::size_t searching = engine::frameLoop->updateCount();
+    for (int i = 0; i < 10; ++i) w->openPanel("Query");
+    EXPECT_EQ(engine::frameLoop->updateCount(), searching);
     game::p_hanlin_member him;
     him.id = kOther;
     him.name = "司马编修";
