@@ -49,12 +49,6 @@ protected:
     std::int64_t lastTeamAsked() { return net->fields(net->sentCount() - 1).ReadLong(); }
     game::UIHanlinIndoor& room(game::UIHanlin& w) { return *w.indoor(); }
     static Member leader() { return {kRoom, "欧阳学士", 8, 600, 0}; }
-    std::vector<std::string> alerts() const {
-        std::vector<std::string> out;
-        for (const game::UiHookCall& c : game::uiHookLog->calls())
-            if (c.hook == game::uiHookName::kAlert) out.push_back(c.text);
-        return out;
-    }
     void confirmLastPopup() {
         for (auto it = game::uiHookLog->calls().rbegin(); it != game::uiHookLog->calls().rend(); ++it)
             if (it->hook == game::uiHookName::kSingleConfirm) {

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace academytest {
@@ -118,10 +119,13 @@ protected:
         EXPECT_TRUE(w);
         return w;
     }
-    std::vector<std::string> popups() const {
+    // The texts of the one-button popups, and of the toasts, asked for so far.
+    std::vector<std::string> popups() const { return hookTexts(game::uiHookName::kSingleConfirm); }
+    std::vector<std::string> alerts() const { return hookTexts(game::uiHookName::kAlert); }
+    static std::vector<std::string> hookTexts(std::string_view hook) {
         std::vector<std::string> out;
         for (const game::UiHookCall& c : game::uiHookLog->calls())
-            if (c.hook == game::uiHookName::kSingleConfirm) out.push_back(c.text);
+            if (c.hook == hook) out.push_back(c.text);
         return out;
     }
 };
