@@ -2,82 +2,14 @@
 // room's text, the cooldown notice, the popup of a lost desk or an ended stay, the books panel
 // at level 0 and after a level-up, and the hall's hook ending however the window closes.
 
-#include "banquet/BanquetTestSupport.h"
-
-#include "client/common/UiHooks.h"
-#include "client/framework/frameworkLoad.h"
-#include "client/gameData/mainCity/mainCityData.h"
-#include "client/ui/academy/UIHanlin.h"
+#include "academy/AcademyTestSupport.h"
 
 namespace {
 
-using banquettest::BanquetTest;
+using academytest::Hall;
+using academytest::kRoom;
 
-constexpr std::int64_t kRoom = 1'000'000'000'401LL;
-
-struct Room {
-    std::int64_t id;
-    const char* name;
-    std::int32_t grade;
-    std::int64_t millis;
-    std::vector<bool> taken;
-};
-
-struct Hall {
-    std::int32_t exp = 0, level = 0;
-    std::int64_t cooldown = 0, teamID = 0;
-    bool lost = false;
-    const char* lostBy = "";
-    bool finish = false;
-    std::int32_t learnTime = 0, learnExp = 0;
-    std::vector<Room> rooms;
-};
-
-class AcademyHallTest : public BanquetTest {
-protected:
-    AcademyHallTest() {
-        const std::string root = std::string(GAME_SOURCE_DIR) + "/tests/academy/fixtures/bundles/";
-        engine::bundles->setBundleRoot(root);
-        game::gameDef->setResRootPath(root);
-        game::uiHookLog->clear();
-        for (game::FrameworkLoadStep step : game::frameworkLoadSteps()) step();  // as the client loads
-    }
-    // The main city's academy entry, answered with the hall.
-    std::shared_ptr<game::UIHanlin> enter(const Hall& h) {
-        EXPECT_TRUE(game::mainCityHooks->openHanlin);
-        game::mainCityHooks->openHanlin();
-        reply(2200, 1, [&h](host::ByteBuffer& b) {
-            b.WriteInt(h.exp);
-            b.WriteInt(h.level);
-            b.WriteLong(h.cooldown);
-            b.WriteLong(h.teamID);
-            b.WriteBoolean(h.lost);
-            b.WriteUTF(h.lostBy);
-            b.WriteBoolean(h.finish);
-            b.WriteInt(h.learnTime);
-            b.WriteInt(h.learnExp);
-            b.WriteShort(static_cast<std::int16_t>(h.rooms.size()));
-            for (const Room& r : h.rooms) {
-                b.WriteLong(r.id);
-                b.WriteUTF(r.name);
-                b.WriteInt(r.grade);
-                b.WriteLong(r.millis);
-                b.WriteShort(static_cast<std::int16_t>(r.taken.size()));
-                for (bool t : r.taken) b.WriteBoolean(t);
-            }
-        });
-        frame();
-        auto w = std::dynamic_pointer_cast<game::UIHanlin>(game::uiMgr->findWindow("UIHanlin"));
-        EXPECT_TRUE(w);
-        return w;
-    }
-    std::vector<std::string> popups() const {
-        std::vector<std::string> out;
-        for (const game::UiHookCall& c : game::uiHookLog->calls())
-            if (c.hook == game::uiHookName::kSingleConfirm) out.push_back(c.text);
-        return out;
-    }
-};
+class AcademyHallTest : public academytest::AcademyTest {};
 
 TEST_F(AcademyHallTest, TheHallListsRoomsByTimeLeftAndAnEndedRoomSaysSo) {
     Hall h;
@@ -139,7 +71,15 @@ TEST_F(AcademyHallTest, ALostDeskOrAnEndedStayShowsOnePopupOnlyOutsideARoom) {
         h.finish = c.finish;
         h.learnTime = 42;
         h.learnExp = 1200;
-        auto w = enter(h);
+        game::mainCityHooks->openHanlin();
+        reply(2200, 1, [&h](host::ByteBuffer& b) { writeHall(b, h); });
+        // A player in a room lands in it: the room is asked before the window opens.
+        if (c.teamID > 0)
+            reply(2200, 2, [](host::ByteBuffer& b) {
+                academytest::writeRoom(b, 60'000, {{kRoom, "欧阳学士", 8, 0, 0}, {}, {}, {}});
+            });
+        frame();
+        auto w = window();
         ASSERT_TRUE(w) << c.what;
         EXPECT_EQ(w->teamID, c.teamID) << c.what;
         EXPECT_EQ(popups(), c.want) << c.what;

@@ -1,5 +1,6 @@
 #include "AcademyReplies.h"
 
+#include "ChatReplies.h"
 #include "SandboxLog.h"
 #include "World.h"
 
@@ -9,8 +10,12 @@ namespace sandbox {
 
 namespace {
 
-// t_hanlinBook's exp column, rows 0 to 9 (row L's cost to rise from L).
-constexpr std::int32_t kLevelExp[] = {3683, 6629, 15468, 29462, 44194, 58925, 73656, 114167, 154678, 235699};
+// t_hanlinBook's exp column, rows 0 to 23 (row L's cost to rise from L).
+constexpr std::int32_t kLevelExp[] = {3683,   6629,   15468,  29462,  44194, 58925, 73656, 114167,
+                                      154678, 235699, 7366,   13258,  30936, 58924, 88388, 117850,
+                                      147312, 228334, 309356, 471398, 14732, 26516, 61872, 117848};
+
+constexpr std::int64_t kMinuteMs = 60 * 1000;
 
 bool complete(const host::ByteBuffer& b) {
     return !b.failed() && b.remaining() == 0;
@@ -21,22 +26,39 @@ Bytes refused(const Request& r, std::int16_t code, const char* what) {
     return beginReply(r, code).bytes();
 }
 
+// t_government's hanlinExp: 1 up to grade 7, then doubling to 2048 at grade 18.
+std::int32_t rateOf(std::int32_t grade) {
+    return grade <= 7 ? 1 : std::int32_t{1} << std::min(grade - 7, 11);
+}
+
+std::int32_t gathered(const Room& room, const Desk& d, std::int64_t nowMs) {
+    if (d.id == 0) return 0;
+    return rateOf(room.level) *
+           static_cast<std::int32_t>(std::max<std::int64_t>(0, nowMs - d.seatedMs) / kMinuteMs);
+}
+
 void seed(AcademyState& s, std::int64_t nowMs) {
     s.seeded = true;
+    const std::int64_t earlier = nowMs - 20 * kMinuteMs;
     s.rooms = {
         Room{1'000'000'000'401LL,
              "欧阳学士",
              8,
              nowMs + academy::kRoomMs,
-             {{1'000'000'000'401LL, "欧阳学士", 8, 0}, {1'000'000'000'402LL, "司马编修", 5, 0}, {}, {}}},
+             {{1'000'000'000'401LL, "欧阳学士", 8, 0, earlier},
+              {1'000'000'000'402LL, "司马编修", 5, 0, earlier},
+              {},
+              {}},
+             {{0, earlier, "欧阳学士", ""}, {1, earlier, "司马编修", ""}}},
         Room{1'000'000'000'403LL,
              "上官侍读",
              12,
-             nowMs + 10 * 60 * 1000,
-             {{1'000'000'000'403LL, "上官侍读", 12, 0},
-              {1'000'000'000'404LL, "诸葛修撰", 3, nowMs + academy::kProtectMs},
-              {1'000'000'000'405LL, "皇甫庶吉", 2, 0},
-              {}}}};
+             nowMs + 10 * kMinuteMs,
+             {{1'000'000'000'403LL, "上官侍读", 12, 0, earlier},
+              {1'000'000'000'404LL, "诸葛修撰", 3, nowMs + academy::kProtectMs, earlier},
+              {1'000'000'000'405LL, "皇甫庶吉", 1, 0, earlier},
+              {}},
+             {{0, earlier, "上官侍读", ""}, {1, earlier, "诸葛修撰", ""}, {1, earlier, "皇甫庶吉", ""}}}};
 }
 
 Room* roomOf(AcademyState& s, std::int64_t id) {
@@ -52,6 +74,25 @@ Room* seatOf(AcademyState& s, std::int64_t player) {
     return nullptr;
 }
 
+// Rooms past their end close; a stay of the player's there is credited and told once.
+void settle(AcademyState& s, std::int64_t me, std::int64_t nowMs) {
+    for (auto it = s.rooms.begin(); it != s.rooms.end();) {
+        if (it->endMs > nowMs) {
+            ++it;
+            continue;
+        }
+        for (const Desk& d : it->desks)
+            if (d.id != 0 && d.id == me) {
+                s.lost = false;
+                s.finished = true;
+                s.learnMinutes = static_cast<std::int32_t>((it->endMs - d.seatedMs) / kMinuteMs);
+                s.learnExp = gathered(*it, d, it->endMs);
+                s.exp += s.learnExp;
+            }
+        it = s.rooms.erase(it);
+    }
+}
+
 void writeRoom(host::ByteBuffer& out, const Room& room, std::int64_t nowMs) {
     out.WriteLong(std::max<std::int64_t>(0, room.endMs - nowMs));
     out.WriteShort(static_cast<std::int16_t>(room.desks.size()));
@@ -61,40 +102,57 @@ void writeRoom(host::ByteBuffer& out, const Room& room, std::int64_t nowMs) {
         out.WriteUTF(d.id ? "head00" + std::to_string(1 + d.id % 9) : "");
         out.WriteInt(d.level);
         out.WriteInt(0);
-        out.WriteInt(d.id ? 1200 : 0);
+        out.WriteInt(gathered(room, d, nowMs));
         out.WriteLong(std::max<std::int64_t>(0, d.protectedUntil - nowMs));
     }
-    out.WriteShort(1);
-    out.WriteByte(0);
-    out.WriteLong(nowMs - 600'000);
-    out.WriteUTF(room.name);
-    out.WriteUTF("");
+    out.WriteShort(static_cast<std::int16_t>(room.logs.size()));
+    for (const RoomLog& l : room.logs) {
+        out.WriteByte(l.type);
+        out.WriteLong(l.timeMs);
+        out.WriteUTF(l.name);
+        out.WriteUTF(l.name2);
+    }
+}
+
+Bytes notice(const std::string& text, std::int64_t nowMs) {
+    host::ByteBuffer push = beginPush(30001);
+    writeChatLine(push, {103, "", 0, "", nowMs, text, 0, 0, 0, 0, 0});
+    return push.bytes();
+}
+
+Bytes roomChanged() {
+    host::ByteBuffer push = beginPush(30030);
+    push.WriteByte(1);
+    push.WriteUTF("");
+    return push.bytes();
 }
 
 }  // namespace
 
 std::optional<Bytes> AcademyReplies::answer(const std::string& accountId, const Role& role,
-                                            std::int64_t nowMs, Request& r,
+                                            std::int32_t grade, std::int64_t nowMs, Request& r,
                                             std::vector<Bytes>& pushesBefore) {
     if (!serves(r)) return std::nullopt;
     AcademyState& s = states_[accountId];
     if (!s.seeded) seed(s, nowMs);
-    host::ByteBuffer& in = r.fields;
     const std::int64_t me = role.id;
+    settle(s, me, nowMs);
+    host::ByteBuffer& in = r.fields;
     switch (r.command) {
         case 1: {
             if (!complete(in)) return refused(r, result::kMalformed, "list");
             host::ByteBuffer out = beginReply(r, result::kOk);
             out.WriteInt(s.exp);
             out.WriteInt(s.level);
-            out.WriteLong(0);
+            out.WriteLong(std::max<std::int64_t>(0, s.duelAgainMs - nowMs));
             const Room* mine = seatOf(s, me);
             out.WriteLong(mine ? mine->creator : 0);
-            out.WriteBoolean(false);
-            out.WriteUTF("");
-            out.WriteBoolean(false);
-            out.WriteInt(0);
-            out.WriteInt(0);
+            out.WriteBoolean(s.lost);
+            out.WriteUTF(s.lost ? s.lostBy : "");
+            out.WriteBoolean(s.finished);
+            out.WriteInt(s.learnMinutes);
+            out.WriteInt(s.learnExp);
+            s.lost = s.finished = false;  // told once
             out.WriteShort(static_cast<std::int16_t>(s.rooms.size()));
             for (const Room& room : s.rooms) {
                 out.WriteLong(room.creator);
@@ -131,8 +189,13 @@ std::optional<Bytes> AcademyReplies::answer(const std::string& accountId, const 
         case 3: {
             if (!complete(in)) return refused(r, result::kMalformed, "create");
             if (seatOf(s, me)) return refused(r, academy::kSeated, "create: seated already");
-            s.rooms.push_back(
-                Room{me, role.name, 1, nowMs + academy::kRoomMs, {{me, role.name, 1, 0}, {}, {}, {}}});
+            s.rooms.push_back(Room{me,
+                                   role.name,
+                                   grade,
+                                   nowMs + academy::kRoomMs,
+                                   {{me, role.name, grade, 0, nowMs}, {}, {}, {}},
+                                   {{0, nowMs, role.name, ""}}});
+            pushesBefore.push_back(notice(role.name + "开设了翰林书房，欢迎各位大人前来研学", nowMs));
             host::ByteBuffer out = beginReply(r, result::kOk);
             writeRoom(out, s.rooms.back(), nowMs);
             return out.bytes();
@@ -144,18 +207,28 @@ std::optional<Bytes> AcademyReplies::answer(const std::string& accountId, const 
             Room* room = roomOf(s, id);
             if (!room) return refused(r, academy::kNoRoom, "seize: no such room");
             if (seatOf(s, me)) return refused(r, academy::kSeated, "seize: seated already");
-            Desk& desk = room->desks[static_cast<std::size_t>(position)];
             if (position == 0) return refused(r, academy::kNoDesk, "seize: the creator's desk");
+            Desk& desk = room->desks[static_cast<std::size_t>(position)];
+            const Desk before = desk;
             std::int8_t outcome = 1;
             if (desk.id != 0) {
                 if (desk.protectedUntil > nowMs) return refused(r, academy::kProtected, "seize: protected");
-                outcome = 1 > desk.level ? 2 : 3;  // the sandbox's roles hold grade 1
+                if (s.duelAgainMs > nowMs) return refused(r, academy::kCooling, "seize: duel cooldown");
+                // Precedence is the office grade here: the sandbox's players hold no palace title.
+                if (grade > desk.level)
+                    outcome = 2;
+                else if (grade == desk.level)
+                    outcome = s.equalDuels++ % 2 == 1 ? 2 : 3;
+                else
+                    outcome = 3;
+                s.duelAgainMs = nowMs + academy::kDuelWaitMs;
             }
-            if (outcome != 3) desk = Desk{me, role.name, 1, 0};
-            host::ByteBuffer push = beginPush(30030);
-            push.WriteByte(1);
-            push.WriteUTF("");
-            pushesBefore.push_back(push.bytes());
+            if (outcome != 3) desk = Desk{me, role.name, grade, 0, nowMs};
+            // The log's kinds follow the outcomes: 1 sat down, 2 took the desk, 3 failed to.
+            room->logs.push_back({outcome, nowMs, role.name, outcome == 1 ? "" : before.name});
+            if (outcome == 2)
+                pushesBefore.push_back(notice(role.name + "抢走了" + before.name + "的书桌", nowMs));
+            pushesBefore.push_back(roomChanged());
             host::ByteBuffer out = beginReply(r, result::kOk);
             out.WriteByte(outcome);
             return out.bytes();
@@ -184,6 +257,32 @@ std::optional<Bytes> AcademyReplies::answer(const std::string& accountId, const 
         default:
             return std::nullopt;
     }
+}
+
+std::optional<Bytes> AcademyReplies::seizeDesk(const std::string& accountId, std::int64_t playerId,
+                                               std::int64_t nowMs) {
+    auto it = states_.find(accountId);
+    if (it == states_.end()) return std::nullopt;
+    AcademyState& s = it->second;
+    Room* room = seatOf(s, playerId);
+    if (!room || room->creator == playerId) return std::nullopt;
+    for (Desk& d : room->desks) {
+        if (d.id != playerId) continue;
+        if (d.protectedUntil > nowMs) return std::nullopt;
+        s.lost = true;
+        s.finished = false;
+        s.lostBy = academy::kTaker;
+        s.learnMinutes = static_cast<std::int32_t>((nowMs - d.seatedMs) / kMinuteMs);
+        s.learnExp = gathered(*room, d, nowMs);
+        s.exp += s.learnExp;
+        room->logs.push_back({2, nowMs, academy::kTaker, d.name});
+        d = Desk{1'000'000'000'409LL, academy::kTaker, 9, 0, nowMs};
+        host::ByteBuffer push = beginPush(30030);
+        push.WriteByte(0);
+        push.WriteUTF(academy::kTaker);
+        return push.bytes();
+    }
+    return std::nullopt;
 }
 
 }  // namespace sandbox

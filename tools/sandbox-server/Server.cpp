@@ -631,6 +631,18 @@ std::string Server::control(const std::string& line) {
         world_.recruit().setGuestPushAfter(w[1] == "after");
         return "ok recruit-push " + w[1];
     }
+    if (cmd == "hanlin-seize") {
+        // A scholar takes the academy desk of every connection's account that sits at one.
+        int sent = 0;
+        forEachSession([&](GameSession& s) {
+            if (!s.state.loggedIn) return;
+            if (std::optional<Bytes> push = world_.seizeHanlinDesk(s.state.accountId)) {
+                s.send(*push);
+                ++sent;
+            }
+        });
+        return "ok hanlin-seize " + std::to_string(sent);
+    }
     if (cmd == "stage-lose") {
         auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
         if (!n || *n < 0) return "error: stage-lose <soldiers>";
@@ -764,7 +776,7 @@ std::string Server::control(const std::string& line) {
         return "commands: drop, collision, kick [type] [reason], ban <account> [seconds] [reason], unban "
                "<account>, "
                "silent <block>, unsilent <block>, stats, sessions, reddot <7 digits>, level <n>, prisoner "
-               "<sid>, banquet-end, paid <orderId>, dungeon <HH:MM>, stage-lose <soldiers>, stage-wave <wave id>, recruit-push before|after, review on|off, "
+               "<sid>, banquet-end, hanlin-seize, paid <orderId>, dungeon <HH:MM>, stage-lose <soldiers>, stage-wave <wave id>, recruit-push before|after, review on|off, "
                "http-status <code>, chat, mail, redpacket, chatresult <0|33|34|222>, vip <n>, alliance <push>, activity <seconds>, quit";
     return "error: unknown command " + cmd;
 }

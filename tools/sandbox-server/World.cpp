@@ -185,7 +185,8 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     if (!handler && RechargeReplies::serves(r.block, r.command)) handler = &World::rechargeReply;
     if (!handler && AcademyReplies::serves(r)) {
         const Role* role = roleOf(session.accountId);
-        out.reply = academy_.answer(session.accountId, role ? *role : Role{}, nowMs(), r, out.pushes);
+        out.reply = academy_.answer(session.accountId, role ? *role : Role{},
+                                    estate_.of(session.accountId).grade, nowMs(), r, out.pushes);
         return out;
     }
     if (!handler && BanquetReplies::serves(r)) {

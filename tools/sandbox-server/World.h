@@ -132,6 +132,11 @@ public:
     FubenReplies& fuben() { return fuben_; }
     // Ends the account's running banquet (control command banquet-end); false when none runs.
     bool endBanquet(const std::string& accountId) { return banquets_.endOwn(accountId, nowMs()); }
+    // A scholar takes the account's academy desk: the push 30030 to send, or nothing.
+    std::optional<Bytes> seizeHanlinDesk(const std::string& accountId) {
+        const Role* role = roleOf(accountId);
+        return role ? academy_.seizeDesk(accountId, role->id, nowMs()) : std::nullopt;
+    }
     ChatReplies& chat() { return chat_; }
     RecruitReplies& recruit() { return recruit_; }
     // The role id of an account, 0 when it has none.

@@ -67,9 +67,13 @@ std::int64_t expRate(const Desk& leaderDesk) {
         gameTools::logError("academy room without a leader: its desks gather no exp");
         return 0;
     }
-    const config::Row* row = t_government[leaderDesk.occupant->level];
+    return gradeRate(leaderDesk.occupant->level);
+}
+
+std::int64_t gradeRate(std::int32_t grade) {
+    const config::Row* row = t_government[grade];
     if (!row) {
-        gameTools::logError("t_government has no grade " + std::to_string(leaderDesk.occupant->level));
+        gameTools::logError("t_government has no grade " + std::to_string(grade));
         return 0;
     }
     return row->getInt("hanlinExp");

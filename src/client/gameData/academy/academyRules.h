@@ -50,6 +50,8 @@ struct DeskButtons {
 DeskButtons deskButtons(const Desk& desk, const Desk& leaderDesk, const Viewer& viewer,
                         double protectionLeft);
 
+// The hanlinExp of an office grade (t_government); 0 for a grade without a row (logged).
+std::int64_t gradeRate(std::int32_t grade);
 // The room's exp rate: the hanlinExp of the leader's grade; 0 without a leader (logged).
 std::int64_t expRate(const Desk& leaderDesk);
 // The exp a desk shows: its exp at the reply plus the rate for every whole minute since.

@@ -14,7 +14,13 @@ GAME_REGISTER_UI(UIHanlin, .resName = "uiHanlin");
 void UIHanlin::start(const OpenArgs& args) {
     windows.clear();
     windows["Outdoor"] = std::make_shared<UIHanlinOutdoor>(*this, getObj("nodeOutdoor"), false);
+    windows["Indoor"] = std::make_shared<UIHanlinIndoor>(*this, getObj("nodeIndoor"), false);
     windows["Books"] = std::make_shared<UIHanlinBooks>(*this, getObj("nodeBooks"), true, "nodeWindow");
+    windows["Create"] = std::make_shared<UIHanlinCreate>(*this, getObj("nodeCreate"), true, "nodeWindow");
+    windows["Query"] = std::make_shared<UIHanlinQuery>(*this, getObj("nodeQuery"), true, "nodeWindow");
+    windows["Fight"] = std::make_shared<UIHanlinFight>(*this, getObj("nodeFight"), false);
+    windows["Success"] = std::make_shared<UIHanlinResult>(*this, getObj("nodeSuccess"), true);
+    windows["Fail"] = std::make_shared<UIHanlinResult>(*this, getObj("nodeFail"), false);
     for (auto& [key, p] : windows) p->onCreate(*this, *p);
     const auto* hall = args.empty() ? nullptr : std::any_cast<sc_hanlinGetList>(&args[0]);
     if (!hall) {
@@ -27,12 +33,25 @@ void UIHanlin::start(const OpenArgs& args) {
     bookExp = hall->exp;
     gameDataManager->playerInfo.hanlinlevel = hall->level;
     openPanel("Outdoor", makeArgs(*hall));
+    if (const auto* room = args.size() > 1 ? std::any_cast<sc_hanlinGetTeam>(&args[1]) : nullptr)
+        openPanel("Indoor", makeArgs(*room, hall->teamID));
 }
 
 void UIHanlin::onClear() {
     // However the window closes (its button, a scene change, a logout): no panel's hook runs on.
-    if (auto* o = panelAs<UIHanlinOutdoor>("Outdoor")) o->stop();
+    if (auto* o = outdoor()) o->stop();
+    if (auto* i = indoor()) i->stop();
+    if (auto* f = panelAs<UIHanlinFight>("Fight")) f->stop();
+    if (auto* q = panelAs<UIHanlinQuery>("Query")) q->stop();
     windows.clear();
+}
+
+UIHanlinOutdoor* UIHanlin::outdoor() const {
+    return panelAs<UIHanlinOutdoor>("Outdoor");
+}
+
+UIHanlinIndoor* UIHanlin::indoor() const {
+    return panelAs<UIHanlinIndoor>("Indoor");
 }
 
 UIBanquetWindow* UIHanlin::panel(const std::string& key) const {
@@ -51,9 +70,16 @@ void UIHanlin::openHanlin() {
     gameTools::sendMsg(cs_hanlinGetList(1), [](const MsgData& d) {
         const auto* hall = msgAs<sc_hanlinGetList>(d);
         if (!hall) return;
+        if (hall->teamID > 0) {
+            // A player still in a room lands in it and hears nothing of an earlier stay.
+            gameTools::sendMsg(cs_hanlinGetTeam(2, hall->teamID), [hall = *hall](const MsgData& r) {
+                if (const auto* room = msgAs<sc_hanlinGetTeam>(r))
+                    uiMgr->openUI("UIHanlin", true, makeArgs(hall, *room));
+            });
+            return;
+        }
         uiMgr->openUI("UIHanlin", true, makeArgs(*hall));
-        // A player still in a room hears nothing of an earlier stay; a lost desk says it all.
-        if (hall->teamID > 0) return;
+        // A lost desk says it all.
         if (hall->lost)
             gameTools::showSingleConfirm(lang(5146, hall->lostByPName, hall->learnTime, hall->learnExp));
         else if (hall->finish)

@@ -33,11 +33,26 @@ void UIHanlinOutdoor::onCreate(UIBase&, UIBanquetWindow&) {
         UIHanlin& w = owner(p);
         w.openPanel("Books", makeArgs(w.bookLevel, w.bookExp));
     });
+    addClickByPath("btnCreate", [](UIBanquetWindow& p) { owner(p).openPanel("Create"); });
+    addClickByPath("btnSearch", [](UIBanquetWindow& p) { owner(p).openPanel("Query"); });
     if (host::UIList* list = getList(kList)) {
         std::weak_ptr<UIBanquetWindow> weak = weak_from_this();
         list->setProxy(weak, "onItemShow", [this](host::UIListItem& item, const std::any& data) {
             const auto* row = std::any_cast<Row>(&data);
-            if (item.go && row) showRow(item.go.get(), *row);
+            if (!item.go || !row) return;
+            showRow(item.go.get(), *row);
+            const std::int64_t id = row->team.teamID;
+            const double end = row->endTime;
+            removeClick(item.go.get());
+            addClick(item.go.get(), [id, end](UIBanquetWindow& p) {
+                if (banquetNow() >= end) return;  // an ended room takes no tap
+                gameTools::sendMsg(cs_hanlinGetTeam(2, id),
+                                   replyTo<UIHanlinOutdoor, sc_hanlinGetTeam>(
+                                       static_cast<UIHanlinOutdoor&>(p),
+                                       [id](UIHanlinOutdoor& o, const sc_hanlinGetTeam& room) {
+                                           owner(o).openPanel("Indoor", makeArgs(room, id));
+                                       }));
+            });
         });
     }
 }
