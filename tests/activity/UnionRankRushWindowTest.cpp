@@ -16,7 +16,7 @@ using test::probeShown;
 using test::probeTap;
 using test::probeText;
 
-game::p_rank_activity race(std::int32_t sid, std::int16_t phase, bool flag = false) {
+game::p_rank_activity unionRace(std::int32_t sid, std::int16_t phase, bool flag = false) {
     return raceEntry(sid, phase, flag, "联盟冲榜说明");
 }
 
@@ -60,7 +60,9 @@ void writeRanking(host::ByteBuffer& b, const char* alliance, int rows, int membe
 
 class UnionRankRushWindowTest : public ActivityWindowTest {
 protected:
-    UnionRankRushWindowTest() { game::activityStore->activityData.allianceranklist = {race(110, 2, true)}; }
+    UnionRankRushWindowTest() {
+        game::activityStore->activityData.allianceranklist = {unionRace(110, 2, true)};
+    }
     std::shared_ptr<game::UIChongBangUnion> open(const game::sc_Alliance_RankAwardInfo& info) {
         game::activityStore->details.setLianMengChongBangActivityRankAwardData(info);
         auto w = std::dynamic_pointer_cast<game::UIChongBangUnion>(

@@ -39,11 +39,6 @@ void writeTaskReply(host::ByteBuffer& b, std::int32_t points, const game::p_seve
     itemSamples::writeAward(b, a);
 }
 
-bool shownIn(engine::GameObject* cell, const std::string& path) {
-    engine::GameObject* o = cell ? cell->find(path) : nullptr;
-    return o && o->activeSelf();
-}
-
 // Which one of the row's marks and buttons shows.
 std::string stateOf(engine::GameObject* cell) {
     std::string out;

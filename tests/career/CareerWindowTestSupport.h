@@ -16,6 +16,12 @@
 
 namespace careertest {
 
+// Whether the node at the path under a list cell is there and shown.
+inline bool shownIn(engine::GameObject* cell, const std::string& path) {
+    engine::GameObject* o = cell ? cell->find(path) : nullptr;
+    return o && o->activeSelf();
+}
+
 class CareerWindowTest : public activitytest::ActivityWindowTest {
 protected:
     CareerWindowTest() {

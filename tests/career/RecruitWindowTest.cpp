@@ -28,11 +28,6 @@ game::p_recruitactivity_award offer(std::int32_t guestid, std::int32_t need) {
     return a;
 }
 
-bool shownIn(engine::GameObject* cell, const std::string& path) {
-    engine::GameObject* o = cell ? cell->find(path) : nullptr;
-    return o && o->activeSelf();
-}
-
 class RecruitWindowTest : public CareerWindowTest {
 protected:
     RecruitWindowTest() {
