@@ -315,9 +315,9 @@ TEST_F(SandboxServerTest, PreloadAndEntryRepliesAreWellFormed) {
          }},
         {"items and equipment", 4000, 1, none,
          [](host::ByteBuffer& b) {
-             b.WriteShort(4);  // the confidantes' gifts, energy pills and marriage cards
-             for (auto [sid, count] :
-                  {std::pair{5910, 12}, std::pair{5911, 3}, std::pair{5902, 2}, std::pair{5904, 3}}) {
+             b.WriteShort(6);  // the confidantes' gifts, energy pills, marriage cards, letters and passes
+             for (auto [sid, count] : {std::pair{5910, 12}, std::pair{5911, 3}, std::pair{5902, 2},
+                                       std::pair{5904, 3}, std::pair{5725, 5}, std::pair{5726, 3}}) {
                  b.WriteInt(sid);
                  b.WriteInt(count);
                  b.WriteLong(0);

@@ -90,10 +90,11 @@ bool writeFixedReply(host::ByteBuffer& out, int block, int command) {
             out.WriteLong(start::kFirstWaveLife);  // life
             emptyList(out);                        // menke
             return true;
-        case 4000 * 100 + 1:  // items and equipment: confidante gifts, energy pills, marriage cards
-            out.WriteShort(4);
-            for (auto [sid, count] :
-                 {std::pair{5910, 12}, std::pair{5911, 3}, std::pair{5902, 2}, std::pair{5904, 3}}) {
+        case 4000 * 100 + 1:  // items and equipment: confidante gifts, energy pills, marriage cards,
+                              // in-laws' letters and study passes
+            out.WriteShort(6);
+            for (auto [sid, count] : {std::pair{5910, 12}, std::pair{5911, 3}, std::pair{5902, 2},
+                                      std::pair{5904, 3}, std::pair{5725, 5}, std::pair{5726, 3}}) {
                 out.WriteInt(sid);
                 out.WriteInt(count);
                 out.WriteLong(0);  // overTime

@@ -18,6 +18,7 @@
 #include "AcademyReplies.h"
 #include "BanquetReplies.h"
 #include "PrisonReplies.h"
+#include "QingjiaReplies.h"
 #include "ProvingReplies.h"
 #include "CareerReplies.h"
 #include "Protocol.h"
@@ -67,6 +68,7 @@ struct Role {
     mutable ChildrenState children;  // and their seats
     bool allianceMember = false;     // kept by AllianceReplies, handed back in the player record
     mutable MarriageState marriage;  // the grown children's proposals and weddings
+    mutable QingjiaState qingjia;    // the in-laws the weddings made
 };
 
 struct Account {
@@ -125,6 +127,8 @@ public:
     GuanqiaReplies& guanqia() { return guanqia_; }
     // The server's alliance push of this kind to the account (AllianceReplies::push).
     std::optional<Bytes> alliancePush(const std::string& accountId, const std::string& kind);
+    // The in-laws' push of this kind to the account (qingjiaPush).
+    std::optional<Bytes> qingjiaPush(const std::string& accountId, const std::string& kind);
     ActivityEvents& activities() { return activities_; }
     FubenReplies& fuben() { return fuben_; }
     // Ends the account's running banquet (control command banquet-end); false when none runs.
@@ -156,6 +160,7 @@ private:
     std::optional<Bytes> confidanteReply(SessionState&, Request&, Outcome&);
     std::optional<Bytes> marriageReply(SessionState&, Request&, Outcome&);
     std::optional<Bytes> childrenReply(SessionState&, Request&, Outcome&);
+    std::optional<Bytes> qingjiaReply(SessionState&, Request&, Outcome&);
 
     const Role* roleOf(const std::string& accountId) const;
     const Ban* activeBan(const std::string& accountId) const;
@@ -175,15 +180,15 @@ private:
     TaskReplies tasks_;                                  // task and achievement progress by account
     TradeReplies trade_;
     PalaceReplies palace_;
-    XunfangReplies xunfang_;  // visits by account
-    CareerReplies career_;    // career journey progress by account
-    PrisonReplies prison_;    // prisoners and prestige by account
-    FubenReplies fuben_;      // the server's dungeon and each account's part in it
-    TaofaReplies taofa_;      // each account's expedition
-    ProvingReplies proving_;  // each account's trial ground
+    XunfangReplies xunfang_;   // visits by account
+    CareerReplies career_;     // career journey progress by account
+    PrisonReplies prison_;     // prisoners and prestige by account
+    FubenReplies fuben_;       // the server's dungeon and each account's part in it
+    TaofaReplies taofa_;       // each account's expedition
+    ProvingReplies proving_;   // each account's trial ground
     BanquetReplies banquets_;  // the banquet halls by account
     AcademyReplies academy_;   // the academies by account
-    GuanqiaReplies guanqia_;  // stage progress by account
+    GuanqiaReplies guanqia_;   // stage progress by account
     ActivityEvents activities_;
     FestivalCharge festivalCharge_;
     ChatReplies chat_;  // chat sends and pages, mail actions
