@@ -30,6 +30,13 @@ TEST_F(QingjiaConsoleTest, AWeddingMakesAnInLawWhoGetsALetterAndAChildOnTour) {
     const std::string house = "Scroll View/Viewport/Content/nodeBg/imgBg4/nodeNpc/";
     EXPECT_EQ(names(state()), (std::vector<std::string>{"孙侍郎", "周学士"})) << "loaded at login";
     EXPECT_EQ(state()["qingjia"]["applies"].size(), 2u);
+    // The in-laws' side on command: a letter (30044) and a visiting child (30048) reload the model.
+    ASSERT_EQ(server.control("qingjia mail").value_or(""), "ok qingjia mail 1");
+    ASSERT_EQ(server.control("qingjia visit").value_or(""), "ok qingjia visit 1");
+    ASSERT_EQ(server.control("qingjia agree").value_or(""), "ok qingjia agree 0") << "no tour running";
+    run("wait 1");
+    EXPECT_EQ(inLaw(state(), "孙侍郎")["mails"].size(), 4u);
+    EXPECT_EQ(state()["qingjia"]["applies"].size(), 3u);
     // The in-laws entry opens at level 40.
     ASSERT_EQ(server.control("level 40").value_or(""), "ok level 40 1");
 

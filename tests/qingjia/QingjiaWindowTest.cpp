@@ -270,6 +270,8 @@ TEST_F(QingjiaWindow, RefuseAllKeepsARequestTheReloadBrings) {
     appliesReply({Request{.name = "孙慕白"}});
     frame();
     EXPECT_EQ(column(*w, access + "listRequest", "txtName"), (std::vector<std::string>{"孙慕白"}));
+    ASSERT_EQ(q().applies.size(), 1u) << "the model keeps it too";
+    EXPECT_EQ(q().applies[0].childName, "孙慕白");
 
     q().applies.clear();
     const std::size_t before = sentOf(2500, 8);

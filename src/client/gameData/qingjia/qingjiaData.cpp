@@ -39,9 +39,7 @@ void QingjiaData::broadcast() {
 void QingjiaData::init() {
     qingjias.clear();
     applies.clear();
-    checking_ = false;
-    retryAt_ = 0;
-    backoff_ = 0;
+    check_.reset();
     reloadQingjias();
     reloadApplies();
     reloadUsedChildren();
@@ -188,42 +186,23 @@ bool QingjiaData::isRed() const {
     return std::any_of(qingjias.begin(), qingjias.end(), [](const p_qingjia& q) { return q.red; });
 }
 
-void QingjiaData::checkRefused() {
-    checking_ = false;
-    backoff_ = backoff_ <= 0 ? kFirstBackoff : std::min(backoff_ * 2, kMaxBackoff);
-    retryAt_ = now() + backoff_;
-}
-
 void QingjiaData::checkTourEnd() {
     const double t = now();
-    if (checking_) {
-        // An answer that never comes must not stop the watch for good.
-        if (t - checkSentAt_ < kCheckAnswerTime) return;
-        gameTools::logWarning("in-laws: the list request got no answer; asking again later");
-        checkRefused();
-    }
-    if (t < retryAt_) return;
-    checking_ = true;
-    checkSentAt_ = t;
-    const std::uint64_t serial = ++checkSerial_;
+    if (!check_.mayAsk(t, "in-laws")) return;
+    const std::uint64_t serial = check_.sent(t);
     gameTools::sendMsg(
         cs_QingjiaList(1),
         [serial](const MsgData& d) {
             QingjiaData& m = qingjiaData.get();
-            const auto* reply = msgAs<sc_QingjiaList>(d);
-            if (reply) {
+            if (const auto* reply = msgAs<sc_QingjiaList>(d)) {
                 m.takeList(*reply);
                 broadcast();
             }
-            if (serial != m.checkSerial_) return;
-            m.checking_ = false;
-            m.backoff_ = 0;
-            m.retryAt_ = 0;
+            m.check_.succeeded(serial);
         },
         [serial](const MsgData& d) {
             ProtocolManager::failedFuncCommon(d);
-            QingjiaData& m = qingjiaData.get();
-            if (serial == m.checkSerial_ && m.checking_) m.checkRefused();
+            qingjiaData->check_.refused(serial, now());
         });
 }
 

@@ -8,6 +8,7 @@
 // Each reload replaces its data whole; a refused one keeps the previous data, broadcasts nothing
 // and does not call back. Times are the engine clock's real time since start, in seconds.
 
+#include "client/gameData/requestBackoff.h"
 #include "client/message/qingjia/qingjiaMsgs.h"
 #include "platform/engine/Context.h"
 #include "platform/engine/Tween.h"
@@ -31,12 +32,6 @@ struct QingjiaReplayStage {
 
 class QingjiaData {
 public:
-    // The tour-end check keeps at most one list request out; after a refusal (or a request left
-    // unanswered for kCheckAnswerTime) it waits kFirstBackoff, doubling up to kMaxBackoff.
-    static constexpr double kFirstBackoff = 5.0;
-    static constexpr double kMaxBackoff = 60.0;
-    static constexpr double kCheckAnswerTime = 30.0;
-
     std::vector<p_qingjia> qingjias;  // by relativetime, smallest first
     std::vector<p_qingjia_access> applies;
     std::set<std::int64_t> childrenID_studying;
@@ -67,21 +62,15 @@ public:
     p_qingjia* find(std::int64_t playerID);
 
     // The main panel's watch of a tour whose deadline has passed: asks for the list unless a
-    // check is out or backing off.
+    // check is out or backing off after a refusal (RequestBackoff).
     void checkTourEnd();
-    bool checkInFlight() const { return checking_; }
-    double checkRetryAt() const { return retryAt_; }
+    bool checkInFlight() const { return check_.inFlight(); }
 
 private:
     void takeList(const sc_QingjiaList& reply);
     static void broadcast();
-    void checkRefused();
 
-    bool checking_ = false;
-    double checkSentAt_ = 0;
-    double retryAt_ = 0;
-    double backoff_ = 0;
-    std::uint64_t checkSerial_ = 0;
+    RequestBackoff check_;
 };
 inline constexpr engine::Singleton<QingjiaData> qingjiaData{};
 
