@@ -203,8 +203,8 @@ void UIQingjiaMain::fillFigure(const p_qingjia& q) {
     show(*this, f + "txtTime", q.time > 0);
     if (q.time > 0) put(*this, f + "txtTime", lang(15037, gameTools::transHMS(q.endTime - banquetNow())));
     setIgnore(q.ignore);
-    const std::size_t k = draw ? draw(5) : randomBelow(5);
-    put(*this, f + "imgBubble/txt", lang(15059 + static_cast<std::int64_t>(k % 5)));
+    // One of the five speeches, drawn anew at every refresh.
+    put(*this, f + "imgBubble/txt", lang(15059 + static_cast<std::int64_t>(randomBelow(5))));
 }
 
 void UIQingjiaMain::showEntry(engine::GameObject* go, std::int64_t id) {

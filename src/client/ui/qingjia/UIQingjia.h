@@ -64,9 +64,6 @@ public:
     std::optional<std::int64_t> qingjiaID;
     const p_qingjia* qingjia() const;
 
-    // The speech bubble's five texts, drawn with `draw(5)`; default random.
-    std::function<std::size_t(std::size_t)> draw;
-
 private:
     void select(std::int64_t id);
     void showEntry(engine::GameObject* go, std::int64_t id);
