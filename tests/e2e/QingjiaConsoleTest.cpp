@@ -43,14 +43,7 @@ TEST_F(QingjiaConsoleTest, AWeddingMakesAnInLawWhoGetsALetterAndAChildOnTour) {
     run("tap UIHouse " + house + "nodeMeiPo/btnNpc");
     run("wait 1");
     ASSERT_TRUE(open("UILianYin")) << client.log();
-    run("tap UILianYin nodeXinxi/btnTiqinqingqiu");
-    run("wait 1");
-    run("tap UILianYin nodeTiqinqingqiu/nodeWindow/listTiqinduixiang/View/Content/item0/btnChoose");
-    run("wait 1");
-    run("tap UILianYin nodeChooseZisi/nodeWindow/listChooseZisi/View/Content/item0/btnLianyin");
-    run("wait 1");
-    run("tap UILianYin nodeChooseType/nodeWindow/nodeDaojuDown/btnChoose");
-    run("wait 1");
+    acceptFirstProposal();
     EXPECT_EQ(names(state()), (std::vector<std::string>{"孙侍郎", "周学士", "苏大人"})) << "push 30043";
     run("tap UILianYin nodeJiehun/imgMask");
     run("tap UILianYin nodeXinxi/btn_closed");
