@@ -313,6 +313,17 @@ TEST_F(QingjiaWindow, TheCareListPutsFreeConfidantesByIntimacyFirstAndUsedOnesTa
     EXPECT_TRUE(shown(*w, "nodeWindow/nodeReception"));
     EXPECT_NE(text(*w, anim + "btnContent/txt").find("孙侍郎家的孙若兰，子嗣属性+1200，当前属性6878"),
               std::string::npos);
+    EXPECT_EQ(q().usedWives.count(1202) + q().usedWives.count(1203) + q().usedWives.count(1204), 1u);
+    // Once faded in: the care panel closes and the care status, the list and the requests reload.
+    const std::size_t wives = sentOf(2500, 11), lists = sentOf(2500, 1), requests = sentOf(2500, 12);
+    wait(1.2);
+    EXPECT_FALSE(w->panel("Carefor")->isOpen);
+    EXPECT_EQ(sentOf(2500, 11) - wives, 1u);
+    EXPECT_EQ(sentOf(2500, 1) - lists, 1u);
+    EXPECT_EQ(sentOf(2500, 12) - requests, 1u);
+    appliesReply({});
+    frame();
+    EXPECT_EQ(text(*w, access + "txtCount"), "当前请求：0") << "the answered request is gone";
 }
 
 TEST_F(QingjiaWindow, AnAnimationLastsFiveSecondsAndAClickAfterTheFadeInEndsItInOne) {
