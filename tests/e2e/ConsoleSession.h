@@ -47,6 +47,18 @@ protected:
         }
         return done();
     }
+    // In the open matchmaker: the first proposal to the player, the first own child for it, and
+    // the payment; the wedding shows.
+    void acceptFirstProposal() {
+        run("tap UILianYin nodeXinxi/btnTiqinqingqiu");
+        run("wait 1");
+        run("tap UILianYin nodeTiqinqingqiu/nodeWindow/listTiqinduixiang/View/Content/item0/btnChoose");
+        run("wait 1");
+        run("tap UILianYin nodeChooseZisi/nodeWindow/listChooseZisi/View/Content/item0/btnLianyin");
+        run("wait 1");
+        run("tap UILianYin nodeChooseType/nodeWindow/nodeDaojuDown/btnChoose");
+        run("wait 1");
+    }
     nlohmann::json state() {
         auto lines = client.command("state");
         return lines.size() >= 2 ? nlohmann::json::parse(lines[0], nullptr, false) : nlohmann::json();

@@ -36,14 +36,7 @@ TEST_F(MarriageConsoleTest, TheGrownSonAcceptsAProposalAndIsMarried) {
     EXPECT_TRUE(hasLine(client.command("tree UILianYin nodeXinxi/nodeWeihun/nodeZisixinxi/txtName"),
                         "txtName [Text] \"钱穆\""));
 
-    run("tap UILianYin nodeXinxi/btnTiqinqingqiu");
-    run("wait 1");
-    run("tap UILianYin nodeTiqinqingqiu/nodeWindow/listTiqinduixiang/View/Content/item0/btnChoose");
-    run("wait 1");
-    run("tap UILianYin nodeChooseZisi/nodeWindow/listChooseZisi/View/Content/item0/btnLianyin");
-    run("wait 1");
-    run("tap UILianYin nodeChooseType/nodeWindow/nodeDaojuDown/btnChoose");
-    run("wait 1");
+    acceptFirstProposal();
     s = state();
     const nlohmann::json married = childOf(s, son);
     EXPECT_EQ(married["marriagestate"], 4);

@@ -77,12 +77,12 @@ void writePlayerRecord(host::ByteBuffer& out, const Account& account, const Role
 }
 
 void writeItemList(host::ByteBuffer& out, std::int32_t recruitTokens) {
-    // Confidante gifts, energy pills, marriage cards, a family banquet's dishes, an academy room's
-    // token and a protection, and the recruit tokens.
-    out.WriteShort(9);
+    // Confidante gifts, energy pills, marriage cards, in-laws' letters and study passes, a family
+    // banquet's dishes, an academy room's token and a protection, and the recruit tokens.
+    out.WriteShort(11);
     for (auto [sid, count] : {std::pair{5910, 12}, std::pair{5911, 3}, std::pair{5902, 2}, std::pair{5904, 3},
-                              std::pair{5952, 5}, std::pair{5953, 5}, std::pair{5716, 1}, std::pair{5724, 1},
-                              std::pair{5960, recruitTokens}}) {
+                              std::pair{5725, 5}, std::pair{5726, 3}, std::pair{5952, 5}, std::pair{5953, 5},
+                              std::pair{5716, 1}, std::pair{5724, 1}, std::pair{5960, recruitTokens}}) {
         out.WriteInt(sid);
         out.WriteInt(count);
         out.WriteLong(0);  // overTime

@@ -686,6 +686,19 @@ std::string Server::control(const std::string& line) {
         });
         return "ok alliance " + w[1] + " " + std::to_string(sent);
     }
+    if (cmd == "qingjia") {
+        // The in-laws' side: a new in-law, a letter, an answer to the running tour, a visiting child.
+        if (w.size() != 2) return "error: qingjia create|mail|agree|refuse|visit";
+        int sent = 0;
+        forEachSession([&](GameSession& s) {
+            if (!s.state.loggedIn) return;
+            if (std::optional<Bytes> push = world_.qingjiaPush(s.state.accountId, w[1])) {
+                s.send(*push);
+                ++sent;
+            }
+        });
+        return "ok qingjia " + w[1] + " " + std::to_string(sent);
+    }
     if (cmd == "vip") {
         // What the server's VIP push tells a player who recharged (the chat gate reads the level).
         auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
@@ -777,7 +790,7 @@ std::string Server::control(const std::string& line) {
                "<account>, "
                "silent <block>, unsilent <block>, stats, sessions, reddot <7 digits>, level <n>, prisoner "
                "<sid>, banquet-end, hanlin-seize, paid <orderId>, dungeon <HH:MM>, stage-lose <soldiers>, stage-wave <wave id>, recruit-push before|after, review on|off, "
-               "http-status <code>, chat, mail, redpacket, chatresult <0|33|34|222>, vip <n>, alliance <push>, activity <seconds>, quit";
+               "http-status <code>, chat, mail, redpacket, chatresult <0|33|34|222>, vip <n>, alliance <push>, qingjia <push>, activity <seconds>, quit";
     return "error: unknown command " + cmd;
 }
 

@@ -196,6 +196,7 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     }
     if (!handler && (r.block == 2000 || r.block == 2400) && r.command != 0) handler = &World::confidanteReply;
     if (!handler && servesMarriage(r)) handler = &World::marriageReply;
+    if (!handler && servesQingjia(r)) handler = &World::qingjiaReply;
     if (!handler && r.block == 5000 && r.command >= 0 && r.command <= 9) handler = &World::childrenReply;
     if (!handler && RewardTiers::serves(r)) {
         out.reply = rewardTiers_.answer(session.accountId, r);
@@ -337,9 +338,37 @@ std::optional<Bytes> World::marriageReply(SessionState& session, Request& r, Out
         return beginReply(r, result::kNoRole).bytes();
     Role& role = *it->second.role;
     seedChildren(role.children, role.id, clock_());
+    seedQingjia(role.qingjia, role.id, clock_());
+    std::map<std::int64_t, std::int16_t> before;
+    for (const auto& [id, m] : role.marriage.byChild) before[id] = m.state;
     std::optional<Bytes> reply =
         sandbox::marriageReply(role.marriage, role.children, r, clock_(), out.pushes);
+    // A wedding makes the partner's father an in-law.
+    for (const auto& [id, m] : role.marriage.byChild)
+        if (m.state == 4 && before[id] != 4)
+            out.pushes.push_back(qingjiaWedding(role.qingjia, m.marriagefathername, clock_()));
     return reply ? reply : beginReply(r, result::kNotHandled).bytes();
+}
+
+std::optional<Bytes> World::qingjiaReply(SessionState& session, Request& r, Outcome&) {
+    auto it = accounts_.find(session.accountId);
+    if (!session.loggedIn || it == accounts_.end() || !it->second.role)
+        return beginReply(r, result::kNoRole).bytes();
+    Role& role = *it->second.role;
+    seedConfidantes(role.confidantes, role.id, clock_());
+    seedChildren(role.children, role.id, clock_());
+    std::optional<Bytes> reply =
+        sandbox::qingjiaReply(role.qingjia, role.children, role.confidantes, role.id, r, clock_());
+    return reply ? reply : beginReply(r, result::kNotHandled).bytes();
+}
+
+std::optional<Bytes> World::qingjiaPush(const std::string& accountId, const std::string& kind) {
+    auto it = accounts_.find(accountId);
+    if (it == accounts_.end() || !it->second.role) return std::nullopt;
+    Role& role = *it->second.role;
+    seedChildren(role.children, role.id, clock_());
+    seedQingjia(role.qingjia, role.id, clock_());
+    return sandbox::qingjiaPush(role.qingjia, role.children, role.id, kind, clock_());
 }
 
 std::optional<Bytes> World::childrenReply(SessionState& session, Request& r, Outcome& out) {

@@ -19,6 +19,7 @@
 #include "AcademyReplies.h"
 #include "BanquetReplies.h"
 #include "PrisonReplies.h"
+#include "QingjiaReplies.h"
 #include "ProvingReplies.h"
 #include "RewardTierReplies.h"
 #include "CareerReplies.h"
@@ -70,6 +71,7 @@ struct Role {
     mutable ChildrenState children;  // and their seats
     bool allianceMember = false;     // kept by AllianceReplies, handed back in the player record
     mutable MarriageState marriage;  // the grown children's proposals and weddings
+    mutable QingjiaState qingjia;    // the in-laws the weddings made
 };
 
 struct Account {
@@ -128,6 +130,8 @@ public:
     GuanqiaReplies& guanqia() { return guanqia_; }
     // The server's alliance push of this kind to the account (AllianceReplies::push).
     std::optional<Bytes> alliancePush(const std::string& accountId, const std::string& kind);
+    // The in-laws' push of this kind to the account (qingjiaPush).
+    std::optional<Bytes> qingjiaPush(const std::string& accountId, const std::string& kind);
     ActivityEvents& activities() { return activities_; }
     FubenReplies& fuben() { return fuben_; }
     // Ends the account's running banquet (control command banquet-end); false when none runs.
@@ -165,6 +169,7 @@ private:
     std::optional<Bytes> confidanteReply(SessionState&, Request&, Outcome&);
     std::optional<Bytes> marriageReply(SessionState&, Request&, Outcome&);
     std::optional<Bytes> childrenReply(SessionState&, Request&, Outcome&);
+    std::optional<Bytes> qingjiaReply(SessionState&, Request&, Outcome&);
 
     const Role* roleOf(const std::string& accountId) const;
     const Ban* activeBan(const std::string& accountId) const;

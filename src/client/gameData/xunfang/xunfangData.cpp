@@ -55,9 +55,7 @@ void XunfangData::init() {
     isAutoFood = stateOn(kAutoFoodState);
     isAutoXunfang = false;
     isAutoRecover = false;
-    checking_ = false;
-    retryAt_ = 0;
-    backoff_ = 0;
+    check_.reset();
 }
 
 void XunfangData::load(const XunfangState& data) {
@@ -85,41 +83,24 @@ double XunfangData::getLastTime() const {
     return powerIncTime - (now() - powerTime);
 }
 
-void XunfangData::checkRefused() {
-    checking_ = false;
-    backoff_ = backoff_ <= 0 ? kFirstBackoff : std::min(backoff_ * 2, kMaxBackoff);
-    retryAt_ = now() + backoff_;
-}
-
 void XunfangData::refreshTimeData() {
     const double t = now();
-    if (checking_) {
-        // A reply that never comes must not stop the countdown for good.
-        if (t - checkSentAt_ < kCheckAnswerTime) return;
-        gameTools::logWarning("visits: the state request got no answer; asking again later");
-        checkRefused();
-    }
-    if (t < retryAt_) return;
+    if (!check_.mayAsk(t, "visits")) return;
     const bool powerDue = powerIncTime > 0 && t - powerTime >= powerIncTime;
     const bool fotuneDue = fotuneIncTime > 0 && t - fotuneTime >= fotuneIncTime;
     if (!powerDue && !fotuneDue) return;
-    checking_ = true;
-    checkSentAt_ = t;
-    const std::uint64_t serial = ++checkSerial_;
+    const std::uint64_t serial = check_.sent(t);
     gameTools::sendMsg(
         cs_xunfangGET_INFO(1),
         [serial](const MsgData& d) {
             XunfangData& m = xunfangData.get();
             if (const auto* reply = msgAs<sc_xunfangGET_INFO>(d)) m.load(reply->state);
-            if (serial != m.checkSerial_) return;
-            m.checking_ = false;
-            m.backoff_ = 0;
-            m.retryAt_ = 0;
+            m.check_.succeeded(serial);
         },
         [serial](const MsgData& d) {
             ProtocolManager::failedFuncCommon(d);
             XunfangData& m = xunfangData.get();
-            if (serial == m.checkSerial_ && m.checking_) m.checkRefused();
+            m.check_.refused(serial, m.now());
         });
 }
 

@@ -7,6 +7,7 @@
 //
 // Times are the engine clock's real time since start, in seconds.
 
+#include "client/gameData/requestBackoff.h"
 #include "client/message/xunfang/xunfangMsgs.h"
 #include "platform/engine/Context.h"
 
@@ -23,13 +24,6 @@ class Row;
 
 class XunfangData {
 public:
-    // The period check never has more than one state request out. After a refusal (or a request
-    // that stays unanswered for kCheckAnswerTime) it waits kFirstBackoff before asking again,
-    // doubling up to kMaxBackoff while refusals go on; a loaded state ends the back-off.
-    static constexpr double kFirstBackoff = 5.0;
-    static constexpr double kMaxBackoff = 60.0;
-    static constexpr double kCheckAnswerTime = 30.0;
-
     double powerIncTime = 0;   // t_global 39
     double fotuneIncTime = 0;  // t_global 45
     bool isAutoMoney = false;  // lasting state 10015 == 1
@@ -65,19 +59,16 @@ public:
     std::optional<RandomResult> getRandomResult(
         const std::function<std::size_t(std::size_t)>& draw = {}) const;
 
-    // Whether the period check has a request out, and when it may ask next after a refusal.
-    bool checkInFlight() const { return checking_; }
-    double checkRetryAt() const { return retryAt_; }
+    // Whether the period check has a request out, and when it may ask next after a refusal: it
+    // never has more than one state request out and backs off after a refusal (RequestBackoff);
+    // a loaded state ends the back-off.
+    bool checkInFlight() const { return check_.inFlight(); }
+    double checkRetryAt() const { return check_.retryAt(); }
 
 private:
     double now() const;
-    void checkRefused();
 
-    bool checking_ = false;
-    double checkSentAt_ = 0;
-    double retryAt_ = 0;
-    double backoff_ = 0;
-    std::uint64_t checkSerial_ = 0;  // a reply to an abandoned check is still loaded, never counted twice
+    RequestBackoff check_;  // a reply to an abandoned check is still loaded, never counted twice
 };
 inline constexpr engine::Singleton<XunfangData> xunfangData{};
 

@@ -209,13 +209,38 @@ BuiltRequest withLongs(RequestModule M::*which, int type, std::initializer_list<
     return BuiltRequest{&module, uniqueId};
 }
 
-// The pushes are only logged here; the in-laws model reloads on them.
-template <int Id>
-void logPush(int, const MsgData& d) {
-    gameTools::printMsg("广播消息 : " + std::to_string(Id), d);
+void reloadList() {
+    if (qingjiaPushHooks->reloadQingjias) qingjiaPushHooks->reloadQingjias();
+}
+void reloadListAndApplies() {
+    reloadList();
+    if (qingjiaPushHooks->reloadApplies) qingjiaPushHooks->reloadApplies();
+}
+
+template <class Push, void (*Handler)(const Push&)>
+void deliver(int, const MsgData& d) {
+    if (const auto* push = msgAs<Push>(d)) Handler(*push);
 }
 
 }  // namespace
+
+void message_sc_broadcast_QingjiaCreate_callBack(const sc_broadcast_Qingjia& push) {
+    gameTools::printMsg("广播消息 : 30043", push);
+    reloadList();
+}
+void message_sc_broadcast_QingjiaMail_callBack(const sc_broadcast_Qingjia& push) {
+    gameTools::printMsg("广播消息 : 30044", push);
+    reloadList();
+}
+// The answer itself is replayed later from the in-law's history.
+void message_sc_broadcast_QingjiaAgreeStudyOrNot_callBack(const sc_broadcast_QingjiaAgreeStudyOrNot& push) {
+    gameTools::printMsg("广播消息 : 30045", push);
+    reloadListAndApplies();
+}
+void message_sc_broadcast_QingjiaStudy_callBack(const sc_broadcast_Qingjia& push) {
+    gameTools::printMsg("广播消息 : 30048", push);
+    reloadListAndApplies();
+}
 
 BuiltRequest cs_QingjiaList(int type) {
     return buildCommandRequest(qingjiaRequests->message_cs_QingjiaList, type);
@@ -292,9 +317,14 @@ GAME_REGISTER_MESSAGE(2511, "message_sc_QingjiaCareforStatus", decodeCareforStat
 GAME_REGISTER_MESSAGE(2512, "message_sc_QingjiaAccess", decodeAccess, ProtocolManager::broadcast)
 GAME_REGISTER_MESSAGE(2513, "message_sc_QingjiaMailRead", decodeBare, ProtocolManager::broadcast)
 GAME_REGISTER_MESSAGE(2514, "message_sc_QingjiaStudyHistoryRead", decodeBare, ProtocolManager::broadcast)
-GAME_REGISTER_MESSAGE(30043, "message_sc_broadcast_QingjiaCreate", decodeEmptyPush, logPush<30043>)
-GAME_REGISTER_MESSAGE(30044, "message_sc_broadcast_QingjiaMail", decodeEmptyPush, logPush<30044>)
-GAME_REGISTER_MESSAGE(30045, "message_sc_broadcast_QingjiaAgreeStudyOrNot", decodeAgreePush, logPush<30045>)
-GAME_REGISTER_MESSAGE(30048, "message_sc_broadcast_QingjiaStudy", decodeEmptyPush, logPush<30048>)
+GAME_REGISTER_MESSAGE(30043, "message_sc_broadcast_QingjiaCreate", decodeEmptyPush,
+                      (deliver<sc_broadcast_Qingjia, message_sc_broadcast_QingjiaCreate_callBack>))
+GAME_REGISTER_MESSAGE(30044, "message_sc_broadcast_QingjiaMail", decodeEmptyPush,
+                      (deliver<sc_broadcast_Qingjia, message_sc_broadcast_QingjiaMail_callBack>))
+GAME_REGISTER_MESSAGE(
+    30045, "message_sc_broadcast_QingjiaAgreeStudyOrNot", decodeAgreePush,
+    (deliver<sc_broadcast_QingjiaAgreeStudyOrNot, message_sc_broadcast_QingjiaAgreeStudyOrNot_callBack>))
+GAME_REGISTER_MESSAGE(30048, "message_sc_broadcast_QingjiaStudy", decodeEmptyPush,
+                      (deliver<sc_broadcast_Qingjia, message_sc_broadcast_QingjiaStudy_callBack>))
 
 }  // namespace game

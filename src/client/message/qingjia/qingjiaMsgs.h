@@ -9,6 +9,7 @@
 #include "platform/host/ByteBuffer.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct p_qingjia_mail : MsgRecord {
     std::int32_t time = 0;  // seconds
     bool read = false;
     bool reply = false;  // may be answered
+    // Set by the in-laws model, not on the wire: the player wrote it, and the sender's name.
+    bool isSend = false;
+    std::string senderName;
     bool visitFields(FieldVisitor& v) const override;
 };
 p_qingjia_mail p_qingjia_mail_read(host::ByteBuffer& buffer);
@@ -35,6 +39,7 @@ struct p_qingjia_studyhistory : MsgRecord {
     std::int16_t isagree = 0;
     std::int64_t addpower = 0;
     std::int64_t afterpower = 0;
+    std::string info;  // set by the in-laws model when the history is read: the outcome's text
     bool visitFields(FieldVisitor& v) const override;
 };
 p_qingjia_studyhistory p_qingjia_studyhistory_read(host::ByteBuffer& buffer);
@@ -55,6 +60,11 @@ struct p_qingjia : MsgRecord {
     std::int32_t newFashionSid = 0;
     std::vector<p_qingjia_mail> mails;
     std::vector<p_qingjia_studyhistory> histores;
+    // Set by the in-laws model, not on the wire: the tour's deadline (real time since start), an
+    // unread letter, and the in-law's dot (an unread letter or unread history).
+    double endTime = 0;
+    bool red_mail = false;
+    bool red = false;
     bool visitFields(FieldVisitor& v) const override;
 };
 p_qingjia p_qingjia_read(host::ByteBuffer& buffer);
@@ -120,6 +130,19 @@ struct sc_broadcast_QingjiaAgreeStudyOrNot : MsgData {
     std::int64_t addpower = 0;
     bool visitFields(FieldVisitor& v) const override;
 };
+
+// The in-laws model's reloads that the pushes ask for; empty until the model fills them.
+struct QingjiaPushHooks {
+    std::function<void()> reloadQingjias;
+    std::function<void()> reloadApplies;
+};
+inline constexpr engine::Singleton<QingjiaPushHooks> qingjiaPushHooks{};
+
+// The push handlers: each logs its push, then asks the model to reload.
+void message_sc_broadcast_QingjiaCreate_callBack(const sc_broadcast_Qingjia& push);
+void message_sc_broadcast_QingjiaMail_callBack(const sc_broadcast_Qingjia& push);
+void message_sc_broadcast_QingjiaAgreeStudyOrNot_callBack(const sc_broadcast_QingjiaAgreeStudyOrNot& push);
+void message_sc_broadcast_QingjiaStudy_callBack(const sc_broadcast_Qingjia& push);
 
 struct QingjiaRequestModules {
     RequestModule message_cs_QingjiaList{2500, "message_cs_QingjiaList", 0, {}};

@@ -1,0 +1,353 @@
+#include "QingjiaReplies.h"
+
+#include "SandboxLog.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace sandbox {
+
+namespace {
+
+constexpr std::int16_t kNoInLaw = 2521;
+constexpr std::int16_t kBlocked = 2522;
+constexpr std::int16_t kNoChild = 2523;    // no such young child free to tour, or none on tour
+constexpr std::int16_t kNoRequest = 2524;  // no such care request
+constexpr std::int16_t kNoWife = 2525;     // no such confidante free to care
+constexpr std::int16_t kBadLetter = 2526;  // empty letter, or no such letter
+constexpr std::int64_t kCareGain = 1'200;
+
+bool complete(const host::ByteBuffer& b) {
+    return !b.failed() && b.remaining() == 0;
+}
+
+Bytes refuse(const Request& r, std::int16_t code, const std::string& why) {
+    logWarning("block 2500 command " + std::to_string(r.command) + " refused: " + why);
+    return beginReply(r, code).bytes();
+}
+
+std::int32_t seconds(std::int64_t ms) {
+    return static_cast<std::int32_t>(ms / 1000);
+}
+
+SandboxInLaw* inLaw(QingjiaState& s, std::int64_t id) {
+    for (SandboxInLaw& q : s.inLaws)
+        if (q.id == id) return &q;
+    return nullptr;
+}
+
+SandboxChild* young(ChildrenState& c, std::int64_t id) {
+    for (SandboxChild& k : c.children)
+        if (k.id == id && k.grownstage == 1) return &k;
+    return nullptr;
+}
+
+std::int64_t total(const SandboxChild& c) {
+    return c.fight + c.intelligence + c.politics + c.charm;
+}
+
+// The tour at q ends with its outcome (a care, unless refused; a recall has none).
+void endTour(QingjiaState& s, ChildrenState& children, SandboxInLaw& q, std::optional<bool> cared) {
+    if (q.childID == 0) return;
+    SandboxChild* c = young(children, q.childID);
+    if (cared && c) {
+        SandboxHistory h{q.name, c->name, *cared ? "柳如烟" : "", static_cast<std::int16_t>(*cared ? 1 : 2),
+                         0,      0};
+        if (*cared) {
+            h.addpower = kCareGain;
+            c->intelligence += kCareGain;
+        }
+        h.afterpower = total(*c);
+        q.histories.push_back(h);
+    }
+    s.studying.erase(q.childID);
+    s.studied.insert(q.childID);
+    q.childID = 0;
+    q.tourEndMs = 0;
+}
+
+void writeInLaw(host::ByteBuffer& out, const SandboxInLaw& q, std::int64_t nowMs) {
+    out.WriteLong(q.id);
+    out.WriteUTF(q.name);
+    out.WriteUTF(q.alliance);
+    out.WriteLong(q.power);
+    out.WriteInt(q.friendships);
+    out.WriteBoolean(q.ignore);
+    out.WriteLong(q.childID);
+    out.WriteInt(q.childID ? std::max<std::int32_t>(0, seconds(q.tourEndMs - nowMs + 999)) : 0);
+    out.WriteInt(q.relativetime);
+    out.WriteUTF(q.head);
+    out.WriteInt(q.level);
+    out.WriteInt(q.newFashionSid);
+    out.WriteShort(static_cast<std::int16_t>(q.letters.size()));
+    for (const SandboxLetter& m : q.letters) {
+        out.WriteLong(m.senderID);
+        out.WriteLong(m.recieverID);
+        out.WriteLong(m.mailID);
+        out.WriteUTF(m.content);
+        out.WriteInt(m.time);
+        out.WriteBoolean(m.read);
+        out.WriteBoolean(m.reply);
+    }
+    out.WriteShort(static_cast<std::int16_t>(q.histories.size()));
+    for (const SandboxHistory& h : q.histories) {
+        out.WriteUTF(h.fathername);
+        out.WriteUTF(h.childname);
+        out.WriteUTF(h.wifename);
+        out.WriteShort(h.isagree);
+        out.WriteLong(h.addpower);
+        out.WriteLong(h.afterpower);
+    }
+}
+
+void writeLongs(host::ByteBuffer& out, const std::set<std::int64_t>& ids) {
+    out.WriteShort(static_cast<std::int16_t>(ids.size()));
+    for (std::int64_t id : ids) out.WriteLong(id);
+}
+
+SandboxCareRequest visitor(QingjiaState& s, const SandboxInLaw& q, const std::string& name,
+                           const std::string& head, std::int64_t attribute) {
+    return {q.id, q.name, s.nextVisitorId++, 12, 3, name, head, attribute};
+}
+
+SandboxLetter letterFrom(QingjiaState& s, const SandboxInLaw& q, std::int64_t roleId, const std::string& text,
+                         std::int64_t nowMs) {
+    return {q.id, roleId, s.nextMailId++, text, seconds(nowMs), false, true};
+}
+
+}  // namespace
+
+void seedQingjia(QingjiaState& s, std::int64_t roleId, std::int64_t nowMs) {
+    if (s.seeded) return;
+    s.seeded = true;
+    SandboxInLaw sun{
+        8'000'000'000'201, "孙侍郎", "青云阁", "head_2", 12'345'678'901, 88, false, 0, 0, 1, 5, 0, {}, {}};
+    const std::int32_t day = 24 * 60 * 60;
+    const std::int32_t t = seconds(nowMs);
+    sun.letters = {
+        {sun.id, roleId, s.nextMailId++, "亲家安好，府上孩子们近来可好？", t - day, false, true},
+        {roleId, sun.id, s.nextMailId++, "一切安好，改日登门拜访。", t - 2 * day, true, false},
+        {sun.id, roleId, s.nextMailId++, "喜结良缘，可喜可贺！", t - 3 * day, true, false},
+    };
+    sun.histories = {
+        {sun.name, "赵乾", "柳如烟", 1, 1'200, 4'321},
+        {sun.name, "赵坤", "", 0, 0, 0},
+    };
+    SandboxInLaw zhou{8'000'000'000'202, "周学士", "", "head_1", 98'765, 12, false, 0, 0, 2, 3, 0, {}, {}};
+    s.inLaws = {sun, zhou};
+    s.applies = {visitor(s, sun, "孙若兰", "lag_bsx_zs_nv1_03", 5'678),
+                 visitor(s, zhou, "周景行", "lag_bsx_zs_nan1_02", 3'210)};
+}
+
+bool servesQingjia(const Request& r) {
+    return r.block == 2500 && r.command >= 1 && r.command <= 14 && r.command != 10;
+}
+
+std::optional<Bytes> qingjiaReply(QingjiaState& s, ChildrenState& children, const ConfidanteState& wives,
+                                  std::int64_t roleId, Request& r, std::int64_t nowMs) {
+    if (!servesQingjia(r)) return std::nullopt;
+    seedQingjia(s, roleId, nowMs);
+    for (const SandboxChild& c : children.children)
+        if (c.grownstage == 1 && !s.toursLeft.count(c.id)) s.toursLeft[c.id] = kToursPerChild;
+    // A tour whose time ran out ends as cared for.
+    for (SandboxInLaw& q : s.inLaws)
+        if (q.childID && nowMs >= q.tourEndMs) endTour(s, children, q, true);
+
+    auto ok = [&r] { return beginReply(r, result::kOk); };
+    switch (r.command) {
+        case 1: {
+            if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+            host::ByteBuffer out = ok();
+            out.WriteShort(static_cast<std::int16_t>(s.inLaws.size()));
+            for (const SandboxInLaw& q : s.inLaws) writeInLaw(out, q, nowMs);
+            return out.bytes();
+        }
+        case 2: {
+            const std::int64_t id = r.fields.ReadLong();
+            const std::string content = r.fields.ReadUTF();
+            const std::int64_t replyID = r.fields.ReadLong();
+            if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+            SandboxInLaw* q = inLaw(s, id);
+            if (!q) return refuse(r, kNoInLaw, "in-law " + std::to_string(id));
+            if (q->ignore) return refuse(r, kBlocked, "in-law " + std::to_string(id) + " is blocked");
+            if (content.empty()) return refuse(r, kBadLetter, "empty letter");
+            if (replyID != 0 &&
+                std::none_of(q->letters.begin(), q->letters.end(),
+                             [replyID](const SandboxLetter& m) { return m.mailID == replyID && m.reply; }))
+                return refuse(r, kBadLetter, "no letter " + std::to_string(replyID) + " to answer");
+            for (SandboxLetter& m : q->letters)
+                if (m.mailID == replyID) m.reply = false;
+            // Unread until the in-law reads it.
+            q->letters.push_back({roleId, q->id, s.nextMailId++, content, seconds(nowMs), false, false});
+            return ok().bytes();
+        }
+        case 3: {
+            const std::int64_t id = r.fields.ReadLong();
+            const bool ignore = r.fields.ReadBoolean();
+            if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+            SandboxInLaw* q = inLaw(s, id);
+            if (!q) return refuse(r, kNoInLaw, "in-law " + std::to_string(id));
+            q->ignore = ignore;
+            return ok().bytes();
+        }
+        case 4: {
+            const std::int64_t id = r.fields.ReadLong();
+            const std::int64_t child = r.fields.ReadLong();
+            if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+            SandboxInLaw* q = inLaw(s, id);
+            if (!q) return refuse(r, kNoInLaw, "in-law " + std::to_string(id));
+            const SandboxChild* c = young(children, child);
+            if (!c || c->name.empty() || s.studying.count(child) || s.studied.count(child) ||
+                s.toursLeft[child] <= 0 || q->childID != 0)
+                return refuse(r, kNoChild, "child " + std::to_string(child) + " cannot tour");
+            --s.toursLeft[child];
+            s.studying.insert(child);
+            q->childID = child;
+            q->tourEndMs = nowMs + kTourMs;
+            return ok().bytes();
+        }
+        case 5: {
+            const std::int64_t id = r.fields.ReadLong();
+            const std::int64_t child = r.fields.ReadLong();
+            if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+            SandboxInLaw* q = inLaw(s, id);
+            if (!q || q->childID == 0 || q->childID != child)
+                return refuse(r, kNoChild, "no tour of child " + std::to_string(child));
+            endTour(s, children, *q, std::nullopt);
+            return ok().bytes();
+        }
+        case 6:
+        case 7: {
+            const std::int64_t father = r.fields.ReadLong();
+            const std::int64_t child = r.fields.ReadLong();
+            const std::int32_t wife = r.command == 6 ? r.fields.ReadInt() : 0;
+            if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+            auto it = std::find_if(s.applies.begin(), s.applies.end(), [&](const SandboxCareRequest& a) {
+                return a.fatherID == father && a.childID == child;
+            });
+            if (it == s.applies.end()) return refuse(r, kNoRequest, "care request " + std::to_string(child));
+            if (r.command == 7) {
+                s.applies.erase(it);
+                return ok().bytes();
+            }
+            const bool owned = std::any_of(wives.wives.begin(), wives.wives.end(),
+                                           [wife](const SandboxWife& w) { return w.sid == wife; });
+            if (!owned || s.usedWives.count(wife))
+                return refuse(r, kNoWife, "confidante " + std::to_string(wife) + " cannot care");
+            const std::int64_t after = it->childAttribute + kCareGain;
+            s.usedWives.insert(wife);
+            s.applies.erase(it);
+            host::ByteBuffer out = ok();
+            out.WriteLong(kCareGain);
+            out.WriteLong(after);
+            return out.bytes();
+        }
+        case 8: {
+            if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+            s.applies.clear();
+            return ok().bytes();
+        }
+        case 9: {
+            if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+            host::ByteBuffer out = ok();
+            writeLongs(out, s.studying);
+            writeLongs(out, s.studied);
+            out.WriteShort(static_cast<std::int16_t>(s.toursLeft.size()));
+            for (const auto& [id, n] : s.toursLeft) {
+                out.WriteLong(id);
+                out.WriteShort(n);
+            }
+            return out.bytes();
+        }
+        case 11: {
+            if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+            host::ByteBuffer out = ok();
+            out.WriteShort(static_cast<std::int16_t>(s.usedWives.size()));
+            for (std::int32_t sid : s.usedWives) out.WriteInt(sid);
+            return out.bytes();
+        }
+        case 12: {
+            if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+            host::ByteBuffer out = ok();
+            out.WriteShort(static_cast<std::int16_t>(s.applies.size()));
+            for (const SandboxCareRequest& a : s.applies) {
+                out.WriteLong(a.fatherID);
+                out.WriteUTF(a.fatherName);
+                out.WriteLong(a.childID);
+                out.WriteInt(a.childLevel);
+                out.WriteInt(a.aptitude);
+                out.WriteUTF(a.childName);
+                out.WriteUTF(a.childHead);
+                out.WriteLong(a.childAttribute);
+            }
+            return out.bytes();
+        }
+        case 13: {
+            const std::int64_t mail = r.fields.ReadLong();
+            if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+            for (SandboxInLaw& q : s.inLaws)
+                for (SandboxLetter& m : q.letters)
+                    if (m.mailID == mail) {
+                        m.read = true;
+                        return ok().bytes();
+                    }
+            return refuse(r, kBadLetter, "no letter " + std::to_string(mail));
+        }
+        case 14: {
+            const std::int64_t id = r.fields.ReadLong();
+            if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+            SandboxInLaw* q = inLaw(s, id);
+            if (!q) return refuse(r, kNoInLaw, "in-law " + std::to_string(id));
+            q->histories.clear();
+            return ok().bytes();
+        }
+        default:
+            return refuse(r, result::kNotHandled, "unknown command");
+    }
+}
+
+Bytes qingjiaWedding(QingjiaState& s, const std::string& fatherName, std::int64_t nowMs) {
+    const bool known = std::any_of(s.inLaws.begin(), s.inLaws.end(),
+                                   [&](const SandboxInLaw& q) { return q.name == fatherName; });
+    if (!known) {
+        const std::int64_t id = 8'000'000'000'300 + static_cast<std::int64_t>(s.inLaws.size());
+        s.inLaws.push_back(
+            {id, fatherName, "", "head_3", 456'789, 0, false, 0, 0, s.nextRelative++, 4, 0, {}, {}});
+    }
+    (void)nowMs;
+    return beginPush(30043).bytes();
+}
+
+std::optional<Bytes> qingjiaPush(QingjiaState& s, ChildrenState& children, std::int64_t roleId,
+                                 const std::string& kind, std::int64_t nowMs) {
+    if (kind == "create") return qingjiaWedding(s, "吴太守", nowMs);
+    if (s.inLaws.empty()) return std::nullopt;
+    SandboxInLaw& first = s.inLaws.front();
+    if (kind == "mail") {
+        first.letters.push_back(letterFrom(s, first, roleId, "新岁将至，亲家可有闲暇来府上一叙？", nowMs));
+        return beginPush(30044).bytes();
+    }
+    if (kind == "visit") {
+        s.applies.push_back(visitor(s, first, "孙慕白", "lag_bsx_zs_nan1_04", 4'444));
+        return beginPush(30048).bytes();
+    }
+    if (kind == "agree" || kind == "refuse") {
+        for (SandboxInLaw& q : s.inLaws) {
+            if (q.childID == 0) continue;
+            const SandboxChild* c = young(children, q.childID);
+            const std::string childName = c ? c->name : std::string();
+            const bool cared = kind == "agree";
+            endTour(s, children, q, cared);
+            host::ByteBuffer push = beginPush(30045);
+            push.WriteBoolean(cared);
+            push.WriteUTF(childName);
+            push.WriteUTF(cared ? "柳如烟" : "");
+            push.WriteLong(cared ? kCareGain : 0);
+            return push.bytes();
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+}  // namespace sandbox
