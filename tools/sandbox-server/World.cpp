@@ -191,6 +191,16 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
         out.reply = festivalCharge_.answer(session.accountId, r);
         return out;
     }
+    if (!handler && (PunishmentReplies::serves(r) || HuntReplies::serves(r))) {
+        auto it = accounts_.find(session.accountId);
+        Role scratch;  // a world made for one answer has no stored role
+        Role& role = it != accounts_.end() && it->second.role ? *it->second.role : scratch;
+        out.reply = PunishmentReplies::serves(r)
+                        ? punishment_.answer(session.accountId, role, r, out.pushes)
+                        : hunt_.answer(session.accountId, role, estate_.of(session.accountId).grade,
+                                       activities_.clock(), punishment_, r, out.pushes);
+        return out;
+    }
     if (!handler && ActivityEvents::serves(r)) {
         out.reply = activities_.answer(session.accountId, r);
         return out;

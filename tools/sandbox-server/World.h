@@ -18,6 +18,8 @@
 #include "AcademyReplies.h"
 #include "BanquetReplies.h"
 #include "PrisonReplies.h"
+#include "HuntReplies.h"
+#include "PunishmentReplies.h"
 #include "ProvingReplies.h"
 #include "CareerReplies.h"
 #include "Protocol.h"
@@ -186,6 +188,8 @@ private:
     GuanqiaReplies guanqia_;  // stage progress by account
     ActivityEvents activities_;
     FestivalCharge festivalCharge_;
+    PunishmentReplies punishment_;  // the punishment pools, scores and shops
+    HuntReplies hunt_;              // the hunt, its targets and each account's explores
     ChatReplies chat_;  // chat sends and pages, mail actions
     std::int32_t roleLevel_ = 1;
     WelfareReplies welfare_;    // shop stock by account
