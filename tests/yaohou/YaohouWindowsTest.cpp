@@ -377,5 +377,42 @@ TEST_F(YaohouWindowsTest, LeavingTheFightRestartsTheOpenMainWindowWithOneRegistr
     EXPECT_EQ(net->sentCountOf(1800, 31), 0u);
 }
 
+TEST_F(YaohouWindowsTest, TheExchangeTabAsksAtEveryClickAndTheShopTabShowsTheGoldAgain) {
+    game::gameDataManager->playerInfo.gold = 8888;
+    game::activityStore->details.set(game::DetailSlot::yaohouActivityShopData,
+                                     game::sc_Activity_ExploreActivityItemGet{});
+    auto w = open<game::UIYaohouShop>("UIYaohouShop", game::makeArgs(kHunt));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(probeText(*w, "nodeWindow/txtHeader"), "8888");
+    auto answer = [&](std::int32_t score, std::int32_t left) {
+        ASSERT_TRUE(net->answerLast(1800, 4, [=](host::ByteBuffer& b) {
+            b.WriteInt(score);
+            b.WriteShort(1);
+            for (std::int32_t v : {5252, left, 50}) b.WriteInt(v);
+        }));
+    };
+    ASSERT_TRUE(probeTap(*w, "nodeWindow/btnTabExchange"));
+    EXPECT_EQ(net->sentCountOf(1800, 4), 1u);
+    answer(120, 10);
+    EXPECT_EQ(probeText(*w, "nodeWindow/txtHeader"), "讨伐积分：120");
+    EXPECT_FALSE(probeShown(*w, "nodeWindow/imgGold"));
+    auto rows = probeCells(*w, "nodeWindow/listExchange");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(probeCellText(rows[0], "txtPrice"), "50积分");
+    // An exchange asks for the list again, which brings the server's score and counts.
+    ASSERT_TRUE(probeTap(*w, "btnExchange", rows[0]));
+    ASSERT_TRUE(net->answerLast(1800, 5, [](host::ByteBuffer& b) {
+        for (std::int32_t v : {1101, 5252, 1}) b.WriteInt(v);
+    }));
+    EXPECT_EQ(net->sentCountOf(1800, 4), 2u);
+    answer(70, 9);
+    EXPECT_EQ(probeText(*w, "nodeWindow/txtHeader"), "讨伐积分：70");
+    EXPECT_EQ(probeCellText(probeCells(*w, "nodeWindow/listExchange").at(0), "txtCount"), "9");
+    ASSERT_TRUE(probeTap(*w, "nodeWindow/btnTabShop"));
+    EXPECT_EQ(probeText(*w, "nodeWindow/txtHeader"), "8888");
+    EXPECT_TRUE(probeShown(*w, "nodeWindow/imgGold"));
+    EXPECT_EQ(net->sentCountOf(1800, 4), 2u) << "the shop tab asks nothing";
+}
+
 }  // namespace
 }  // namespace chengfatest

@@ -7,6 +7,7 @@
 #include "client/framework/uiManager.h"
 #include "client/gameData/activity/activityStore.h"
 #include "client/message/chengfa/chengFaMsgs.h"
+#include "client/ui/chengfa/chengFaViews.h"
 #include "client/ui/recharge/rechargeWidgets.h"
 #include "platform/engine/Components.h"
 #include "platform/host/UIList.h"
@@ -42,25 +43,9 @@ void UIChengFaScoreExChange::draw() {
     const sc_Activity_GetFightShop* shop = shopData();
     auto* list = getCom<host::UIList>(kList);
     setText(*this, "nodeWindow/txtScore", lang(30090, shop ? shop->shopscore : 0));
-    if (!list) return;
-    for (const UIBoxPtr& b : boxes_) unloadItemBox(b);
-    boxes_.clear();
-    list->clear();
-    if (!shop) return;
-    for (std::size_t i = 0; i < shop->shopitem.size(); ++i) {
-        const p_activity_fightshop& good = shop->shopitem[i];
-        host::UIListItem* item = list->addItem(good.itemid);
-        if (!item || !item->go.alive()) continue;
-        engine::GameObject* cell = item->go.get();
-        const config::Row* itemRow = t_item[good.itemid];
-        setTextIn(cell, "txtName", itemRow ? lang(itemRow->getInt("nameid")) : std::string());
-        setTextIn(cell, "txtCount", std::to_string(good.buycount));
-        setTextIn(cell, "txtPrice", lang(11108, good.price));
-        setTextIn(cell, "btnExchange/txt", lang(30091));
-        if (engine::GameObject* box = cell->find("nodeItem"))
-            boxes_.push_back(loadItemBox(box, good.itemid, 1));
-        addClick(cell->find("btnExchange"), [this, i](engine::GameObject&) { exchange(i); });
-    }
+    chengFa::fillExchangeRows(
+        *this, list, shop ? shop->shopitem : std::vector<p_activity_fightshop>{}, 1, lang(30091),
+        [this](std::size_t i) { exchange(i); }, boxes_);
 }
 
 void UIChengFaScoreExChange::exchange(std::size_t index) {

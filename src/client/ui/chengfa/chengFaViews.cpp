@@ -171,6 +171,33 @@ void fillAllianceBands(UIBase& w, host::UIList* list, const std::vector<p_activi
     }
 }
 
+void fillExchangeRows(UIBase& w, host::UIList* list, const std::vector<p_activity_fightshop>& goods,
+                      std::int64_t boxCount, const std::string& buttonText,
+                      const std::function<void(std::size_t)>& onExchange, std::vector<UIBoxPtr>& boxes) {
+    if (!list) return;
+    for (const UIBoxPtr& b : boxes) w.unloadItemBox(b);
+    boxes.clear();
+    list->clear();
+    auto text = [](engine::GameObject* cell, std::string_view path, const std::string& value) {
+        engine::GameObject* o = cell->find(path);
+        if (auto* t = o ? o->getComponent<engine::Text>() : nullptr) t->text = value;
+    };
+    for (std::size_t i = 0; i < goods.size(); ++i) {
+        const p_activity_fightshop& good = goods[i];
+        host::UIListItem* item = list->addItem(good.itemid);
+        if (!item || !item->go.alive()) continue;
+        engine::GameObject* cell = item->go.get();
+        const config::Row* itemRow = t_item[good.itemid];
+        text(cell, "txtName", itemRow ? lang(itemRow->getInt("nameid")) : std::string());
+        text(cell, "txtCount", std::to_string(good.buycount));
+        text(cell, "txtPrice", lang(11108, good.price));
+        text(cell, "btnExchange/txt", buttonText);
+        if (engine::GameObject* box = cell->find("nodeItem"))
+            boxes.push_back(w.loadItemBox(box, good.itemid, boxCount));
+        w.addClick(cell->find("btnExchange"), [onExchange, i](engine::GameObject&) { onExchange(i); });
+    }
+}
+
 void openRankList(std::int64_t activityId, bool alliance) {
     const auto sid = static_cast<std::int32_t>(activityId);
     gameTools::sendMsg(cs_Activity_GetRankList(8, sid, alliance ? 2 : 1),

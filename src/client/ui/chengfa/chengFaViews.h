@@ -9,6 +9,7 @@
 #include "platform/host/UIList.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,13 @@ void fillPersonalBands(UIBase& w, host::UIList* list, const std::vector<p_activi
                        std::int64_t activityId, std::vector<UIBoxPtr>& boxes);
 void fillAllianceBands(UIBase& w, host::UIList* list, const std::vector<p_activity_alliancerankaward>& bands,
                        std::int64_t activityId, bool captions, std::vector<UIBoxPtr>& boxes);
+
+// The goods rows of a score exchange in `list` (emptied first, with the boxes it held): name,
+// an item box of `boxCount`, the exchanges left, the price lang(11108) and the button `buttonText`,
+// whose click hands `onExchange` the good's position.
+void fillExchangeRows(UIBase& w, host::UIList* list, const std::vector<p_activity_fightshop>& goods,
+                      std::int64_t boxCount, const std::string& buttonText,
+                      const std::function<void(std::size_t)>& onExchange, std::vector<UIBoxPtr>& boxes);
 
 // Asks for the activity's ranking (personal or alliance), stores it for the shared rank list
 // and opens that list on it.

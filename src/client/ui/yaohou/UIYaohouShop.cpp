@@ -8,6 +8,7 @@
 #include "client/gameData/activity/activityStore.h"
 #include "client/gameData/gameDataManager.h"
 #include "client/message/yaohou/yaohouMsgs.h"
+#include "client/ui/chengfa/chengFaViews.h"
 #include "client/ui/recharge/rechargeWidgets.h"
 #include "client/ui/yaohou/UIYaohouFight.h"
 #include "client/ui/yaohou/yaohouViews.h"
@@ -67,6 +68,7 @@ void UIYaohouShop::start(const OpenArgs& args) {
 
 void UIYaohouShop::onClear() {
     boxes_.clear();
+    exchangeBoxes_.clear();
     // Closed over the fight window: it shows the buffs and items just bought.
     const auto top = uiMgr->getTopUI();
     if (auto fight = openFight(); fight && top && top->uiName == "UIYaohouFight") {
@@ -162,22 +164,9 @@ void UIYaohouShop::askExchange() {
 }
 
 void UIYaohouShop::bindExchange() {
-    auto* list = getCom<host::UIList>("nodeWindow/listExchange");
-    if (!list) return;
-    list->clear();
-    for (std::size_t i = 0; i < exchange_.size(); ++i) {
-        const p_activity_fightshop& g = exchange_[i];
-        host::UIListItem* item = list->addItem(g.itemid);
-        if (!item || !item->go.alive()) continue;
-        engine::GameObject* cell = item->go.get();
-        const config::Row* itemRow = t_item[g.itemid];
-        setTextIn(cell, "txtName", itemRow ? lang(itemRow->getInt("nameid")) : std::string());
-        setTextIn(cell, "txtCount", std::to_string(g.buycount));
-        setTextIn(cell, "txtPrice", lang(11108, g.price));
-        setTextIn(cell, "btnExchange/txt", lang(15259));
-        if (engine::GameObject* box = cell->find("nodeItem")) boxes_.push_back(loadItemBox(box, g.itemid, 0));
-        addClick(cell->find("btnExchange"), [this, i](engine::GameObject&) { exchange(i); });
-    }
+    chengFa::fillExchangeRows(
+        *this, getCom<host::UIList>("nodeWindow/listExchange"), exchange_, 0, lang(15259),
+        [this](std::size_t i) { exchange(i); }, exchangeBoxes_);
 }
 
 void UIYaohouShop::exchange(std::size_t index) {

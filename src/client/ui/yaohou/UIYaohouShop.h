@@ -28,6 +28,7 @@ private:
     std::int64_t activityId_ = 0;
     std::vector<p_activity_fightshop> exchange_;
     std::vector<UIBoxPtr> boxes_;
+    std::vector<UIBoxPtr> exchangeBoxes_;
 };
 
 }  // namespace game
