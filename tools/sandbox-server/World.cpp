@@ -69,6 +69,14 @@ bool World::setLevel(const std::string& accountId, std::int32_t level) {
     return true;
 }
 
+const EstateState* World::setGrade(const std::string& accountId, std::int32_t grade) {
+    auto it = accounts_.find(accountId);
+    if (it == accounts_.end() || !it->second.role) return nullptr;
+    EstateState& e = estate_.of(accountId);
+    e.grade = grade;
+    return &e;
+}
+
 std::optional<Bytes> World::alliancePush(const std::string& accountId, const std::string& kind) {
     auto it = accounts_.find(accountId);
     if (it == accounts_.end() || !it->second.role) return std::nullopt;

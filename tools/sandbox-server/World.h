@@ -117,6 +117,9 @@ public:
     void setRoleLevel(std::int32_t level) { roleLevel_ = level; }
     // The level of an account's role; false when it has none.
     bool setLevel(const std::string& accountId, std::int32_t level);
+    // Sets the office grade of an account's estate (the hunt opens from grade 5) and gives the
+    // estate; null without a role.
+    const EstateState* setGrade(const std::string& accountId, std::int32_t grade);
     // "1000=2 1003=5 ..." in block order; empty when nothing arrived.
     std::string statsText() const;
     std::int64_t nowMs() const { return clock_(); }
