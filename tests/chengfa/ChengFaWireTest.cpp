@@ -13,12 +13,7 @@ namespace {
 class ChengFaWire : public ActivityTest {};
 
 TEST_F(ChengFaWire, TheSixRequestsCarryTheirFieldsInWireOrder) {
-    struct Case {
-        const char* name;
-        std::function<game::BuiltRequest()> build;
-        int command;
-        Bytes fields;
-    } cases[] = {
+    expectRequests({
         {"punishment info", [] { return game::cs_Activity_GetPunishInfo(2, 1); }, 2, {0, 0, 0, 1}},
         {"punish",
          [] { return game::cs_Activity_Punish(3, 2, 240, 5); },
@@ -34,17 +29,7 @@ TEST_F(ChengFaWire, TheSixRequestsCarryTheirFieldsInWireOrder) {
          7,
          {0, 0, 0, 1, 0, 0, 0, 241, 0, 0, 0, 12}},
         {"item shop", [] { return game::cs_Activity_ActivityItemGet(9, 4); }, 9, {0, 0, 0, 4}},
-    };
-    for (const Case& c : cases) {
-        net->clearSent();
-        game::gameTools::sendMsg(c.build());
-        ASSERT_EQ(net->sentCount(), 1u) << c.name;
-        const Bytes& body = net->sent().front();
-        const auto h = net->header(0);
-        EXPECT_EQ(h.blockId, 1800) << c.name;
-        EXPECT_EQ(h.commandType, c.command) << c.name;
-        EXPECT_EQ(Bytes(body.begin() + 10, body.end()), c.fields) << c.name;
-    }
+    });
 }
 
 Bytes bytesOf(const std::function<void(host::ByteBuffer&)>& write) {

@@ -13,12 +13,7 @@ namespace {
 class YaohouWire : public ActivityTest {};
 
 TEST_F(YaohouWire, TheEightRequestsCarryTheirFieldsInWireOrder) {
-    struct Case {
-        const char* name;
-        std::function<game::BuiltRequest()> build;
-        int command;
-        Bytes fields;
-    } cases[] = {
+    expectRequests({
         {"main info", [] { return game::cs_Explore_MainInfoGet(31, 1101); }, 31, {0, 0, 0x04, 0x4D}},
         {"explore", [] { return game::cs_Explore_StartExploreGet(32, 1101); }, 32, {0, 0, 0x04, 0x4D}},
         {"fight info",
@@ -43,23 +38,14 @@ TEST_F(YaohouWire, TheEightRequestsCarryTheirFieldsInWireOrder) {
          {0, 0, 0x04, 0x4D, 0, 0, 0x04, 0x51}},
         {"shop", [] { return game::cs_Activity_ExploreActivityItemGet(37, 1101); }, 37, {0, 0, 0x04, 0x4D}},
         {"buy explore", [] { return game::cs_Activity_ExploreActivityBuyCount(38); }, 38, {}},
-    };
-    for (const Case& c : cases) {
-        net->clearSent();
-        game::gameTools::sendMsg(c.build());
-        ASSERT_EQ(net->sentCount(), 1u) << c.name;
-        const Bytes& body = net->sent().front();
-        const auto h = net->header(0);
-        EXPECT_EQ(h.blockId, 1800) << c.name;
-        EXPECT_EQ(h.commandType, c.command) << c.name;
-        EXPECT_EQ(Bytes(body.begin() + 10, body.end()), c.fields) << c.name;
-        if (c.command == 34 && c.fields.back() == 0) {
-            EXPECT_EQ(body.size(), 22u) << "a chest's request";
-        }
-        if (c.command == 38) {
-            EXPECT_EQ(body.size(), 10u) << "38's body is its header alone";
-        }
-    }
+    });
+    // A chest's request is 22 bytes; 38 carries nothing after its header.
+    net->clearSent();
+    game::gameTools::sendMsg(game::cs_Explore_StartFight(34, 1101, 7, 0));
+    EXPECT_EQ(net->sent().front().size(), 22u);
+    net->clearSent();
+    game::gameTools::sendMsg(game::cs_Activity_ExploreActivityBuyCount(38));
+    EXPECT_EQ(net->sent().front().size(), 10u);
 }
 
 TEST_F(YaohouWire, TheRepliesAreReadByTheirLayouts) {
