@@ -330,6 +330,20 @@ TEST_F(YaohouWindowsTest, TheHuntsGreyClaimButtonStillSends) {
     EXPECT_EQ(probeText(*w, "nodeWindow/nodeBar/txtTime"), "距离结算：00:01:00");
     ASSERT_TRUE(probeTap(*w, "nodeWindow/nodeBar/btnClaim"));
     EXPECT_EQ(net->sentCountOf(1800, 10), 1u);
+    // The alliance tab before its reply: an empty bar, never the personal tab's state.
+    ASSERT_TRUE(probeTap(*w, "nodeWindow/btnTab2"));
+    EXPECT_EQ(probeText(*w, "nodeWindow/nodeBar/txtRank"), "");
+    EXPECT_FALSE(probeShown(*w, "nodeWindow/nodeBar/btnClaim"));
+    ASSERT_TRUE(net->answerLast(1800, 28, [](host::ByteBuffer& b) {
+        b.WriteInt(-2);
+        b.WriteShort(2);
+        b.WriteLong(0);
+        b.WriteShort(0);
+    }));
+    EXPECT_TRUE(probeShown(*w, "nodeWindow/btnTab2/imgRed")) << "claimable";
+    ASSERT_TRUE(probeTap(*w, "nodeWindow/btnTab1"));
+    ASSERT_TRUE(probeTap(*w, "nodeWindow/btnTab2"));
+    EXPECT_EQ(probeText(*w, "nodeWindow/nodeBar/txtRank"), "未加入联盟");
     // The kill tab lists every target kind and hides the bar.
     ASSERT_TRUE(probeTap(*w, "nodeWindow/btnTab3"));
     EXPECT_FALSE(probeShown(*w, "nodeWindow/nodeBar"));
