@@ -7,12 +7,14 @@
 #include "client/dataConfig/dataConfigMgr.h"
 #include "client/framework/eventManager.h"
 #include "client/gameData/activity/activityStore.h"
+#include "client/common/sendMsg.h"
 #include "client/message/ProtocolManager.h"
 #include "gameData/StoreFixture.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,6 +74,27 @@ protected:
         }
         login();
         net->clearSent();
+    }
+
+    // One request of block 1800: its encoder, its command type and the fields after it.
+    struct RequestCase {
+        const char* name;
+        std::function<game::BuiltRequest()> build;
+        int command;
+        Bytes fields;
+    };
+    // Sends each request alone and compares its header and fields byte by byte.
+    void expectRequests(const std::vector<RequestCase>& cases) {
+        for (const RequestCase& c : cases) {
+            net->clearSent();
+            game::gameTools::sendMsg(c.build());
+            ASSERT_EQ(net->sentCount(), 1u) << c.name;
+            const Bytes& body = net->sent().front();
+            const auto h = net->header(0);
+            EXPECT_EQ(h.blockId, 1800) << c.name;
+            EXPECT_EQ(h.commandType, c.command) << c.name;
+            EXPECT_EQ(Bytes(body.begin() + 10, body.end()), c.fields) << c.name;
+        }
     }
 
     game::ActivityStore& activities() { return *game::activityStore; }

@@ -129,12 +129,7 @@ TEST_F(ActivityPushWire, TheStepPushReadsFourteenListsOfSidStepAndCountdown) {
 class RankWire : public ActivityTest {};
 
 TEST_F(RankWire, TheEightRequestsCarryTheirFieldsInWireOrder) {
-    struct Case {
-        const char* name;
-        std::function<game::BuiltRequest()> build;
-        int command;
-        Bytes fields;
-    } cases[] = {
+    expectRequests({
         {"punishment award info", [] { return game::cs_Activity_RankAwardInfo(6, 1); }, 6, {0, 0, 0, 1}},
         {"rank list", [] { return game::cs_Activity_GetRankList(8, 1101, 2); }, 8, {0, 0, 0x04, 0x4D, 2}},
         {"punishment claim", [] { return game::cs_Activity_ActivityRankAwardGet(10, 4); }, 10, {0, 0, 0, 4}},
@@ -149,17 +144,7 @@ TEST_F(RankWire, TheEightRequestsCarryTheirFieldsInWireOrder) {
          [] { return game::cs_Alliance_ActivityRankMemberGet(30, 0x0102030405060708LL, 110); },
          30,
          {1, 2, 3, 4, 5, 6, 7, 8, 0, 0, 0, 110}},
-    };
-    for (const Case& c : cases) {
-        net->clearSent();
-        game::gameTools::sendMsg(c.build());
-        ASSERT_EQ(net->sentCount(), 1u) << c.name;
-        const Bytes& body = net->sent().front();
-        const auto h = net->header(0);
-        EXPECT_EQ(h.blockId, 1800) << c.name;
-        EXPECT_EQ(h.commandType, c.command) << c.name;
-        EXPECT_EQ(Bytes(body.begin() + 10, body.end()), c.fields) << c.name;
-    }
+    });
 }
 
 TEST_F(RankWire, TheRepliesAreReadByTheirLayouts) {

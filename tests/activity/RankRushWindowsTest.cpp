@@ -230,9 +230,10 @@ TEST_F(RankRushWindowsTest, TheRankButtonOpensTheSharedRankListOnTheStoredRankin
         EXPECT_EQ(probeText(*list, "txtRank", cell), i < 3 ? "" : "4") << i;
     }
     EXPECT_EQ(probeText(*list, "txtName", row(*list, "nodeWindow/list", 3)), "孙主事");
-    EXPECT_EQ(probeText(*list, "nodeWindow/txtOwnRank"), "未上榜");
-    EXPECT_EQ(probeText(*list, "nodeWindow/txtOwnScore"), "势力涨幅: 0");
-    EXPECT_FALSE(probeShown(*list, "nodeWindow/txtAlliance")) << "personal mode";
+    EXPECT_EQ(probeText(*list, "nodeWindow/txtOwnRank"), "我的排名：未上榜");
+    EXPECT_EQ(probeText(*list, "nodeWindow/txtOwnScore"), "我的涨幅：0");
+    EXPECT_EQ(probeText(*list, "nodeWindow/txtScoreTitle"), "势力涨幅");
+    EXPECT_EQ(probeText(*list, "nodeWindow/txtNameTitle"), "玩家名称") << "personal mode";
 }
 
 }  // namespace

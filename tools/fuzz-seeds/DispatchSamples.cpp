@@ -937,6 +937,45 @@ void rankListFields(host::ByteBuffer& b) {
     b.WriteByte(1);
 }
 
+// The punishment activity 1: its id alone, and one piece of the silver item 240 bought.
+void punishmentFields(host::ByteBuffer& b) {
+    b.WriteInt(1);
+}
+void punishmentBuyFields(host::ByteBuffer& b) {
+    b.WriteInt(1);
+    b.WriteInt(240);
+    b.WriteInt(1);
+}
+
+// 1803: a punishment of 64-bit amounts yielding a scroll; 1805: one good exchanged.
+void writePunish(host::ByteBuffer& out) {
+    ok(out);
+    for (const std::int64_t v : {6000LL, 494'000LL, 6LL, 5'000'000'000LL}) out.WriteLong(v);
+    put(out, samples::award());
+}
+void writeFightShopBuy(host::ByteBuffer& out) {
+    ok(out);
+    for (const std::int32_t v : {1, 5252, 1}) out.WriteInt(v);
+}
+
+// The demon-queen hunt 1101: its id; a target an alliance member found, struck by retainer 1105.
+void huntFields(host::ByteBuffer& b) {
+    b.WriteInt(1101);
+}
+void huntTargetFields(host::ByteBuffer& b) {
+    b.WriteInt(1101);
+    b.WriteInt(9001);
+}
+void huntStrikeFields(host::ByteBuffer& b) {
+    b.WriteInt(1101);
+    b.WriteInt(9001);
+    b.WriteInt(1105);
+}
+void huntRecoveryFields(host::ByteBuffer& b) {
+    b.WriteInt(1101);
+    b.WriteInt(1105);
+}
+
 void allianceMemberFields(host::ByteBuffer& b) {
     b.WriteLong(70'002);
     b.WriteInt(110);
@@ -1312,6 +1351,20 @@ constexpr DispatchSample kSamples[] = {
     {"main_task", 1700, 1, writeMainTask},
     {"main_task_award", 1700, 2, fromSandbox<1700, 2>},
     {"activity_list", 1800, 1, fromSandbox<1800, 1>},
+    {"punishment_info", 1800, 2, fromSandbox<1800, 2, punishmentFields>},
+    {"punishment_punish", 1800, 3, writePunish},
+    {"punishment_score_shop", 1800, 4, fromSandbox<1800, 4, punishmentFields>},
+    {"punishment_exchange", 1800, 5, writeFightShopBuy},
+    {"punishment_item_buy", 1800, 7, fromSandbox<1800, 7, punishmentBuyFields>},
+    {"punishment_item_shop", 1800, 9, fromSandbox<1800, 9, punishmentFields>},
+    {"hunt_main_info", 1800, 31, fromSandbox<1800, 31, huntFields>},
+    {"hunt_explore", 1800, 32, fromSandbox<1800, 32, huntFields>},
+    {"hunt_fight_info", 1800, 33, fromSandbox<1800, 33, huntTargetFields>},
+    {"hunt_strike", 1800, 34, fromSandbox<1800, 34, huntStrikeFields>},
+    {"hunt_alliance_targets", 1800, 35, fromSandbox<1800, 35, huntFields>},
+    {"hunt_recovery", 1800, 36, fromSandbox<1800, 36, huntRecoveryFields>},
+    {"hunt_shop", 1800, 37, fromSandbox<1800, 37, huntFields>},
+    {"hunt_buy_explore", 1800, 38, fromSandbox<1800, 38>},
     {"activity_rank_award_info", 1800, 6, fromSandbox<1800, 6, rankRushFields>},
     {"activity_rank_list", 1800, 8, fromSandbox<1800, 8, rankListFields>},
     {"activity_rank_award_get", 1800, 10, fromSandbox<1800, 10, rankRushFields>},

@@ -580,6 +580,26 @@ std::string Server::control(const std::string& line) {
         });
         return "ok level " + w[1] + " " + std::to_string(sent);
     }
+    if (cmd == "grade") {
+        // A promotion of every logged-in role to that office grade (level push 30010).
+        auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
+        if (!n || *n < 1 || *n > 19) return "error: grade <1..19>";
+        int sent = 0;
+        forEachSession([&](GameSession& s) {
+            const EstateState* e = s.state.loggedIn
+                                       ? world_.setGrade(s.state.accountId, static_cast<std::int32_t>(*n))
+                                       : nullptr;
+            if (!e) return;
+            host::ByteBuffer push = beginPush(30010);
+            push.WriteShort(0);  // reasonType
+            push.WriteInt(e->grade);
+            push.WriteInt(e->exp);
+            push.WriteInt(e->level);
+            s.send(push.bytes());
+            ++sent;
+        });
+        return "ok grade " + w[1] + " " + std::to_string(sent);
+    }
     if (cmd == "activity") {
         // The activity clock moves on: every logged-in player hears what changed (30031, 30029,
         // 30023), as the server's own clock would tell it.
@@ -790,7 +810,7 @@ std::string Server::control(const std::string& line) {
                "<account>, "
                "silent <block>, unsilent <block>, stats, sessions, reddot <7 digits>, level <n>, prisoner "
                "<sid>, banquet-end, hanlin-seize, paid <orderId>, dungeon <HH:MM>, stage-lose <soldiers>, stage-wave <wave id>, recruit-push before|after, review on|off, "
-               "http-status <code>, chat, mail, redpacket, chatresult <0|33|34|222>, vip <n>, alliance <push>, qingjia <push>, activity <seconds>, quit";
+               "http-status <code>, chat, mail, redpacket, chatresult <0|33|34|222>, vip <n>, alliance <push>, qingjia <push>, activity <seconds>, grade <n>, quit";
     return "error: unknown command " + cmd;
 }
 

@@ -69,6 +69,14 @@ bool World::setLevel(const std::string& accountId, std::int32_t level) {
     return true;
 }
 
+const EstateState* World::setGrade(const std::string& accountId, std::int32_t grade) {
+    auto it = accounts_.find(accountId);
+    if (it == accounts_.end() || !it->second.role) return nullptr;
+    EstateState& e = estate_.of(accountId);
+    e.grade = grade;
+    return &e;
+}
+
 std::optional<Bytes> World::alliancePush(const std::string& accountId, const std::string& kind) {
     auto it = accounts_.find(accountId);
     if (it == accounts_.end() || !it->second.role) return std::nullopt;
@@ -204,6 +212,16 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     }
     if (!handler && FestivalCharge::serves(r)) {
         out.reply = festivalCharge_.answer(session.accountId, r);
+        return out;
+    }
+    if (!handler && (PunishmentReplies::serves(r) || HuntReplies::serves(r))) {
+        auto it = accounts_.find(session.accountId);
+        Role scratch;  // a world made for one answer has no stored role
+        Role& role = it != accounts_.end() && it->second.role ? *it->second.role : scratch;
+        out.reply = PunishmentReplies::serves(r)
+                        ? punishment_.answer(session.accountId, role, r, out.pushes)
+                        : hunt_.answer(session.accountId, role, estate_.of(session.accountId).grade,
+                                       activities_.clock(), punishment_, r, out.pushes);
         return out;
     }
     if (!handler && ActivityEvents::serves(r)) {

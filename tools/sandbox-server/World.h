@@ -20,6 +20,8 @@
 #include "BanquetReplies.h"
 #include "PrisonReplies.h"
 #include "QingjiaReplies.h"
+#include "HuntReplies.h"
+#include "PunishmentReplies.h"
 #include "ProvingReplies.h"
 #include "RewardTierReplies.h"
 #include "CareerReplies.h"
@@ -120,6 +122,9 @@ public:
     void setRoleLevel(std::int32_t level) { roleLevel_ = level; }
     // The level of an account's role; false when it has none.
     bool setLevel(const std::string& accountId, std::int32_t level);
+    // Sets the office grade of an account's estate (the hunt opens from grade 5) and gives the
+    // estate; null without a role.
+    const EstateState* setGrade(const std::string& accountId, std::int32_t grade);
     // "1000=2 1003=5 ..." in block order; empty when nothing arrived.
     std::string statsText() const;
     std::int64_t nowMs() const { return clock_(); }
@@ -202,6 +207,8 @@ private:
     ActivityEvents activities_;
     FestivalCharge festivalCharge_;
     RewardTiers rewardTiers_;
+    PunishmentReplies punishment_;  // the punishment pools, scores and shops
+    HuntReplies hunt_;              // the hunt, its targets and each account's explores
     ChatReplies chat_;  // chat sends and pages, mail actions
     std::int32_t roleLevel_ = 1;
     WelfareReplies welfare_;    // shop stock by account

@@ -93,6 +93,15 @@ void ActivityDetails::setChengFaSelfScoreData(std::int64_t score, const std::str
         reRank(*ranking, score, playerName, title);
 }
 
+std::optional<p_activityExplorefight_record> ActivityDetails::getYaohouActivityJiShaJiLuRankDataByKillId(
+    std::int32_t killid) const {
+    const auto* kills = get<sc_Explore_MainInfoGet>(DetailSlot::yaohouActivityJiShaJiLuRankData);
+    if (!kills) return std::nullopt;
+    for (const p_activityExplorefight_record& r : kills->flist)
+        if (r.killid == killid) return r;
+    return std::nullopt;
+}
+
 bool ActivityDetails::isHavaCurGuestInGuestList(std::int32_t sid) const {
     return std::find(fought_.begin(), fought_.end(), sid) != fought_.end();
 }

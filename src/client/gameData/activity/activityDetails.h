@@ -16,6 +16,7 @@
 
 #include "client/message/MsgData.h"
 #include "client/message/activity/activityRankMsgs.h"
+#include "client/message/yaohou/yaohouMsgs.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -123,6 +124,11 @@ public:
     // found by name: a namesake above the player keeps its own total. Nothing stored: nothing
     // happens (a re-list does not empty the slot; a login does).
     void setChengFaSelfScoreData(std::int64_t score, const std::string& playerName, std::int16_t title);
+
+    // The hunt's kill records (the flist of the main information 1831): a copy of the first
+    // record of that kill id in list order, or none (nothing stored, no such kill).
+    std::optional<p_activityExplorefight_record> getYaohouActivityJiShaJiLuRankDataByKillId(
+        std::int32_t killid) const;
 
     // The hunt's fought retainers for the current target (the guests list of 1833). Before the
     // first fight information the list is empty and the operations do nothing harmful.

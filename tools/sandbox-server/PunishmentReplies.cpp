@@ -1,0 +1,287 @@
+#include "PunishmentReplies.h"
+
+#include "Records.h"
+#include "World.h"
+
+#include <algorithm>
+#include <array>
+
+namespace sandbox {
+
+namespace {
+
+constexpr std::int16_t kReason = 1800;
+constexpr int kItemPush = 30006;
+
+// The item lists of t_activity rows 1 and 2: item, currency (2 silver, 3 gold, -1 not sold),
+// unit price, rank score of a piece.
+struct Ware {
+    std::int32_t item;
+    std::int32_t getWay;
+    std::int64_t price;
+    std::int64_t score;
+    std::int32_t limit;  // purchases allowed in the activity
+};
+constexpr std::array<Ware, 4> kRow1{
+    {{240, 2, 200'000, 3, 50}, {241, 3, 1000, 6, 20}, {242, -1, 0, 10, 0}, {243, -1, 0, 12, 0}}};
+constexpr std::array<Ware, 4> kRow2{
+    {{340, 2, 200'000, 3, 50}, {341, 3, 1000, 6, 20}, {342, -1, 0, 10, 0}, {343, -1, 0, 12, 0}}};
+// The hunt shop's wares as the punishment shop serves them (item, price in the row's currency).
+constexpr std::array<Ware, 5> kHuntWares{{{300, 3, 100, 0, 20},
+                                          {5712, 3, 200, 0, 99},
+                                          {301, 2, 50'000, 0, 30},
+                                          {302, 3, 100, 0, 10},
+                                          {303, -1, 0, 0, 0}}};
+
+const Ware* wareOf(std::int32_t sid, std::int32_t item) {
+    auto find = [item](const auto& wares) -> const Ware* {
+        for (const Ware& w : wares)
+            if (w.item == item) return &w;
+        return nullptr;
+    };
+    if (sid == 1) return find(kRow1);
+    if (sid == 2) return find(kRow2);
+    if (sid == punishment::kHunt) return find(kHuntWares);
+    return nullptr;
+}
+
+// The score exchange's goods: item, purchases allowed, price in shop points.
+struct Good {
+    std::int32_t item;
+    std::int32_t limit;
+    std::int32_t price;
+};
+constexpr std::array<Good, 4> kGoods{{{5415, 5, 120}, {5252, 10, 50}, {5541, 20, 30}, {303, 3, 300}}};
+
+struct Ranked {
+    const char* name;
+    std::int16_t title;
+    std::int64_t score;
+};
+// The other players of the server, best first.
+constexpr std::array<Ranked, 5> kOthers{{{"铁面御史", 0, 3'000'000'000LL},
+                                         {"清风明月", -1, 1'200'000},
+                                         {"包青天", 0, 960'000},
+                                         {"狄仁杰", -1, 12'000},
+                                         {"海瑞", 0, 600}}};
+// Records of the others that the list starts with.
+const std::array<std::array<std::int32_t, 3>, 2> kStartRecords{{{241, 0, 0}, {240, 5415, 1}}};
+
+bool complete(const host::ByteBuffer& b) {
+    return !b.failed() && b.remaining() == 0;
+}
+
+bool isPunishment(std::int32_t sid) {
+    return sid == 1 || sid == 2;
+}
+
+Bytes itemPush(bool add, std::int32_t sid, std::int32_t num) {
+    host::ByteBuffer b = beginPush(kItemPush);
+    b.WriteBoolean(add);
+    b.WriteShort(1);
+    b.WriteInt(sid);
+    b.WriteInt(num);
+    return b.bytes();
+}
+
+}  // namespace
+
+bool PunishmentReplies::serves(const Request& r) {
+    if (r.block != 1800) return false;
+    switch (r.command) {
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+        case 7:
+        case 9:
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::int64_t PunishmentReplies::pool(std::int32_t sid) const {
+    auto it = pools_.find(sid);
+    if (it != pools_.end()) return it->second;
+    return sid == 1 ? 500'000 : sid == 2 ? 123'456 : 0;
+}
+
+Bytes PunishmentReplies::answer(const std::string& accountId, Role& role, Request& r,
+                                std::vector<Bytes>& pushes) {
+    switch (r.command) {
+        case 2:
+            return info(accountId, role, r);
+        case 3:
+            return punish(accountId, role, r, pushes);
+        case 4:
+            return scoreShop(accountId, r);
+        case 5:
+            return exchange(accountId, r, pushes);
+        case 7:
+            return buyItem(accountId, role, r, pushes);
+        default:
+            return itemShop(accountId, r);
+    }
+}
+
+Bytes PunishmentReplies::info(const std::string& accountId, const Role& role, Request& r) {
+    const std::int32_t sid = r.fields.ReadInt();
+    if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+    if (!isPunishment(sid)) return beginReply(r, result::kNotHandled).bytes();
+    const PunishmentAccount& a = accounts_[accountId][sid];
+    // The ranking: the others and, once it has a score, the player, by score.
+    struct Row {
+        std::string name;
+        std::int16_t title;
+        std::int64_t score;
+        std::int64_t id;
+    };
+    std::vector<Row> rows;
+    for (std::size_t i = 0; i < kOthers.size(); ++i)
+        rows.push_back({kOthers[i].name, kOthers[i].title, kOthers[i].score,
+                        7'000'000'001LL + static_cast<std::int64_t>(i)});
+    if (a.score > 0) rows.push_back({role.name, -1, a.score, role.id});
+    std::stable_sort(rows.begin(), rows.end(), [](const Row& x, const Row& y) { return x.score > y.score; });
+    std::int32_t own = -1;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (a.score > 0 && rows[i].id == role.id) own = static_cast<std::int32_t>(i + 1);
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    out.WriteInt(own);
+    out.WriteLong(a.score);
+    out.WriteShort(static_cast<std::int16_t>(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        out.WriteLong(rows[i].id);
+        out.WriteUTF(rows[i].name);
+        out.WriteInt(static_cast<std::int32_t>(i + 1));
+        out.WriteShort(rows[i].title);
+        out.WriteLong(rows[i].score);
+    }
+    const std::size_t shown = std::min<std::size_t>(records_.size(), 20);
+    out.WriteShort(static_cast<std::int16_t>(kStartRecords.size() + shown));
+    for (const auto& s : kStartRecords) {
+        out.WriteUTF("铁面御史");
+        for (const std::int32_t v : s) out.WriteInt(v);
+    }
+    for (std::size_t i = records_.size() - shown; i < records_.size(); ++i) {
+        out.WriteUTF(records_[i].name);
+        out.WriteInt(records_[i].useid);
+        out.WriteInt(records_[i].getid);
+        out.WriteInt(records_[i].getcount);
+    }
+    return out.bytes();
+}
+
+Bytes PunishmentReplies::punish(const std::string& accountId, const Role& role, Request& r,
+                                std::vector<Bytes>& pushes) {
+    const std::int32_t sid = r.fields.ReadInt();
+    const std::int32_t item = r.fields.ReadInt();
+    const std::int32_t count = r.fields.ReadInt();
+    if (!complete(r.fields) || count <= 0) return beginReply(r, result::kMalformed).bytes();
+    const Ware* ware = isPunishment(sid) ? wareOf(sid, item) : nullptr;
+    if (!ware) return beginReply(r, result::kNotHandled).bytes();
+    PunishmentAccount& a = accounts_[accountId][sid];
+    if (a.held[item] < count) return beginReply(r, punishment::kNotHeld).bytes();
+    std::int64_t& left = pools_.try_emplace(sid, pool(sid)).first->second;
+    if (left <= 0) return beginReply(r, punishment::kPoolEmpty).bytes();
+    a.held[item] -= count;
+    pushes.push_back(itemPush(false, item, count));
+    const std::int64_t damage = ware->score * 1000 * count;
+    left = std::max<std::int64_t>(0, left - damage);
+    const std::int64_t score = ware->score * count;
+    const std::int64_t shopscore = score * 2;
+    a.score += score;
+    a.shopscore += shopscore;
+    // Three pieces at once or more yield a scroll.
+    const bool award = count >= 3;
+    records_.push_back({role.name, item, award ? 5415 : 0, award ? 1 : 0});
+    if (award) pushes.push_back(itemPush(true, 5415, 1));
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    out.WriteLong(damage);
+    out.WriteLong(left);
+    out.WriteLong(score);
+    out.WriteLong(shopscore);
+    writeAward(out, 0, 0, award ? std::vector<std::int32_t>{5415, 1} : std::vector<std::int32_t>{});
+    return out.bytes();
+}
+
+Bytes PunishmentReplies::scoreShop(const std::string& accountId, Request& r) {
+    const std::int32_t sid = r.fields.ReadInt();
+    if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+    if (!isPunishment(sid) && sid != punishment::kHunt) return beginReply(r, result::kNotHandled).bytes();
+    PunishmentAccount& a = accounts_[accountId][sid];
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    out.WriteInt(static_cast<std::int32_t>(std::min<std::int64_t>(a.shopscore, INT32_MAX)));
+    out.WriteShort(static_cast<std::int16_t>(kGoods.size()));
+    for (const Good& g : kGoods) {
+        out.WriteInt(g.item);
+        out.WriteInt(g.limit - a.exchanged[g.item]);
+        out.WriteInt(g.price);
+    }
+    return out.bytes();
+}
+
+Bytes PunishmentReplies::exchange(const std::string& accountId, Request& r, std::vector<Bytes>& pushes) {
+    const std::int32_t sid = r.fields.ReadInt();
+    const std::int32_t item = r.fields.ReadInt();
+    const std::int32_t count = r.fields.ReadInt();
+    if (!complete(r.fields) || count <= 0) return beginReply(r, result::kMalformed).bytes();
+    auto good = std::find_if(kGoods.begin(), kGoods.end(), [item](const Good& g) { return g.item == item; });
+    if ((!isPunishment(sid) && sid != punishment::kHunt) || good == kGoods.end())
+        return beginReply(r, result::kNotHandled).bytes();
+    PunishmentAccount& a = accounts_[accountId][sid];
+    if (a.exchanged[item] + count > good->limit) return beginReply(r, punishment::kSoldOut).bytes();
+    if (a.shopscore < static_cast<std::int64_t>(good->price) * count)
+        return beginReply(r, punishment::kNoScore).bytes();
+    a.exchanged[item] += count;
+    a.shopscore -= static_cast<std::int64_t>(good->price) * count;
+    pushes.push_back(itemPush(true, item, count));
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    out.WriteInt(sid);
+    out.WriteInt(item);
+    out.WriteInt(count);
+    return out.bytes();
+}
+
+Bytes PunishmentReplies::buyItem(const std::string& accountId, Role& role, Request& r,
+                                 std::vector<Bytes>& pushes) {
+    const std::int32_t sid = r.fields.ReadInt();
+    const std::int32_t item = r.fields.ReadInt();
+    const std::int32_t count = r.fields.ReadInt();
+    if (!complete(r.fields) || count <= 0) return beginReply(r, result::kMalformed).bytes();
+    const Ware* ware = wareOf(sid, item);
+    if (!ware || ware->getWay == -1) return beginReply(r, result::kNotHandled).bytes();
+    PunishmentAccount& a = accounts_[accountId][sid];
+    if (a.bought[item] + count > ware->limit) return beginReply(r, punishment::kSoldOut).bytes();
+    if (ware->getWay == 3) {
+        const std::int64_t cost = ware->price * count;
+        if (role.gold < cost) return beginReply(r, punishment::kNoGold).bytes();
+        role.gold -= cost;
+        pushes.push_back(goldPush(kReason, role.gold));
+    }
+    a.bought[item] += count;
+    a.held[item] += count;
+    pushes.push_back(itemPush(true, item, count));
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    out.WriteInt(sid);
+    out.WriteInt(item);
+    out.WriteInt(count);
+    return out.bytes();
+}
+
+Bytes PunishmentReplies::itemShop(const std::string& accountId, Request& r) {
+    const std::int32_t sid = r.fields.ReadInt();
+    if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+    if (!isPunishment(sid)) return beginReply(r, result::kNotHandled).bytes();
+    PunishmentAccount& a = accounts_[accountId][sid];
+    const auto& wares = sid == 1 ? kRow1 : kRow2;
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    out.WriteShort(static_cast<std::int16_t>(wares.size()));
+    for (const Ware& w : wares) {
+        out.WriteInt(w.item);
+        out.WriteInt(w.limit - a.bought[w.item]);
+    }
+    return out.bytes();
+}
+
+}  // namespace sandbox
