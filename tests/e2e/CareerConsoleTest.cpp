@@ -89,15 +89,15 @@ TEST_F(CareerConsoleTest, TheRecruitmentInItsAwardPeriodCountsDownAndSumsTheBook
     ASSERT_TRUE(openFromStrip("美男招募", "UIZhaoMuMeiNan")) << client.log();
     const std::string row = "nodeWindow/list/View/Content/nodePrefab[0]";
     const auto tree = client.command("tree UIZhaoMuMeiNan " + row);
-    EXPECT_TRUE(treeHas(tree, "\"顾长卿\"")) << "1113 for 15 tokens, the cheapest unowned";
-    EXPECT_TRUE(treeHas(tree, "\"领奖剩余：23:59:")) << "the award period's countdown from the next frame";
+    EXPECT_TRUE(has(tree, "\"顾长卿\"")) << "1113 for 15 tokens, the cheapest unowned";
+    EXPECT_TRUE(has(tree, "\"领奖剩余：23:59:")) << "the award period's countdown from the next frame";
     // Books of the types 1, 2 and 3 with 5, 6 and 2 stars; the fourth type shows 0.
     for (const auto& [node, stars] :
          {std::pair{"book1", "5"}, std::pair{"book2", "6"}, std::pair{"book3", "2"}, std::pair{"book4", "0"}})
-        EXPECT_TRUE(treeHas(client.command("tree UIZhaoMuMeiNan " + row + "/nodeBooks/" + node + "/txtStar"),
+        EXPECT_TRUE(has(client.command("tree UIZhaoMuMeiNan " + row + "/nodeBooks/" + node + "/txtStar"),
                             "\"" + std::string(stars) + "\""))
             << node;
-    EXPECT_TRUE(treeHas(tree, "\"总资质：13\""));
+    EXPECT_TRUE(has(tree, "\"总资质：13\""));
 }
 
 }  // namespace

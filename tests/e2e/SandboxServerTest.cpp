@@ -9,6 +9,7 @@
 #include "client/message/marriage/marriageMsgs.h"
 #include "client/message/prison/prisonMsgs.h"
 #include "client/message/records/RecordRead.h"
+#include "client/message/records/activityRecords.h"
 #include "client/message/records/childrenRecords.h"
 #include "client/message/records/guestRecords.h"
 #include "client/message/shop/shopMsgs.h"
@@ -160,7 +161,10 @@ std::int64_t expectPlayerRecord(host::ByteBuffer& b, const Expected& e) {
     for (std::int32_t sid = 1101; sid <= 1110; ++sid) EXPECT_EQ(game::p_guest_read(b).sid, sid);
     EXPECT_EQ(b.ReadInt(), 0);  // hanlinlevel
     EXPECT_FALSE(b.ReadBoolean());
-    EXPECT_EQ(b.ReadShort(), 0);  // levelDirectWelfare
+    // levelDirectWelfare: the four limited-time offers, two for sale, one above the grade, one expired.
+    EXPECT_EQ(b.ReadShort(), 4);
+    for (std::int32_t sid : {100, 99, 98, 97})
+        EXPECT_EQ(game::p_levelDirectWelfare_read(b).chargeItemSid, sid);
     EXPECT_FALSE(b.failed());
     EXPECT_EQ(b.remaining(), 0u);
     return id;

@@ -10,6 +10,8 @@
 #include "client/message/login/loginMsgs.h"
 #include "e2e/SandboxServerProcess.h"
 
+#include <algorithm>
+
 namespace rechargetest {
 namespace {
 
@@ -55,7 +57,7 @@ TEST_F(RechargeSandboxTest, APaidOrderIsCreditedOnlyByTheServersPushes) {
     service().getRechargeInfo();
     roundTrip();
     const auto& list = game::rechargeData->getRechargeData();
-    ASSERT_EQ(list.size(), 14u);
+    ASSERT_EQ(list.size(), 16u);
     EXPECT_EQ(list.front().sid, 101);
     EXPECT_TRUE(list.front().isBack);
 
@@ -66,7 +68,8 @@ TEST_F(RechargeSandboxTest, APaidOrderIsCreditedOnlyByTheServersPushes) {
     forgetLog();
 
     int& yearCard = countEvent(game::EventType::Recharge_BuyNianKa_Success);
-    const game::p_charge_item card = list.back();
+    const game::p_charge_item card =
+        *std::find_if(list.begin(), list.end(), [](const game::p_charge_item& p) { return p.sid == 306; });
     ASSERT_EQ(card.monthCardType, 2);
     service().setCurrentRechargeItem(card);
     service().getOrderID1(card.sid);

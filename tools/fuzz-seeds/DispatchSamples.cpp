@@ -927,6 +927,15 @@ void festivalClaimFields(host::ByteBuffer& b) {
     b.WriteInt(1);
 }
 
+// The group purchase requests: the sandbox's running group purchase, and its first pack.
+void groupPurchaseInfoFields(host::ByteBuffer& b) {
+    b.WriteInt(2101);
+}
+void groupPurchaseBuyFields(host::ByteBuffer& b) {
+    b.WriteInt(2101);
+    b.WriteInt(30401);
+}
+
 // The rank requests take a rank rush the sandbox lists from the start.
 void rankRushFields(host::ByteBuffer& b) {
     b.WriteInt(107);
@@ -1388,6 +1397,8 @@ constexpr DispatchSample kSamples[] = {
     {"gold_use_get", 1800, 53, fromSandbox<1800, 53, tierFields<1701, 1>>},
     {"festival_charge_info", 1800, 54, fromSandbox<1800, 54, festivalInfoFields>},
     {"festival_charge_get", 1800, 55, fromSandbox<1800, 55, festivalClaimFields>},
+    {"group_purchase_info", 1800, 57, fromSandbox<1800, 57, groupPurchaseInfoFields>},
+    {"group_purchase_buy", 1800, 58, fromSandbox<1800, 58, groupPurchaseBuyFields>},
     {"activity_parameter", 1800, 56, fromSandbox<1800, 56, salaryActivityFields>},
     {"multiple_parameter", 1800, 59, fromSandbox<1800, 59>},
     {"charge_products", 1900, 1, writeChargeProducts},

@@ -1,5 +1,6 @@
 #include "RechargeReplies.h"
 
+#include "ActivityMallReplies.h"
 #include "Records.h"
 #include "World.h"
 
@@ -27,7 +28,7 @@ struct Product {
 };
 
 // Gold top-ups (first purchase doubled), token top-ups and the six cards of the welfare hub.
-constexpr std::array<Product, 14> kProducts{{
+constexpr std::array<Product, 16> kProducts{{
     {101, "90550", "chongzhi_icon1", "600", 60, "sandbox.gold.60", 0, 60},
     {102, "90550", "chongzhi_icon2", "3000", 300, "sandbox.gold.300", 0, 300},
     {103, "90550", "chongzhi_icon3", "9800", 980, "sandbox.gold.980", 0, 980},
@@ -42,7 +43,19 @@ constexpr std::array<Product, 14> kProducts{{
     {304, "19019", "card_changwan", "6800", 680, "sandbox.card.clothes", 8, 0},
     {305, "19020", "card_dangtuo", "6800", 680, "sandbox.card.charm", 9, 0},
     {306, "9803", "card_nianka", "9800", 980, "sandbox.card.year", 2, 0},
+    {401, "91406", "meiri_libao1", "600", 60, "sandbox.daily.6", 6, 0},
+    {402, "91408", "meiri_libao2", "3000", 300, "sandbox.daily.30", 6, 0},
 }};
+// The limited-time packs of the player record: not in the product list, paid by order id like the
+// products and credited with push 30012, not with gold.
+constexpr std::array<Product, 4> kPackProducts{{
+    {97, "91410", "xianshi_libao1", "600", 0, "sandbox.pack.97", 15, 0},
+    {98, "91412", "xianshi_libao2", "6800", 0, "sandbox.pack.98", 15, 0},
+    {99, "91410", "xianshi_libao1", "1200", 0, "sandbox.pack.99", 15, 0},
+    {100, "91412", "xianshi_libao2", "3000", 0, "sandbox.pack.100", 15, 0},
+}};
+// The daily packs' "bought today" state: 13021 + product sid, cleared with the day.
+constexpr std::int32_t kDailyBoughtBase = 13021;
 
 // The gold push's reason of each kind sold here, and the lasting state of a card's buy time.
 struct KindRow {
@@ -50,7 +63,8 @@ struct KindRow {
     std::int16_t reason;
     std::int32_t stateKey;  // 0 none
 };
-constexpr std::array<KindRow, 8> kKinds{{{0, 37, 0},
+constexpr std::array<KindRow, 9> kKinds{{{0, 37, 0},
+                                         {6, 164, 0},
                                          {14, 172, 0},
                                          {2, 39, 10024},
                                          {3, 160, 12013},
@@ -68,9 +82,12 @@ constexpr std::int16_t kNoProduct = 9990;  // no such product
 constexpr std::int16_t kNoOrder = 9991;    // a direct charge without an open order for the product
 constexpr std::int16_t kNoTokens = 9992;   // the role holds no tokens
 constexpr std::int16_t kTaken = 9993;      // already claimed or bought
+constexpr std::int16_t kVipTooLow = 9989;  // a VIP reward above the role's VIP level
 
 const Product* productOf(std::int32_t sid) {
     for (const Product& p : kProducts)
+        if (p.sid == sid) return &p;
+    for (const Product& p : kPackProducts)
         if (p.sid == sid) return &p;
     return nullptr;
 }
@@ -119,11 +136,21 @@ std::vector<Bytes> RechargeReplies::credit(const std::string& accountId, Role& r
     const Product* p = productOf(sid);
     if (!p) return pushes;
     Paid& paid = of(accountId);
+    if (ActivityMallReplies::isLimitedPack(sid)) {
+        std::optional<Bytes> pack = ActivityMallReplies::buyLimitedPack(role, sid);
+        if (!pack) return pushes;  // none left: nothing credited
+        pushes.push_back(std::move(*pack));
+    }
     const bool first = paid.bought.insert(sid).second;
     role.gold += p->gold + (first ? p->backGold : 0);
     ++paid.recharges;
     const KindRow* kind = kindOf(p->kind);
-    pushes.push_back(goldPush(kind ? kind->reason : std::int16_t{37}, role.gold));
+    if (!ActivityMallReplies::isLimitedPack(sid))
+        pushes.push_back(goldPush(kind ? kind->reason : std::int16_t{37}, role.gold));
+    if (p->kind == 6) {
+        role.dailyStates[static_cast<std::int16_t>(kDailyBoughtBase + sid)] = 1;
+        pushes.push_back(statePush(kDailyBoughtBase + sid, 1));
+    }
     pushState(role, 10004, paid.recharges, pushes);
     if (kind && kind->stateKey)
         pushState(role, kind->stateKey, static_cast<std::int32_t>(nowSeconds), pushes);
@@ -225,6 +252,10 @@ std::optional<Bytes> RechargeReplies::answer(const std::string& accountId, Role&
         case 7600 * 100 + 4: {  // VIP reward: vipWelfareSid -> award
             const std::int32_t sid = r.fields.ReadInt();
             if (!complete(r.fields)) break;
+            // Rows 109 to 117 are VIP 2 to 10, rows 119 to 128 VIP 11 to 20.
+            const std::int32_t level = sid <= 117 ? sid - 107 : sid - 108;
+            if (sid < 109 || sid > 128 || sid == 118) return beginReply(r, kNoProduct).bytes();
+            if (level > role.vipLv) return beginReply(r, kVipTooLow).bytes();
             if (!paid.vipRewards.insert(sid).second) return beginReply(r, kTaken).bytes();
             pushState(role, 19000 + sid, 1, pushes);
             host::ByteBuffer out = beginReply(r, result::kOk);

@@ -32,6 +32,11 @@ public:
     // for an order that is unknown or already paid.
     std::optional<std::pair<std::string, std::vector<Bytes>>> payOrder(const std::string& orderId, Role& role,
                                                                        std::int64_t nowSeconds);
+    // Whether the account has bought the product at least once.
+    bool hasBought(const std::string& accountId, std::int32_t sid) const {
+        auto it = paid_.find(accountId);
+        return it != paid_.end() && it->second.bought.count(sid) != 0;
+    }
     // The account of an open order ("" none).
     std::string accountOfOrder(const std::string& orderId) const;
 

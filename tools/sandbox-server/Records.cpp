@@ -1,5 +1,7 @@
 #include "Records.h"
 
+#include "ActivityMallReplies.h"
+
 #include "EstateReplies.h"
 #include "HouseReplies.h"
 #include "MainCityReplies.h"
@@ -73,7 +75,7 @@ void writePlayerRecord(host::ByteBuffer& out, const Account& account, const Role
     retainers.writeGuestList(out, account.accountId);  // guestList
     out.WriteInt(0);                                   // hanlinlevel
     out.WriteBoolean(role.allianceMember);             // isAllianceMember
-    emptyList(out);                                    // levelDirectWelfare
+    ActivityMallReplies::writeLimitedPacks(out, role, serverTimeSeconds);  // levelDirectWelfare
 }
 
 void writeItemList(host::ByteBuffer& out, std::int32_t recruitTokens) {

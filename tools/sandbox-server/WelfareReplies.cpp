@@ -135,10 +135,6 @@ bool WelfareReplies::serves(int block, int command) {
         case 7800 * 100 + 1:
         case 7800 * 100 + 2:
         case 7800 * 100 + 5:
-        case 8200 * 100 + 1:
-        case 8200 * 100 + 2:
-        case 8300 * 100 + 1:
-        case 8300 * 100 + 2:
             return true;
         default:
             return false;
@@ -272,58 +268,7 @@ std::optional<Bytes> WelfareReplies::answer(const std::string& accountId, Role& 
         writeAward(out, 0, 0, items);
         return out.bytes();
     }
-    if (key == 8200 * 100 + 1) {
-        if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
-        host::ByteBuffer out = beginReply(r, result::kOk);
-        out.WriteShort(2);
-        auto mall = [&](std::int32_t sid, std::int32_t item, std::int32_t count, std::int16_t currency,
-                        std::int64_t price, std::int8_t type) {
-            out.WriteInt(sid);
-            out.WriteShort(2);
-            out.WriteInt(item);
-            out.WriteInt(count);
-            out.WriteInt(5);   // countRemain
-            out.WriteInt(-1);  // startTime
-            out.WriteInt(-1);  // endTime
-            out.WriteUTF("");
-            out.WriteShort(currency);
-            out.WriteLong(price);
-            out.WriteLong(price * 2);
-            out.WriteByte(type);
-            out.WriteShort(0);
-        };
-        mall(1, 1001, 3, 7402, 120, 0);
-        mall(2, 1003, 1, 3, 5'000'000'000, 4);
-        return out.bytes();
-    }
-    if (key == 8300 * 100 + 1) {
-        if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
-        host::ByteBuffer out = beginReply(r, result::kOk);
-        out.WriteShort(2);
-        auto entry = [&](std::int32_t sid, std::int16_t states, std::int32_t pay, std::int32_t payId) {
-            out.WriteInt(sid);
-            out.WriteShort(2);
-            out.WriteInt(1002);
-            out.WriteInt(10);
-            out.WriteShort(3);  // countRemain
-            out.WriteUTF("无限资源");
-            out.WriteShort(3);
-            out.WriteLong(300);
-            out.WriteByte(0);
-            out.WriteInt(pay);
-            out.WriteInt(payId);
-            out.WriteShort(states);
-        };
-        entry(1, 1, 600, 1);
-        entry(2, 0, 3000, 2);
-        return out.bytes();
-    }
-    // 8200/2 and 8300/2: the buy text of one entry.
-    const std::string text = r.fields.ReadUTF();
-    if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
-    const auto pairs = parseBuyText(text);
-    if (!pairs || pairs->size() != 1) return beginReply(r, kBadBuyText).bytes();
-    return beginReply(r, result::kOk).bytes();
+    return std::nullopt;
 }
 
 }  // namespace sandbox

@@ -1,8 +1,8 @@
 #pragma once
 // The sandbox's welfare and shop answers, as a server that keeps the counts would give them:
 // the monthly sign-in (7600: sign or make-up 3, cumulative reward 10), the next-day login reward
-// (7600/9), the shop (7800: goods 1, buy 2, one-key buy 5) with stock that purchases use up, and
-// the two activity shops (8200, 8300: goods 1, buy 2). The sign-in counts live in the role's
+// (7600/9) and the shop (7800: goods 1, buy 2, one-key buy 5) with stock that purchases use up
+// (the two activity shops are ActivityMallReplies'). The sign-in counts live in the role's
 // lasting states, so the next login's player record carries them; every change is also pushed as
 // a state push (30014) before the reply, and bought items arrive as an item push (30006).
 

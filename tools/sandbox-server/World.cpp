@@ -170,6 +170,7 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
         out.reply = xunfang_.answer(session.accountId, r, nowMs() / 1000, out.pushes);
         return out;
     }
+    if (!handler && ActivityMallReplies::serves(r)) handler = &World::activityMallReply;
     if (!handler && WelfareReplies::serves(r.block, r.command)) handler = &World::welfareReply;
     if (!handler && PrisonReplies::serves(r)) {
         out.reply = prison_.answer(session.accountId, r, out.pushes);
@@ -332,6 +333,18 @@ std::optional<Bytes> World::rechargeReply(SessionState& session, Request& r, Out
         return beginReply(r, result::kNotHandled).bytes();
     }
     return recharge_.answer(session.accountId, *it->second.role, r, clock_() / 1000, out.pushes);
+}
+
+std::optional<Bytes> World::activityMallReply(SessionState& session, Request& r, Outcome& out) {
+    if (!session.loggedIn) return beginReply(r, result::kNoRole).bytes();
+    auto it = accounts_.find(session.accountId);
+    // A session without a stored role (a world made for one answer) answers as a new role.
+    Role scratch;
+    Role& role = it != accounts_.end() && it->second.role ? *it->second.role : scratch;
+    const std::string account = session.accountId;
+    return activityMall_.answer(
+        account, role, r, clock_() / 1000, activities_.clock(),
+        [this, account](std::int32_t sid) { return recharge_.hasBought(account, sid); }, out.pushes);
 }
 
 std::optional<std::pair<std::string, std::vector<Bytes>>> World::payOrder(const std::string& orderId) {

@@ -17,6 +17,7 @@
 #include "PalaceReplies.h"
 #include "MenkeReplies.h"
 #include "AcademyReplies.h"
+#include "ActivityMallReplies.h"
 #include "BanquetReplies.h"
 #include "PrisonReplies.h"
 #include "QingjiaReplies.h"
@@ -72,6 +73,8 @@ struct Role {
     mutable ConfidanteState confidantes;
     mutable ChildrenState children;  // and their seats
     bool allianceMember = false;     // kept by AllianceReplies, handed back in the player record
+    // Purchases left of the limited-time packs bought at least once (ActivityMallReplies).
+    std::map<std::int32_t, std::int32_t> limitedPacksLeft;
     mutable MarriageState marriage;  // the grown children's proposals and weddings
     mutable QingjiaState qingjia;    // the in-laws the weddings made
 };
@@ -170,6 +173,7 @@ private:
     std::optional<Bytes> tradeReply(SessionState&, Request&, Outcome&);
     std::optional<Bytes> palaceReply(SessionState&, Request&, Outcome&);
     std::optional<Bytes> welfareReply(SessionState&, Request&, Outcome&);
+    std::optional<Bytes> activityMallReply(SessionState& session, Request& r, Outcome& out);
     std::optional<Bytes> rechargeReply(SessionState&, Request&, Outcome&);
     std::optional<Bytes> confidanteReply(SessionState&, Request&, Outcome&);
     std::optional<Bytes> marriageReply(SessionState&, Request&, Outcome&);
@@ -214,6 +218,7 @@ private:
     WelfareReplies welfare_;    // shop stock by account
     MenkeReplies menke_;        // retainers by account
     RechargeReplies recharge_;  // products, orders and the paid side's state by account
+    ActivityMallReplies activityMall_;  // the activity shops, packs and the group purchase
     YamenReplies yamen_;        // the arenas by account
     AllianceReplies alliance_;
     AllianceBossReplies allianceBoss_;

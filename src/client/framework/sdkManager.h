@@ -30,6 +30,9 @@ public:
     void enterGame();
     void roleUpgrade();
     void selectServer();
+    // The payment type every payment road reports to the publisher: a placeholder the publisher
+    // replaces, kept in one place so that the roads cannot drift apart.
+    static constexpr const char* kPaymentType = "yourPaymentType";
     void startRecharge(const std::string& orderId, const std::string& payType,
                        const std::string& currencyType, const std::string& currencyCount);
     void rechargeSuccess(const std::string& orderId, const std::string& payType,

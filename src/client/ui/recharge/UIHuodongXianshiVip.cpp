@@ -33,7 +33,11 @@ std::vector<std::int64_t> UIHuodongXianshiVip::listOrder() {
 
 void UIHuodongXianshiVip::start(const OpenArgs& /*args*/) {
     addClickByPath("nodeWindow/btnClose", [this](engine::GameObject&) { closeSelf(); });
-    setText(*this, "nodeWindow/txtTitle", "VIP奖励");
+    setText(*this, "nodeWindow/txtTitle",
+            "<gradient=#f7f5c2,#e2bb7e><outline=2,1,#44150F>VIP奖励</outline></gradient>");
+    setText(*this, "nodeWindow/txtHeading",
+            "<gradient=#f7f5c2,#e2bb7e><outline=2,1,#44150F>奖励档次</outline></gradient>");
+    shownOrder = listOrder();
     refreshList();
 }
 
@@ -41,7 +45,7 @@ void UIHuodongXianshiVip::refreshList() {
     auto* list = getCom<host::UIList>(kList);
     if (!list) return;
     list->clear();
-    for (std::int64_t sid : listOrder()) {
+    for (std::int64_t sid : shownOrder) {
         const config::Row* row = t_fuli[sid];
         host::UIListItem* item = list->addItem(sid);
         engine::GameObject* cell = item ? item->go.get() : nullptr;

@@ -16,6 +16,8 @@ public:
     void refreshList();
     // The reward rows in list order (their t_fuli sids).
     static std::vector<std::int64_t> listOrder();
+    // The order fixed at the opening: a claim redraws its row in place, the next opening sorts.
+    std::vector<std::int64_t> shownOrder;
 };
 
 }  // namespace game

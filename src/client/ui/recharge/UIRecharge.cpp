@@ -94,27 +94,39 @@ void UIRecharge::getOrderID(std::int32_t sid) {
 void UIRecharge::getOrderID1(std::int32_t sid) {
     const std::optional<p_charge_item> product = productOf(sid);
     if (!product) return;
+    payByOrder(*product, [](const std::string& orderId) {
+        if (auto self = service()) self->orderID = orderId;
+    });
+}
+
+void UIRecharge::payByOrder(const p_charge_item& product, std::function<void(const std::string&)> onOrder,
+                            std::function<void()> onCharged, bool pending) {
+    const std::int32_t sid = product.sid;
     gameTools::sendMsg(
         cs_charger_GET_QUORIN_ORDER_ID(3, sid),
-        [product](const MsgData& data) {
+        [product, pending, onOrder = std::move(onOrder),
+         onCharged = std::move(onCharged)](const MsgData& data) {
             const auto* reply = msgAs<sc_charger_GET_QUORIN_ORDER_ID>(data);
-            auto self = service();
-            if (!reply || !self) return;
-            self->orderID = reply->orderId;
+            if (!reply) return;
+            if (onOrder) onOrder(reply->orderId);
             gameTools::logWarning("recharge: order id " + reply->orderId);
             // This order pays for the product it was asked for, whatever is current by now.
-            rechargeData->addPending(reply->orderId, *product);
-            sdkMgr->startRecharge(reply->orderId, "yourPaymentType", "CNY", product->price);
-            RechargeItem item{product->productID, product->name, product->price, product->gold};
+            if (pending) rechargeData->addPending(reply->orderId, product);
+            sdkMgr->startRecharge(reply->orderId, SDKManager::kPaymentType, "CNY", product.price);
+            RechargeItem item{product.productID, product.name, product.price, product.gold};
             if (sdkMgr->pay(item, reply->orderId)) return;
             // The own channel has no publisher: the server is asked to credit the product; it
             // decides, and the gold push completes the purchase.
             const std::string orderId = reply->orderId;
-            gameTools::sendMsg(cs_charger_CHARGE(2, product->sid), MsgCallback{},
-                               [orderId, product](const MsgData& failed) {
-                                   rechargeData->dropPending(orderId, product->sid);
-                                   ProtocolManager::failedFuncCommon(failed);
-                               });
+            gameTools::sendMsg(
+                cs_charger_CHARGE(2, product.sid),
+                [onCharged](const MsgData&) {
+                    if (onCharged) onCharged();
+                },
+                [orderId, sid = product.sid, pending](const MsgData& failed) {
+                    if (pending) rechargeData->dropPending(orderId, sid);
+                    ProtocolManager::failedFuncCommon(failed);
+                });
         },
         [sid](const MsgData& data) {
             gameTools::logError("recharge: order id for product " + std::to_string(sid) +

@@ -14,6 +14,7 @@
 #include "client/ui/UIBase.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +34,13 @@ public:
     void getOrderID(std::int32_t sid);
     void getOrderID1(std::int32_t sid);
     void recharge(std::int32_t sid);
+    // The money road for a product: the order id (kept as a pending purchase, handed to onOrder),
+    // the publisher's payment and, on the own channel, the direct charge, whose success calls
+    // onCharged. A refused order id is only logged. It touches neither the current row nor the
+    // service's order id, so a seller with its own product keeps the service's purchase intact.
+    // Without `pending` the order is not kept for a gold push (a pack that another push credits).
+    static void payByOrder(const p_charge_item& product, std::function<void(const std::string&)> onOrder = {},
+                           std::function<void()> onCharged = {}, bool pending = true);
 
     std::optional<p_charge_item> currentRechargeItem;
     std::optional<std::string> orderID;

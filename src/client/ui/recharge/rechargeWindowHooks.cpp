@@ -13,7 +13,7 @@ void installRechargeWindowHooks() {
     if (!houseHooks->getAllActivityIconData)
         houseHooks->getAllActivityIconData = &activityIcons::getAllActivityIconData;
     rechargeData->reportSuccess = [](const PendingPurchase& purchase) {
-        sdkMgr->rechargeSuccess(purchase.orderId, "yourPaymentType", "CNY", purchase.product.price);
+        sdkMgr->rechargeSuccess(purchase.orderId, SDKManager::kPaymentType, "CNY", purchase.product.price);
     };
 }
 

@@ -1,0 +1,63 @@
+#pragma once
+// The sandbox's activity shops and packs:
+// - the activity mall (8200): skins outside their sale time, goods priced in item 7402, gold
+//   goods of 64-bit prices, goods out of sale, sold-out goods; a purchase takes gold (currency 3)
+//   and refuses item currencies the role holds none of;
+// - the unlimited-resources shop (8300): open goods, and goods locked until the role has bought
+//   the gold top-up named by payId (the paid side's 30004, reason 37, completes that purchase;
+//   the client then asks again and gets them open);
+// - the limited-time packs of the player record (product sids 97 to 100), whose purchase the paid
+//   side credits with push 30012 and the purchases left;
+// - the group purchase (1800: 57, 58) of activity 2101: the server-wide count is every account's
+//   purchases plus two scripted buyers who buy on the activity clock (`activity <seconds>`), and
+//   the rebate follows the count across four steps.
+
+#include "Protocol.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sandbox {
+
+struct Role;
+
+class ActivityMallReplies {
+public:
+    static bool serves(const Request& r);
+    // `bought(sid)`: whether the account has bought the recharge product; `clockS` the activity
+    // clock; `nowSeconds` the server time.
+    std::optional<Bytes> answer(const std::string& accountId, Role& role, Request& r, std::int64_t nowSeconds,
+                                std::int64_t clockS, const std::function<bool(std::int32_t)>& bought,
+                                std::vector<Bytes>& pushes);
+
+    // The limited-time offers of the player record, as `levelDirectWelfare` (count, records).
+    static void writeLimitedPacks(host::ByteBuffer& out, const Role& role, std::int64_t nowSeconds);
+    // Whether sid is a limited-time pack product, and its purchase: the 30012 push (none when no
+    // purchase is left).
+    static bool isLimitedPack(std::int32_t sid);
+    static std::optional<Bytes> buyLimitedPack(Role& role, std::int32_t sid);
+
+    // The scripted buyers' purchases of a pack by the activity clock.
+    static std::int32_t scriptedBuys(std::int64_t clockS);
+
+private:
+    Bytes mallList(Request& r, const std::string& accountId, std::int64_t nowSeconds);
+    Bytes mallBuy(const std::string& accountId, Role& role, Request& r, std::vector<Bytes>& pushes);
+    Bytes unlimitedList(Request& r, const std::string& accountId,
+                        const std::function<bool(std::int32_t)>& bought);
+    Bytes unlimitedBuy(const std::string& accountId, Request& r,
+                       const std::function<bool(std::int32_t)>& bought, std::vector<Bytes>& pushes);
+    Bytes groupInfo(const std::string& accountId, Request& r, std::int64_t clockS);
+    Bytes groupBuy(const std::string& accountId, Role& role, Request& r, std::vector<Bytes>& pushes);
+
+    std::map<std::string, std::map<std::int32_t, std::int32_t>> mallBought_;       // goods sid -> units
+    std::map<std::string, std::map<std::int32_t, std::int32_t>> unlimitedBought_;  // goods sid -> units
+    std::map<std::string, std::map<std::int32_t, std::int32_t>> groupOwn_;         // prizeid -> purchases
+    std::map<std::int32_t, std::int32_t> groupAll_;                                // prizeid -> purchases
+};
+
+}  // namespace sandbox
