@@ -16,6 +16,7 @@
 #include "PalaceReplies.h"
 #include "MenkeReplies.h"
 #include "AcademyReplies.h"
+#include "CampWarReplies.h"
 #include "BanquetReplies.h"
 #include "PrisonReplies.h"
 #include "ProvingReplies.h"
@@ -127,6 +128,7 @@ public:
     std::optional<Bytes> alliancePush(const std::string& accountId, const std::string& kind);
     ActivityEvents& activities() { return activities_; }
     FubenReplies& fuben() { return fuben_; }
+    CampWarReplies& campWar() { return campWar_; }
     // Ends the account's running banquet (control command banquet-end); false when none runs.
     bool endBanquet(const std::string& accountId) { return banquets_.endOwn(accountId, nowMs()); }
     ChatReplies& chat() { return chat_; }
@@ -182,6 +184,7 @@ private:
     TaofaReplies taofa_;      // each account's expedition
     ProvingReplies proving_;  // each account's trial ground
     BanquetReplies banquets_;  // the banquet halls by account
+    CampWarReplies campWar_;  // the one camp war of every account
     AcademyReplies academy_;   // the academies by account
     GuanqiaReplies guanqia_;  // stage progress by account
     ActivityEvents activities_;
