@@ -1309,6 +1309,44 @@ void writeOwnBanquet(host::ByteBuffer& out) {
     out.WriteLong(10'800'000);
 }
 
+// A camp war fight: two sides of one member each, two bouts, won, 10 points.
+void writeCampWarFight(host::ByteBuffer& out) {
+    ok(out);
+    for (const char* side : {"王大人", "NPC"}) {
+        out.WriteInt(side[0] == 'N' ? 0 : 1);
+        out.WriteUTF(side);
+        out.WriteLong(3);
+        out.WriteShort(1);
+        out.WriteInt(30012);
+        out.WriteUTF("守城兵");
+        out.WriteInt(1101);
+        out.WriteInt(0);
+        out.WriteInt(0);
+        out.WriteLong(kBig);
+        out.WriteLong(0);
+        for (int i = 0; i < 4; ++i) out.WriteInt(i);
+    }
+    out.WriteShort(2);
+    for (std::int64_t hp : {kBig, std::int64_t{900}, std::int64_t{450}, std::int64_t{0}}) out.WriteLong(hp);
+    out.WriteBoolean(true);
+    out.WriteInt(10);
+}
+
+void writeCampWarBuy(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteShort(5952);
+}
+
+void writeCampWarPoint(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteInt(11);
+    out.WriteInt(2);
+}
+
+void cityFields(host::ByteBuffer& b) {
+    b.WriteInt(2);
+}
+
 // One row a decoder, in key order.
 constexpr DispatchSample kSamples[] = {
     {"cerify", 1000, 0, writeCerify},
@@ -1627,6 +1665,26 @@ constexpr DispatchSample kSamples[] = {
     {"zy_shop_buy", 8200, 2, fromSandbox<8200, 2, buyTextFields>},
     {"zy_shop_active", 8300, 1, fromSandbox<8300, 1>},
     {"zy_shop_active_buy", 8300, 2, fromSandbox<8300, 2, buyTextFields>},
+    {"camp_war_info", 9100, 1, fromSandbox<9100, 1>},
+    {"camp_war_formation", 9100, 2, fromSandbox<9100, 2>},
+    {"camp_war_save", 9100, 3, resultOnly},
+    {"camp_war_fight", 9100, 4, writeCampWarFight},
+    {"camp_war_city", 9100, 5, fromSandbox<9100, 5, cityFields>},
+    {"camp_war_apply", 9100, 6, fromSandbox<9100, 6>},
+    {"camp_war_buy", 9100, 7, writeCampWarBuy},
+    {"camp_war_ranks", 9100, 8, fromSandbox<9100, 8>},
+    {"camp_war_expand", 9100, 9, fromSandbox<9100, 9>},
+    {"camp_war_shop", 9100, 10, fromSandbox<9100, 10>},
+    {"camp_war_exchange", 9100, 11, resultOnly},
+    {"camp_war_revive", 9100, 12, resultOnly},
+    {"camp_war_in_out", 9100, 13, resultOnly},
+    {"camp_war_use_item", 9100, 14, resultOnly},
+    {"camp_war_achievements", 9100, 15, fromSandbox<9100, 15>},
+    {"camp_war_achievement_award", 9100, 16, fromSandbox<9100, 16, shortFields<1>>},
+    {"camp_war_award_list", 9100, 17, fromSandbox<9100, 17>},
+    {"camp_war_award", 9100, 18, resultOnly},
+    {"camp_war_records", 9100, 19, fromSandbox<9100, 19>},
+    {"camp_war_action_point", 9100, 20, writeCampWarPoint},
     {"push_chat", 30001, 0, writeChatPush},
     {"push_login_collision", 30002, 0, nothing},
     {"push_money", 30003, 0, writeReasonAndLong},
@@ -1675,6 +1733,8 @@ constexpr DispatchSample kSamples[] = {
     {"push_qingjia_tour_answer", 30045, 0, writeTourAnswerPush},
     {"push_qingjia_study", 30048, 0, nothing},
     {"push_kick", 30049, 0, writeKick},
+    {"push_camp_war_achievement", 30052, 0, nothing},
+    {"push_camp_war_city", 30053, 0, nothing},
 };
 
 }  // namespace

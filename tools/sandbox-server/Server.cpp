@@ -638,6 +638,18 @@ std::string Server::control(const std::string& line) {
         world_.fuben().setTimeOfDay(world_.nowMs(), *h * 3600 + *m * 60);
         return "ok dungeon " + w[1];
     }
+    if (cmd == "campwar") {
+        // The camp war moves to a phase (0 closed, 1 sign-up, 2 fighting, 3 awards); every
+        // logged-in player hears that the cities changed.
+        auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
+        if (!n || !world_.campWar().setPhase(static_cast<std::int32_t>(*n), world_.nowMs()))
+            return "error: campwar <phase 0..3>";
+        const Bytes body = beginPush(30053).bytes();
+        const int sent = forEachSession([&](GameSession& s) {
+            if (s.state.loggedIn) s.send(body);
+        });
+        return "ok campwar " + w[1] + " " + std::to_string(sent);
+    }
     if (cmd == "banquet-end") {
         // The running banquet of every connection's account ends; its results wait for the host.
         int ended = 0;
@@ -810,7 +822,7 @@ std::string Server::control(const std::string& line) {
                "<account>, "
                "silent <block>, unsilent <block>, stats, sessions, reddot <7 digits>, level <n>, prisoner "
                "<sid>, banquet-end, hanlin-seize, paid <orderId>, dungeon <HH:MM>, stage-lose <soldiers>, stage-wave <wave id>, recruit-push before|after, review on|off, "
-               "http-status <code>, chat, mail, redpacket, chatresult <0|33|34|222>, vip <n>, alliance <push>, qingjia <push>, activity <seconds>, grade <n>, quit";
+               "http-status <code>, chat, mail, redpacket, chatresult <0|33|34|222>, vip <n>, alliance <push>, qingjia <push>, activity <seconds>, grade <n>, campwar <phase>, quit";
     return "error: unknown command " + cmd;
 }
 

@@ -198,6 +198,12 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
                                     estate_.of(session.accountId).grade, nowMs(), r, out.pushes);
         return out;
     }
+    if (!handler && CampWarReplies::serves(r)) {
+        const Role* role = roleOf(session.accountId);
+        out.reply = campWar_.answer(role ? role->id : 0, role ? role->name : "", startingGuests(), nowMs(), r,
+                                    out.pushes);
+        return out;
+    }
     if (!handler && BanquetReplies::serves(r)) {
         const Role* role = roleOf(session.accountId);
         out.reply = banquets_.answer(session.accountId, role ? *role : Role{}, nowMs(), r);

@@ -18,6 +18,7 @@
 #include "MenkeReplies.h"
 #include "AcademyReplies.h"
 #include "ActivityMallReplies.h"
+#include "CampWarReplies.h"
 #include "BanquetReplies.h"
 #include "PrisonReplies.h"
 #include "QingjiaReplies.h"
@@ -142,6 +143,7 @@ public:
     std::optional<Bytes> qingjiaPush(const std::string& accountId, const std::string& kind);
     ActivityEvents& activities() { return activities_; }
     FubenReplies& fuben() { return fuben_; }
+    CampWarReplies& campWar() { return campWar_; }
     // Ends the account's running banquet (control command banquet-end); false when none runs.
     bool endBanquet(const std::string& accountId) { return banquets_.endOwn(accountId, nowMs()); }
     // A scholar takes the account's academy desk: the push 30030 to send, or nothing.
@@ -206,6 +208,7 @@ private:
     TaofaReplies taofa_;       // each account's expedition
     ProvingReplies proving_;   // each account's trial ground
     BanquetReplies banquets_;  // the banquet halls by account
+    CampWarReplies campWar_;  // the one camp war of every account
     AcademyReplies academy_;   // the academies by account
     GuanqiaReplies guanqia_;   // stage progress by account
     ActivityEvents activities_;

@@ -1,0 +1,591 @@
+#include "CampWarReplies.h"
+
+#include "MenkeReplies.h"
+#include "Records.h"
+#include "SandboxLog.h"
+
+#include <algorithm>
+#include <array>
+
+namespace sandbox {
+
+namespace {
+
+struct CityRow {
+    std::int32_t id, capacity;
+    std::vector<std::int32_t> near;
+};
+
+// t_battleCity's id, capacity and nearbyCities.
+const std::vector<CityRow>& cityRows() {
+    static const std::vector<CityRow> rows = {
+        {1, 6, {12, 18, 19, 13}}, {2, 5, {2, 26, 27}},  {3, 5, {3, 4, 5}},    {4, 4, {3, 29, 28}},
+        {5, 4, {3, 29, 30}},      {6, 4, {28, 32, 31}}, {7, 4, {8, 9, 26}},   {8, 4, {7, 10, 12}},
+        {9, 4, {7, 11, 14}},      {10, 4, {8, 15, 13}}, {11, 4, {9, 16, 6}},  {12, 4, {1, 8, 13}},
+        {13, 4, {1, 10, 19}},     {14, 4, {9, 18, 12}}, {15, 4, {10, 20, 5}}, {16, 4, {11, 17, 6}},
+        {17, 4, {16, 18, 32}},    {18, 4, {1, 14, 17}}, {19, 4, {1, 13, 20}}, {20, 4, {19, 15, 29}},
+        {21, 4, {26, 9, 22}},     {22, 4, {21, 27, 8}}, {23, 4, {8, 24, 10}}, {24, 4, {23, 25, 15}},
+        {25, 4, {24, 15, 10}},    {26, 4, {2, 7, 21}},  {27, 4, {2, 7, 22}},  {28, 4, {4, 6, 29}},
+        {29, 4, {4, 5, 20}},      {30, 4, {5, 20, 15}}, {31, 4, {6, 16, 32}}, {32, 4, {6, 18, 17}}};
+    return rows;
+}
+
+constexpr std::int64_t kCampOnePlayer = 1'000'000'000'601LL;
+constexpr std::int64_t kCampTwoPlayer = 1'000'000'000'602LL;
+constexpr std::int32_t kNpcHp = 9'000;
+
+bool complete(const host::ByteBuffer& b) {
+    return !b.failed() && b.remaining() == 0;
+}
+
+Bytes refused(const Request& r, std::int16_t code, const char* what) {
+    logInfo(std::string("camp war request refused: ") + what);
+    return beginReply(r, code).bytes();
+}
+
+Bytes ok(const Request& r) {
+    return beginReply(r, result::kOk).bytes();
+}
+
+WarTeam npcTeam(std::int32_t sid) {
+    WarTeam t;
+    t.teamid = sid;
+    t.playerName = "NPC";
+    for (std::int16_t k = 0; k < 5; ++k) t.fighters.push_back({2206, sid * 10 + k, k, kNpcHp, kNpcHp});
+    return t;
+}
+
+WarTeam scriptedTeam(std::int32_t camp, std::int64_t player, const char* name, std::int32_t id,
+                     std::vector<std::int32_t> sids) {
+    WarTeam t{camp, player, name, id, {}};
+    std::int16_t pos = 0;
+    for (std::int32_t sid : sids) t.fighters.push_back({2201, sid, pos++, 12'000, 12'000});
+    return t;
+}
+
+std::int32_t sumHp(const WarTeam& t) {
+    std::int32_t s = 0;
+    for (const WarFighter& f : t.fighters) s += f.curHP;
+    return s;
+}
+
+void writeFormation(host::ByteBuffer& out, const WarTeam& t, std::int32_t cityid) {
+    out.WriteInt(t.campID);
+    out.WriteLong(t.playerID);
+    out.WriteUTF(t.playerName);
+    out.WriteInt(t.teamid);
+    out.WriteInt(cityid);
+    out.WriteInt(0);
+    out.WriteInt(0);
+    out.WriteShort(static_cast<std::int16_t>(t.fighters.size()));
+    for (const WarFighter& f : t.fighters) {
+        out.WriteInt(f.title);
+        out.WriteInt(f.menkeID);
+        out.WriteShort(f.memkepos);
+    }
+}
+
+void writeSide(host::ByteBuffer& out, const WarTeam& t) {
+    out.WriteInt(t.campID);
+    out.WriteUTF(t.campID ? t.playerName : "NPC");
+    out.WriteLong(t.campID ? 3 : 0);  // the owner's palace title
+    out.WriteShort(static_cast<std::int16_t>(t.fighters.size()));
+    for (const WarFighter& f : t.fighters) {
+        out.WriteInt(f.menkeID);  // a garrison member's position carries its code
+        out.WriteUTF(t.campID ? t.playerName : "守城兵");
+        out.WriteInt(f.menkeID);
+        out.WriteInt(0);
+        out.WriteInt(0);
+        out.WriteLong(f.curHP);
+        out.WriteLong(0);
+        out.WriteInt(0);
+        out.WriteInt(0);
+        out.WriteInt(0);
+        out.WriteInt(1);
+    }
+}
+
+}  // namespace
+
+CampWarReplies::CampWarReplies() {
+    for (const CityRow& row : cityRows()) {
+        WarCity c{row.id, row.capacity, row.near, 0, 1, 0, {}};
+        if (row.id == 1)
+            for (std::int32_t sid : {1001, 1002, 1003, 1004, 1005}) c.slots.push_back(npcTeam(sid));
+        else if (row.id != 2 && row.id != 3)
+            for (std::int32_t sid : {3001, 3002, 3003, 3004}) c.slots.push_back(npcTeam(sid));
+        cities_[row.id] = std::move(c);
+    }
+    auto hold = [this](std::int32_t city, WarTeam t) {
+        WarCity& c = cities_[city];
+        c.slots.clear();
+        c.campID = t.campID;
+        c.status = 3;
+        c.slots.push_back(std::move(t));
+    };
+    hold(2, scriptedTeam(1, kCampOnePlayer, "欧阳青龙", 1, {1101, 1102, 1103}));
+    hold(3, scriptedTeam(2, kCampTwoPlayer, "慕容白虎", 1, {1104, 1105}));
+    hold(4, scriptedTeam(2, kCampTwoPlayer, "慕容白虎", 2, {1106}));
+}
+
+bool CampWarReplies::setPhase(std::int32_t phase, std::int64_t nowMs) {
+    if (phase < 0 || phase > 3) return false;
+    phase_ = phase;
+    phaseEndMs_ = nowMs + campwar::kPhaseMs;
+    return true;
+}
+
+WarPlayer& CampWarReplies::player(std::int64_t id, const std::string& name) {
+    auto [it, added] = players_.try_emplace(id);
+    if (added) {
+        it->second.name = name;
+        for (std::int32_t t = 1; t <= 3; ++t) it->second.teams.push_back({t, 0, {0, 0, 0, 0, 0}});
+    }
+    return it->second;
+}
+
+std::int32_t CampWarReplies::maxHpOf(const std::vector<Guest>& guests, std::int32_t sid) const {
+    for (const Guest& g : guests)
+        if (g.sid == sid)
+            return static_cast<std::int32_t>(std::min<std::int64_t>(2'000'000'000, g.fight * 10 + g.level));
+    return 0;
+}
+
+Bytes CampWarReplies::info(const Request& r, const WarPlayer& p, std::int64_t nowMs) const {
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    out.WriteInt(phase_);
+    out.WriteBoolean(false);
+    out.WriteBoolean(p.applied);
+    out.WriteInt(p.power);
+    out.WriteShort(2);
+    for (std::int32_t camp : {1, 2}) {
+        out.WriteInt(camp);
+        out.WriteInt(campScore_.at(camp));
+        std::vector<std::int32_t> held;
+        for (const auto& [id, c] : cities_)
+            if (c.campID == camp) held.push_back(id);
+        out.WriteShort(static_cast<std::int16_t>(held.size()));
+        for (std::int32_t id : held) out.WriteInt(id);
+    }
+    out.WriteShort(static_cast<std::int16_t>(cities_.size()));
+    for (const auto& [id, c] : cities_) {
+        const bool shielded = c.protectedUntilMs > nowMs;
+        out.WriteInt(id);
+        out.WriteInt(shielded ? 5 : c.status);
+        out.WriteInt(shielded ? static_cast<std::int32_t>((c.protectedUntilMs - nowMs) / 1000) : 0);
+    }
+    out.WriteShort(6);
+    for (std::int32_t b : {5, 3, 10, 4, 2, 1}) out.WriteInt(b);
+    out.WriteInt(static_cast<std::int32_t>(std::max<std::int64_t>(0, phaseEndMs_ - nowMs) / 1000));
+    out.WriteInt(p.campID);
+    out.WriteInt(p.scoreHistory);
+    out.WriteInt(p.scoreCurrent);
+    out.WriteInt(p.scoreToday);
+    out.WriteInt(p.powerbuycount);
+    out.WriteInt(p.power < 10 ? 600 : 0);
+    out.WriteBoolean(phase_ == 3);
+    out.WriteBoolean(p.scoreHistory >= 10);
+    return out.bytes();
+}
+
+std::optional<Bytes> CampWarReplies::answer(std::int64_t me, const std::string& name,
+                                            const std::vector<Guest>& guests, std::int64_t nowMs, Request& r,
+                                            std::vector<Bytes>& pushes) {
+    if (!serves(r)) return std::nullopt;
+    if (phaseEndMs_ == 0) phaseEndMs_ = nowMs + campwar::kPhaseMs;
+    WarPlayer& p = player(me, name);
+    host::ByteBuffer& in = r.fields;
+    for (const Guest& g : guests)
+        if (!p.hp.contains(g.sid)) p.hp[g.sid] = maxHpOf(guests, g.sid);
+    auto fighting = [&]() { return phase_ == 2 && p.applied; };
+    auto cityChanged = [&]() { pushes.push_back(beginPush(30053).bytes()); };
+    switch (r.command) {
+        case 1:
+            if (!complete(in)) return refused(r, result::kMalformed, "info");
+            return info(r, p, nowMs);
+        case 2: {
+            if (!complete(in)) return refused(r, result::kMalformed, "formation");
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            out.WriteShort(static_cast<std::int16_t>(p.teams.size()));
+            for (const WarPlayer::Team& t : p.teams) {
+                WarTeam w{p.campID, me, p.name, t.id, {}};
+                for (std::int16_t k = 0; k < 5; ++k)
+                    if (t.members[k]) w.fighters.push_back({2201, t.members[k], k, 0, 0});
+                writeFormation(out, w, t.cityid);
+            }
+            out.WriteShort(static_cast<std::int16_t>(p.dead.size()));
+            for (std::int32_t sid : p.dead) {
+                out.WriteInt(sid);
+                out.WriteInt(p.reviveCount[sid]);
+            }
+            out.WriteShort(static_cast<std::int16_t>(guests.size()));
+            for (const Guest& g : guests) {
+                out.WriteLong(me);
+                out.WriteInt(0);
+                out.WriteInt(g.sid);
+                out.WriteInt(p.hp[g.sid]);
+                out.WriteInt(maxHpOf(guests, g.sid));
+            }
+            return out.bytes();
+        }
+        case 3: {
+            const int count = in.ReadShort();
+            std::map<std::int32_t, std::array<std::int32_t, 5>> saved;
+            std::map<std::int32_t, int> seen;
+            for (int i = 0; i < count && !in.failed(); ++i) {
+                (void)in.ReadInt();
+                (void)in.ReadLong();
+                (void)in.ReadUTF();
+                const std::int32_t teamid = in.ReadInt();
+                for (int k = 0; k < 3; ++k) (void)in.ReadInt();
+                const int n = in.ReadByte();
+                std::array<std::int32_t, 5> members{};
+                for (int k = 0; k < n && !in.failed(); ++k) {
+                    (void)in.ReadInt();
+                    const std::int32_t sid = in.ReadInt();
+                    const std::int16_t pos = in.ReadShort();
+                    if (pos < 0 || pos > 4 || maxHpOf(guests, sid) == 0 || ++seen[sid] > 1)
+                        return refused(r, campwar::kBadRetainer,
+                                       "a retainer not held, placed twice or off the team");
+                    members[static_cast<std::size_t>(pos)] = sid;
+                }
+                saved[teamid] = members;
+            }
+            if (!complete(in)) return refused(r, result::kMalformed, "save");
+            for (const auto& [id, members] : saved)
+                if (std::none_of(p.teams.begin(), p.teams.end(),
+                                 [id = id](const auto& t) { return t.id == id; }))
+                    return refused(r, campwar::kNoTeam, "save names a team the player does not have");
+            for (WarPlayer::Team& t : p.teams) {
+                auto it = saved.find(t.id);
+                if (it == saved.end()) continue;
+                std::copy(it->second.begin(), it->second.end(), t.members);
+                if (!t.cityid) continue;
+                // A stationed team changes in its city too; emptied, it leaves the city.
+                WarCity& c = cities_[t.cityid];
+                auto slot = std::find_if(c.slots.begin(), c.slots.end(), [&](const WarTeam& w) {
+                    return w.playerID == me && w.teamid == t.id;
+                });
+                if (slot == c.slots.end()) continue;
+                slot->fighters.clear();
+                for (std::int16_t k = 0; k < 5; ++k)
+                    if (t.members[k])
+                        slot->fighters.push_back(
+                            {2201, t.members[k], k, p.hp[t.members[k]], maxHpOf(guests, t.members[k])});
+                if (slot->fighters.empty()) {
+                    c.slots.erase(slot);
+                    t.cityid = 0;
+                    if (c.slots.empty()) c.status = 4;
+                    cityChanged();
+                }
+            }
+            return ok(r);
+        }
+        case 4:
+            return fight(r, p, me, nowMs, pushes);
+        case 5: {
+            const std::int32_t id = in.ReadInt();
+            if (!complete(in)) return refused(r, result::kMalformed, "city");
+            auto c = cities_.find(id);
+            if (c == cities_.end()) return refused(r, campwar::kNoSuchTarget, "no such city");
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            out.WriteShort(static_cast<std::int16_t>(c->second.slots.size()));
+            for (const WarTeam& t : c->second.slots) writeFormation(out, t, id);
+            std::int16_t n = 0;
+            for (const WarTeam& t : c->second.slots) n = static_cast<std::int16_t>(n + t.fighters.size());
+            out.WriteShort(n);
+            for (const WarTeam& t : c->second.slots)
+                for (const WarFighter& f : t.fighters) {
+                    out.WriteLong(t.playerID);
+                    out.WriteInt(t.teamid);
+                    out.WriteInt(f.menkeID);
+                    out.WriteInt(t.playerID == me ? p.hp[f.menkeID] : f.curHP);
+                    out.WriteInt(f.maxHP);
+                }
+            return out.bytes();
+        }
+        case 6: {
+            if (!complete(in)) return refused(r, result::kMalformed, "apply");
+            if (phase_ != 1) return refused(r, campwar::kWrongPhase, "sign-up outside its phase");
+            if (!p.applied) {
+                int ones = 0, twos = 0;
+                for (const auto& [id, other] : players_) {
+                    ones += other.campID == 1;
+                    twos += other.campID == 2;
+                }
+                p.applied = true;
+                p.campID = ones <= twos ? 1 : 2;
+            }
+            return ok(r);
+        }
+        case 8: {
+            if (!complete(in)) return refused(r, result::kMalformed, "ranks");
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            auto rank = [&](std::int32_t place, const std::string& who, std::int32_t camp,
+                            std::int32_t score) {
+                out.WriteInt(place);
+                out.WriteUTF(who);
+                out.WriteInt(camp);
+                out.WriteInt(score);
+            };
+            rank(campScore_.at(1) >= campScore_.at(2) ? (p.campID == 1 ? 1 : 2) : (p.campID == 2 ? 1 : 2), "",
+                 p.campID, p.campID ? campScore_.at(p.campID) : 0);
+            rank(p.scoreHistory > 0 ? 3 : 0, p.name, p.campID, p.scoreHistory);
+            rank(p.kills > 0 ? 2 : 0, p.name, p.campID, p.kills);
+            out.WriteShort(2);
+            rank(1, "", 1, campScore_.at(1));
+            rank(2, "", 2, campScore_.at(2));
+            out.WriteShort(2);
+            rank(1, "欧阳青龙", 1, 480);
+            rank(2, "慕容白虎", 2, 360);
+            out.WriteShort(1);
+            rank(1, "慕容白虎", 2, 12);
+            return out.bytes();
+        }
+        case 9: {
+            if (!complete(in)) return refused(r, result::kMalformed, "expand");
+            if (p.teams.size() >= 8) return refused(r, campwar::kNoTeam, "eight teams at most");
+            const std::int32_t id = static_cast<std::int32_t>(p.teams.size()) + 1;
+            p.teams.push_back({id, 0, {0, 0, 0, 0, 0}});
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            out.WriteInt(id);
+            return out.bytes();
+        }
+        case 10: {
+            if (!complete(in)) return refused(r, result::kMalformed, "shop");
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            out.WriteInt(p.scoreCurrent);
+            out.WriteShort(2);
+            for (auto [item, left, price] : {std::array{5952, 5, 20}, std::array{5953, 3, 50}}) {
+                out.WriteInt(item);
+                out.WriteInt(left);
+                out.WriteInt(price);
+            }
+            return out.bytes();
+        }
+        case 12: {
+            const std::int32_t sid = in.ReadInt();
+            if (!complete(in)) return refused(r, result::kMalformed, "revive");
+            std::vector<std::int32_t> back;
+            if (sid == 0)
+                back.swap(p.dead);
+            else if (auto it = std::find(p.dead.begin(), p.dead.end(), sid); it != p.dead.end()) {
+                p.dead.erase(it);
+                back.push_back(sid);
+            } else
+                return refused(r, campwar::kBadRetainer, "revive of a living retainer");
+            for (std::int32_t s : back) {
+                ++p.reviveCount[s];
+                p.hp[s] = maxHpOf(guests, s);
+            }
+            return ok(r);
+        }
+        case 13: {
+            const std::int16_t inorout = in.ReadShort();
+            const std::int32_t cityid = in.ReadInt();
+            const std::int32_t teamid = in.ReadInt();
+            if (!complete(in)) return refused(r, result::kMalformed, "in or out");
+            if (!fighting()) return refused(r, campwar::kWrongPhase, "station outside the fighting");
+            auto c = cities_.find(cityid);
+            if (c == cities_.end()) return refused(r, campwar::kNoSuchTarget, "no such city");
+            WarCity& city = c->second;
+            if (inorout == 0) {
+                const auto before = city.slots.size();
+                std::erase_if(city.slots, [&](const WarTeam& w) {
+                    return w.playerID == me && (teamid == 0 || w.teamid == teamid);
+                });
+                if (before == city.slots.size())
+                    return refused(r, campwar::kNoTeam, "no team of the player there");
+                for (WarPlayer::Team& t : p.teams)
+                    if (t.cityid == cityid && (teamid == 0 || t.id == teamid)) t.cityid = 0;
+                if (city.slots.empty()) city.status = 4;
+                cityChanged();
+                return ok(r);
+            }
+            auto team =
+                std::find_if(p.teams.begin(), p.teams.end(), [&](const auto& t) { return t.id == teamid; });
+            if (team == p.teams.end() || team->cityid)
+                return refused(r, campwar::kNoTeam, "no free team of that id");
+            if (std::all_of(std::begin(team->members), std::end(team->members),
+                            [](std::int32_t s) { return s == 0; }))
+                return refused(r, campwar::kNoTeam, "an empty team");
+            if (p.power <= 0) return refused(r, campwar::kNoPower, "no action power");
+            const bool ours = city.campID == p.campID || city.slots.empty();
+            if (!ours) return refused(r, campwar::kNotReachable, "a city held by others");
+            if (static_cast<std::int32_t>(city.slots.size()) >= city.capacity)
+                return refused(r, campwar::kCityFull, "every slot is taken");
+            WarTeam w{p.campID, me, p.name, teamid, {}};
+            for (std::int16_t k = 0; k < 5; ++k)
+                if (team->members[k])
+                    w.fighters.push_back({2201, team->members[k], k, p.hp[team->members[k]],
+                                          maxHpOf(guests, team->members[k])});
+            city.slots.push_back(std::move(w));
+            city.campID = p.campID;
+            city.status = 3;
+            team->cityid = cityid;
+            --p.power;
+            cityChanged();
+            return ok(r);
+        }
+        case 11:
+        case 14:
+        case 18: {
+            (void)in.ReadInt();
+            if (!complete(in)) return refused(r, result::kMalformed, "exchange, item or award");
+            return ok(r);
+        }
+        case 15: {
+            if (!complete(in)) return refused(r, result::kMalformed, "achievements");
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            out.WriteShort(2);
+            out.WriteInt(p.scoreHistory >= 10 ? 101 : 100);
+            out.WriteInt(1);
+            out.WriteLong(p.scoreHistory);
+            out.WriteBoolean(false);
+            out.WriteInt(200);
+            out.WriteInt(2);
+            out.WriteLong(p.kills);
+            out.WriteBoolean(false);
+            return out.bytes();
+        }
+        case 16: {
+            const std::int16_t kind = in.ReadShort();
+            if (!complete(in)) return refused(r, result::kMalformed, "achievement award");
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            out.WriteInt(kind == 2 ? 200 : 100);
+            out.WriteInt(kind);
+            out.WriteLong(kind == 2 ? p.kills : p.scoreHistory);
+            out.WriteBoolean(true);
+            writeAward(out, AwardFields{.money = 5000});
+            return out.bytes();
+        }
+        case 17: {
+            if (!complete(in)) return refused(r, result::kMalformed, "award list");
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            out.WriteInt(1);
+            out.WriteInt(p.scoreHistory > 0 ? 3 : 0);
+            out.WriteInt(p.kills > 0 ? 2 : 0);
+            for (int i = 0; i < 3; ++i) out.WriteBoolean(false);
+            for (int list = 0; list < 3; ++list) {
+                out.WriteShort(2);
+                out.WriteInt(1);
+                out.WriteInt(1);
+                out.WriteInt(27);
+                out.WriteInt(2);
+                out.WriteInt(10);
+                out.WriteInt(127);
+            }
+            return out.bytes();
+        }
+        case 19: {
+            if (!complete(in)) return refused(r, result::kMalformed, "records");
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            out.WriteShort(2);
+            out.WriteInt(1);
+            out.WriteInt(static_cast<std::int32_t>(nowMs / 1000 - 600));
+            out.WriteUTF("欧阳青龙&&1&&2");
+            out.WriteInt(9);
+            out.WriteInt(static_cast<std::int32_t>(nowMs / 1000 - 60));
+            out.WriteUTF(p.name + "&&10");
+            return out.bytes();
+        }
+        case 20: {
+            if (!complete(in)) return refused(r, result::kMalformed, "buy action point");
+            if (!fighting()) return refused(r, campwar::kWrongPhase, "points outside the fighting");
+            ++p.power;
+            ++p.powerbuycount;
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            out.WriteInt(p.power);
+            out.WriteInt(p.powerbuycount);
+            return out.bytes();
+        }
+        default:
+            return refused(r, result::kMalformed, "unknown command");
+    }
+}
+
+Bytes CampWarReplies::fight(Request& r, WarPlayer& p, std::int64_t me, std::int64_t nowMs,
+                            std::vector<Bytes>& pushes) {
+    host::ByteBuffer& in = r.fields;
+    const std::int32_t myTeam = in.ReadInt();
+    const std::int64_t enemyPlayer = in.ReadLong();
+    const std::int32_t enemyTeam = in.ReadInt();
+    const std::int32_t cityid = in.ReadInt();
+    if (!complete(in)) return refused(r, result::kMalformed, "fight");
+    if (phase_ != 2 || !p.applied) return refused(r, campwar::kWrongPhase, "a fight outside the fighting");
+    auto c = cities_.find(cityid);
+    if (c == cities_.end()) return refused(r, campwar::kNoSuchTarget, "no such city");
+    WarCity& city = c->second;
+    if (city.protectedUntilMs > nowMs && city.campID != p.campID)
+        return refused(r, campwar::kProtected, "protected");
+    bool near = city.campID == p.campID;
+    for (const auto& [id, other] : cities_)
+        if (other.campID == p.campID && other.campID != city.campID &&
+            std::find(other.near.begin(), other.near.end(), cityid) != other.near.end())
+            near = true;
+    if (!near) return refused(r, campwar::kNotReachable, "not next to the player's camp");
+    auto enemy = std::find_if(city.slots.begin(), city.slots.end(), [&](const WarTeam& w) {
+        return w.playerID == enemyPlayer && w.teamid == enemyTeam && w.campID != p.campID;
+    });
+    if (enemy == city.slots.end()) return refused(r, campwar::kNoSuchTarget, "no such team in the city");
+    auto team = std::find_if(p.teams.begin(), p.teams.end(), [&](const auto& t) { return t.id == myTeam; });
+    if (team == p.teams.end()) return refused(r, campwar::kNoTeam, "no team of that id");
+    WarTeam mine{p.campID, me, p.name, myTeam, {}};
+    for (std::int16_t k = 0; k < 5; ++k) {
+        const std::int32_t sid = team->members[k];
+        if (sid && std::find(p.dead.begin(), p.dead.end(), sid) == p.dead.end())
+            mine.fighters.push_back({2201, sid, k, p.hp[sid], p.hp[sid]});
+    }
+    if (mine.fighters.empty()) return refused(r, campwar::kNoTeam, "a team without living retainers");
+    if (p.power <= 0) return refused(r, campwar::kNoPower, "no action power");
+    --p.power;
+
+    const std::int32_t mineHp = sumHp(mine), theirHp = sumHp(*enemy);
+    const bool win = mineHp > theirHp;
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    writeSide(out, mine);
+    writeSide(out, *enemy);
+    out.WriteShort(2);
+    out.WriteLong(mineHp);
+    out.WriteLong(theirHp);
+    out.WriteLong(win ? mineHp / 2 : 0);
+    out.WriteLong(win ? 0 : theirHp / 2);
+    out.WriteBoolean(win);
+    const std::int32_t score = win ? 10 : 2;
+    out.WriteInt(score);
+    p.scoreHistory += score;
+    p.scoreCurrent += score;
+    p.scoreToday += score;
+    if (p.campID) campScore_[p.campID] += score;
+    if (win) {
+        ++p.kills;
+        for (WarFighter& f : mine.fighters) p.hp[f.menkeID] = f.curHP / 2;
+        city.slots.erase(enemy);
+        const bool taken = std::none_of(city.slots.begin(), city.slots.end(),
+                                        [&](const WarTeam& w) { return w.campID != p.campID; });
+        if (taken) {
+            city.campID = p.campID;
+            city.status = 3;
+            city.protectedUntilMs = nowMs + campwar::kProtectSeconds * 1000LL;
+            if (!team->cityid && static_cast<std::int32_t>(city.slots.size()) < city.capacity) {
+                for (WarFighter& f : mine.fighters) f.curHP = p.hp[f.menkeID];
+                city.slots.push_back(mine);
+                team->cityid = cityid;
+            }
+        } else {
+            city.status = 2;
+        }
+    } else {
+        for (WarFighter& f : mine.fighters) {
+            p.hp[f.menkeID] = 0;
+            p.dead.push_back(f.menkeID);
+        }
+        for (WarFighter& f : enemy->fighters) f.curHP /= 2;
+        city.status = 2;
+    }
+    pushes.push_back(beginPush(30053).bytes());
+    pushes.push_back(beginPush(30052).bytes());
+    return out.bytes();
+}
+
+}  // namespace sandbox
