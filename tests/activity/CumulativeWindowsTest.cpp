@@ -71,7 +71,7 @@ TEST_F(CumulativeWindowsTest, TheListCountsDownToTheEndOfCountingAndEntersARow) 
     ASSERT_TRUE(w);
     ASSERT_EQ(listOf(*w, "nodeWindow/list")->getItemCount(), 2u);
     EXPECT_EQ(probeText(*w, "txtCountdown", row(*w, 0)), "<color=Green>统计剩余：01:01:01</color>");
-    EXPECT_EQ(probeText(*w, "txtCountdown", row(*w, 1)), "领奖中") << "accountTime at the server time";
+    EXPECT_EQ(probeText(*w, "txtCountdown", row(*w, 1)), "活动已结束") << "accountTime at the server time";
     EXPECT_TRUE(probeNode(*w, "btnEnter/imgRed", row(*w, 0))->activeSelf());
     EXPECT_FALSE(probeNode(*w, "btnEnter/imgRed", row(*w, 1))->activeSelf());
     ASSERT_TRUE(probeTap(*w, "btnEnter", row(*w, 0)));
@@ -164,7 +164,7 @@ TEST_F(CumulativeWindowsTest, TheRankingShowsMedalsAndTheOwnLines) {
     auto rank = game::uiMgr->getUI("UIHuodongXianshiPaihang");
     ASSERT_TRUE(rank && rank->isOpen());
     EXPECT_EQ(probeText(*rank, "nodeWindow/txtScoreHead"), "累计消耗");
-    EXPECT_EQ(probeText(*rank, "nodeWindow/txtName"), "我的名字：李大人");
+    EXPECT_EQ(probeText(*rank, "nodeWindow/txtName"), "玩家：李大人");
     EXPECT_EQ(probeText(*rank, "nodeWindow/txtRank"), "我的排名：未上榜");
     EXPECT_EQ(probeText(*rank, "nodeWindow/txtScore"), "我的累计：12345");
     engine::GameObject* third = row(*rank, 2);

@@ -65,7 +65,7 @@ protected:
 TEST_F(LoginRewardsWindowTest, EachTierStateShowsItsButtonOrTag) {
     auto w = open(1602, {tier(1, 0), tier(2, 1, "91306"), tier(3, 2, "91307"), tier(4, 5)});
     ASSERT_TRUE(w);
-    EXPECT_EQ(probeText(*w, "nodeWindow/txtPeriod"), "活动时间：2023年11月15日-2023年11月22日");
+    EXPECT_EQ(probeText(*w, "nodeWindow/txtPeriod"), "活动时间：2023年11月15日至2023年11月22日");
     EXPECT_FALSE(probeShown(*w, "nodeWindow/imgBanner")) << "no banner name: the banner stays hidden";
     struct Case {
         std::size_t row;

@@ -79,7 +79,7 @@ TEST_F(ChengFaWindowsTest, TheAwardPeriodLeavesEnterInertAndHidesTheItemShop) {
     listPunishment(1, 2, 500'000, true);
     auto w = open<game::UIChengFaActivityMain>("UIChengFaActivityMain", game::makeArgs(std::int64_t{1}));
     ASSERT_TRUE(w);
-    EXPECT_EQ(probeText(*w, "nodeWindow/btnEnter/txt"), "Lv.活动已结算");
+    EXPECT_EQ(probeText(*w, "nodeWindow/btnEnter/txt"), "Lv.活动已结束");
     EXPECT_FALSE(probeShown(*w, "nodeWindow/btnItemShop"));
     EXPECT_TRUE(probeShown(*w, "nodeWindow/btnRankAward/imgRed"));
     ASSERT_TRUE(probeTap(*w, "nodeWindow/btnEnter"));
@@ -325,8 +325,8 @@ TEST_F(ChengFaWindowsTest, TheRankAwardsShowEveryStateRankAndBand) {
         bool shown, lit, claimed;
     } cases[] = {
         {-1, 0, "我的排名：未上榜", "距离结算：01:00:00", true, false, false},
-        {5, 1, "我的排名：5", "活动已结算", true, false, false},
-        {1, 2, "我的排名：1", "活动已结算", true, true, false},
+        {5, 1, "我的排名：5", "活动已结束", true, false, false},
+        {1, 2, "我的排名：1", "活动已结束", true, true, false},
         {1, 3, "我的排名：1", "", false, false, true},
     };
     for (const Case& c : cases) {

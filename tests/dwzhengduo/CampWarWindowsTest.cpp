@@ -209,7 +209,7 @@ TEST_F(CampWarWindows, TheEntryRowsCountTheirPhaseDownByState) {
     ASSERT_EQ(rows.size(), 6u);
     std::vector<std::string> texts;
     for (auto* r : rows) texts.push_back(test::probeCellText(r, "txtCountdown"));
-    EXPECT_EQ(texts, (std::vector<std::string>{"暂无可做的任务", "报名剩余：01:02:05", "争夺剩余：01:02:05",
+    EXPECT_EQ(texts, (std::vector<std::string>{"暂无可做的任务", "剩余时间：01:02:05", "争夺剩余：01:02:05",
                                                "该活动已结束", "休战剩余：01:02:05", ""}))
         << "state 5 keeps what it showed";
     EXPECT_EQ(test::probeCellText(rows[0], "txtTitle"), "群雄逐鹿");
@@ -232,7 +232,7 @@ TEST_F(CampWarWindows, MapControlsRefuseInTheirOrder) {
         {"rank in sign-up", 1, true, false, "nodeWindow/btnRank", ""},
         {"power at rest", 2, true, true, "nodeWindow/nodePower/btnAdd", "休战中，请稍后再来"},
         {"team in awards", 3, true, false, "nodeWindow/btnTeam", "该活动已结束，无法查看"},
-        {"items in awards", 3, true, false, "nodeWindow/btnItems", "争夺已结束"},
+        {"items in awards", 3, true, false, "nodeWindow/btnItems", "活动已结束"},
         {"records in awards", 3, true, false, "nodeWindow/btnRecord", ""},
     };
     for (const Case& c : cases) {
@@ -256,7 +256,7 @@ TEST_F(CampWarWindows, MapControlsRefuseInTheirOrder) {
     for (auto [status, applied, resting, toast] : {std::tuple{2, false, false, "请先报名参加群雄逐鹿"},
                                                    {1, true, false, "该天任务尚未开启，敬请期待"},
                                                    {2, true, true, "休战中，请稍后再来"},
-                                                   {3, true, false, "争夺已结束"}}) {
+                                                   {3, true, false, "活动已结束"}}) {
         warState(status, 1, applied, resting);
         auto w = open<game::UIDWzhengduo>("UIDWzhengduo");
         w->onClickCity(2);

@@ -50,20 +50,6 @@ protected:
         }
         return false;
     }
-    // The strip path of the icon whose cell carries `label`; empty when none does.
-    std::string stripIcon(const std::string& label) {
-        const std::vector<std::string> lines =
-            client.command("tree UIHouse nodeView/nodeActivity/listActivity/View/Content");
-        std::string cell;
-        for (const std::string& line : lines) {
-            const std::size_t at = line.find_first_not_of(' ');
-            if (at == std::string::npos) continue;
-            if (line.compare(at, 10, "nodePrefab") == 0) cell = line.substr(at, line.find(' ', at) - at);
-            if (!cell.empty() && line.find("\"" + label + "\"") != std::string::npos)
-                return "nodeView/nodeActivity/listActivity/View/Content/" + cell + "/btnIcon";
-        }
-        return {};
-    }
     std::vector<std::int64_t> rankRushes() {
         std::vector<std::int64_t> out;
         const nlohmann::json s = state();

@@ -16,20 +16,6 @@ class CareerConsoleTest : public test::ConsoleSession {
 protected:
     void SetUp() override { start("e2eCareer", "仕途官"); }
 
-    // The path of the strip's icon whose label is `label`; empty when the strip has none.
-    std::string stripIcon(const std::string& label) {
-        const std::string list = "nodeView/nodeActivity/listActivity";
-        const std::vector<std::string> lines = client.command("tree UIHouse " + list);
-        std::string item;
-        for (const std::string& line : lines) {
-            const std::size_t at = line.find_first_not_of(' ');
-            if (at == std::string::npos) continue;
-            if (line.compare(at, 11, "nodePrefab[") == 0) item = line.substr(at, line.find(']', at) - at + 1);
-            if (!item.empty() && line.find("\"" + label + "\"") != std::string::npos)
-                return list + "/View/Content/" + item + "/btnIcon";
-        }
-        return {};
-    }
     // Taps the strip's icon of that label; whether the window then is open.
     bool openFromStrip(const std::string& label, const std::string& window) {
         const std::string icon = stripIcon(label);
@@ -95,7 +81,7 @@ TEST_F(CareerConsoleTest, TheRecruitmentInItsAwardPeriodCountsDownAndSumsTheBook
     for (const auto& [node, stars] :
          {std::pair{"book1", "5"}, std::pair{"book2", "6"}, std::pair{"book3", "2"}, std::pair{"book4", "0"}})
         EXPECT_TRUE(has(client.command("tree UIZhaoMuMeiNan " + row + "/nodeBooks/" + node + "/txtStar"),
-                            "\"" + std::string(stars) + "\""))
+                        "\"" + std::string(stars) + "\""))
             << node;
     EXPECT_TRUE(has(tree, "\"总资质：13\""));
 }

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr const char* kStripCell = "nodeView/nodeActivity/listActivity/View/Content/nodePrefab[2]";
-
 class PunishmentConsoleTest : public test::ConsoleSession {
 protected:
     void SetUp() override { start("e2ePunish", "惩戒官"); }
@@ -25,8 +23,9 @@ protected:
 
 TEST_F(PunishmentConsoleTest, PiecesBoughtInTheShopPunishThePrisoner) {
     run("wait 1");
-    ASSERT_EQ(line("UIHouse", std::string(kStripCell) + "/txtName"), "txtName [Text] \"惩治贪官\"");
-    run(std::string("tap UIHouse ") + kStripCell + "/btnIcon");
+    const std::string punishment = stripIcon("惩治贪官");
+    ASSERT_FALSE(punishment.empty()) << "the strip lists the punishment";
+    run("tap UIHouse " + punishment);
     run("wait 1");
     ASSERT_TRUE(open("UIChengFaActivityMain")) << client.log();
     run("tap UIChengFaActivityMain nodeWindow/btnItemShop");
@@ -68,9 +67,9 @@ TEST_F(PunishmentConsoleTest, AnExploreFindsAMonsterThatARetainerStrikes) {
     run("wait 1");
     ASSERT_EQ(server.control("grade 5").value_or(""), "ok grade 5 1");
     run("wait 1");
-    const std::string hunt = "nodeView/nodeActivity/listActivity/View/Content/nodePrefab[9]";
-    ASSERT_EQ(line("UIHouse", hunt + "/txtName"), "txtName [Text] \"讨伐妖后\"");
-    run("tap UIHouse " + hunt + "/btnIcon");
+    const std::string hunt = stripIcon("讨伐妖后");
+    ASSERT_FALSE(hunt.empty()) << "the strip lists the hunt once the grade is 5";
+    run("tap UIHouse " + hunt);
     run("wait 1");
     ASSERT_TRUE(open("UIYaohouRukou")) << client.log();
     run("tap UIYaohouRukou nodeWindow/btnEnter");

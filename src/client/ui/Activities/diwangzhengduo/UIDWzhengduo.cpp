@@ -74,7 +74,7 @@ std::int32_t UIDWzhengduo::bonusTotal(std::int32_t a, std::int32_t b, std::int32
 std::string UIDWzhengduo::noticeKey(std::string_view prefix, std::int64_t epochSeconds,
                                     std::int64_t playerId) {
     const std::tm t = engine::Context::current().get<engine::Clock>().localTime(epochSeconds);
-    char date[16];
+    char date[40];  // room for any int the calendar gives
     std::snprintf(date, sizeof date, "%04d_%02d_%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
     return std::string(prefix) + date + std::to_string(playerId);
 }
