@@ -2,6 +2,7 @@
 // with its fields in wire order, and the replies read in wire order (a cut-short one dropped).
 
 #include "AllianceTestSupport.h"
+#include "WireBytes.h"
 
 #include "client/common/sendMsg.h"
 
@@ -11,21 +12,10 @@
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes cat(std::initializer_list<Bytes> parts) {
-    Bytes out;
-    for (const Bytes& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
-Bytes be(std::uint64_t v, int n) {
-    Bytes out;
-    for (int i = n - 1; i >= 0; --i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-    return out;
-}
-Bytes utf(const std::string& s) {
-    return cat({be(s.size(), 2), Bytes(s.begin(), s.end())});
-}
+using alliancetest::be;
+using alliancetest::Bytes;
+using alliancetest::cat;
+using alliancetest::utf;
 
 class AllianceWireTest : public alliancetest::AllianceTest {};
 
@@ -79,10 +69,7 @@ TEST_F(AllianceWireTest, EveryRequestWritesItsFieldsInWireOrder) {
         SCOPED_TRACE(c.name);
         const game::BuiltRequest request = c.build();
         request.send();
-        EXPECT_EQ(net->sent().back(), cat({{0x1F, 0xA4, 0x1F, 0xA4},
-                                           be(static_cast<std::uint32_t>(request.uniqueId), 4),
-                                           be(c.command, 2),
-                                           c.fields}));
+        EXPECT_EQ(net->sent().back(), alliancetest::allianceRequest(request.uniqueId, c.command, c.fields));
     }
 }
 

@@ -4,6 +4,7 @@
 // sends back whatever it answers. Everything lives in memory for the server's lifetime.
 
 #include "AllianceReplies.h"
+#include "AllianceWarReplies.h"
 #include "ChildrenReplies.h"
 #include "ConfidanteReplies.h"
 #include "ChatReplies.h"
@@ -193,6 +194,7 @@ private:
     RechargeReplies recharge_;  // products, orders and the paid side's state by account
     YamenReplies yamen_;        // the arenas by account
     AllianceReplies alliance_;
+    AllianceWarReplies allianceWar_;  // each account's cross-server war
     std::int64_t nextRoleId_ = 100001;
     std::uint64_t tokenState_ = 0;
 };
