@@ -289,4 +289,28 @@ TEST_F(AllianceMainTest, TheLogBarShowsTheNewestEntryAndTheUnfoldedListNumbersIt
     EXPECT_TRUE(shown(*log, "btnOpen"));
 }
 
+TEST_F(AllianceMainTest, TheWarStepPushSetsTheBubbleOnlyWhileTheScreenIsOpen) {
+    auto stepPush = [&](bool display) {
+        host::ByteBuffer b = test::FakeNetwork::pushHead(30047);
+        b.WriteBoolean(display);
+        net->deliverNow(b);
+        frame();
+    };
+    auto w = openMain(0);
+    stepPush(true);
+    EXPECT_TRUE(game::allianceData->isDisplayBattle);
+    EXPECT_TRUE(shown(*w, "imgBubbleBoss"));
+    EXPECT_EQ(text(*w, "imgBubbleBoss/txtBubble"), "盟战开启");
+    stepPush(false);
+    EXPECT_FALSE(game::allianceData->isDisplayBattle) << "false with the screen open clears the flag";
+    EXPECT_TRUE(shown(*w, "imgBubbleIdle"));
+
+    stepPush(true);
+    close("UIAllianceMain");
+    frame();
+    allowError("AllianceCrossFightTipsRefresh");
+    stepPush(false);
+    EXPECT_TRUE(game::allianceData->isDisplayBattle) << "with the screen closed the push changes nothing";
+}
+
 }  // namespace

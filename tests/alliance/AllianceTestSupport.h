@@ -4,6 +4,7 @@
 // installed as the framework installs them, probes for the windows other features own, and
 // writers of the alliance replies. The bundle root holds links to the shipped bundles.
 
+#include "alliance/WireBytes.h"
 #include "estate/EstateTestSupport.h"
 
 #include "client/common/UiHooks.h"
@@ -19,23 +20,6 @@
 #include <vector>
 
 namespace alliancetest {
-
-// Wire bytes for the byte-by-byte tests: a concatenation, a big-endian number of n bytes, a text.
-using Bytes = std::vector<std::uint8_t>;
-
-inline Bytes cat(std::initializer_list<Bytes> parts) {
-    Bytes out;
-    for (const Bytes& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
-inline Bytes be(std::uint64_t v, int n) {
-    Bytes out;
-    for (int i = n - 1; i >= 0; --i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-    return out;
-}
-inline Bytes utf(const std::string& s) {
-    return cat({be(s.size(), 2), Bytes(s.begin(), s.end())});
-}
 
 inline constexpr std::int64_t kSelf = 9007199254740993LL;  // beyond 2^53
 

@@ -2,6 +2,7 @@
 // with its fields in wire order, and the replies read in wire order (a cut-short one dropped).
 
 #include "AllianceTestSupport.h"
+#include "WireBytes.h"
 
 #include "client/common/sendMsg.h"
 
@@ -68,10 +69,7 @@ TEST_F(AllianceWireTest, EveryRequestWritesItsFieldsInWireOrder) {
         SCOPED_TRACE(c.name);
         const game::BuiltRequest request = c.build();
         request.send();
-        EXPECT_EQ(net->sent().back(), cat({{0x1F, 0xA4, 0x1F, 0xA4},
-                                           be(static_cast<std::uint32_t>(request.uniqueId), 4),
-                                           be(c.command, 2),
-                                           c.fields}));
+        EXPECT_EQ(net->sent().back(), alliancetest::allianceRequest(request.uniqueId, c.command, c.fields));
     }
 }
 

@@ -983,6 +983,23 @@ void huntStrikeFields(host::ByteBuffer& b) {
 void huntRecoveryFields(host::ByteBuffer& b) {
     b.WriteInt(1101);
     b.WriteInt(1105);
+// The sandbox war's own alliance (the seed account belongs to none), whose meeting is ranked or
+// replayed; the meeting log in full; a dispatch; the alliance award.
+void warAllianceFields(host::ByteBuffer& b) {
+    b.WriteLong(sandbox::alliancewar::kOwnAllianceId);
+}
+void warLogAllFields(host::ByteBuffer& b) {
+    b.WriteInt(-1);
+}
+void warDispatchFields(host::ByteBuffer& b) {
+    b.WriteBoolean(true);
+    b.WriteInt(1003);
+}
+void warAwardFields(host::ByteBuffer& b) {
+    b.WriteInt(1);
+}
+void writeWarStep(host::ByteBuffer& out) {
+    out.WriteBoolean(true);
 }
 
 void allianceMemberFields(host::ByteBuffer& b) {
@@ -1661,6 +1678,13 @@ constexpr DispatchSample kSamples[] = {
     {"alliance_boss_reset", 8100, 16, resultOnly},
     {"alliance_boss_log", 8100, 17, writeBossLog},
     {"alliance_boss_rank", 8100, 26, writeBossRank},
+    {"alliance_war_entry", 8100, 30, fromSandbox<8100, 30>},
+    {"alliance_war_rank", 8100, 31, fromSandbox<8100, 31, warAllianceFields>},
+    {"alliance_war_log", 8100, 32, fromSandbox<8100, 32, warLogAllFields>},
+    {"alliance_war_dispatch", 8100, 33, fromSandbox<8100, 33, warDispatchFields>},
+    {"alliance_war_review", 8100, 34, fromSandbox<8100, 34, warAllianceFields>},
+    {"alliance_war_use_box", 8100, 35, resultOnly},
+    {"alliance_war_award", 8100, 36, fromSandbox<8100, 36, warAwardFields>},
     {"zy_shop_info", 8200, 1, fromSandbox<8200, 1>},
     {"zy_shop_buy", 8200, 2, fromSandbox<8200, 2, buyTextFields>},
     {"zy_shop_active", 8300, 1, fromSandbox<8300, 1>},
@@ -1728,6 +1752,7 @@ constexpr DispatchSample kSamples[] = {
     {"push_alliance_limit", 30046, 0, nothing},
     {"push_alliance_boss_open", 30035, 0, nothing},
     {"push_alliance_boss_close", 30042, 0, nothing},
+    {"push_alliance_war_step", 30047, 0, writeWarStep},
     {"push_qingjia_create", 30043, 0, nothing},
     {"push_qingjia_mail", 30044, 0, nothing},
     {"push_qingjia_tour_answer", 30045, 0, writeTourAnswerPush},

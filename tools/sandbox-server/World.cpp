@@ -155,6 +155,13 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
             return out;
         }
     }
+    if (!handler && AllianceWarReplies::serves(r)) {
+        const Role* role = roleOf(session.accountId);
+        const Alliance* a = alliance_.allianceOf(session.accountId);
+        out.reply = allianceWar_.answer(session.accountId, role ? role->name : "", a ? a->id : 0,
+                                        a ? a->name : "", r, nowMs(), out.pushes);
+        return out;
+    }
     if (!handler && TaskReplies::serves(r.block, r.command)) handler = &World::taskReply;
     if (!handler && TradeReplies::serves(r.block, r.command)) handler = &World::tradeReply;
     if (!handler && PalaceReplies::serves(r.block, r.command)) handler = &World::palaceReply;

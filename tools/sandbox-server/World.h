@@ -5,6 +5,7 @@
 
 #include "AllianceBossReplies.h"
 #include "AllianceReplies.h"
+#include "AllianceWarReplies.h"
 #include "ChildrenReplies.h"
 #include "ConfidanteReplies.h"
 #include "ChatReplies.h"
@@ -225,6 +226,7 @@ private:
     YamenReplies yamen_;        // the arenas by account
     AllianceReplies alliance_;
     AllianceBossReplies allianceBoss_;
+    AllianceWarReplies allianceWar_;  // each account's cross-server war
     std::int64_t nextRoleId_ = 100001;
     std::uint64_t tokenState_ = 0;
 };

@@ -10,6 +10,7 @@
 #include "client/framework/uiManager.h"
 #include "client/gameData/alliance/allianceData.h"
 #include "client/gameData/chat/chatData.h"
+#include "client/message/alliance/allianceFightMsgs.h"
 #include "client/ui/alliance/allianceDialogs.h"
 #include "client/ui/alliance/allianceWindows.h"
 #include "client/ui/mainCity/mainCityWidgets.h"
@@ -129,7 +130,8 @@ void UIAllianceMain::start(const OpenArgs&) {
         });
     });
     registerEvent(EventType::AllianceCrossFightTipsRefresh, this, [self](const EventParams& p) {
-        if (const auto* flag = std::any_cast<bool>(&p)) allianceData->isDisplayBattle = *flag;
+        if (const auto* step = std::any_cast<sc_broadcast_AllianceBattleStep>(&p))
+            allianceData->isDisplayBattle = step->isDisplayBattle;
         if (auto s = self()) s->refreshActivityInfo();
     });
     registerEvent(EventType::AllianceExpel, this, [self](const EventParams&) {

@@ -1,0 +1,99 @@
+#pragma once
+// The sandbox's cross-server alliance war and its answers to block 8100, commands 30 to 36. Each
+// account's war runs from its first war request on the world's clock through dispatch (state 0,
+// 30 minutes), matched (1, 10 minutes), finished (2, 20 minutes) and closed (3, 10 minutes), then
+// starts again; a test moves the clock to reach each state. Two scripted allies dispatch beside
+// the player, and a scripted alliance of area 27 stands opposite (ids beyond 2^53, multi-byte
+// names). The meeting is fought here by the server's own rule: the stronger fighter wins and keeps
+// the difference, equals fall together, a winner leaves after its permitted wins, and an ambush
+// retainer follows its member's main one. Each award is claimable once, in states 0 and 2. A
+// request that finds the war in another state than the last one the account saw gets the step
+// push 30047 before its reply.
+
+#include "Protocol.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sandbox {
+
+namespace alliancewar {
+inline constexpr std::int64_t kDispatchMs = 30 * 60 * 1000;
+inline constexpr std::int64_t kMatchedMs = 10 * 60 * 1000;
+inline constexpr std::int64_t kFinishedMs = 20 * 60 * 1000;
+inline constexpr std::int64_t kClosedMs = 10 * 60 * 1000;
+inline constexpr std::int64_t kOwnAllianceId = 9007199254750001LL;  // when the player has none
+inline constexpr std::int64_t kEnemyAllianceId = 9007199254790001LL;
+inline constexpr std::int32_t kEnemyArea = 27;
+inline constexpr std::int32_t kOwnArea = 3;
+inline constexpr std::int32_t kAmbushBox = 5804;
+inline constexpr std::int32_t kAmbushRetainer = 1002;
+// Refusals of the sandbox's own, far from real codes.
+inline constexpr std::int16_t kWrongState = 9960;
+inline constexpr std::int16_t kNotDispatched = 9961;
+inline constexpr std::int16_t kBoxUsed = 9962;
+inline constexpr std::int16_t kUnknownBox = 9963;
+inline constexpr std::int16_t kClaimed = 9964;
+inline constexpr std::int16_t kNoMeeting = 9965;
+}  // namespace alliancewar
+
+// One fighter of a side as the server sees it.
+struct WarFighter {
+    std::int32_t position = 0;
+    std::string name;
+    std::int32_t menkeID = 0;
+    std::int32_t menkeIDExtra = 0;
+    std::int32_t usedItems = 0;
+    std::int64_t power = 0;
+    std::int64_t powerExtra = 0;
+    std::int32_t additionOffice = 0;
+    std::int32_t additionInc = 0;
+    std::int32_t additionDec = 0;
+    std::int32_t fightCount = 2;
+};
+
+struct WarMeeting {
+    std::int64_t winId = 0;
+    std::int32_t winArea = 0, loseArea = 0;
+    std::string winName, loseName;
+    std::int64_t winPower = 0;
+    std::int64_t timeMs = 0;
+    std::int32_t score = 0;
+    std::vector<WarFighter> left, right;                       // left: the own alliance
+    std::vector<std::pair<std::int64_t, std::int64_t>> duels;  // hp left to each side
+    bool ownWon = false;
+};
+
+struct AllianceWar {
+    std::int64_t startMs = 0;
+    std::int64_t cycle = -1;         // the cycle whose meeting was last fought
+    std::int64_t dispatchCycle = 0;  // the cycle the dispatch below belongs to
+    std::int32_t lastState = -1;
+    std::int32_t menkeID = 0;
+    std::int32_t usedItem = 0;
+    bool claimedAlliance = false, claimedPersonal = false;
+    std::vector<WarMeeting> meetings;  // oldest first
+};
+
+class AllianceWarReplies {
+public:
+    static bool serves(const Request& request);
+    // allianceId and allianceName: the player's alliance, 0 and "" when none (a fixed one stands in).
+    std::optional<Bytes> answer(const std::string& accountId, const std::string& playerName,
+                                std::int64_t allianceId, const std::string& allianceName, Request& request,
+                                std::int64_t nowMs, std::vector<Bytes>& pushes);
+    // The state of the account's war at nowMs (0 to 3), with the milliseconds left in it.
+    static std::pair<std::int32_t, std::int64_t> stateAt(const AllianceWar& war, std::int64_t nowMs);
+    // The server's own rule: the hp left to each side after each duel.
+    static std::vector<std::pair<std::int64_t, std::int64_t>> fight(const std::vector<WarFighter>& left,
+                                                                    const std::vector<WarFighter>& right);
+
+private:
+    AllianceWar& of(const std::string& accountId, std::int64_t nowMs);
+    std::map<std::string, AllianceWar> wars_;
+};
+
+}  // namespace sandbox
