@@ -65,7 +65,7 @@ WarTeam scriptedTeam(std::int32_t camp, std::int64_t player, const char* name, s
 
 std::int32_t sumHp(const WarTeam& t) {
     std::int32_t s = 0;
-    for (const WarFighter& f : t.fighters) s += f.curHP;
+    for (const CampFighter& f : t.fighters) s += f.curHP;
     return s;
 }
 
@@ -78,7 +78,7 @@ void writeFormation(host::ByteBuffer& out, const WarTeam& t, std::int32_t cityid
     out.WriteInt(0);
     out.WriteInt(0);
     out.WriteShort(static_cast<std::int16_t>(t.fighters.size()));
-    for (const WarFighter& f : t.fighters) {
+    for (const CampFighter& f : t.fighters) {
         out.WriteInt(f.title);
         out.WriteInt(f.menkeID);
         out.WriteShort(f.memkepos);
@@ -90,7 +90,7 @@ void writeSide(host::ByteBuffer& out, const WarTeam& t) {
     out.WriteUTF(t.campID ? t.playerName : "NPC");
     out.WriteLong(t.campID ? 3 : 0);  // the owner's palace title
     out.WriteShort(static_cast<std::int16_t>(t.fighters.size()));
-    for (const WarFighter& f : t.fighters) {
+    for (const CampFighter& f : t.fighters) {
         out.WriteInt(f.menkeID);  // a garrison member's position carries its code
         out.WriteUTF(t.campID ? t.playerName : "守城兵");
         out.WriteInt(f.menkeID);
@@ -295,7 +295,7 @@ std::optional<Bytes> CampWarReplies::answer(std::int64_t me, const std::string& 
             for (const WarTeam& t : c->second.slots) n = static_cast<std::int16_t>(n + t.fighters.size());
             out.WriteShort(n);
             for (const WarTeam& t : c->second.slots)
-                for (const WarFighter& f : t.fighters) {
+                for (const CampFighter& f : t.fighters) {
                     out.WriteLong(t.playerID);
                     out.WriteInt(t.teamid);
                     out.WriteInt(f.menkeID);
@@ -559,7 +559,7 @@ Bytes CampWarReplies::fight(Request& r, WarPlayer& p, std::int64_t me, std::int6
     if (p.campID) campScore_[p.campID] += score;
     if (win) {
         ++p.kills;
-        for (WarFighter& f : mine.fighters) p.hp[f.menkeID] = f.curHP / 2;
+        for (CampFighter& f : mine.fighters) p.hp[f.menkeID] = f.curHP / 2;
         city.slots.erase(enemy);
         const bool taken = std::none_of(city.slots.begin(), city.slots.end(),
                                         [&](const WarTeam& w) { return w.campID != p.campID; });
@@ -568,7 +568,7 @@ Bytes CampWarReplies::fight(Request& r, WarPlayer& p, std::int64_t me, std::int6
             city.status = 3;
             city.protectedUntilMs = nowMs + campwar::kProtectSeconds * 1000LL;
             if (!team->cityid && static_cast<std::int32_t>(city.slots.size()) < city.capacity) {
-                for (WarFighter& f : mine.fighters) f.curHP = p.hp[f.menkeID];
+                for (CampFighter& f : mine.fighters) f.curHP = p.hp[f.menkeID];
                 city.slots.push_back(mine);
                 team->cityid = cityid;
             }
@@ -576,11 +576,11 @@ Bytes CampWarReplies::fight(Request& r, WarPlayer& p, std::int64_t me, std::int6
             city.status = 2;
         }
     } else {
-        for (WarFighter& f : mine.fighters) {
+        for (CampFighter& f : mine.fighters) {
             p.hp[f.menkeID] = 0;
             p.dead.push_back(f.menkeID);
         }
-        for (WarFighter& f : enemy->fighters) f.curHP /= 2;
+        for (CampFighter& f : enemy->fighters) f.curHP /= 2;
         city.status = 2;
     }
     pushes.push_back(beginPush(30053).bytes());

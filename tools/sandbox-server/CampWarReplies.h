@@ -41,7 +41,8 @@ inline constexpr std::int32_t kProtectSeconds = 900;
 inline constexpr std::int64_t kPhaseMs = 2LL * 3600 * 1000;
 }  // namespace campwar
 
-struct WarFighter {
+// One fighter of a camp-war team as the server keeps it.
+struct CampFighter {
     std::int32_t title = 0;
     std::int32_t menkeID = 0;  // retainer sid or monster code
     std::int16_t memkepos = 0;
@@ -55,7 +56,7 @@ struct WarTeam {
     std::int64_t playerID = 0;
     std::string playerName;
     std::int32_t teamid = 0;
-    std::vector<WarFighter> fighters;
+    std::vector<CampFighter> fighters;
 };
 
 struct WarCity {
