@@ -1,5 +1,6 @@
 #include "DispatchSamples.h"
 
+#include "client/message/kuafu/serverRankMsgs.h"
 #include "platform/host/ByteBuffer.h"
 #include "records/RecordSamples.h"
 #include "records/SnapshotSample.h"
@@ -1364,6 +1365,96 @@ void cityFields(host::ByteBuffer& b) {
     b.WriteInt(2);
 }
 
+// ---- the elimination contest (block 3100) and the cross-server rankings (1800, 39 to 46) ----
+
+// The sandbox contest's second server.
+void contestServerFields(host::ByteBuffer& b) {
+    b.WriteInt(2);
+}
+
+void serverRankPlayers(host::ByteBuffer& out) {
+    out.WriteShort(2);
+    for (const char* name : {"慕容雪", "司马青云"}) {
+        game::p_serverrank_player p;
+        p.id = kBig;
+        p.name = name;
+        p.serverid = 70'001;
+        p.areaid = 1;
+        p.value = 300'000'120;
+        p.iseliminate = true;
+        game::p_serverrank_player_write(out, p);
+    }
+}
+
+void serverRankServers(host::ByteBuffer& out) {
+    out.WriteShort(2);
+    for (const std::int32_t area : {1, 14}) {
+        game::p_serverrank_server r;
+        r.areaid = area;
+        r.value = kBig;
+        game::p_serverrank_server_write(out, r);
+    }
+}
+
+void writeServerRankInfo(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteLong(kBig);
+    out.WriteInt(3);
+    out.WriteLong(kBig);
+    for (const std::int32_t v : {70'001, 1, 14}) out.WriteInt(v);
+    out.WriteShort(1);
+    out.WriteLong(3600);
+    out.WriteShort(2);
+    serverRankPlayers(out);
+    serverRankServers(out);
+}
+
+void writeServerWarInfo(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteLong(kBig);
+    out.WriteInt(-1);
+    out.WriteLong(kBig);
+    out.WriteInt(14);
+    out.WriteInt(2);
+    out.WriteLong(kBig);
+    out.WriteShort(1);
+    out.WriteLong(3600);
+    out.WriteShort(1);
+    serverRankPlayers(out);
+    serverRankServers(out);
+}
+
+void writeServerAwardList(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteShort(2);
+    out.WriteShort(3);
+    for (int list = 0; list < 2; ++list) {
+        out.WriteShort(2);
+        for (const std::int32_t v : {1, 1, 90'061, 2, 10, 90'062}) out.WriteInt(v);
+    }
+}
+
+void writeServerWarClaim(host::ByteBuffer& out) {
+    writeAwardReply(out);
+    out.WriteInt(3);
+}
+
+void writeServerPlayerRanking(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteInt(1);
+    out.WriteLong(kBig);
+    out.WriteInt(1);
+    serverRankPlayers(out);
+}
+
+void writeServerServerRanking(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteInt(-1);
+    out.WriteLong(kBig);
+    out.WriteInt(14);
+    serverRankServers(out);
+}
+
 // One row a decoder, in key order.
 constexpr DispatchSample kSamples[] = {
     {"cerify", 1000, 0, writeCerify},
@@ -1443,6 +1534,14 @@ constexpr DispatchSample kSamples[] = {
     {"alliance_rank_award_info", 1800, 28, fromSandbox<1800, 28, rankRushFields>},
     {"alliance_rank_award_get", 1800, 29, fromSandbox<1800, 29, rankRushFields>},
     {"alliance_rank_members", 1800, 30, fromSandbox<1800, 30, allianceMemberFields>},
+    {"cross_rank_rush_info", 1800, 39, writeServerRankInfo},
+    {"server_war_info", 1800, 40, writeServerWarInfo},
+    {"cross_rank_rush_awards", 1800, 41, writeServerAwardList},
+    {"server_war_awards", 1800, 42, writeServerAwardList},
+    {"cross_rank_rush_claim", 1800, 43, writeAwardReply},
+    {"server_war_claim", 1800, 44, writeServerWarClaim},
+    {"server_player_ranking", 1800, 45, writeServerPlayerRanking},
+    {"server_server_ranking", 1800, 46, writeServerServerRanking},
     {"other_player_card", 1800, 47, fromSandbox<1800, 47, playerCardFields>},
     {"limited_charge_info", 1800, 48, fromSandbox<1800, 48, tierFields<1501>>},
     {"limited_charge_get", 1800, 49, fromSandbox<1800, 49, limitedClaimFields>},
@@ -1533,6 +1632,18 @@ constexpr DispatchSample kSamples[] = {
     {"guest_up_star", 3000, 10, fromSandbox<3000, 10, retainerFields<0>>},
     {"guest_book_batch", 3000, 13, fromSandbox<3000, 13, retainerFields<2>>},
     {"guest_dress_up", 3000, 14, fromSandbox<3000, 14, dressUpFields>},
+    // The contest arena's replies have the cross-server arena's layouts: the sandbox's answers
+    // to block 2600 serve as its samples.
+    {"contest_arena_info", 3100, 1, fromSandbox<2600, 1, arenaDbId<true>>},
+    {"contest_arena_mission", 3100, 2, fromSandbox<2600, 2, arenaMissionFields<true>>},
+    {"contest_arena_fight", 3100, 3, fromArenaMission<2600, 3, arenaFightFields<true>>},
+    {"contest_arena_buy", 3100, 4, fromSandbox<2600, 4, arenaBuyFields<true>>},
+    {"contest_arena_server_log", 3100, 6, fromSandbox<2600, 6, arenaDbId<true>>},
+    {"contest_arena_my_log", 3100, 7, fromSandbox<2600, 7, arenaDbId<true>>},
+    {"contest_arena_target", 3100, 8, fromSandbox<2600, 8, arenaTargetFields<true>>},
+    {"contest_arena_one_key", 3100, 9, fromArenaMission<2600, 9, arenaDbId<true>>},
+    {"contest_cities", 3100, 21, fromSandbox<3100, 21>},
+    {"contest_city", 3100, 22, fromSandbox<3100, 22, contestServerFields>},
     {"stunt_info", 3200, 1, fromSandbox<3200, 1, retainerFields<0>>},
     {"stunt_open_seat", 3200, 2, fromSandbox<3200, 2, retainerFields<1>>},
     {"stunt_learn", 3200, 3, fromSandbox<3200, 3, retainerFields<2, true>>},

@@ -6,6 +6,7 @@
 #include "MenkeReplies.h"
 #include "EventReplies.h"
 #include "CareerReplies.h"
+#include "ContestReplies.h"
 #include "SchoolReplies.h"
 #include "Records.h"
 #include "SandboxLog.h"
@@ -266,6 +267,10 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
         }
     }
     if (!handler) {
+        if (std::optional<Bytes> reply = contestReply(r, nowMs())) {
+            out.reply = std::move(reply);
+            return out;
+        }
         if (std::optional<Bytes> reply = profileReply(r)) {
             out.reply = std::move(reply);
             return out;

@@ -419,6 +419,33 @@ BuiltRequest dbIdOnly(RequestModule M::*which, int type, std::int64_t activityDb
 
 }  // namespace
 
+namespace serverYamenDecode {
+std::unique_ptr<MsgData> info(host::ByteBuffer& b) {
+    return decodeInfo<true>(b);
+}
+std::unique_ptr<MsgData> mission(host::ByteBuffer& b) {
+    return decodeMission<true>(b);
+}
+std::unique_ptr<MsgData> fight(host::ByteBuffer& b) {
+    return decodeFight<true>(b);
+}
+std::unique_ptr<MsgData> buyFightAdd(host::ByteBuffer& b) {
+    return decodeBuy(b);
+}
+std::unique_ptr<MsgData> serverLog(host::ByteBuffer& b) {
+    return decodeServerLog<true>(b);
+}
+std::unique_ptr<MsgData> myLog(host::ByteBuffer& b) {
+    return decodeMyLog<true>(b);
+}
+std::unique_ptr<MsgData> target(host::ByteBuffer& b) {
+    return decodeTarget<true>(b);
+}
+std::unique_ptr<MsgData> oneKey(host::ByteBuffer& b) {
+    return decodeOneKey(b);
+}
+}  // namespace serverYamenDecode
+
 BuiltRequest cs_YaMenGET_INFO(int type) {
     return bare(&M::message_cs_YaMenGET_INFO, type);
 }

@@ -14,6 +14,7 @@
 #include "platform/host/ByteBuffer.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,19 @@ struct sc_YaMenAddArrestMissionCount : MsgData {  // 7710, 2610
 };
 
 struct sc_CLEAR_CD : MsgData {};  // 7711, 2611: the result alone
+
+// The cross-server layouts' decoders, shared by every arena whose replies carry server ids (the
+// elimination contest's arena, block 3100, reads them as block 2600 does).
+namespace serverYamenDecode {
+std::unique_ptr<MsgData> info(host::ByteBuffer& buffer);
+std::unique_ptr<MsgData> mission(host::ByteBuffer& buffer);
+std::unique_ptr<MsgData> fight(host::ByteBuffer& buffer);
+std::unique_ptr<MsgData> buyFightAdd(host::ByteBuffer& buffer);
+std::unique_ptr<MsgData> serverLog(host::ByteBuffer& buffer);
+std::unique_ptr<MsgData> myLog(host::ByteBuffer& buffer);
+std::unique_ptr<MsgData> target(host::ByteBuffer& buffer);
+std::unique_ptr<MsgData> oneKey(host::ByteBuffer& buffer);
+}  // namespace serverYamenDecode
 
 // ---- requests ----
 struct YamenRequestModules {
