@@ -2,26 +2,58 @@
 
 #include "platform/engine/Components.h"
 
-#include <nlohmann/json.hpp>
-
+#include <algorithm>
 #include <cstdint>
 
 namespace engine {
 
-using nlohmann::json;
+// ---- JsonValue
+
+const JsonValue* JsonValue::find(std::string_view key) const {
+    if (!isObject()) return nullptr;
+    for (std::size_t i = keys.size(); i-- > 0;) {
+        if (keys[i] == key) return &items[i];
+    }
+    return nullptr;
+}
+
+namespace {
+// Converted from the type the number was read as (a 64-bit count straight to a float, not by way
+// of a double), as the JSON library converts it.
+template <class T>
+T numberAs(const JsonValue& v) {
+    switch (v.kind) {
+        case JsonValue::Kind::Integer:
+            return static_cast<T>(v.integer);
+        case JsonValue::Kind::Unsigned:
+            return static_cast<T>(v.unsignedInteger);
+        case JsonValue::Kind::Float:
+            return static_cast<T>(v.floating);
+        default:
+            return T{};
+    }
+}
+}  // namespace
+
+double JsonValue::toDouble() const {
+    return numberAs<double>(*this);
+}
+
+float JsonValue::toFloat() const {
+    return numberAs<float>(*this);
+}
 
 // ---- FieldReader
 
-FieldReader::FieldReader(const json& object) : object_(object) {
+FieldReader::FieldReader(const JsonValue& object) : object_(object) {
     asked_.insert("type");
 }
 
-const json* FieldReader::field(const char* key) {
+const JsonValue* FieldReader::field(const char* key) {
     asked_.insert(key);
-    if (!object_.is_object()) return nullptr;
-    auto it = object_.find(key);
-    if (it == object_.end() || it->is_null()) return nullptr;
-    return &*it;
+    const JsonValue* f = object_.find(key);
+    if (!f || f->kind == JsonValue::Kind::Null) return nullptr;
+    return f;
 }
 
 void FieldReader::fail(const char* key, const char* expected) {
@@ -29,9 +61,9 @@ void FieldReader::fail(const char* key, const char* expected) {
 }
 
 void FieldReader::text(const char* key, std::string& out) {
-    if (const json* f = field(key)) {
-        if (f->is_string()) {
-            out = f->get<std::string>();
+    if (const JsonValue* f = field(key)) {
+        if (f->isText()) {
+            out = f->text;
         } else {
             fail(key, "a text");
         }
@@ -45,9 +77,9 @@ void FieldReader::number(const char* key, float& out) {
 }
 
 void FieldReader::number(const char* key, double& out) {
-    if (const json* f = field(key)) {
-        if (f->is_number()) {
-            out = f->get<double>();
+    if (const JsonValue* f = field(key)) {
+        if (f->isNumber()) {
+            out = f->toDouble();
         } else {
             fail(key, "a number");
         }
@@ -55,9 +87,14 @@ void FieldReader::number(const char* key, double& out) {
 }
 
 void FieldReader::integer(const char* key, int& out) {
-    if (const json* f = field(key)) {
-        if (f->is_number_integer() && f->get<long long>() >= INT32_MIN && f->get<long long>() <= INT32_MAX) {
-            out = f->get<int>();
+    if (const JsonValue* f = field(key)) {
+        // A number past the signed 64-bit range is taken by its bit pattern, as the JSON library
+        // converts it.
+        const long long value = f->kind == JsonValue::Kind::Unsigned
+                                    ? static_cast<long long>(f->unsignedInteger)
+                                    : static_cast<long long>(f->integer);
+        if (f->isInteger() && value >= INT32_MIN && value <= INT32_MAX) {
+            out = static_cast<int>(value);
         } else {
             fail(key, "an integer");
         }
@@ -65,9 +102,9 @@ void FieldReader::integer(const char* key, int& out) {
 }
 
 void FieldReader::flag(const char* key, bool& out) {
-    if (const json* f = field(key)) {
-        if (f->is_boolean()) {
-            out = f->get<bool>();
+    if (const JsonValue* f = field(key)) {
+        if (f->kind == JsonValue::Kind::Boolean) {
+            out = f->boolean;
         } else {
             fail(key, "true or false");
         }
@@ -75,18 +112,18 @@ void FieldReader::flag(const char* key, bool& out) {
 }
 
 namespace {
-bool numbers(const json& f, std::size_t minCount, std::size_t maxCount, float* out) {
-    if (!f.is_array() || f.size() < minCount || f.size() > maxCount) return false;
-    for (const auto& v : f) {
-        if (!v.is_number()) return false;
+bool numbers(const JsonValue& f, std::size_t minCount, std::size_t maxCount, float* out) {
+    if (!f.isArray() || f.items.size() < minCount || f.items.size() > maxCount) return false;
+    for (const auto& v : f.items) {
+        if (!v.isNumber()) return false;
     }
-    for (std::size_t i = 0; i < f.size(); ++i) out[i] = f[i].get<float>();
+    for (std::size_t i = 0; i < f.items.size(); ++i) out[i] = f.items[i].toFloat();
     return true;
 }
 }  // namespace
 
 void FieldReader::color(const char* key, Color& out) {
-    if (const json* f = field(key)) {
+    if (const JsonValue* f = field(key)) {
         float v[4] = {out.r, out.g, out.b, 1.0f};
         if (numbers(*f, 3, 4, v)) {
             out = Color{v[0], v[1], v[2], v[3]};
@@ -97,7 +134,7 @@ void FieldReader::color(const char* key, Color& out) {
 }
 
 void FieldReader::vec2(const char* key, Vec2& out) {
-    if (const json* f = field(key)) {
+    if (const JsonValue* f = field(key)) {
         float v[2] = {0, 0};
         if (numbers(*f, 2, 2, v)) {
             out = Vec2{v[0], v[1]};
@@ -108,7 +145,7 @@ void FieldReader::vec2(const char* key, Vec2& out) {
 }
 
 void FieldReader::vec3(const char* key, Vec3& out) {
-    if (const json* f = field(key)) {
+    if (const JsonValue* f = field(key)) {
         float v[3] = {0, 0, out.z};
         if (numbers(*f, 2, 3, v)) {
             out = Vec3{v[0], v[1], v[2]};
@@ -119,13 +156,14 @@ void FieldReader::vec3(const char* key, Vec3& out) {
 }
 
 void FieldReader::texts(const char* key, std::vector<std::string>& out) {
-    if (const json* f = field(key)) {
-        bool good = f->is_array();
+    if (const JsonValue* f = field(key)) {
+        bool good = f->isArray();
         if (good) {
-            for (const auto& v : *f) good = good && v.is_string();
+            for (const auto& v : f->items) good = good && v.isText();
         }
         if (good) {
-            out = f->get<std::vector<std::string>>();
+            out.clear();
+            for (const auto& v : f->items) out.push_back(v.text);
         } else {
             fail(key, "a list of texts");
         }
@@ -136,12 +174,15 @@ void FieldReader::skip(const char* key) {
     asked_.insert(key);
 }
 
+// Sorted and each once, as a JSON document lists its keys.
 std::vector<std::string> FieldReader::unknownFields() const {
     std::vector<std::string> out;
-    if (!object_.is_object()) return out;
-    for (auto it = object_.begin(); it != object_.end(); ++it) {
-        if (!asked_.contains(it.key())) out.push_back(it.key());
+    if (!object_.isObject()) return out;
+    for (const std::string& key : object_.keys) {
+        if (!asked_.contains(key)) out.push_back(key);
     }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
 }
 

@@ -6,8 +6,7 @@
 #include "platform/engine/Context.h"
 #include "platform/engine/Math.h"
 
-#include <nlohmann/json_fwd.hpp>
-
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,12 +19,39 @@ namespace engine {
 
 class Component;
 
+// One JSON value as the prefab reader keeps it: built straight from the parser's events, with
+// no general JSON document in between (that document's allocations were most of a prefab load).
+// An object keeps its members in the order read, a repeated key once per occurrence (find()
+// gives the last, as a JSON document would keep it).
+struct JsonValue {
+    enum class Kind : std::uint8_t { Null, Boolean, Integer, Unsigned, Float, Text, Array, Object };
+    Kind kind = Kind::Null;
+    bool boolean = false;
+    std::int64_t integer = 0;
+    std::uint64_t unsignedInteger = 0;
+    double floating = 0.0;
+    std::string text;
+    std::vector<JsonValue> items;   // an array's elements; an object's member values
+    std::vector<std::string> keys;  // an object's member keys, one an item
+
+    bool isObject() const { return kind == Kind::Object; }
+    bool isArray() const { return kind == Kind::Array; }
+    bool isText() const { return kind == Kind::Text; }
+    bool isNumber() const { return kind == Kind::Integer || kind == Kind::Unsigned || kind == Kind::Float; }
+    bool isInteger() const { return kind == Kind::Integer || kind == Kind::Unsigned; }
+    // An object's member under key (the last one read), else nullptr.
+    const JsonValue* find(std::string_view key) const;
+    // A number as a double and as a float, each converted from the type it was read as.
+    double toDouble() const;
+    float toFloat() const;
+};
+
 // Reads optional typed fields from one JSON object. A present field of the wrong type sets the
 // error (naming the field) and leaves out unchanged; an absent field leaves out unchanged.
 // unknownFields() lists the object's keys that were never asked for ("type" excepted).
 class FieldReader {
 public:
-    explicit FieldReader(const nlohmann::json& object);
+    explicit FieldReader(const JsonValue& object);
 
     void text(const char* key, std::string& out);
     void number(const char* key, float& out);
@@ -45,8 +71,8 @@ public:
 
 private:
     void fail(const char* key, const char* expected);
-    const nlohmann::json* field(const char* key);
-    const nlohmann::json& object_;
+    const JsonValue* field(const char* key);
+    const JsonValue& object_;
     std::set<std::string, std::less<>> asked_;
     std::string error_;
 };
