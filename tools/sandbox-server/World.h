@@ -4,6 +4,7 @@
 // sends back whatever it answers. Everything lives in memory for the server's lifetime.
 
 #include "AllianceBossReplies.h"
+#include "HeroHallReplies.h"
 #include "AllianceReplies.h"
 #include "ChildrenReplies.h"
 #include "ConfidanteReplies.h"
@@ -195,6 +196,7 @@ private:
     YamenReplies yamen_;        // the arenas by account
     AllianceReplies alliance_;
     AllianceBossReplies allianceBoss_;
+    HeroHallReplies heroHall_;
     std::int64_t nextRoleId_ = 100001;
     std::uint64_t tokenState_ = 0;
 };
