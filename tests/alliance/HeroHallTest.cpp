@@ -131,6 +131,7 @@ TEST_F(HeroHallTest, TheBondPushIsReadInEitherLayoutAndTheSettlementIsHeard) {
 }
 
 TEST_F(HeroHallTest, BondStatesFollowThePointsAndTheLevel) {
+    allowError("the hero hall lists bond 999 without a t_Fetter row; skipped");
     game::FetterData& m = game::fetterData.get();
     m.applyFetters(info(200, {{1, 0}, {2, 5}, {3, 1}, {999, 2}}));
     const game::Fetter& open = *m.fettersMap.at(1);
@@ -171,6 +172,8 @@ TEST_F(HeroHallTest, AdditionsTakeFiveEntryListsOnlyAndRoundEachTermDown) {
 }
 
 TEST_F(HeroHallTest, PreviewIsTheRoundedPointsOverTheNeededCount) {
+    allowError("the hero task list holds task 77 without a t_heroTask row; skipped");
+    allowError("hero task 29 needs no retainer; preview 0");
     game::FetterData& m = game::fetterData.get();
     game::sc_AllianceHeroTask_GetInfo tasks;
     for (std::int32_t id : {1, 29, 77}) {

@@ -128,9 +128,12 @@ TEST_F(MessageLogTest, GameTokenEchoedAsUserNameIsMaskedInTheLogAndInTheState) {
     ASSERT_TRUE(filled);
 
     const std::vector<std::string> lines = msgLines();
-    // The request, its reply, and the login setup's last step: the gold pig state request.
-    ASSERT_EQ(lines.size(), 3u);
+    // The request, its reply, the hero hall's two loads of the login setup, and its last step:
+    // the gold pig state request.
+    ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[2], "W msg print : '4' type: 1");
+    EXPECT_EQ(lines[3], "W msg print : '5' type: 37");
+    EXPECT_EQ(lines[4], "W msg print : '6' type: 1");
     EXPECT_NE(lines[1].find(", userName: ******, "), std::string::npos) << lines[1];
     EXPECT_NE(lines[1].find("name: 王大人"), std::string::npos) << "the other fields are written";
     EXPECT_EQ(wholeLog().find("GAME-SECRET"), std::string::npos) << wholeLog();

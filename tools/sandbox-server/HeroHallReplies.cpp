@@ -110,9 +110,12 @@ std::optional<Bytes> HeroHallReplies::answer(AllianceReplies& alliances, const s
     if (!serves(r)) return std::nullopt;
     host::ByteBuffer& in = r.fields;
     auto refuse = [&](std::int16_t code) { return beginReply(r, code).bytes(); };
-    if (!alliances.own(accountId)) return refuse(alliance::kNoAlliance);
     Hall& h = hallOf(accountId);
     const int key = r.block + r.command;
+    // The login asks for the hall and the week's tasks whether or not the role is a member: the
+    // hall is the role's own, and outside an alliance the week holds no task.
+    const bool member = alliances.own(accountId) != nullptr;
+    if (!member && key != 2801 && key != 8137) return refuse(alliance::kNoAlliance);
     switch (key) {
         case 2801: {
             if (!complete(in)) return refuse(result::kMalformed);
@@ -169,8 +172,10 @@ std::optional<Bytes> HeroHallReplies::answer(AllianceReplies& alliances, const s
         case 8137: {
             if (!complete(in)) return refuse(result::kMalformed);
             host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteShort(static_cast<std::int16_t>(h.tasks.size()));
-            for (const Task& t : h.tasks) {
+            const std::vector<Task> none;
+            const std::vector<Task>& tasks = member ? h.tasks : none;
+            out.WriteShort(static_cast<std::int16_t>(tasks.size()));
+            for (const Task& t : tasks) {
                 out.WriteInt(t.id);
                 out.WriteShort(t.started ? 1 : 0);
                 out.WriteInt(t.countdown);
