@@ -752,6 +752,86 @@ void writeAllianceLimitClaim(host::ByteBuffer& out) {
     out.WriteInt(2);
 }
 
+// The hero hall: a bond at level 0, one at the top; a started task and a named-retainer one.
+void writeHeroHouseInfo(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteInt(3);
+    out.WriteLong(kBig);
+    out.WriteInt(2300);
+    out.WriteShort(2);
+    for (const auto& [sid, active, level] : {std::tuple{1, true, 5}, std::tuple{3, false, 0}}) {
+        out.WriteInt(sid);
+        out.WriteBoolean(active);
+        out.WriteInt(level);
+    }
+}
+
+void writeHeroTurnInPool(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteShort(2);
+    for (const auto& [sid, count] : {std::pair{6001, 18003}, std::pair{6012, 6012}}) {
+        out.WriteInt(sid);
+        out.WriteInt(count);
+    }
+}
+
+void writeHeroTasks(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteShort(2);
+    out.WriteInt(13);
+    out.WriteShort(1);
+    out.WriteInt(3600);
+    ints(out, {});
+    ints(out, {1101, 1105, 1106});
+    out.WriteInt(29);
+    out.WriteShort(2);
+    out.WriteInt(86400);
+    ints(out, {1101, 1135});
+    ints(out, {});
+    out.WriteBoolean(true);
+}
+
+void writeHeroTaskStart(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteInt(30);
+}
+
+void heroRank(host::ByteBuffer& out, std::int32_t rank, const char* name) {
+    out.WriteInt(rank);
+    out.WriteUTF(name);
+    out.WriteUTF("司马青云");
+    out.WriteInt(9);
+    out.WriteInt(48);
+    out.WriteUTF("天下第一服");
+    out.WriteInt(1001);
+    out.WriteInt(2'000'000'000);
+    out.WriteInt(150);
+}
+
+void writeHeroRank(host::ByteBuffer& out) {
+    ok(out);
+    out.WriteInt(120'000);
+    out.WriteInt(80'000);
+    out.WriteInt(40'000);
+    out.WriteInt(90061);
+    list(out, samples::award(), samples::award());
+    out.WriteShort(2);
+    heroRank(out, 1, "青龙会");
+    heroRank(out, 2, "白虎堂");
+    heroRank(out, 0, "无名盟");
+    out.WriteUTF("1.5");
+    out.WriteUTF("2.5");
+}
+
+void writeNewFetterOpen(host::ByteBuffer& out) {
+    out.WriteInt(4);
+}
+
+// The group purchase's layout of the same push id: seven integers.
+void writeGroupPurchasePush(host::ByteBuffer& out) {
+    for (std::int32_t v : {3, 101, 5, 20, 1000, 800, 600}) out.WriteInt(v);
+}
+
 // ---- the sandbox server's answers ------------------------------------------------------------
 
 // The reply fields (result onwards) a fresh sandbox world answers to one request carrying
@@ -1796,6 +1876,16 @@ constexpr DispatchSample kSamples[] = {
     {"alliance_war_review", 8100, 34, fromSandbox<8100, 34, warAllianceFields>},
     {"alliance_war_use_box", 8100, 35, resultOnly},
     {"alliance_war_award", 8100, 36, fromSandbox<8100, 36, warAwardFields>},
+    {"hero_house_info", 2800, 1, writeHeroHouseInfo},
+    {"hero_house_study", 2800, 2, resultOnly},
+    {"hero_house_levelup", 2800, 3, resultOnly},
+    {"hero_house_turn_in_pool", 2800, 4, writeHeroTurnInPool},
+    {"hero_house_turn_in", 2800, 5, resultOnly},
+    {"hero_house_turn_in_all", 2800, 6, resultOnly},
+    {"hero_task_list", 8100, 37, writeHeroTasks},
+    {"hero_task_start", 8100, 38, writeHeroTaskStart},
+    {"hero_task_refresh", 8100, 39, resultOnly},
+    {"hero_task_rank", 8100, 40, writeHeroRank},
     {"zy_shop_info", 8200, 1, fromSandbox<8200, 1>},
     {"zy_shop_buy", 8200, 2, fromSandbox<8200, 2, buyTextFields>},
     {"zy_shop_active", 8300, 1, fromSandbox<8300, 1>},
@@ -1864,6 +1954,9 @@ constexpr DispatchSample kSamples[] = {
     {"push_alliance_boss_open", 30035, 0, nothing},
     {"push_alliance_boss_close", 30042, 0, nothing},
     {"push_alliance_war_step", 30047, 0, writeWarStep},
+    {"push_new_fetter_open", 30050, 0, writeNewFetterOpen},
+    {"push_group_purchase", 30050, 0, writeGroupPurchasePush},
+    {"push_herohouse_settlement", 30051, 0, nothing},
     {"push_qingjia_create", 30043, 0, nothing},
     {"push_qingjia_mail", 30044, 0, nothing},
     {"push_qingjia_tour_answer", 30045, 0, writeTourAnswerPush},

@@ -82,6 +82,8 @@ std::optional<Bytes> World::alliancePush(const std::string& accountId, const std
     auto it = accounts_.find(accountId);
     if (it == accounts_.end() || !it->second.role) return std::nullopt;
     if (std::optional<Bytes> boss = allianceBoss_.push(alliance_, accountId, kind, nowMs())) return boss;
+    if (std::optional<Bytes> hall = HeroHallReplies::push(kind); hall && alliance_.own(accountId))
+        return hall;
     return alliance_.push(accountId, *it->second.role, kind, nowMs());
 }
 
@@ -139,6 +141,14 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
         out.reply = chat_.answer(session.accountId, role ? role->id : 0, role ? role->name : "", r, nowMs(),
                                  out.pushes);
         return out;
+    }
+    if (!handler && HeroHallReplies::serves(r)) {
+        auto it = accounts_.find(session.accountId);
+        if (session.loggedIn && it != accounts_.end() && it->second.role) {
+            out.reply = heroHall_.answer(alliance_, session.accountId, *it->second.role, r, out.pushes,
+                                         out.pushesAfter);
+            return out;
+        }
     }
     if (!handler && AllianceBossReplies::serves(r)) {
         auto it = accounts_.find(session.accountId);

@@ -4,6 +4,7 @@
 // sends back whatever it answers. Everything lives in memory for the server's lifetime.
 
 #include "AllianceBossReplies.h"
+#include "HeroHallReplies.h"
 #include "AllianceReplies.h"
 #include "AllianceWarReplies.h"
 #include "ChildrenReplies.h"
@@ -227,6 +228,7 @@ private:
     AllianceReplies alliance_;
     AllianceBossReplies allianceBoss_;
     AllianceWarReplies allianceWar_;  // each account's cross-server war
+    HeroHallReplies heroHall_;
     std::int64_t nextRoleId_ = 100001;
     std::uint64_t tokenState_ = 0;
 };

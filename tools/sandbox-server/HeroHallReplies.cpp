@@ -1,0 +1,266 @@
+#include "HeroHallReplies.h"
+
+#include "MenkeReplies.h"
+#include "Records.h"
+#include "SandboxLog.h"
+#include "World.h"
+
+#include <algorithm>
+#include <array>
+
+namespace sandbox {
+
+namespace {
+
+// The bonds' merit-point prices from level 0 upwards, and the hall's experience per level, as the
+// client's tables hold them.
+constexpr std::array<std::int32_t, 5> kBondCosts{200, 800, 2000, 5000, 15000};
+constexpr std::array<std::int64_t, 5> kHallExp{100, 200, 400, 800, 1600};
+constexpr std::int32_t kBondCount = 10;
+constexpr std::array<std::int32_t, 6> kTurnInItems{6001, 6002, 6003, 6011, 6012, 6013};
+
+// The retainers a specialty task of this id asks for (t_heroTask ids 1 to 24).
+std::int32_t neededCount(std::int32_t taskId) {
+    static constexpr std::array<std::int32_t, 24> kCounts{2, 2, 2, 2, 1, 1, 2, 2, 2, 2, 1, 1,
+                                                          3, 3, 3, 3, 2, 2, 4, 4, 4, 4, 2, 2};
+    return taskId >= 1 && taskId <= 24 ? kCounts[static_cast<std::size_t>(taskId - 1)] : 0;
+}
+
+// The named-retainer tasks the sandbox draws, with the retainers they name.
+std::vector<std::int32_t> namedOf(std::int32_t taskId) {
+    if (taskId == 29) return {1101, 1135};
+    if (taskId == 30) return {1139, 1155, 1156};
+    return {};
+}
+
+bool complete(const host::ByteBuffer& b) {
+    return !b.failed() && b.remaining() == 0;
+}
+
+void writeInts(host::ByteBuffer& out, const std::vector<std::int32_t>& values) {
+    out.WriteShort(static_cast<std::int16_t>(values.size()));
+    for (std::int32_t v : values) out.WriteInt(v);
+}
+
+struct RankRow {
+    std::int32_t rank;
+    const char* name;
+    const char* leader;
+    std::int32_t level, members;
+    const char* server;
+    std::int32_t serverId, pointAll, pointRank;
+};
+constexpr std::array<RankRow, 3> kRanks{
+    {{1, "青龙会", "慕容雪", 9, 48, "天下第一服", 1001, 2'000'000'000, 150},
+     {2, "白虎堂", "司马青云", 8, 45, "江南二服", 1002, 1'250'000, 120},
+     {3, "朱雀门", "林婉儿", 7, 40, "天下第一服", 1001, 980'000, 100}}};
+
+void writeRank(host::ByteBuffer& out, const RankRow& r) {
+    out.WriteInt(r.rank);
+    out.WriteUTF(r.name);
+    out.WriteUTF(r.leader);
+    out.WriteInt(r.level);
+    out.WriteInt(r.members);
+    out.WriteUTF(r.server);
+    out.WriteInt(r.serverId);
+    out.WriteInt(r.pointAll);
+    out.WriteInt(r.pointRank);
+}
+
+}  // namespace
+
+bool HeroHallReplies::serves(const Request& r) {
+    return (r.block == 2800 && r.command >= 1 && r.command <= 6) ||
+           (r.block == 8100 && r.command >= 37 && r.command <= 40);
+}
+
+std::optional<Bytes> HeroHallReplies::push(const std::string& kind) {
+    if (kind != "hero-settle") return std::nullopt;
+    return beginPush(30051).bytes();
+}
+
+HeroHallReplies::Hall& HeroHallReplies::hallOf(const std::string& accountId) {
+    auto [it, fresh] = halls_.try_emplace(accountId);
+    if (fresh)
+        it->second.tasks = {{13, true, 3600, {}, {1101, 1105, 1106}},
+                            {1, false, 86400, {}, {}},
+                            {11, false, 86400, {}, {}},
+                            {29, false, 86400, namedOf(29), {}}};
+    return it->second;
+}
+
+void HeroHallReplies::credit(Hall& h, std::int64_t items, std::vector<Bytes>& pushesAfter) {
+    h.point += static_cast<std::int32_t>(items);
+    h.exp += items * 10;
+    while (h.level < static_cast<std::int32_t>(kHallExp.size()) &&
+           h.exp >= kHallExp[static_cast<std::size_t>(h.level)]) {
+        h.exp -= kHallExp[static_cast<std::size_t>(h.level)];
+        ++h.level;
+        if (h.level <= kBondCount && h.bonds.try_emplace(h.level, 0).second) {
+            host::ByteBuffer p = beginPush(30050);
+            p.WriteInt(h.level);
+            pushesAfter.push_back(p.bytes());
+        }
+    }
+}
+
+std::optional<Bytes> HeroHallReplies::answer(AllianceReplies& alliances, const std::string& accountId,
+                                             Role& role, Request& r, std::vector<Bytes>& pushesBefore,
+                                             std::vector<Bytes>& pushesAfter) {
+    if (!serves(r)) return std::nullopt;
+    host::ByteBuffer& in = r.fields;
+    auto refuse = [&](std::int16_t code) { return beginReply(r, code).bytes(); };
+    Hall& h = hallOf(accountId);
+    const int key = r.block + r.command;
+    // The login asks for the hall and the week's tasks whether or not the role is a member: the
+    // hall is the role's own, and outside an alliance the week holds no task.
+    const bool member = alliances.own(accountId) != nullptr;
+    if (!member && key != 2801 && key != 8137) return refuse(alliance::kNoAlliance);
+    switch (key) {
+        case 2801: {
+            if (!complete(in)) return refuse(result::kMalformed);
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            out.WriteInt(h.level);
+            out.WriteLong(h.exp);
+            out.WriteInt(h.point);
+            out.WriteShort(static_cast<std::int16_t>(h.bonds.size()));
+            for (const auto& [sid, level] : h.bonds) {
+                out.WriteInt(sid);
+                out.WriteBoolean(level > 0);
+                out.WriteInt(level);
+            }
+            return out.bytes();
+        }
+        case 2802:
+        case 2803: {
+            const std::int32_t sid = in.ReadInt();
+            if (!complete(in)) return refuse(result::kMalformed);
+            auto it = h.bonds.find(sid);
+            const bool activation = key == 2802;
+            if (it == h.bonds.end() || it->second >= 5 || (it->second == 0) != activation)
+                return refuse(heroHall::kNoBond);
+            const std::int32_t cost = kBondCosts[static_cast<std::size_t>(it->second)];
+            if (h.point < cost) return refuse(heroHall::kNoPoint);
+            h.point -= cost;
+            ++it->second;
+            return beginReply(r, result::kOk).bytes();
+        }
+        case 2804: {
+            if (!complete(in)) return refuse(result::kMalformed);
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            out.WriteShort(static_cast<std::int16_t>(h.pool.size()));
+            for (const auto& [sid, count] : h.pool) {
+                out.WriteInt(sid);
+                out.WriteInt(count);
+            }
+            return out.bytes();
+        }
+        case 2805: {
+            const std::int32_t sid = in.ReadInt();
+            const std::int32_t count = in.ReadInt();
+            if (!complete(in)) return refuse(result::kMalformed);
+            if (count < 1 || std::find(kTurnInItems.begin(), kTurnInItems.end(), sid) == kTurnInItems.end())
+                return refuse(heroHall::kNoItem);
+            h.pool[sid] += count;
+            credit(h, count, pushesAfter);
+            return beginReply(r, result::kOk).bytes();
+        }
+        case 2806:
+            // The sandbox keeps no bag: there is nothing held to hand in.
+            if (!complete(in)) return refuse(result::kMalformed);
+            return beginReply(r, result::kOk).bytes();
+        case 8137: {
+            if (!complete(in)) return refuse(result::kMalformed);
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            const std::vector<Task> none;
+            const std::vector<Task>& tasks = member ? h.tasks : none;
+            out.WriteShort(static_cast<std::int16_t>(tasks.size()));
+            for (const Task& t : tasks) {
+                out.WriteInt(t.id);
+                out.WriteShort(t.started ? 1 : 0);
+                out.WriteInt(t.countdown);
+                writeInts(out, t.condition);
+                writeInts(out, t.guests);
+            }
+            out.WriteBoolean(h.freeRefresh);
+            return out.bytes();
+        }
+        case 8138: {
+            const std::int32_t id = in.ReadInt();
+            const std::int16_t count = in.ReadShort();
+            std::vector<std::int32_t> guests;
+            for (int i = 0; i < count && !in.failed(); ++i) guests.push_back(in.ReadInt());
+            if (count < 0 || !complete(in)) return refuse(result::kMalformed);
+            auto task =
+                std::find_if(h.tasks.begin(), h.tasks.end(), [id](const Task& t) { return t.id == id; });
+            if (task == h.tasks.end() || task->started) return refuse(heroHall::kNoTask);
+            const std::size_t needed =
+                task->condition.empty() ? static_cast<std::size_t>(neededCount(id)) : task->condition.size();
+            const auto& owned = startingGuests();
+            for (std::int32_t g : guests) {
+                const bool known =
+                    std::any_of(owned.begin(), owned.end(), [g](const Guest& o) { return o.sid == g; });
+                const bool busy = std::any_of(h.tasks.begin(), h.tasks.end(), [g](const Task& t) {
+                    return std::find(t.guests.begin(), t.guests.end(), g) != t.guests.end();
+                });
+                const bool named =
+                    task->condition.empty() ||
+                    std::find(task->condition.begin(), task->condition.end(), g) != task->condition.end();
+                if (!known || busy || !named) return refuse(heroHall::kBadGuests);
+            }
+            if (guests.size() != needed || needed == 0) return refuse(heroHall::kBadGuests);
+            task->started = true;
+            task->countdown = 1800;
+            task->guests = guests;
+            const std::int32_t extscore = 30;
+            h.point += 120 + extscore;
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            out.WriteInt(extscore);
+            return out.bytes();
+        }
+        case 8139: {
+            if (!complete(in)) return refuse(result::kMalformed);
+            if (!h.freeRefresh) {
+                if (role.gold < heroHall::kRefreshGold) return refuse(heroHall::kNoGold);
+                role.gold -= heroHall::kRefreshGold;
+                pushesBefore.push_back(goldPush(8139, role.gold));
+            }
+            h.freeRefresh = false;
+            ++h.draws;
+            // The waiting tasks are drawn anew; the started ones stay until the week ends.
+            std::vector<Task> kept;
+            for (const Task& t : h.tasks)
+                if (t.started) kept.push_back(t);
+            for (std::int32_t i = 0; kept.size() < 4; ++i) {
+                const std::int32_t id = (h.draws * 5 + i * 7) % 30 + 1;
+                if (std::any_of(kept.begin(), kept.end(), [id](const Task& t) { return t.id == id; }))
+                    continue;
+                if (id > 24 && namedOf(id).empty()) continue;
+                kept.push_back({id, false, 86400, namedOf(id), {}});
+            }
+            h.tasks = std::move(kept);
+            return beginReply(r, result::kOk).bytes();
+        }
+        case 8140: {
+            if (!complete(in)) return refuse(result::kMalformed);
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            out.WriteInt(120'000);
+            out.WriteInt(80'000);
+            out.WriteInt(h.point);
+            out.WriteInt(3 * 86400 + 3661);
+            out.WriteShort(3);
+            for (std::int64_t money : {5'000'000'000LL, 3'000'000'000LL, 1'000'000'000LL})
+                writeAward(out, money, 0, {});
+            out.WriteShort(static_cast<std::int16_t>(kRanks.size()));
+            for (const RankRow& row : kRanks) writeRank(out, row);
+            writeRank(out, {0, "逍遥阁", "萧远山", 3, 12, "天下第一服", 1001, h.point, 0});
+            out.WriteUTF("1.5");
+            out.WriteUTF("2.5");
+            return out.bytes();
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace sandbox
