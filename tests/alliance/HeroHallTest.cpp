@@ -19,18 +19,9 @@
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes cat(std::initializer_list<Bytes> parts) {
-    Bytes out;
-    for (const Bytes& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
-Bytes be(std::uint64_t v, int n) {
-    Bytes out;
-    for (int i = n - 1; i >= 0; --i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-    return out;
-}
+using alliancetest::be;
+using alliancetest::Bytes;
+using alliancetest::cat;
 
 class HeroHallTest : public alliancetest::AllianceTest {
 protected:
