@@ -976,6 +976,13 @@ void signFields(host::ByteBuffer& b) {
 void buyTextFields(host::ByteBuffer& b) {
     b.WriteUTF("101,1");
 }
+// One of the mall's goods on sale for gold (4) and one of the unlimited shop's open goods (1).
+void mallBuyFields(host::ByteBuffer& b) {
+    b.WriteUTF("4,1");
+}
+void unlimitedBuyFields(host::ByteBuffer& b) {
+    b.WriteUTF("1,1");
+}
 
 // The one-key fight names the wave being fought: the sandbox role's first.
 void firstWaveFields(host::ByteBuffer& b) {
@@ -1064,6 +1071,8 @@ void huntStrikeFields(host::ByteBuffer& b) {
 void huntRecoveryFields(host::ByteBuffer& b) {
     b.WriteInt(1101);
     b.WriteInt(1105);
+}
+
 // The sandbox war's own alliance (the seed account belongs to none), whose meeting is ranked or
 // replayed; the meeting log in full; a dispatch; the alliance award.
 void warAllianceFields(host::ByteBuffer& b) {
@@ -1887,9 +1896,9 @@ constexpr DispatchSample kSamples[] = {
     {"hero_task_refresh", 8100, 39, resultOnly},
     {"hero_task_rank", 8100, 40, writeHeroRank},
     {"zy_shop_info", 8200, 1, fromSandbox<8200, 1>},
-    {"zy_shop_buy", 8200, 2, fromSandbox<8200, 2, buyTextFields>},
+    {"zy_shop_buy", 8200, 2, fromSandbox<8200, 2, mallBuyFields>},
     {"zy_shop_active", 8300, 1, fromSandbox<8300, 1>},
-    {"zy_shop_active_buy", 8300, 2, fromSandbox<8300, 2, buyTextFields>},
+    {"zy_shop_active_buy", 8300, 2, fromSandbox<8300, 2, unlimitedBuyFields>},
     {"camp_war_info", 9100, 1, fromSandbox<9100, 1>},
     {"camp_war_formation", 9100, 2, fromSandbox<9100, 2>},
     {"camp_war_save", 9100, 3, resultOnly},

@@ -98,8 +98,8 @@ int check(const fs::path& dir) {
     std::map<int, const DispatchSample*> byKey;
     std::set<std::string> names;
     for (const DispatchSample& sample : fuzzseeds::dispatchSamples()) {
-        if (!byKey.emplace(sample.key(), &sample).second)
-            problem("two samples for key " + std::to_string(sample.key()));
+        // A key may have several samples (push 30050 has two layouts); each name stands once.
+        byKey.emplace(sample.key(), &sample);
         if (!names.insert(sample.name).second) problem(std::string("two samples named ") + sample.name);
     }
 
