@@ -392,6 +392,8 @@ std::optional<Bytes> AllianceWarReplies::answer(const std::string& accountId, co
             const std::int32_t way = r.fields.ReadInt();
             if (!complete(r.fields)) break;
             if (state != 0 && state != 2) return beginReply(r, kWrongState).bytes();
+            // 1 the alliance award, 0 the personal one; no other kind claims either.
+            if (way != 0 && way != 1) return beginReply(r, kUnknownAward).bytes();
             bool& claimed = way == 1 ? war.claimedAlliance : war.claimedPersonal;
             if (claimed) return beginReply(r, kClaimed).bytes();
             claimed = true;

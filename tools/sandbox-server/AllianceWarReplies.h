@@ -38,6 +38,7 @@ inline constexpr std::int16_t kBoxUsed = 9962;
 inline constexpr std::int16_t kUnknownBox = 9963;
 inline constexpr std::int16_t kClaimed = 9964;
 inline constexpr std::int16_t kNoMeeting = 9965;
+inline constexpr std::int16_t kUnknownAward = 9966;
 }  // namespace alliancewar
 
 // One fighter of a side as the server sees it.
