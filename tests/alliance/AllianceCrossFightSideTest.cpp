@@ -4,6 +4,8 @@
 
 #include "AllianceTestSupport.h"
 
+#include "client/common/EventType.h"
+#include "client/framework/eventManager.h"
 #include "client/framework/uiManager.h"
 #include "client/message/alliance/allianceFightMsgs.h"
 #include "client/message/item/itemPushes.h"
@@ -421,6 +423,22 @@ TEST_F(AllianceCrossFightSideTest, TheHubLinkReadsAndReloadsTheHubOnlyWhileItIsO
     EXPECT_EQ(link.data(), nullptr);
     link.reload([&] { ++called; });
     EXPECT_EQ(called, 1);
+}
+
+TEST_F(AllianceCrossFightSideTest, EverySideWindowClosesWhenTheAllianceIsGone) {
+    hub.data.award.alliance = crossfightside::awardItem(false, 1, crossfightside::kTwoItems);
+    ASSERT_TRUE(openLog({}));
+    ASSERT_TRUE(open<game::UIAllianceCrossFightRank>("UIAllianceCrossFightRank",
+                                                     game::makeArgs(game::sc_AllianceFightRank{})));
+    ASSERT_TRUE(openAward());
+    ASSERT_TRUE(open<game::UIAllianceCrossFightGetAward>(
+        "UIAllianceCrossFightGetAward", game::makeArgs(hub.data.award.alliance, std::int32_t{1})));
+    run(0.3);
+    game::eventMgr->broadcastEvent(game::EventType::ClearAlliance);
+    run(0.5);
+    for (const char* key : {"UIAllianceCrossFightLog", "UIAllianceCrossFightRank",
+                            "UIAllianceCrossFightAward", "UIAllianceCrossFightGetAward"})
+        EXPECT_FALSE(isOpen(key)) << key;
 }
 
 }  // namespace
