@@ -149,8 +149,8 @@ TEST_F(AllianceCrossFightSideTest, FightLogListsMeetingsNewestFirstWithTheirText
         const char* time;
     };
     const Row want[] = {
-        {"1.", "胜方：27服 九霄殿", "胜方战力：98765432　败方：3服 凌云阁", "2026-03-02  08:30:05"},
-        {"2.", "胜方：3服 凌云阁", "胜方战力：123456.789亿　败方：27服 九霄殿", "2026-03-01  12:00:00"},
+        {"1.", "胜方：27服 九霄殿", "战力：98765432  败方：3服 凌云阁", "2026-03-02  08:30:05"},
+        {"2.", "胜方：3服 凌云阁", "战力：123456.789亿  败方：27服 九霄殿", "2026-03-01  12:00:00"},
     };
     for (std::size_t i = 0; i < cells.size(); ++i) {
         EXPECT_EQ(test::probeText(*w, "txtIndex", cells[i]), want[i].index) << i;
