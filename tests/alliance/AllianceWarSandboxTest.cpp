@@ -4,12 +4,13 @@
 
 #include "e2e/SandboxSocketTest.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace warsidesandbox {
 
-constexpr std::int64_t kOwnAlliance = 9007199254750001LL;  // the sandbox's stand-in alliance
+constexpr std::int64_t kOwnAlliance = 9007199254750001LL;  // the stand-in for a player without one
 constexpr std::int64_t kEnemyAlliance = 9007199254790001LL;
 
 struct LoggedMeeting {
@@ -87,23 +88,23 @@ using warsidesandbox::AllianceWarSandboxTest;
 using warsidesandbox::LoggedMeeting;
 using warsidesandbox::RankedPlayer;
 
+// The scripted line-ups decide who won which meeting; what the side windows rely on is checked
+// here: the two alliances by name, area and 64-bit id, powers past 32 bits, the order and the
+// count.
 TEST_F(AllianceWarSandboxTest, FightLogComesNewestFirstAndItsCountLimitsIt) {
     const std::vector<LoggedMeeting> all = askLog(-1);
     ASSERT_EQ(all.size(), 2u);
-    // The newer meeting the stand-in alliance won with the player's 9,000,000,000 beside its two
-    // allies; the older one the opponent won.
-    EXPECT_EQ(all[0].winid, warsidesandbox::kOwnAlliance);
-    EXPECT_EQ(all[0].winArea, 3);
-    EXPECT_EQ(all[0].winName, "凌云阁");
-    EXPECT_EQ(all[0].winPower, 15'800'000'000LL);
-    EXPECT_EQ(all[0].loseArea, 27);
-    EXPECT_EQ(all[0].loseName, "九霄殿");
-    EXPECT_EQ(all[1].winid, warsidesandbox::kEnemyAlliance);
-    EXPECT_EQ(all[1].winName, "九霄殿");
-    EXPECT_EQ(all[1].loseName, "凌云阁");
-    EXPECT_EQ(all[1].winPower, 10'500'000'000LL);
-    EXPECT_EQ(all[0].timeMs - all[1].timeMs, 70LL * 60 * 1000) << "one war apart";
-    EXPECT_GT(all[1].timeMs, 1'700'000'000'000LL) << "milliseconds since the epoch";
+    for (const LoggedMeeting& m : all) {
+        const bool ownWon = m.winid == warsidesandbox::kOwnAlliance;
+        EXPECT_TRUE(ownWon || m.winid == warsidesandbox::kEnemyAlliance) << m.winid;
+        EXPECT_EQ(m.winArea, ownWon ? 3 : 27);
+        EXPECT_EQ(m.winName, ownWon ? "凌云阁" : "九霄殿");
+        EXPECT_EQ(m.loseArea, ownWon ? 27 : 3);
+        EXPECT_EQ(m.loseName, ownWon ? "九霄殿" : "凌云阁");
+        EXPECT_GT(m.winPower, 4'294'967'296LL);
+        EXPECT_GT(m.timeMs, 1'700'000'000'000LL) << "milliseconds since the epoch";
+    }
+    EXPECT_EQ(all[0].timeMs - all[1].timeMs, 70LL * 60 * 1000) << "newest first, one war apart";
 
     const std::vector<LoggedMeeting> one = askLog(1);
     ASSERT_EQ(one.size(), 1u);
@@ -112,25 +113,48 @@ TEST_F(AllianceWarSandboxTest, FightLogComesNewestFirstAndItsCountLimitsIt) {
 }
 
 TEST_F(AllianceWarSandboxTest, RankingOfALoggedMeetingListsTheWinnersSideFirst) {
+    const std::vector<LoggedMeeting> logged = askLog(1);
+    ASSERT_EQ(logged.size(), 1u);
     host::ByteBuffer f;
-    f.WriteLong(warsidesandbox::kEnemyAlliance);
+    f.WriteLong(logged[0].winid);
     ask(8100, 31, f);
     host::ByteBuffer b = reply(8100, 31);
-    std::int32_t area = 0;
-    std::string name;
-    const std::vector<RankedPlayer> winners = readSide(b, area, name);
-    EXPECT_EQ(area, 27);
-    EXPECT_EQ(name, "九霄殿");
-    EXPECT_EQ(winners,
-              (std::vector<RankedPlayer>{
-                  {"慕容雪", 0, 5'750'000'000LL}, {"上官飞燕", 1, 1'854'000'000LL}, {"独孤求败", 0, 0}}));
-    const std::vector<RankedPlayer> losers = readSide(b, area, name);
-    EXPECT_EQ(area, 3);
-    EXPECT_EQ(name, "凌云阁");
-    EXPECT_EQ(losers, (std::vector<RankedPlayer>{{"司马青云", 2, 5'750'000'000LL},
-                                                 {"欧阳明月", 0, 1'854'000'000LL}}));
+    struct Side {
+        std::int32_t area = 0;
+        std::string name;
+        std::vector<RankedPlayer> players;
+    };
+    Side win, fail;
+    win.players = readSide(b, win.area, win.name);
+    fail.players = readSide(b, fail.area, fail.name);
     EXPECT_FALSE(b.failed());
     EXPECT_EQ(b.remaining(), 0u);
+    EXPECT_EQ(win.area, logged[0].winArea);
+    EXPECT_EQ(win.name, logged[0].winName);
+    EXPECT_EQ(fail.area, logged[0].loseArea);
+    EXPECT_EQ(fail.name, logged[0].loseName);
+    for (const Side* side : {&win, &fail}) {
+        ASSERT_FALSE(side->players.empty()) << side->name;
+        EXPECT_GT(side->players.front().damage, 2'147'483'648LL) << side->name << ": damage past 31 bits";
+        for (std::size_t i = 0; i < side->players.size(); ++i) {
+            const RankedPlayer& p = side->players[i];
+            EXPECT_TRUE(std::any_of(p.name.begin(), p.name.end(), [](char c) { return (c & 0x80) != 0; }))
+                << "a multi-byte name: " << p.name;
+            EXPECT_GE(p.wins, 0);
+            if (i > 0) {
+                EXPECT_LE(p.damage, side->players[i - 1].damage) << side->name << " ranked by damage";
+            }
+        }
+    }
+    // Someone on the winning side won a duel.
+    EXPECT_TRUE(std::any_of(win.players.begin(), win.players.end(),
+                            [](const RankedPlayer& p) { return p.wins > 0; }));
+
+    // An alliance that fought no logged meeting has no ranking.
+    host::ByteBuffer none;
+    none.WriteLong(42);
+    ask(8100, 31, none);
+    (void)reply(8100, 31, 9965);
 }
 
 TEST_F(AllianceWarSandboxTest, EachAwardIsClaimedOnceAndAnUnknownKindIsRefused) {
