@@ -346,18 +346,21 @@ protected:
         r.myrank_kill = rankRow(2, "韩信", 1, 12);
         r.ranks_camp = {rankRow(1, "", 1, 500), rankRow(2, "", 2, 300)};
         r.ranks_personal = {rankRow(1, "欧阳青龙", 1, 900), rankRow(2, "慕容白虎", 2, 700),
-                            rankRow(3, "韩信", 1, 480), rankRow(4, "守城兵", 0, 100)};
+                            rankRow(3, "韩信", 1, 480), rankRow(4, "守城兵", 0, 100),
+                            rankRow(5, "无名氏", 3, 50)};
         r.ranks_kill = {rankRow(1, "慕容白虎", 2, 20), rankRow(2, "韩信", 1, 12)};
     }
 };
 
 TEST_F(CampSideRanks, RowsShowMedalsToThreeAndAnUnheldCampAsVacant) {
     phase(2);
+    allowError("names camp 3");
     auto w = open<game::UIDWzhengduoPaihang>("UIDWzhengduoPaihang", {std::int64_t{1}});
     ASSERT_TRUE(w);
     EXPECT_EQ(w->selected(), 1);
     auto cells = rows(*w);
-    ASSERT_EQ(cells.size(), 4u);
+    ASSERT_EQ(cells.size(), 5u);
+    EXPECT_EQ(cellText(cells[4], "txtCamp"), "") << "a camp the war does not have: no name, not another's";
     for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE(cellShown(cells[i], "imgRank"));
         EXPECT_EQ(cells[i]->find("imgRank")->getComponent<engine::Image>()->sprite,

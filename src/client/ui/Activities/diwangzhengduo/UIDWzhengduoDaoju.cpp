@@ -18,7 +18,6 @@ GAME_REGISTER_UI(UIDWzhengduoDaoju, .resName = "uiDWzhengduoDaoju", .scale = "no
 using namespace rechargeWidgets;
 
 namespace {
-constexpr const char* kKey = "UIDWzhengduoDaoju";
 constexpr const char* kList = "nodeWindow/list";
 }  // namespace
 
