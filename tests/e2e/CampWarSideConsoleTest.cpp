@@ -74,6 +74,30 @@ TEST_F(CampWarSideConsoleTest, PointsOfTheClosedFightingBuyAnItemAndTheCampAward
     EXPECT_FALSE(shownNode("UIDWzhengduoAward", "nodeWindow/nodeBar/btnClaim"))
         << "reloaded after the map's reload: claimed in the award period";
     EXPECT_FALSE(open("UIDWzhengduoWin")) << "the victory notice once a day";
+    run("tap UIDWzhengduoAward nodeWindow/btnClose");
+    run("wait 1");
+
+    // The map's other side windows, as the shipped client renders them.
+    run("tap UIDWzhengduo nodeWindow/btnRecord");
+    run("wait 1");
+    ASSERT_TRUE(open("UIDWzhengduoJiLu")) << client.log();
+    EXPECT_EQ(line("UIDWzhengduoJiLu", first + "/txtStr"),
+              "txtStr [Text] \"青龙营欧阳青龙攻下了濮阳，获得30积分\"")
+        << "the newest camp record first";
+    run("tap UIDWzhengduoJiLu nodeWindow/btnPersonal");
+    run("wait 0.1");
+    EXPECT_EQ(line("UIDWzhengduoJiLu", first + "/txtStr"),
+              "txtStr [Text] \"长安失守，被白虎营慕容白虎攻破，获得1积分\"");
+    run("tap UIDWzhengduoJiLu nodeWindow/btnClose");
+    run("wait 1");
+    run("tap UIDWzhengduo nodeWindow/btnRank");
+    run("wait 1");
+    ASSERT_TRUE(open("UIDWzhengduoPaihang")) << client.log();
+    EXPECT_EQ(line("UIDWzhengduoPaihang", "nodeWindow/nodeMine/txtRank"), "txtRank [Text] \"我的排名：1\"");
+    run("tap UIDWzhengduoPaihang nodeWindow/btnTab1");
+    run("wait 0.1");
+    EXPECT_EQ(line("UIDWzhengduoPaihang", "nodeWindow/nodeMine/txtRank"), "txtRank [Text] \"我的排名：61\"");
+    EXPECT_EQ(line("UIDWzhengduoPaihang", first + "/txtName"), "txtName [Text] \"欧阳青龙\"");
 }
 
 }  // namespace
