@@ -12,7 +12,8 @@
 #include "client/ui/Activities/diwangzhengduo/UIDWzhengduoAward.h"
 #include "client/ui/Activities/diwangzhengduo/UIDWzhengduoDaoju.h"
 #include "client/ui/Activities/diwangzhengduo/UIDWzhengduoJiLu.h"
-#include "client/ui/Activities/diwangzhengduo/UIDWzhengduoNotices.h"
+#include "client/ui/Activities/diwangzhengduo/UIDWzhengduoCampTips.h"
+#include "client/ui/Activities/diwangzhengduo/UIDWzhengduoWin.h"
 #include "client/ui/Activities/diwangzhengduo/UIDWzhengduoPaihang.h"
 
 namespace {

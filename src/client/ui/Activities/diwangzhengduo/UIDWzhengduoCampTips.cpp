@@ -1,4 +1,4 @@
-#include "client/ui/Activities/diwangzhengduo/UIDWzhengduoNotices.h"
+#include "client/ui/Activities/diwangzhengduo/UIDWzhengduoCampTips.h"
 
 #include "client/common/gameTools.h"
 #include "client/framework/uiManager.h"
@@ -8,8 +8,6 @@
 namespace game {
 
 GAME_REGISTER_UI(UIDWzhengduoCampTips, .resName = "uiDWzhengduoCampTips", .uiLayerType = UILayerType::Popup,
-                 .scale = "nodeWindow");
-GAME_REGISTER_UI(UIDWzhengduoWin, .resName = "uiDWzhengduoWin", .uiLayerType = UILayerType::Popup,
                  .scale = "nodeWindow");
 
 using namespace rechargeWidgets;
@@ -24,16 +22,6 @@ void UIDWzhengduoCampTips::start(const OpenArgs&) {
     setText(*this, "nodeWindow/btnOK/txt", lang(35073));
     addClickByPath("nodeWindow/btnOK",
                    [](engine::GameObject&) { uiMgr->closeUIConfig("UIDWzhengduoCampTips"); });
-}
-
-void UIDWzhengduoWin::start(const OpenArgs&) {
-    const DwzhengduoData& w = *dwzhengduoData;
-    auto camp = w.camps.find(w.campID);
-    setText(*this, "nodeWindow/txtLine1",
-            lang(16360, camp == w.camps.end() ? std::string() : camp->second.name));
-    setText(*this, "nodeWindow/txtLine2", lang(16359));
-    setText(*this, "nodeWindow/btnOK/txt", lang(35073));
-    addClickByPath("nodeWindow/btnOK", [](engine::GameObject&) { uiMgr->closeUIConfig("UIDWzhengduoWin"); });
 }
 
 }  // namespace game
