@@ -13,10 +13,6 @@ namespace {
 class CampWarSideConsoleTest : public test::ConsoleSession {
 protected:
     void SetUp() override { start("e2eCampSide", "营中客"); }
-    std::string line(const std::string& window, const std::string& path) {
-        const auto lines = client.command("tree " + window + " " + path);
-        return lines.size() >= 2 && lines.back() == "ok" ? lines.front() : "error: " + lines.back();
-    }
     bool shownNode(const std::string& window, const std::string& path) {
         const std::string l = line(window, path);
         return l.rfind("error", 0) != 0 && l.find("(hidden)") == std::string::npos;
