@@ -73,6 +73,11 @@ protected:
         }
         return {};
     }
+    // The first line of `tree <window> <path>` (the node itself), or "error: ..." when it fails.
+    std::string line(const std::string& window, const std::string& path) {
+        const auto lines = client.command("tree " + window + " " + path);
+        return lines.size() >= 2 && lines.back() == "ok" ? lines.front() : "error: " + lines.back();
+    }
     nlohmann::json state() {
         auto lines = client.command("state");
         return lines.size() >= 2 ? nlohmann::json::parse(lines[0], nullptr, false) : nlohmann::json();

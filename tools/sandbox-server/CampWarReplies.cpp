@@ -130,6 +130,16 @@ CampWarReplies::CampWarReplies() {
 
 bool CampWarReplies::setPhase(std::int32_t phase, std::int64_t nowMs) {
     if (phase < 0 || phase > 3) return false;
+    if (phase == 3 && phase_ != 3)
+        // The fighting closes: every signed-up player earns the award of each city the camp holds.
+        for (auto& [id, p] : players_) {
+            if (!p.applied || !p.campID) continue;
+            const auto held = static_cast<std::int32_t>(std::count_if(
+                cities_.begin(), cities_.end(), [&](const auto& c) { return c.second.campID == p.campID; }));
+            p.scoreHistory += held * campwar::kCityAwardPoints;
+            p.scoreCurrent += held * campwar::kCityAwardPoints;
+            p.scoreToday += held * campwar::kCityAwardPoints;
+        }
     phase_ = phase;
     phaseEndMs_ = nowMs + campwar::kPhaseMs;
     return true;
@@ -151,7 +161,7 @@ std::int32_t CampWarReplies::maxHpOf(const std::vector<Guest>& guests, std::int3
     return 0;
 }
 
-Bytes CampWarReplies::info(const Request& r, const WarPlayer& p, std::int64_t nowMs) const {
+Bytes CampWarReplies::info(const Request& r, const WarPlayer& p, std::int64_t me, std::int64_t nowMs) const {
     host::ByteBuffer out = beginReply(r, result::kOk);
     out.WriteInt(phase_);
     out.WriteBoolean(false);
@@ -175,7 +185,8 @@ Bytes CampWarReplies::info(const Request& r, const WarPlayer& p, std::int64_t no
         out.WriteInt(shielded ? static_cast<std::int32_t>((c.protectedUntilMs - nowMs) / 1000) : 0);
     }
     out.WriteShort(6);
-    for (std::int32_t b : {5, 3, 10, 4, 2, 1}) out.WriteInt(b);
+    const auto [itemAptitude, itemAttribute] = side_.itemBonus(me);
+    for (std::int32_t b : {5, 3, 10, 4, 2 + itemAptitude, 1 + itemAttribute}) out.WriteInt(b);
     out.WriteInt(static_cast<std::int32_t>(std::max<std::int64_t>(0, phaseEndMs_ - nowMs) / 1000));
     out.WriteInt(p.campID);
     out.WriteInt(p.scoreHistory);
@@ -199,10 +210,12 @@ std::optional<Bytes> CampWarReplies::answer(std::int64_t me, const std::string& 
         if (!p.hp.contains(g.sid)) p.hp[g.sid] = maxHpOf(guests, g.sid);
     auto fighting = [&]() { return phase_ == 2 && p.applied; };
     auto cityChanged = [&]() { pushes.push_back(beginPush(30053).bytes()); };
+    if (CampWarSideReplies::serves(r.command))
+        return side_.answer(r, p, me, {phase_, campScore_.at(1), campScore_.at(2), nowMs}, pushes);
     switch (r.command) {
         case 1:
             if (!complete(in)) return refused(r, result::kMalformed, "info");
-            return info(r, p, nowMs);
+            return info(r, p, me, nowMs);
         case 2: {
             if (!complete(in)) return refused(r, result::kMalformed, "formation");
             host::ByteBuffer out = beginReply(r, result::kOk);
@@ -318,30 +331,6 @@ std::optional<Bytes> CampWarReplies::answer(std::int64_t me, const std::string& 
             }
             return ok(r);
         }
-        case 8: {
-            if (!complete(in)) return refused(r, result::kMalformed, "ranks");
-            host::ByteBuffer out = beginReply(r, result::kOk);
-            auto rank = [&](std::int32_t place, const std::string& who, std::int32_t camp,
-                            std::int32_t score) {
-                out.WriteInt(place);
-                out.WriteUTF(who);
-                out.WriteInt(camp);
-                out.WriteInt(score);
-            };
-            rank(campScore_.at(1) >= campScore_.at(2) ? (p.campID == 1 ? 1 : 2) : (p.campID == 2 ? 1 : 2), "",
-                 p.campID, p.campID ? campScore_.at(p.campID) : 0);
-            rank(p.scoreHistory > 0 ? 3 : 0, p.name, p.campID, p.scoreHistory);
-            rank(p.kills > 0 ? 2 : 0, p.name, p.campID, p.kills);
-            out.WriteShort(2);
-            rank(1, "", 1, campScore_.at(1));
-            rank(2, "", 2, campScore_.at(2));
-            out.WriteShort(2);
-            rank(1, "欧阳青龙", 1, 480);
-            rank(2, "慕容白虎", 2, 360);
-            out.WriteShort(1);
-            rank(1, "慕容白虎", 2, 12);
-            return out.bytes();
-        }
         case 9: {
             if (!complete(in)) return refused(r, result::kMalformed, "expand");
             if (p.teams.size() >= 8) return refused(r, campwar::kNoTeam, "eight teams at most");
@@ -349,18 +338,6 @@ std::optional<Bytes> CampWarReplies::answer(std::int64_t me, const std::string& 
             p.teams.push_back({id, 0, {0, 0, 0, 0, 0}});
             host::ByteBuffer out = beginReply(r, result::kOk);
             out.WriteInt(id);
-            return out.bytes();
-        }
-        case 10: {
-            if (!complete(in)) return refused(r, result::kMalformed, "shop");
-            host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteInt(p.scoreCurrent);
-            out.WriteShort(2);
-            for (auto [item, left, price] : {std::array{5952, 5, 20}, std::array{5953, 3, 50}}) {
-                out.WriteInt(item);
-                out.WriteInt(left);
-                out.WriteInt(price);
-            }
             return out.bytes();
         }
         case 12: {
@@ -427,13 +404,6 @@ std::optional<Bytes> CampWarReplies::answer(std::int64_t me, const std::string& 
             cityChanged();
             return ok(r);
         }
-        case 11:
-        case 14:
-        case 18: {
-            (void)in.ReadInt();
-            if (!complete(in)) return refused(r, result::kMalformed, "exchange, item or award");
-            return ok(r);
-        }
         case 15: {
             if (!complete(in)) return refused(r, result::kMalformed, "achievements");
             host::ByteBuffer out = beginReply(r, result::kOk);
@@ -457,36 +427,6 @@ std::optional<Bytes> CampWarReplies::answer(std::int64_t me, const std::string& 
             out.WriteLong(kind == 2 ? p.kills : p.scoreHistory);
             out.WriteBoolean(true);
             writeAward(out, AwardFields{.money = 5000});
-            return out.bytes();
-        }
-        case 17: {
-            if (!complete(in)) return refused(r, result::kMalformed, "award list");
-            host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteInt(1);
-            out.WriteInt(p.scoreHistory > 0 ? 3 : 0);
-            out.WriteInt(p.kills > 0 ? 2 : 0);
-            for (int i = 0; i < 3; ++i) out.WriteBoolean(false);
-            for (int list = 0; list < 3; ++list) {
-                out.WriteShort(2);
-                out.WriteInt(1);
-                out.WriteInt(1);
-                out.WriteInt(27);
-                out.WriteInt(2);
-                out.WriteInt(10);
-                out.WriteInt(127);
-            }
-            return out.bytes();
-        }
-        case 19: {
-            if (!complete(in)) return refused(r, result::kMalformed, "records");
-            host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteShort(2);
-            out.WriteInt(1);
-            out.WriteInt(static_cast<std::int32_t>(nowMs / 1000 - 600));
-            out.WriteUTF("欧阳青龙&&1&&2");
-            out.WriteInt(9);
-            out.WriteInt(static_cast<std::int32_t>(nowMs / 1000 - 60));
-            out.WriteUTF(p.name + "&&10");
             return out.bytes();
         }
         case 20: {

@@ -11,8 +11,10 @@
 // (the defender on a tie); every fighter of the losing team dies and the winner keeps half of the
 // hit points it had. Beating the last team of a city that is not the attacker's moves the attacker's
 // team in: the city changes hands and is protected for 900 s. Every change of a city pushes 30053
-// before the reply; a fight also pushes 30052 (the achievements moved on).
+// before the reply; a fight also pushes 30052 (the achievements moved on). When the fighting
+// closes (phase 3) every signed-up player earns 30 points for each city the camp holds.
 
+#include "CampWarSideReplies.h"
 #include "Protocol.h"
 
 #include <cstdint>
@@ -38,6 +40,7 @@ inline constexpr std::int16_t kBadRetainer = 9947;
 inline constexpr std::int16_t kProtected = 9948;
 inline constexpr std::int32_t kStartPower = 10;
 inline constexpr std::int32_t kProtectSeconds = 900;
+inline constexpr std::int32_t kCityAwardPoints = 30;  // a held city's award when the fighting closes
 inline constexpr std::int64_t kPhaseMs = 2LL * 3600 * 1000;
 }  // namespace campwar
 
@@ -103,7 +106,7 @@ public:
 private:
     WarPlayer& player(std::int64_t id, const std::string& name);
     std::int32_t maxHpOf(const std::vector<Guest>& guests, std::int32_t sid) const;
-    Bytes info(const Request& r, const WarPlayer& p, std::int64_t nowMs) const;
+    Bytes info(const Request& r, const WarPlayer& p, std::int64_t me, std::int64_t nowMs) const;
     Bytes fight(Request& r, WarPlayer& p, std::int64_t me, std::int64_t nowMs, std::vector<Bytes>& pushes);
 
     std::int32_t phase_ = 1;
@@ -111,6 +114,7 @@ private:
     std::map<std::int32_t, WarCity> cities_;
     std::map<std::int64_t, WarPlayer> players_;
     std::map<std::int32_t, std::int32_t> campScore_{{1, 120}, {2, 95}};
+    CampWarSideReplies side_;  // rankings, shop, items, rank awards and records
 };
 
 }  // namespace sandbox

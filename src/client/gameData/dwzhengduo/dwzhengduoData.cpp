@@ -470,7 +470,9 @@ void DwzhengduoData::getHuodongJilu(Done Callback) {
 
 void DwzhengduoData::applyRecords(const std::vector<p_alliance_log>& list) {
     HuodongJilu = {};
+    std::size_t place = 0;
     for (const p_alliance_log& rec : list) {
+        ++place;
         BattleRecordLine line;
         line.time = rec.time;
         line.type = rec.type;
@@ -487,13 +489,16 @@ void DwzhengduoData::applyRecords(const std::vector<p_alliance_log>& list) {
             else if (first == "0" || first == "1")
                 into = &HuodongJilu.personlog;
             else
-                engine::logError("camp war: record of type 8 with the kind \"" + first + "\"; skipped");
+                engine::logError("camp war: record " + std::to_string(place) +
+                                 " : message error (type 8, kind \"" + first + "\"); skipped");
         } else if (rec.type == 9) {
             into = &HuodongJilu.personlog;
         }
         if (!into) continue;
         if (renderRecord) {
-            line.str = renderRecord(line);
+            std::optional<std::string> text = renderRecord(line);
+            if (!text) continue;
+            line.str = std::move(*text);
         } else {
             for (const std::string& f : line.fields) line.str += (line.str.empty() ? "" : " ") + f;
         }

@@ -181,9 +181,9 @@ public:
     // Opens the battle replay with the city and the whole fight reply; filled by the war's window
     // code. Empty: the fight is logged and nothing opens.
     std::function<void(std::int32_t cityID, const sc_BattleFight& fight)> openFight;
-    // Renders one war record into its text (the records window's rules); empty: the fields joined
-    // by blanks.
-    std::function<std::string(const BattleRecordLine& line)> renderRecord;
+    // Renders one war record into its text (the records window's rules); none: the record is left
+    // out (the renderer logged why). An empty slot joins the fields by blanks.
+    std::function<std::optional<std::string>(const BattleRecordLine& line)> renderRecord;
 
     // At every login: camps and cities from the tables, and everything the previous login
     // kept (war state, teams, shop, ranks, awards, achievements, records) emptied, so that no

@@ -1,0 +1,78 @@
+#include "client/ui/Activities/diwangzhengduo/UIDWzdJifenduihuan.h"
+
+#include "client/common/gameTools.h"
+#include "client/common/sendMsg.h"
+#include "client/framework/uiManager.h"
+#include "client/gameData/dwzhengduo/dwzhengduoData.h"
+#include "client/gameData/itemData.h"
+#include "client/ui/recharge/rechargeWidgets.h"
+#include "platform/engine/Components.h"
+#include "platform/host/UIList.h"
+
+namespace game {
+
+GAME_REGISTER_UI(UIDWzdJifenduihuan, .resName = "uiDWzdJifenduihuan", .scale = "nodeWindow");
+
+using namespace rechargeWidgets;
+
+namespace {
+constexpr const char* kKey = "UIDWzdJifenduihuan";
+constexpr const char* kList = "nodeWindow/list";
+}  // namespace
+
+void UIDWzdJifenduihuan::start(const OpenArgs&) {
+    setText(*this, "nodeWindow/txtTitle", lang(16267));
+    addClickByPath("nodeWindow/btnClose", [](engine::GameObject&) { uiMgr->closeUIConfig(kKey); });
+    fill();
+}
+
+void UIDWzdJifenduihuan::onClear() {
+    boxes_.clear();
+}
+
+void UIDWzdJifenduihuan::fill() {
+    const DwzhengduoData& w = *dwzhengduoData;
+    setText(*this, "nodeWindow/txtScore", lang(16602, w.shopScore));
+    for (const UIBoxPtr& b : boxes_) unloadItemBox(b);
+    boxes_.clear();
+    auto* list = getCom<host::UIList>(kList);
+    if (!list) return;
+    list->clear();
+    for (std::size_t i = 0; i < w.shopItems.size(); ++i) {
+        const BattleShopItem& good = w.shopItems[i];
+        host::UIListItem* item = list->addItem(good.item);
+        if (!item || !item->go.alive()) continue;
+        engine::GameObject* cell = item->go.get();
+        const ItemRecord* record = itemData->get(good.item);
+        setTextIn(cell, "txtName", record ? record->name : std::string());
+        setTextIn(cell, "txtCount", std::to_string(good.count));
+        setTextIn(cell, "txtPrice", lang(11108, good.cost));
+        setTextIn(cell, "btnExchange/txt", lang(13245));
+        // No number on the box; its default tap opens the item's detail.
+        if (engine::GameObject* at = cell->find("nodeItem")) boxes_.push_back(loadItemBox(at, good.item, 0));
+        // Grey when none is left, and still tappable: the tap tells the player why.
+        if (auto* img = componentIn<engine::Image>(cell, "btnExchange"))
+            img->color = good.count <= 0 ? engine::Color::black() : engine::Color::white();
+        if (engine::GameObject* btn = cell->find("btnExchange"))
+            addClick(btn, [this, i](engine::GameObject&) { exchange(i); });
+    }
+}
+
+void UIDWzdJifenduihuan::exchange(std::size_t index) {
+    const std::vector<BattleShopItem>& goods = dwzhengduoData->shopItems;
+    if (index >= goods.size()) return;
+    if (goods[index].count <= 0) {
+        alert(lang(16268));
+        return;
+    }
+    // The price is not compared with the points: the server refuses what the player cannot pay.
+    auto weak = weak_from_this();
+    gameTools::sendMsg(cs_BattleExchange, std::tuple{11, goods[index].item}, [weak](const MsgData&) {
+        dwzhengduoData->loadShopInfo([weak] {
+            auto self = std::static_pointer_cast<UIDWzdJifenduihuan>(weak.lock());
+            if (self && self->isOpen()) self->fill();
+        });
+    });
+}
+
+}  // namespace game

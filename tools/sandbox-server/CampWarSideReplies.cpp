@@ -1,0 +1,275 @@
+#include "CampWarSideReplies.h"
+
+#include "CampWarReplies.h"
+#include "SandboxLog.h"
+
+#include <algorithm>
+#include <array>
+
+namespace sandbox {
+
+namespace {
+
+constexpr int kItemPush = 30006;
+
+struct Good {
+    std::int32_t item, count, price;
+};
+constexpr std::array<Good, 3> kGoods{{{5952, 5, 20}, {5953, 3, 50}, {5954, 1, 200}}};
+constexpr std::array<std::int32_t, 2> kWarItems{5952, 5953};
+constexpr std::int32_t kStartHeld = 5;
+
+// {startrank, endrank, prizeid} of the three rankings, and the items each prize pushes.
+struct Band {
+    std::int32_t start, end, prize;
+};
+const std::vector<Band>& bandsOf(int kind) {
+    static const std::vector<Band> camp{{1, 1, 27}, {2, 2, 24}};
+    static const std::vector<Band> ranked{{1, 1, 27}, {2, 3, 24}, {4, 10, 10}};
+    return kind == 0 ? camp : ranked;
+}
+std::vector<std::pair<std::int32_t, std::int32_t>> prizeItems(std::int32_t prize) {
+    if (prize == 27) return {{5952, 16}, {5953, 1}, {5954, 1}};
+    if (prize == 24) return {{5952, 13}, {5953, 1}, {5954, 1}};
+    return {{5952, 1}, {5953, 2}, {5954, 1}};
+}
+
+// The scripted players of the rankings: 60 by score, 40 by kills, names of two to four characters.
+struct Ranked {
+    std::string name;
+    std::int32_t camp;
+    std::int32_t value;
+};
+std::vector<Ranked> scripted(int count, std::int32_t top, std::int32_t step) {
+    static const char* const kFamily[] = {"欧阳", "慕容", "上官", "司马", "诸葛",
+                                          "长孙", "独孤", "东方", "南宫", "令狐"};
+    static const char* const kGiven[] = {"青龙", "白虎", "朱雀", "玄武", "麒麟", "云", "风"};
+    std::vector<Ranked> out;
+    for (int i = 0; i < count; ++i)
+        out.push_back({std::string(kFamily[i % 10]) + kGiven[(i / 10) % 7], 1 + i % 2, top - i * step});
+    return out;
+}
+const std::vector<Ranked>& personalList() {
+    static const std::vector<Ranked> list = scripted(60, 3000, 45);
+    return list;
+}
+const std::vector<Ranked>& killList() {
+    static const std::vector<Ranked> list = scripted(40, 80, 2);
+    return list;
+}
+// The player's place among the scripted by value (a tie ranks the player below); 0 for no value.
+std::int32_t placeAmong(const std::vector<Ranked>& list, std::int32_t value) {
+    if (value <= 0) return 0;
+    std::int32_t place = 1;
+    for (const Ranked& r : list) place += r.value >= value;
+    return place;
+}
+
+void writeRank(host::ByteBuffer& out, std::int32_t rank, const std::string& name, std::int32_t camp,
+               std::int32_t score) {
+    out.WriteInt(rank);
+    out.WriteUTF(name);
+    out.WriteInt(camp);
+    out.WriteInt(score);
+}
+
+// The list with the player in its place (when ranked).
+void writeList(host::ByteBuffer& out, const std::vector<Ranked>& list, const WarPlayer& p, std::int32_t value,
+               std::int32_t place) {
+    out.WriteShort(static_cast<std::int16_t>(list.size() + (place ? 1 : 0)));
+    std::int32_t rank = 1;
+    for (std::size_t i = 0; i <= list.size(); ++i) {
+        if (place && rank == place) writeRank(out, rank++, p.name, p.campID, value);
+        if (i < list.size()) writeRank(out, rank++, list[i].name, list[i].camp, list[i].value);
+    }
+}
+
+Bytes itemPush(bool gain, const std::vector<std::pair<std::int32_t, std::int32_t>>& items) {
+    host::ByteBuffer b = beginPush(kItemPush);
+    b.WriteBoolean(gain);
+    b.WriteShort(static_cast<std::int16_t>(items.size()));
+    for (auto [sid, num] : items) {
+        b.WriteInt(sid);
+        b.WriteInt(num);
+    }
+    return b.bytes();
+}
+
+bool complete(const host::ByteBuffer& b) {
+    return !b.failed() && b.remaining() == 0;
+}
+
+Bytes refused(const Request& r, std::int16_t code, const char* what) {
+    logInfo(std::string("camp war request refused: ") + what);
+    return beginReply(r, code).bytes();
+}
+
+// The records: every kind once, against players and garrisons, over the last hour.
+struct Record {
+    std::int32_t type;
+    std::int32_t ago;  // seconds
+    std::string args;
+};
+std::vector<Record> records(const WarPlayer& p) {
+    const std::string me = p.name.empty() ? "无名" : p.name;
+    return {
+        {1, 3600, "5&&0&&1"},
+        {1, 3300, "4&&2&&1"},
+        {2, 3000, "2&&慕容白虎&&1&&欧阳青龙"},
+        {3, 2700, "1&&欧阳青龙&&2&&慕容白虎"},
+        {4, 2400, "2&&慕容白虎&&5"},
+        {5, 2100, "1&&欧阳青龙&&2&&慕容白虎&&5"},
+        {6, 1800, "2&&" + me + "&&12"},
+        {7, 1500, "2&&300"},
+        {8, 1200, "1&&6&&2&&慕容白虎&&" + me + "&&40"},
+        {8, 1100, "1&&7&&0&&守城兵&&" + me + "&&25"},
+        {8, 1000, "2&&8&&1&&欧阳青龙&&2&&慕容白虎&&30"},
+        {8, 900, "0&&2&&2&&慕容白虎&&15"},
+        {9, 600, "1&&9&&2&&慕容白虎&&" + me + "&&2"},
+        {9, 500, "1&&10&&0&&守城兵&&" + me + "&&2"},
+        {9, 300, "0&&2&&2&&慕容白虎&&1"},
+    };
+}
+
+}  // namespace
+
+bool CampWarSideReplies::serves(int command) {
+    return command == 8 || command == 10 || command == 11 || command == 14 || command == 17 ||
+           command == 18 || command == 19;
+}
+
+CampWarSideReplies::Side& CampWarSideReplies::side(std::int64_t playerId) {
+    auto [it, added] = sides_.try_emplace(playerId);
+    if (added) {
+        for (std::int32_t sid : kWarItems) it->second.held[sid] = kStartHeld;
+        for (const Good& g : kGoods) it->second.left[g.item] = g.count;
+    }
+    return it->second;
+}
+
+std::pair<std::int32_t, std::int32_t> CampWarSideReplies::itemBonus(std::int64_t playerId) const {
+    auto it = sides_.find(playerId);
+    const std::int32_t used = it == sides_.end() ? 0 : it->second.used;
+    return {std::min(50, 5 * used), std::min(50, 3 * used)};
+}
+
+std::int32_t CampWarSideReplies::personalRank(const WarPlayer& p) {
+    return placeAmong(personalList(), p.scoreHistory);
+}
+
+std::int32_t CampWarSideReplies::killRank(const WarPlayer& p) {
+    return placeAmong(killList(), p.kills);
+}
+
+std::optional<Bytes> CampWarSideReplies::answer(Request& r, WarPlayer& p, std::int64_t me,
+                                                const CampWarView& war, std::vector<Bytes>& pushes) {
+    if (r.block != 9100 || !serves(r.command)) return std::nullopt;
+    host::ByteBuffer& in = r.fields;
+    Side& s = side(me);
+    const std::int32_t campRank =
+        p.campID == 0 ? 0 : ((war.campScore1 >= war.campScore2) == (p.campID == 1) ? 1 : 2);
+    switch (r.command) {
+        case 8: {
+            if (!complete(in)) return refused(r, result::kMalformed, "ranks");
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            const std::int32_t personal = personalRank(p), kill = killRank(p);
+            writeRank(out, campRank, "", p.campID,
+                      p.campID == 1   ? war.campScore1
+                      : p.campID == 2 ? war.campScore2
+                                      : 0);
+            writeRank(out, personal, p.name, p.campID, p.scoreHistory);
+            writeRank(out, kill, p.name, p.campID, p.kills);
+            const bool oneLeads = war.campScore1 >= war.campScore2;
+            out.WriteShort(2);
+            writeRank(out, 1, "", oneLeads ? 1 : 2, oneLeads ? war.campScore1 : war.campScore2);
+            writeRank(out, 2, "", oneLeads ? 2 : 1, oneLeads ? war.campScore2 : war.campScore1);
+            writeList(out, personalList(), p, p.scoreHistory, personal);
+            writeList(out, killList(), p, p.kills, kill);
+            return out.bytes();
+        }
+        case 10: {
+            if (!complete(in)) return refused(r, result::kMalformed, "shop");
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            out.WriteInt(p.scoreCurrent);
+            out.WriteShort(static_cast<std::int16_t>(kGoods.size()));
+            for (const Good& g : kGoods) {
+                out.WriteInt(g.item);
+                out.WriteInt(s.left[g.item]);
+                out.WriteInt(g.price);
+            }
+            return out.bytes();
+        }
+        case 11: {
+            const std::int32_t item = in.ReadInt();
+            if (!complete(in)) return refused(r, result::kMalformed, "exchange");
+            auto good =
+                std::find_if(kGoods.begin(), kGoods.end(), [item](const Good& g) { return g.item == item; });
+            if (good == kGoods.end()) return refused(r, campwar::kSoldOut, "an item the shop does not sell");
+            if (s.left[item] <= 0) return refused(r, campwar::kSoldOut, "no exchanges left");
+            if (p.scoreCurrent < good->price) return refused(r, campwar::kNoPoints, "too few points");
+            --s.left[item];
+            p.scoreCurrent -= good->price;
+            pushes.push_back(itemPush(true, {{item, 1}}));
+            return beginReply(r, result::kOk).bytes();
+        }
+        case 14: {
+            const std::int32_t item = in.ReadInt();
+            if (!complete(in)) return refused(r, result::kMalformed, "item");
+            if (war.phase != 2 || !p.applied)
+                return refused(r, campwar::kWrongPhase, "an item outside the fighting");
+            auto held = s.held.find(item);
+            if (held == s.held.end() || held->second <= 0)
+                return refused(r, campwar::kNoItem, "an item not held");
+            --held->second;
+            ++s.used;
+            pushes.push_back(itemPush(false, {{item, 1}}));
+            return beginReply(r, result::kOk).bytes();
+        }
+        case 17: {
+            if (!complete(in)) return refused(r, result::kMalformed, "award list");
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            out.WriteInt(campRank);
+            out.WriteInt(personalRank(p));
+            out.WriteInt(killRank(p));
+            for (bool g : s.got) out.WriteBoolean(g);
+            for (int kind = 0; kind < 3; ++kind) {
+                out.WriteShort(static_cast<std::int16_t>(bandsOf(kind).size()));
+                for (const Band& b : bandsOf(kind)) {
+                    out.WriteInt(b.start);
+                    out.WriteInt(b.end);
+                    out.WriteInt(b.prize);
+                }
+            }
+            return out.bytes();
+        }
+        case 18: {
+            const std::int32_t kind = in.ReadInt();
+            if (!complete(in) || kind < 0 || kind > 2) return refused(r, result::kMalformed, "award");
+            if (war.phase != 3) return refused(r, campwar::kWrongPhase, "an award outside the award phase");
+            if (p.campID == 0) return refused(r, campwar::kNotApplied, "an award without a camp");
+            if (s.got[kind]) return refused(r, campwar::kClaimed, "an award claimed before");
+            const std::int32_t rank = kind == 0 ? campRank : kind == 1 ? personalRank(p) : killRank(p);
+            const Band* band = nullptr;
+            for (const Band& b : bandsOf(kind))
+                if (rank >= b.start && rank <= b.end) band = &b;
+            if (kind != 0 && !band) return refused(r, campwar::kNotEarned, "a rank past the bands");
+            s.got[kind] = true;
+            pushes.push_back(itemPush(true, prizeItems(band ? band->prize : bandsOf(0).back().prize)));
+            return beginReply(r, result::kOk).bytes();
+        }
+        default: {  // 19
+            if (!complete(in)) return refused(r, result::kMalformed, "records");
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            const std::vector<Record> list = records(p);
+            out.WriteShort(static_cast<std::int16_t>(list.size()));
+            for (const Record& rec : list) {
+                out.WriteInt(rec.type);
+                out.WriteInt(static_cast<std::int32_t>(war.nowMs / 1000 - rec.ago));
+                out.WriteUTF(rec.args);
+            }
+            return out.bytes();
+        }
+    }
+}
+
+}  // namespace sandbox
