@@ -17,19 +17,15 @@ namespace {
 using test::DuelMember;
 
 constexpr const char* kReviewKey = "UIAllianceCrossFightReview";
-constexpr const char* kL = "<color=#71C0D0>";
-constexpr const char* kR = "<color=#FF4B4B>";
-constexpr const char* kEnd = "</color>";
-
-std::string left(const std::string& s) {
-    return kL + s + kEnd;
+std::string leftLine(const std::string& s) {
+    return "<color=#71C0D0>" + s + "</color>";
 }
-std::string right(const std::string& s) {
-    return kR + s + kEnd;
+std::string rightLine(const std::string& s) {
+    return "<color=#FF4B4B>" + s + "</color>";
 }
 
-game::sc_AllianceFightReview meeting(const std::vector<DuelMember>& l, const std::vector<DuelMember>& r,
-                                     const std::vector<std::pair<std::int64_t, std::int64_t>>& logs) {
+game::sc_AllianceFightReview reviewMeeting(const std::vector<DuelMember>& l, const std::vector<DuelMember>& r,
+                                           const std::vector<std::pair<std::int64_t, std::int64_t>>& logs) {
     game::sc_AllianceFightReview m;
     m.left = test::duelSide(l, "凌云阁", 12, 12'345'678'901LL);
     m.right = test::duelSide(r, "天下会", 305, 9'876'543'210LL);
@@ -39,14 +35,14 @@ game::sc_AllianceFightReview meeting(const std::vector<DuelMember>& l, const std
 
 // 甲 (leader, office 15 %, a box of 4 %) meets 乙, a taunter of 2.5 % with an ambush retainer,
 // then 丙: both win the last duel.
-game::sc_AllianceFightReview threeDuels() {
-    return meeting(
+game::sc_AllianceFightReview threeDuelMeeting() {
+    return reviewMeeting(
         {{1101, 1000, 5, 0, 0, 5801, 1500, 400, 0, 3, "甲"}},
         {{1102, 100, 1, 1103, 80, 0, 0, 0, 250, 0, "乙"}, {1104, 50, 2, 0, 0, 0, 0, 0, 0, 0, "丙"}},
         {{900, 0}, {800, 0}, {700, 20}});
 }
 
-game::AllianceFightReviewResult ownWin() {
+game::AllianceFightReviewResult ownWinResult() {
     game::AllianceFightReviewResult r;
     r.iswin = 1;
     r.score = 30;
@@ -79,20 +75,20 @@ TEST_F(AllianceReviewWindowTest, ResultPanelOfEachKindOfMeeting) {
         bool win;
         std::string text, score;
     };
-    game::AllianceFightReviewResult other = ownWin();
+    game::AllianceFightReviewResult other = ownWinResult();
     other.isOther = true;
     other.winnerName = "凌云阁";
-    game::AllianceFightReviewResult lost = ownWin();
+    game::AllianceFightReviewResult lost = ownWinResult();
     lost.iswin = 0;
     const std::vector<Case> cases = {
-        {"own meeting won", ownWin(), false, true, "恭喜本盟战胜了【天下会】", "获得联盟积分：30"},
+        {"own meeting won", ownWinResult(), false, true, "恭喜本盟战胜了【天下会】", "获得联盟积分：30"},
         {"another alliance's meeting, two arguments", other, true, true, "【凌云阁】战胜了【天下会】",
          "【凌云阁】获得联盟积分：30"},
         {"lost", lost, false, false, "很遗憾，本盟未能取胜", "获得联盟积分：30"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const game::sc_AllianceFightReview m = threeDuels();
+        const game::sc_AllianceFightReview m = threeDuelMeeting();
         auto w = c.twoArguments
                      ? open<game::UIAllianceCrossFightReview>(kReviewKey, game::makeArgs(m, c.result))
                      : openReview(m, c.result);
@@ -109,7 +105,7 @@ TEST_F(AllianceReviewWindowTest, ResultPanelOfEachKindOfMeeting) {
 }
 
 TEST_F(AllianceReviewWindowTest, TheRankingButtonAsksForTheMeetingByItsAllianceAndOpensTheRanking) {
-    auto w = openReview(threeDuels(), ownWin());
+    auto w = openReview(threeDuelMeeting(), ownWinResult());
     ASSERT_TRUE(test::probeTap(*w, "nodeResult/btnRank"));
     const auto at = net->findSent(8100, 31);
     ASSERT_TRUE(at);
@@ -131,13 +127,13 @@ TEST_F(AllianceReviewWindowTest, TheRankingButtonAsksForTheMeetingByItsAllianceA
 }
 
 TEST_F(AllianceReviewWindowTest, AMeetingWithoutDuelsShowsTheResultPanelATenthOfASecondAfterTheOpeningLines) {
-    auto w = openReview(meeting({{1101, 100}}, {{1102, 100}}, {}), ownWin());
+    auto w = openReview(reviewMeeting({{1101, 100}}, {{1102, 100}}, {}), ownWinResult());
     ASSERT_TRUE(test::probeTap(*w, "nodeResult/btnReview"));
     EXPECT_FALSE(test::probeShown(*w, "nodeResult"));
     frame();
     EXPECT_EQ(test::duelLogLines(*w),
-              (std::vector<std::string>{left("【凌云阁】全员出战，总战力：12345678901"),
-                                        right("【天下会】全员出战，总战力：9876543210")}))
+              (std::vector<std::string>{leftLine("【凌云阁】全员出战，总战力：12345678901"),
+                                        rightLine("【天下会】全员出战，总战力：9876543210")}))
         << "the right line takes the left one's text";
     test::StageWatch stage(*w, {});
     const double t = stage.runUntil([this] { frame(); }, [&w] { return test::probeShown(*w, "nodeResult"); });
@@ -147,7 +143,7 @@ TEST_F(AllianceReviewWindowTest, AMeetingWithoutDuelsShowsTheResultPanelATenthOf
 }
 
 TEST_F(AllianceReviewWindowTest, AWholeMeetingNarratedWithArrowsHpAndTheMemberList) {
-    auto w = openReview(threeDuels(), ownWin());
+    auto w = openReview(threeDuelMeeting(), ownWinResult());
     const std::string l = "nodeFight/nodeLeft/", r = "nodeFight/nodeRight/";
     test::StageWatch stage(*w, {l + "nodeHp/imgUp/txtUp", l + "nodeHp/imgDown/txtDown", l + "nodeHp/txtHp",
                                 r + "nodeInfo/txtCount", l + "imgStreak/txtStreak"});
@@ -156,23 +152,23 @@ TEST_F(AllianceReviewWindowTest, AWholeMeetingNarratedWithArrowsHpAndTheMemberLi
     // entering ambush taunts; 甲's office still counts for the pair); duel 3: 0.5 + 1 + 3.25.
     EXPECT_NEAR(t, 21.35, 0.05);
     EXPECT_EQ(test::duelLogLines(*w), (std::vector<std::string>{
-                                          left("【凌云阁】全员出战，总战力：12345678901"),
-                                          right("【天下会】全员出战，总战力：9876543210"),
-                                          left("【凌云阁】盟主甲派出门客李文渊出战，盟主职位加成血量15%"
-                                               "。使用锦囊，血量提升4%。出战血量：1190"),
-                                          right("【天下会】乙派出门客赵子谦出战。出战血量：100"),
-                                          left("李文渊击败了赵子谦，赵子谦退场"),
-                                          left("李文渊已连胜1场，剩余血量：900"),
-                                          right("【天下会】乙派出门客孙伯远出战。出战血量：80"),
-                                          left("李文渊击败了孙伯远，孙伯远退场"),
-                                          left("李文渊已连胜2场，剩余血量：800"),
-                                          right("【天下会】丙派出门客周明远出战。出战血量：50"),
-                                          left("李文渊击败了周明远，周明远退场"),
-                                          right("周明远击败了李文渊，李文渊退场"),
-                                          left("李文渊已连胜3场，剩余血量：700"),
-                                          right("周明远已连胜1场，剩余血量：20"),
-                                          left("【凌云阁】获得了本场盟战的胜利！"),
-                                          right("【天下会】获得了本场盟战的胜利！"),
+                                          leftLine("【凌云阁】全员出战，总战力：12345678901"),
+                                          rightLine("【天下会】全员出战，总战力：9876543210"),
+                                          leftLine("【凌云阁】盟主甲派出门客李文渊出战，盟主职位加成血量15%"
+                                                   "。使用锦囊，血量提升4%。出战血量：1190"),
+                                          rightLine("【天下会】乙派出门客赵子谦出战。出战血量：100"),
+                                          leftLine("李文渊击败了赵子谦，赵子谦退场"),
+                                          leftLine("李文渊已连胜1场，剩余血量：900"),
+                                          rightLine("【天下会】乙派出门客孙伯远出战。出战血量：80"),
+                                          leftLine("李文渊击败了孙伯远，孙伯远退场"),
+                                          leftLine("李文渊已连胜2场，剩余血量：800"),
+                                          rightLine("【天下会】丙派出门客周明远出战。出战血量：50"),
+                                          leftLine("李文渊击败了周明远，周明远退场"),
+                                          rightLine("周明远击败了李文渊，李文渊退场"),
+                                          leftLine("李文渊已连胜3场，剩余血量：700"),
+                                          rightLine("周明远已连胜1场，剩余血量：20"),
+                                          leftLine("【凌云阁】获得了本场盟战的胜利！"),
+                                          rightLine("【天下会】获得了本场盟战的胜利！"),
                                       }));
     // The box's 4 %, then 4 % less the taunt's 2.5; staying on, the box is gone: -2.5 % down.
     EXPECT_EQ(stage.seen(l + "nodeHp/imgUp/txtUp"), (std::vector<std::string>{"", "4%", "1.5%", ""}));
@@ -193,7 +189,8 @@ TEST_F(AllianceReviewWindowTest, AWholeMeetingNarratedWithArrowsHpAndTheMemberLi
 }
 
 TEST_F(AllianceReviewWindowTest, ATauntNeverBringsHpBelowOne) {
-    auto w = openReview(meeting({{1101, 100}}, {{1102, 100, 2, 0, 0, 0, 0, 0, 20000}}, {{0, 100}}), ownWin());
+    auto w = openReview(reviewMeeting({{1101, 100}}, {{1102, 100, 2, 0, 0, 0, 0, 0, 20000}}, {{0, 100}}),
+                        ownWinResult());
     test::StageWatch stage(*w,
                            {"nodeFight/nodeLeft/nodeHp/txtHp", "nodeFight/nodeLeft/nodeHp/imgDown/txtDown"});
     watch(*w, stage);
@@ -207,7 +204,7 @@ TEST_F(AllianceReviewWindowTest, ATauntNeverBringsHpBelowOne) {
 }
 
 TEST_F(AllianceReviewWindowTest, ASecondPlaybackStartsAgainFromAnEmptyLog) {
-    auto w = openReview(threeDuels(), ownWin());
+    auto w = openReview(threeDuelMeeting(), ownWinResult());
     test::StageWatch stage(*w, {});
     watch(*w, stage);
     const std::vector<std::string> first = test::duelLogLines(*w);
@@ -219,11 +216,11 @@ TEST_F(AllianceReviewWindowTest, ASecondPlaybackStartsAgainFromAnEmptyLog) {
 }
 
 TEST_F(AllianceReviewWindowTest, ClosingInTheMiddleLeavesNothingRunningForTheNextOpening) {
-    auto w = openReview(threeDuels(), ownWin());
+    auto w = openReview(threeDuelMeeting(), ownWinResult());
     ASSERT_TRUE(test::probeTap(*w, "nodeResult/btnReview"));
     run(0.3);  // the dispatch lines are scrolling in
     game::uiMgr->closeUIConfig(kReviewKey);
-    auto again = openReview(meeting({{1101, 100}}, {{1102, 100}}, {}), ownWin());
+    auto again = openReview(reviewMeeting({{1101, 100}}, {{1102, 100}}, {}), ownWinResult());
     ASSERT_NE(again, nullptr);
     run(25);
     EXPECT_TRUE(test::probeShown(*again, "nodeResult"));

@@ -16,10 +16,10 @@
 
 namespace {
 
-using Bouts = std::vector<std::pair<std::int64_t, std::int64_t>>;
+using FightBouts = std::vector<std::pair<std::int64_t, std::int64_t>>;
 
-game::sc_BattleFight campFight(const std::vector<test::DuelMember>& left,
-                               const std::vector<test::DuelMember>& right, const Bouts& bouts) {
+game::sc_BattleFight compileFixture(const std::vector<test::DuelMember>& left,
+                                    const std::vector<test::DuelMember>& right, const FightBouts& bouts) {
     game::sc_BattleFight f;
     f.left = test::duelSide(left, "攻方", 1);
     f.right = test::duelSide(right, "守方", 2);
@@ -35,7 +35,7 @@ TEST_F(CampFightCompileTest, ScriptsOfTheTable) {
     struct Case {
         const char* name;
         std::vector<test::DuelMember> left, right;
-        Bouts bouts;
+        FightBouts bouts;
         std::vector<std::string> expected;
     };
     // Every member carries a retainer title (extraSid 2206): it never brings a second fighter.
@@ -67,14 +67,14 @@ TEST_F(CampFightCompileTest, ScriptsOfTheTable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const game::CompiledDuels got = game::compileCampFight(campFight(c.left, c.right, c.bouts));
+        const game::CompiledDuels got = game::compileCampFight(compileFixture(c.left, c.right, c.bouts));
         EXPECT_TRUE(got.complete);
         EXPECT_EQ(test::duelScript(got), c.expected);
     }
 }
 
 TEST_F(CampFightCompileTest, BoutsOutrunningASideStopWithALoggedErrorKeepingThePairsSoFar) {
-    const game::CompiledDuels got = game::compileCampFight(campFight(
+    const game::CompiledDuels got = game::compileCampFight(compileFixture(
         {{1101, 100, 2, 2206}}, {{1201, 90, 2, 2206}, {1202, 90, 2, 2206}}, {{0, 10}, {5, 0}, {1, 0}}));
     EXPECT_FALSE(got.complete);
     EXPECT_EQ(test::duelScript(got),
@@ -98,7 +98,7 @@ TEST_F(CampFightCompileTest, PropertiesHoldOverGeneratedFights) {
         SCOPED_TRACE("round " + std::to_string(round));
         const auto left = team(1101), right = team(1201);
         // The server's rule: the stronger keeps the difference, equals fall together.
-        Bouts bouts;
+        FightBouts bouts;
         std::size_t a = 0, b = 0;
         std::int64_t ha = left[0].hp, hb = right[0].hp;
         while (a < left.size() && b < right.size()) {
@@ -109,7 +109,7 @@ TEST_F(CampFightCompileTest, PropertiesHoldOverGeneratedFights) {
             if (ha == 0 && ++a < left.size()) ha = left[a].hp;
             if (hb == 0 && ++b < right.size()) hb = right[b].hp;
         }
-        const game::sc_BattleFight fight = campFight(left, right, bouts);
+        const game::sc_BattleFight fight = compileFixture(left, right, bouts);
         nlohmann::json before, after;
         fight.toJson(before);
         const game::CompiledDuels got = game::compileCampFight(fight);

@@ -21,14 +21,14 @@ using test::DuelMember;
 
 constexpr const char* kFightKey = "UIDWzhengduoFight";
 
-std::string onLeft(const std::string& s) {
+std::string leftFightLine(const std::string& s) {
     return "<color=#71C0D0>" + s + "</color>";
 }
-std::string onRight(const std::string& s) {
+std::string rightFightLine(const std::string& s) {
     return "<color=#FF4B4B>" + s + "</color>";
 }
 
-void writeSide(host::ByteBuffer& b, const game::p_alliancefight_review_alliance& a) {
+void writeFightSide(host::ByteBuffer& b, const game::p_alliancefight_review_alliance& a) {
     b.WriteInt(a.area);
     b.WriteUTF(a.name);
     b.WriteLong(a.fightpower);
@@ -49,12 +49,13 @@ void writeSide(host::ByteBuffer& b, const game::p_alliancefight_review_alliance&
 }
 
 // A garrison member of t_battleMonster team 1001 (守城兵, title 榜眼) at a slot.
-DuelMember guard(std::int32_t slot, std::int64_t hp) {
+DuelMember garrisonGuard(std::int32_t slot, std::int64_t hp) {
     return {0, hp, 1, 0, 0, 0, 0, 0, 0, 10010 + slot, "NPC"};
 }
 
-game::sc_BattleFight fight(const std::vector<DuelMember>& l, const std::vector<DuelMember>& r,
-                           const std::vector<std::pair<std::int64_t, std::int64_t>>& bouts, bool npc = true) {
+game::sc_BattleFight replayFight(const std::vector<DuelMember>& l, const std::vector<DuelMember>& r,
+                                 const std::vector<std::pair<std::int64_t, std::int64_t>>& bouts,
+                                 bool npc = true) {
     game::sc_BattleFight f;
     f.left = test::duelSide(l, "王大人", 1, 5601);
     f.right = npc ? test::duelSide(r, "NPC", 0, 0) : test::duelSide(r, "李大人", 2, 0);
@@ -69,9 +70,10 @@ game::sc_BattleFight fight(const std::vector<DuelMember>& l, const std::vector<D
 }
 
 // 李文渊 (office 25 %) beats a guard, falls with the second, and 赵子谦 beats the third.
-game::sc_BattleFight threeBouts() {
-    return fight({{1101, 1000, 1, 2206, 0, 0, 2500}, {1102, 600, 1, 2206}},
-                 {guard(0, 800), guard(1, 300), guard(2, 200)}, {{500, 0}, {0, 0}, {400, 0}});
+game::sc_BattleFight threeBoutFight() {
+    return replayFight({{1101, 1000, 1, 2206, 0, 0, 2500}, {1102, 600, 1, 2206}},
+                       {garrisonGuard(0, 800), garrisonGuard(1, 300), garrisonGuard(2, 200)},
+                       {{500, 0}, {0, 0}, {400, 0}});
 }
 
 class CampWarFightWindowTest : public estatetest::WindowTest {
@@ -90,8 +92,8 @@ protected:
     std::shared_ptr<game::UIDWzhengduoFight> attack(const game::sc_BattleFight& f) {
         game::dwzhengduoData->attack(1, 2, 3001, 0);
         EXPECT_TRUE(net->answerLast(9100, 4, [&f](host::ByteBuffer& b) {
-            writeSide(b, f.left);
-            writeSide(b, f.right);
+            writeFightSide(b, f.left);
+            writeFightSide(b, f.right);
             b.WriteShort(static_cast<std::int16_t>(f.logs.size()));
             for (const auto& bout : f.logs) {
                 b.WriteLong(bout.fightpower1);
@@ -116,7 +118,7 @@ protected:
 };
 
 TEST_F(CampWarFightWindowTest, AnAttackOpensTheReplayWhichNarratesEveryBoutToTheResult) {
-    auto w = attack(threeBouts());
+    auto w = attack(threeBoutFight());
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(test::probeShown(*w, "nodeResult"));
     EXPECT_TRUE(test::probeShown(*w, "nodeTitle/btnSkip"));
@@ -140,18 +142,18 @@ TEST_F(CampWarFightWindowTest, AnAttackOpensTheReplayWhichNarratesEveryBoutToThe
     // bout 3: 0.5 + 3.25 + 0.5.
     EXPECT_NEAR(t, 14.65, 0.05);
     EXPECT_EQ(lines, (std::vector<std::string>{
-                         onLeft("【青龙营】王大人发起进攻"),
-                         onRight("【洛阳】禁军守卫严阵以待"),
-                         onLeft("【青龙营】天子·王大人派出李文渊出战，血量：1250，官职加成血量25%"),
-                         onRight("【禁军守卫】守军守城兵出战 "),
-                         onLeft("击败了【洛阳】的守军守城兵"),
-                         onLeft("李文渊已连胜1场"),
-                         onRight("【禁军守卫】守军守城兵出战 "),
-                         onLeft("【青龙营】天子·王大人派出赵子谦出战，血量：600 "),
-                         onRight("【禁军守卫】守军守城兵出战 "),
-                         onLeft("击败了【洛阳】的守军守城兵"),
-                         onLeft("赵子谦已连胜1场"),
-                         onLeft("【青龙营】王大人战胜了【洛阳】禁军守卫的守军"),
+                         leftFightLine("【青龙营】王大人发起进攻"),
+                         rightFightLine("【洛阳】禁军守卫严阵以待"),
+                         leftFightLine("【青龙营】天子·王大人派出李文渊出战，血量：1250，官职加成血量25%"),
+                         rightFightLine("【禁军守卫】守军守城兵出战 "),
+                         leftFightLine("击败了【洛阳】的守军守城兵"),
+                         leftFightLine("李文渊已连胜1场"),
+                         rightFightLine("【禁军守卫】守军守城兵出战 "),
+                         leftFightLine("【青龙营】天子·王大人派出赵子谦出战，血量：600 "),
+                         rightFightLine("【禁军守卫】守军守城兵出战 "),
+                         leftFightLine("击败了【洛阳】的守军守城兵"),
+                         leftFightLine("赵子谦已连胜1场"),
+                         leftFightLine("【青龙营】王大人战胜了【洛阳】禁军守卫的守军"),
                      }))
         << "bout 2 knocks both out: no defeat or streak line";
     EXPECT_EQ(stage.seen(l + "nodeInfo/txtCount"), (std::vector<std::string>{"剩余：2/2", "剩余：1/2", ""}));
@@ -214,7 +216,7 @@ TEST_F(CampWarFightWindowTest, ArrowsShowTheNetBonusAndADebuffNeverBringsHpBelow
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto w = attack(fight({c.mine}, {c.theirs}, {{50, 0}}, false));
+        auto w = attack(replayFight({c.mine}, {c.theirs}, {{50, 0}}, false));
         ASSERT_NE(w, nullptr);
         const std::string hp = "nodeFight/nodeLeft/nodeHp/";
         test::StageWatch stage(*w, {hp + "imgUp/txtUp", hp + "imgDown/txtDown", hp + "txtHp"});
@@ -235,7 +237,7 @@ TEST_F(CampWarFightWindowTest, ArrowsShowTheNetBonusAndADebuffNeverBringsHpBelow
 TEST_F(CampWarFightWindowTest, SkipAtAnyMomentShowsTheResultAtOnceAndNothingOfTheFightFollows) {
     for (double at : {0.0, 0.06, 1.0, 2.5, 6.0, 9.9, 14.0}) {
         SCOPED_TRACE("skip after " + std::to_string(at) + " s");
-        auto w = attack(threeBouts());
+        auto w = attack(threeBoutFight());
         ASSERT_NE(w, nullptr);
         run(at);
         ASSERT_TRUE(test::probeTap(*w, "nodeTitle/btnSkip"));
@@ -253,7 +255,7 @@ TEST_F(CampWarFightWindowTest, SkipAtAnyMomentShowsTheResultAtOnceAndNothingOfTh
 }
 
 TEST_F(CampWarFightWindowTest, AFighterWithoutHpDrawsAnEmptyBar) {
-    auto w = attack(fight({{1101, 0, 1, 2206}}, {guard(0, 100)}, {{0, 100}}));
+    auto w = attack(replayFight({{1101, 0, 1, 2206}}, {garrisonGuard(0, 100)}, {{0, 100}}));
     ASSERT_NE(w, nullptr);
     auto* bar = w->getCom<engine::Slider>("nodeFight/nodeLeft/nodeHp/sliderHp");
     ASSERT_NE(bar, nullptr);
@@ -266,18 +268,18 @@ TEST_F(CampWarFightWindowTest, AFighterWithoutHpDrawsAnEmptyBar) {
 }
 
 TEST_F(CampWarFightWindowTest, LogLinesStillScrollingAtCloseTouchNothingOfTheNextFight) {
-    auto w = attack(threeBouts());
+    auto w = attack(threeBoutFight());
     ASSERT_NE(w, nullptr);
     run(0.2);  // the dispatch lines are scrolling in
     ASSERT_GE(test::duelLogLines(*w).size(), 3u);
     game::uiMgr->closeUIConfig(kFightKey);
-    auto next = attack(fight({{1102, 600, 1, 2206}}, {guard(0, 100)}, {{500, 0}}));
+    auto next = attack(replayFight({{1102, 600, 1, 2206}}, {garrisonGuard(0, 100)}, {{500, 0}}));
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(test::duelLogLines(*next).size(), 2u) << "only its own opening lines";
     run(0.7);
     const auto lines = test::duelLogLines(*next);
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[2], onLeft("【青龙营】天子·王大人派出赵子谦出战，血量：600 "));
+    EXPECT_EQ(lines[2], leftFightLine("【青龙营】天子·王大人派出赵子谦出战，血量：600 "));
     if (engine::GameObject* c = next->getObj("nodeFight/nodeLog/View/Content")) {
         EXPECT_EQ(c->position().y, 0.0f) << "four rows fit the view: nothing to scroll";
     }
