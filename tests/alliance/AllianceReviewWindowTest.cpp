@@ -7,6 +7,8 @@
 #include "support/DuelTestSupport.h"
 #include "support/WindowProbe.h"
 
+#include "client/common/EventType.h"
+#include "client/framework/eventManager.h"
 #include "client/ui/alliance/crossfight/UIAllianceCrossFightReview.h"
 
 #include <string>
@@ -213,6 +215,15 @@ TEST_F(AllianceReviewWindowTest, ASecondPlaybackStartsAgainFromAnEmptyLog) {
     EXPECT_EQ(test::duelLogLines(*w).size(), 2u) << "only the opening lines";
     stage.runUntil([this] { frame(); }, [&w] { return test::probeShown(*w, "nodeResult"); });
     EXPECT_EQ(test::duelLogLines(*w), first);
+}
+
+TEST_F(AllianceReviewWindowTest, LeavingTheAllianceClosesTheReplayInTheMiddleOfAPlayback) {
+    auto w = openReview(threeDuelMeeting(), ownWinResult());
+    ASSERT_TRUE(test::probeTap(*w, "nodeResult/btnReview"));
+    run(2);
+    game::eventMgr->broadcastEvent(game::EventType::ClearAlliance);
+    run(0.5);
+    EXPECT_FALSE(isOpen(kReviewKey));
 }
 
 TEST_F(AllianceReviewWindowTest, ClosingInTheMiddleLeavesNothingRunningForTheNextOpening) {
