@@ -284,6 +284,8 @@ void DuelPlayback::bind() {
     engine::GameObject* root = window_ ? window_->root() : nullptr;
     for (int s = 0; s < 2; ++s) {
         SideNodes& n = nodes_[static_cast<std::size_t>(s)];
+        // A box a stopped playback left on the figure goes with it.
+        if (n.box && window_ && window_->isOpen()) window_->unloadItemBox(n.box);
         n = SideNodes{};
         engine::GameObject* side = root ? root->find(paths_.side[static_cast<std::size_t>(s)]) : nullptr;
         if (!side) {
