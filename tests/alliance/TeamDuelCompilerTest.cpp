@@ -4,6 +4,7 @@
 // retainer, the reply left as it was).
 
 #include "common/CommonTestSupport.h"
+#include "support/DuelTestSupport.h"
 
 #include "client/gameData/alliance/teamDuelCompiler.h"
 
@@ -21,58 +22,16 @@ using game::p_alliancefight_review_alliance;
 using game::p_alliancefight_review_log;
 using game::p_alliancefight_review_member;
 
-struct M {
-    std::int32_t sid;
-    std::int64_t hp;
-    std::int32_t count = 2;
-    std::int32_t extraSid = 0;
-    std::int64_t extraHp = 0;
-    std::int32_t box = 0;
-    std::int32_t office = 0;
-    std::int32_t inc = 0;
-};
+using M = test::DuelMember;
 
 p_alliancefight_review_alliance side(const std::vector<M>& ms) {
-    p_alliancefight_review_alliance a;
-    for (const M& m : ms) {
-        p_alliancefight_review_member r;
-        r.name = "m" + std::to_string(m.sid);
-        r.menkeID = m.sid;
-        r.fightpower = m.hp;
-        r.fightCount = m.count;
-        r.menkeID_extra = m.extraSid;
-        r.fightpower_extra = m.extraHp;
-        r.usedItems = m.box;
-        r.addition_office = m.office;
-        r.addition_inc = m.inc;
-        a.members.push_back(r);
-    }
-    return a;
+    return test::duelSide(ms);
 }
-
 std::vector<p_alliancefight_review_log> logsOf(const std::vector<std::pair<std::int64_t, std::int64_t>>& hp) {
-    std::vector<p_alliancefight_review_log> out;
-    for (auto [a, b] : hp) {
-        p_alliancefight_review_log l;
-        l.fightpower1 = a;
-        l.fightpower2 = b;
-        out.push_back(l);
-    }
-    return out;
+    return test::duelLogs(hp);
 }
-
-// "sid in/out hp>next w<wins> [x] i<item> max<hp_max>"
-std::string describe(const game::DuelStep& s) {
-    return std::to_string(s.info->menkeID) + " " + std::to_string(s.typein) + "/" +
-           std::to_string(s.typeout) + " " + std::to_string(s.hp) + ">" + std::to_string(s.hp_next) + " w" +
-           std::to_string(s.wins) + (s.extra ? " x" : "") + " i" + std::to_string(s.info->item) + " max" +
-           std::to_string(s.hp_max);
-}
-
 std::vector<std::string> script(const game::CompiledDuels& c) {
-    std::vector<std::string> out;
-    for (const game::DuelPair& p : c.steps) out.push_back(describe(p.left) + " | " + describe(p.right));
-    return out;
+    return test::duelScript(c);
 }
 
 class TeamDuelCompilerTest : public test::CommonTest {};

@@ -4,6 +4,9 @@
 
 #include "e2e/SandboxSocketTest.h"
 
+#include "client/gameData/dwzhengduo/campFightCompiler.h"
+#include "client/message/records/RecordRead.h"
+
 namespace {
 
 class CampWarSandboxTest : public test::SandboxSocketTest {
@@ -107,8 +110,28 @@ TEST_F(CampWarSandboxTest, SignUpStationAndAttackAGarrison) {
     (void)push(30053);
     (void)push(30052);
     host::ByteBuffer fight = reply(9100, 4);
-    EXPECT_EQ(fight.ReadInt(), 1) << "the attacker's camp";
-    EXPECT_EQ(fight.ReadUTF(), "");
+    game::sc_BattleFight f;
+    f.left = game::p_alliancefight_review_alliance_read(fight);
+    f.right = game::p_alliancefight_review_alliance_read(fight);
+    f.logs = game::recordRead::list<game::p_alliancefight_review_log>(fight,
+                                                                      game::p_alliancefight_review_log_read);
+    f.iswin = fight.ReadBoolean();
+    EXPECT_EQ(f.left.area, 1) << "the attacker's camp";
+    EXPECT_EQ(f.left.name, "");
+    // Fought bout by bout: the garrison's members by their codes, the player's with bonuses.
+    ASSERT_EQ(f.right.members.size(), 5u);
+    EXPECT_EQ(f.right.name, "NPC");
+    EXPECT_EQ(f.right.members[0].name, "NPC");
+    EXPECT_EQ(f.right.members[0].position, 30010);
+    EXPECT_EQ(f.right.members[2].addition_dec, 1500);
+    ASSERT_EQ(f.left.members.size(), 2u);
+    EXPECT_EQ(f.left.members[0].usedItems, 5802);
+    EXPECT_EQ(f.left.members[1].addition_office, 1000);
+    const game::CompiledDuels bouts = game::compileCampFight(f);
+    EXPECT_TRUE(bouts.complete) << "every bout finds a fighter on both sides";
+    EXPECT_GE(bouts.steps.size(), 2u);
+    ASSERT_FALSE(f.logs.empty());
+    EXPECT_EQ(f.iswin, f.logs.back().fightpower2 == 0 && f.logs.back().fightpower1 != 0);
     EXPECT_EQ(info().power, 8) << "ten points, one for the station, one for the fight";
 }
 

@@ -1,5 +1,7 @@
 #include "CampWarReplies.h"
 
+#include "CampFightScript.h"
+
 #include "MenkeReplies.h"
 #include "Records.h"
 #include "SandboxLog.h"
@@ -63,12 +65,6 @@ WarTeam scriptedTeam(std::int32_t camp, std::int64_t player, const char* name, s
     return t;
 }
 
-std::int32_t sumHp(const WarTeam& t) {
-    std::int32_t s = 0;
-    for (const CampFighter& f : t.fighters) s += f.curHP;
-    return s;
-}
-
 void writeFormation(host::ByteBuffer& out, const WarTeam& t, std::int32_t cityid) {
     out.WriteInt(t.campID);
     out.WriteLong(t.playerID);
@@ -82,26 +78,6 @@ void writeFormation(host::ByteBuffer& out, const WarTeam& t, std::int32_t cityid
         out.WriteInt(f.title);
         out.WriteInt(f.menkeID);
         out.WriteShort(f.memkepos);
-    }
-}
-
-void writeSide(host::ByteBuffer& out, const WarTeam& t) {
-    out.WriteInt(t.campID);
-    out.WriteUTF(t.campID ? t.playerName : "NPC");
-    out.WriteLong(t.campID ? 3 : 0);  // the owner's palace title
-    out.WriteShort(static_cast<std::int16_t>(t.fighters.size()));
-    for (const CampFighter& f : t.fighters) {
-        out.WriteInt(f.menkeID);  // a garrison member's position carries its code
-        out.WriteUTF(t.campID ? t.playerName : "守城兵");
-        out.WriteInt(f.menkeID);
-        out.WriteInt(0);
-        out.WriteInt(0);
-        out.WriteLong(f.curHP);
-        out.WriteLong(0);
-        out.WriteInt(0);
-        out.WriteInt(0);
-        out.WriteInt(0);
-        out.WriteInt(1);
     }
 }
 
@@ -480,16 +456,9 @@ Bytes CampWarReplies::fight(Request& r, WarPlayer& p, std::int64_t me, std::int6
     if (p.power <= 0) return refused(r, campwar::kNoPower, "no action power");
     --p.power;
 
-    const std::int32_t mineHp = sumHp(mine), theirHp = sumHp(*enemy);
-    const bool win = mineHp > theirHp;
     host::ByteBuffer out = beginReply(r, result::kOk);
-    writeSide(out, mine);
-    writeSide(out, *enemy);
-    out.WriteShort(2);
-    out.WriteLong(mineHp);
-    out.WriteLong(theirHp);
-    out.WriteLong(win ? mineHp / 2 : 0);
-    out.WriteLong(win ? 0 : theirHp / 2);
+    const CampFight decided = writeCampFight(out, mine, *enemy);
+    const bool win = decided.win;
     out.WriteBoolean(win);
     const std::int32_t score = win ? 10 : 2;
     out.WriteInt(score);
@@ -499,7 +468,11 @@ Bytes CampWarReplies::fight(Request& r, WarPlayer& p, std::int64_t me, std::int6
     if (p.campID) campScore_[p.campID] += score;
     if (win) {
         ++p.kills;
-        for (CampFighter& f : mine.fighters) p.hp[f.menkeID] = f.curHP / 2;
+        for (std::size_t k = 0; k < mine.fighters.size(); ++k) {
+            const std::int32_t sid = mine.fighters[k].menkeID;
+            p.hp[sid] = decided.mineLeft[k];
+            if (decided.mineLeft[k] == 0) p.dead.push_back(sid);
+        }
         city.slots.erase(enemy);
         const bool taken = std::none_of(city.slots.begin(), city.slots.end(),
                                         [&](const WarTeam& w) { return w.campID != p.campID; });
@@ -509,6 +482,7 @@ Bytes CampWarReplies::fight(Request& r, WarPlayer& p, std::int64_t me, std::int6
             city.protectedUntilMs = nowMs + campwar::kProtectSeconds * 1000LL;
             if (!team->cityid && static_cast<std::int32_t>(city.slots.size()) < city.capacity) {
                 for (CampFighter& f : mine.fighters) f.curHP = p.hp[f.menkeID];
+                std::erase_if(mine.fighters, [](const CampFighter& f) { return f.curHP == 0; });
                 city.slots.push_back(mine);
                 team->cityid = cityid;
             }
@@ -520,7 +494,9 @@ Bytes CampWarReplies::fight(Request& r, WarPlayer& p, std::int64_t me, std::int6
             p.hp[f.menkeID] = 0;
             p.dead.push_back(f.menkeID);
         }
-        for (CampFighter& f : enemy->fighters) f.curHP /= 2;
+        for (std::size_t k = 0; k < enemy->fighters.size(); ++k)
+            enemy->fighters[k].curHP = decided.enemyLeft[k];
+        std::erase_if(enemy->fighters, [](const CampFighter& f) { return f.curHP == 0; });
         city.status = 2;
     }
     pushes.push_back(beginPush(30053).bytes());

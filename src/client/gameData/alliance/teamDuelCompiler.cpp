@@ -51,14 +51,15 @@ struct Side {
     DuelStep current;
 };
 
-void settle(DuelStep& s, bool won) {
+void settle(DuelStep& s, bool won, const DuelRules& rules) {
     if (!won)
         s.typeout = duelOut::kKnockedOut;
     else
-        s.typeout = s.wins + 1 >= s.info->count ? duelOut::kLeaves : duelOut::kStays;
+        s.typeout =
+            rules.winsLimitedByCount && s.wins + 1 >= s.info->count ? duelOut::kLeaves : duelOut::kStays;
 }
 
-void carryOver(Side& side, const DuelStep& done) {
+void carryOver(Side& side, const DuelStep& done, const DuelRules& rules) {
     if (done.typeout == duelOut::kStays) {
         side.current = makeStepClone(done);
         side.current.typein = 0;
@@ -67,7 +68,7 @@ void carryOver(Side& side, const DuelStep& done) {
         side.current.hp_next = 0;
         side.current.typeout = duelOut::kUndecided;
         side.hasCurrent = true;
-    } else if (!done.extra && done.info->m.menkeID_extra > 0) {
+    } else if (!lastOfMember(done, rules)) {
         side.current = makeStep(1, duelOut::kUndecided, done.info->m, true);
         side.hasCurrent = true;
     } else {
@@ -78,9 +79,19 @@ void carryOver(Side& side, const DuelStep& done) {
 
 }  // namespace
 
+bool lastOfMember(const DuelStep& step, const DuelRules& rules) {
+    return !rules.ambushRetainers || step.extra || !step.info || step.info->m.menkeID_extra <= 0;
+}
+
 CompiledDuels compileTeamDuel(const p_alliancefight_review_alliance& left,
                               const p_alliancefight_review_alliance& right,
                               const std::vector<p_alliancefight_review_log>& logs) {
+    return compileDuels(left, right, logs, duelRules::kAllianceWar);
+}
+
+CompiledDuels compileDuels(const p_alliancefight_review_alliance& left,
+                           const p_alliancefight_review_alliance& right,
+                           const std::vector<p_alliancefight_review_log>& logs, const DuelRules& rules) {
     CompiledDuels out;
     out.steps.reserve(logs.size());
     Side sides[2];
@@ -92,10 +103,10 @@ CompiledDuels compileTeamDuel(const p_alliancefight_review_alliance& left,
             Side& side = sides[i];
             if (side.hasCurrent) continue;
             if (side.index >= side.members->size()) {
-                gameTools::logError(std::string("team duel: duel ") + std::to_string(n + 1) + " of " +
-                                    std::to_string(logs.size()) + " finds no fighter left on the " +
-                                    (i == 0 ? "left" : "right") + " side (" +
-                                    std::to_string(side.members->size()) +
+                gameTools::logError(std::string(rules.what) + ": " + rules.entry + " " +
+                                    std::to_string(n + 1) + " of " + std::to_string(logs.size()) +
+                                    " finds no fighter left on the " + (i == 0 ? "left" : "right") +
+                                    " side (" + std::to_string(side.members->size()) +
                                     " members); the replay stops there");
                 out.complete = false;
                 return out;
@@ -107,9 +118,9 @@ CompiledDuels compileTeamDuel(const p_alliancefight_review_alliance& left,
         DuelStep* steps[2] = {&pair.left, &pair.right};
         for (int i = 0; i < 2; ++i) {
             steps[i]->hp_next = remaining[i];
-            settle(*steps[i], remaining[i] != 0);
+            settle(*steps[i], remaining[i] != 0, rules);
         }
-        for (int i = 0; i < 2; ++i) carryOver(sides[i], *steps[i]);
+        for (int i = 0; i < 2; ++i) carryOver(sides[i], *steps[i], rules);
         out.steps.push_back(std::move(pair));
     }
     return out;

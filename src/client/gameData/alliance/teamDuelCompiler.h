@@ -58,12 +58,34 @@ struct CompiledDuels {
     bool complete = true;
 };
 
+// Where two team duels built on these records differ. The alliance war's members leave after
+// fightCount wins and bring an ambush retainer; the camp war's stay while they win and have none
+// (its menkeID_extra is the retainer's title).
+struct DuelRules {
+    bool winsLimitedByCount = true;
+    bool ambushRetainers = true;
+    const char* what = "team duel";  // the war and its log entry, in logged errors
+    const char* entry = "duel";
+};
+namespace duelRules {
+inline constexpr DuelRules kAllianceWar{true, true, "team duel", "duel"};
+inline constexpr DuelRules kCampWar{false, false, "camp war fight", "bout"};
+}  // namespace duelRules
+
 // Every step of a fresh fighter: its main retainer, or the ambush retainer when isExtra.
 DuelStep makeStep(int typein, int typeout, const p_alliancefight_review_member& m, bool isExtra);
 // The step of a fighter that stays on: the same info and run-time fields, cleared buffs.
 DuelStep makeStepClone(const DuelStep& step);
 std::int64_t duelHpMax(std::int64_t baseHp, std::int32_t additionOffice, std::int32_t additionInc);
 
+// Whether this fighter is the last its member fields: its member is done once it is out.
+bool lastOfMember(const DuelStep& step, const DuelRules& rules);
+
+// The duels of a log under the given rules.
+CompiledDuels compileDuels(const p_alliancefight_review_alliance& left,
+                           const p_alliancefight_review_alliance& right,
+                           const std::vector<p_alliancefight_review_log>& logs, const DuelRules& rules);
+// The alliance war's meeting.
 CompiledDuels compileTeamDuel(const p_alliancefight_review_alliance& left,
                               const p_alliancefight_review_alliance& right,
                               const std::vector<p_alliancefight_review_log>& logs);
