@@ -36,6 +36,7 @@ AllianceFightHubLink allianceFightHubLink(std::weak_ptr<Hub> hub) {
 
 namespace allianceFightKeys {
 inline constexpr const char* kReview = "UIAllianceCrossFightReview";
+inline constexpr const char* kRank = "UIAllianceCrossFightRank";
 inline constexpr const char* kGetAward = "UIAllianceCrossFightGetAward";
 }  // namespace allianceFightKeys
 
