@@ -566,3 +566,52 @@ TEST_F(HeroHallWindowsTest, AHandInFloatsItsGainsASecondApartAndAllOpensTheResul
 }
 
 }  // namespace herohallwin
+
+namespace herohallwin {
+
+TEST_F(HeroHallWindowsTest, AQuarterPercentAdditionReadsTwoAndAHalf) {
+    loadTable("t_Fetter", R"({"columns": ["n_id", "n_nameid", "nl_guests", "n_openlevel", "nl_levelconsume",
+        "nl_fight", "nl_intelligence", "nl_charm", "nl_politics"],
+        "rows": [[1, 20301, [1104], 1, [200, 800, 2000, 5000, 15000], [250, 500, 750, 1000, 1250], [0], [0], [0]]]})");
+    game::fetterData->initFetters();
+    own({{1104, 100}});
+    holdHall(3, 250, 1000, {{1, 1}});
+    auto w = open<game::UIAllianceHeroFetter>("UIAllianceHeroFetter");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(text(*w, "nodeWindow/nodeInfo/txtWL"), "武力加成：2.5%");
+}
+
+TEST_F(HeroHallWindowsTest, TaskTextsNameEverySpecialtyAndTheHallTextsAreTheHallsOwn) {
+    struct Case {
+        std::int32_t task;
+        std::string desc;
+    };
+    const std::vector<Case> cases = {
+        {1, "武力门客×2"}, {4, "政治门客×2"}, {5, "全属性门客×1"}, {6, "均衡门客×1"}};
+    game::sc_AllianceHeroTask_GetInfo reply;
+    for (const Case& c : cases) {
+        game::p_herotask t;
+        t.taskID = c.task;
+        reply.tasklist.push_back(t);
+    }
+    game::fetterData->applyTasks(reply, 0);
+    ASSERT_EQ(game::fetterData->tasks.size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].task);
+        EXPECT_EQ(game::FetterData::getTaskDesc(game::fetterData->tasks[i]), cases[i].desc);
+    }
+    // The bond names on their ids, and the items whose texts sat there before keep their names.
+    EXPECT_EQ(game::fetterData->fettersMap.at(4)->name, "勇冠三军");
+    EXPECT_EQ(game::fetterData->tasks[0].name, "剿灭山贼");
+    EXPECT_EQ(game::itemData->get(5170)->name, "觉醒石");
+    EXPECT_EQ(game::itemData->get(6104)->name, "碎片6104");
+    // A specialty-5 task's picker line shows the total, the specialty matching no attribute.
+    own({{1101, 400}});
+    auto picker = open<game::UIAllianceHeroMenkeList>(
+        "UIAllianceHeroMenkeList",
+        game::makeArgs(game::fetterData->tasks[2], std::function<void(std::vector<std::int32_t>)>{}));
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(test::probeCellText(cellOf(*picker, kPicker, 0), "txtAttr"), "总属性：700");
+}
+
+}  // namespace herohallwin
