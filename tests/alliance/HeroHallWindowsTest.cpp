@@ -402,7 +402,7 @@ TEST_F(HeroHallWindowsTest, ADispatchReportsItsPointsAndProgressAcrossALevelUp) 
     EXPECT_EQ(text(*picker, "nodeWindow/txtTip"), "需要武力特长门客2名");
     // The suited first (1102 and 1106 hold force), then the stronger.
     std::vector<std::int32_t> order;
-    for (const auto& e : picker->entries()) order.push_back(e.menke->sid);
+    for (const auto& e : picker->entries()) order.push_back(e.sid);
     EXPECT_EQ(order, (std::vector<std::int32_t>{1102, 1106, 1103}));
     EXPECT_EQ(test::probeCellText(cellOf(*picker, kPicker, 0), "txtAttr"), "武力：5000");
     EXPECT_EQ(text(*picker, "nodeWindow/txtPreview"), "预计获得功勋：0");
@@ -612,6 +612,25 @@ TEST_F(HeroHallWindowsTest, TaskTextsNameEverySpecialtyAndTheHallTextsAreTheHall
         game::makeArgs(game::fetterData->tasks[2], std::function<void(std::vector<std::int32_t>)>{}));
     ASSERT_TRUE(picker);
     EXPECT_EQ(test::probeCellText(cellOf(*picker, kPicker, 0), "txtAttr"), "总属性：700");
+}
+
+}  // namespace herohallwin
+
+namespace herohallwin {
+
+TEST_F(HeroHallWindowsTest, AHubWhoseNextLevelOpensNoBondSaysSoInsteadOfNamingNone) {
+    loadTable("t_Fetter", R"({"columns": ["n_id", "n_nameid", "nl_guests", "n_openlevel", "nl_levelconsume",
+        "nl_fight", "nl_intelligence", "nl_charm", "nl_politics"],
+        "rows": [[1, 20301, [1104], 1, [200, 800, 2000, 5000, 15000], [0], [0], [0], [0]]]})");
+    game::fetterData->initFetters();
+    allowError("the hero hall's next level unlocks no bond");
+    allowError("without a t_Fetter row");  // the hub's reload lists bonds 2 and 3
+    auto hub = openHub(3);
+    ASSERT_TRUE(hub);
+    EXPECT_EQ(text(*hub, "nodeWindow/txtProgress"), "英雄殿已建设至最高等级");
+    EXPECT_TRUE(logged("the hero hall's next level unlocks no bond"));
+    EXPECT_TRUE(node(*hub, "nodeWindow/btnTask")->getComponent<engine::Button>()->interactable)
+        << "the hall is not at its top: its tasks stay open";
 }
 
 }  // namespace herohallwin

@@ -60,7 +60,7 @@ void UIAllianceHeroMenkeList::start(const OpenArgs& args) {
     entries_.clear();
     if (task)
         for (Menke* m : fetterData->getMenkeList(task_))
-            if (m) entries_.push_back({m, false});
+            if (m) entries_.push_back({m->sid, false});
     addClickByPath("nodeWindow/btnClose", [this](engine::GameObject&) { closeSelf(); });
     addClickByPath("nodeWindow/btnConfirm", [this](engine::GameObject&) { onClickConfirm(); });
     if (auto* scroll = getCom<engine::CanvasGroup>(kList)) scroll->interactable = false;
@@ -90,9 +90,16 @@ void UIAllianceHeroMenkeList::onAfterStart() {
     if (auto* scroll = getCom<engine::CanvasGroup>(kList)) scroll->interactable = true;
 }
 
+const Menke* UIAllianceHeroMenkeList::menkeOf(const Entry& entry) {
+    const auto it = menkeData->menkes.find(entry.sid);
+    return it == menkeData->menkes.end() ? nullptr : it->second.get();
+}
+
 void UIAllianceHeroMenkeList::drawRow(engine::GameObject& cell, std::size_t index) {
     const Entry& e = entries_[index];
-    const Menke& m = *e.menke;
+    const Menke* found = menkeOf(e);
+    if (!found) return;
+    const Menke& m = *found;
     setCellText(&cell, "txtName", m.name);
     setCellText(&cell, "txtSpecial", lang(20271, m.specialsName));
     // Specialties 5 and 6 match none of the four attributes: their tasks show the total, as a
@@ -121,7 +128,7 @@ void UIAllianceHeroMenkeList::onClickChoose(std::size_t index, bool choose) {
     Entry& e = entries_[index];
     if (choose) {
         if (selectedCount_ >= maxCount_) return alert(lang(20226));
-        if (task_.type == 2 && !named(task_, e.menke->sid)) return alert(lang(20228, wantedNames(task_)));
+        if (task_.type == 2 && !named(task_, e.sid)) return alert(lang(20228, wantedNames(task_)));
         e.selected = true;
         ++selectedCount_;
     } else {
@@ -135,7 +142,8 @@ void UIAllianceHeroMenkeList::onClickChoose(std::size_t index, bool choose) {
 void UIAllianceHeroMenkeList::refreshPreviewPoint() {
     std::vector<const Menke*> chosen;
     for (const Entry& e : entries_)
-        if (e.selected) chosen.push_back(e.menke);
+        if (e.selected)
+            if (const Menke* m = menkeOf(e)) chosen.push_back(m);
     setText(*this, "nodeWindow/txtPreview",
             lang(20297, fetterData->getPreviewPoint(task_, chosen, maxCount_)));
 }
@@ -145,8 +153,10 @@ void UIAllianceHeroMenkeList::onClickConfirm() {
     bool unsuited = false;
     for (const Entry& e : entries_) {
         if (!e.selected) continue;
-        ids.push_back(e.menke->sid);
-        if (task_.type == 1 && !hasSpecialty(task_, *e.menke)) unsuited = true;
+        const Menke* m = menkeOf(e);
+        if (!m) continue;  // gone since it was chosen
+        ids.push_back(e.sid);
+        if (task_.type == 1 && !hasSpecialty(task_, *m)) unsuited = true;
     }
     if (ids.empty()) return alert(lang(20229));
     if (!unsuited) return doConfirm(ids);

@@ -18,8 +18,10 @@ class Menke;
 class UIAllianceHeroMenkeList final : public UIBase {
 public:
     using Callback = std::function<void(std::vector<std::int32_t>)>;
+    // A listed retainer by sid: the retainer model may rebuild its records while the picker is
+    // open (a new login), so none is held across calls.
     struct Entry {
-        Menke* menke = nullptr;
+        std::int32_t sid = 0;
         bool selected = false;
     };
 
@@ -32,6 +34,7 @@ public:
 
 private:
     void drawRow(engine::GameObject& cell, std::size_t index);
+    static const Menke* menkeOf(const Entry& entry);
     void doConfirm(const std::vector<std::int32_t>& idList);
 
     HeroTask task_;
