@@ -1,6 +1,7 @@
-// The hero hall through the console against the sandbox: a member opens the hall from the
-// alliance main screen, dispatches two retainers on a waiting task, hands in three build plans,
-// looks at the ranking and sees every hero hall window close at the server's settlement.
+// The hero hall through the console against the sandbox: a player activates a bond from the main
+// city's hero hall building, then as a member opens the hall from the alliance main screen, dispatches two
+// retainers on a waiting task, hands in three build plans, looks at the ranking and sees every hero hall
+// window close at the server's settlement.
 
 #include "ConsoleSession.h"
 
@@ -10,6 +11,7 @@ using test::has;
 
 class HeroHallConsoleTest : public test::ConsoleSession {};
 
+constexpr const char* kBondRow = "nodeWindow/listFetter/View/Content/nodePrefab";
 constexpr const char* kTaskRow = "nodeWindow/listTask/View/Content/nodePrefab";
 constexpr const char* kPickRow = "nodeWindow/listMenke/View/Content/nodePrefab";
 constexpr const char* kItemRow = "nodeWindow/listItem/View/Content/nodePrefab";
@@ -18,10 +20,30 @@ TEST_F(HeroHallConsoleTest, AMemberDispatchesRetainersHandsInAndIsClosedAtTheSet
     start("herohall", "英雄殿主");
     ASSERT_TRUE(server.control("level 13").value_or("").rfind("ok level 13", 0) == 0);
     run("wait 1");
-    for (const char* step :
-         {"tap UIHouse uiZhuchengdi/btnSwitch", "tap UIMainCity imgBg/btnLianmeng",
-          "tap UIAllianceOutside btnJoin", "tap uiPopupSingleConfirm nodeWindow/btnOk/imgOk",
-          "tap UIAllianceMain btnFigure", "tap UIAllianceMain nodeButtons/btnFetter"}) {
+    // The main city's hero hall building: the bonds window, where bond 2 (open at level 0) is
+    // activated for its 200 points.
+    run("tap UIHouse uiZhuchengdi/btnSwitch");
+    run("wait 1");
+    run("tap UIMainCity imgBg/btnFetter");
+    run("wait 1");
+    ASSERT_TRUE(open("UIAllianceHeroFetter")) << client.log();
+    EXPECT_TRUE(has(client.command("tree UIAllianceHeroFetter nodeWindow/txtPoint"), "\"2300\""));
+    run("tap UIAllianceHeroFetter " + std::string(kBondRow) + "[1]/btnSelect");
+    run("tap UIAllianceHeroFetter nodeWindow/nodeInfo/btnUse");
+    run("wait 1");
+    EXPECT_TRUE(has(client.command("tree uiPopupTwoButtons"), "激活该羁绊需要消耗200功勋")) << client.log();
+    run("tap uiPopupTwoButtons imgBg/nodeButton/btnOk");
+    run("wait 1");
+    EXPECT_TRUE(has(client.command("tree UIAllianceHeroFetter nodeWindow/txtPoint"), "\"2100\""))
+        << client.log();
+    EXPECT_TRUE(has(client.command("tree UIAllianceHeroFetter " + std::string(kBondRow) + "[1]/txtLevel"),
+                    "\"羁绊等级：1\""));
+    run("tap UIAllianceHeroFetter nodeWindow/btnClose");
+    run("wait 1");
+
+    for (const char* step : {"tap UIMainCity imgBg/btnLianmeng", "tap UIAllianceOutside btnJoin",
+                             "tap uiPopupSingleConfirm nodeWindow/btnOk/imgOk",
+                             "tap UIAllianceMain btnFigure", "tap UIAllianceMain nodeButtons/btnFetter"}) {
         run(step);
         run("wait 1");
     }

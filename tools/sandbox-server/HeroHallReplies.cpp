@@ -180,10 +180,12 @@ std::optional<Bytes> HeroHallReplies::answer(AllianceReplies& alliances, const s
     auto refuse = [&](std::int16_t code) { return beginReply(r, code).bytes(); };
     Hall& h = hallOf(accountId, nowMs);
     const int key = r.block + r.command;
-    // The login asks for the hall and the week's tasks whether or not the role is a member: the
-    // hall is the role's own, and outside an alliance the week holds no task.
+    // The hall and its bonds are the role's own, in an alliance or not (the main city's hero hall
+    // building opens the bonds to anyone); the login also asks for the week's tasks, which
+    // outside an alliance holds none. Tasks, hand-ins and the ranking are the members'.
     const bool member = alliances.own(accountId) != nullptr;
-    if (!member && key != 2801 && key != 8137) return refuse(alliance::kNoAlliance);
+    const bool own = key == 2801 || key == 2802 || key == 2803 || key == 8137;
+    if (!member && !own) return refuse(alliance::kNoAlliance);
     switch (key) {
         case 2801: {
             if (!complete(in)) return refuse(result::kMalformed);
