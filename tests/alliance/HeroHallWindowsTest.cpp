@@ -634,3 +634,40 @@ TEST_F(HeroHallWindowsTest, AHubWhoseNextLevelOpensNoBondSaysSoInsteadOfNamingNo
 }
 
 }  // namespace herohallwin
+
+namespace herohallwin {
+
+TEST_F(HeroHallWindowsTest, ANamedRetainerTaskTakesOnlyItsRetainers) {
+    own({{1101, 100}, {1102, 9000}, {1103, 100}});
+    game::sc_AllianceHeroTask_GetInfo reply;
+    game::p_herotask t;
+    t.taskID = 25;
+    t.condition = {1101, 1103};
+    reply.tasklist.push_back(t);
+    game::fetterData->applyTasks(reply, 0);
+    std::vector<std::vector<std::int32_t>> handed;
+    auto picker = open<game::UIAllianceHeroMenkeList>(
+        "UIAllianceHeroMenkeList",
+        game::makeArgs(game::fetterData->tasks[0], std::function<void(std::vector<std::int32_t>)>(
+                                                       [&handed](std::vector<std::int32_t> sids) {
+                                                           handed.push_back(std::move(sids));
+                                                       })));
+    ASSERT_TRUE(picker);
+    run(0.5);
+    EXPECT_EQ(text(*picker, "nodeWindow/txtTip"), "需要门客：李文渊,孙伯远");
+    std::vector<std::int32_t> order;
+    for (const auto& e : picker->entries()) order.push_back(e.sid);
+    EXPECT_EQ(order, (std::vector<std::int32_t>{1101, 1103, 1102})) << "the named first, then the stronger";
+    EXPECT_EQ(test::probeCellText(cellOf(*picker, kPicker, 2), "txtAttr"), "总属性：9300");
+    ASSERT_TRUE(test::probeTap(*picker, "btnChoose", cellOf(*picker, kPicker, 2)));
+    EXPECT_EQ(toasts(), std::vector<std::string>{"该任务只能派遣：李文渊,孙伯远"});
+    EXPECT_TRUE(cellOf(*picker, kPicker, 2)->find("btnChoose")->activeSelf());
+    ASSERT_TRUE(tap(*picker, "nodeWindow/btnConfirm"));
+    EXPECT_EQ(toasts().back(), "请先选择要派遣的门客");
+    ASSERT_TRUE(test::probeTap(*picker, "btnChoose", cellOf(*picker, kPicker, 0)));
+    ASSERT_TRUE(tap(*picker, "nodeWindow/btnConfirm"));
+    EXPECT_EQ(openedCount("uiPopupTwoButtons"), 0u) << "a named task asks nothing";
+    EXPECT_EQ(handed, (std::vector<std::vector<std::int32_t>>{{1101}}));
+}
+
+}  // namespace herohallwin
