@@ -320,12 +320,13 @@ TEST_F(SandboxServerTest, PreloadAndEntryRepliesAreWellFormed) {
         {"items and equipment", 4000, 1, none,
          [](host::ByteBuffer& b) {
              // the confidantes' gifts, energy pills, marriage cards, in-laws' letters and passes,
-             // banquet and academy items, recruit tokens
-             b.WriteShort(11);
+             // banquet and academy items, recruit tokens, the hero hall's hand-in items
+             b.WriteShort(16);
              for (auto [sid, count] :
                   {std::pair{5910, 12}, std::pair{5911, 3}, std::pair{5902, 2}, std::pair{5904, 3},
                    std::pair{5725, 5}, std::pair{5726, 3}, std::pair{5952, 5}, std::pair{5953, 5},
-                   std::pair{5716, 1}, std::pair{5724, 1}, std::pair{5960, 40}}) {
+                   std::pair{5716, 1}, std::pair{5724, 1}, std::pair{5960, 40}, std::pair{6001, 5},
+                   std::pair{6002, 3}, std::pair{6003, 1}, std::pair{6011, 2}, std::pair{6012, 4}}) {
                  b.WriteInt(sid);
                  b.WriteInt(count);
                  b.WriteLong(0);

@@ -18,6 +18,36 @@ constexpr std::array<std::int32_t, 5> kBondCosts{200, 800, 2000, 5000, 15000};
 constexpr std::array<std::int64_t, 5> kHallExp{100, 200, 400, 800, 1600};
 constexpr std::int32_t kBondCount = 10;
 constexpr std::array<std::int32_t, 6> kTurnInItems{6001, 6002, 6003, 6011, 6012, 6013};
+constexpr std::int64_t kTaskMs = 1800 * 1000;  // a started task runs half an hour
+constexpr std::int32_t kWeekLeft = 3 * 86400;  // what an unstarted task's countdown says
+
+// The merit points and build progress of one unit handed in, as t_global rows 111 and 113 of the
+// client's tables give them.
+std::int64_t pointsOf(std::int32_t sid) {
+    switch (sid) {
+        case 6001:
+            return 1;
+        case 6002:
+            return 5;
+        case 6003:
+            return 10;
+        case 6011:
+            return 2;
+        case 6012:
+            return 5;
+        case 6013:
+            return 10;
+        default:
+            return 0;
+    }
+}
+std::int64_t progressOf(std::int32_t sid) {
+    return sid == 6001 ? 10 : sid == 6002 ? 50 : sid == 6003 ? 100 : 0;
+}
+// The stars of a task (t_heroTask `level`).
+std::int64_t starsOf(std::int32_t taskId) {
+    return taskId >= 25 ? 5 : (taskId - 1) / 6 + 1;
+}
 
 // The retainers a specialty task of this id asks for (t_heroTask ids 1 to 24).
 std::int32_t neededCount(std::int32_t taskId) {
@@ -79,19 +109,56 @@ std::optional<Bytes> HeroHallReplies::push(const std::string& kind) {
     return beginPush(30051).bytes();
 }
 
-HeroHallReplies::Hall& HeroHallReplies::hallOf(const std::string& accountId) {
+const HeroHallReplies::Bag& HeroHallReplies::startingBag() {
+    static const Bag bag{{6001, 5}, {6002, 3}, {6003, 1}, {6011, 2}, {6012, 4}};
+    return bag;
+}
+
+HeroHallReplies::Bag HeroHallReplies::bag(const std::string& accountId) const {
+    const auto it = halls_.find(accountId);
+    if (it == halls_.end()) return startingBag();
+    Bag out;
+    for (const auto& [sid, count] : it->second.bag)
+        if (count > 0) out.emplace_back(sid, count);
+    return out;
+}
+
+HeroHallReplies::Hall& HeroHallReplies::hallOf(const std::string& accountId, std::int64_t nowMs) {
     auto [it, fresh] = halls_.try_emplace(accountId);
-    if (fresh)
-        it->second.tasks = {{13, true, 3600, {}, {1101, 1105, 1106}},
-                            {1, false, 86400, {}, {}},
-                            {11, false, 86400, {}, {}},
-                            {29, false, 86400, namedOf(29), {}}};
+    if (fresh) {
+        it->second.tasks = {{13, true, nowMs + 3600 * 1000, {}, {1101, 1105, 1106}},
+                            {7, true, nowMs - 1000, {}, {1102, 1103}},
+                            {1, false, 0, {}, {}},
+                            {11, false, 0, {}, {}},
+                            {29, false, 0, namedOf(29), {}}};
+        for (const auto& [sid, count] : startingBag()) it->second.bag[sid] = count;
+    }
     return it->second;
 }
 
-void HeroHallReplies::credit(Hall& h, std::int64_t items, std::vector<Bytes>& pushesAfter) {
-    h.point += static_cast<std::int32_t>(items);
-    h.exp += items * 10;
+void HeroHallReplies::handIn(Hall& h, const Bag& units, std::vector<Bytes>& pushesBefore,
+                             std::vector<Bytes>& pushesAfter) {
+    if (units.empty()) return;
+    host::ByteBuffer p = beginPush(30006);
+    p.WriteBoolean(false);
+    p.WriteShort(static_cast<std::int16_t>(units.size()));
+    std::int64_t points = 0, exp = 0;
+    for (const auto& [sid, count] : units) {
+        p.WriteInt(sid);
+        p.WriteInt(count);
+        h.bag[sid] -= count;
+        h.pool[sid] += count;
+        points += pointsOf(sid) * count;
+        exp += progressOf(sid) * count;
+    }
+    pushesBefore.push_back(p.bytes());
+    credit(h, points, exp, pushesAfter);
+}
+
+void HeroHallReplies::credit(Hall& h, std::int64_t points, std::int64_t exp,
+                             std::vector<Bytes>& pushesAfter) {
+    h.point += static_cast<std::int32_t>(points);
+    h.exp += exp;
     while (h.level < static_cast<std::int32_t>(kHallExp.size()) &&
            h.exp >= kHallExp[static_cast<std::size_t>(h.level)]) {
         h.exp -= kHallExp[static_cast<std::size_t>(h.level)];
@@ -105,17 +172,20 @@ void HeroHallReplies::credit(Hall& h, std::int64_t items, std::vector<Bytes>& pu
 }
 
 std::optional<Bytes> HeroHallReplies::answer(AllianceReplies& alliances, const std::string& accountId,
-                                             Role& role, Request& r, std::vector<Bytes>& pushesBefore,
+                                             Role& role, Request& r, std::int64_t nowMs,
+                                             std::vector<Bytes>& pushesBefore,
                                              std::vector<Bytes>& pushesAfter) {
     if (!serves(r)) return std::nullopt;
     host::ByteBuffer& in = r.fields;
     auto refuse = [&](std::int16_t code) { return beginReply(r, code).bytes(); };
-    Hall& h = hallOf(accountId);
+    Hall& h = hallOf(accountId, nowMs);
     const int key = r.block + r.command;
-    // The login asks for the hall and the week's tasks whether or not the role is a member: the
-    // hall is the role's own, and outside an alliance the week holds no task.
+    // The hall and its bonds are the role's own, in an alliance or not (the main city's hero hall
+    // building opens the bonds to anyone); the login also asks for the week's tasks, which
+    // outside an alliance holds none. Tasks, hand-ins and the ranking are the members'.
     const bool member = alliances.own(accountId) != nullptr;
-    if (!member && key != 2801 && key != 8137) return refuse(alliance::kNoAlliance);
+    const bool own = key == 2801 || key == 2802 || key == 2803 || key == 8137;
+    if (!member && !own) return refuse(alliance::kNoAlliance);
     switch (key) {
         case 2801: {
             if (!complete(in)) return refuse(result::kMalformed);
@@ -159,16 +229,17 @@ std::optional<Bytes> HeroHallReplies::answer(AllianceReplies& alliances, const s
             const std::int32_t sid = in.ReadInt();
             const std::int32_t count = in.ReadInt();
             if (!complete(in)) return refuse(result::kMalformed);
-            if (count < 1 || std::find(kTurnInItems.begin(), kTurnInItems.end(), sid) == kTurnInItems.end())
+            if (count < 1 || std::find(kTurnInItems.begin(), kTurnInItems.end(), sid) == kTurnInItems.end() ||
+                h.bag[sid] < count)
                 return refuse(heroHall::kNoItem);
-            h.pool[sid] += count;
-            credit(h, count, pushesAfter);
+            handIn(h, {{sid, count}}, pushesBefore, pushesAfter);
             return beginReply(r, result::kOk).bytes();
         }
-        case 2806:
-            // The sandbox keeps no bag: there is nothing held to hand in.
+        case 2806: {
             if (!complete(in)) return refuse(result::kMalformed);
+            handIn(h, bag(accountId), pushesBefore, pushesAfter);
             return beginReply(r, result::kOk).bytes();
+        }
         case 8137: {
             if (!complete(in)) return refuse(result::kMalformed);
             host::ByteBuffer out = beginReply(r, result::kOk);
@@ -178,7 +249,8 @@ std::optional<Bytes> HeroHallReplies::answer(AllianceReplies& alliances, const s
             for (const Task& t : tasks) {
                 out.WriteInt(t.id);
                 out.WriteShort(t.started ? 1 : 0);
-                out.WriteInt(t.countdown);
+                const std::int64_t leftMs = std::max<std::int64_t>(0, t.endMs - nowMs);
+                out.WriteInt(t.started ? static_cast<std::int32_t>((leftMs + 999) / 1000) : kWeekLeft);
                 writeInts(out, t.condition);
                 writeInts(out, t.guests);
             }
@@ -210,10 +282,10 @@ std::optional<Bytes> HeroHallReplies::answer(AllianceReplies& alliances, const s
             }
             if (guests.size() != needed || needed == 0) return refuse(heroHall::kBadGuests);
             task->started = true;
-            task->countdown = 1800;
+            task->endMs = nowMs + kTaskMs;
             task->guests = guests;
             const std::int32_t extscore = 30;
-            h.point += 120 + extscore;
+            credit(h, 120 + extscore, 40 * starsOf(id), pushesAfter);
             host::ByteBuffer out = beginReply(r, result::kOk);
             out.WriteInt(extscore);
             return out.bytes();
@@ -231,12 +303,12 @@ std::optional<Bytes> HeroHallReplies::answer(AllianceReplies& alliances, const s
             std::vector<Task> kept;
             for (const Task& t : h.tasks)
                 if (t.started) kept.push_back(t);
-            for (std::int32_t i = 0; kept.size() < 4; ++i) {
+            for (std::int32_t i = 0; kept.size() < 5; ++i) {
                 const std::int32_t id = (h.draws * 5 + i * 7) % 30 + 1;
                 if (std::any_of(kept.begin(), kept.end(), [id](const Task& t) { return t.id == id; }))
                     continue;
                 if (id > 24 && namedOf(id).empty()) continue;
-                kept.push_back({id, false, 86400, namedOf(id), {}});
+                kept.push_back({id, false, 0, namedOf(id), {}});
             }
             h.tasks = std::move(kept);
             return beginReply(r, result::kOk).bytes();

@@ -3,6 +3,7 @@
 #include "ActivityMallReplies.h"
 
 #include "EstateReplies.h"
+#include "HeroHallReplies.h"
 #include "HouseReplies.h"
 #include "MainCityReplies.h"
 #include "MenkeReplies.h"
@@ -78,10 +79,11 @@ void writePlayerRecord(host::ByteBuffer& out, const Account& account, const Role
     ActivityMallReplies::writeLimitedPacks(out, role, serverTimeSeconds);  // levelDirectWelfare
 }
 
-void writeItemList(host::ByteBuffer& out, std::int32_t recruitTokens) {
+void writeItemList(host::ByteBuffer& out, std::int32_t recruitTokens,
+                   const std::vector<std::pair<std::int32_t, std::int32_t>>& handIns) {
     // Confidante gifts, energy pills, marriage cards, in-laws' letters and study passes, a family
     // banquet's dishes, an academy room's token and a protection, and the recruit tokens.
-    out.WriteShort(11);
+    out.WriteShort(static_cast<std::int16_t>(11 + handIns.size()));
     for (auto [sid, count] : {std::pair{5910, 12}, std::pair{5911, 3}, std::pair{5902, 2}, std::pair{5904, 3},
                               std::pair{5725, 5}, std::pair{5726, 3}, std::pair{5952, 5}, std::pair{5953, 5},
                               std::pair{5716, 1}, std::pair{5724, 1}, std::pair{5960, recruitTokens}}) {
@@ -89,6 +91,12 @@ void writeItemList(host::ByteBuffer& out, std::int32_t recruitTokens) {
         out.WriteInt(count);
         out.WriteLong(0);  // overTime
         out.WriteByte(0);  // use
+    }
+    for (auto [sid, count] : handIns) {
+        out.WriteInt(sid);
+        out.WriteInt(count);
+        out.WriteLong(0);
+        out.WriteByte(0);
     }
     emptyList(out);  // equips
 }
@@ -108,7 +116,7 @@ bool writeFixedReply(host::ByteBuffer& out, int block, int command) {
             emptyList(out);                        // menke
             return true;
         case 4000 * 100 + 1:  // items and equipment, as a new role holds them
-            writeItemList(out, kStartRecruitTokens);
+            writeItemList(out, kStartRecruitTokens, HeroHallReplies::startingBag());
             return true;
         case 3300 * 100 + 1:  // gold pig, asked at every login
             out.WriteInt(0);  // tablecountdown

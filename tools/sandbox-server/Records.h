@@ -40,7 +40,9 @@ void writePlayerRecord(host::ByteBuffer& out, const Account& account, const Role
 bool writeFixedReply(host::ByteBuffer& out, int block, int command);
 // The item list (4000/1) with that many recruit tokens (item 5960); a new role holds 40.
 inline constexpr std::int32_t kStartRecruitTokens = 40;
-void writeItemList(host::ByteBuffer& out, std::int32_t recruitTokens);
+// The hero hall's hand-in items held (item sid, count) follow the fixed ones.
+void writeItemList(host::ByteBuffer& out, std::int32_t recruitTokens,
+                   const std::vector<std::pair<std::int32_t, std::int32_t>>& handIns);
 
 // The player state push (30014) of one state.
 Bytes statePush(std::int32_t key, std::int32_t value);

@@ -145,8 +145,8 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     if (!handler && HeroHallReplies::serves(r)) {
         auto it = accounts_.find(session.accountId);
         if (session.loggedIn && it != accounts_.end() && it->second.role) {
-            out.reply = heroHall_.answer(alliance_, session.accountId, *it->second.role, r, out.pushes,
-                                         out.pushesAfter);
+            out.reply = heroHall_.answer(alliance_, session.accountId, *it->second.role, r, nowMs(),
+                                         out.pushes, out.pushesAfter);
             return out;
         }
     }
@@ -256,7 +256,7 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     if (!handler && r.block == 4000 && r.command == 1 && r.fields.remaining() == 0) {
         // The item list with the recruit tokens the account has left.
         host::ByteBuffer items = beginReply(r, result::kOk);
-        writeItemList(items, recruit_.tokens(session.accountId));
+        writeItemList(items, recruit_.tokens(session.accountId), heroHall_.bag(session.accountId));
         out.reply = items.bytes();
         return out;
     }

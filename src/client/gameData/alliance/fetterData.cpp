@@ -392,7 +392,19 @@ std::int64_t guestPreviewPoint(const HeroTask& task, const Menke& guest) {
 }
 
 std::string specialtyName(std::int64_t specialty) {
-    return lang(6017 + specialty);
+    if (specialty >= 1 && specialty <= 4) return lang(6017 + specialty);
+    // Texts 6022 and 6023 are the confidante skill lines' "+" and cost texts, so specialties 5
+    // and 6 take their names where the retainers take them: the text ids of t_global row 2.
+    const config::Row* row = t_global[2];
+    const std::vector<std::optional<double>> ids =
+        row ? splitToNumber(row->getText("value")) : std::vector<std::optional<double>>{};
+    const std::size_t at = static_cast<std::size_t>(specialty - 1);
+    if (specialty < 1 || at >= ids.size() || !ids[at]) {
+        gameTools::logError("no name of specialty " + std::to_string(specialty) +
+                            " in t_global row 2; named empty");
+        return {};
+    }
+    return lang(static_cast<std::int64_t>(*ids[at]));
 }
 
 }  // namespace fetterRules
