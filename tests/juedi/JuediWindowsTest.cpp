@@ -366,6 +366,32 @@ TEST_F(JuediWindows, TheNewestLogRowAndTheLogAndDetailButtons) {
     EXPECT_EQ(std::any_cast<std::int64_t>(lastOpened("UIJuediChat")->at(0)), 9'007'199'254'740'993LL);
 }
 
+TEST_F(JuediWindows, TheArenasCloseReloadsTheMapAndTheTipsAndDetailButtonsOpenTheirWindows) {
+    auto map = openMap();
+    ASSERT_NE(map, nullptr);
+    net->clearSent();
+    game::eventMgr->broadcastEvent(game::EventType::ReloadJuediMap);
+    juedi::Cities next;
+    next.cut = 210;
+    reply(3100, 21, juedi::citiesReply(next));
+    EXPECT_EQ(text(*map, "nodeWindow/txtRound"), "本轮淘汰线：第500名");  // not before the three loads
+    reply(1800, 42, juedi::awardsReply(2, 0));
+    reply(3100, 1, juedi::yamenInfoReply(0));
+    EXPECT_EQ(text(*map, "nodeWindow/txtRound"), "本轮淘汰线：第210名");
+
+    ASSERT_TRUE(tap(*map, "nodeWindow/btnTips"));
+    frame();
+    ASSERT_NE(lastOpened("UIMenkeTips"), nullptr);
+    EXPECT_EQ(std::any_cast<std::string>(lastOpened("UIMenkeTips")->at(0)).rfind("1.巅峰决战每天为一轮", 0),
+              0u);
+    ASSERT_TRUE(tap(*map, "nodeWindow/btnDetail"));
+    frame();
+    EXPECT_FALSE(isOpen("UIJuediDetail"));
+    reply(1800, 42, juedi::awardsReply(2, 0));
+    frame();
+    EXPECT_TRUE(isOpen("UIJuediDetail"));
+}
+
 // ---- details and rankings ----
 
 class JuediDetail : public JuediWindows {
