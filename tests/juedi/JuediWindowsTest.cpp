@@ -283,6 +283,21 @@ TEST_F(JuediWindows, TheRoundLineTellsTheContestsEndADayAndTwoDaysAfterTheLastRo
         EXPECT_EQ(text(*map, "nodeWindow/txtRound"), line) << serverTime;
         close("UIJuedi");
     }
+
+    // After the last round's day the countdown line tells the contest's own state.
+    game::gameDataManager->serverTime = lastRound + kWindowDay + 1;
+    const std::pair<std::int16_t, const char*> states[] = {{1, "活动结束倒计时：02:00:00"},
+                                                           {2, "领取奖励倒计时：02:00:00"},
+                                                           {3, "<color=#FF4B4BFF>活动已结束</color>"},
+                                                           {5, "结算中：02:00:00"},
+                                                           {4, ""}};
+    for (auto [state, countdown] : states) {
+        juedi::listContest(juedi::kStartMs, state, 7200.5);
+        auto map = openMap();
+        ASSERT_NE(map, nullptr);
+        EXPECT_EQ(text(*map, "nodeWindow/txtCountdown"), countdown) << state;
+        close("UIJuedi");
+    }
 }
 
 TEST_F(JuediWindows, TextsAreWrittenOnceASecondAndTheLogAskedEverySixtySeconds) {
