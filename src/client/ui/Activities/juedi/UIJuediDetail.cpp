@@ -72,8 +72,6 @@ void UIJuediDetail::start(const OpenArgs&) {
     writeCountdown();
 }
 
-void UIJuediDetail::onAfterStart() {}
-
 void UIJuediDetail::onClear() {
     if (updating_) gameTools::removeUpdate(update_);
     updating_ = false;

@@ -16,7 +16,6 @@ public:
     static constexpr std::size_t kPerLine = 5;
 
     void start(const OpenArgs& args) override;
-    void onAfterStart() override;
     void onClear() override;
 
     // Info lines, tab dots, and the current tab drawn again.
