@@ -1,12 +1,14 @@
 // The sandbox server's elimination contest, read by the client's own decoders: fourteen servers as
-// cities with the cut rank, the round's deadline and the banded score; one server's players; a
-// server outside the contest refused.
+// cities losing players at each round's end on the contest's clock, one server's players, the
+// awards claimable once from the contest's end, both rankings, the contest arena's info and log.
 
 #include "activity/ActivityTestSupport.h"
 #include "e2e/SandboxSocketTest.h"
 
 #include "client/message/ProtocolManager.h"
 #include "client/message/juedi/juediMsgs.h"
+#include "client/message/kuafu/serverRankMsgs.h"
+#include "client/message/yamen/yamenMsgs.h"
 #include "platform/engine/Context.h"
 
 #include <memory>
@@ -35,44 +37,137 @@ protected:
     engine::ContextScope scope{ctx};
 };
 
-TEST_F(JuediSandbox, TheCitiesAndOneCityAreReadByTheClient) {
+TEST_F(JuediSandbox, FourteenServersLoseTheirPlayersAtEachRoundsEnd) {
     ask(3100, 21);
-    host::ByteBuffer cities = reply(3100, 21);
-    const auto c = decodeRest<game::sc_JuediGetCities>(3121, cities);
+    host::ByteBuffer first = reply(3100, 21);
+    const auto c = decodeRest<game::sc_JuediGetCities>(3121, first);
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->actDbId, 9'007'199'254'740'993LL);
-    EXPECT_EQ(c->eliminateSort, 500);
-    EXPECT_GT(c->turnCountdown, 0);
-    EXPECT_LE(c->turnCountdown, 86'400);
+    EXPECT_EQ(c->eliminateSort, 420);  // the second round
+    EXPECT_GT(c->turnCountdown, 590);
+    EXPECT_LE(c->turnCountdown, 600);
     EXPECT_EQ(c->qualified, 1);
     EXPECT_EQ(c->myRank, 37);
     EXPECT_EQ(c->myScore, 300'012'345);
     ASSERT_EQ(c->cities.size(), 14u);
+    // After the first round's cut of 700: every fourth server is out, the others hold their
+    // share of the 700 places in one block a server.
+    const std::int32_t living[] = {120, 108, 100, 0, 83, 75, 66, 0, 50, 41, 33, 0, 16, 8};
+    std::int32_t worst = 0;
     for (std::size_t i = 0; i < c->cities.size(); ++i) {
         const game::p_juedi_city& city = c->cities[i];
         EXPECT_EQ(city.areaId, static_cast<int>(i) + 1);
-        EXPECT_EQ(city.livingMember == 0, i % 4 == 3) << i;
+        EXPECT_EQ(city.livingMember, living[i]) << i;
         EXPECT_EQ(city.livingMember + city.eliminateMember, 5000) << i;
-        if (city.livingMember > 0) {
-            EXPECT_EQ(city.maxRank > 500, i >= 7) << i;
-        }
+        worst += living[i];
+        EXPECT_EQ(city.maxRank, living[i] ? worst : 0) << i;
     }
 
-    host::ByteBuffer server;
-    server.WriteInt(2);
-    ask(3100, 22, server);
+    ASSERT_EQ(server.control("contest 600").value_or("").rfind("ok contest ", 0), 0u);
+    ask(3100, 21);
+    host::ByteBuffer third = reply(3100, 21);
+    const auto t = decodeRest<game::sc_JuediGetCities>(3121, third);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->eliminateSort, 210);
+    EXPECT_GT(t->turnCountdown, 86'390);
+    const std::int32_t after[] = {70, 65, 60, 0, 50, 45, 40, 0, 30, 25, 20, 0, 10, 5};
+    for (std::size_t i = 0; i < t->cities.size(); ++i) EXPECT_EQ(t->cities[i].livingMember, after[i]) << i;
+
+    host::ByteBuffer server2;
+    server2.WriteInt(2);
+    ask(3100, 22, server2);
     host::ByteBuffer players = reply(3100, 22);
     const auto p = decodeRest<game::sc_JuediGetCityInfo>(3122, players);
     ASSERT_NE(p, nullptr);
     ASSERT_EQ(p->players.size(), 3u);
     EXPECT_EQ(p->players[0].name, "上官婉儿");
     EXPECT_EQ(p->players[2].score, 200'007'000);
-    EXPECT_FALSE(p->players[1].eliminate);
-
     host::ByteBuffer outside;
     outside.WriteInt(15);
     ask(3100, 22, outside);
     reply(3100, 22, 9998);
+}
+
+TEST_F(JuediSandbox, AwardsAreClaimableOnceFromTheContestsEnd) {
+    auto awards = [&] {
+        host::ByteBuffer f;
+        f.WriteInt(1310);
+        ask(1800, 42, f);
+        host::ByteBuffer b = reply(1800, 42);
+        return decodeRest<game::sc_Activity_ServerWarAwardList>(1842, b);
+    };
+    auto claim = [&](std::int16_t kind, std::int16_t result) {
+        host::ByteBuffer f;
+        f.WriteInt(1310);
+        f.WriteShort(kind);
+        ask(1800, 44, f);
+        return reply(1800, 44, result);
+    };
+    const auto running = awards();
+    ASSERT_NE(running, nullptr);
+    EXPECT_EQ(running->playerstate, 0);
+    ASSERT_EQ(running->playerlist.size(), 4u);
+    EXPECT_EQ(running->playerlist[1].endrank, 3);
+    claim(0, 9999);
+
+    ASSERT_EQ(server.control("contest 87000").value_or("").rfind("ok contest ", 0), 0u);
+    const auto over = awards();
+    ASSERT_NE(over, nullptr);
+    EXPECT_EQ(over->playerstate, 2);
+    EXPECT_EQ(over->serverstate, 2);
+    host::ByteBuffer given = claim(0, 0);
+    const auto g = decodeRest<game::sc_Activity_ServerWarAwardGet>(1844, given);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->rank, 10);
+    claim(0, 9999);
+    const auto after = awards();
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->playerstate, 3);
+    EXPECT_EQ(after->serverstate, 2);
+
+    ask(3100, 21);
+    host::ByteBuffer cities = reply(3100, 21);
+    const auto c = decodeRest<game::sc_JuediGetCities>(3121, cities);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->turnCountdown, 0);
+    EXPECT_EQ(c->eliminateSort, 210);
+}
+
+TEST_F(JuediSandbox, RankingsArenaInfoAndLogAreReadByTheClient) {
+    host::ByteBuffer sid;
+    sid.WriteInt(1310);
+    ask(1800, 45, sid);
+    host::ByteBuffer players = reply(1800, 45);
+    const auto p = decodeRest<game::sc_Activity_ServerPlayerRankList>(1845, players);
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->playerList.size(), 20u);
+    EXPECT_EQ(p->playerList[1].value, 100'057'500);
+    EXPECT_TRUE(p->playerList[19].iseliminate);
+    EXPECT_FALSE(p->playerList[0].iseliminate);
+    ask(1800, 46, sid);
+    host::ByteBuffer servers = reply(1800, 46);
+    const auto s = decodeRest<game::sc_Activity_ServerServerRankList>(1846, servers);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->serverList.size(), 14u);
+    EXPECT_EQ(s->areaid, 1);
+    host::ByteBuffer other;
+    other.WriteInt(108);
+    ask(1800, 45, other);
+    reply(1800, 45, 9999);
+
+    ask(3100, 1);
+    host::ByteBuffer info = reply(3100, 1);
+    const auto i = decodeRest<game::sc_YaMenGET_INFO>(3101, info);
+    ASSERT_NE(i, nullptr);
+    EXPECT_EQ(i->myFightInfo.missionType, 0);
+    EXPECT_EQ(i->allFightAddList.size(), 12u);
+    ask(3100, 6);
+    host::ByteBuffer log = reply(3100, 6);
+    const auto l = decodeRest<game::sc_YaMenGET_SERVER_LOG>(3106, log);
+    ASSERT_NE(l, nullptr);
+    ASSERT_EQ(l->serverLog.size(), 3u);
+    EXPECT_EQ(l->serverLog[0].attackPlayerName, "司马青云");
+    EXPECT_TRUE(l->serverLog[0].killAll);
 }
 
 }  // namespace

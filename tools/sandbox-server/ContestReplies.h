@@ -1,16 +1,41 @@
 #pragma once
-// The elimination contest's city messages of block 3100: the contest's state with its fourteen
-// servers as cities (21) and one server's players (22). The contest stands in its second round,
-// which ends at the next midnight UTC; the player's own server (server 1, area 1) takes part.
+// The elimination contest of the sandbox (activity 1310): fourteen servers as cities in three
+// daily rounds from 2026-12-26 00:00 UTC (the activity list's start), with cut ranks 700, 420 and
+// 210 (t_global 149 over fourteen cities). At each round's end the players below the round's cut
+// are out; a server whose players are all out is eliminated. Block 3100: the cities (21), one
+// city's players (22), the contest arena's info (1) and server log (6). Block 1800 for activity
+// 1310: the award tiers with both claim states (42), the claims (44, once each per account, from
+// the contest's end), the personal ranking with the player in it (45) and the server ranking (46).
+// Scores travel with their band offset (0, 100, 200 or 300 million).
+//
+// The contest's clock runs with the world's clock from 10 minutes before the second round ends;
+// the control command `contest <seconds>` moves it on.
 
 #include "Protocol.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <set>
+#include <string>
 
 namespace sandbox {
 
-// The reply to 3100/21 or 3100/22, or nothing for any other request.
-std::optional<Bytes> contestReply(Request& r, std::int64_t nowMs);
+class ContestReplies {
+public:
+    static bool serves(const Request& r);
+    // The reply to a request `serves` accepts.
+    Bytes answer(const std::string& accountId, std::int64_t roleId, const std::string& roleName, Request& r,
+                 std::int64_t nowMs);
+    // Moves the contest's clock on.
+    void advance(std::int64_t seconds) { offsetS_ += seconds; }
+    // Seconds since the contest's start at the world time `nowMs`.
+    std::int64_t clock(std::int64_t nowMs);
+
+private:
+    std::optional<std::int64_t> startedMs_;  // world time of the first request
+    std::int64_t offsetS_ = 0;
+    std::map<std::string, std::set<std::int16_t>> claimed_;  // account -> claim kinds taken
+};
 
 }  // namespace sandbox

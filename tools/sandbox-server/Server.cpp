@@ -614,6 +614,13 @@ std::string Server::control(const std::string& line) {
         });
         return "ok activity " + std::to_string(world_.activities().clock()) + " " + std::to_string(sent);
     }
+    if (cmd == "contest") {
+        // The elimination contest's clock moves on; clients see it at their next request.
+        auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
+        if (!n || *n < 0 || *n > 4 * 86'400) return "error: contest <seconds>";
+        world_.contest().advance(*n);
+        return "ok contest " + std::to_string(world_.contest().clock(world_.nowMs()));
+    }
     if (cmd == "prisoner") {
         // A boss wave's corrupt official caught: every logged-in role holds him and hears 30026.
         auto n = w.size() == 2 ? number(w[1]) : std::nullopt;

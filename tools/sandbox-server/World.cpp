@@ -216,6 +216,11 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
                                     estate_.of(session.accountId).grade, nowMs(), r, out.pushes);
         return out;
     }
+    if (!handler && ContestReplies::serves(r)) {
+        const Role* role = roleOf(session.accountId);
+        out.reply = contest_.answer(session.accountId, role ? role->id : 0, role ? role->name : "", r, nowMs());
+        return out;
+    }
     if (!handler && CampWarReplies::serves(r)) {
         const Role* role = roleOf(session.accountId);
         out.reply = campWar_.answer(role ? role->id : 0, role ? role->name : "", startingGuests(), nowMs(), r,
@@ -277,10 +282,6 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
         }
     }
     if (!handler) {
-        if (std::optional<Bytes> reply = contestReply(r, nowMs())) {
-            out.reply = std::move(reply);
-            return out;
-        }
         if (std::optional<Bytes> reply = profileReply(r)) {
             out.reply = std::move(reply);
             return out;

@@ -11,6 +11,7 @@
 #include "ConfidanteReplies.h"
 #include "ChatReplies.h"
 #include "EstateReplies.h"
+#include "ContestReplies.h"
 #include "EventReplies.h"
 #include "FestivalChargeReplies.h"
 #include "FubenReplies.h"
@@ -146,6 +147,7 @@ public:
     ActivityEvents& activities() { return activities_; }
     FubenReplies& fuben() { return fuben_; }
     CampWarReplies& campWar() { return campWar_; }
+    ContestReplies& contest() { return contest_; }
     // Ends the account's running banquet (control command banquet-end); false when none runs.
     bool endBanquet(const std::string& accountId) { return banquets_.endOwn(accountId, nowMs()); }
     // A scholar takes the account's academy desk: the push 30030 to send, or nothing.
@@ -225,6 +227,7 @@ private:
     RechargeReplies recharge_;  // products, orders and the paid side's state by account
     ActivityMallReplies activityMall_;  // the activity shops, packs and the group purchase
     YamenReplies yamen_;        // the arenas by account
+    ContestReplies contest_;    // the elimination contest and each account's claims
     AllianceReplies alliance_;
     AllianceBossReplies allianceBoss_;
     AllianceWarReplies allianceWar_;  // each account's cross-server war
