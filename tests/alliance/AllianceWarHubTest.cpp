@@ -270,9 +270,17 @@ TEST_F(AllianceWarHubTest, TheLogButtonOpensAndClosesTheFightLogWhichClosesWithT
     EXPECT_TRUE(shown(*w, "nodeWindow/btnLog/imgUp"));
     EXPECT_EQ(sentOf(8100, 32), 2u) << "closing asks nothing";
 
+    // A log closed by its own hand: the next press brings the lines back and asks again.
     ASSERT_TRUE(tap(*w, "nodeWindow/btnLog"));
     answerLogs({l});
     ASSERT_TRUE(isOpen("UIAllianceCrossFightLog"));
+    close("UIAllianceCrossFightLog");
+    ASSERT_TRUE(tap(*w, "nodeWindow/btnLog"));
+    EXPECT_EQ(sentOf(8100, 32), 4u);
+    EXPECT_TRUE(shown(*w, "nodeWindow/nodeLog/txtLine1")) << "until the new reply";
+    answerLogs({l});
+    EXPECT_TRUE(isOpen("UIAllianceCrossFightLog"));
+    EXPECT_TRUE(w->logOpen());
     close("UIAllianceCrossFightPrepare");
     EXPECT_FALSE(isOpen("UIAllianceCrossFightLog")) << "the fight log closes with the hub";
 }
