@@ -69,6 +69,19 @@ TEST_F(AllianceWarLineUpTest, GroupsRunLeaderToMemberWithTheirBonusesAndHideWhen
     EXPECT_EQ(text(*v, "nodeWindow/btnDispatch/txtName"), "更换门客") << "dispatched, no box used";
 }
 
+TEST_F(AllianceWarLineUpTest, APlayerAtAnUnknownPositionIsCountedLoggedAndInNoGroup) {
+    allowError("the war's dispatch names 庚 at position 7, which no group holds");
+    game::sc_AllianceFightEntry e = alliancewartest::warEntry(0, 0);
+    e.dispatch.members = {alliancewartest::dispatched(7, "庚", 1101, 1'000),
+                          alliancewartest::dispatched(0, "辛", 1102, 1'000)};
+    auto v = openLineUp(e);
+    ASSERT_TRUE(v);
+    EXPECT_EQ(text(*v, "nodeWindow/txtCount"), "参战人数：2");
+    EXPECT_EQ(text(*v, at(kLineUpGroup, 0) + "/txtTitle"), "成员");
+    EXPECT_EQ(node(*v, at(kLineUpGroup, 1)), nullptr);
+    EXPECT_TRUE(logged("the war's dispatch names 庚 at position 7, which no group holds"));
+}
+
 TEST_F(AllianceWarLineUpTest, ADispatchWithoutPlayersHidesEveryGroup) {
     game::sc_AllianceFightEntry e = alliancewartest::warEntry(0, 0);
     e.menkeID = 0;

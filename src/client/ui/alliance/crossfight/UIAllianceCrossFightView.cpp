@@ -113,6 +113,10 @@ void UIAllianceCrossFightView::reload() {
         return;
     }
     const std::int32_t level = allianceData->info.level;
+    for (const p_alliancefight_dispatch_member& m : dispatch.members)
+        if (m.position < 0 || m.position > 3)
+            gameTools::logError("the war's dispatch names " + m.name + " at position " +
+                                std::to_string(m.position) + ", which no group holds");
     for (std::int32_t position = 3; position >= 0; --position) {
         std::shared_ptr<engine::GameObject> group = engine::instantiate(*tmpl, holder);
         if (!group) continue;
