@@ -6,6 +6,7 @@
 #include "AllianceWarTestSupport.h"
 
 #include "client/framework/uiManager.h"
+#include "client/ui/alliance/crossfight/crossFightLinks.h"
 
 namespace {
 
@@ -312,17 +313,25 @@ TEST_F(AllianceWarHubTest, TheFinishedNpcOpensTheOwnReplayWithItsResult) {
     EXPECT_FALSE(result->isOther);
 }
 
-TEST_F(AllianceWarHubTest, TheChestOpensTheAwardWindowWithTheHub) {
+TEST_F(AllianceWarHubTest, TheChestOpensTheAwardWindowWithALinkToTheHub) {
     auto w = openHub(alliancewartest::warEntry(2, 10));
     ASSERT_TRUE(w);
     ASSERT_TRUE(tap(*w, kHubChest));
     frame();
     const game::OpenArgs* args = lastOpened("UIAllianceCrossFightAward");
     ASSERT_NE(args, nullptr);
-    EXPECT_EQ(game::UIAllianceCrossFightPrepare::fromArgs(*args), w);
+    const auto* link = std::any_cast<game::AllianceFightHubLink>(&args->at(0));
+    ASSERT_NE(link, nullptr);
+    ASSERT_EQ(link->data(), &w->data().reply);
+    int reloaded = 0;
+    link->reload([&] { ++reloaded; });
+    game::sc_AllianceFightEntry claimed = alliancewartest::warEntry(2, 10);
+    claimed.award.alliance.got = true;
+    answerEntry(claimed);
+    EXPECT_EQ(reloaded, 1);
+    EXPECT_TRUE(link->data()->award.alliance.got) << "the link reads the hub's new reply";
     close("UIAllianceCrossFightPrepare");
-    EXPECT_EQ(game::UIAllianceCrossFightPrepare::fromArgs(*args), nullptr)
-        << "a closed hub is not handed out";
+    EXPECT_EQ(link->data(), nullptr) << "a closed hub is not handed out";
 }
 
 }  // namespace

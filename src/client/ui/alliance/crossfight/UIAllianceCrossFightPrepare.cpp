@@ -8,6 +8,7 @@
 #include "client/gameData/menke/menkeData.h"
 #include "client/message/alliance/allianceMsgs.h"
 #include "client/ui/alliance/allianceWindows.h"
+#include "client/ui/alliance/crossfight/crossFightLinks.h"
 #include "client/ui/menke/menkeWidgets.h"
 #include "client/ui/popup/uiPopupWarning.h"
 #include "platform/engine/Clock.h"
@@ -300,7 +301,7 @@ void UIAllianceCrossFightPrepare::setLogArrow(bool open) {
 }
 
 void UIAllianceCrossFightPrepare::onClickChest() {
-    allianceWindows::open("UIAllianceCrossFightAward", makeArgs(handle()));
+    allianceWindows::open("UIAllianceCrossFightAward", makeArgs(allianceFightHubLink(handle())));
 }
 
 void UIAllianceCrossFightPrepare::onClickRank() {
