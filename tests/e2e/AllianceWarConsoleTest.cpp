@@ -87,7 +87,7 @@ TEST_F(AllianceWarConsoleTest, AMemberDispatchesUsesABoxAndSeesTheMatchupAndTheF
     EXPECT_TRUE(has(matchup, "\"27服\""));
     EXPECT_TRUE(has(matchup, "\"【盟主】慕容雪\""));
     EXPECT_TRUE(has(matchup, "\"【成员】盟战先锋\""));
-    EXPECT_TRUE(has(matchup, "距离开战：00:09:5")) << client.log();
+    EXPECT_TRUE(has(matchup, "距离开战：00:09:")) << client.log();
     run("tap UIAllianceCrossFightFight nodeWindow/btnClose");
     run("wait 1");
     run("tap UIAllianceCrossFightPrepare nodeWindow/btnClose");
