@@ -193,7 +193,7 @@ std::optional<Bytes> AllianceReplies::answer(const std::string& accountId, Role&
             out.WriteInt(std::max<std::int32_t>(0, seconds(ms.cdEndMs - nowMs)));
             writeAlliance(out, a ? *a : Alliance{});
             out.WriteBoolean(false);  // isDisplayBattle
-            out.WriteBoolean(false);  // isCrossFightOpen
+            out.WriteBoolean(true);   // isCrossFightOpen: every alliance takes part in the war
             return out.bytes();
         }
         case 2: {

@@ -48,13 +48,23 @@ WarFighter fighter(std::int32_t position, const char* name, std::int32_t menke, 
     return f;
 }
 
+// The player's allies: nine, so that with the player the alliance reaches the ten that take part.
 std::vector<WarFighter> allies() {
-    return {fighter(2, "司马青云", 1003, 5'000'000'000LL, 5801),
-            fighter(1, "欧阳明月", 1005, 1'800'000'000LL)};
+    return {
+        fighter(2, "司马青云", 1108, 5'000'000'000LL, 5801), fighter(1, "欧阳明月", 1109, 1'800'000'000LL),
+        fighter(1, "诸葛流云", 1110, 1'500'000'000LL),       fighter(0, "东方既白", 1111, 900'000'000LL),
+        fighter(0, "南宫长歌", 1112, 850'000'000LL),         fighter(0, "西门晚照", 1113, 800'000'000LL),
+        fighter(0, "北堂春生", 1114, 750'000'000LL),         fighter(0, "令狐秋水", 1108, 700'000'000LL),
+        fighter(0, "皇甫清风", 1109, 650'000'000LL)};
 }
 std::vector<WarFighter> enemies() {
-    return {fighter(3, "慕容雪", 1001, 4'000'000'000LL, kAmbushBox, 1004, 1'000'000'000LL),
-            fighter(0, "上官飞燕", 1006, 2'500'000'000LL), fighter(1, "独孤求败", 1007, 3'000'000'000LL)};
+    return {fighter(3, "慕容雪", 1101, 4'000'000'000LL, kAmbushBox, 1104, 1'000'000'000LL),
+            fighter(0, "上官飞燕", 1106, 2'500'000'000LL), fighter(1, "独孤求败", 1107, 3'000'000'000LL)};
+}
+
+// The player's ambush retainer: one of the starting retainers other than the dispatched one.
+std::int32_t ambushFor(std::int32_t dispatched) {
+    return dispatched == kAmbushRetainer ? kAmbushRetainer + 1 : kAmbushRetainer;
 }
 
 std::int64_t hpOf(const WarFighter& f, bool extra) {
@@ -225,6 +235,17 @@ std::vector<std::pair<std::int64_t, std::int64_t>> AllianceWarReplies::fight(
     return fightWithStats(left, right, nullptr, nullptr);
 }
 
+int AllianceWarReplies::moveTo(std::int32_t state, std::int64_t nowMs) {
+    const std::int64_t lengths[] = {kDispatchMs, kMatchedMs, kFinishedMs, kClosedMs};
+    std::int64_t into = 1000;  // a second into the state, within the running war
+    for (std::int32_t s = 0; s < state; ++s) into += lengths[s];
+    for (auto& [account, war] : wars_) {
+        const std::int64_t cycle = (nowMs - war.startMs) / kCycleMs;
+        war.startMs = nowMs - cycle * kCycleMs - into;
+    }
+    return static_cast<int>(wars_.size());
+}
+
 AllianceWar& AllianceWarReplies::of(const std::string& accountId, std::int64_t nowMs) {
     auto [it, fresh] = wars_.try_emplace(accountId);
     if (fresh) it->second.startMs = nowMs;
@@ -258,8 +279,9 @@ std::optional<Bytes> AllianceWarReplies::answer(const std::string& accountId, co
         std::vector<WarFighter> side = allies();
         if (war.menkeID > 0) {
             const bool ambush = war.usedItem == kAmbushBox;
-            side.insert(side.begin(), fighter(0, me.c_str(), war.menkeID, kPlayerPower, war.usedItem,
-                                              ambush ? kAmbushRetainer : 0, ambush ? kAmbushPower : 0));
+            side.insert(side.begin(),
+                        fighter(0, me.c_str(), war.menkeID, kPlayerPower, war.usedItem,
+                                ambush ? ambushFor(war.menkeID) : 0, ambush ? kAmbushPower : 0));
         }
         return side;
     };
@@ -288,7 +310,7 @@ std::optional<Bytes> AllianceWarReplies::answer(const std::string& accountId, co
             const std::vector<WarFighter> side = own();
             out.WriteLong(powerOf(side));
             out.WriteInt(war.menkeID);
-            out.WriteInt(war.menkeID > 0 && war.usedItem == kAmbushBox ? kAmbushRetainer : 0);
+            out.WriteInt(war.menkeID > 0 && war.usedItem == kAmbushBox ? ambushFor(war.menkeID) : 0);
             out.WriteLong(war.menkeID > 0 ? kPlayerPower : 0);
             out.WriteInt(war.usedItem);
             out.WriteShort(static_cast<std::int16_t>(side.size()));

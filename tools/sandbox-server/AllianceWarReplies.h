@@ -2,11 +2,11 @@
 // The sandbox's cross-server alliance war and its answers to block 8100, commands 30 to 36. Each
 // account's war runs from its first war request on the world's clock through dispatch (state 0,
 // 30 minutes), matched (1, 10 minutes), finished (2, 20 minutes) and closed (3, 10 minutes), then
-// starts again; a test moves the clock to reach each state. Two scripted allies dispatch beside
-// the player, and a scripted alliance of area 27 stands opposite (ids beyond 2^53, multi-byte
-// names). The meeting is fought here by the server's own rule: the stronger fighter wins and keeps
-// the difference, equals fall together, a winner leaves after its permitted wins, and an ambush
-// retainer follows its member's main one. Each award is claimable once, in states 0 and 2. A
+// starts again; a test moves the clock to reach each state. Nine scripted allies dispatch beside
+// the player (ten with the player, enough to take part), and a scripted alliance of area 27 stands opposite
+// (ids beyond 2^53, multi-byte names). The meeting is fought here by the server's own rule: the stronger
+// fighter wins and keeps the difference, equals fall together, a winner leaves after its permitted wins, and
+// an ambush retainer follows its member's main one. Each award is claimable once, in states 0 and 2. A
 // request that finds the war in another state than the last one the account saw gets the step
 // push 30047 before its reply.
 
@@ -30,7 +30,7 @@ inline constexpr std::int64_t kEnemyAllianceId = 9007199254790001LL;
 inline constexpr std::int32_t kEnemyArea = 27;
 inline constexpr std::int32_t kOwnArea = 3;
 inline constexpr std::int32_t kAmbushBox = 5804;
-inline constexpr std::int32_t kAmbushRetainer = 1002;
+inline constexpr std::int32_t kAmbushRetainer = 1102;  // 1103 when 1102 is the dispatched one
 // Refusals of the sandbox's own, far from real codes.
 inline constexpr std::int16_t kWrongState = 9960;
 inline constexpr std::int16_t kNotDispatched = 9961;
@@ -88,6 +88,8 @@ public:
                                 std::int64_t nowMs, std::vector<Bytes>& pushes);
     // The state of the account's war at nowMs (0 to 3), with the milliseconds left in it.
     static std::pair<std::int32_t, std::int64_t> stateAt(const AllianceWar& war, std::int64_t nowMs);
+    // Moves every account's running war to a second into `state`; gives how many wars moved.
+    int moveTo(std::int32_t state, std::int64_t nowMs);
     // The server's own rule: the hp left to each side after each duel.
     static std::vector<std::pair<std::int64_t, std::int64_t>> fight(const std::vector<WarFighter>& left,
                                                                     const std::vector<WarFighter>& right);

@@ -657,6 +657,14 @@ std::string Server::control(const std::string& line) {
         });
         return "ok campwar " + w[1] + " " + std::to_string(sent);
     }
+    if (cmd == "alliancewar") {
+        // Every account's alliance war moves to a second into a state (0 dispatch, 1 matched, 2
+        // finished, 3 closed) of its running war; the client hears of it at its next war request.
+        auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
+        if (!n || *n < 0 || *n > 3) return "error: alliancewar <state 0..3>";
+        const int moved = world_.allianceWar().moveTo(static_cast<std::int32_t>(*n), world_.nowMs());
+        return "ok alliancewar " + w[1] + " " + std::to_string(moved);
+    }
     if (cmd == "banquet-end") {
         // The running banquet of every connection's account ends; its results wait for the host.
         int ended = 0;
@@ -829,7 +837,7 @@ std::string Server::control(const std::string& line) {
                "<account>, "
                "silent <block>, unsilent <block>, stats, sessions, reddot <7 digits>, level <n>, prisoner "
                "<sid>, banquet-end, hanlin-seize, paid <orderId>, dungeon <HH:MM>, stage-lose <soldiers>, stage-wave <wave id>, recruit-push before|after, review on|off, "
-               "http-status <code>, chat, mail, redpacket, chatresult <0|33|34|222>, vip <n>, alliance <push>, qingjia <push>, activity <seconds>, grade <n>, campwar <phase>, quit";
+               "http-status <code>, chat, mail, redpacket, chatresult <0|33|34|222>, vip <n>, alliance <push>, qingjia <push>, activity <seconds>, grade <n>, campwar <phase>, alliancewar <state>, quit";
     return "error: unknown command " + cmd;
 }
 

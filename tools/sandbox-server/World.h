@@ -148,6 +148,7 @@ public:
     FubenReplies& fuben() { return fuben_; }
     CampWarReplies& campWar() { return campWar_; }
     ContestReplies& contest() { return contest_; }
+    AllianceWarReplies& allianceWar() { return allianceWar_; }
     // Ends the account's running banquet (control command banquet-end); false when none runs.
     bool endBanquet(const std::string& accountId) { return banquets_.endOwn(accountId, nowMs()); }
     // A scholar takes the account's academy desk: the push 30030 to send, or nothing.
