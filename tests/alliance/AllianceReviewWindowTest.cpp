@@ -157,7 +157,7 @@ TEST_F(AllianceReviewWindowTest, AWholeMeetingNarratedWithArrowsHpAndTheMemberLi
                                           leftLine("【凌云阁】全员出战，总战力：12345678901"),
                                           rightLine("【天下会】全员出战，总战力：9876543210"),
                                           leftLine("【凌云阁】盟主甲派出门客李文渊出战，盟主职位加成血量15%"
-                                                   "。使用锦囊，血量提升4%。出战血量：1190"),
+                                                   "。使用死士锦囊，血量提升4%。出战血量：1190"),
                                           rightLine("【天下会】乙派出门客赵子谦出战。出战血量：100"),
                                           leftLine("李文渊击败了赵子谦，赵子谦退场"),
                                           leftLine("李文渊已连胜1场，剩余血量：900"),
