@@ -29,7 +29,7 @@ game::p_alliance_rank rank(std::int64_t id, std::string name, std::string leader
     return r;
 }
 
-game::p_alliance_rank_fight fight(std::int64_t id, std::string name, std::int32_t area, std::int32_t score) {
+game::p_alliance_rank_fight fightRow(std::int64_t id, std::string name, std::int32_t area, std::int32_t score) {
     game::p_alliance_rank_fight r;
     r.id = id;
     r.allianceName = std::move(name);
@@ -48,9 +48,9 @@ game::sc_AlliancePowerRank rankings() {
                rank(9007199254740993LL, "天机阁", "黄药师", 5, 3, 9999, 1),
                rank(106, "听雨轩", "林朝英", 6, 20, 12000, 4),
                rank(107, "归隐山庄", "王重阳", 7, 1, 10, 0)};
-    r.ranks_fight = {fight(201, "凌云阁", 7, 3200), fight(202, "醉仙楼", 12, 2800),
-                     fight(203, "天机阁", 3, 2500), fight(204, "听雨轩", 9, 100)};
-    r.ranks_fight_my = fight(0, "", 7, 3200);
+    r.ranks_fight = {fightRow(201, "凌云阁", 7, 3200), fightRow(202, "醉仙楼", 12, 2800),
+                     fightRow(203, "天机阁", 3, 2500), fightRow(204, "听雨轩", 9, 100)};
+    r.ranks_fight_my = fightRow(0, "", 7, 3200);
     return r;
 }
 
