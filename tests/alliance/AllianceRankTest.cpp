@@ -29,7 +29,8 @@ game::p_alliance_rank rank(std::int64_t id, std::string name, std::string leader
     return r;
 }
 
-game::p_alliance_rank_fight fightRow(std::int64_t id, std::string name, std::int32_t area, std::int32_t score) {
+game::p_alliance_rank_fight fightRow(std::int64_t id, std::string name, std::int32_t area,
+                                     std::int32_t score) {
     game::p_alliance_rank_fight r;
     r.id = id;
     r.allianceName = std::move(name);
