@@ -11,18 +11,23 @@ p_award p_award_read(host::ByteBuffer& b) {
 }
 
 void p_award_readInto(host::ByteBuffer& b, p_award& r) {
-    r.reasonType = b.ReadInt();
-    r.state = b.ReadInt();
-    r.money = b.ReadLong();
-    r.gold = b.ReadLong();
-    r.exp = b.ReadInt();
-    r.vipExp = b.ReadInt();
-    r.food = b.ReadLong();
-    r.soldier = b.ReadLong();
-    r.energy = b.ReadInt();
-    r.businessCount = b.ReadInt();
-    r.agricultureCount = b.ReadInt();
-    r.recruitCount = b.ReadInt();
+    // The fixed fields before the first list in one block: one size check instead of twelve.
+    constexpr std::size_t kHeadBytes = 8 * 4 + 4 * 8;
+    if (const std::uint8_t* head = b.ReadRaw(kHeadBytes)) {
+        recordRead::FixedFields f(head);
+        r.reasonType = f.int32();
+        r.state = f.int32();
+        r.money = f.int64();
+        r.gold = f.int64();
+        r.exp = f.int32();
+        r.vipExp = f.int32();
+        r.food = f.int64();
+        r.soldier = f.int64();
+        r.energy = f.int32();
+        r.businessCount = f.int32();
+        r.agricultureCount = f.int32();
+        r.recruitCount = f.int32();
+    }
     r.itemList = recordRead::ints(b);
     r.wifeSid = recordRead::ints(b);
     r.menkeWuLi = recordRead::ints(b);
