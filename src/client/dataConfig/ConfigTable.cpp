@@ -1217,15 +1217,18 @@ std::unique_ptr<Table> parseTableInParts(std::string tableName, std::string_view
     return TableBuilder::read(std::move(tableName), text, fileLabel, error, 1);
 }
 
-std::unique_ptr<Table> parseTable(std::string tableName, std::string_view text, std::string_view fileLabel,
-                                  LoadError& error) {
+unsigned partsFor(std::size_t bytes) {
     // A table this large (the language table of a live set, most of its bytes) would otherwise
     // keep one thread busy long after the others are done.
     constexpr std::size_t kPartBytes = 8u << 20;
     constexpr std::size_t kMaxParts = 3;
     const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    const auto parts = static_cast<unsigned>(std::min({kMaxParts, text.size() / kPartBytes, cores}));
-    return parseTableInParts(std::move(tableName), text, fileLabel, error, parts);
+    return static_cast<unsigned>(std::max<std::size_t>(1, std::min({kMaxParts, bytes / kPartBytes, cores})));
+}
+
+std::unique_ptr<Table> parseTable(std::string tableName, std::string_view text, std::string_view fileLabel,
+                                  LoadError& error) {
+    return parseTableInParts(std::move(tableName), text, fileLabel, error, partsFor(text.size()));
 }
 
 }  // namespace game::config

@@ -4,11 +4,16 @@
 
 #include "client/dataConfig/ConfigTable.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
 
 namespace game::config {
+
+// The parts parseTable reads a file of `bytes` in: 1 below 16 MiB, up to 3 (and the machine's
+// cores) above.
+unsigned partsFor(std::size_t bytes);
 
 // parseTable with the rows read in up to `parts` pieces at once (1: one pass). The table, and on
 // a fault the message, are the same as those of one pass.
