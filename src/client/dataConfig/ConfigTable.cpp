@@ -416,6 +416,38 @@ private:
     }
     bool expect(char c, const char* what) { return eat(c) || syntax(what); }
 
+    // The first byte from `p` on that is a quote, a backslash or a control byte, or end_.
+    [[gnu::always_inline]] const char* plainEnd(const char* p) const {
+#if defined(__SSE2__)
+        // Sixteen bytes at a time up to the first quote, backslash or control byte.
+        while (end_ - p >= 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const __m128i quote = _mm_cmpeq_epi8(v, _mm_set1_epi8('"'));
+            const __m128i slash = _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'));
+            const __m128i low = _mm_set1_epi8(0x1f);
+            const __m128i control = _mm_cmpeq_epi8(_mm_max_epu8(v, low), low);  // unsigned v <= 0x1f
+            const int hit = _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(quote, slash), control));
+            if (hit) return p + __builtin_ctz(static_cast<unsigned>(hit));
+            p += 16;
+        }
+#endif
+        // Eight bytes at a time while none is a quote, a backslash or a control byte.
+        constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
+        while (end_ - p >= 8) {
+            std::uint64_t v;
+            std::memcpy(&v, p, 8);
+            const std::uint64_t q = v ^ (kOnes * '"'), b = v ^ (kOnes * '\\');
+            const std::uint64_t hit = ((q - kOnes) & ~q) | ((b - kOnes) & ~b) | ((v - kOnes * 0x20) & ~v);
+            if (hit & kHigh) break;
+            p += 8;
+        }
+        for (; p < end_; ++p) {
+            const unsigned char c = static_cast<unsigned char>(*p);
+            if (c == '"' || c == '\\' || c < 0x20) break;
+        }
+        return p;
+    }
+
     // A JSON string at p_ (after whitespace). With `keep` the text is copied into the table's
     // arena; without, it is a view into the file or the scratch text, valid until the next text.
     bool string(std::string_view& out, bool keep = false) {
@@ -423,45 +455,16 @@ private:
         if (p_ >= end_ || *p_ != '"') return syntax("a text");
         ++p_;
         const char* start = p_;
-#if defined(__SSE2__)
-        // Sixteen bytes at a time up to the first quote, backslash or control byte.
-        while (end_ - p_ >= 16) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p_));
-            const __m128i quote = _mm_cmpeq_epi8(v, _mm_set1_epi8('"'));
-            const __m128i slash = _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'));
-            const __m128i low = _mm_set1_epi8(0x1f);
-            const __m128i control = _mm_cmpeq_epi8(_mm_max_epu8(v, low), low);  // unsigned v <= 0x1f
-            const int hit = _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(quote, slash), control));
-            if (hit) {
-                p_ += __builtin_ctz(static_cast<unsigned>(hit));
-                break;
-            }
-            p_ += 16;
-        }
-#endif
-        // Eight bytes at a time while none is a quote, a backslash or a control byte.
-        constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
-        while (end_ - p_ >= 8) {
-            std::uint64_t v;
-            std::memcpy(&v, p_, 8);
-            const std::uint64_t q = v ^ (kOnes * '"'), b = v ^ (kOnes * '\\');
-            const std::uint64_t hit = ((q - kOnes) & ~q) | ((b - kOnes) & ~b) | ((v - kOnes * 0x20) & ~v);
-            if (hit & kHigh) break;
-            p_ += 8;
-        }
-        while (p_ < end_) {
-            const unsigned char c = static_cast<unsigned char>(*p_);
-            if (c == '"') {
-                const std::size_t n = static_cast<std::size_t>(p_ - start);
-                out = std::string_view(keep ? t_.impl_->arena.copy(start, n) : start, n);
-                ++p_;
-                return true;
-            }
-            if (c == '\\') return escapedString(start, out, keep);
-            if (c < 0x20) return fail("control byte inside a text");
+        p_ = plainEnd(p_);
+        if (p_ >= end_) return fail("unterminated text");
+        if (*p_ == '"') {
+            const std::size_t n = static_cast<std::size_t>(p_ - start);
+            out = std::string_view(keep ? t_.impl_->arena.copy(start, n) : start, n);
             ++p_;
+            return true;
         }
-        return fail("unterminated text");
+        if (*p_ == '\\') return escapedString(start, out, keep);
+        return fail("control byte inside a text");
     }
 
     static void putUtf8(std::string& s, std::uint32_t cp) {
@@ -502,6 +505,11 @@ private:
         std::string& s = scratchText_;
         s.assign(start, p_);
         while (p_ < end_) {
+            // The plain bytes up to the next quote, backslash or control byte, at once.
+            const char* run = plainEnd(p_);
+            s.append(p_, run);
+            p_ = run;
+            if (p_ >= end_) break;
             const unsigned char c = static_cast<unsigned char>(*p_);
             if (c == '"') {
                 ++p_;
@@ -509,12 +517,7 @@ private:
                 return true;
             }
             if (c < 0x20) return fail("control byte inside a text");
-            if (c != '\\') {
-                s += static_cast<char>(c);
-                ++p_;
-                continue;
-            }
-            if (++p_ >= end_) break;
+            if (++p_ >= end_) break;  // the backslash ends the file
             const char e = *p_++;
             switch (e) {
                 case '"':
