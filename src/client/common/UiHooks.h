@@ -25,7 +25,7 @@ inline constexpr std::string_view kCloseConnnecting = "closeConnnecting";
 }  // namespace uiHookName
 
 struct UiHookCall {
-    std::string hook;  // one of uiHookName
+    std::string_view hook;  // one of uiHookName (static texts: recording a call copies no name)
     std::string text;
     int uniqueId = 0;                 // closeConnnecting
     std::function<void()> onConfirm;  // the one-button popup's button, when given

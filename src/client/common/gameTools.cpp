@@ -53,10 +53,46 @@ bool matchesAt(std::string_view name, std::size_t i, std::string_view lower) {
 
 }  // namespace
 
+namespace {
+
+// Whether any of the bytes of `v`, taken with the ASCII lower-case bit set, is 'k' or 'w': exact,
+// since only 'k'/'K' and 'w'/'W' give those bytes with the bit set.
+bool hasKOrW(std::uint64_t v) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
+    v |= kOnes * 0x20;
+    const std::uint64_t k = v ^ (kOnes * 'k'), w = v ^ (kOnes * 'w');
+    return (((k - kOnes) & ~k) | ((w - kOnes) & ~w)) & kHigh;
+}
+
+// Eight bytes of `s` from `at`, which leaves at least four; fewer than eight are padded with
+// copies of bytes of `s` (harmless to hasKOrW: they are bytes of the name).
+std::uint64_t word(std::string_view s, std::size_t at) {
+    std::uint64_t v;
+    if (s.size() - at >= 8) {
+        std::memcpy(&v, s.data() + at, 8);
+        return v;
+    }
+    std::uint32_t lo, hi;
+    std::memcpy(&lo, s.data() + at, 4);
+    std::memcpy(&hi, s.data() + s.size() - 4, 4);
+    return lo | static_cast<std::uint64_t>(hi) << 32;
+}
+
+}  // namespace
+
 bool isSecretField(std::string_view name) {
-    // Runs for every field the message log writes: one pass, no allocation, no locale. Only the
-    // 'k' of "token" and the 'w' of "password" are looked at more closely: few names have either,
-    // where most have an 'o' (c | 0x20 is 'k' for 'k' and 'K' alone, 'w' for 'w' and 'W').
+    // Runs for every field the message log writes: no allocation, no locale. A secret name holds
+    // "token" or "password", so one of five bytes or more without a 'k' or a 'w' (in any case) is
+    // none; most field names are told apart that way eight bytes at a time.
+    if (name.size() < 5) return false;
+    bool candidate = false;
+    for (std::size_t at = 0; at < name.size() && !candidate; at += 8) {
+        if (name.size() - at < 4) at = name.size() - 4;  // the last bytes, overlapping the word before
+        candidate = hasKOrW(word(name, at));
+    }
+    if (!candidate) return false;
+    // Only the 'k' of "token" and the 'w' of "password" are looked at more closely (c | 0x20 is 'k'
+    // for 'k' and 'K' alone, 'w' for 'w' and 'W').
     for (std::size_t i = 2; i < name.size(); ++i) {
         const char c = static_cast<char>(name[i] | 0x20);
         if (c == 'k') {
@@ -121,10 +157,14 @@ public:
 
     void integer(std::string_view name, std::int64_t v) override {
         if (!key(name)) return;
-        char buf[24];
-        const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+        // Straight into the line: 20 digits and a sign at most.
+        constexpr std::size_t kDigits = 20;
+        if (len_ + kDigits > out_.size()) [[unlikely]]
+            grow(kDigits);
+        char* at = out_.data() + len_;
+        const auto [end, ec] = std::to_chars(at, at + kDigits, v);
         (void)ec;
-        put(buf, static_cast<std::size_t>(end - buf));
+        len_ += static_cast<std::size_t>(end - at);
     }
     void number(std::string_view name, double v) override {
         if (!key(name)) return;
@@ -241,8 +281,29 @@ private:
     [[gnu::always_inline]] void put(const char* p, std::size_t n) {
         if (len_ + n > out_.size()) [[unlikely]]
             grow(n);
-        std::memcpy(out_.data() + len_, p, n);
+        copyShort(out_.data() + len_, p, n);
         len_ += n;
+    }
+    // Most pieces are a field name or a separator, under 16 bytes: copied by two overlapping loads
+    // and stores of the piece's own bytes, where a call of memcpy would cost more than the copy.
+    [[gnu::always_inline]] static void copyShort(char* to, const char* from, std::size_t n) {
+        if (n >= 8 && n <= 16) {
+            std::uint64_t a, b;
+            std::memcpy(&a, from, 8);
+            std::memcpy(&b, from + n - 8, 8);
+            std::memcpy(to, &a, 8);
+            std::memcpy(to + n - 8, &b, 8);
+        } else if (n >= 4 && n < 8) {
+            std::uint32_t a, b;
+            std::memcpy(&a, from, 4);
+            std::memcpy(&b, from + n - 4, 4);
+            std::memcpy(to, &a, 4);
+            std::memcpy(to + n - 4, &b, 4);
+        } else if (n < 4) {
+            for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
+        } else {
+            std::memcpy(to, from, n);
+        }
     }
     [[gnu::always_inline]] void put(std::string_view v) { put(v.data(), v.size()); }
     [[gnu::always_inline]] void put(char c) {
@@ -250,7 +311,8 @@ private:
             grow(1);
         out_[len_++] = c;
     }
-    void grow(std::size_t n) { out_.resize(std::max(out_.size() * 2, len_ + n + 256)); }
+    // To the capacity the string already has (a reused line buffer grows once, not every line).
+    void grow(std::size_t n) { out_.resize(std::max({out_.capacity(), out_.size() * 2, len_ + n + 256})); }
 
     std::string& out_;
     std::size_t len_;
@@ -269,8 +331,9 @@ void appendFields(std::string& out, const MsgRecord& data) {
 
 void writeMsg(std::string_view idText, const MsgRecord& data) {
     if (!gameDef->MsgLogEnable) return;
-    std::string line;
-    line.reserve(1024);
+    // One buffer for every line of the thread: a line costs no allocation once it has grown.
+    thread_local std::string line;
+    line.clear();
     line.append("msg print : '");
     line.append(idText);
     line.append("' ");
@@ -351,8 +414,9 @@ std::string getYamenAddItemIcon(int lv, int addType) {
 // ---- UI flow hooks -----------------------------------------------------------------------------
 
 namespace {
+// `hook` is one of uiHookName: the record keeps a view of it.
 void keep(std::string_view hook, std::string text, int uniqueId, std::function<void()> onConfirm) {
-    uiHookLog->record(UiHookCall{std::string(hook), std::move(text), uniqueId, std::move(onConfirm)});
+    uiHookLog->record(UiHookCall{hook, std::move(text), uniqueId, std::move(onConfirm)});
 }
 void record(std::string_view hook, std::string text, int uniqueId = 0, std::function<void()> onConfirm = {}) {
     logInfo(std::string(hook) + ": " + text + (uniqueId ? " " + std::to_string(uniqueId) : std::string()));

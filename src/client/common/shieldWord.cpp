@@ -21,34 +21,52 @@ std::size_t leadLength6(std::uint8_t c) {
 }  // namespace
 
 void ShieldWordTree::build(std::span<const std::string_view> words) {
-    nodes_.clear();
-    nodes_.emplace_back();  // root
-    for (std::string_view word : words) {
-        if (word.empty()) continue;
-        std::uint32_t at = 0;
-        for (char ch : word) {
-            const auto byte = static_cast<std::uint8_t>(ch);
-            std::uint32_t next = child(at, byte);
-            if (next == kNone) {
-                next = static_cast<std::uint32_t>(nodes_.size());
-                nodes_.emplace_back();
-                auto& kids = nodes_[at].next;
-                kids.insert(std::upper_bound(kids.begin(), kids.end(), std::make_pair(byte, std::uint32_t{0}),
-                                             [](const auto& a, const auto& b) { return a.first < b.first; }),
-                            {byte, next});
-            }
-            at = next;
+    // The words sorted by bytes: the words under a node are then one run, and its children the
+    // runs of equal bytes at the node's depth, so the tree is built breadth first, each node's
+    // edges appended together and in byte order.
+    std::vector<std::string_view> sorted;
+    sorted.reserve(words.size());
+    for (std::string_view word : words)
+        if (!word.empty()) sorted.push_back(word);
+    std::sort(sorted.begin(), sorted.end());
+
+    nodes_.assign(1, Node{});  // root
+    edgeByte_.clear();
+    edgeChild_.clear();
+    struct Run {
+        std::uint32_t node;
+        std::size_t begin, end, depth;
+    };
+    std::vector<Run> runs{{0, 0, sorted.size(), 0}};
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        const Run run = runs[r];
+        std::size_t i = run.begin;
+        // The words that end here sort first among those sharing the node's prefix.
+        for (; i < run.end && sorted[i].size() == run.depth; ++i) nodes_[run.node].isWord = true;
+        const auto first = static_cast<std::uint32_t>(edgeByte_.size());
+        while (i < run.end) {
+            const auto byte = static_cast<std::uint8_t>(sorted[i][run.depth]);
+            std::size_t j = i + 1;
+            while (j < run.end && static_cast<std::uint8_t>(sorted[j][run.depth]) == byte) ++j;
+            const auto next = static_cast<std::uint32_t>(nodes_.size());
+            nodes_.emplace_back();
+            edgeByte_.push_back(byte);
+            edgeChild_.push_back(next);
+            runs.push_back({next, i, j, run.depth + 1});
+            i = j;
         }
-        nodes_[at].isWord = true;
+        nodes_[run.node].firstEdge = first;
+        nodes_[run.node].edgeCount = static_cast<std::uint32_t>(edgeByte_.size()) - first;
     }
     built_ = true;
 }
 
 std::uint32_t ShieldWordTree::child(std::uint32_t node, std::uint8_t byte) const {
-    const auto& kids = nodes_[node].next;
-    auto it = std::lower_bound(kids.begin(), kids.end(), byte,
-                               [](const auto& entry, std::uint8_t b) { return entry.first < b; });
-    return it != kids.end() && it->first == byte ? it->second : kNone;
+    const Node& n = nodes_[node];
+    const std::uint8_t* begin = edgeByte_.data() + n.firstEdge;
+    const std::uint8_t* end = begin + n.edgeCount;
+    const std::uint8_t* it = std::lower_bound(begin, end, byte);
+    return it != end && *it == byte ? edgeChild_[static_cast<std::size_t>(it - edgeByte_.data())] : kNone;
 }
 
 void ShieldWordTree::search(std::string_view text,

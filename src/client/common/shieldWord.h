@@ -35,13 +35,18 @@ public:
     std::size_t nodeCount() const { return nodes_.size(); }
 
 private:
+    // A node's children are the edges firstEdge .. firstEdge + edgeCount - 1, in byte order: all
+    // edges sit in two flat arrays, so building the tree allocates no memory a node.
     struct Node {
-        std::vector<std::pair<std::uint8_t, std::uint32_t>> next;  // byte, child index
+        std::uint32_t firstEdge = 0;
+        std::uint32_t edgeCount = 0;
         bool isWord = false;
     };
     std::uint32_t child(std::uint32_t node, std::uint8_t byte) const;
 
     std::vector<Node> nodes_;
+    std::vector<std::uint8_t> edgeByte_;
+    std::vector<std::uint32_t> edgeChild_;
     bool built_ = false;
 };
 

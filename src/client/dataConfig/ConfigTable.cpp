@@ -1,4 +1,5 @@
 #include "client/dataConfig/ConfigTable.h"
+#include "client/dataConfig/ConfigTableParts.h"
 
 #include "platform/engine/Log.h"
 
@@ -14,6 +15,7 @@
 #include <cstring>
 #include <new>
 #include <functional>
+#include <thread>
 #include <unordered_map>
 
 namespace game::config {
@@ -128,6 +130,8 @@ const char* kindName(CellKind kind) {
 struct Table::Impl {
     Arena arena;  // rows' cells, lists and unescaped texts
     std::unordered_map<std::string, int, FieldHash, std::equal_to<>> fieldIndex;
+    // The arenas of the rows read on other threads (a large table's parts), kept with the table.
+    std::vector<std::unique_ptr<Table>> parts;
 };
 
 Table::Table() : impl_(std::make_unique<Impl>()) {}
@@ -146,8 +150,10 @@ const Row* Table::find(std::int64_t key) const {
 }
 
 std::size_t Table::memoryBytes() const {
-    return impl_->arena.bytes() + rows_.capacity() * sizeof(Row) + direct_.capacity() * sizeof(std::int32_t) +
-           words_.capacity() * sizeof(std::string_view);
+    std::size_t parts = 0;
+    for (const auto& part : impl_->parts) parts += part->impl_->arena.bytes();
+    return parts + impl_->arena.bytes() + rows_.capacity() * sizeof(Row) +
+           direct_.capacity() * sizeof(std::int32_t) + words_.capacity() * sizeof(std::string_view);
 }
 
 int Table::columnIndex(std::string_view field) const {
@@ -331,8 +337,19 @@ std::string rowToJson(const Row& row) {
 // reusable scratch buffers into the arena.
 class TableBuilder {
 public:
-    TableBuilder(Table& table, std::string_view text, std::string_view label, LoadError& error)
-        : t_(table), text_(text), label_(label), error_(error) {}
+    TableBuilder(Table& table, std::string_view text, std::string_view label, LoadError& error,
+                 unsigned parts = 1)
+        : t_(table), text_(text), label_(label), error_(error), parts_(parts) {}
+
+    // A table read from `text`, or nullptr with `error` filled.
+    static std::unique_ptr<Table> read(std::string name, std::string_view text, std::string_view label,
+                                       LoadError& error, unsigned parts) {
+        auto table = std::make_unique<Table>();
+        table->name_ = std::move(name);
+        TableBuilder builder(*table, text, label, error, parts);
+        if (!builder.run()) return nullptr;
+        return table;
+    }
 
     bool run() {
         p_ = text_.data();
@@ -399,6 +416,38 @@ private:
     }
     bool expect(char c, const char* what) { return eat(c) || syntax(what); }
 
+    // The first byte from `p` on that is a quote, a backslash or a control byte, or end_.
+    [[gnu::always_inline]] const char* plainEnd(const char* p) const {
+#if defined(__SSE2__)
+        // Sixteen bytes at a time up to the first quote, backslash or control byte.
+        while (end_ - p >= 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const __m128i quote = _mm_cmpeq_epi8(v, _mm_set1_epi8('"'));
+            const __m128i slash = _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'));
+            const __m128i low = _mm_set1_epi8(0x1f);
+            const __m128i control = _mm_cmpeq_epi8(_mm_max_epu8(v, low), low);  // unsigned v <= 0x1f
+            const int hit = _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(quote, slash), control));
+            if (hit) return p + __builtin_ctz(static_cast<unsigned>(hit));
+            p += 16;
+        }
+#endif
+        // Eight bytes at a time while none is a quote, a backslash or a control byte.
+        constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
+        while (end_ - p >= 8) {
+            std::uint64_t v;
+            std::memcpy(&v, p, 8);
+            const std::uint64_t q = v ^ (kOnes * '"'), b = v ^ (kOnes * '\\');
+            const std::uint64_t hit = ((q - kOnes) & ~q) | ((b - kOnes) & ~b) | ((v - kOnes * 0x20) & ~v);
+            if (hit & kHigh) break;
+            p += 8;
+        }
+        for (; p < end_; ++p) {
+            const unsigned char c = static_cast<unsigned char>(*p);
+            if (c == '"' || c == '\\' || c < 0x20) break;
+        }
+        return p;
+    }
+
     // A JSON string at p_ (after whitespace). With `keep` the text is copied into the table's
     // arena; without, it is a view into the file or the scratch text, valid until the next text.
     bool string(std::string_view& out, bool keep = false) {
@@ -406,45 +455,16 @@ private:
         if (p_ >= end_ || *p_ != '"') return syntax("a text");
         ++p_;
         const char* start = p_;
-#if defined(__SSE2__)
-        // Sixteen bytes at a time up to the first quote, backslash or control byte.
-        while (end_ - p_ >= 16) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p_));
-            const __m128i quote = _mm_cmpeq_epi8(v, _mm_set1_epi8('"'));
-            const __m128i slash = _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'));
-            const __m128i low = _mm_set1_epi8(0x1f);
-            const __m128i control = _mm_cmpeq_epi8(_mm_max_epu8(v, low), low);  // unsigned v <= 0x1f
-            const int hit = _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(quote, slash), control));
-            if (hit) {
-                p_ += __builtin_ctz(static_cast<unsigned>(hit));
-                break;
-            }
-            p_ += 16;
-        }
-#endif
-        // Eight bytes at a time while none is a quote, a backslash or a control byte.
-        constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
-        while (end_ - p_ >= 8) {
-            std::uint64_t v;
-            std::memcpy(&v, p_, 8);
-            const std::uint64_t q = v ^ (kOnes * '"'), b = v ^ (kOnes * '\\');
-            const std::uint64_t hit = ((q - kOnes) & ~q) | ((b - kOnes) & ~b) | ((v - kOnes * 0x20) & ~v);
-            if (hit & kHigh) break;
-            p_ += 8;
-        }
-        while (p_ < end_) {
-            const unsigned char c = static_cast<unsigned char>(*p_);
-            if (c == '"') {
-                const std::size_t n = static_cast<std::size_t>(p_ - start);
-                out = std::string_view(keep ? t_.impl_->arena.copy(start, n) : start, n);
-                ++p_;
-                return true;
-            }
-            if (c == '\\') return escapedString(start, out, keep);
-            if (c < 0x20) return fail("control byte inside a text");
+        p_ = plainEnd(p_);
+        if (p_ >= end_) return fail("unterminated text");
+        if (*p_ == '"') {
+            const std::size_t n = static_cast<std::size_t>(p_ - start);
+            out = std::string_view(keep ? t_.impl_->arena.copy(start, n) : start, n);
             ++p_;
+            return true;
         }
-        return fail("unterminated text");
+        if (*p_ == '\\') return escapedString(start, out, keep);
+        return fail("control byte inside a text");
     }
 
     static void putUtf8(std::string& s, std::uint32_t cp) {
@@ -485,6 +505,11 @@ private:
         std::string& s = scratchText_;
         s.assign(start, p_);
         while (p_ < end_) {
+            // The plain bytes up to the next quote, backslash or control byte, at once.
+            const char* run = plainEnd(p_);
+            s.append(p_, run);
+            p_ = run;
+            if (p_ >= end_) break;
             const unsigned char c = static_cast<unsigned char>(*p_);
             if (c == '"') {
                 ++p_;
@@ -492,12 +517,7 @@ private:
                 return true;
             }
             if (c < 0x20) return fail("control byte inside a text");
-            if (c != '\\') {
-                s += static_cast<char>(c);
-                ++p_;
-                continue;
-            }
-            if (++p_ >= end_) break;
+            if (++p_ >= end_) break;  // the backslash ends the file
             const char e = *p_++;
             switch (e) {
                 case '"':
@@ -771,38 +791,53 @@ private:
     bool parseRows() {
         if (!expect('[', "'[' opening the rows")) return false;
         if (eat(']')) return true;
+        if (parts_ > 1) return rowsInParts();
+        return rowLoop(nullptr) == Rows::Ended;
+    }
+
+    // How a run of rows ended: at the closing ']' of the rows, exactly at the byte where the next
+    // part begins, or not as expected (a fault of the file, or a part that did not begin at a row).
+    enum class Rows : std::uint8_t { Ended, AtStop, Failed };
+
+    // Reads rows from p_ (at a row's '['): to the end of the rows, or, with `stop`, up to the row
+    // that begins at `stop`.
+    Rows rowLoop(const char* stop) {
         const std::size_t width = t_.columns_.size();
         while (true) {
             ++row_;
             haveKey_ = false;
             col_ = -1;
-            if (!expect('[', "'[' opening a row")) return false;
+            if (!expect('[', "'[' opening a row")) return Rows::Failed;
             Cell* cells = static_cast<Cell*>(t_.impl_->arena.allocate(width * sizeof(Cell)));
             for (std::size_t i = 0; i < width; ++i) new (&cells[i]) Cell();
             std::size_t n = 0;
             if (!eat(']')) {
                 while (true) {
-                    if (n >= decls_.size())
-                        return fail("row has more cells than the " + std::to_string(decls_.size()) +
-                                    " declared columns");
+                    if (n >= decls_.size()) {
+                        fail("row has more cells than the " + std::to_string(decls_.size()) +
+                             " declared columns");
+                        return Rows::Failed;
+                    }
                     col_ = static_cast<int>(n);
                     const Quick quick = n > 0 ? quickCell(decls_[n], cells) : Quick::No;
                     if (quick == Quick::Failed || (quick == Quick::No && !cell(decls_[n], cells)))
-                        return false;
+                        return Rows::Failed;
                     ++n;
                     if (p_ < end_ && *p_ == ',') {
                         ++p_;
                         continue;
                     }
                     if (eat(',')) continue;
-                    if (!expect(']', "',' or ']'")) return false;
+                    if (!expect(']', "',' or ']'")) return Rows::Failed;
                     break;
                 }
             }
             col_ = -1;
-            if (n != decls_.size())
-                return fail("row has " + std::to_string(n) + (n == 1 ? " cell" : " cells") +
-                            ", the columns declare " + std::to_string(decls_.size()));
+            if (n != decls_.size()) {
+                fail("row has " + std::to_string(n) + (n == 1 ? " cell" : " cells") +
+                     ", the columns declare " + std::to_string(decls_.size()));
+                return Rows::Failed;
+            }
             Row& r = t_.rows_.emplace_back();
             r.table_ = &t_;
             r.cells_ = cells;
@@ -810,13 +845,100 @@ private:
             afterRow_ = true;
             if (eat(',')) {
                 afterRow_ = false;
+                if (stop) {
+                    ws();
+                    if (p_ == stop) return Rows::AtStop;
+                    if (p_ > stop) return Rows::Failed;
+                }
                 continue;
             }
-            if (!expect(']', "',' or ']'")) return false;
+            if (!expect(']', "',' or ']'")) return Rows::Failed;
             break;
         }
         row_ = 0;
+        return stop ? Rows::Failed : Rows::Ended;
+    }
+
+    // A large table's rows in parts read at once, each on a thread and into an arena of its own,
+    // then joined in file order. A part begins at a '[' that opens a line: outside every text
+    // (a raw line break cannot be inside one), and a row's start if the part before it reads up to
+    // exactly that byte; if any part fails or does not meet the next, the caller reads the table
+    // again on one thread, which also gives the fault its row and column.
+    bool rowsInParts() {
+        ws();
+        std::vector<const char*> starts{p_};
+        for (unsigned k = 1; k < parts_; ++k) {
+            const char* from = p_ + (end_ - p_) / parts_ * k;
+            if (from <= starts.back()) continue;
+            const void* nl = std::memchr(from, '\n', static_cast<std::size_t>(end_ - from));
+            while (nl) {
+                const char* at = static_cast<const char*>(nl) + 1;
+                if (at < end_ && *at == '[') {
+                    starts.push_back(at);
+                    break;
+                }
+                nl = at < end_ ? std::memchr(at, '\n', static_cast<std::size_t>(end_ - at)) : nullptr;
+            }
+        }
+        const std::size_t count = starts.size();
+        if (count == 1) return rowLoop(nullptr) == Rows::Ended;
+
+        struct Part {
+            std::unique_ptr<Table> table = std::make_unique<Table>();
+            LoadError error;
+            Rows result = Rows::Failed;
+            const char* end = nullptr;
+        };
+        std::vector<Part> parts(count - 1);
+        auto readPart = [&](std::size_t k) {
+            Part& part = parts[k - 1];
+            const char* stop = k + 1 < count ? starts[k + 1] : nullptr;
+            TableBuilder b(*part.table, text_, label_, part.error);
+            b.startPart(*this, starts[k], stop);
+            part.result = b.rowLoop(stop);
+            part.end = b.p_;
+            part.table->impl_->arena.trim();
+        };
+        std::vector<std::thread> threads;
+        for (std::size_t k = 1; k < count; ++k) {
+            try {
+                threads.emplace_back(readPart, k);
+            } catch (const std::system_error&) {
+                readPart(k);  // no thread to be had: read it here
+            }
+        }
+        const Rows first = rowLoop(starts[1]);
+        for (std::thread& t : threads) t.join();
+        if (first != Rows::AtStop) return false;
+        for (std::size_t k = 1; k < count; ++k) {
+            const Rows want = k + 1 < count ? Rows::AtStop : Rows::Ended;
+            if (parts[k - 1].result != want) return false;
+        }
+        std::size_t total = t_.rows_.size();
+        for (const Part& part : parts) total += part.table->rows_.size();
+        t_.rows_.reserve(total);
+        for (Part& part : parts) {
+            for (Row r : part.table->rows_) {
+                r.table_ = &t_;
+                t_.rows_.push_back(r);
+            }
+            part.table->rows_ = {};
+            t_.impl_->parts.push_back(std::move(part.table));
+        }
+        p_ = parts.back().end;
+        row_ = 0;
         return true;
+    }
+
+    // Sets up this builder to read one part of `whole`'s rows, from `from` up to `stop`.
+    void startPart(const TableBuilder& whole, const char* from, const char* stop) {
+        begin_ = text_.data();
+        end_ = begin_ + text_.size();
+        p_ = from;
+        decls_ = whole.decls_;
+        t_.columns_ = whole.t_.columns_;
+        const std::size_t bytes = static_cast<std::size_t>((stop ? stop : end_) - from);
+        t_.impl_->arena.setBlockSize(std::clamp<std::size_t>(bytes / 4 / 4096 * 4096, 4096, 4 << 20));
     }
 
     // The commonest cells, read without the general path: a whole number of up to 18 digits in an
@@ -1073,6 +1195,7 @@ private:
     std::string_view text_;
     std::string_view label_;
     LoadError& error_;
+    unsigned parts_ = 1;  // threads the rows may be read on (a large table)
     const char* p_ = nullptr;
     const char* begin_ = nullptr;
     const char* end_ = nullptr;
@@ -1088,13 +1211,27 @@ private:
     std::vector<std::pair<std::size_t, std::size_t>> scratchGroups_;
 };
 
+std::unique_ptr<Table> parseTableInParts(std::string tableName, std::string_view text,
+                                         std::string_view fileLabel, LoadError& error, unsigned parts) {
+    if (parts > 1) {
+        if (auto table = TableBuilder::read(tableName, text, fileLabel, error, parts)) return table;
+        error = LoadError{};  // read again in one pass, for the fault's place (or a part that missed)
+    }
+    return TableBuilder::read(std::move(tableName), text, fileLabel, error, 1);
+}
+
+unsigned partsFor(std::size_t bytes) {
+    // A table this large (the language table of a live set, most of its bytes) would otherwise
+    // keep one thread busy long after the others are done.
+    constexpr std::size_t kPartBytes = 8u << 20;
+    constexpr std::size_t kMaxParts = 3;
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    return static_cast<unsigned>(std::max<std::size_t>(1, std::min({kMaxParts, bytes / kPartBytes, cores})));
+}
+
 std::unique_ptr<Table> parseTable(std::string tableName, std::string_view text, std::string_view fileLabel,
                                   LoadError& error) {
-    auto table = std::make_unique<Table>();
-    table->name_ = std::move(tableName);
-    TableBuilder builder(*table, text, fileLabel, error);
-    if (!builder.run()) return nullptr;
-    return table;
+    return parseTableInParts(std::move(tableName), text, fileLabel, error, partsFor(text.size()));
 }
 
 }  // namespace game::config

@@ -1,6 +1,7 @@
 #include "client/dataConfig/dataConfigMgr.h"
 
 #include "client/dataConfig/ConfigStore.h"
+#include "client/dataConfig/ConfigTableParts.h"
 #include "client/dataConfig/EAwardString.h"
 #include "client/dataConfig/tables.h"
 #include "client/common/gameTools.h"
@@ -97,7 +98,8 @@ struct ReadTable {
     std::string error;
 };
 
-ReadTable readTable(std::string_view tableName, const std::string& path) {
+// `oneThread`: the rows of a large table in one pass as well (a load asked to use one thread).
+ReadTable readTable(std::string_view tableName, const std::string& path, bool oneThread = false) {
     ReadTable out;
     FileBytes bytes;
     std::string why;
@@ -106,7 +108,8 @@ ReadTable readTable(std::string_view tableName, const std::string& path) {
         return out;
     }
     config::LoadError error;
-    out.table = config::parseTable(std::string(tableName), bytes.view(), path, error);
+    const unsigned parts = oneThread ? 1 : config::partsFor(bytes.view().size());
+    out.table = config::parseTableInParts(std::string(tableName), bytes.view(), path, error, parts);
     if (!out.table) out.error = std::move(error.message);
     return out;
 }
@@ -244,7 +247,7 @@ LoadResult loadAll(const std::string& dataDir, unsigned threads) {
     auto work = [&] {
         for (std::size_t k; (k = next.fetch_add(1, std::memory_order_relaxed)) < kCount;) {
             const std::size_t i = order[k].second;
-            read[i] = readTable(config::kTableNames[i], paths[i]);
+            read[i] = readTable(config::kTableNames[i], paths[i], threads == 1);
         }
     };
     {

@@ -223,7 +223,17 @@ int getUniqueId() {
 }
 
 void addListener(int uniqueId, MsgCallback successCallBack, MsgCallback failedCallBack, int replyKey) {
-    PendingListener& listener = state().communiCallBack[uniqueId];
+    ProtocolState& st = state();
+    auto it = st.communiCallBack.find(uniqueId);
+    if (it == st.communiCallBack.end()) {
+        if (st.spareListener) {
+            st.spareListener.key() = uniqueId;
+            it = st.communiCallBack.insert(std::move(st.spareListener)).position;
+        } else {
+            it = st.communiCallBack.try_emplace(uniqueId).first;
+        }
+    }
+    PendingListener& listener = it->second;
     listener.uniqueId = uniqueId;
     listener.successCallBack = std::move(successCallBack);
     listener.failedCallBack = std::move(failedCallBack);
@@ -320,8 +330,10 @@ void broadcast(int uniqueId, const MsgData& data) {
     // reuse this id, and removing "ours" afterwards would remove the new request's listener.
     const auto it = st.communiCallBack.find(uniqueId);
     if (it == st.communiCallBack.end()) return;
-    const PendingListener listener = std::move(it->second);
-    st.communiCallBack.erase(it);
+    auto node = st.communiCallBack.extract(it);
+    const PendingListener listener = std::move(node.mapped());
+    node.mapped() = PendingListener{};  // nothing the callbacks captured stays alive in the spare
+    st.spareListener = std::move(node);
 
     if (data.result == 0) {
         if (listener.successCallBack) listener.successCallBack(data);

@@ -91,6 +91,9 @@ std::shared_ptr<const p_player_bytesWriteFore> readPlayerRecord(host::ByteBuffer
 struct ProtocolState {
     int uniqueId = 0;
     std::map<int, PendingListener> communiCallBack;
+    // The node of the listener answered last, kept for the next request: a request and its reply
+    // then allocate no listener node.
+    std::map<int, PendingListener>::node_type spareListener;
     std::map<int, MessageModule> protocol;
     bool loaded = false;
     std::set<int> extraBytesLogged;  // keys whose extra bytes were logged once already

@@ -44,6 +44,14 @@ public:
     std::int64_t ReadLong() { return take(8) ? static_cast<std::int64_t>(getBE<8>()) : 0; }
     float ReadFloat();
     std::string ReadUTF();
+    // The next n bytes in place, or nullptr (the buffer failed, the position kept) when fewer are
+    // left: a list of numbers is checked once and then read without a check an element.
+    const std::uint8_t* ReadRaw(std::size_t n) {
+        if (!take(n)) return nullptr;
+        const std::uint8_t* p = data_.data() + pos_;
+        pos_ += n;
+        return p;
+    }
     // A list count: ReadShort, where a negative count fails the buffer and gives 0.
     int ReadCount() {
         const std::size_t start = pos_;

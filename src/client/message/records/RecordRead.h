@@ -6,8 +6,11 @@
 #include "client/message/MsgData.h"
 #include "platform/host/ByteBuffer.h"
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace game::recordRead {
@@ -28,25 +31,56 @@ std::vector<T> list(host::ByteBuffer& buffer, ReadOne&& readOne) {
     return out;
 }
 
-// A list of numbers: one size check for the whole list, then the elements in place (most replies
-// carry several such lists, most of them empty).
+// A big-endian number of sizeof(U) bytes at p (one load and, on a little-endian machine, one swap).
+template <class U>
+U loadBE(const std::uint8_t* p) {
+    static_assert(sizeof(U) == 2 || sizeof(U) == 4 || sizeof(U) == 8);
+    U v;
+    std::memcpy(&v, p, sizeof(U));
+    if constexpr (std::endian::native == std::endian::little) {
+        if constexpr (sizeof(U) == 8)
+            v = __builtin_bswap64(v);
+        else if constexpr (sizeof(U) == 4)
+            v = __builtin_bswap32(v);
+        else
+            v = __builtin_bswap16(v);
+    }
+    return v;
+}
+
+template <class T>
+using WireUnsigned = std::conditional_t<sizeof(T) == 8, std::uint64_t,
+                                        std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint16_t>>;
+
+// A run of fixed-width fields taken as one block (ByteBuffer::ReadRaw checks its size once); the
+// fields are then read in order without a check each.
+class FixedFields {
+public:
+    explicit FixedFields(const std::uint8_t* p) : p_(p) {}
+    std::int32_t int32() { return static_cast<std::int32_t>(next<std::uint32_t>()); }
+    std::int64_t int64() { return static_cast<std::int64_t>(next<std::uint64_t>()); }
+
+private:
+    template <class U>
+    U next() {
+        const U v = loadBE<U>(p_);
+        p_ += sizeof(U);
+        return v;
+    }
+    const std::uint8_t* p_;
+};
+
+// A list of numbers: one size check for the whole list, then the elements straight from the
+// message's bytes (most replies carry several such lists, most of them empty).
 template <class T>
 std::vector<T> numbers(host::ByteBuffer& buffer) {
     const int count = buffer.ReadCount();
     if (count <= 0) return {};
-    if (static_cast<std::size_t>(count) * sizeof(T) > buffer.remaining()) {
-        buffer.markFailed();
-        return {};
-    }
-    std::vector<T> out(static_cast<std::size_t>(count));
-    for (T& v : out) {
-        if constexpr (sizeof(T) == 8)
-            v = buffer.ReadLong();
-        else if constexpr (sizeof(T) == 4)
-            v = buffer.ReadInt();
-        else
-            v = buffer.ReadShort();
-    }
+    const auto n = static_cast<std::size_t>(count);
+    const std::uint8_t* p = buffer.ReadRaw(n * sizeof(T));
+    if (!p) return {};
+    std::vector<T> out(n);
+    for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<T>(loadBE<WireUnsigned<T>>(p + i * sizeof(T)));
     return out;
 }
 

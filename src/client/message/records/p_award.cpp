@@ -4,6 +4,22 @@
 
 namespace game {
 
+namespace {
+// Most of a reward's thirteen lists are empty: a zero count is taken here, inline, and only a list
+// with elements goes through the shared reader (a call each).
+template <class T>
+[[gnu::always_inline]] inline std::vector<T> numberList(host::ByteBuffer& b) {
+    if (!b.failed() && b.remaining() >= 2) {
+        const std::uint8_t* at = b.bytes().data() + b.position();
+        if (at[0] == 0 && at[1] == 0) {
+            b.ReadShort();
+            return {};
+        }
+    }
+    return recordRead::numbers<T>(b);
+}
+}  // namespace
+
 p_award p_award_read(host::ByteBuffer& b) {
     p_award r;
     p_award_readInto(b, r);
@@ -11,40 +27,45 @@ p_award p_award_read(host::ByteBuffer& b) {
 }
 
 void p_award_readInto(host::ByteBuffer& b, p_award& r) {
-    r.reasonType = b.ReadInt();
-    r.state = b.ReadInt();
-    r.money = b.ReadLong();
-    r.gold = b.ReadLong();
-    r.exp = b.ReadInt();
-    r.vipExp = b.ReadInt();
-    r.food = b.ReadLong();
-    r.soldier = b.ReadLong();
-    r.energy = b.ReadInt();
-    r.businessCount = b.ReadInt();
-    r.agricultureCount = b.ReadInt();
-    r.recruitCount = b.ReadInt();
-    r.itemList = recordRead::ints(b);
-    r.wifeSid = recordRead::ints(b);
-    r.menkeWuLi = recordRead::ints(b);
-    r.menkeZhiLi = recordRead::ints(b);
-    r.menkeZhengZhi = recordRead::ints(b);
-    r.menkeMeiLi = recordRead::ints(b);
-    r.menkeBookExp = recordRead::ints(b);
-    r.menkeSkillExp = recordRead::ints(b);
-    r.wifeSkillExp = recordRead::ints(b);
-    r.wifeMeiLi = recordRead::ints(b);
-    r.wifeIntimacy = recordRead::longs(b);
+    // The fixed fields before the first list in one block: one size check instead of twelve.
+    constexpr std::size_t kHeadBytes = 8 * 4 + 4 * 8;
+    if (const std::uint8_t* head = b.ReadRaw(kHeadBytes)) {
+        recordRead::FixedFields f(head);
+        r.reasonType = f.int32();
+        r.state = f.int32();
+        r.money = f.int64();
+        r.gold = f.int64();
+        r.exp = f.int32();
+        r.vipExp = f.int32();
+        r.food = f.int64();
+        r.soldier = f.int64();
+        r.energy = f.int32();
+        r.businessCount = f.int32();
+        r.agricultureCount = f.int32();
+        r.recruitCount = f.int32();
+    }
+    r.itemList = numberList<std::int32_t>(b);
+    r.wifeSid = numberList<std::int32_t>(b);
+    r.menkeWuLi = numberList<std::int32_t>(b);
+    r.menkeZhiLi = numberList<std::int32_t>(b);
+    r.menkeZhengZhi = numberList<std::int32_t>(b);
+    r.menkeMeiLi = numberList<std::int32_t>(b);
+    r.menkeBookExp = numberList<std::int32_t>(b);
+    r.menkeSkillExp = numberList<std::int32_t>(b);
+    r.wifeSkillExp = numberList<std::int32_t>(b);
+    r.wifeMeiLi = numberList<std::int32_t>(b);
+    r.wifeIntimacy = numberList<std::int64_t>(b);
     r.xunfangEnergy = b.ReadInt();
     r.prestigeMax = b.ReadInt();
     r.prestige = b.ReadInt();
-    r.childrenEnergy = recordRead::longs(b);
+    r.childrenEnergy = numberList<std::int64_t>(b);
     r.yamenCurrency = b.ReadInt();
     r.governmentCount = b.ReadInt();
-    r.menkeSid = recordRead::ints(b);
+    r.menkeSid = numberList<std::int32_t>(b);
     r.fetterPoint = b.ReadInt();
     r.gm_level_exp = b.ReadInt();
-    r.menkeSkin = recordRead::ints(b);
-    r.wifeSkin = recordRead::ints(b);
+    r.menkeSkin = numberList<std::int32_t>(b);
+    r.wifeSkin = numberList<std::int32_t>(b);
 }
 
 bool p_award::visitFields(FieldVisitor& v) const {

@@ -50,7 +50,8 @@ struct p_award : MsgRecord {
 };
 
 // Reads one reward record; the buffer is left just behind it. On a short message the buffer is
-// failed (see ByteBuffer) and the record holds what was read before.
+// failed (see ByteBuffer) and the record holds what was read before (the fixed fields before the
+// first list are read as one block: all or none).
 p_award p_award_read(host::ByteBuffer& buffer);
 // The same into a record that is already there (a reply's field): no record moved afterwards.
 void p_award_readInto(host::ByteBuffer& buffer, p_award& out);
