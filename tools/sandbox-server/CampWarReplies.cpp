@@ -110,8 +110,9 @@ bool CampWarReplies::setPhase(std::int32_t phase, std::int64_t nowMs) {
         // The fighting closes: every signed-up player earns the award of each city the camp holds.
         for (auto& [id, p] : players_) {
             if (!p.applied || !p.campID) continue;
+            const auto camp = p.campID;  // clang 14 cannot capture a structured binding
             const auto held = static_cast<std::int32_t>(std::count_if(
-                cities_.begin(), cities_.end(), [&](const auto& c) { return c.second.campID == p.campID; }));
+                cities_.begin(), cities_.end(), [camp](const auto& c) { return c.second.campID == camp; }));
             p.scoreHistory += held * campwar::kCityAwardPoints;
             p.scoreCurrent += held * campwar::kCityAwardPoints;
             p.scoreToday += held * campwar::kCityAwardPoints;
