@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <functional>
+#include <thread>
 
 namespace {
 
@@ -21,6 +23,26 @@ std::vector<std::string> texts(const nlohmann::json& list) {
     std::vector<std::string> out;
     for (const auto& m : list) out.push_back(m.at("text").get<std::string>());
     return out;
+}
+
+// The console's state once done() holds of it, or the last one after about five seconds: a
+// loaded machine may deliver a push a moment after the command that caused it was answered.
+nlohmann::json stateOnce(test::ClientProcess& client,
+                         const std::function<bool(const nlohmann::json&)>& done) {
+    nlohmann::json s = test::consoleState(client);
+    for (int i = 0; i < 50 && !done(s); ++i) {
+        client.command("wait 0.1");
+        std::this_thread::sleep_for(50ms);
+        s = test::consoleState(client);
+    }
+    return s;
+}
+
+// The text of the last line of the own-server chat list, empty when there is none.
+std::string lastOwnLine(const nlohmann::json& s) {
+    const nlohmann::json own =
+        s.value("chatMsgData", nlohmann::json::object()).value("benfuChatData", nlohmann::json());
+    return own.is_array() && !own.empty() ? own.back().value("text", "") : "";
 }
 
 TEST(ChatEndToEndTest, ALineSentFromTheWindowComesBackAsThePush) {
@@ -42,12 +64,14 @@ TEST(ChatEndToEndTest, ALineSentFromTheWindowComesBackAsThePush) {
     // A new role is below the chat gate (VIP 1 or 100 recharged); a recharge lifts it.
     ASSERT_EQ(server.control("vip 1").value_or(""), "ok vip 1 1");
     ASSERT_EQ(client.command("wait 1").back(), "ok");
+    stateOnce(client, [](const nlohmann::json& j) {
+        return j.value("playerInfo", nlohmann::json::object()).value("vipLv", 0) >= 1;
+    });
 
     ASSERT_EQ(client.command("input UIChat nodeWindow/nodeInput/inputChat 诸位大人，今日天气甚好").back(),
               "ok");
     ASSERT_EQ(client.command("tap UIChat nodeWindow/nodeInput/btnSend").back(), "ok") << client.log();
-    ASSERT_EQ(client.command("wait 1").back(), "ok");
-    s = test::consoleState(client);
+    s = stateOnce(client, [](const nlohmann::json& j) { return lastOwnLine(j) == "诸位大人，今日天气甚好"; });
     const nlohmann::json& own = s["chatMsgData"]["benfuChatData"];
     ASSERT_FALSE(own.empty());
     EXPECT_EQ(own.back()["text"], "诸位大人，今日天气甚好");
@@ -59,15 +83,16 @@ TEST(ChatEndToEndTest, ALineSentFromTheWindowComesBackAsThePush) {
     ASSERT_EQ(client.command("wait 6").back(), "ok");
     ASSERT_EQ(client.command("input UIChat nodeWindow/nodeInput/inputChat 无人听见的话").back(), "ok");
     ASSERT_EQ(client.command("tap UIChat nodeWindow/nodeInput/btnSend").back(), "ok");
-    ASSERT_EQ(client.command("wait 1").back(), "ok");
-    s = test::consoleState(client);
+    s = stateOnce(client, [](const nlohmann::json& j) { return lastOwnLine(j) == "无人听见的话"; });
     EXPECT_EQ(s["chatMsgData"]["benfuChatData"].back()["text"], "无人听见的话");
 
     // Notices of every kind, then a mail with an attachment.
     ASSERT_EQ(server.control("chat").value_or(""), "ok chat 1");
     ASSERT_EQ(server.control("mail").value_or(""), "ok mail 1");
-    ASSERT_EQ(client.command("wait 1").back(), "ok");
-    s = test::consoleState(client);
+    s = stateOnce(client, [](const nlohmann::json& j) {
+        return j.value("mailListData", nlohmann::json()).size() == 3 &&
+               lastOwnLine(j) == "翰林院开课，诸位大人可前往研习。";
+    });
     const nlohmann::json& c = s["chatMsgData"];
     EXPECT_EQ(texts(c["zoumadengChatData"]),
               (std::vector<std::string>{"恭喜钱御史晋升为一品大员！", "天下太平，五谷丰登，全服奖励已发放。",
