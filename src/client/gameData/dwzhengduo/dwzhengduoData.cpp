@@ -501,17 +501,31 @@ void DwzhengduoData::applyRecords(const std::vector<p_alliance_log>& list) {
     }
 }
 
-std::set<std::int32_t> DwzhengduoData::attackableCities() const {
-    std::set<std::int32_t> out;
+std::vector<std::int32_t> DwzhengduoData::attackableCityIds() const {
+    // A neighbour the camp itself holds is one of its cities, so the camp's cities and every
+    // neighbour on the map make the set: no neighbour's holder needs looking up.
+    std::vector<std::int32_t> out;
     for (const auto& [id, c] : cities) {
         if (c.campID != campID) continue;
-        out.insert(id);
-        for (const std::int32_t n : c.nearbysID) {
-            auto near = cities.find(n);
-            if (near != cities.end() && near->second.campID != campID) out.insert(n);
-        }
+        out.push_back(id);
+        out.insert(out.end(), c.nearbysID.begin(), c.nearbysID.end());
     }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    // Only the cities on the map; both are in id order.
+    std::size_t kept = 0;
+    auto city = cities.begin();
+    for (const std::int32_t id : out) {
+        while (city != cities.end() && city->first < id) ++city;
+        if (city != cities.end() && city->first == id) out[kept++] = id;
+    }
+    out.resize(kept);
     return out;
+}
+
+std::set<std::int32_t> DwzhengduoData::attackableCities() const {
+    const std::vector<std::int32_t> ids = attackableCityIds();
+    return {ids.begin(), ids.end()};
 }
 
 bool DwzhengduoData::isAttackable(std::int32_t cityID) const {
