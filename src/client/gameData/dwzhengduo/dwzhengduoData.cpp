@@ -505,6 +505,24 @@ std::vector<std::int32_t> DwzhengduoData::attackableCityIds() const {
     // A neighbour the camp itself holds is one of its cities, so the camp's cities and every
     // neighbour on the map make the set: no neighbour's holder needs looking up.
     std::vector<std::int32_t> out;
+    if (cities.empty()) return out;
+    const std::int64_t low = cities.begin()->first, high = cities.rbegin()->first;
+    constexpr std::int64_t kFlagSpan = 1 << 16;
+    if (high - low < kFlagSpan) {
+        // The tables number their cities densely: one flag a number from the lowest to the highest.
+        std::vector<char> marked(static_cast<std::size_t>(high - low + 1), 0);
+        auto mark = [&](std::int32_t id) {
+            if (id >= low && id <= high) marked[static_cast<std::size_t>(id - low)] = 1;
+        };
+        for (const auto& [id, c] : cities) {
+            if (c.campID != campID) continue;
+            mark(id);
+            for (const std::int32_t n : c.nearbysID) mark(n);
+        }
+        for (const auto& [id, c] : cities)
+            if (marked[static_cast<std::size_t>(id - low)]) out.push_back(id);
+        return out;
+    }
     for (const auto& [id, c] : cities) {
         if (c.campID != campID) continue;
         out.push_back(id);
@@ -512,14 +530,7 @@ std::vector<std::int32_t> DwzhengduoData::attackableCityIds() const {
     }
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
-    // Only the cities on the map; both are in id order.
-    std::size_t kept = 0;
-    auto city = cities.begin();
-    for (const std::int32_t id : out) {
-        while (city != cities.end() && city->first < id) ++city;
-        if (city != cities.end() && city->first == id) out[kept++] = id;
-    }
-    out.resize(kept);
+    std::erase_if(out, [this](std::int32_t id) { return !cities.contains(id); });
     return out;
 }
 
