@@ -86,6 +86,7 @@ TEST_F(CampWarConsoleTest, SignUpStationATeamAttackAGarrisonAndTalkInTheCamp) {
     EXPECT_EQ(w["teams"][0]["guestsID"].size(), 2u);
     fillTeamAndSave(1, 3);
     ASSERT_TRUE(settle([&] { return war()["power"] == 8; })) << client.log();
+    EXPECT_EQ(war()["score_current"], 10) << "the first garrison team beaten: a win's ten points";
     run("tap UIDWzhengduoCityInfo nodeWindow/btnClose");
     run("wait 1");
 
