@@ -94,6 +94,41 @@ TEST_F(RankRushWindowsTest, TheListShowsEveryRaceOfItsKindWithTheCountdownOfItsP
     EXPECT_TRUE(probeNode(*w, "btnEnter/imgRed", cell)->activeSelf());
 }
 
+// The list writes a row's line only when what it shows changes: every change of phase or of the
+// moment counted to shows on the next frame, each whole second shows, and a race a re-list
+// dropped counts on from what the row last held.
+TEST_F(RankRushWindowsTest, ARowsCountdownFollowsEachChangeOfWhatItShows) {
+    game::ActivityLists& lists = game::activityStore->activityData;
+    lists.ranklist = {race(107, 1), race(108, 1), race(109, 2)};
+    auto w = openList(false);
+    ASSERT_TRUE(w);
+    auto line = [&](std::size_t i) { return probeText(*w, "txtCountdown", row(*w, "nodeWindow/list", i)); };
+    ASSERT_EQ(line(0), "距离结算：25:00:00");
+
+    lists.ranklist[0].accountTime += 3'600'000;  // the server moved the settlement, same second
+    lists.ranklist[1].curState = 2;
+    frame();
+    EXPECT_EQ(line(0), "距离结算：26:00:00");
+    EXPECT_EQ(line(1), "领奖剩余：26:00:00");
+    EXPECT_EQ(line(2), "领奖剩余：26:00:00");
+    tick(0.4);
+    EXPECT_EQ(line(0), "距离结算：25:59:59");
+    EXPECT_EQ(line(1), "领奖剩余：25:59:59");
+    tick(0.6);
+    EXPECT_EQ(line(0), "距离结算：25:59:59");
+
+    game::p_rank_activity moved = race(108, 1);
+    moved.accountTime -= 3'600'000;
+    lists.ranklist = {moved};  // 107 and 109 are no longer listed
+    tick(1);
+    EXPECT_EQ(line(0), "距离结算：25:59:58");
+    EXPECT_EQ(line(1), "距离结算：23:59:58");
+    EXPECT_EQ(line(2), "领奖剩余：25:59:58");
+    lists.ranklist[0].curState = 3;
+    frame();
+    EXPECT_EQ(line(1), "该活动已结束");
+}
+
 TEST_F(RankRushWindowsTest, EnterTakesTheRowsOwnRaceAfterAReList) {
     game::activityStore->activityData.ranklist = {race(107, 1), race(108, 1)};
     auto w = openList(false);

@@ -83,6 +83,21 @@ inline void writeMail(host::ByteBuffer& b, std::int64_t id, std::int8_t state, c
     if (award) itemSamples::writeAward(b, *award);
 }
 
+// The own-server player card reply (7601) of a player named 赵侍郎 with that id.
+inline void writePlayerCard(host::ByteBuffer& b, std::int64_t id) {
+    b.WriteLong(id);
+    b.WriteUTF("赵侍郎");
+    b.WriteUTF("head_3");
+    for (int v : {5, 40, 1234, 6}) b.WriteInt(v);  // grade, level, achievements, VIP
+    for (std::int64_t v : {9'000'000'000LL, 1LL, 2LL, 3LL, 4LL}) b.WriteLong(v);
+    b.WriteInt(77);  // intimacy
+    b.WriteInt(0);   // no stage reached
+    b.WriteInt(0);   // no outfit
+    b.WriteUTF("");
+    b.WriteLong(0);
+    b.WriteUTF("");
+}
+
 // The texts of a list, in order.
 inline std::vector<std::string> texts(const game::ChatList& list) {
     std::vector<std::string> out;
@@ -118,6 +133,19 @@ protected:
         host::ByteBuffer b = test::FakeNetwork::pushHead(30001);
         line.write(b);
         net->deliverNow(b);
+    }
+
+    // Answers the last send with 34 (reason 刷屏, muted until 1,700,003,600) and returns the text of
+    // the one-button popup opened last ("" when none).
+    std::string deliverMuted() {
+        host::ByteBuffer muted = test::FakeNetwork::replyHead(7200, net->lastUniqueId(), 1, 34);
+        muted.WriteUTF("刷屏");
+        muted.WriteInt(1'700'003'600);
+        net->deliverNow(muted);
+        std::string popup;
+        for (const profile::Opened& o : *opened)
+            if (o.key == "uiPopupSingleConfirm") popup = std::any_cast<std::string>(o.args.at(0));
+        return popup;
     }
 
     game::ChatData& store() { return game::chatData.get(); }

@@ -116,19 +116,7 @@ TEST_F(ChatWindowTest, APulledPageKeepsTheReadingRowAndBlockedSendersVanish) {
     ASSERT_TRUE(test::probeTap(*w, "btnName", last));
     auto asked = net->fields(*net->findSent(7600, 1));
     EXPECT_EQ(asked.ReadLong(), 9'007'199'254'740'999);
-    reply(7600, 1, [](host::ByteBuffer& b) {
-        b.WriteLong(9'007'199'254'740'999);
-        b.WriteUTF("赵侍郎");
-        b.WriteUTF("head_3");
-        for (int v : {5, 40, 1234, 6}) b.WriteInt(v);  // grade, level, achievements, VIP
-        for (std::int64_t v : {9'000'000'000LL, 1LL, 2LL, 3LL, 4LL}) b.WriteLong(v);
-        b.WriteInt(77);  // intimacy
-        b.WriteInt(0);   // no stage reached
-        b.WriteInt(0);   // no outfit
-        b.WriteUTF("");
-        b.WriteLong(0);
-        b.WriteUTF("");
-    });
+    reply(7600, 1, [](host::ByteBuffer& b) { chat::writePlayerCard(b, 9'007'199'254'740'999); });
     ASSERT_FALSE(opened->empty());
     ASSERT_EQ(opened->back().key, "UIHuoDongPlayerInfo");
     const auto* card = std::any_cast<game::sc_Activity_ServerServerPlayerGet>(&opened->back().args.at(0));
@@ -220,15 +208,8 @@ TEST_F(ChatWindowTest, SendRepliesShowTheirTextsAndAFakeMuteShowsTheLineLocally)
     // 34: the reason and the end of the mute.
     run(5.2);
     send(*w, "大人好");
-    host::ByteBuffer muted = test::FakeNetwork::replyHead(7200, net->lastUniqueId(), 1, 34);
-    muted.WriteUTF("刷屏");
-    muted.WriteInt(1'700'003'600);
-    net->deliverNow(muted);
-    std::string popup;
-    for (const profile::Opened& o : *opened)
-        if (o.key == "uiPopupSingleConfirm") popup = std::any_cast<std::string>(o.args.at(0));
-    EXPECT_EQ(popup, "刷屏，禁言结束时间：" +
-                         game::gameTools::transDateFormat(1'700'003'600'000, "%Y年%m月%d日 %H:%M"));
+    EXPECT_EQ(deliverMuted(), "刷屏，禁言结束时间：" +
+                                  game::gameTools::transDateFormat(1'700'003'600'000, "%Y年%m月%d日 %H:%M"));
 }
 
 TEST_F(ChatWindowTest, TheInputTakesThirtyFiveCharacters) {

@@ -4,6 +4,7 @@
 #include "dwzhengduo/CampWarTestSupport.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 
@@ -24,12 +25,31 @@ TEST_F(CampWarTest, TheAttackableCitiesAreTheCampsOwnAndTheirOtherNeighbours) {
         {"a one-way neighbour: the holder of 4 does not reach 3", 1, {{1, 0, {4}}}, {4, 5}},
         {"a neighbour held by the own camp is the own camp's", 1, {{1, 0, {3, 4}}, {2, 0, {5}}}, {3, 4, 5}},
         {"without a camp the unheld cities count as own", 0, {{1, 0, {1, 2}}, {2, 0, {5}}}, {3, 4, 5, 6}},
+        {"a neighbour off the map adds nothing", 1, {{1, 0, {1}}}, {1, 2, 3}},
     };
-    for (const Case& c : cases) {
-        war().applyBattleInfo(info(c.campID, c.camps));
-        EXPECT_EQ(war().attackableCities(), c.attackable) << c.name;
-        for (std::int32_t city = 1; city <= 6; ++city)
-            EXPECT_EQ(war().isAttackable(city), c.attackable.contains(city)) << c.name << ", city " << city;
+    // The same map numbered 1 to 6 and numbered far apart (every id times 100,000), each with a
+    // neighbour that is not on the map.
+    const std::map<std::int32_t, game::BattleCity> sixCities = war().cities;
+    for (const std::int32_t scale : {1, 100'000}) {
+        war().cities.clear();
+        for (auto [id, city] : sixCities) {
+            city.id = id * scale;
+            for (std::int32_t& n : city.nearbysID) n *= scale;
+            if (id == 1) city.nearbysID.push_back(7 * scale);
+            war().cities[city.id] = city;
+        }
+        for (const Case& c : cases) {
+            auto camps = c.camps;
+            for (auto& [camp, score, held] : camps)
+                for (std::int32_t& id : held) id *= scale;
+            war().applyBattleInfo(info(c.campID, camps));
+            std::set<std::int32_t> expected;
+            for (std::int32_t id : c.attackable) expected.insert(id * scale);
+            EXPECT_EQ(war().attackableCities(), expected) << c.name << ", ids times " << scale;
+            for (std::int32_t city = 1; city <= 7; ++city)
+                EXPECT_EQ(war().isAttackable(city * scale), c.attackable.contains(city))
+                    << c.name << ", city " << city << ", ids times " << scale;
+        }
     }
 }
 

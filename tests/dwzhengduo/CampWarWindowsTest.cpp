@@ -15,6 +15,7 @@
 #include "client/ui/popup/popupArgs.h"
 #include "menke/MenkeTestSupport.h"
 #include "platform/host/LocalStore.h"
+#include "platform/host/UIList.h"
 
 #include <algorithm>
 
@@ -305,6 +306,55 @@ TEST_F(CampWarWindows, TheMapShowsCappedBonusesCountsDownAndRegainsActionPower) 
     EXPECT_EQ(game::UIDWzhengduo::centreOffset(100, 100), (std::pair<float, float>{0, 0}));
     for (auto [n, price] : {std::pair{0, 50}, {3, 400}, {4, 400}, {9, 400}})
         EXPECT_EQ(game::UIDWzhengduo::powerPrice(n), price) << n;
+}
+
+// A reload moves the holders on the map's nodes and in the side panel's rows, which stay the
+// same rows; a protection that a reload ends leaves no countdown behind.
+TEST_F(CampWarWindows, AReloadRedrawsTheHoldersOnTheMapAndInTheSidePanel) {
+    warState(2, 1, true);
+    war().cities.at(6).status = 5;
+    war().cities.at(6).endTime = ctx_.get<engine::Clock>().realtimeSinceStartup() + 100;
+    auto w = open<game::UIDWzhengduo>("UIDWzhengduo");
+    ASSERT_TRUE(w);
+    run(1.1);
+    auto* panel = w->getCom<host::UIList>("nodeWindow/nodeCities/list");
+    ASSERT_TRUE(panel);
+    ASSERT_EQ(panel->getItemCount(), 32u);
+    auto row = [&](std::size_t city) { return panel->getItem(city - 1)->go.get(); };
+    auto rowShows = [&](std::size_t city, const char* part) { return row(city)->find(part)->activeSelf(); };
+    EXPECT_TRUE(rowShows(3, "imgHolder2"));
+    EXPECT_FALSE(rowShows(3, "imgHolder1"));
+    EXPECT_TRUE(rowShows(12, "imgHolder1"));
+    EXPECT_TRUE(shown(*w, "nodeWindow/imgMap/city3/imgPlate2"));
+    EXPECT_EQ(text(*w, "nodeWindow/imgMap/city6/txtCountdown").empty(), false);
+
+    game::sc_BattleGetInfo moved;
+    moved.status = 2;
+    moved.isApplied = true;
+    moved.campID = 1;
+    moved.camps.resize(2);
+    moved.camps[0].campID = 1;
+    moved.camps[0].citiesID = {2, 3};
+    moved.camps[1].campID = 2;
+    moved.camps[1].citiesID = {12, 4};
+    game::p_battle_city contested;
+    contested.cityID = 3;
+    contested.status = 2;
+    moved.cities = {contested};
+    war().applyBattleInfo(moved);
+    w->refresh();
+    run(1.1);
+    EXPECT_EQ(panel->getItemCount(), 32u);
+    EXPECT_TRUE(rowShows(3, "imgHolder1"));
+    EXPECT_FALSE(rowShows(3, "imgHolder2"));
+    EXPECT_TRUE(rowShows(3, "imgFight"));
+    EXPECT_TRUE(rowShows(12, "imgHolder2"));
+    EXPECT_FALSE(rowShows(12, "imgHolder1"));
+    EXPECT_FALSE(rowShows(8, "imgHolder1")) << "no longer listed: unheld";
+    EXPECT_TRUE(shown(*w, "nodeWindow/imgMap/city3/imgPlate1"));
+    EXPECT_FALSE(shown(*w, "nodeWindow/imgMap/city3/imgPlate2"));
+    EXPECT_TRUE(shown(*w, "nodeWindow/imgMap/city8/imgHolder0"));
+    EXPECT_EQ(text(*w, "nodeWindow/imgMap/city6/txtCountdown"), "");
 }
 
 TEST_F(CampWarWindows, EachNoticeOpensOnceADayAndNoneAtEqualScores) {

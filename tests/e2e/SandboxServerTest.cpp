@@ -570,14 +570,15 @@ TEST_F(SandboxServerTest, EveryOtherRequestGetsAClearRefusalUnderItsOwnIds) {
     cutText.WriteByte('a');
     host::ByteBuffer campWarPage;
     campWarPage.WriteLong(5);
+    campWarPage.WriteByte(1);  // a byte left over
     Bytes mismatched = requestBody(5000, 44, 0);
     mismatched[3] = 0x01;  // second block id 5001
 
     const std::vector<Case> cases = {
         {"unknown block", requestBody(4242, 40, 3), replyHead(4242, 40, 3, 9999)},
         {"unknown command of a login block", requestBody(1000, 41, 1), replyHead(1000, 41, 1, 9999)},
-        {"camp war chat page: one-byte command type, 16-bit in the reply",
-         requestBody(7200, 42, 7, campWarPage), replyHead(7200, 42, 7, 9999)},
+        {"camp war chat page with a byte left over: one-byte command type, 16-bit in the reply",
+         requestBody(7200, 42, 7, campWarPage), replyHead(7200, 42, 7, 9998)},
         {"preload with bytes left over", requestBody(5000, 43, 0, extra), replyHead(5000, 43, 0, 9998)},
         {"block ids that differ", mismatched, replyHead(5000, 44, 0, 9998)},
         {"login with a cut text", requestBody(1001, 45, 0, cutText), replyHead(1001, 45, 0, 9998)},

@@ -1798,6 +1798,7 @@ constexpr DispatchSample kSamples[] = {
     {"alliance_chat_page", 7200, 3, fromSandbox<7200, 3, recentTimeFields>},
     {"cross_server_chat_page", 7200, 6, fromSandbox<7200, 6, recentTimeFields>},
     {"report", 7200, 4, fromSandbox<7200, 4, reportFields>},
+    {"camp_chat_page", 7200, 7, fromSandbox<7200, 7, recentTimeFields>},
     {"mail_list", 7300, 1, fromSandbox<7300, 1>},
     {"mail_look", 7300, 2, fromSandbox<7300, 2, mailLookFields>},
     {"mail_delete_read", 7300, 3, fromSandbox<7300, 3>},

@@ -122,6 +122,11 @@ bool CampWarReplies::setPhase(std::int32_t phase, std::int64_t nowMs) {
     return true;
 }
 
+std::int32_t CampWarReplies::campOf(std::int64_t playerId) const {
+    auto it = players_.find(playerId);
+    return it != players_.end() && it->second.applied ? it->second.campID : 0;
+}
+
 WarPlayer& CampWarReplies::player(std::int64_t id, const std::string& name) {
     auto [it, added] = players_.try_emplace(id);
     if (added) {

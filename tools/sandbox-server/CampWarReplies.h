@@ -101,6 +101,8 @@ public:
     // The control command: the war's phase (0 to 3); false for another number.
     bool setPhase(std::int32_t phase, std::int64_t nowMs);
     std::int32_t phase() const { return phase_; }
+    // The camp a player signed up in; 0 before signing up.
+    std::int32_t campOf(std::int64_t playerId) const;
 
 private:
     WarPlayer& player(std::int64_t id, const std::string& name);

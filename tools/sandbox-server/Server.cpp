@@ -768,6 +768,12 @@ std::string Server::control(const std::string& line) {
             return "error: chatresult 0|33|34|222";
         return "ok chatresult " + w[1];
     }
+    if (cmd == "campchat") {
+        auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
+        if (!n || !world_.campChat().setSendResult(static_cast<std::int16_t>(*n)))
+            return "error: campchat 0|33|34|36|210|222";
+        return "ok campchat " + w[1];
+    }
     if (cmd == "ban") {
         if (w.size() < 2) return "error: ban <account> [seconds] [reason...]";
         long seconds = 86400;
@@ -837,7 +843,7 @@ std::string Server::control(const std::string& line) {
                "<account>, "
                "silent <block>, unsilent <block>, stats, sessions, reddot <7 digits>, level <n>, prisoner "
                "<sid>, banquet-end, hanlin-seize, paid <orderId>, dungeon <HH:MM>, stage-lose <soldiers>, stage-wave <wave id>, recruit-push before|after, review on|off, "
-               "http-status <code>, chat, mail, redpacket, chatresult <0|33|34|222>, vip <n>, alliance <push>, qingjia <push>, activity <seconds>, grade <n>, campwar <phase>, alliancewar <state>, quit";
+               "http-status <code>, chat, mail, redpacket, chatresult <0|33|34|222>, vip <n>, alliance <push>, qingjia <push>, activity <seconds>, grade <n>, campwar <phase>, alliancewar <state>, campchat <0|33|34|36|210|222>, quit";
     return "error: unknown command " + cmd;
 }
 

@@ -136,6 +136,12 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     }
     if (r.block == 7600 && r.command == 6) handler = &World::setClientStates;
     if (r.block == 4000 && r.command == 5) handler = &World::renameRole;
+    if (CampChatReplies::serves(r)) {
+        const Role* role = roleOf(session.accountId);
+        const std::int64_t id = role ? role->id : 0;
+        out.reply = campChat_.answer(id, role ? role->name : "", campWar_.campOf(id), r, nowMs(), out.pushes);
+        return out;
+    }
     if (ChatReplies::serves(r)) {
         const Role* role = roleOf(session.accountId);
         out.reply = chat_.answer(session.accountId, role ? role->id : 0, role ? role->name : "", r, nowMs(),

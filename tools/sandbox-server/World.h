@@ -21,6 +21,7 @@
 #include "MenkeReplies.h"
 #include "AcademyReplies.h"
 #include "ActivityMallReplies.h"
+#include "CampChatReplies.h"
 #include "CampWarReplies.h"
 #include "BanquetReplies.h"
 #include "PrisonReplies.h"
@@ -149,6 +150,7 @@ public:
     CampWarReplies& campWar() { return campWar_; }
     ContestReplies& contest() { return contest_; }
     AllianceWarReplies& allianceWar() { return allianceWar_; }
+    CampChatReplies& campChat() { return campChat_; }
     // Ends the account's running banquet (control command banquet-end); false when none runs.
     bool endBanquet(const std::string& accountId) { return banquets_.endOwn(accountId, nowMs()); }
     // A scholar takes the account's academy desk: the push 30030 to send, or nothing.
@@ -214,6 +216,7 @@ private:
     ProvingReplies proving_;   // each account's trial ground
     BanquetReplies banquets_;  // the banquet halls by account
     CampWarReplies campWar_;  // the one camp war of every account
+    CampChatReplies campChat_;  // the camp war's chat channel and pages
     AcademyReplies academy_;   // the academies by account
     GuanqiaReplies guanqia_;   // stage progress by account
     ActivityEvents activities_;

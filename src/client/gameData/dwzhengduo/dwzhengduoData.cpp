@@ -506,17 +506,42 @@ void DwzhengduoData::applyRecords(const std::vector<p_alliance_log>& list) {
     }
 }
 
-std::set<std::int32_t> DwzhengduoData::attackableCities() const {
-    std::set<std::int32_t> out;
+std::vector<std::int32_t> DwzhengduoData::attackableCityIds() const {
+    // A neighbour the camp itself holds is one of its cities, so the camp's cities and every
+    // neighbour on the map make the set: no neighbour's holder needs looking up.
+    std::vector<std::int32_t> out;
+    if (cities.empty()) return out;
+    const std::int64_t low = cities.begin()->first, high = cities.rbegin()->first;
+    constexpr std::int64_t kFlagSpan = 1 << 16;
+    if (high - low < kFlagSpan) {
+        // The tables number their cities densely: one flag a number from the lowest to the highest.
+        std::vector<char> marked(static_cast<std::size_t>(high - low + 1), 0);
+        auto mark = [&](std::int32_t id) {
+            if (id >= low && id <= high) marked[static_cast<std::size_t>(id - low)] = 1;
+        };
+        for (const auto& [id, c] : cities) {
+            if (c.campID != campID) continue;
+            mark(id);
+            for (const std::int32_t n : c.nearbysID) mark(n);
+        }
+        for (const auto& [id, c] : cities)
+            if (marked[static_cast<std::size_t>(id - low)]) out.push_back(id);
+        return out;
+    }
     for (const auto& [id, c] : cities) {
         if (c.campID != campID) continue;
-        out.insert(id);
-        for (const std::int32_t n : c.nearbysID) {
-            auto near = cities.find(n);
-            if (near != cities.end() && near->second.campID != campID) out.insert(n);
-        }
+        out.push_back(id);
+        out.insert(out.end(), c.nearbysID.begin(), c.nearbysID.end());
     }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    std::erase_if(out, [this](std::int32_t id) { return !cities.contains(id); });
     return out;
+}
+
+std::set<std::int32_t> DwzhengduoData::attackableCities() const {
+    const std::vector<std::int32_t> ids = attackableCityIds();
+    return {ids.begin(), ids.end()};
 }
 
 bool DwzhengduoData::isAttackable(std::int32_t cityID) const {

@@ -222,6 +222,8 @@ public:
     // The cities the player may garrison or attack: those of the player's camp and their
     // neighbours of another holder. Without a camp the unheld cities count as the player's.
     std::set<std::int32_t> attackableCities() const;
+    // The same cities in ascending id order, for a caller that walks every city at once.
+    std::vector<std::int32_t> attackableCityIds() const;
     bool isAttackable(std::int32_t cityID) const;
     // The player's camp has strictly more points than the other; equal scores win for neither.
     bool isWin() const;

@@ -73,6 +73,13 @@ BuiltRequest cs_chatSend(int commandType, int chatType, std::string_view text, s
     return BuiltRequest{&module, uniqueId};
 }
 
+BuiltRequest cs_GET_QXZL_OFFLINE_MESSAGE(int commandType, std::int64_t oldMsgTime) {
+    RequestModule& module = chatRequests->message_cs_GET_QXZL_OFFLINE_MESSAGE;
+    int uniqueId = 0;
+    beginRequest(module, commandType, uniqueId).WriteLong(oldMsgTime);
+    return BuiltRequest{&module, uniqueId};
+}
+
 p_redEnvelope_record p_redEnvelope_record_read(host::ByteBuffer& b) {
     p_redEnvelope_record r;
     r.id = b.ReadLong();
@@ -195,6 +202,8 @@ GAME_REGISTER_MESSAGE(7202, "message_sc_GET_OFFLINE_MESSAGE", decodeOfflineMessa
 GAME_REGISTER_MESSAGE(7203, "message_sc_GET_ALLIANCE_OFFLINE_MESSAGE", decodeOfflineMessage,
                       ProtocolManager::broadcast)
 GAME_REGISTER_MESSAGE(7206, "message_sc_GET_SEND_INTERSERVICE_SERVER_OFFLINE_MESSAGE", decodeOfflineMessage,
+                      ProtocolManager::broadcast)
+GAME_REGISTER_MESSAGE(7207, "message_sc_GET_QXZL_OFFLINE_MESSAGE", decodeOfflineMessage,
                       ProtocolManager::broadcast)
 GAME_REGISTER_MESSAGE(2901, "message_sc_GET_AWARD", decodeGetAward, ProtocolManager::broadcast)
 GAME_REGISTER_MESSAGE(30001, "message_sc_broadcast_chat", decodeBroadcastChat, [](int, const MsgData& d) {

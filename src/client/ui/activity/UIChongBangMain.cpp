@@ -46,21 +46,12 @@ std::vector<p_rank_activity>& UIChongBangMain::currentList() const {
                     : activityStore->getChongBangActivityList();
 }
 
-const p_rank_activity& UIChongBangMain::refreshed(p_rank_activity& copy) const {
-    for (const p_rank_activity& e : currentList())
-        if (e.sid == copy.sid) {
-            copy = e;
-            break;
-        }
-    return copy;
-}
-
 void UIChongBangMain::bindPanel() {
     auto* list = getCom<host::UIList>(kList);
     if (!list) return;
     list->clear();
     for (const p_rank_activity& e : currentList()) {
-        host::UIListItem* item = list->addItem(e);
+        host::UIListItem* item = list->addItem(Row{e, std::nullopt});
         if (item && item->go.alive()) drawRow(*item->go.get(), e);
     }
     redrawCountdowns();
@@ -87,11 +78,18 @@ void UIChongBangMain::drawRow(engine::GameObject& cell, const p_rank_activity& e
 void UIChongBangMain::redrawCountdowns() {
     auto* list = getCom<host::UIList>(kList);
     if (!list) return;
+    bySid_.clear();
+    for (const p_rank_activity& e : currentList()) bySid_.emplace(e.sid, &e);
     list->loopItems([&](host::UIListItem& item, const std::any&) {
-        auto* copy = std::any_cast<p_rank_activity>(&item.data);
-        if (!copy || !item.go.alive()) return;
-        if (auto line = chongBang::rowCountdown(refreshed(*copy)))
-            setTextIn(item.go.get(), "txtCountdown", *line);
+        auto* row = std::any_cast<Row>(&item.data);
+        if (!row || !item.go.alive()) return;
+        if (auto it = bySid_.find(row->entry.sid);
+            it != bySid_.end() && chongBang::countdownDiffers(*it->second, row->entry))
+            row->entry = *it->second;
+        const std::optional<chongBang::RowCountdownKey> key = chongBang::rowCountdownKey(row->entry);
+        if (!key || key == row->shown) return;
+        if (auto line = chongBang::rowCountdown(row->entry)) setTextIn(item.go.get(), "txtCountdown", *line);
+        row->shown = key;
     });
 }
 

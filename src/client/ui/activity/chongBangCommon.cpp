@@ -9,6 +9,8 @@
 #include "client/ui/recharge/rechargeWidgets.h"
 #include "platform/engine/Components.h"
 
+#include <cmath>
+
 namespace game::chongBang {
 
 namespace {
@@ -28,17 +30,32 @@ std::string endLine(const ActivityEntryHead& e) {
     return lang(30660, dateOf(e.accountTime));
 }
 
-std::optional<std::string> rowCountdown(const p_rank_activity& e) {
+std::optional<RowCountdownKey> rowCountdownKey(const p_rank_activity& e) {
+    auto counting = [&](std::int64_t ms) {
+        return RowCountdownKey{e.curState, ms,
+                               std::floor(gameTools::getRemainingTime(static_cast<double>(ms / 1000)))};
+    };
     switch (e.curState) {
         case 1:
-            return lang(30101, timeLeftTo(e.accountTime));
+            return counting(e.accountTime);
         case 2:
-            return lang(30108, timeLeftTo(e.endTime));
+            return counting(e.endTime);
         case 3:
-            return lang(14007);
+            return RowCountdownKey{e.curState, 0, 0};
         default:
             return std::nullopt;
     }
+}
+
+std::optional<std::string> rowCountdown(const p_rank_activity& e) {
+    const std::optional<RowCountdownKey> key = rowCountdownKey(e);
+    if (!key) return std::nullopt;
+    if (key->state == 3) return lang(14007);
+    return lang(key->state == 1 ? 30101 : 30108, gameTools::transHMS(key->second));
+}
+
+bool countdownDiffers(const p_rank_activity& a, const p_rank_activity& b) {
+    return a.curState != b.curState || a.accountTime != b.accountTime || a.endTime != b.endTime;
 }
 
 StateView stateView(std::int16_t state) {

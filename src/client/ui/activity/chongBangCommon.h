@@ -25,6 +25,17 @@ std::string endLine(const ActivityEntryHead& e);
 // The list row's countdown line by phase: 1 to accountTime, 2 to endTime, 3 the ended text;
 // none (the line is left as it is) for any other phase.
 std::optional<std::string> rowCountdown(const p_rank_activity& e);
+// What that line is drawn from: the phase, the moment counted to and the whole seconds left to
+// it (NaN, never equal, when the clock gives no number); none where the line is left as it is.
+struct RowCountdownKey {
+    std::int16_t state = 0;
+    std::int64_t target = 0;
+    double second = 0;
+    bool operator==(const RowCountdownKey&) const = default;
+};
+std::optional<RowCountdownKey> rowCountdownKey(const p_rank_activity& e);
+// Whether two entries differ in a field the row's countdown reads.
+bool countdownDiffers(const p_rank_activity& a, const p_rank_activity& b);
 
 // What the claim state shows in a race window.
 struct StateView {

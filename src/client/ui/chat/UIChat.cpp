@@ -5,7 +5,6 @@
 #include "client/common/gameTools.h"
 #include "client/common/sendMsg.h"
 #include "client/common/shieldWord.h"
-#include "client/common/systemOpen.h"
 #include "client/dataConfig/dataConfigMgr.h"
 #include "client/framework/uiManager.h"
 #include "client/gameData/gameDataManager.h"
@@ -18,6 +17,7 @@
 #include "client/message/player/playerMsgs.h"
 #include "client/message/preload/preloadMsgs.h"
 #include "client/message/profile/profileMsgs.h"
+#include "client/ui/chat/chatRows.h"
 #include "client/ui/mainCity/mainCityWidgets.h"
 #include "client/ui/player/UIHuodongPlayerInfo.h"
 #include "platform/host/UIList.h"
@@ -45,23 +45,15 @@ constexpr std::string_view kCounter = "nodeWindow/nodeInput/txtCount";
 constexpr std::string_view kHorn = "nodeWindow/txtHorn";
 constexpr std::string_view kTip = "nodeWindow/txtTip";
 constexpr std::string_view kBlack = "nodeBlack";
-constexpr std::size_t kInputChars = 35;
 constexpr std::int32_t kHornItem = 5727;
-constexpr std::int32_t kTopTitle = 5635;
 constexpr std::int64_t kGateRow = 275;
 constexpr int kRechargeState = 12006;
 constexpr double kSendInterval = 5.0;
-constexpr std::size_t kMaxBlocked = 50;
 
 constexpr int kResultMuted = 34, kResultRefused = 33, kResultShadow = 222;
 
 void toast(const std::string& text) {
     alert(text);
-}
-
-std::string errorText(int code) {
-    const std::optional<std::string_view> desc = dataConfigMgr::getErrorCodeDesc(code);
-    return desc ? std::string(*desc) : lang(30019) + std::to_string(code);
 }
 
 // The gate of t_global 275: "VIP level,recharge amount"; a faulty row lets nobody through (logged).
@@ -109,27 +101,10 @@ void UIChat::start(const OpenArgs& args) {
         addClickByPath(kTabs[i], [this, i](engine::GameObject&) { selectChannel(kTabChannels[i]); });
     addClickByPath("nodeWindow/nodeInput/btnSend", [this](engine::GameObject&) { onSendBtnClick(); });
     addClickByPath("nodeWindow/btnClose", [this](engine::GameObject&) { closeSelf(); });
-    addClickByPath("nodeWindow/btnBlacklist", [this](engine::GameObject&) {
-        setShown(*this, kBlack, true);
-        bindBlackList();
-    });
-    addClickByPath("nodeBlack/btnClearAll", [this](engine::GameObject&) {
-        shieldPlayerData->clearAllShieldPlayer();
-        bindBlackList();
-        toast(lang(13420));
-    });
-    addClickByPath("nodeBlack/btnClose", [this](engine::GameObject&) {
-        setShown(*this, kBlack, false);
+    chatRows::bindInputAndBlockPanel(*this, kInput, kCounter, kBlack, [this] {
         if (chatType != EChatMsgType::SystemMsg) bindChatList();
     });
     addClickByPath("nodeWindow/btnPull", [this](engine::GameObject&) { pullHistory(); });
-    if (auto* input = getCom<engine::InputField>(kInput)) {
-        input->characterLimit = static_cast<int>(kInputChars);
-        input->setTextWithoutNotify("");
-    }
-    addInputValueChange(getObj(kInput), [this](const std::string& text) {
-        setText(*this, kCounter, stringFormat("%s/%s", gameTools::getStringWordNum(text), kInputChars));
-    });
     if (!eventsRegistered_) {
         eventsRegistered_ = true;
         registerEvent(EventType::Broad_Chat, &UIChat::onChatEvent);
@@ -157,7 +132,7 @@ void UIChat::onCrossOpenReply(bool open) {
     mainCityData->kufuisopen = open;
     setShown(*this, kTabs[2], open);
     if (!open && chatType == EChatMsgType::KuaFu) chatType = EChatMsgType::BenFu;
-    setText(*this, kCounter, stringFormat("%s/%s", 0, kInputChars));
+    setText(*this, kCounter, chatRows::counterText(""));
     hasgetBenfuChat = hasgetLianMeng = hasgetKufu = false;
     ChatTime = kSendInterval;
     Canchat = true;
@@ -287,16 +262,7 @@ void UIChat::bindChatList(std::optional<std::size_t> before) {
         addClickByPath(
             "btnText", [this, i](engine::GameObject&) { onTextTap(i); }, cell->go.get());
     }
-    if (messages->empty() || list->getItemCount() == 0) return;
-    const std::size_t rows = list->getItemCount();
-    if (!before || rows <= 1) {
-        list->slideToEnd();
-        return;
-    }
-    // The last row of the page just merged, right above the rows shown before; never above row 1.
-    const std::ptrdiff_t target = std::max<std::ptrdiff_t>(
-        1, static_cast<std::ptrdiff_t>(rows) - static_cast<std::ptrdiff_t>(*before) - 1);
-    if (host::UIListItem* item = list->getItem(static_cast<std::size_t>(target))) list->moveTo(*item);
+    chatRows::scrollAfterBind(*list, before);
 }
 
 void UIChat::bindSysMsgList() {
@@ -324,20 +290,9 @@ void UIChat::drawRow(engine::GameObject& row, const p_chatMessage& m, bool syste
     text("btnName/txtName", name);
     text("btnText/txtText",
          banquet && !system ? stringFormat("<underline=#FFFFFF>%s</underline>", m.text) : m.text);
-    if (engine::GameObject* vip = row.find("imgVip")) {
-        const bool shown = !fromSystem && !(banquet && !system);
-        vip->setActive(shown);
-        if (shown) {
-            const std::string sprite = "vip" + std::to_string(m.vip);
-            if (auto* i = vip->getComponent<engine::Image>()) i->sprite = sprite;
-        }
-    }
-    if (engine::GameObject* bg = row.find("imgBgTitle")) bg->setActive(m.titleId == kTopTitle);
-    // The message's age: its clock time when sent today or later, else how long ago.
-    const double serverTime = gameDataManager->serverTime;
-    const double days = (serverTime - static_cast<double>(m.sendTime) / 1000.0) / 86400.0;
-    text("txtTime", days <= 0.0 ? gameTools::transDateFormat(m.sendTime, "%H:%M:%S")
-                                : gameTools::translateTime(m.sendTime) + lang(30174));
+    chatRows::drawVip(row, m, !fromSystem && !(banquet && !system));
+    if (engine::GameObject* bg = row.find("imgBgTitle")) bg->setActive(m.titleId == chatRows::kTopTitle);
+    text("txtTime", chatRows::timeText(m));
 }
 
 void UIChat::onNameTap(std::size_t position) {
@@ -360,22 +315,14 @@ void UIChat::onTextTap(std::size_t position) {
     if (chatType != EChatMsgType::BenFu) return;
     ChatList* messages = currentList();
     if (!messages || position >= messages->size()) return;
-    const p_chatMessage m = (*messages)[position];
-    if (m.type == EChatMsgType::JiuLouSystemMsg && gameTools::checkSystemIsOpen(121)) {
-        // The banquet feature's entry fetches the list and opens the hall.
-        closeSelf();
-        if (mainCityHooks->openJiulouOf) mainCityHooks->openJiulouOf(m.sendPlayerId);
-    } else if (m.type == EChatMsgType::HanlinSystemMsg && gameTools::checkSystemIsOpen(123)) {
-        closeSelf();
-        if (mainCityHooks->openHanlin) mainCityHooks->openHanlin();
-    }
+    chatRows::openNotice(*this, (*messages)[position]);
 }
 
 void UIChat::onSendBtnClick() {
     auto* input = getCom<engine::InputField>(kInput);
     if (!input || !started_) return;
     if (chatType == EChatMsgType::SystemMsg) return toast(lang(30596));
-    if (!passesGate()) return toast(errorText(406));
+    if (!passesGate()) return toast(chatRows::errorText(406));
     if (!Canchat) return toast(lang(30599));
     Canchat = false;
     const std::string text = gameTools::deletedEmoji(gameTools::replaceShieldStr(input->text()));
@@ -407,16 +354,12 @@ void UIChat::onSendBtnClick() {
 void UIChat::onSendReply(const MsgData& data) {
     switch (data.result) {
         case kResultMuted:
-            if (const auto* muted = msgAs<ChatSendReply>(data))
-                gameTools::showSingleConfirm(
-                    muted->reason + lang(30176) +
-                    gameTools::transDateFormat(std::int64_t{muted->time} * 1000, lang(30531)));
-            return;
+            return chatRows::showMuted(data);
         case kResultRefused:
             return toast(lang(30177));
         case 210:
         case 406:
-            return toast(errorText(data.result));
+            return toast(chatRows::errorText(data.result));
         default:
             return;  // the window knows no other code
     }
@@ -425,17 +368,7 @@ void UIChat::onSendReply(const MsgData& data) {
 void UIChat::addJiaMessage(const std::string& text) {
     ChatList* list = currentList();
     if (!list || chatType == EChatMsgType::SystemMsg) return;
-    const GameDataManager& store = gameDataManager.get();
-    p_chatMessage m;
-    m.type = static_cast<std::int16_t>(chatType);
-    m.sendName = store.getPlayerNickName();
-    m.sendPlayerId = store.getId();
-    m.sendTime = chatRules::nowMs();
-    m.text = text;
-    m.vip = static_cast<std::int16_t>(store.getPlayerVipLv());
-    m.titleId = store.getPlayerTitle();
-    m.gid = chatData->getChatGID();
-    list->push_back(std::move(m));
+    list->push_back(chatRows::ownMessage(chatType, text));
     bindChatList();
 }
 
@@ -452,31 +385,6 @@ void UIChat::onChatEvent(const EventParams& /*params*/) {
 
 void UIChat::onCardClosed(const EventParams& /*params*/) {
     if (started_ && chatType != EChatMsgType::SystemMsg) bindChatList();
-}
-
-void UIChat::bindBlackList() {
-    auto* list = getCom<host::UIList>("nodeBlack/list");
-    const std::vector<ShieldPlayer>& blocked = shieldPlayerData->getAllShieldPlayerData();
-    setText(*this, "nodeBlack/txtCount", std::to_string(blocked.size()) + "/" + std::to_string(kMaxBlocked));
-    if (!list) return;
-    list->clear();
-    for (std::size_t i = 0; i < blocked.size(); ++i) {
-        host::UIListItem* cell = list->addItem(i);
-        if (!cell || !cell->go) continue;
-        if (auto* t = getCom<engine::Text>("txtIndex", cell->go.get())) t->text = std::to_string(i + 1);
-        if (auto* t = getCom<engine::Text>("txtName", cell->go.get())) t->text = blocked[i].name;
-        if (auto* t = getCom<engine::Text>("txtId", cell->go.get())) t->text = lang(6074) + blocked[i].id;
-        const std::string id = blocked[i].id;
-        addClickByPath(
-            "btnRemove",
-            [this, id](engine::GameObject&) {
-                shieldPlayerData->delectShieldPlayerData(id);
-                bindBlackList();
-                toast(lang(13421));
-            },
-            cell->go.get());
-    }
-    list->slideToEnd();
 }
 
 }  // namespace game

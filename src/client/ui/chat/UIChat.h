@@ -52,7 +52,6 @@ private:
     void onCardClosed(const EventParams& params);
     void refreshTabs();
     void refreshHorn();
-    void bindBlackList();
     void tick();
     ChatList* currentList();
 

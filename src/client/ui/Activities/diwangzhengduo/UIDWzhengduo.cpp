@@ -48,6 +48,10 @@ std::string citySprite(const BattleCity& c) {
     return "city" + std::to_string(c.type);
 }
 
+void show(engine::GameObject* node, bool shown) {
+    if (node) node->setActive(shown);
+}
+
 std::int32_t buff(std::size_t i) {
     const std::vector<std::int32_t>& b = dwzhengduoData->buffs;
     return i < b.size() ? b[i] : 0;
@@ -126,12 +130,14 @@ void UIDWzhengduo::onClear() {
     if (updating_) gameTools::removeUpdate(update_);
     updating_ = false;
     cityNodes_.clear();
+    panelRows_.clear();
     tween_.reset();
 }
 
 void UIDWzhengduo::buildMap() {
     bindControls();
     cityNodes_.clear();
+    panelRows_.clear();
     engine::GameObject* map = node(*this, kMap);
     engine::GameObject* templ = map ? map->findChild("nodeCity") : nullptr;
     if (templ) templ->setActive(false);
@@ -146,7 +152,14 @@ void UIDWzhengduo::buildMap() {
         setSprite(made.get(), "imgCity", citySprite(c));
         const std::int32_t cityID = id;
         addClick(made.get(), [this, cityID](engine::GameObject&) { onClickCity(cityID); });
-        cityNodes_[id] = {made.get()};
+        CityNode& n = cityNodes_[id];
+        n.node = made.get();
+        n.fight = made->find("imgFight");
+        for (int holder = 0; holder <= 2; ++holder)
+            n.holders[holder] = made->find("imgHolder" + std::to_string(holder));
+        n.plates[0] = made->find("imgPlate1");
+        n.plates[1] = made->find("imgPlate2");
+        n.countdown = componentIn<engine::Text>(made.get(), "txtCountdown");
     }
     if (map) map->setPosition({kStartX, kStartY, 0});
     setShown(*this, "nodeWindow/nodePlayer/btnOpen", true);
@@ -314,19 +327,36 @@ void UIDWzhengduo::updatePowerShow() {
 void UIDWzhengduo::rebuildCitiesPanel() {
     auto* list = getCom<host::UIList>(kCitiesList);
     if (!list) return;
-    list->clear();
-    for (const auto& [id, c] : dwzhengduoData->cities) {
-        host::UIListItem* item = list->addItem(static_cast<std::int64_t>(id));
-        if (!item || !item->go.alive()) continue;
-        engine::GameObject* cell = item->go.get();
-        setSprite(cell, "imgCity", citySprite(c));
-        setTextIn(cell, "txtName", c.name);
-        setShownIn(cell, "imgHolder1", c.campID == 1);
-        setShownIn(cell, "imgHolder2", c.campID == 2);
-        setShownIn(cell, "imgFight", c.status == dwzhengduo::kCityContested);
-        const std::int32_t cityID = id;
-        if (engine::GameObject* go = cell->find("btnGo"))
-            addClick(go, [this, cityID](engine::GameObject&) { onGotoCity(cityID); });
+    const std::map<std::int32_t, BattleCity>& cities = dwzhengduoData->cities;
+    // The map's cities are those of the tables, so a reload keeps the rows and redraws their
+    // holders and fight markers; the rows are made again only when the cities differ.
+    bool same = panelRows_.size() == cities.size() && list->getItemCount() == cities.size();
+    if (same) {
+        auto row = panelRows_.begin();
+        for (auto c = cities.begin(); same && c != cities.end(); ++c, ++row) same = row->cityID == c->first;
+    }
+    if (!same) {
+        list->clear();
+        panelRows_.clear();
+        for (const auto& [id, c] : cities) {
+            host::UIListItem* item = list->addItem(static_cast<std::int64_t>(id));
+            if (!item || !item->go.alive()) continue;
+            engine::GameObject* cell = item->go.get();
+            setSprite(cell, "imgCity", citySprite(c));
+            setTextIn(cell, "txtName", c.name);
+            const std::int32_t cityID = id;
+            if (engine::GameObject* go = cell->find("btnGo"))
+                addClick(go, [this, cityID](engine::GameObject&) { onGotoCity(cityID); });
+            panelRows_.push_back(
+                {id, {cell->find("imgHolder1"), cell->find("imgHolder2")}, cell->find("imgFight")});
+        }
+    }
+    for (const PanelRow& row : panelRows_) {
+        auto c = cities.find(row.cityID);
+        if (c == cities.end()) continue;
+        show(row.holders[0], c->second.campID == 1);
+        show(row.holders[1], c->second.campID == 2);
+        show(row.fight, c->second.status == dwzhengduo::kCityContested);
     }
 }
 
@@ -363,22 +393,26 @@ void UIDWzhengduo::onUpdate() {
 void UIDWzhengduo::tick() {
     DwzhengduoData& w = *dwzhengduoData;
     const double t = now();
-    const std::set<std::int32_t> attackable = w.attackableCities();
+    // The nodes, the cities and the attackable ids are all in id order: one walk over the three.
+    const std::vector<std::int32_t> attackable = w.attackableCityIds();
+    auto next = attackable.begin();
+    auto it = w.cities.begin();
     for (auto& [id, n] : cityNodes_) {
-        auto it = w.cities.find(id);
-        if (it == w.cities.end() || !n.node) continue;
+        while (it != w.cities.end() && it->first < id) ++it;
+        if (it == w.cities.end() || it->first != id || !n.node) continue;
         BattleCity& c = it->second;
-        const bool fight = c.status == dwzhengduo::kCityContested ||
-                           (w.campID != 0 && c.campID != w.campID && attackable.contains(id));
-        setShownIn(n.node, "imgFight", fight);
-        for (int holder = 0; holder <= 2; ++holder)
-            setShownIn(n.node, "imgHolder" + std::to_string(holder), c.campID == holder);
-        setShownIn(n.node, "imgPlate1", c.campID == 1);
-        setShownIn(n.node, "imgPlate2", c.campID == 2);
+        while (next != attackable.end() && *next < id) ++next;
+        const bool isAttackable = next != attackable.end() && *next == id;
+        const bool fight =
+            c.status == dwzhengduo::kCityContested || (w.campID != 0 && c.campID != w.campID && isAttackable);
+        show(n.fight, fight);
+        for (int holder = 0; holder <= 2; ++holder) show(n.holders[holder], c.campID == holder);
+        show(n.plates[0], c.campID == 1);
+        show(n.plates[1], c.campID == 2);
         if (c.status >= 0 && c.status <= 4) {
-            setTextIn(n.node, "txtCountdown", "");
+            if (n.countdown && !n.countdown->text.empty()) n.countdown->text.clear();
         } else {
-            setTextIn(n.node, "txtCountdown", lang(16290, gameTools::transHMS(c.endTime - t)));
+            if (n.countdown) n.countdown->text = lang(16290, gameTools::transHMS(c.endTime - t));
             if (t > c.endTime) c.status = dwzhengduo::kCityGarrisoned;
         }
     }

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -33,26 +34,40 @@ public:
     void updatePowerShow();
     // One once-a-second tick (the per-frame hook runs it at most once a second).
     void tick();
+    // The per-frame hook: the panel tweens, and the tick when a second has passed.
+    void onUpdate();
     void onClickCity(std::int32_t cityID);
     void onGotoCity(std::int32_t cityID);
     void onClickApply();
     void buyActionPoint();
 
 private:
+    // A city's node on the map and the parts the tick writes, looked up once when the map is
+    // built: the tick runs over every city each second.
     struct CityNode {
         engine::GameObject* node = nullptr;
+        engine::GameObject* fight = nullptr;
+        engine::GameObject* holders[3] = {};  // camp 0 (unheld), 1, 2
+        engine::GameObject* plates[2] = {};   // camps 1, 2
+        engine::Text* countdown = nullptr;
+    };
+    // A row of the side panel and its parts that follow the war's state.
+    struct PanelRow {
+        std::int32_t cityID = 0;
+        engine::GameObject* holders[2] = {};  // camps 1, 2
+        engine::GameObject* fight = nullptr;
     };
     void buildMap();
     void bindControls();
     void rebuildCitiesPanel();
     void testNotices();
-    void onUpdate();
     void slidePanel(const std::string& path, bool out, std::function<void()> done);
     // The refusal text of a control by the war's state, or 0.
     std::int64_t refusal(bool needApplied, std::int64_t closed, bool checkResting, std::int64_t awards) const;
     void reloadAndRefresh();
 
     std::map<std::int32_t, CityNode> cityNodes_;
+    std::vector<PanelRow> panelRows_;  // in the side panel's order
     double nextTick_ = 0;
     bool tickSet_ = false;
     std::int64_t recovery_ = 0;  // device-clock second of the next action point

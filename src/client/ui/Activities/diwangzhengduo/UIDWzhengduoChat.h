@@ -1,0 +1,67 @@
+#pragma once
+// The camp war's chat: the own-server channel and the camp channel, whose rows carry the sender's
+// camp before the name, over the chat store's lists; history pages on a channel's first showing
+// in an opening and on each pull at the top; sending with the level gate, the repeat check and
+// the reply codes; a tap on a name opening the sender's card; the block-list panel. Opened from
+// the war's map.
+//
+// Each list row carries its message's position in the store's channel list and its sequence
+// number: a tap reaches the message the row shows even when a page or the list's bound moved it.
+// One page request a channel at a time: a pull while one is on its way asks nothing.
+
+#include "client/gameData/chat/chatData.h"
+#include "client/message/MsgData.h"
+#include "client/ui/UIBase.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace game {
+
+class UIDWzhengduoChat final : public UIBase {
+public:
+    static constexpr int kOwnServer = 1;
+    static constexpr int kCamp = 104;
+    static constexpr std::int32_t kMinLevel = 20;
+
+    void start(const OpenArgs& args) override;
+
+    // The channel shown: 1 own server, 104 camp.
+    int chatType = kOwnServer;
+    // A page of the channel arrived during this opening.
+    bool hasgetBenfuChat = false, hasgetSysMsg = false;
+    bool isMySlefSend = false;
+
+    void selectTab(int channel);
+    void onSendBtnClick();
+    // Pulling the shown list down at its top: the next older page of its channel.
+    void pullHistory();
+
+private:
+    enum class Scroll { End, Keep };
+    struct RowTag {
+        std::size_t position = 0;
+        std::optional<std::int64_t> gid;
+    };
+    static ChatList& listOf(int channel);
+    static std::string listPath(int channel);
+    void showTab();
+    void requestPage(int channel);
+    void drawList(int channel, Scroll scroll, std::optional<std::size_t> anchoredAt = std::nullopt);
+    void drawRow(engine::GameObject& row, const p_chatMessage& m, int channel);
+    // The message a row shows, or null when the store no longer holds it.
+    const p_chatMessage* messageOf(int channel, const RowTag& tag) const;
+    void onNameTap(int channel, const RowTag& tag);
+    void onTextTap(const RowTag& tag);
+    void onSendReply(const MsgData& data, const std::string& text);
+    void fakeMute(const std::string& text);
+    void onChatEvent(const EventParams& params);
+    void onClose();
+
+    bool eventsRegistered_ = false;
+    bool pending_[2] = {false, false};  // a page of own server / camp on its way
+};
+
+}  // namespace game

@@ -1,0 +1,151 @@
+#include "client/ui/chat/chatRows.h"
+
+#include "client/common/gameDef.h"
+#include "client/common/gameTools.h"
+#include "client/common/systemOpen.h"
+#include "client/common/shieldWord.h"
+#include "client/dataConfig/dataConfigMgr.h"
+#include "client/gameData/chat/chatData.h"
+#include "client/gameData/gameDataManager.h"
+#include "client/gameData/mainCity/mainCityData.h"
+#include "client/gameData/player/shieldPlayerData.h"
+#include "client/message/ProtocolManager.h"
+#include "client/ui/UIBase.h"
+#include "platform/engine/Components.h"
+#include "platform/host/UIList.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace game::chatRows {
+
+std::string errorText(int code) {
+    const std::optional<std::string_view> desc = dataConfigMgr::getErrorCodeDesc(code);
+    return desc ? std::string(*desc) : lang(30019) + std::to_string(code);
+}
+
+void showMuted(const MsgData& reply) {
+    if (const auto* muted = msgAs<ChatSendReply>(reply))
+        gameTools::showSingleConfirm(
+            muted->reason + lang(30176) +
+            gameTools::transDateFormat(std::int64_t{muted->time} * 1000, lang(30531)));
+}
+
+std::string counterText(std::string_view typed) {
+    return stringFormat("%s/%s", gameTools::getStringWordNum(typed), kInputChars);
+}
+
+std::string timeText(const p_chatMessage& m) {
+    const double age = gameDataManager->serverTime - static_cast<double>(m.sendTime) / 1000.0;
+    return age <= 0.0 ? gameTools::transDateFormat(m.sendTime, "%H:%M:%S")
+                      : gameTools::translateTime(m.sendTime) + lang(30174);
+}
+
+void drawVip(engine::GameObject& row, const p_chatMessage& m, bool shown) {
+    engine::GameObject* vip = row.find("imgVip");
+    if (!vip) return;
+    vip->setActive(shown);
+    if (!shown) return;
+    if (auto* image = vip->getComponent<engine::Image>()) image->sprite = "vip" + std::to_string(m.vip);
+}
+
+p_chatMessage ownMessage(int channel, const std::string& text, std::int64_t activityDbId) {
+    const GameDataManager& store = gameDataManager.get();
+    p_chatMessage m;
+    m.type = static_cast<std::int16_t>(channel);
+    m.sendName = store.getPlayerNickName();
+    m.sendPlayerId = store.getId();
+    m.sendTime = chatRules::nowMs();
+    m.text = text;
+    m.vip = static_cast<std::int16_t>(store.getPlayerVipLv());
+    m.activityDbId = activityDbId;
+    m.titleId = store.getPlayerTitle();
+    m.gid = chatData->getChatGID();
+    return m;
+}
+
+void openNotice(UIBase& window, const p_chatMessage& notice) {
+    const p_chatMessage m = notice;  // closing the window may drop the list it came from
+    if (m.type == EChatMsgType::JiuLouSystemMsg && gameTools::checkSystemIsOpen(121)) {
+        // The banquet feature's entry fetches the list and opens the hall.
+        window.closeSelf();
+        if (mainCityHooks->openJiulouOf) mainCityHooks->openJiulouOf(m.sendPlayerId);
+    } else if (m.type == EChatMsgType::HanlinSystemMsg && gameTools::checkSystemIsOpen(123)) {
+        window.closeSelf();
+        if (mainCityHooks->openHanlin) mainCityHooks->openHanlin();
+    }
+}
+
+void scrollAfterBind(host::UIList& list, std::optional<std::size_t> before) {
+    const std::size_t rows = list.getItemCount();
+    if (rows == 0) return;
+    if (!before || rows <= 1) {
+        list.slideToEnd();
+        return;
+    }
+    const std::ptrdiff_t target = std::max<std::ptrdiff_t>(
+        1, static_cast<std::ptrdiff_t>(rows) - static_cast<std::ptrdiff_t>(*before) - 1);
+    if (host::UIListItem* item = list.getItem(static_cast<std::size_t>(target))) list.moveTo(*item);
+}
+
+void bindInputAndBlockPanel(UIBase& window, std::string_view input, std::string_view counter,
+                            std::string_view panel, std::function<void()> onPanelClosed) {
+    const std::string base(panel), count(counter);
+    auto shown = [&window, base](bool on) {
+        if (engine::GameObject* node = window.getObj(base)) node->setActive(on);
+    };
+    window.addClickByPath("nodeWindow/btnBlacklist", [&window, base, shown](engine::GameObject&) {
+        shown(true);
+        bindBlockList(window, base);
+    });
+    window.addClickByPath(base + "/btnClearAll", [&window, base](engine::GameObject&) {
+        shieldPlayerData->clearAllShieldPlayer();
+        bindBlockList(window, base);
+        alert(lang(13420));
+    });
+    window.addClickByPath(base + "/btnClose",
+                          [shown, onPanelClosed = std::move(onPanelClosed)](engine::GameObject&) {
+                              shown(false);
+                              if (onPanelClosed) onPanelClosed();
+                          });
+    if (auto* field = window.getCom<engine::InputField>(input)) {
+        field->characterLimit = static_cast<int>(kInputChars);
+        field->setTextWithoutNotify("");
+    }
+    auto setCount = [&window, count](const std::string& typed) {
+        if (auto* t = window.getCom<engine::Text>(count)) t->text = counterText(typed);
+    };
+    setCount("");
+    window.addInputValueChange(window.getObj(input), setCount);
+}
+
+void bindBlockList(UIBase& window, std::string_view panel) {
+    const std::string base(panel);
+    const std::vector<ShieldPlayer>& blocked = shieldPlayerData->getAllShieldPlayerData();
+    if (auto* count = window.getCom<engine::Text>(base + "/txtCount"))
+        count->text = std::to_string(blocked.size()) + "/" + std::to_string(kMaxBlocked);
+    auto* list = window.getCom<host::UIList>(base + "/list");
+    if (!list) return;
+    list->clear();
+    for (std::size_t i = 0; i < blocked.size(); ++i) {
+        host::UIListItem* cell = list->addItem(i);
+        if (!cell || !cell->go) continue;
+        if (auto* t = window.getCom<engine::Text>("txtIndex", cell->go.get()))
+            t->text = std::to_string(i + 1);
+        if (auto* t = window.getCom<engine::Text>("txtName", cell->go.get())) t->text = blocked[i].name;
+        if (auto* t = window.getCom<engine::Text>("txtId", cell->go.get()))
+            t->text = lang(6074) + blocked[i].id;
+        const std::string id = blocked[i].id;
+        window.addClickByPath(
+            "btnRemove",
+            [&window, id, base](engine::GameObject&) {
+                shieldPlayerData->delectShieldPlayerData(id);
+                bindBlockList(window, base);
+                alert(lang(13421));
+            },
+            cell->go.get());
+    }
+    list->slideToEnd();
+}
+
+}  // namespace game::chatRows

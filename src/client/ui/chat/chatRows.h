@@ -1,0 +1,68 @@
+#pragma once
+// What the chat windows (the general one and the camp war's) share: the send reply's texts, a
+// row's time and VIP badge, the message a fake mute shows to its sender alone, the scroll after a
+// list is bound, the input counter and the block-list panel.
+
+#include "client/message/MsgData.h"
+#include "client/message/chat/chatMsgs.h"
+#include "platform/engine/GameObject.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace host {
+class UIList;
+}
+
+namespace game {
+class UIBase;
+}
+
+namespace game::chatRows {
+
+// The input takes this many characters; the block list holds at most this many players.
+inline constexpr std::size_t kInputChars = 35;
+inline constexpr std::size_t kMaxBlocked = 50;
+// The title whose rows take the special background.
+inline constexpr std::int32_t kTopTitle = 5635;
+
+// The t_errorcode text of a code, else the generic failure text followed by the code.
+std::string errorText(int code);
+// Result 34 of a send: the one-button popup with the reason and the end of the mute.
+void showMuted(const MsgData& reply);
+// "n/35": the characters typed (every UTF-8 character one) and the limit.
+std::string counterText(std::string_view typed);
+
+// A row's time: the clock time of a message sent now or later, else how long ago it was sent.
+std::string timeText(const p_chatMessage& m);
+// The VIP badge: shown with the sender's level sprite, or hidden.
+void drawVip(engine::GameObject& row, const p_chatMessage& m, bool shown);
+
+// The player's own message as the fake mute shows it to the player alone: the current channel,
+// own name, id, VIP level and title, sent now, a new sequence number.
+p_chatMessage ownMessage(int channel, const std::string& text, std::int64_t activityDbId = 0);
+
+// A tap on a notice: a banquet notice (feature 121 open) closes the window and opens the banquet
+// of its sender, an academy notice (feature 123 open) closes it and opens the academy; a closed
+// feature shows its refusal, any other message does nothing.
+void openNotice(UIBase& window, const p_chatMessage& m);
+
+// After a list is bound: to its last row, or, when a page was merged while `before` rows were
+// shown, to the last row of the page (never above row 1; the end with one row or fewer).
+void scrollAfterBind(host::UIList& list, std::optional<std::size_t> before);
+
+// The controls both chat windows lay out alike: the input (35 characters, its counter following
+// each change) and the block-list button (`nodeWindow/btnBlacklist`) with the panel's clear-all
+// and close buttons; `onPanelClosed` runs when the panel closes.
+void bindInputAndBlockPanel(UIBase& window, std::string_view input, std::string_view counter,
+                            std::string_view panel, std::function<void()> onPanelClosed);
+
+// The block-list panel under `panel` (its txtCount and list): "n/50" and one row an entry with
+// its number from 1, name, id and a remove button (removed, drawn again, toast 13421).
+void bindBlockList(UIBase& window, std::string_view panel);
+
+}  // namespace game::chatRows
