@@ -1,7 +1,8 @@
 // The camp war through the console of the real client against the sandbox: a player of grade 5
 // enters from the residence's strip, signs up on the map, forms a team and stations it in the own
 // capital once the fighting opens, attacks the garrison of a neighbouring city with a second
-// team, and sends a line in the camp chat that comes back with the camp's name.
+// team and watches the fight to its result, and sends a line in the camp chat that comes back
+// with the camp's name.
 
 #include "ConsoleSession.h"
 
@@ -87,6 +88,15 @@ TEST_F(CampWarConsoleTest, SignUpStationATeamAttackAGarrisonAndTalkInTheCamp) {
     fillTeamAndSave(1, 3);
     ASSERT_TRUE(settle([&] { return war()["power"] == 8; })) << client.log();
     EXPECT_EQ(war()["score_current"], 10) << "the first garrison team beaten: a win's ten points";
+    // The attack plays bout by bout in the battle replay, to its result.
+    ASSERT_TRUE(settle([&] { return open("UIDWzhengduoFight"); })) << client.log();
+    for (int i = 0; i < 60 && has({line("UIDWzhengduoFight", "nodeResult")}, "(hidden)"); ++i)
+        run("wait 0.5");
+    EXPECT_EQ(line("UIDWzhengduoFight", "nodeResult/txtResult"), "txtResult [Text] \"战斗胜利\"");
+    EXPECT_EQ(line("UIDWzhengduoFight", "nodeResult/txtScore"), "txtScore [Text] \"获得积分：10\"");
+    run("tap UIDWzhengduoFight nodeResult/btnClose");
+    run("wait 1");
+    EXPECT_FALSE(open("UIDWzhengduoFight"));
     run("tap UIDWzhengduoCityInfo nodeWindow/btnClose");
     run("wait 1");
 
