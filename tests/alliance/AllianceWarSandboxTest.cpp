@@ -1,11 +1,13 @@
 // The sandbox server's cross-server war over loopback, as the side windows read it: the fight log
 // newest first with 64-bit ids, powers and times and multi-byte names, a count that limits it,
-// the member ranking of a logged meeting's winner, and the two awards, each claimable once.
+// the member ranking of a logged meeting's winner, the meeting's winner by who has fighters
+// left, and the two awards, each claimable once with its items pushed.
 
 #include "e2e/SandboxSocketTest.h"
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace warsidesandbox {
@@ -71,10 +73,24 @@ protected:
         }
         return out;
     }
-    void claim(std::int32_t way, std::int16_t expected) {
+    using Items = std::vector<std::pair<std::int32_t, std::int32_t>>;
+    // A granted claim's items come by the item push before its reply; a refused one has none.
+    void claim(std::int32_t way, std::int16_t expected, const Items& granted = {}) {
         host::ByteBuffer f;
         f.WriteInt(way);
         ask(8100, 36, f);
+        if (!granted.empty()) {
+            host::ByteBuffer p = push(30006);
+            EXPECT_TRUE(p.ReadBoolean()) << "a gain";
+            Items got(static_cast<std::size_t>(std::max<std::int16_t>(0, p.ReadShort())));
+            for (auto& [sid, count] : got) {
+                sid = p.ReadInt();
+                count = p.ReadInt();
+            }
+            EXPECT_FALSE(p.failed());
+            EXPECT_EQ(p.remaining(), 0u);
+            EXPECT_EQ(got, granted) << "way " << way;
+        }
         host::ByteBuffer b = reply(8100, 36, expected);
         EXPECT_EQ(b.remaining(), 0u) << "a claim's reply is its result alone";
     }
@@ -157,11 +173,57 @@ TEST_F(AllianceWarSandboxTest, RankingOfALoggedMeetingListsTheWinnersSideFirst) 
     (void)reply(8100, 31, 9965);
 }
 
+// The scripted meeting ends with the own fighter knocked out by the opponent's last one, which
+// then leaves after its permitted wins: the opponent has nobody left to send, so the own alliance
+// won, though the last duel's hp reads the other way.
+TEST_F(AllianceWarSandboxTest, TheSideWithFightersLeftWinsThoughItLostTheLastDuel) {
+    ASSERT_EQ(askLog(-1).size(), 2u);  // the account's war starts with its first request
+    ASSERT_EQ(server.control("alliancewar 2").value_or(""), "ok alliancewar 2 1");
+    host::ByteBuffer f;
+    f.WriteInt(1);
+    ask(8100, 32, f);
+    host::ByteBuffer step = push(30047);
+    EXPECT_TRUE(step.ReadBoolean());
+    host::ByteBuffer b = reply(8100, 32);
+    ASSERT_EQ(b.ReadShort(), 1);
+    EXPECT_EQ(b.ReadLong(), warsidesandbox::kOwnAlliance) << "the winner's id";
+    EXPECT_EQ(b.ReadInt(), 3);
+    EXPECT_EQ(b.ReadUTF(), "凌云阁");
+
+    host::ByteBuffer id;
+    id.WriteLong(warsidesandbox::kOwnAlliance);
+    ask(8100, 34, id);
+    host::ByteBuffer review = reply(8100, 34);
+    for (int side = 0; side < 2; ++side) {
+        (void)review.ReadInt();
+        (void)review.ReadUTF();
+        (void)review.ReadLong();
+        const int members = review.ReadShort();
+        for (int i = 0; i < members && !review.failed(); ++i) {
+            (void)review.ReadInt();
+            (void)review.ReadUTF();
+            for (int k = 0; k < 3; ++k) (void)review.ReadInt();
+            (void)review.ReadLong();
+            (void)review.ReadLong();
+            for (int k = 0; k < 4; ++k) (void)review.ReadInt();
+        }
+    }
+    const int duels = review.ReadShort();
+    ASSERT_GT(duels, 0);
+    std::pair<std::int64_t, std::int64_t> last;
+    for (int i = 0; i < duels; ++i) last = {review.ReadLong(), review.ReadLong()};
+    EXPECT_FALSE(review.failed());
+    EXPECT_EQ(review.remaining(), 0u);
+    EXPECT_EQ(last.first, 0) << "the own fighter fell in the last duel";
+    EXPECT_GT(last.second, 0);
+}
+
 TEST_F(AllianceWarSandboxTest, EachAwardIsClaimedOnceAndAnUnknownKindIsRefused) {
-    claim(1, 0);
+    // The items of t_prize 30102 and 30103, the prizes the entry reply names.
+    claim(1, 0, {{5511, 1}, {5512, 1}, {5513, 1}, {5201, 5}, {5211, 5}, {5221, 5}, {5301, 2}});
     claim(1, 9964);
     claim(2, 9966);
-    claim(0, 0);
+    claim(0, 0, {{5521, 1}, {5522, 1}, {5523, 1}, {5531, 1}, {5532, 1}});
     claim(0, 9964);
 
     // The entry reply names the claimer of both.

@@ -1,7 +1,8 @@
 // The cross-server alliance war through the console of the real client against the sandbox: a
 // member opens the war from the alliance main screen, dispatches a retainer and uses the ambush
 // box in the line-up, and, once the sandbox moves its war on, sees the matchup of the matched
-// state and the finished state's hub with the meeting just fought.
+// state and the finished state's hub with the meeting just fought; then watches that meeting's
+// replay to its result and claims the personal award from the chest, once.
 
 #include "ConsoleSession.h"
 
@@ -23,18 +24,53 @@ protected:
         run("wait 1");
         ASSERT_TRUE(open("UIAllianceCrossFightPrepare")) << client.log();
     }
+    // From the main city at level 13: joins an alliance and turns its main screen to its buttons.
+    void joinAnAlliance() {
+        ASSERT_TRUE(server.control("level 13").value_or("").rfind("ok level 13", 0) == 0);
+        run("wait 1");
+        for (const char* step :
+             {"tap UIHouse uiZhuchengdi/btnSwitch", "tap UIMainCity imgBg/btnLianmeng",
+              "tap UIAllianceOutside btnJoin", "tap uiPopupSingleConfirm nodeWindow/btnOk/imgOk",
+              "tap UIAllianceMain btnFigure"}) {
+            run(step);
+            run("wait 1");
+        }
+    }
+    // From the open line-up: the retainer choice, where the strongest retainer is dispatched.
+    void dispatchTheStrongest() {
+        run("tap UIAllianceCrossFightView nodeWindow/btnDispatch");
+        run("wait 1");
+        ASSERT_TRUE(open("UIAllianceCrossFightSelect")) << client.log();
+        run(std::string("tap UIAllianceCrossFightSelect ") + kWarChoice + "/btnDispatch");
+        run("wait 1");
+        EXPECT_FALSE(open("UIAllianceCrossFightSelect")) << client.log();
+    }
+    // The count line of the bag's detail for the item named `name`, "" when the bag holds none:
+    // each cell of the bag's first page is selected in turn.
+    std::string bagCountOf(const std::string& name) {
+        run("tap UIMainCity uiZhuchengdi/btnPack");
+        run("wait 1");
+        std::string count;
+        for (int i = 0; count.empty(); ++i) {
+            const std::string cell = "nodeWindow/listDaoJu/View/Content/nodePrefab[" + std::to_string(i) +
+                                     "]/nodeDaoJu/itemBox/imgIcon";
+            if (client.command("tap UIItem " + cell).back() != "ok") break;
+            if (line("UIItem", "nodeWindow/nodeDetailContent/txtPropName") ==
+                "txtPropName [Text] \"" + name + "\"")
+                count = line("UIItem", "nodeWindow/nodeDetailContent/txtPropNum");
+        }
+        run("tap UIItem nodeWindow/btnClose");
+        run("wait 1");
+        return count;
+    }
+    bool shownNode(const std::string& window, const std::string& path) {
+        const std::string l = line(window, path);
+        return l.rfind("error", 0) != 0 && l.find("(hidden)") == std::string::npos;
+    }
 };
 
 TEST_F(AllianceWarConsoleTest, AMemberDispatchesUsesABoxAndSeesTheMatchupAndTheFinishedWar) {
-    ASSERT_TRUE(server.control("level 13").value_or("").rfind("ok level 13", 0) == 0);
-    run("wait 1");
-    for (const char* step :
-         {"tap UIHouse uiZhuchengdi/btnSwitch", "tap UIMainCity imgBg/btnLianmeng",
-          "tap UIAllianceOutside btnJoin", "tap uiPopupSingleConfirm nodeWindow/btnOk/imgOk",
-          "tap UIAllianceMain btnFigure"}) {
-        run(step);
-        run("wait 1");
-    }
+    joinAnAlliance();
     openHub();
     EXPECT_TRUE(has(tree("UIAllianceCrossFightPrepare nodeWindow/btnBubble"), "大人尚未派遣门客"));
     EXPECT_TRUE(has(tree("UIAllianceCrossFightPrepare nodeWindow/nodeMenke/txtName"), "\"出战门客：白身\""));
@@ -45,12 +81,7 @@ TEST_F(AllianceWarConsoleTest, AMemberDispatchesUsesABoxAndSeesTheMatchupAndTheF
     run("wait 1");
     ASSERT_TRUE(open("UIAllianceCrossFightView")) << client.log();
     EXPECT_TRUE(has(tree("UIAllianceCrossFightView nodeWindow/txtCount"), "\"参战人数：9\""));
-    run("tap UIAllianceCrossFightView nodeWindow/btnDispatch");
-    run("wait 1");
-    ASSERT_TRUE(open("UIAllianceCrossFightSelect")) << client.log();
-    run(std::string("tap UIAllianceCrossFightSelect ") + kWarChoice + "/btnDispatch");
-    run("wait 1");
-    EXPECT_FALSE(open("UIAllianceCrossFightSelect")) << client.log();
+    dispatchTheStrongest();
     EXPECT_TRUE(has(tree("UIAllianceCrossFightView nodeWindow/txtCount"), "\"参战人数：10\""))
         << client.log();
     EXPECT_TRUE(has(tree("UIAllianceCrossFightView nodeWindow/btnDispatch"), "\"更换门客\""));
@@ -102,6 +133,114 @@ TEST_F(AllianceWarConsoleTest, AMemberDispatchesUsesABoxAndSeesTheMatchupAndTheF
     EXPECT_TRUE(has(tree("UIAllianceCrossFightPrepare nodeWindow/nodeLog/txtLine1"), "胜方："));
     EXPECT_TRUE(has(tree("UIAllianceCrossFightPrepare nodeWindow/btnChest"), "btnChest [Image Button]"))
         << "ten took part: the chest shows";
+    EXPECT_EQ(client.command("quit").back(), "ok");
+}
+
+TEST_F(AllianceWarConsoleTest, TheFinishedWarsReplayPlaysToItsResultAndTheChestsAwardIsClaimedOnce) {
+    joinAnAlliance();
+    openHub();
+    run("tap UIAllianceCrossFightPrepare nodeWindow/btnNpc1");
+    run("wait 1");
+    ASSERT_TRUE(open("UIAllianceCrossFightView")) << client.log();
+    dispatchTheStrongest();
+    run("tap UIAllianceCrossFightView nodeWindow/btnClose");
+    run("wait 1");
+    run("tap UIAllianceCrossFightPrepare nodeWindow/btnClose");
+    run("wait 1");
+    ASSERT_EQ(server.control("alliancewar 2").value_or(""), "ok alliancewar 2 1");
+    openHub();
+
+    // The NPC of the finished war asks for the own meeting and opens its result panel: the
+    // opponent ran out of fighters first.
+    run("tap UIAllianceCrossFightPrepare nodeWindow/btnNpc2");
+    run("wait 1");
+    ASSERT_TRUE(open("UIAllianceCrossFightReview")) << client.log();
+    const char* review = "UIAllianceCrossFightReview";
+    EXPECT_EQ(line(review, "nodeResult/txtResult"), "txtResult [Text] \"恭喜本盟战胜了【九霄殿】\"");
+    EXPECT_EQ(line(review, "nodeResult/txtScore"), "txtScore [Text] \"获得联盟积分：12\"");
+    EXPECT_TRUE(shownNode(review, "nodeResult/imgWin"));
+    EXPECT_FALSE(shownNode(review, "nodeResult/imgLose"));
+
+    // The review button plays the meeting duel by duel; at its end the result panel is back.
+    run(std::string("tap ") + review + " nodeResult/btnReview");
+    run("wait 1");
+    EXPECT_FALSE(shownNode(review, "nodeResult")) << "playing";
+    EXPECT_EQ(line(review, "nodeFight/nodeLeft/nodeInfo/txtName"), "txtName [Text] \"【凌云阁】\"");
+    EXPECT_EQ(line(review, "nodeFight/nodeRight/nodeInfo/txtServer"), "txtServer [Text] \"27服\"");
+    EXPECT_TRUE(has(tree(std::string(review) + " nodeFight/nodeLog/View/Content/nodeRow[0]/txtLine"),
+                    "【凌云阁】全员出战，总战力："))
+        << client.log();
+    run("wait 120");
+    EXPECT_TRUE(shownNode(review, "nodeResult")) << "the playback has ended" << client.log();
+    EXPECT_EQ(line(review, "nodeResult/txtResult"), "txtResult [Text] \"恭喜本盟战胜了【九霄殿】\"");
+    EXPECT_TRUE(shownNode(review, "nodeFight/nodeLog/View/Content/nodeRow[20]")) << "the log stays";
+    // Its ranking: the winner's side first, the player among its players.
+    run(std::string("tap ") + review + " nodeResult/btnRank");
+    run("wait 1");
+    ASSERT_TRUE(open("UIAllianceCrossFightRank")) << client.log();
+    EXPECT_EQ(line("UIAllianceCrossFightRank", "nodeWindow/txtCaption"),
+              "txtCaption [Text] \"胜方：3服 凌云阁\"");
+    EXPECT_TRUE(has(tree("UIAllianceCrossFightRank nodeWindow/listRank"), "\"盟战先锋\""));
+    run("tap UIAllianceCrossFightRank nodeWindow/btnClose");
+    run("wait 1");
+    run(std::string("tap ") + review + " nodeTitle/btnClose");
+    run("wait 1");
+
+    // The same meeting from the fight log: the winner's replay, told as another alliance's.
+    run("tap UIAllianceCrossFightPrepare nodeWindow/btnLog");
+    run("wait 1");
+    ASSERT_TRUE(open("UIAllianceCrossFightLog")) << client.log();
+    const std::string newest = "nodeWindow/listLog/View/Content/nodePrefab[0]";
+    EXPECT_EQ(line("UIAllianceCrossFightLog", newest + "/txtWinner"),
+              "txtWinner [Text] \"胜方：3服 凌云阁\"");
+    run("tap UIAllianceCrossFightLog " + newest + "/btnReview");
+    run("wait 1");
+    ASSERT_TRUE(open("UIAllianceCrossFightReview")) << client.log();
+    EXPECT_EQ(line(review, "nodeResult/txtResult"), "txtResult [Text] \"【凌云阁】战胜了【九霄殿】\"");
+    EXPECT_EQ(line(review, "nodeResult/txtScore"), "txtScore [Text] \"【凌云阁】获得联盟积分：12\"");
+    run(std::string("tap ") + review + " nodeTitle/btnClose");
+    run("wait 1");
+    run("tap UIAllianceCrossFightPrepare nodeWindow/btnLog");
+    run("wait 1");
+    EXPECT_FALSE(open("UIAllianceCrossFightLog"));
+
+    // The chest: the personal award claimed once; its popup shows it at once, the window its mark
+    // once the hub has asked again, and the bag holds its items.
+    EXPECT_EQ(bagCountOf("银印"), "") << "none of the personal award's items before";
+    run("tap UIAllianceCrossFightPrepare nodeWindow/btnChest");
+    run("wait 1");
+    ASSERT_TRUE(open("UIAllianceCrossFightAward")) << client.log();
+    const char* award = "UIAllianceCrossFightAward";
+    EXPECT_TRUE(shownNode(award, "nodeWindow/nodePersonal/btnGet"));
+    EXPECT_FALSE(shownNode(award, "nodeWindow/nodePersonal/imgGot"));
+    run(std::string("tap ") + award + " nodeWindow/nodePersonal/btnGet");
+    run("wait 1");
+    ASSERT_TRUE(open("UIAllianceCrossFightGetAward")) << client.log();
+    const char* popup = "UIAllianceCrossFightGetAward";
+    EXPECT_EQ(line(popup, "nodeWindow/txtTitle"), "txtTitle [Text] \"领取成功\"");
+    EXPECT_EQ(line(popup, "nodeWindow/nodeAward/slot1/txtNum"), "txtNum [Text] \"12000\"");
+    EXPECT_TRUE(shownNode(popup, "nodeWindow/nodeAward/slot1/imgPersonal"));
+    EXPECT_FALSE(shownNode(popup, "nodeWindow/nodeAward/slot1/imgAlliance"));
+    EXPECT_TRUE(shownNode(award, "nodeWindow/nodePersonal/imgGot")) << client.log();
+    EXPECT_FALSE(shownNode(award, "nodeWindow/nodePersonal/btnGet"));
+    EXPECT_EQ(line(award, "nodeWindow/nodePersonal/txtClaimer"), "txtClaimer [Text] \"盟战先锋已领取\"");
+    EXPECT_TRUE(shownNode(award, "nodeWindow/nodeAlliance/btnGet")) << "the alliance award is apart";
+    run(std::string("tap ") + popup + " imgMask");
+    run("wait 1");
+    EXPECT_EQ(bagCountOf("银印"), "txtPropNum [Text] \"拥有：1\"") << "item 5521 of t_prize 30103";
+    EXPECT_NE(client.command(std::string("tap ") + award + " nodeWindow/nodePersonal/btnGet").back(), "ok")
+        << "a claimed award offers no second claim";
+
+    // Asked again from the start, the hub's reply still holds it claimed.
+    run(std::string("tap ") + award + " nodeWindow/btnClose");
+    run("wait 1");
+    run("tap UIAllianceCrossFightPrepare nodeWindow/btnClose");
+    run("wait 1");
+    openHub();
+    run("tap UIAllianceCrossFightPrepare nodeWindow/btnChest");
+    run("wait 1");
+    EXPECT_TRUE(shownNode(award, "nodeWindow/nodePersonal/imgGot")) << client.log();
+    EXPECT_FALSE(shownNode(award, "nodeWindow/nodePersonal/btnGet"));
     EXPECT_EQ(client.command("quit").back(), "ok");
 }
 

@@ -1,5 +1,6 @@
 #include "AllianceWarReplies.h"
 
+#include "Records.h"
 #include "SandboxLog.h"
 
 #include <algorithm>
@@ -16,6 +17,11 @@ constexpr std::int64_t kPlayerPower = 3'200'000'000LL;
 constexpr std::int64_t kAmbushPower = 1'250'000'000LL;
 constexpr std::int32_t kAlliancePrize = 30102;
 constexpr std::int32_t kPersonalPrize = 30103;
+// What a claim grants: the items of those two t_prize rows, (sid, count).
+const std::vector<std::pair<std::int32_t, std::int32_t>> kAllianceItems{
+    {5511, 1}, {5512, 1}, {5513, 1}, {5201, 5}, {5211, 5}, {5221, 5}, {5301, 2}};
+const std::vector<std::pair<std::int32_t, std::int32_t>> kPersonalItems{
+    {5521, 1}, {5522, 1}, {5523, 1}, {5531, 1}, {5532, 1}};
 constexpr std::int64_t kAllianceExp = 5'000'000'000LL;
 constexpr std::int64_t kPersonalExp = 12'000;
 const char* const kEnemyName = "九霄殿";
@@ -77,10 +83,12 @@ struct Stats {
     std::vector<std::int64_t> damage;
 };
 
-// Fights the meeting; each side's per-member wins and damage go to the stats given.
+// Fights the meeting; each side's per-member wins and damage go to the stats given, and whether
+// the left side still has fighters to send when the other has none to leftStands.
 std::vector<std::pair<std::int64_t, std::int64_t>> fightWithStats(const std::vector<WarFighter>& left,
                                                                   const std::vector<WarFighter>& right,
-                                                                  Stats* leftStats, Stats* rightStats) {
+                                                                  Stats* leftStats, Stats* rightStats,
+                                                                  bool* leftStands = nullptr) {
     struct Live {
         std::size_t member;
         std::int64_t hp;
@@ -120,6 +128,7 @@ std::vector<std::pair<std::int64_t, std::int64_t>> fightWithStats(const std::vec
         settle(a, scratchA);
         settle(b, scratchB);
     }
+    if (leftStands) *leftStands = !a.empty();
     if (leftStats) *leftStats = std::move(scratchA);
     if (rightStats) *rightStats = std::move(scratchB);
     return duels;
@@ -136,9 +145,9 @@ WarMeeting meet(std::int64_t ownId, const std::string& ownName, std::vector<WarF
     WarMeeting m;
     m.left = std::move(left);
     m.right = enemies();
-    m.duels = AllianceWarReplies::fight(m.left, m.right);
-    // The own side won when its last fighter still stood after the last duel.
-    m.ownWon = !m.duels.empty() && m.duels.back().first > 0;
+    // The side with fighters left to send wins, though it may have lost the last duel: the
+    // opponent's last fighter can win it and then leave after its permitted wins.
+    m.duels = fightWithStats(m.left, m.right, nullptr, nullptr, &m.ownWon);
     m.winId = m.ownWon ? ownId : kEnemyAllianceId;
     m.winArea = m.ownWon ? kOwnArea : kEnemyArea;
     m.loseArea = m.ownWon ? kEnemyArea : kOwnArea;
@@ -419,6 +428,9 @@ std::optional<Bytes> AllianceWarReplies::answer(const std::string& accountId, co
             bool& claimed = way == 1 ? war.claimedAlliance : war.claimedPersonal;
             if (claimed) return beginReply(r, kClaimed).bytes();
             claimed = true;
+            pushes.push_back(itemGainPush(way == 1 ? kAllianceItems : kPersonalItems));
+            logInfo("alliance war: the " + std::string(way == 1 ? "alliance" : "personal") +
+                    " award claimed");
             return beginReply(r, 0).bytes();
         }
         default:

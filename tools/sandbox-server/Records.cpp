@@ -179,4 +179,15 @@ Bytes goldPush(std::int16_t reason, std::int64_t total) {
     return b.bytes();
 }
 
+Bytes itemGainPush(const std::vector<std::pair<std::int32_t, std::int32_t>>& items) {
+    host::ByteBuffer b = beginPush(30006);
+    b.WriteBoolean(true);
+    b.WriteShort(static_cast<std::int16_t>(items.size()));
+    for (const auto& [sid, count] : items) {
+        b.WriteInt(sid);
+        b.WriteInt(count);
+    }
+    return b.bytes();
+}
+
 }  // namespace sandbox

@@ -9,6 +9,7 @@
 #include "platform/host/ByteBuffer.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace sandbox {
@@ -48,6 +49,8 @@ void writeItemList(host::ByteBuffer& out, std::int32_t recruitTokens,
 Bytes statePush(std::int32_t key, std::int32_t value);
 // The gold push (30004): the reason of the change and the new total.
 Bytes goldPush(std::int16_t reason, std::int64_t total);
+// The item box push (30006) of items gained: (sid, count) pairs.
+Bytes itemGainPush(const std::vector<std::pair<std::int32_t, std::int32_t>>& items);
 
 // The fields of a reward record (p_award) that the sandbox's replies fill; every other field is
 // zero or an empty list.

@@ -6,11 +6,13 @@
 #include "client/dataConfig/ConfigTable.h"
 #include "client/dataConfig/tables.h"
 #include "client/framework/uiManager.h"
+#include "client/gameData/alliance/allianceData.h"
 #include "client/ui/mainCity/mainCityWidgets.h"
 #include "client/ui/preloadLanguageData.h"
 
 namespace game {
 
+using allianceRules::positionName;
 using mainCityWidgets::setShown;
 using mainCityWidgets::setText;
 
@@ -22,11 +24,6 @@ GAME_PRELOAD_TEXTS("uiLianMengCrossFightReview", {{"nodeTitle/txtTitle", 30731},
 namespace {
 
 constexpr std::array<const char*, 2> kSide{"nodeFight/nodeLeft/", "nodeFight/nodeRight/"};
-
-// Member, elite, deputy, leader.
-std::string positionName(std::int32_t position) {
-    return position >= 0 && position <= 3 ? lang(14568 + position) : std::string();
-}
 
 std::string itemName(std::int32_t sid) {
     const config::Row* row = sid > 0 ? t_item[sid] : nullptr;
