@@ -1,5 +1,6 @@
 #include "EventReplies.h"
 
+#include "KuafuReplies.h"
 #include "Records.h"
 #include "SandboxLog.h"
 
@@ -177,7 +178,8 @@ void ActivityEvents::writeList(host::ByteBuffer& out, const std::string& account
     out.WriteShort(1);
     out.WriteUTF("1,680,2,1280");
     out.WriteBoolean(false);
-    out.WriteShort(2);  // serverActivityList
+    out.WriteShort(kuafu ? 3 : 2);  // serverActivityList
+    if (kuafu) kuafu->writeEntry(out, accountId);
     rankEntry(out, 1302, "跨服争霸", false, 5);
     rankEntry(out, 1310, "巅峰决战", true, 1);
     out.WriteShort(1);  // festivalchargelist

@@ -24,8 +24,13 @@ namespace sandbox {
 // The reply to a doubling-event query, or nothing for any other request.
 std::optional<Bytes> eventParameterReply(Request& r);
 
+class KuafuReplies;
+
 class ActivityEvents {
 public:
+    // The cross-server rank rush whose entry the list carries (set by the world).
+    const KuafuReplies* kuafu = nullptr;
+
     static bool serves(const Request& r);
     Bytes answer(const std::string& accountId, Request& r);
     // Moves the activity clock on.

@@ -222,6 +222,11 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
                                     estate_.of(session.accountId).grade, nowMs(), r, out.pushes);
         return out;
     }
+    if (!handler && KuafuReplies::serves(r)) {
+        const Role* role = roleOf(session.accountId);
+        out.reply = kuafu_.answer(session.accountId, role ? role->id : 0, role ? role->name : "", r);
+        return out;
+    }
     if (!handler && ContestReplies::serves(r)) {
         const Role* role = roleOf(session.accountId);
         out.reply = contest_.answer(session.accountId, role ? role->id : 0, role ? role->name : "", r, nowMs());

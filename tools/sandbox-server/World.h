@@ -12,6 +12,7 @@
 #include "ChatReplies.h"
 #include "EstateReplies.h"
 #include "ContestReplies.h"
+#include "KuafuReplies.h"
 #include "EventReplies.h"
 #include "FestivalChargeReplies.h"
 #include "FubenReplies.h"
@@ -113,7 +114,7 @@ public:
     // Time source in milliseconds since 1970-01-01 UTC; replaceable so answers can be pinned.
     using ClockMs = std::function<std::int64_t()>;
     World();
-    explicit World(ClockMs clock) : clock_(std::move(clock)) {}
+    explicit World(ClockMs clock) : clock_(std::move(clock)) { activities_.kuafu = &kuafu_; }
 
     Outcome handle(SessionState& session, const Bytes& body);
 
@@ -149,6 +150,7 @@ public:
     FubenReplies& fuben() { return fuben_; }
     CampWarReplies& campWar() { return campWar_; }
     ContestReplies& contest() { return contest_; }
+    KuafuReplies& kuafu() { return kuafu_; }
     AllianceWarReplies& allianceWar() { return allianceWar_; }
     CampChatReplies& campChat() { return campChat_; }
     // Ends the account's running banquet (control command banquet-end); false when none runs.
@@ -232,6 +234,7 @@ private:
     ActivityMallReplies activityMall_;  // the activity shops, packs and the group purchase
     YamenReplies yamen_;        // the arenas by account
     ContestReplies contest_;    // the elimination contest and each account's claims
+    KuafuReplies kuafu_;        // the cross-server rank rush and each account's claims
     AllianceReplies alliance_;
     AllianceBossReplies allianceBoss_;
     AllianceWarReplies allianceWar_;  // each account's cross-server war

@@ -4,17 +4,14 @@
 // button opens the personal or the server ranking once the model has loaded it.
 
 #include "client/ui/Activities/juedi/juediWindows.h"
+#include "client/ui/Activities/kuafuchongbang/kuafuTiers.h"
 #include "client/ui/UIBase.h"
 #include "platform/engine/Engine.h"
-
-#include <vector>
 
 namespace game {
 
 class UIJuediDetail final : public UIBase {
 public:
-    static constexpr std::size_t kPerLine = 5;
-
     void start(const OpenArgs& args) override;
     void onClear() override;
 
@@ -32,8 +29,7 @@ private:
     void writeCountdown();
 
     int tabIndex_ = 0;
-    std::vector<engine::GameObjectRef> tiers_;
-    std::vector<UIBoxPtr> boxes_;
+    kuafuTiers::TierBlocks tiers_;
     juediWindows::OncePerSecond gate_;
     engine::UpdateHandle update_{};
     bool updating_ = false;

@@ -2,7 +2,7 @@
 // The rank cell and the query of both contest rankings: medals for positions 1 to 3, and the
 // filter that keeps an entry whose position or key, in decimal, equals the query (all for none).
 
-#include "client/ui/UIBase.h"
+#include "client/ui/Activities/kuafuchongbang/kuafuTiers.h"
 
 #include <cstdint>
 #include <string>
@@ -10,10 +10,9 @@
 
 namespace game::juediRankRows {
 
-// The medal "com_paihang00<n>" for positions 1 to 3, else the position as text in `colour`.
-void drawRankCell(engine::GameObject* cell, std::int64_t position, const std::string& text);
-// Hides the medal and the number.
-void blankRankCell(engine::GameObject* cell);
+// The cross-server windows' rank cell.
+using kuafuTiers::blankRankCell;
+using kuafuTiers::drawRankCell;
 // The 1-based positions whose entry matches the query (empty: every position).
 std::vector<std::size_t> matching(const std::string& query, const std::vector<std::int64_t>& keys);
 

@@ -1,0 +1,181 @@
+#include "KuafuReplies.h"
+
+#include "Records.h"
+#include "SandboxLog.h"
+
+#include <array>
+
+namespace sandbox {
+
+namespace {
+
+constexpr int kActivityBlock = 1800;
+constexpr std::int64_t kDbId = 7'700'000'000'123LL;  // the instance: chat key and arena instance
+constexpr std::int64_t kSettlesAt = 120;
+constexpr std::int64_t kAwardsAt = 180;
+constexpr std::int64_t kAwardPeriod = 86'400;
+constexpr std::int64_t kStartMs = 1'798'243'200'000;  // 2026-12-26 00:00 UTC
+constexpr std::int64_t kAccountMs = 1'798'848'000'000;
+constexpr std::int64_t kEndMs = 1'799'020'800'000;
+constexpr int kPlayers = 20;
+constexpr int kOwnPlace = 4;
+constexpr std::int32_t kOwnServer = 11, kOwnArea = 1, kWinArea = 2;
+
+bool complete(const host::ByteBuffer& b) {
+    return !b.failed() && b.remaining() == 0;
+}
+
+// Place k (from 0): alternately area 2 and area 1, scores falling by 250 million from 9 billion.
+std::int64_t scoreAt(int k) {
+    return 9'000'000'000LL - 250'000'000LL * k;
+}
+std::int32_t areaAt(int k) {
+    return k == kOwnPlace - 1 ? kOwnArea : (k % 2 == 0 ? kWinArea : kOwnArea);
+}
+
+void writePlayers(host::ByteBuffer& out, std::int64_t roleId, const std::string& roleName) {
+    static constexpr std::array<const char*, 10> kNames{"上官婉儿", "司马青云", "东方白", "慕容复",
+                                                        "欧阳锋",   "诸葛明",   "令狐冲", "独孤求败",
+                                                        "李寻欢",   "楚留香"};
+    out.WriteShort(kPlayers);
+    for (int k = 0; k < kPlayers; ++k) {
+        const bool me = k == kOwnPlace - 1;
+        const std::int32_t area = areaAt(k);
+        out.WriteLong(me ? roleId : kDbId + 1 + k);
+        out.WriteUTF(me ? roleName
+                        : std::string(kNames[static_cast<std::size_t>(k % 10)]) + std::to_string(k + 1));
+        out.WriteInt(area + 10);
+        out.WriteInt(area);
+        out.WriteLong(scoreAt(k));
+        out.WriteBoolean(false);
+    }
+}
+
+std::int64_t areaTotal(std::int32_t area) {
+    std::int64_t total = 0;
+    for (int k = 0; k < kPlayers; ++k)
+        if (areaAt(k) == area) total += scoreAt(k);
+    return total;
+}
+
+void tiers(host::ByteBuffer& out, std::initializer_list<std::array<std::int32_t, 3>> rows) {
+    out.WriteShort(static_cast<std::int16_t>(rows.size()));
+    for (const auto& t : rows)
+        for (std::int32_t v : t) out.WriteInt(v);
+}
+
+}  // namespace
+
+bool KuafuReplies::serves(const Request& r) {
+    if (r.block != kActivityBlock ||
+        (r.command != 39 && r.command != 41 && r.command != 43 && r.command != 45))
+        return false;
+    host::ByteBuffer peek = r.fields;
+    return peek.ReadInt() == kRankRush && !peek.failed();
+}
+
+std::int16_t KuafuReplies::state() const {
+    return clockS_ < kSettlesAt ? 1 : clockS_ < kAwardsAt ? 5 : clockS_ < kAwardsAt + kAwardPeriod ? 2 : 3;
+}
+
+std::int64_t KuafuReplies::countdown() const {
+    switch (state()) {
+        case 1:
+            return kSettlesAt - clockS_;
+        case 5:
+            return kAwardsAt - clockS_;
+        case 2:
+            return kAwardsAt + kAwardPeriod - clockS_;
+        default:
+            return 0;
+    }
+}
+
+bool KuafuReplies::awardWaits(const std::string& accountId) const {
+    const auto it = claimed_.find(accountId);
+    return state() == 2 && (it == claimed_.end() || it->second.size() < 2);
+}
+
+std::optional<Bytes> KuafuReplies::advance(std::int64_t seconds) {
+    const std::int16_t before = state();
+    clockS_ += seconds;
+    if (state() == before) return std::nullopt;
+    host::ByteBuffer push = beginPush(30029);
+    for (int list = 0; list < 14; ++list) {
+        push.WriteShort(list == 6 ? 1 : 0);  // serverrankstep
+        if (list != 6) continue;
+        push.WriteInt(kRankRush);
+        push.WriteInt(state());
+        push.WriteInt(static_cast<std::int32_t>(countdown()));
+    }
+    logInfo("kuafu rank rush step " + std::to_string(state()));
+    return push.bytes();
+}
+
+void KuafuReplies::writeEntry(host::ByteBuffer& out, const std::string& accountId) const {
+    out.WriteInt(kRankRush);
+    out.WriteUTF("跨服冲榜");
+    out.WriteLong(kStartMs);
+    out.WriteLong(kAccountMs);
+    out.WriteLong(kEndMs);
+    out.WriteLong(countdown());
+    out.WriteShort(state());
+    out.WriteBoolean(awardWaits(accountId));
+}
+
+Bytes KuafuReplies::answer(const std::string& accountId, std::int64_t roleId, const std::string& roleName,
+                           Request& r) {
+    r.fields.ReadInt();  // the sid, checked by serves
+    const std::int16_t kind = r.command == 43 ? r.fields.ReadShort() : 0;
+    if (!complete(r.fields) || (r.command == 43 && kind != 0 && kind != 1))
+        return beginReply(r, result::kMalformed).bytes();
+    const bool settled = state() != 1;
+    std::set<std::int16_t>& taken = claimed_[accountId];
+    const auto claimState = [&](std::int16_t k) -> std::int16_t {
+        return state() == 1 ? 0 : state() == 5 ? 5 : taken.count(k) ? 3 : 2;
+    };
+    host::ByteBuffer out;
+    switch (r.command) {
+        case 39:
+            out = beginReply(r, result::kOk);
+            out.WriteLong(kDbId);
+            out.WriteInt(kOwnPlace);
+            out.WriteLong(scoreAt(kOwnPlace - 1));
+            out.WriteInt(kOwnServer);
+            out.WriteInt(kOwnArea);
+            out.WriteInt(settled ? kWinArea : 0);
+            out.WriteShort(awardWaits(accountId) ? 1 : 0);
+            out.WriteLong(countdown());
+            out.WriteShort(1);  // qualified
+            writePlayers(out, roleId, roleName);
+            out.WriteShort(2);
+            for (const std::int32_t area : {kOwnArea, kWinArea}) {
+                out.WriteInt(area);
+                out.WriteLong(areaTotal(area));
+            }
+            return out.bytes();
+        case 41:
+            out = beginReply(r, result::kOk);
+            out.WriteShort(claimState(0));
+            out.WriteShort(claimState(1));
+            tiers(out, {{1, 1, 13}, {2, 2, 12}, {3, 3, 12}, {4, 10, 11}, {11, 20, 10}});
+            tiers(out, {{1, 1, 15}, {2, 2, 14}});
+            return out.bytes();
+        case 43:
+            if (claimState(kind) != 2) return beginReply(r, result::kNotHandled).bytes();
+            taken.insert(kind);
+            out = beginReply(r, result::kOk);
+            writeAward(out, 0, kind == 0 ? 800 : 300, {5952, 2, 5953, 1});
+            logInfo("kuafu rank rush award " + std::to_string(kind) + " claimed by " + accountId);
+            return out.bytes();
+        default:
+            out = beginReply(r, result::kOk);
+            out.WriteInt(kOwnPlace);
+            out.WriteLong(scoreAt(kOwnPlace - 1));
+            out.WriteInt(kOwnArea);
+            writePlayers(out, roleId, roleName);
+            return out.bytes();
+    }
+}
+
+}  // namespace sandbox
