@@ -1,5 +1,6 @@
 #include "World.h"
 
+#include "ActivityChatReplies.h"
 #include "PreloadLists.h"
 #include "NoticeReplies.h"
 #include "ProfileReplies.h"
@@ -136,6 +137,10 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     }
     if (r.block == 7600 && r.command == 6) handler = &World::setClientStates;
     if (r.block == 4000 && r.command == 5) handler = &World::renameRole;
+    if (ActivityChatReplies::serves(r)) {
+        out.reply = ActivityChatReplies::answer(r);
+        return out;
+    }
     if (ChatReplies::serves(r)) {
         const Role* role = roleOf(session.accountId);
         out.reply = chat_.answer(session.accountId, role ? role->id : 0, role ? role->name : "", r, nowMs(),

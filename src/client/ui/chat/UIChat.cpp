@@ -18,6 +18,7 @@
 #include "client/message/player/playerMsgs.h"
 #include "client/message/preload/preloadMsgs.h"
 #include "client/message/profile/profileMsgs.h"
+#include "client/ui/chat/chatRows.h"
 #include "client/ui/mainCity/mainCityWidgets.h"
 #include "client/ui/player/UIHuodongPlayerInfo.h"
 #include "platform/host/UIList.h"
@@ -27,6 +28,8 @@
 
 namespace game {
 
+using chatRows::errorText;
+using chatRows::kInputChars;
 using mainCityWidgets::setShown;
 using mainCityWidgets::setText;
 
@@ -45,7 +48,6 @@ constexpr std::string_view kCounter = "nodeWindow/nodeInput/txtCount";
 constexpr std::string_view kHorn = "nodeWindow/txtHorn";
 constexpr std::string_view kTip = "nodeWindow/txtTip";
 constexpr std::string_view kBlack = "nodeBlack";
-constexpr std::size_t kInputChars = 35;
 constexpr std::int32_t kHornItem = 5727;
 constexpr std::int32_t kTopTitle = 5635;
 constexpr std::int64_t kGateRow = 275;
@@ -53,15 +55,10 @@ constexpr int kRechargeState = 12006;
 constexpr double kSendInterval = 5.0;
 constexpr std::size_t kMaxBlocked = 50;
 
-constexpr int kResultMuted = 34, kResultRefused = 33, kResultShadow = 222;
+constexpr int kResultShadow = 222;
 
 void toast(const std::string& text) {
     alert(text);
-}
-
-std::string errorText(int code) {
-    const std::optional<std::string_view> desc = dataConfigMgr::getErrorCodeDesc(code);
-    return desc ? std::string(*desc) : lang(30019) + std::to_string(code);
 }
 
 // The gate of t_global 275: "VIP level,recharge amount"; a faulty row lets nobody through (logged).
@@ -123,13 +120,7 @@ void UIChat::start(const OpenArgs& args) {
         if (chatType != EChatMsgType::SystemMsg) bindChatList();
     });
     addClickByPath("nodeWindow/btnPull", [this](engine::GameObject&) { pullHistory(); });
-    if (auto* input = getCom<engine::InputField>(kInput)) {
-        input->characterLimit = static_cast<int>(kInputChars);
-        input->setTextWithoutNotify("");
-    }
-    addInputValueChange(getObj(kInput), [this](const std::string& text) {
-        setText(*this, kCounter, stringFormat("%s/%s", gameTools::getStringWordNum(text), kInputChars));
-    });
+    chatRows::bindInput(*this, kInput, kCounter);
     if (!eventsRegistered_) {
         eventsRegistered_ = true;
         registerEvent(EventType::Broad_Chat, &UIChat::onChatEvent);
@@ -287,16 +278,8 @@ void UIChat::bindChatList(std::optional<std::size_t> before) {
         addClickByPath(
             "btnText", [this, i](engine::GameObject&) { onTextTap(i); }, cell->go.get());
     }
-    if (messages->empty() || list->getItemCount() == 0) return;
-    const std::size_t rows = list->getItemCount();
-    if (!before || rows <= 1) {
-        list->slideToEnd();
-        return;
-    }
-    // The last row of the page just merged, right above the rows shown before; never above row 1.
-    const std::ptrdiff_t target = std::max<std::ptrdiff_t>(
-        1, static_cast<std::ptrdiff_t>(rows) - static_cast<std::ptrdiff_t>(*before) - 1);
-    if (host::UIListItem* item = list->getItem(static_cast<std::size_t>(target))) list->moveTo(*item);
+    if (messages->empty()) return;
+    chatRows::scrollAfterPage(*list, before.value_or(0));
 }
 
 void UIChat::bindSysMsgList() {
@@ -319,8 +302,7 @@ void UIChat::drawRow(engine::GameObject& row, const p_chatMessage& m, bool syste
     const bool fromSystem = system || m.sendPlayerId == 0;
     std::string name = m.sendName;
     if (system || (m.sendPlayerId == 0 && !banquet && chatType == EChatMsgType::BenFu)) name = lang(14578);
-    if (!system && chatType == EChatMsgType::KuaFu)
-        name = stringFormat(lang(15413) + "  %s   ", m.sendServerSortId, m.sendName);
+    if (!system && chatType == EChatMsgType::KuaFu) name = chatRows::crossServerName(m);
     text("btnName/txtName", name);
     text("btnText/txtText",
          banquet && !system ? stringFormat("<underline=#FFFFFF>%s</underline>", m.text) : m.text);
@@ -333,11 +315,7 @@ void UIChat::drawRow(engine::GameObject& row, const p_chatMessage& m, bool syste
         }
     }
     if (engine::GameObject* bg = row.find("imgBgTitle")) bg->setActive(m.titleId == kTopTitle);
-    // The message's age: its clock time when sent today or later, else how long ago.
-    const double serverTime = gameDataManager->serverTime;
-    const double days = (serverTime - static_cast<double>(m.sendTime) / 1000.0) / 86400.0;
-    text("txtTime", days <= 0.0 ? gameTools::transDateFormat(m.sendTime, "%H:%M:%S")
-                                : gameTools::translateTime(m.sendTime) + lang(30174));
+    text("txtTime", chatRows::ageText(m));
 }
 
 void UIChat::onNameTap(std::size_t position) {
@@ -405,15 +383,8 @@ void UIChat::onSendBtnClick() {
 }
 
 void UIChat::onSendReply(const MsgData& data) {
+    if (chatRows::showMutedOrRefused(data)) return;
     switch (data.result) {
-        case kResultMuted:
-            if (const auto* muted = msgAs<ChatSendReply>(data))
-                gameTools::showSingleConfirm(
-                    muted->reason + lang(30176) +
-                    gameTools::transDateFormat(std::int64_t{muted->time} * 1000, lang(30531)));
-            return;
-        case kResultRefused:
-            return toast(lang(30177));
         case 210:
         case 406:
             return toast(errorText(data.result));
