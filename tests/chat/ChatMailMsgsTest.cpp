@@ -58,6 +58,12 @@ TEST_F(ChatMailMsgsTest, RequestsWriteTheirCommandTypeInOneByteForChatAndTwoForM
          }},
         {"alliance page", game::cs_GET_OFFLINE_MESSAGE(3, 1'699'999'999'999), 7200, 3,
          [](host::ByteBuffer& b) { b.WriteLong(1'699'999'999'999); }},
+        {"activity chat page",
+         game::cs_GET_INTERSERVICE_OFFLINE_MESSAGE(5, 9'007'199'254'741'302, 1'699'999'999'999), 7200, 5,
+         [](host::ByteBuffer& b) {
+             b.WriteLong(9'007'199'254'741'302);
+             b.WriteLong(1'699'999'999'999);
+         }},
         {"read a mail", game::cs_mailLOOK_MAIL(2, 9'007'199'254'740'995, 1), 7300, 2,
          [](host::ByteBuffer& b) {
              b.WriteLong(9'007'199'254'740'995);

@@ -1147,6 +1147,12 @@ void recentTimeFields(host::ByteBuffer& b) {
     b.WriteLong(1'900'000'000'000);
 }
 
+// An activity instance's chat, asked from after the sandbox's scripted conversation.
+void activityChatFields(host::ByteBuffer& b) {
+    b.WriteLong(9'007'199'254'741'302);
+    b.WriteLong(1'900'000'000'000);
+}
+
 // A banquet the sandbox lists: the official one, 50 seats, seat 5 free.
 void banquetHostFields(host::ByteBuffer& b) {
     b.WriteLong(1'000'000'000'101LL);
@@ -1799,6 +1805,7 @@ constexpr DispatchSample kSamples[] = {
     {"cross_server_chat_page", 7200, 6, fromSandbox<7200, 6, recentTimeFields>},
     {"report", 7200, 4, fromSandbox<7200, 4, reportFields>},
     {"camp_chat_page", 7200, 7, fromSandbox<7200, 7, recentTimeFields>},
+    {"activity_chat_page", 7200, 5, fromSandbox<7200, 5, activityChatFields>},
     {"mail_list", 7300, 1, fromSandbox<7300, 1>},
     {"mail_look", 7300, 2, fromSandbox<7300, 2, mailLookFields>},
     {"mail_delete_read", 7300, 3, fromSandbox<7300, 3>},

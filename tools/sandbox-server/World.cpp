@@ -1,5 +1,6 @@
 #include "World.h"
 
+#include "ActivityChatReplies.h"
 #include "PreloadLists.h"
 #include "NoticeReplies.h"
 #include "ProfileReplies.h"
@@ -142,6 +143,10 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
         out.reply = campChat_.answer(id, role ? role->name : "", campWar_.campOf(id), r, nowMs(), out.pushes);
         return out;
     }
+    if (ActivityChatReplies::serves(r)) {
+        out.reply = ActivityChatReplies::answer(r);
+        return out;
+    }
     if (ChatReplies::serves(r)) {
         const Role* role = roleOf(session.accountId);
         out.reply = chat_.answer(session.accountId, role ? role->id : 0, role ? role->name : "", r, nowMs(),
@@ -229,7 +234,8 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     }
     if (!handler && ContestReplies::serves(r)) {
         const Role* role = roleOf(session.accountId);
-        out.reply = contest_.answer(session.accountId, role ? role->id : 0, role ? role->name : "", r, nowMs());
+        out.reply =
+            contest_.answer(session.accountId, role ? role->id : 0, role ? role->name : "", r, nowMs());
         return out;
     }
     if (!handler && CampWarReplies::serves(r)) {

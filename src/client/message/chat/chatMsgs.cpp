@@ -80,6 +80,16 @@ BuiltRequest cs_GET_QXZL_OFFLINE_MESSAGE(int commandType, std::int64_t oldMsgTim
     return BuiltRequest{&module, uniqueId};
 }
 
+BuiltRequest cs_GET_INTERSERVICE_OFFLINE_MESSAGE(int commandType, std::int64_t activityDbId,
+                                                 std::int64_t oldMsgTime) {
+    RequestModule& module = chatRequests->message_cs_GET_INTERSERVICE_OFFLINE_MESSAGE;
+    int uniqueId = 0;
+    host::ByteBuffer& b = beginRequest(module, commandType, uniqueId);
+    b.WriteLong(activityDbId);
+    b.WriteLong(oldMsgTime);
+    return BuiltRequest{&module, uniqueId};
+}
+
 p_redEnvelope_record p_redEnvelope_record_read(host::ByteBuffer& b) {
     p_redEnvelope_record r;
     r.id = b.ReadLong();
@@ -200,6 +210,8 @@ std::unique_ptr<MsgData> decodeOfflineMessage(host::ByteBuffer& b) {
 GAME_REGISTER_MESSAGE(7202, "message_sc_GET_OFFLINE_MESSAGE", decodeOfflineMessage,
                       ProtocolManager::broadcast)
 GAME_REGISTER_MESSAGE(7203, "message_sc_GET_ALLIANCE_OFFLINE_MESSAGE", decodeOfflineMessage,
+                      ProtocolManager::broadcast)
+GAME_REGISTER_MESSAGE(7205, "message_sc_GET_INTERSERVICE_OFFLINE_MESSAGE", decodeOfflineMessage,
                       ProtocolManager::broadcast)
 GAME_REGISTER_MESSAGE(7206, "message_sc_GET_SEND_INTERSERVICE_SERVER_OFFLINE_MESSAGE", decodeOfflineMessage,
                       ProtocolManager::broadcast)

@@ -38,7 +38,7 @@ struct p_chatMessage : MsgRecord {
 p_chatMessage p_chatMessage_read(host::ByteBuffer& buffer);
 
 // A page of history, oldest first: 7202 own server, 7203 alliance, 7206 cross-server, 7207 the
-// camp war's camp channel.
+// camp war's camp channel, 7205 one activity instance's channel 101.
 struct sc_GET_OFFLINE_MESSAGE : MsgData {
     std::vector<p_chatMessage> list;
     bool visitFields(FieldVisitor& v) const override;
@@ -96,6 +96,8 @@ bool isBest(const p_redEnvelope& packet, std::size_t claim);
 
 struct ChatRequestModules {
     RequestModule message_cs_chatSend{7200, "message_cs_chatSend", 0, {}};
+    RequestModule message_cs_GET_INTERSERVICE_OFFLINE_MESSAGE{
+        7200, "message_cs_GET_INTERSERVICE_OFFLINE_MESSAGE", 0, {}};
     RequestModule message_cs_GET_AWARD{2900, "message_cs_GET_AWARD", 0, {}};
     RequestModule message_cs_GET_QXZL_OFFLINE_MESSAGE{7200, "message_cs_GET_QXZL_OFFLINE_MESSAGE", 0, {}};
 };
@@ -108,6 +110,9 @@ BuiltRequest cs_chatSend(int commandType, int chatType, std::string_view text, s
                          std::int64_t activityDbId);
 // Command type 7: the camp war's camp messages sent before oldMsgTime (milliseconds); reply 7207.
 BuiltRequest cs_GET_QXZL_OFFLINE_MESSAGE(int commandType, std::int64_t oldMsgTime);
+// Command type 5: the page of one activity instance's chat older than oldMsgTime (milliseconds).
+BuiltRequest cs_GET_INTERSERVICE_OFFLINE_MESSAGE(int commandType, std::int64_t activityDbId,
+                                                 std::int64_t oldMsgTime);
 // Block 2900, command type 1: claim (or, once claimed, look at) a red packet.
 BuiltRequest cs_GET_AWARD(int commandType, std::int64_t id);
 

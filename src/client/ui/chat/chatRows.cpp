@@ -24,11 +24,27 @@ std::string errorText(int code) {
     return desc ? std::string(*desc) : lang(30019) + std::to_string(code);
 }
 
+std::string muteText(const ChatSendReply& reply) {
+    return reply.reason + lang(30176) +
+           gameTools::transDateFormat(std::int64_t{reply.time} * 1000, lang(30531));
+}
+
 void showMuted(const MsgData& reply) {
-    if (const auto* muted = msgAs<ChatSendReply>(reply))
-        gameTools::showSingleConfirm(
-            muted->reason + lang(30176) +
-            gameTools::transDateFormat(std::int64_t{muted->time} * 1000, lang(30531)));
+    if (const auto* muted = msgAs<ChatSendReply>(reply)) gameTools::showSingleConfirm(muteText(*muted));
+}
+
+bool showMutedOrRefused(const MsgData& reply) {
+    if (reply.result == 34) {
+        showMuted(reply);
+        return true;
+    }
+    if (reply.result != 33) return false;
+    alert(lang(30177));
+    return true;
+}
+
+std::string crossServerName(const p_chatMessage& m) {
+    return stringFormat(lang(15413) + "  %s   ", m.sendServerSortId, m.sendName);
 }
 
 std::string counterText(std::string_view typed) {
@@ -88,9 +104,26 @@ void scrollAfterBind(host::UIList& list, std::optional<std::size_t> before) {
     if (host::UIListItem* item = list.getItem(static_cast<std::size_t>(target))) list.moveTo(*item);
 }
 
+void scrollAfterPage(host::UIList& list, std::size_t before) {
+    scrollAfterBind(list, before == 0 ? std::nullopt : std::optional<std::size_t>(before));
+}
+
+void bindInput(UIBase& window, std::string_view input, std::string_view counter) {
+    if (auto* field = window.getCom<engine::InputField>(input)) {
+        field->characterLimit = static_cast<int>(kInputChars);
+        field->setTextWithoutNotify("");
+    }
+    const std::string count(counter);
+    auto setCount = [&window, count](const std::string& typed) {
+        if (auto* t = window.getCom<engine::Text>(count)) t->text = counterText(typed);
+    };
+    setCount("");
+    window.addInputValueChange(window.getObj(input), setCount);
+}
+
 void bindInputAndBlockPanel(UIBase& window, std::string_view input, std::string_view counter,
                             std::string_view panel, std::function<void()> onPanelClosed) {
-    const std::string base(panel), count(counter);
+    const std::string base(panel);
     auto shown = [&window, base](bool on) {
         if (engine::GameObject* node = window.getObj(base)) node->setActive(on);
     };
@@ -108,15 +141,7 @@ void bindInputAndBlockPanel(UIBase& window, std::string_view input, std::string_
                               shown(false);
                               if (onPanelClosed) onPanelClosed();
                           });
-    if (auto* field = window.getCom<engine::InputField>(input)) {
-        field->characterLimit = static_cast<int>(kInputChars);
-        field->setTextWithoutNotify("");
-    }
-    auto setCount = [&window, count](const std::string& typed) {
-        if (auto* t = window.getCom<engine::Text>(count)) t->text = counterText(typed);
-    };
-    setCount("");
-    window.addInputValueChange(window.getObj(input), setCount);
+    bindInput(window, input, counter);
 }
 
 void bindBlockList(UIBase& window, std::string_view panel) {

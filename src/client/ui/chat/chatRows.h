@@ -54,6 +54,10 @@ void openNotice(UIBase& window, const p_chatMessage& m);
 // After a list is bound: to its last row, or, when a page was merged while `before` rows were
 // shown, to the last row of the page (never above row 1; the end with one row or fewer).
 void scrollAfterBind(host::UIList& list, std::optional<std::size_t> before);
+// The same after a page of history: before is the count of rows held before it, 0 for none.
+void scrollAfterPage(host::UIList& list, std::size_t before);
+// The input's limit and its counter, emptied.
+void bindInput(UIBase& window, std::string_view input, std::string_view counter);
 
 // The controls both chat windows lay out alike: the input (35 characters, its counter following
 // each change) and the block-list button (`nodeWindow/btnBlacklist`) with the panel's clear-all
