@@ -27,8 +27,17 @@ protected:
         ASSERT_EQ(client.command("wait 1").back(), "ok");
         ASSERT_EQ(client.command("login " + account + " " + roleName, 30s).back(), "ok") << client.log();
     }
+    // Runs a console line. A tap refused while a request holds the input (the wait mask: a
+    // heartbeat's follow-up may be in flight) is tried again a little later, as a player would.
     void run(const std::string& line) {
-        ASSERT_EQ(client.command(line).back(), "ok") << line << "\n" << client.log();
+        using namespace std::chrono_literals;
+        std::string answer = client.command(line).back();
+        for (int i = 0; i < 50 && answer == "error: input is blocked"; ++i) {
+            client.command("wait 0.1");
+            std::this_thread::sleep_for(20ms);
+            answer = client.command(line).back();
+        }
+        ASSERT_EQ(answer, "ok") << line << "\n" << client.log();
     }
     bool open(const std::string& window) {
         const auto lines = client.command("windows");
