@@ -170,5 +170,52 @@ TEST_F(JuediSandbox, RankingsArenaInfoAndLogAreReadByTheClient) {
     EXPECT_TRUE(l->serverLog[0].killAll);
 }
 
+TEST_F(JuediSandbox, TheArenaStartsAMissionAfterItsCooldownAndFightsThreeDefenders) {
+    ask(3100, 1);
+    host::ByteBuffer first = reply(3100, 1);
+    const auto info = decodeRest<game::sc_YaMenGET_INFO>(3101, first);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->cd, 2);
+    ASSERT_EQ(info->enemyInfo.size(), 1u);
+    EXPECT_EQ(info->enemyInfo[0].serverId, 7);
+    EXPECT_EQ(info->enemyMenkeList.size(), 3u);
+    // A normal mission: type, the opponent's server, player 0, retainer 0; refused in the cooldown.
+    const auto mission = [] {
+        host::ByteBuffer m;
+        m.WriteByte(1);
+        m.WriteInt(7);
+        m.WriteLong(0);
+        m.WriteInt(0);
+        return m;
+    };
+    ask(3100, 2, mission());
+    reply(3100, 2, 9999);
+    ASSERT_EQ(server.control("contest 3").value_or("").rfind("ok contest ", 0), 0u);
+    ask(3100, 2, mission());
+    host::ByteBuffer started = reply(3100, 2);
+    const auto m = decodeRest<game::sc_YaMenmission>(3102, started);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->myFightInfo.missionType, 1);
+    EXPECT_EQ(m->myFightInfo.maxLife, 6'000'000'000LL);
+    host::ByteBuffer buy;
+    buy.WriteByte(1);
+    ask(3100, 4, buy);
+    host::ByteBuffer bought = reply(3100, 4);
+    const auto b = decodeRest<game::sc_YaMenBUY_FIGHT_ADD>(3104, bought);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->yamenFightInfo.buyAdd, 2);
+    for (int fight = 1; fight <= 3; ++fight) {
+        host::ByteBuffer f;
+        f.WriteInt(1100 + fight);
+        ask(3100, 3, f);
+        host::ByteBuffer fought = reply(3100, 3);
+        const auto r = decodeRest<game::sc_YaMenFIGHT>(3103, fought);
+        ASSERT_NE(r, nullptr) << fight;
+        EXPECT_EQ(r->isFightEnd, fight == 3) << fight;
+        EXPECT_EQ(r->yamenFightInfo.winCount, fight) << fight;
+        EXPECT_EQ(r->defMenKeSimpleInfo.size(), static_cast<std::size_t>(3 - fight)) << fight;
+    }
+}
+
 }  // namespace
 }  // namespace test

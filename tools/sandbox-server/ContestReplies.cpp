@@ -139,24 +139,6 @@ Bytes cityInfo(Request& r, std::int64_t clockS) {
     return out.bytes();
 }
 
-// The contest arena: no cooldown, no mission under way, three arrests left, three offers.
-Bytes yamenInfo(Request& r) {
-    if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
-    host::ByteBuffer out = beginReply(r, result::kOk);
-    for (const std::int32_t v : {0, 3, 1}) out.WriteInt(v);  // cd, arrests left, arrest items
-    for (const std::int32_t v : {320, 0, 800, 0}) out.WriteInt(v);
-    out.WriteLong(0);
-    out.WriteLong(0);
-    for (const std::int32_t v : {0, 0, 36, 0, 0, 0}) out.WriteInt(v);
-    out.WriteByte(0);   // missionType
-    out.WriteShort(0);  // retainers sent
-    out.WriteShort(12);
-    for (const std::int32_t v : {11, 30, 1, 2000, 3, 100, 2, 2500, 3, 300, 3, 5000}) out.WriteInt(v);
-    out.WriteShort(0);  // opponent
-    out.WriteShort(0);  // defenders
-    return out.bytes();
-}
-
 Bytes serverLog(Request& r, std::int64_t nowMs) {
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     struct Row {
@@ -211,7 +193,8 @@ std::int16_t claimState(bool over, bool claimed) {
 }  // namespace
 
 bool ContestReplies::serves(const Request& r) {
-    if (r.block == kBlock) return r.command == 1 || r.command == 6 || r.command == 21 || r.command == 22;
+    if (r.block == kBlock)
+        return (r.command >= 1 && r.command <= 4) || r.command == 6 || r.command == 21 || r.command == 22;
     return r.block == kActivityBlock &&
            (r.command == 42 || r.command == 44 || r.command == 45 || r.command == 46);
 }
@@ -231,7 +214,13 @@ Bytes ContestReplies::answer(const std::string& accountId, std::int64_t roleId, 
             case 22:
                 return cityInfo(r, clockS);
             case 1:
-                return yamenInfo(r);
+            case 2:
+            case 3:
+            case 4:
+                // The arena's cooldowns run on the contest's clock, which `contest <seconds>` moves.
+                if (std::optional<Bytes> reply = arena_.answer(accountId, nowMs + offsetS_ * 1000, r))
+                    return std::move(*reply);
+                return beginReply(r, result::kNotHandled).bytes();
             default:
                 return serverLog(r, nowMs);
         }

@@ -70,9 +70,9 @@ void fightLog(host::ByteBuffer& b, bool cross, std::int64_t attacker, const char
 }  // namespace
 
 std::optional<Bytes> YamenReplies::answer(const std::string& accountId, std::int64_t nowMs, Request& r) {
-    const bool cross = r.block == 2600;
-    Arena& a = arenas_[cross ? 1 : 0][accountId];
-    if (cross) r.fields.ReadLong();  // the activity's database id
+    const bool cross = r.block != 7700;
+    Arena& a = arenas_[r.block == 7700 ? 0 : r.block == 2600 ? 1 : 2][accountId];
+    if (r.block == 2600) r.fields.ReadLong();  // the activity's database id
     const auto fightInfo = [&](host::ByteBuffer& b) {
         for (std::int32_t v : {260 + 2 * a.winCount, a.menKeSid, 1800, a.winCount}) b.WriteInt(v);
         b.WriteLong(kMaxLife);

@@ -6,6 +6,8 @@
 // that turns a streak card and ends the chain), a revenge, pursuit or challenge loses its first
 // fight and ends. Purchases, the one-key arrest, the logs, the rank list and the pursuit card
 // answer with realistic lists, 64-bit values and multi-byte names.
+// The elimination contest's arena (block 3100 commands 1 to 4, ContestReplies forwards them) is a
+// third arena with the cross-server layouts and no database id in its requests.
 
 #include "Protocol.h"
 
@@ -33,7 +35,7 @@ private:
         std::int32_t buyAdd = 0;
         std::int32_t fights = 0;  // fights of the running mission
     };
-    std::map<std::string, Arena> arenas_[2];  // [0] own server, [1] cross-server; by account
+    std::map<std::string, Arena> arenas_[3];  // [0] own server, [1] cross-server, [2] contest; by account
 };
 
 }  // namespace sandbox

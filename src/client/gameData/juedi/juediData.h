@@ -66,10 +66,13 @@ struct JuediRound {
     double hour = 0;        // the hour shown with the round's date
 };
 
-// The options a window gives when it opens the contest arena.
+// The options a window gives when it opens the contest arena: the main panel unseen, and the one
+// panel to serve (the own logs, a challenge of serverID/playerID, or a pursuit of the stored target).
 struct JuediYamenParam {
     bool hideMain = false;
+    bool fromAccessLog = false;
     bool fromFight = false;
+    bool fromTrace = false;
     std::int32_t serverID = 0;
     std::int64_t playerID = 0;
 };

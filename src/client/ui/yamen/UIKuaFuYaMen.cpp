@@ -106,8 +106,11 @@ void UIKuaFuYaMen::checkPlayer() {
         uiPopupWarning::show(lang(30656));
         return;
     }
-    gameTools::sendMsg(cs_kuafu_YaMenGET_TARGET_YAMEN,
-                       std::tuple{8, activityDBId, static_cast<std::int32_t>(*server), *id},
+    sendLookup(static_cast<std::int32_t>(*server), *id);
+}
+
+void UIKuaFuYaMen::sendLookup(std::int32_t server, std::int64_t id) {
+    gameTools::sendMsg(cs_kuafu_YaMenGET_TARGET_YAMEN, std::tuple{8, activityDBId, server, id},
                        onReply(&UIYamen::sendMsgCheckPlayerSuccess));
 }
 

@@ -11,7 +11,9 @@
 
 namespace game {
 
-class UIKuaFuYaMen final : public UIYamen {
+// The elimination contest's arena (UIJuediYamenWrap) is this window again with its own store and
+// requests.
+class UIKuaFuYaMen : public UIYamen {
 public:
     std::int32_t activityId = 0;
     std::int64_t activityDBId = 0;
@@ -33,6 +35,8 @@ protected:
     void sendClearCd() override;
     bool isOneKeyRefused() const override;
     void checkPlayer() override;
+    // The pursuit lookup once both typed numbers are read.
+    virtual void sendLookup(std::int32_t server, std::int64_t id);
     void onCloseBtnClick(engine::GameObject&) override;
     void popIn(engine::GameObject* panel) override;
     void popOut(engine::GameObject* panel, std::function<void()> then) override;

@@ -99,6 +99,19 @@ void UIYamen::popOut(engine::GameObject* panel, std::function<void()> then) {
     });
 }
 
+std::string UIYamen::cooldownText(std::int32_t seconds) const {
+    return lang(30317, gameTools::transHMS(seconds));
+}
+std::string UIYamen::missionsSpentText(int left, int cap) const {
+    return lang(30320, left, cap);
+}
+std::string UIYamen::rulesText() const {
+    return lang(14250);
+}
+std::string UIYamen::normalMissionText(const YamenPlayer* enemy) const {
+    return lang(30328, enemy ? enemy->name : std::string());
+}
+
 // ---- small widget helpers ----
 void UIYamen::setText(std::string_view path, const std::string& text) {
     if (auto* t = getCom<engine::Text>(path)) t->text = text;
@@ -132,6 +145,7 @@ void UIYamen::start(const OpenArgs& args) {
     setText("nodeJibu/txtTip", lang(14251));
     initTxt();
     init();
+    afterOpen();
     // One frame hook whatever the number of openings.
     if (updateHandler) gameTools::removeUpdate(updateHandler);
     tweens_ = Tween::create();
@@ -291,7 +305,7 @@ void UIYamen::bindMainPanel() {
     switch (fight.missionType) {
         case 0:
             if (info.cd > 0) {
-                status(lang(30317, gameTools::transHMS(info.cd)));
+                status(cooldownText(info.cd));
                 isCheckBattleCd = true;
             } else if (info.surplusArrestMissionCount > 0) {
                 if (fight.menKeSid == 0) {
@@ -302,7 +316,7 @@ void UIYamen::bindMainPanel() {
                 }
             } else {
                 const int cap = getMaxExtraCount();
-                status(lang(30320, cap - info.arrestMissionItemCount, cap));
+                status(missionsSpentText(cap - info.arrestMissionItemCount, cap));
             }
             break;
         case 1:
@@ -352,7 +366,7 @@ void UIYamen::onUpdate() {
     if (isCheckBattleCd) {
         sc_YaMenGET_INFO& info = store().getYamenData();
         info.cd -= static_cast<std::int32_t>(gameDataManager->realDeltaTime);
-        setText("nodeQingzhan/imgBgXiuxi/txtXiuxi", lang(30317, gameTools::transHMS(info.cd)));
+        setText("nodeQingzhan/imgBgXiuxi/txtXiuxi", cooldownText(info.cd));
         if (info.cd <= 0) {
             isCheckBattleCd = false;
             sendInfo();
@@ -369,6 +383,7 @@ void UIYamen::onUpdate() {
 }
 
 void UIYamen::onMainPanelCdBtnClick(engine::GameObject&) {
+    if (!sellsExtraMissions()) return;
     const sc_YaMenGET_INFO& info = store().getYamenData();
     if (info.cd <= 0 && info.myFightInfo.missionType == 0 && info.surplusArrestMissionCount == 0) {
         std::weak_ptr<UIBase> weak = weak_from_this();
@@ -403,7 +418,7 @@ void UIYamen::clearCD() {
 }
 
 void UIYamen::onRulerBtnClick(engine::GameObject&) {
-    uiMgr->openUI("UIMenkeTips", true, makeArgs(lang(14250)));
+    uiMgr->openUI("UIMenkeTips", true, makeArgs(rulesText()));
 }
 void UIYamen::onHistoryBtnClick(engine::GameObject&) {
     sendMyLog();
@@ -530,13 +545,21 @@ void UIYamen::onSortBtnClick(engine::GameObject&) {
 }
 
 void UIYamen::onCloseMenkeLstBtnClick(engine::GameObject&) {
+    closeMenkeList();
+}
+
+void UIYamen::closeMenkeList() {
     popOut(node("nodeChooseMenke"), [this] { show("nodeChooseMenke", false); });
 }
 
 void UIYamen::onMenkeLstBattleBtnClick(int position) {
     if (position < 0 || position >= static_cast<int>(menkeSortList.size())) return;
     curSelectMenkeId = menkeSortList[static_cast<std::size_t>(position)]->sid;
-    switch (menkeChuZhanType) {
+    if (menkeChuZhanType >= 2 && menkeChuZhanType <= 4) dispatchMission(menkeChuZhanType);
+}
+
+void UIYamen::sendMissionTo(int type) {
+    switch (type) {
         case 2:
             sendMission(2, curSelectChouRenServerId, curSelectChouRenId, curSelectMenkeId);
             break;
@@ -568,7 +591,7 @@ void UIYamen::openStartFight(int iType) {
     };
     show("nodeStartFight/nodeWindow/btnNo", iType == 1);
     if (iType == 1) {
-        form(lang(30328, name), 30330);
+        form(normalMissionText(enemy), 30330);
         setText("nodeStartFight/nodeWindow/btnNo/txtLabel", lang(30331));
     } else if (iType == 2) {
         const int defeated = fight.defFightMenKeTotalCount - fight.defFightMenKeCount;
@@ -596,7 +619,7 @@ void UIYamen::onStartFightOkBtnClick(engine::GameObject&) {
         const YamenPlayer* enemy = store().getYamenEnemyPlayerInfo();
         sendMission(1, enemy ? enemy->serverId : 0, 0, 0);
     } else {
-        sendInfo();
+        finishChain();
     }
 }
 
@@ -619,6 +642,7 @@ void UIYamen::sendMsgGetYamenInfoSuccess(const sc_YaMenGET_INFO& data) {
 }
 
 void UIYamen::sendMsgMissonSuccess(const sc_YaMenmission& data) {
+    onMissionReply(data.myFightInfo.missionType);
     audioMgr->playMusic("yamenFight", true);
     const sc_YaMenmission copy = data;
     const auto apply = [this, copy] {

@@ -141,6 +141,29 @@ protected:
     virtual std::string zhuiShaRankText(std::int32_t rank) const;
     // Runs first in start (the variant keeps its open arguments and sets its title).
     virtual void beforeStart(const OpenArgs&) {}
+    // Runs in start once the main screen is bound, before the frame hook is registered.
+    virtual void afterOpen() {}
+    // The main screen's texts: the cooldown, the day's missions spent (extra missions left and
+    // their limit), the rules, and the normal mission's question about the opponent.
+    virtual std::string cooldownText(std::int32_t seconds) const;
+    virtual std::string missionsSpentText(int left, int cap) const;
+    virtual std::string rulesText() const;
+    virtual std::string normalMissionText(const YamenPlayer* enemy) const;
+    // Whether the status box sells extra missions and cooldown clears.
+    virtual bool sellsExtraMissions() const { return true; }
+    // A retainer row's dispatch for a revenge, pursuit or challenge (sendMissionTo by default).
+    virtual void dispatchMission(int type) { sendMissionTo(type); }
+    // The mission reply arrived, before it is stored.
+    virtual void onMissionReply(int /*missionType*/) {}
+    // The start-fight panel's OK at the end of a fight chain (the state request by default).
+    virtual void finishChain() { sendInfo(); }
+    // The retainer list's close button.
+    virtual void closeMenkeList();
+    // The visit panel's close button.
+    virtual void closeVisitPanel();
+
+    // Sends the mission of `type` (2, 3 or 4) for curSelectMenkeId at the target of that type.
+    void sendMissionTo(int type);
 
     // Every reply handler runs only while this opening is on screen: a reply that arrives after
     // the window closed (or reopened) touches nothing.

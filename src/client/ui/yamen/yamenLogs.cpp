@@ -181,6 +181,10 @@ void UIYamen::onVisitPanelZsBtnClick(engine::GameObject&) {
 }
 
 void UIYamen::onCloseVisitPanelBtnClick(engine::GameObject&) {
+    closeVisitPanel();
+}
+
+void UIYamen::closeVisitPanel() {
     popOut(node("nodeLaifangxiaoxi"), [this] { show("nodeLaifangxiaoxi", false); });
 }
 
