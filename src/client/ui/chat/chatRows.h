@@ -32,8 +32,14 @@ inline constexpr std::int32_t kTopTitle = 5635;
 
 // The t_errorcode text of a code, else the generic failure text followed by the code.
 std::string errorText(int code);
+// The mute popup's text: the reason and when the mute ends.
+std::string muteText(const ChatSendReply& reply);
 // Result 34 of a send: the one-button popup with the reason and the end of the mute.
 void showMuted(const MsgData& reply);
+// A send refused with 34 shows the mute popup, 33 its toast; true when it was one of those.
+bool showMutedOrRefused(const MsgData& reply);
+// "<server number>  name   " for a line of the cross-server channels.
+std::string crossServerName(const p_chatMessage& m);
 // "n/35": the characters typed (every UTF-8 character one) and the limit.
 std::string counterText(std::string_view typed);
 
