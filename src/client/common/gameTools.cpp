@@ -285,7 +285,7 @@ private:
         len_ += n;
     }
     // Most pieces are a field name or a separator, under 16 bytes: copied by two overlapping loads
-    // and stores of the piece's own bytes, where a call of memcpy would cost more than the copy.
+    // and stores of the fragment's own bytes, where a call of memcpy would cost more than the copy.
     [[gnu::always_inline]] static void copyShort(char* to, const char* from, std::size_t n) {
         if (n >= 8 && n <= 16) {
             std::uint64_t a, b;
