@@ -1,5 +1,6 @@
 #include "ContestReplies.h"
 
+#include "ContestArrestReplies.h"
 #include "Records.h"
 #include "SandboxLog.h"
 
@@ -194,7 +195,8 @@ std::int16_t claimState(bool over, bool claimed) {
 
 bool ContestReplies::serves(const Request& r) {
     if (r.block == kBlock)
-        return (r.command >= 1 && r.command <= 4) || r.command == 6 || r.command == 21 || r.command == 22;
+        return (r.command >= 1 && r.command <= 4) || r.command == 6 || r.command == 9 || r.command == 21 ||
+               r.command == 22;
     return r.block == kActivityBlock &&
            (r.command == 42 || r.command == 44 || r.command == 45 || r.command == 46);
 }
@@ -213,10 +215,14 @@ Bytes ContestReplies::answer(const std::string& accountId, std::int64_t roleId, 
                 return cities(r, clockS);
             case 22:
                 return cityInfo(r, clockS);
+            case 4:
+            case 9:
+                // The purchases and the one-key arrest on the contest arena's state and round.
+                return ContestArrestReplies::answer(arena_.contestArena(accountId), standingAt(clockS).left,
+                                                    nowMs + offsetS_ * 1000, r);
             case 1:
             case 2:
             case 3:
-            case 4:
                 // The arena's cooldowns run on the contest's clock, which `contest <seconds>` moves.
                 if (std::optional<Bytes> reply = arena_.answer(accountId, nowMs + offsetS_ * 1000, r))
                     return std::move(*reply);

@@ -11,7 +11,6 @@ namespace {
 
 constexpr std::int64_t kOpponentId = 5'000'000'123;
 constexpr std::int32_t kOpponentServer = 7;
-constexpr std::int64_t kMaxLife = 6'000'000'000;
 constexpr std::int32_t kDefenders[3] = {1101, 1102, 1103};
 
 // The scripts of a normal chain's three fights, then the one of a lost fight.
@@ -69,25 +68,32 @@ void fightLog(host::ByteBuffer& b, bool cross, std::int64_t attacker, const char
 
 }  // namespace
 
+void YamenReplies::writeFightInfo(host::ByteBuffer& b, const Arena& a) {
+    for (std::int32_t v : {260 + 2 * a.winCount, a.menKeSid, 1800, a.winCount}) b.WriteInt(v);
+    b.WriteLong(kMaxLife);
+    b.WriteLong(std::min(kMaxLife, kMaxLife - 1000 * a.fights + a.lifeAdd));
+    for (std::int32_t v : {1500 + a.fightAddBonus, 2500 + a.skillAddBonus, a.currency, a.buyAdd,
+                           a.missionType ? 3 : 0, a.missionType ? a.standing : 0})
+        b.WriteInt(v);
+    b.WriteByte(a.missionType);
+    if (a.missionType)
+        ints(b, {a.menKeSid});
+    else
+        ints(b, {});
+}
+
 std::optional<Bytes> YamenReplies::answer(const std::string& accountId, std::int64_t nowMs, Request& r) {
     const bool cross = r.block != 7700;
     Arena& a = arenas_[r.block == 7700 ? 0 : r.block == 2600 ? 1 : 2][accountId];
     if (r.block == 2600) r.fields.ReadLong();  // the activity's database id
-    const auto fightInfo = [&](host::ByteBuffer& b) {
-        for (std::int32_t v : {260 + 2 * a.winCount, a.menKeSid, 1800, a.winCount}) b.WriteInt(v);
-        b.WriteLong(kMaxLife);
-        b.WriteLong(kMaxLife - 1000 * a.fights);
-        for (std::int32_t v :
-             {1500, 2500, 88, a.buyAdd, a.missionType ? 3 : 0, a.missionType ? a.standing : 0})
-            b.WriteInt(v);
-        b.WriteByte(a.missionType);
-        if (a.missionType)
-            ints(b, {a.menKeSid});
-        else
-            ints(b, {});
-    };
-    const auto offers = [](host::ByteBuffer& b) {
-        ints(b, {11, 30, 1, 2000, 3, 100, 2, 2500, 3, 300, 3, 5000});
+    const auto fightInfo = [&](host::ByteBuffer& b) { writeFightInfo(b, a); };
+    const auto offers = [&](host::ByteBuffer& b) {
+        if (r.block == 3100) {
+            b.WriteShort(static_cast<std::int16_t>(kContestOffers.size()));
+            for (std::int32_t v : kContestOffers) b.WriteInt(v);
+        } else {
+            ints(b, {11, 30, 1, 2000, 3, 100, 2, 2500, 3, 300, 3, 5000});
+        }
     };
     const auto opponent = [&](host::ByteBuffer& b) {
         b.WriteShort(1);
@@ -127,6 +133,8 @@ std::optional<Bytes> YamenReplies::answer(const std::string& accountId, std::int
             a.standing = 3;
             a.fights = 0;
             a.buyAdd = 0;
+            a.lifeAdd = 0;
+            a.fightAddBonus = a.skillAddBonus = 0;
             if (type == 1) --a.surplus;
             fightInfo(b);
             offers(b);
@@ -149,6 +157,7 @@ std::optional<Bytes> YamenReplies::answer(const std::string& accountId, std::int
             b.WriteUTF(script);
             b.WriteInt(end ? 600 : 0);
             a.buyAdd = 0;
+            a.fightAddBonus = a.skillAddBonus = 0;
             fightInfo(b);
             offers(b);
             for (std::int32_t v : {20, 0, 12}) b.WriteInt(v);

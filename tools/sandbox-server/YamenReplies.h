@@ -11,6 +11,7 @@
 
 #include "Protocol.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -23,7 +24,6 @@ public:
     static bool serves(int block) { return block == 7700 || block == 2600; }
     std::optional<Bytes> answer(const std::string& accountId, std::int64_t nowMs, Request& r);
 
-private:
     struct Arena {
         std::int64_t cdEndMs = -1;  // -1: no info asked yet
         std::int32_t surplus = 4;
@@ -34,7 +34,22 @@ private:
         std::int32_t standing = 3;
         std::int32_t buyAdd = 0;
         std::int32_t fights = 0;  // fights of the running mission
+        // The contest's purchases (ContestArrestReplies): the currency left and the bought
+        // offer's bonus for the coming fight.
+        std::int32_t currency = 88;
+        std::int64_t lifeAdd = 0;
+        std::int32_t fightAddBonus = 0, skillAddBonus = 0;
     };
+    static constexpr std::int64_t kMaxLife = 6'000'000'000;
+    // The contest's three offers (price kind, price, bonus kind, bonus in hundredths of a percent),
+    // each priced in the arena currency, item 11.
+    static constexpr std::array<std::int32_t, 12> kContestOffers{11, 30,   1,  2000, 11, 60,
+                                                                 2,  2500, 11, 120,  3,  5000};
+    // The contest arena's state of an account, and the fight info record as every reply writes it.
+    Arena& contestArena(const std::string& accountId) { return arenas_[2][accountId]; }
+    static void writeFightInfo(host::ByteBuffer& b, const Arena& a);
+
+private:
     std::map<std::string, Arena> arenas_[3];  // [0] own server, [1] cross-server, [2] contest; by account
 };
 

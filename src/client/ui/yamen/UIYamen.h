@@ -132,6 +132,12 @@ protected:
     virtual void sendClearCd();
     // Whether the one-key arrest must wait (the last two hours of the contest it belongs to).
     virtual bool isOneKeyRefused() const;
+    // The arrest panel: whether its drawing shows the one-key switch, the toast that refuses a
+    // one-key arrest that must wait, the opponent's score as shown, and its close button.
+    virtual bool offersOneKey() const { return true; }
+    virtual std::string oneKeyRefusalText() const;
+    virtual std::int64_t shownEnemyScore(std::int64_t score) const { return score; }
+    virtual void closeJibuPanel();
     // The pursuit lookup from the typed fields; false when refused (toast shown).
     virtual void checkPlayer();
     virtual void onCloseBtnClick(engine::GameObject&);

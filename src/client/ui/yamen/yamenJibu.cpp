@@ -28,11 +28,13 @@ void UIYamen::setOneKeyMark(bool on) {
 
 void UIYamen::openJibuPanel() {
     setOneKeyMark(false);
+    show("nodeJibu/togYijianjibu", offersOneKey());
     show("nodeJibu", true);
     YamenStore& s = store();
     const p_yamen_fightInfo& fight = s.getYamenSelfFightInfo();
     const YamenPlayer* enemy = s.getYamenEnemyPlayerInfo();
-    setText("nodeJibu/txtEnemy", enemy ? lang(30561, enemy->name, enemy->score) : std::string());
+    setText("nodeJibu/txtEnemy",
+            enemy ? lang(30561, enemy->name, shownEnemyScore(enemy->score)) : std::string());
     setText("nodeJibu/txtStanding", lang(30562, fight.defFightMenKeCount, fight.defFightMenKeTotalCount));
     const config::Row* row = dataConfigMgr::getMenkeConfig(fight.menKeSid);
     if (auto* img = getCom<engine::Image>("nodeJibu/imgBody"))
@@ -62,6 +64,10 @@ void UIYamen::openJibuPanel() {
 }
 
 void UIYamen::onCloseJibuBtnClick(engine::GameObject&) {
+    closeJibuPanel();
+}
+
+void UIYamen::closeJibuPanel() {
     audioMgr->playMusic("yamen", true);
     show("nodeJibu", false);
     show("nodeLinshishuxing", false);
@@ -83,6 +89,10 @@ void UIYamen::onJibuTempAttributeBtnClick(engine::GameObject&) {
     openTempAttriPanel(true);
 }
 
+std::string UIYamen::oneKeyRefusalText() const {
+    return lang(30567);
+}
+
 bool UIYamen::isOneKeyRefused() const {
     for (const p_rank_activity& a : activityStore->getChongBangActivityList())
         if (a.sid == 107) return a.countdown <= 7200;
@@ -92,7 +102,7 @@ bool UIYamen::isOneKeyRefused() const {
 void UIYamen::onJibuMenkeItemClick(int head) {
     if (isOneKeyJibu) {
         if (isOneKeyRefused()) {
-            uiPopupWarning::show(lang(30567));
+            uiPopupWarning::show(oneKeyRefusalText());
             setOneKeyMark(false);
             return;
         }
@@ -156,7 +166,9 @@ void UIYamen::onTempBuyBtnClick(int offer) {
     const p_yamen_fightInfo& fight = store().getYamenSelfFightInfo();
     const auto index = static_cast<std::int8_t>(offer - 1);
     // A life offer that would fill the life bar or more asks first (the part above it is lost).
-    if (offers[at + 2] == 1 && fight.life * 10000 + fight.maxLife * offers[at + 3] >= fight.maxLife * 10000) {
+    // Compared in 128 bits: lives are 64-bit, and ten thousand times one does not fit in 64.
+    const auto life = static_cast<__int128>(fight.life), maxLife = static_cast<__int128>(fight.maxLife);
+    if (offers[at + 2] == 1 && life * 10000 + maxLife * offers[at + 3] >= maxLife * 10000) {
         std::weak_ptr<UIBase> weak = weak_from_this();
         uiPopupTwoButtons::show(lang(30560), [weak, index](const std::any&, const std::any&) {
             if (auto self = std::dynamic_pointer_cast<UIYamen>(weak.lock()); self && self->isOpen())

@@ -1,12 +1,14 @@
 #include "client/ui/Activities/juedi/UIJuediYamenWrap.h"
 
 #include "client/common/EventType.h"
+#include "client/common/gameDef.h"
 #include "client/common/gameTools.h"
 #include "client/common/sendMsg.h"
 #include "client/framework/eventManager.h"
 #include "client/framework/uiManager.h"
 #include "client/gameData/gameDataManager.h"
 #include "client/gameData/itemData.h"
+#include "client/message/ProtocolManager.h"
 #include "client/message/juedi/juediYamenMsgs.h"
 #include "client/ui/popup/uiPopupUse.h"
 #include "platform/engine/Clock.h"
@@ -117,9 +119,19 @@ void UIJuediYamenWrap::sendMyLog() {
     gameTools::sendMsg(cs_Juedi_YaMenGET_MY_Player_LOG, std::tuple{7},
                        onReply(&UIYamen::sendMsgGetMyLogSuccess));
 }
+// The arrest switched the item-gain effect off; every outcome switches it on again: a reply after
+// the window closed, and a refusal the common handler would pass on (110) without doing so.
 void UIJuediYamenWrap::sendOneKey() {
-    gameTools::sendMsg(cs_Juedi_YaMenONE_KEY_FIGHT, std::tuple{9},
-                       onReply(&UIYamen::sendMsgOneKeyJibuSuccess));
+    gameTools::sendMsg(
+        cs_Juedi_YaMenONE_KEY_FIGHT, std::tuple{9},
+        [handler = onReply(&UIYamen::sendMsgOneKeyJibuSuccess)](const MsgData& d) {
+            gameDef->IsPlayItemGetEffect = true;
+            handler(d);
+        },
+        [](const MsgData& d) {
+            gameDef->IsPlayItemGetEffect = true;
+            ProtocolManager::failedFuncCommon(d);
+        });
 }
 void UIJuediYamenWrap::sendLookup(std::int32_t server, std::int64_t id) {
     gameTools::sendMsg(cs_Juedi_YaMenGET_TARGET_YAMEN, std::tuple{8, server, id},
@@ -128,6 +140,33 @@ void UIJuediYamenWrap::sendLookup(std::int32_t server, std::int64_t id) {
 
 bool UIJuediYamenWrap::isOneKeyRefused() const {
     return juediData->roundEndTime - realNow() <= kOneKeyClosedSeconds;
+}
+
+bool UIJuediYamenWrap::offersOneKey() const {
+    return !isOneKeyRefused();
+}
+
+std::string UIJuediYamenWrap::oneKeyRefusalText() const {
+    return lang(17947);
+}
+
+std::int64_t UIJuediYamenWrap::shownEnemyScore(std::int64_t score) const {
+    return static_cast<std::int64_t>(getJuediScoreAdjust(score));
+}
+
+// Opened for one panel over an unseen main panel: the arrest panel's close ends the window once
+// the cities are reloaded (the close itself tells the map to reload).
+void UIJuediYamenWrap::closeJibuPanel() {
+    if (!extra.hideMain) {
+        UIKuaFuYaMen::closeJibuPanel();
+        return;
+    }
+    std::weak_ptr<UIBase> weak = weak_from_this();
+    const int opening = opening_;
+    juediData->loadCities([weak, opening] {
+        auto self = std::dynamic_pointer_cast<UIJuediYamenWrap>(weak.lock());
+        if (self && self->isOpen() && self->opening_ == opening) uiMgr->closeUIConfig(self->uiName);
+    });
 }
 
 std::string UIJuediYamenWrap::cooldownText(std::int32_t seconds) const {

@@ -7,7 +7,10 @@
 // arena: the contest's texts for the cooldown, the day's missions and the rules, the opponent's
 // server on the normal mission's question, no purchase of extra missions or cooldown clears, a
 // cost confirmation (items 5722, 5714 and daily counters 33, 32, 31) before a revenge, pursuit or
-// challenge, one-key refused in the round's last 30 minutes, and every close reloading the map.
+// challenge, one-key hidden and refused (17947) in the round's last 30 minutes, the opponent's
+// score without its band offset, the item-gain effect back on after every one-key outcome, an
+// arrest panel whose close ends an unseen-main opening after a cities load, and every close
+// reloading the map.
 
 #include "client/gameData/juedi/juediData.h"
 #include "client/ui/yamen/UIKuaFuYaMen.h"
@@ -46,6 +49,10 @@ protected:
     void sendClearCd() override {}
     void sendLookup(std::int32_t server, std::int64_t id) override;
     bool isOneKeyRefused() const override;
+    bool offersOneKey() const override;
+    std::string oneKeyRefusalText() const override;
+    std::int64_t shownEnemyScore(std::int64_t score) const override;
+    void closeJibuPanel() override;
     std::string cooldownText(std::int32_t seconds) const override;
     std::string missionsSpentText(int left, int cap) const override;
     std::string rulesText() const override;

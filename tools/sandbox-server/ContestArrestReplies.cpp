@@ -1,0 +1,73 @@
+#include "ContestArrestReplies.h"
+
+#include "SandboxLog.h"
+
+#include <algorithm>
+
+namespace sandbox {
+
+namespace {
+
+constexpr std::int64_t kOneKeyClosedS = 1800;
+
+bool complete(const host::ByteBuffer& b) {
+    return !b.failed() && b.remaining() == 0;
+}
+
+Bytes buy(YamenReplies::Arena& a, Request& r) {
+    const std::int8_t index = r.fields.ReadByte();
+    if (!complete(r.fields) || index < 0 || index > 2) return beginReply(r, result::kMalformed).bytes();
+    if (a.missionType == 0 || a.buyAdd != 0) return beginReply(r, contestArrest::kNoMission).bytes();
+    const auto at = static_cast<std::size_t>(4 * index);
+    const auto& offers = YamenReplies::kContestOffers;
+    const std::int32_t price = offers[at + 1], kind = offers[at + 2], value = offers[at + 3];
+    if (a.currency < price) return beginReply(r, contestArrest::kTooLittleCurrency).bytes();
+    a.currency -= price;
+    a.buyAdd = index + 1;
+    if (kind == 1)
+        a.lifeAdd += YamenReplies::kMaxLife / 10'000 * value;
+    else if (kind == 2)
+        a.fightAddBonus = value;
+    else
+        a.skillAddBonus = value;
+    logInfo("contest arena offer " + std::to_string(index + 1) + " bought for " + std::to_string(price) +
+            ", " + std::to_string(a.currency) + " arena currency left");
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    YamenReplies::writeFightInfo(out, a);
+    return out.bytes();
+}
+
+Bytes oneKey(YamenReplies::Arena& a, std::int64_t roundLeftS, std::int64_t nowMs, Request& r) {
+    if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+    if (a.missionType == 0) return beginReply(r, contestArrest::kNoMission).bytes();
+    if (roundLeftS <= kOneKeyClosedS) return beginReply(r, contestArrest::kRoundEnding).bytes();
+    const std::int32_t beaten = std::clamp(a.standing, 0, 3);
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    out.WriteBoolean(true);
+    out.WriteInt(beaten);
+    out.WriteInt(6 * beaten);   // score
+    out.WriteInt(4 * beaten);   // arena currency
+    out.WriteInt(12 * beaten);  // book experience
+    // The streak award of the third win: kind 20, 8 arena currency.
+    out.WriteShort(3);
+    for (const std::int32_t v : {20, 0, 8}) out.WriteInt(v);
+    a.currency += 4 * beaten;
+    a.winCount += beaten;
+    a.standing = 0;
+    a.missionType = 0;
+    a.buyAdd = 0;
+    a.lifeAdd = 0;
+    a.fightAddBonus = a.skillAddBonus = 0;
+    a.cdEndMs = nowMs + 2000;
+    logInfo("contest arena one-key arrest: " + std::to_string(beaten) + " defenders");
+    return out.bytes();
+}
+
+}  // namespace
+
+Bytes ContestArrestReplies::answer(YamenReplies::Arena& arena, std::int64_t roundLeftS, std::int64_t nowMs,
+                                   Request& r) {
+    return r.command == 4 ? buy(arena, r) : oneKey(arena, roundLeftS, nowMs, r);
+}
+
+}  // namespace sandbox
