@@ -145,6 +145,22 @@ TEST_F(JuediArrest, OneKeyNeedsVipSixAndLeavesWithTheRoundsLastHalfHour) {
     host::ByteBuffer f = net->fields(*fight);
     EXPECT_EQ(f.ReadInt(), 1102);
     EXPECT_EQ(f.remaining(), 0u);
+    closeWrap();
+
+    // One defender left: the other slots are hidden and the one shown starts the one-key arrest.
+    yamen::FightInfo last;
+    last.standing = 1;
+    game::sc_YaMenGET_INFO one = mission(last);
+    one.enemyMenkeList.resize(1);
+    w = openJibu(one);
+    EXPECT_EQ(text(*w, "nodeJibu/txtStanding"), "剩余门客：1/3");
+    EXPECT_TRUE(shown(*w, "nodeJibu/nodeHead1"));
+    EXPECT_FALSE(shown(*w, "nodeJibu/nodeHead2"));
+    EXPECT_FALSE(shown(*w, "nodeJibu/nodeHead3"));
+    switchOn(*w);
+    ASSERT_TRUE(tap(*w, "nodeJibu/nodeHead1"));
+    EXPECT_EQ(net->sentCountOf(3100, 9), 1u);
+    EXPECT_EQ(net->sentCountOf(3100, 3), 0u);
 }
 
 TEST_F(JuediArrest, TheOpponentsScoreLosesItsBandTheOwnStaysAsReceived) {
