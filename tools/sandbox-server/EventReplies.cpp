@@ -2,6 +2,7 @@
 
 #include "Records.h"
 #include "SandboxLog.h"
+#include "ServerWarReplies.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -178,7 +179,8 @@ void ActivityEvents::writeList(host::ByteBuffer& out, const std::string& account
     out.WriteUTF("1,680,2,1280");
     out.WriteBoolean(false);
     out.WriteShort(2);  // serverActivityList
-    rankEntry(out, 1302, "跨服争霸", false, 5);
+    rankEntry(out, ServerWarReplies::kWar, "跨服争霸", false, ServerWarReplies::state(clockS_),
+              ServerWarReplies::left(clockS_));
     rankEntry(out, 1310, "巅峰决战", true, 1);
     out.WriteShort(1);  // festivalchargelist
     rankEntry(out, 1501, "限时充值", false);

@@ -610,6 +610,9 @@ std::string Server::control(const std::string& line) {
         forEachSession([&](GameSession& s) {
             if (!s.state.loggedIn) return;
             for (const Bytes& push : world_.activities().catchUp(s.state.accountId)) s.send(push);
+            for (const Bytes& push :
+                 world_.serverWar().catchUp(s.state.accountId, world_.activities().clock()))
+                s.send(push);
             ++sent;
         });
         return "ok activity " + std::to_string(world_.activities().clock()) + " " + std::to_string(sent);

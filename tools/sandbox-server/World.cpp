@@ -216,6 +216,12 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
                                     estate_.of(session.accountId).grade, nowMs(), r, out.pushes);
         return out;
     }
+    if (!handler && ServerWarReplies::serves(r)) {
+        const Role* role = roleOf(session.accountId);
+        out.reply = serverWar_.answer(session.accountId, role ? role->id : 0, role ? role->name : "", r,
+                                      activities_.clock());
+        return out;
+    }
     if (!handler && ContestReplies::serves(r)) {
         const Role* role = roleOf(session.accountId);
         out.reply = contest_.answer(session.accountId, role ? role->id : 0, role ? role->name : "", r, nowMs());

@@ -12,6 +12,7 @@
 #include "ChatReplies.h"
 #include "EstateReplies.h"
 #include "ContestReplies.h"
+#include "ServerWarReplies.h"
 #include "EventReplies.h"
 #include "FestivalChargeReplies.h"
 #include "FubenReplies.h"
@@ -148,6 +149,7 @@ public:
     FubenReplies& fuben() { return fuben_; }
     CampWarReplies& campWar() { return campWar_; }
     ContestReplies& contest() { return contest_; }
+    ServerWarReplies& serverWar() { return serverWar_; }
     AllianceWarReplies& allianceWar() { return allianceWar_; }
     // Ends the account's running banquet (control command banquet-end); false when none runs.
     bool endBanquet(const std::string& accountId) { return banquets_.endOwn(accountId, nowMs()); }
@@ -229,6 +231,7 @@ private:
     ActivityMallReplies activityMall_;  // the activity shops, packs and the group purchase
     YamenReplies yamen_;        // the arenas by account
     ContestReplies contest_;    // the elimination contest and each account's claims
+    ServerWarReplies serverWar_;  // the server war 1302 on the activity clock
     AllianceReplies alliance_;
     AllianceBossReplies allianceBoss_;
     AllianceWarReplies allianceWar_;  // each account's cross-server war

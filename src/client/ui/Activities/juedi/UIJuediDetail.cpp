@@ -5,6 +5,7 @@
 #include "client/dataConfig/tables.h"
 #include "client/framework/uiManager.h"
 #include "client/gameData/activity/activityStore.h"
+#include "client/ui/Activities/kuafuchongbang/kuafuAwardTiers.h"
 #include "client/ui/Activities/kuafuchongbang/kuafuCountdown.h"
 #include "client/ui/recharge/rechargeWidgets.h"
 #include "platform/engine/Components.h"
@@ -75,8 +76,7 @@ void UIJuediDetail::start(const OpenArgs&) {
 void UIJuediDetail::onClear() {
     if (updating_) gameTools::removeUpdate(update_);
     updating_ = false;
-    boxes_.clear();
-    tiers_.clear();
+    tiers_.clear(*this);
 }
 
 void UIJuediDetail::onUpdate() {
@@ -148,37 +148,10 @@ void UIJuediDetail::loadAwardPannel(int index) {
     setShown(*this, "nodeWindow/imgGot", taking && state == serverAwardState::kClaimed);
     setButtonGray(node(*this, kGet), state != serverAwardState::kClaimable);
 
-    for (const UIBoxPtr& b : boxes_) unloadAwardBox(b);
-    boxes_.clear();
-    for (engine::GameObjectRef& t : tiers_)
-        if (t.alive()) engine::destroyImmediate(*t);
-    tiers_.clear();
     engine::GameObject* content = node(*this, kTiers);
-    engine::GameObject* templ = content ? content->findChild("nodeTier") : nullptr;
-    if (!templ || !awards) return;
-    templ->setActive(false);
-    const std::vector<p_activity_rankaward>& tiers = index == 0 ? awards->playerlist : awards->serverlist;
-    for (std::size_t k = 0; k < tiers.size(); ++k) {
-        const p_activity_rankaward& tier = tiers[k];
-        auto panel = engine::instantiate(*templ, content);
-        panel->setName("tier" + std::to_string(k + 1));
-        panel->setActive(true);
-        tiers_.push_back(engine::GameObjectRef(panel));
-        setTextIn(panel.get(), "txtTitle",
-                  tier.startrank == tier.endrank ? lang(14009, tier.startrank)
-                                                 : lang(14010, tier.startrank, tier.endrank));
-        if (engine::GameObject* lineTempl = panel->findChild("nodeLine")) lineTempl->setActive(false);
-        const AwardList items =
-            t_prize[tier.prizeid] ? gameTools::analyzeAwardConfig(tier.prizeid) : AwardList{};
-        engine::GameObject* line = nullptr;
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            if (i % kPerLine == 0)
-                line =
-                    engine::GameObject::create("line" + std::to_string(i / kPerLine + 1), panel.get()).get();
-            boxes_.push_back(loadAwardBox(line, items[i].type, items[i].sid.value_or(0),
-                                          items[i].num.value_or(0), {}, juedi::kActivityId));
-        }
-    }
+    if (!awards) return;
+    tiers_.draw(*this, content, index == 0 ? awards->playerlist : awards->serverlist,
+                KuafuAwardTiers::rankTitle(14009, 14010), juedi::kActivityId);
 }
 
 void UIJuediDetail::onClickGet() {

@@ -4,16 +4,15 @@
 // button opens the personal or the server ranking once the model has loaded it.
 
 #include "client/ui/Activities/juedi/juediWindows.h"
+#include "client/ui/Activities/kuafuchongbang/kuafuAwardTiers.h"
 #include "client/ui/UIBase.h"
 #include "platform/engine/Engine.h"
-
-#include <vector>
 
 namespace game {
 
 class UIJuediDetail final : public UIBase {
 public:
-    static constexpr std::size_t kPerLine = 5;
+    static constexpr std::size_t kPerLine = KuafuAwardTiers::kPerLine;
 
     void start(const OpenArgs& args) override;
     void onClear() override;
@@ -32,8 +31,7 @@ private:
     void writeCountdown();
 
     int tabIndex_ = 0;
-    std::vector<engine::GameObjectRef> tiers_;
-    std::vector<UIBoxPtr> boxes_;
+    KuafuAwardTiers tiers_;
     juediWindows::OncePerSecond gate_;
     engine::UpdateHandle update_{};
     bool updating_ = false;
