@@ -14,7 +14,8 @@ protected:
 
     // The war's entry in the client's cross-server list; null when absent.
     nlohmann::json war() {
-        for (const auto& e : state()["activityData"]["serverActivityList"])
+        const nlohmann::json s = state();
+        for (const auto& e : s["activityData"]["serverActivityList"])
             if (e["sid"] == 1302) return e;
         return nullptr;
     }

@@ -7,6 +7,7 @@
 #include "juedi/JuediTestSupport.h"
 #include "yamen/YamenTestSupport.h"
 
+#include "client/common/systemOpen.h"
 #include "client/gameData/activity/activityStore.h"
 #include "client/gameData/yamen/yamenData.h"
 #include "client/message/activity/activityPushMsgs.h"
@@ -63,6 +64,8 @@ protected:
         game::gameDef->setResRootPath(root);
         for (const char* key : {"UIKuaFuYaMen", "UIActivityChat", "UIHuoDongPlayerInfo"}) record(key);
         game::gameDataManager->playerInfo.name = "慕容复";
+        // The arena's gate counts the retainers held, as the shipped client wires it.
+        game::systemOpenCounts->retainers = [] { return game::menkeData->getCount(); };
         net->clearSent();
     }
 
@@ -342,6 +345,7 @@ TEST_F(ServerWarWindow, TheWindowKeepsItsViewAndTheStoredReplyAsReceived) {
     EXPECT_EQ(stored()->state, 1);
 
     // A player ranking of two rows: the view holds those two, no empty third place.
+    ASSERT_TRUE(tap(*w, "panelDesc/tabs/tabPersonal"));
     ASSERT_TRUE(tap(*w, "panelDesc/btnRank"));
     reply(
         1800, 45,
