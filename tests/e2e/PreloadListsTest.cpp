@@ -127,7 +127,7 @@ TEST(EndToEndPreloadTest, TheMainCityIsEnteredWithEveryPreloadListInTheStore) {
                     {"curState", 1},
                     {"parameter", "1,680,2,1280"},
                     {"cangetrankaward", false}})}},
-        {"serverActivityList", {ranked(1302, "跨服争霸", false, 5), ranked(1310, "巅峰决战", true)}},
+        {"serverActivityList", {ranked(1302, "跨服争霸", false, 1, 120), ranked(1310, "巅峰决战", true)}},
         {"festivalchargelist", {ranked(1501, "限时充值", false)}},
         {"loginlist", {ranked(1601, "登录有礼", true)}},
         {"festivalgolduselist", {ranked(1701, "节日消费", false, 2)}},
