@@ -340,10 +340,14 @@ TEST_F(KuafuWindows, TopRowsAreColouredByServerAndTiersTitledByPlace) {
         EXPECT_EQ(test::probeCellText(content->find("tier" + std::to_string(i + 1)), "txtTitle"),
                   personal[i]);
     EXPECT_EQ(content->find("tier1/line2")->childCount(), 2u) << "gold and six items: five and two";
+    const engine::GameObject* firstBlock = content->find("tier1");
     ASSERT_TRUE(tap(*w, "nodeDetail/tabs/tabServer"));
     EXPECT_EQ(test::probeCellText(content->find("tier1"), "txtTitle"), "胜出区服奖励");
     EXPECT_EQ(test::probeCellText(content->find("tier2"), "txtTitle"), "参与区服奖励");
-    EXPECT_EQ(content->find("tier3"), nullptr);
+    EXPECT_EQ(content->find("tier1"), firstBlock) << "the block is refilled, not made again";
+    engine::GameObject* third = content->find("tier3");
+    ASSERT_NE(third, nullptr);
+    EXPECT_FALSE(third->activeSelf()) << "two server tiers: the personal tab's third block hides";
 }
 
 TEST_F(KuafuWindows, AClaimKeepsTheRedFlagWhileTheOtherTabIsStillClaimable) {
