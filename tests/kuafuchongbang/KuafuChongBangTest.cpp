@@ -3,6 +3,7 @@
 // draws on the rank info it asked for; the own row and claim button without a rank; the shared
 // tier titles; claims and the red flag; the arena's gate; the list's rows over states, their
 // countdowns written once a second, the rows that survive a new activity list, and entering.
+#include "chat/ChatTestSupport.h"
 #include "estate/EstateTestSupport.h"
 #include "items/ItemRecordSamples.h"
 
@@ -404,6 +405,27 @@ TEST_F(KuafuWindows, TheArenaOnlyFor1202RunningQualifiedAndPastItsGate) {
         close("UIKuafuChongBang");
         frame();
     }
+}
+
+TEST_F(KuafuWindows, TheChatLineAsksAnEmptyChannelsHistoryOnceAndShowsItsNewestLine) {
+    game::chatData->initChatMsgData();
+    auto w = openRush(RankInfo{});
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(sentOf(7200, 5), 1u);
+    EXPECT_EQ(net->fields(*net->findSent(7200, 5)).ReadLong(), kDb);
+    // Another activity's push looks again; the first ask is still out.
+    host::ByteBuffer other = test::FakeNetwork::pushHead(30001);
+    chat::Line{.type = 101, .text = "别处", .activityDbId = 77}.write(other);
+    net->deliverNow(other);
+    EXPECT_EQ(sentOf(7200, 5), 1u);
+    EXPECT_EQ(text(*w, "nodeWindow/btnChat/txtChat"), "");
+    reply(7200, 5,
+          chat::page(
+              {chat::Line{
+                   .type = 101, .sendTime = 1'798'000'000'000LL, .text = "两服同台", .activityDbId = kDb},
+               chat::Line{
+                   .type = 101, .sendTime = 1'798'000'100'000LL, .text = "各显神通", .activityDbId = kDb}}));
+    EXPECT_EQ(text(*w, "nodeWindow/btnChat/txtChat"), "各显神通");
 }
 
 // ---- the contest list ----
