@@ -3,6 +3,7 @@
 // 50 microseconds.
 
 #include "app/App.h"
+#include "list_cells.h"
 #include "shipped_client.h"
 #include "client/framework/uiManager.h"
 #include "client/gameData/activity/activityStore.h"
@@ -19,25 +20,8 @@
 
 namespace {
 
-game::p_rank_activity race(std::int32_t sid, std::int64_t nowMs, std::int64_t left) {
-    game::p_rank_activity e;
-    e.sid = sid;
-    e.curState = 1;
-    e.startTime = nowMs - 3'600'000;
-    e.accountTime = nowMs + left * 1000;
-    e.endTime = e.accountTime + 86'400'000;
-    e.countdown = static_cast<double>(left);
-    return e;
-}
-
-// The text of a list cell's node, or "" when the list, the cell or the node is not there.
 std::string cellText(game::UIBase* window, std::size_t index, const std::string& node) {
-    auto* list = window ? window->getCom<host::UIList>("nodeWindow/list") : nullptr;
-    host::UIListItem* item = list ? list->getItem(index) : nullptr;
-    engine::GameObject* cell = item ? item->go.get() : nullptr;
-    engine::GameObject* go = cell ? cell->find(node) : nullptr;
-    auto* text = go ? go->getComponent<engine::Text>() : nullptr;
-    return text ? text->text : std::string();
+    return bench::listCellText(window, "nodeWindow/list", index, node);
 }
 
 void BM_RankRushAndTierWindowsFrame(benchmark::State& state) {
@@ -51,8 +35,9 @@ void BM_RankRushAndTierWindowsFrame(benchmark::State& state) {
     const auto nowMs = static_cast<std::int64_t>(game::gameDataManager->serverTime * 1000);
 
     for (std::int32_t i = 0; i < 100; ++i)
-        game::activityStore->activityData.ranklist.push_back(race(i % 2 ? 108 : 107, nowMs, 86'400 + 37 * i));
-    const game::p_rank_activity cumulative = race(201, nowMs, 172'800);
+        game::activityStore->activityData.ranklist.push_back(
+            bench::runningEntry(i % 2 ? 108 : 107, nowMs, 86'400 + 37 * i));
+    const game::p_rank_activity cumulative = bench::runningEntry(201, nowMs, 172'800);
     game::activityStore->activityData.awardlist = {cumulative};
     game::sc_AwardTierInfo tiers;
     tiers.nowvalue = 6'000'000'000LL;

@@ -45,24 +45,6 @@ protected:
         run("wait 1");
         EXPECT_FALSE(open("UIAllianceCrossFightSelect")) << client.log();
     }
-    // The count line of the bag's detail for the item named `name`, "" when the bag holds none:
-    // each cell of the bag's first page is selected in turn.
-    std::string bagCountOf(const std::string& name) {
-        run("tap UIMainCity uiZhuchengdi/btnPack");
-        run("wait 1");
-        std::string count;
-        for (int i = 0; count.empty(); ++i) {
-            const std::string cell = "nodeWindow/listDaoJu/View/Content/nodePrefab[" + std::to_string(i) +
-                                     "]/nodeDaoJu/itemBox/imgIcon";
-            if (client.command("tap UIItem " + cell).back() != "ok") break;
-            if (line("UIItem", "nodeWindow/nodeDetailContent/txtPropName") ==
-                "txtPropName [Text] \"" + name + "\"")
-                count = line("UIItem", "nodeWindow/nodeDetailContent/txtPropNum");
-        }
-        run("tap UIItem nodeWindow/btnClose");
-        run("wait 1");
-        return count;
-    }
     bool shownNode(const std::string& window, const std::string& path) {
         const std::string l = line(window, path);
         return l.rfind("error", 0) != 0 && l.find("(hidden)") == std::string::npos;

@@ -87,6 +87,24 @@ protected:
         const auto lines = client.command("tree " + window + " " + path);
         return lines.size() >= 2 && lines.back() == "ok" ? lines.front() : "error: " + lines.back();
     }
+    // From the main city: the count line of the bag's detail for the item named `name`, "" when the bag holds
+    // none: each cell of the bag's first page is selected in turn.
+    std::string bagCountOf(const std::string& name) {
+        run("tap UIMainCity uiZhuchengdi/btnPack");
+        run("wait 1");
+        std::string count;
+        for (int i = 0; count.empty(); ++i) {
+            const std::string cell = "nodeWindow/listDaoJu/View/Content/nodePrefab[" + std::to_string(i) +
+                                     "]/nodeDaoJu/itemBox/imgIcon";
+            if (client.command("tap UIItem " + cell).back() != "ok") break;
+            if (line("UIItem", "nodeWindow/nodeDetailContent/txtPropName") ==
+                "txtPropName [Text] \"" + name + "\"")
+                count = line("UIItem", "nodeWindow/nodeDetailContent/txtPropNum");
+        }
+        run("tap UIItem nodeWindow/btnClose");
+        run("wait 1");
+        return count;
+    }
     nlohmann::json state() {
         auto lines = client.command("state");
         return lines.size() >= 2 ? nlohmann::json::parse(lines[0], nullptr, false) : nlohmann::json();

@@ -128,7 +128,7 @@ TEST(EndToEndPreloadTest, TheMainCityIsEnteredWithEveryPreloadListInTheStore) {
                     {"parameter", "1,680,2,1280"},
                     {"cangetrankaward", false}})}},
         {"serverActivityList",
-         {ranked(1202, "跨服冲榜", false, 1, 120), ranked(1302, "跨服争霸", false, 5),
+         {ranked(1202, "跨服冲榜", false, 1, 120), ranked(1302, "跨服争霸", false, 1, 120),
           ranked(1310, "巅峰决战", true)}},
         {"festivalchargelist", {ranked(1501, "限时充值", false)}},
         {"loginlist", {ranked(1601, "登录有礼", true)}},

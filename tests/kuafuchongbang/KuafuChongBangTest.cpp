@@ -3,6 +3,7 @@
 // draws on the rank info it asked for; the own row and claim button without a rank; the shared
 // tier titles; claims and the red flag; the arena's gate; the list's rows over states, their
 // countdowns written once a second, the rows that survive a new activity list, and entering.
+#include "chat/ChatTestSupport.h"
 #include "estate/EstateTestSupport.h"
 #include "items/ItemRecordSamples.h"
 
@@ -340,10 +341,14 @@ TEST_F(KuafuWindows, TopRowsAreColouredByServerAndTiersTitledByPlace) {
         EXPECT_EQ(test::probeCellText(content->find("tier" + std::to_string(i + 1)), "txtTitle"),
                   personal[i]);
     EXPECT_EQ(content->find("tier1/line2")->childCount(), 2u) << "gold and six items: five and two";
+    const engine::GameObject* firstBlock = content->find("tier1");
     ASSERT_TRUE(tap(*w, "nodeDetail/tabs/tabServer"));
     EXPECT_EQ(test::probeCellText(content->find("tier1"), "txtTitle"), "胜出区服奖励");
     EXPECT_EQ(test::probeCellText(content->find("tier2"), "txtTitle"), "参与区服奖励");
-    EXPECT_EQ(content->find("tier3"), nullptr);
+    EXPECT_EQ(content->find("tier1"), firstBlock) << "the block is refilled, not made again";
+    engine::GameObject* third = content->find("tier3");
+    ASSERT_NE(third, nullptr);
+    EXPECT_FALSE(third->activeSelf()) << "two server tiers: the personal tab's third block hides";
 }
 
 TEST_F(KuafuWindows, AClaimKeepsTheRedFlagWhileTheOtherTabIsStillClaimable) {
@@ -400,6 +405,27 @@ TEST_F(KuafuWindows, TheArenaOnlyFor1202RunningQualifiedAndPastItsGate) {
         close("UIKuafuChongBang");
         frame();
     }
+}
+
+TEST_F(KuafuWindows, TheChatLineAsksAnEmptyChannelsHistoryOnceAndShowsItsNewestLine) {
+    game::chatData->initChatMsgData();
+    auto w = openRush(RankInfo{});
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(sentOf(7200, 5), 1u);
+    EXPECT_EQ(net->fields(*net->findSent(7200, 5)).ReadLong(), kDb);
+    // Another activity's push looks again; the first ask is still out.
+    host::ByteBuffer other = test::FakeNetwork::pushHead(30001);
+    chat::Line{.type = 101, .text = "别处", .activityDbId = 77}.write(other);
+    net->deliverNow(other);
+    EXPECT_EQ(sentOf(7200, 5), 1u);
+    EXPECT_EQ(text(*w, "nodeWindow/btnChat/txtChat"), "");
+    reply(7200, 5,
+          chat::page(
+              {chat::Line{
+                   .type = 101, .sendTime = 1'798'000'000'000LL, .text = "两服同台", .activityDbId = kDb},
+               chat::Line{
+                   .type = 101, .sendTime = 1'798'000'100'000LL, .text = "各显神通", .activityDbId = kDb}}));
+    EXPECT_EQ(text(*w, "nodeWindow/btnChat/txtChat"), "各显神通");
 }
 
 // ---- the contest list ----

@@ -1,6 +1,6 @@
 // The sandbox server's cross-server rank rush 1202, read by the client's own decoders: twenty
 // players of two servers, no winner while it runs, area 2 once settled, both awards claimable
-// once in the award period, on the clock the control command moves.
+// once in the award period, on the activity clock the control command moves.
 
 #include "activity/ActivityTestSupport.h"
 #include "e2e/SandboxSocketTest.h"
@@ -22,11 +22,18 @@ protected:
         game::ProtocolManager::loadModules();
     }
     template <class Reply>
+    // A claim's items come first, as the bag's push 30006.
     std::unique_ptr<Reply> ask1202(int command, std::optional<std::int16_t> kind = std::nullopt) {
         host::ByteBuffer f;
         f.WriteInt(1202);
         if (kind) f.WriteShort(*kind);
         ask(1800, command, f);
+        if (command == 43) {
+            host::ByteBuffer items = push(30006);
+            EXPECT_TRUE(items.ReadBoolean());
+            EXPECT_EQ(items.ReadShort(), 2) << "two items";
+            EXPECT_EQ(items.ReadInt(), 5952);
+        }
         host::ByteBuffer rest = reply(1800, command);
         activitytest::Bytes fields{0, 0};
         while (rest.remaining() > 0 && !rest.failed())
@@ -69,13 +76,13 @@ TEST_F(KuafuSandbox, TwoServersRaceAWinnerOnceSettledAndAwardsClaimableOnce) {
     ASSERT_EQ(early->playerlist.size(), 5u);
     refusedClaim(0);
 
-    EXPECT_EQ(server.control("kuafu 120").value_or(""), "ok kuafu 5 0");
+    EXPECT_EQ(server.control("activity 120").value_or(""), "ok activity 120 0");
     const auto settling = ask1202<game::sc_Activity_ServerRankInfo>(39);
     ASSERT_NE(settling, nullptr);
     EXPECT_EQ(settling->winareaid, 2);
     EXPECT_EQ(ask1202<game::sc_Activity_ServerRankAwardList>(41)->serverstate, 5);
 
-    EXPECT_EQ(server.control("kuafu 60").value_or(""), "ok kuafu 2 0");
+    EXPECT_EQ(server.control("activity 60").value_or(""), "ok activity 180 0");
     const auto awards = ask1202<game::sc_Activity_ServerRankAwardList>(41);
     ASSERT_NE(awards, nullptr);
     EXPECT_EQ(awards->playerstate, 2);

@@ -3,6 +3,7 @@
 #include "KuafuReplies.h"
 #include "Records.h"
 #include "SandboxLog.h"
+#include "ServerWarReplies.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -179,8 +180,9 @@ void ActivityEvents::writeList(host::ByteBuffer& out, const std::string& account
     out.WriteUTF("1,680,2,1280");
     out.WriteBoolean(false);
     out.WriteShort(kuafu ? 3 : 2);  // serverActivityList
-    if (kuafu) kuafu->writeEntry(out, accountId);
-    rankEntry(out, 1302, "跨服争霸", false, 5);
+    if (kuafu) kuafu->writeEntry(out, accountId, clockS_);
+    rankEntry(out, ServerWarReplies::kWar, "跨服争霸", false, ServerWarReplies::state(clockS_),
+              ServerWarReplies::left(clockS_));
     rankEntry(out, 1310, "巅峰决战", true, 1);
     out.WriteShort(1);  // festivalchargelist
     rankEntry(out, 1501, "限时充值", false);

@@ -74,65 +74,73 @@ bool KuafuReplies::serves(const Request& r) {
     return peek.ReadInt() == kRankRush && !peek.failed();
 }
 
-std::int16_t KuafuReplies::state() const {
-    return clockS_ < kSettlesAt ? 1 : clockS_ < kAwardsAt ? 5 : clockS_ < kAwardsAt + kAwardPeriod ? 2 : 3;
+std::int16_t KuafuReplies::state(std::int64_t clockS) {
+    return clockS < kSettlesAt ? 1 : clockS < kAwardsAt ? 5 : clockS < kAwardsAt + kAwardPeriod ? 2 : 3;
 }
 
-std::int64_t KuafuReplies::countdown() const {
-    switch (state()) {
+std::int64_t KuafuReplies::countdown(std::int64_t clockS) {
+    switch (state(clockS)) {
         case 1:
-            return kSettlesAt - clockS_;
+            return kSettlesAt - clockS;
         case 5:
-            return kAwardsAt - clockS_;
+            return kAwardsAt - clockS;
         case 2:
-            return kAwardsAt + kAwardPeriod - clockS_;
+            return kAwardsAt + kAwardPeriod - clockS;
         default:
             return 0;
     }
 }
 
-bool KuafuReplies::awardWaits(const std::string& accountId) const {
+bool KuafuReplies::awardWaits(const std::string& accountId, std::int64_t clockS) const {
     const auto it = claimed_.find(accountId);
-    return state() == 2 && (it == claimed_.end() || it->second.size() < 2);
+    return state(clockS) == 2 && (it == claimed_.end() || it->second.size() < 2);
 }
 
-std::optional<Bytes> KuafuReplies::advance(std::int64_t seconds) {
-    const std::int16_t before = state();
-    clockS_ += seconds;
-    if (state() == before) return std::nullopt;
+Bytes crossServerStep(std::int32_t sid, std::int16_t state, std::int64_t left) {
     host::ByteBuffer push = beginPush(30029);
     for (int list = 0; list < 14; ++list) {
         push.WriteShort(list == 6 ? 1 : 0);  // serverrankstep
         if (list != 6) continue;
-        push.WriteInt(kRankRush);
-        push.WriteInt(state());
-        push.WriteInt(static_cast<std::int32_t>(countdown()));
+        push.WriteInt(sid);
+        push.WriteInt(state);
+        push.WriteInt(static_cast<std::int32_t>(left));
     }
-    logInfo("kuafu rank rush step " + std::to_string(state()));
     return push.bytes();
 }
 
-void KuafuReplies::writeEntry(host::ByteBuffer& out, const std::string& accountId) const {
+std::vector<Bytes> KuafuReplies::catchUp(const std::string& accountId, std::int64_t clockS) {
+    // An account is taken to know the state the list showed at the clock's start.
+    auto it = heard_.try_emplace(accountId, state(0)).first;
+    const std::int16_t now = state(clockS);
+    if (it->second == now) return {};
+    it->second = now;
+    logInfo("kuafu rank rush step " + std::to_string(now));
+    return {crossServerStep(kRankRush, now, countdown(clockS))};
+}
+
+void KuafuReplies::writeEntry(host::ByteBuffer& out, const std::string& accountId,
+                              std::int64_t clockS) const {
     out.WriteInt(kRankRush);
     out.WriteUTF("跨服冲榜");
     out.WriteLong(kStartMs);
     out.WriteLong(kAccountMs);
     out.WriteLong(kEndMs);
-    out.WriteLong(countdown());
-    out.WriteShort(state());
-    out.WriteBoolean(awardWaits(accountId));
+    out.WriteLong(countdown(clockS));
+    out.WriteShort(state(clockS));
+    out.WriteBoolean(awardWaits(accountId, clockS));
 }
 
 Bytes KuafuReplies::answer(const std::string& accountId, std::int64_t roleId, const std::string& roleName,
-                           Request& r) {
+                           Request& r, std::int64_t clockS, std::vector<Bytes>& pushes) {
     r.fields.ReadInt();  // the sid, checked by serves
     const std::int16_t kind = r.command == 43 ? r.fields.ReadShort() : 0;
     if (!complete(r.fields) || (r.command == 43 && kind != 0 && kind != 1))
         return beginReply(r, result::kMalformed).bytes();
-    const bool settled = state() != 1;
+    const std::int16_t now = state(clockS);
+    const bool settled = now != 1;
     std::set<std::int16_t>& taken = claimed_[accountId];
     const auto claimState = [&](std::int16_t k) -> std::int16_t {
-        return state() == 1 ? 0 : state() == 5 ? 5 : taken.count(k) ? 3 : 2;
+        return now == 1 ? 0 : now == 5 ? 5 : taken.count(k) ? 3 : 2;
     };
     host::ByteBuffer out;
     switch (r.command) {
@@ -144,8 +152,8 @@ Bytes KuafuReplies::answer(const std::string& accountId, std::int64_t roleId, co
             out.WriteInt(kOwnServer);
             out.WriteInt(kOwnArea);
             out.WriteInt(settled ? kWinArea : 0);
-            out.WriteShort(awardWaits(accountId) ? 1 : 0);
-            out.WriteLong(countdown());
+            out.WriteShort(awardWaits(accountId, clockS) ? 1 : 0);
+            out.WriteLong(countdown(clockS));
             out.WriteShort(1);  // qualified
             writePlayers(out, roleId, roleName);
             out.WriteShort(2);
@@ -166,6 +174,7 @@ Bytes KuafuReplies::answer(const std::string& accountId, std::int64_t roleId, co
             taken.insert(kind);
             out = beginReply(r, result::kOk);
             writeAward(out, 0, kind == 0 ? 800 : 300, {5952, 2, 5953, 1});
+            pushes.push_back(itemGainPush({{5952, 2}, {5953, 1}}));
             logInfo("kuafu rank rush award " + std::to_string(kind) + " claimed by " + accountId);
             return out.bytes();
         default:

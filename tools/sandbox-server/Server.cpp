@@ -610,22 +610,12 @@ std::string Server::control(const std::string& line) {
         forEachSession([&](GameSession& s) {
             if (!s.state.loggedIn) return;
             for (const Bytes& push : world_.activities().catchUp(s.state.accountId)) s.send(push);
+            const std::int64_t clock = world_.activities().clock();
+            for (const Bytes& push : world_.kuafu().catchUp(s.state.accountId, clock)) s.send(push);
+            for (const Bytes& push : world_.serverWar().catchUp(s.state.accountId, clock)) s.send(push);
             ++sent;
         });
         return "ok activity " + std::to_string(world_.activities().clock()) + " " + std::to_string(sent);
-    }
-    if (cmd == "kuafu") {
-        // The cross-server rank rush's clock moves on: every logged-in player hears a step.
-        auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
-        if (!n || *n < 0 || *n > 2 * 86'400) return "error: kuafu <seconds>";
-        const std::optional<Bytes> step = world_.kuafu().advance(*n);
-        int sent = 0;
-        forEachSession([&](GameSession& s) {
-            if (!s.state.loggedIn || !step) return;
-            s.send(*step);
-            ++sent;
-        });
-        return "ok kuafu " + std::to_string(world_.kuafu().state()) + " " + std::to_string(sent);
     }
     if (cmd == "contest") {
         // The elimination contest's clock moves on; clients see it at their next request.
@@ -856,7 +846,7 @@ std::string Server::control(const std::string& line) {
                "<account>, "
                "silent <block>, unsilent <block>, stats, sessions, reddot <7 digits>, level <n>, prisoner "
                "<sid>, banquet-end, hanlin-seize, paid <orderId>, dungeon <HH:MM>, stage-lose <soldiers>, stage-wave <wave id>, recruit-push before|after, review on|off, "
-               "http-status <code>, chat, mail, redpacket, chatresult <0|33|34|222>, vip <n>, alliance <push>, qingjia <push>, activity <seconds>, kuafu <seconds>, grade <n>, campwar <phase>, alliancewar <state>, campchat <0|33|34|36|210|222>, quit";
+               "http-status <code>, chat, mail, redpacket, chatresult <0|33|34|222>, vip <n>, alliance <push>, qingjia <push>, activity <seconds>, grade <n>, campwar <phase>, alliancewar <state>, campchat <0|33|34|36|210|222>, quit";
     return "error: unknown command " + cmd;
 }
 

@@ -229,7 +229,14 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     }
     if (!handler && KuafuReplies::serves(r)) {
         const Role* role = roleOf(session.accountId);
-        out.reply = kuafu_.answer(session.accountId, role ? role->id : 0, role ? role->name : "", r);
+        out.reply = kuafu_.answer(session.accountId, role ? role->id : 0, role ? role->name : "", r,
+                                  activities_.clock(), out.pushes);
+        return out;
+    }
+    if (!handler && ServerWarReplies::serves(r)) {
+        const Role* role = roleOf(session.accountId);
+        out.reply = serverWar_.answer(session.accountId, role ? role->id : 0, role ? role->name : "", r,
+                                      activities_.clock());
         return out;
     }
     if (!handler && ContestReplies::serves(r)) {

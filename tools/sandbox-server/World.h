@@ -13,6 +13,7 @@
 #include "EstateReplies.h"
 #include "ContestReplies.h"
 #include "KuafuReplies.h"
+#include "ServerWarReplies.h"
 #include "EventReplies.h"
 #include "FestivalChargeReplies.h"
 #include "FubenReplies.h"
@@ -151,6 +152,7 @@ public:
     CampWarReplies& campWar() { return campWar_; }
     ContestReplies& contest() { return contest_; }
     KuafuReplies& kuafu() { return kuafu_; }
+    ServerWarReplies& serverWar() { return serverWar_; }
     AllianceWarReplies& allianceWar() { return allianceWar_; }
     CampChatReplies& campChat() { return campChat_; }
     // Ends the account's running banquet (control command banquet-end); false when none runs.
@@ -235,6 +237,7 @@ private:
     YamenReplies yamen_;        // the arenas by account
     ContestReplies contest_;    // the elimination contest and each account's claims
     KuafuReplies kuafu_;        // the cross-server rank rush and each account's claims
+    ServerWarReplies serverWar_;  // the server war 1302 on the activity clock
     AllianceReplies alliance_;
     AllianceBossReplies allianceBoss_;
     AllianceWarReplies allianceWar_;  // each account's cross-server war

@@ -49,4 +49,16 @@ bool requestHistory(std::int64_t dbId, std::function<void()> onMerged) {
     return true;
 }
 
+void showLastLine(std::int64_t dbId, const std::function<void(const std::string&)>& show) {
+    const ChatList& held = chatData->getActivityChatData(dbId);
+    if (!held.empty()) {
+        show(held.back().text);
+        return;
+    }
+    requestHistory(dbId, [dbId, show] {
+        const ChatList& merged = chatData->getActivityChatData(dbId);
+        if (!merged.empty()) show(merged.back().text);
+    });
+}
+
 }  // namespace game::activityChat

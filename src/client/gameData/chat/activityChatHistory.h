@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace game::activityChat {
 
@@ -14,6 +15,10 @@ namespace game::activityChat {
 // to the head of the instance's list, then `onMerged` runs; a refused page changes nothing, runs
 // nothing and shows nothing. Returns whether a request went out.
 bool requestHistory(std::int64_t dbId, std::function<void()> onMerged = {});
+// The chat line of a contest window: hands the text of the instance's newest line to `show` at
+// once; an empty list asks its history instead (one ask at a time, as above) and hands the
+// newest line over once the page has merged and holds one.
+void showLastLine(std::int64_t dbId, const std::function<void(const std::string&)>& show);
 // Whether an ask for the instance awaits its answer.
 bool historyInFlight(std::int64_t dbId);
 

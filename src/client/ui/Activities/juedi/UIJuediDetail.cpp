@@ -148,16 +148,11 @@ void UIJuediDetail::loadAwardPannel(int index) {
     setButtonGray(node(*this, kGet), state != serverAwardState::kClaimable);
 
     static const std::vector<p_activity_rankaward> none;
-    tiers_.draw(
-        *this, node(*this, kTiers),
-        !awards      ? none
-        : index == 0 ? awards->playerlist
-                     : awards->serverlist,
-        [](const p_activity_rankaward& tier) {
-            return tier.startrank == tier.endrank ? lang(14009, tier.startrank)
-                                                  : lang(14010, tier.startrank, tier.endrank);
-        },
-        juedi::kActivityId);
+    tiers_.draw(*this, node(*this, kTiers),
+                !awards      ? none
+                : index == 0 ? awards->playerlist
+                             : awards->serverlist,
+                kuafuTiers::rankTitle(14009, 14010), juedi::kActivityId);
 }
 
 void UIJuediDetail::onClickGet() {

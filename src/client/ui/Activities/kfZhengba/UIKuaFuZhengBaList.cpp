@@ -9,6 +9,7 @@
 #include "client/gameData/gameDataManager.h"
 #include "client/gameData/juedi/juediData.h"
 #include "client/message/kuafu/serverRankMsgs.h"
+#include "client/ui/Activities/kfZhengba/UIKuaFuZhengBa.h"
 #include "client/ui/Activities/kuafuchongbang/UIKuafuChongBang.h"
 #include "client/ui/recharge/rechargeWidgets.h"
 #include "platform/engine/Components.h"
@@ -152,12 +153,7 @@ void UIKuaFuZhengBaList::enter(std::int32_t sid) {
         });
         return;
     }
-    gameTools::sendMsg(cs_Activity_ServerWarInfo, std::tuple{40, sid}, [sid](const MsgData& data) {
-        const auto* reply = msgAs<sc_Activity_ServerWarInfo>(data);
-        if (!reply) return;
-        activityStore->details.set(DetailSlot::kfZhengBaActivityData, *reply);
-        uiMgr->openUIWith("UIKuaFuZhengBa", true, sid);
-    });
+    openServerWar(sid);
 }
 
 }  // namespace game

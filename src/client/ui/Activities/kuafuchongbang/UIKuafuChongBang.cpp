@@ -9,6 +9,7 @@
 #include "client/dataConfig/tables.h"
 #include "client/framework/uiManager.h"
 #include "client/gameData/activity/activityStore.h"
+#include "client/gameData/chat/activityChatHistory.h"
 #include "client/gameData/chat/chatData.h"
 #include "client/gameData/gameDataManager.h"
 #include "client/gameData/yamen/yamenData.h"
@@ -445,8 +446,10 @@ void UIKuafuChongBang::openCard(const p_serverrank_player& player) {
 }
 
 void UIKuafuChongBang::drawChatLine() {
-    const ChatList& chat = chatData->getActivityChatData(info_.id);
-    setText(*this, "nodeWindow/btnChat/txtChat", chat.empty() ? std::string() : chat.back().text);
+    activityChat::showLastLine(info_.id, [w = weak_from_this()](const std::string& text) {
+        auto self = std::static_pointer_cast<UIKuafuChongBang>(w.lock());
+        if (self && self->isOpen()) setText(*self, "nodeWindow/btnChat/txtChat", text);
+    });
 }
 
 void UIKuafuChongBang::enterArena() {

@@ -11,40 +11,59 @@ namespace game::kuafuTiers {
 
 using namespace rechargeWidgets;
 
+TierTitle rankTitle(std::int64_t single, std::int64_t span) {
+    return [single, span](const p_activity_rankaward& t) {
+        return t.startrank == t.endrank ? lang(single, t.startrank) : lang(span, t.startrank, t.endrank);
+    };
+}
+
 void TierBlocks::clear(UIBase& window) {
-    for (const UIBoxPtr& b : boxes_) window.unloadAwardBox(b);
-    boxes_.clear();
-    for (engine::GameObjectRef& t : blocks_)
-        if (t.alive()) engine::destroyImmediate(*t);
+    for (Block& b : blocks_) {
+        for (const UIBoxPtr& box : b.boxes) window.unloadAwardBox(box);
+        if (b.panel.alive()) engine::destroyImmediate(*b.panel);
+    }
     blocks_.clear();
 }
 
 void TierBlocks::draw(UIBase& window, engine::GameObject* content,
                       const std::vector<p_activity_rankaward>& tiers, const TierTitle& title,
                       std::int64_t activityId) {
-    clear(window);
     engine::GameObject* templ = content ? content->findChild("nodeTier") : nullptr;
     if (!templ) return;
     templ->setActive(false);
     for (std::size_t k = 0; k < tiers.size(); ++k) {
-        const p_activity_rankaward& tier = tiers[k];
-        auto panel = engine::instantiate(*templ, content);
-        panel->setName("tier" + std::to_string(k + 1));
-        panel->setActive(true);
-        blocks_.push_back(engine::GameObjectRef(panel));
-        setTextIn(panel.get(), "txtTitle", title(tier));
-        if (engine::GameObject* lineTempl = panel->findChild("nodeLine")) lineTempl->setActive(false);
-        const AwardList items =
-            t_prize[tier.prizeid] ? gameTools::analyzeAwardConfig(tier.prizeid) : AwardList{};
-        engine::GameObject* line = nullptr;
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            if (i % kPerLine == 0)
-                line =
-                    engine::GameObject::create("line" + std::to_string(i / kPerLine + 1), panel.get()).get();
-            boxes_.push_back(window.loadAwardBox(line, items[i].type, items[i].sid.value_or(0),
-                                                 items[i].num.value_or(0), {}, activityId));
+        if (k == blocks_.size() || !blocks_[k].panel.alive()) {
+            auto panel = engine::instantiate(*templ, content);
+            panel->setName("tier" + std::to_string(k + 1));
+            if (engine::GameObject* lineTempl = panel->findChild("nodeLine")) lineTempl->setActive(false);
+            Block made;
+            made.panel = engine::GameObjectRef(panel);
+            if (k == blocks_.size())
+                blocks_.push_back(std::move(made));
+            else
+                blocks_[k] = std::move(made);
         }
+        Block& block = blocks_[k];
+        engine::GameObject* panel = block.panel.get();
+        panel->setActive(true);
+        setTextIn(panel, "txtTitle", title(tiers[k]));
+        for (const UIBoxPtr& b : block.boxes) window.unloadAwardBox(b);
+        block.boxes.clear();
+        const AwardList items =
+            t_prize[tiers[k].prizeid] ? gameTools::analyzeAwardConfig(tiers[k].prizeid) : AwardList{};
+        const std::size_t lines = (items.size() + kPerLine - 1) / kPerLine;
+        while (block.lines.size() < lines)
+            block.lines.push_back(engine::GameObjectRef(
+                engine::GameObject::create("line" + std::to_string(block.lines.size() + 1), panel)));
+        for (std::size_t l = 0; l < block.lines.size(); ++l)
+            if (block.lines[l].alive()) block.lines[l]->setActive(l < lines);
+        for (std::size_t i = 0; i < items.size(); ++i)
+            block.boxes.push_back(window.loadAwardBox(block.lines[i / kPerLine].get(), items[i].type,
+                                                      items[i].sid.value_or(0), items[i].num.value_or(0), {},
+                                                      activityId));
     }
+    for (std::size_t k = tiers.size(); k < blocks_.size(); ++k)
+        if (blocks_[k].panel.alive()) blocks_[k].panel->setActive(false);
 }
 
 void drawRankCell(engine::GameObject* cell, std::int64_t position, const std::string& text) {

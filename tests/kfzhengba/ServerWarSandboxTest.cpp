@@ -1,0 +1,113 @@
+// The sandbox server's server war 1302, read by the client's own decoders: twenty players of two
+// servers, the claim states over the activity clock (not settled, being computed, claimable), the
+// claims once each, and both rankings.
+
+#include "activity/ActivityTestSupport.h"
+#include "e2e/SandboxSocketTest.h"
+
+#include "client/message/ProtocolManager.h"
+#include "client/message/kuafu/serverRankMsgs.h"
+#include "platform/engine/Context.h"
+
+#include <memory>
+#include <set>
+
+namespace test {
+namespace {
+
+class ServerWarSandbox : public SandboxSocketTest {
+protected:
+    void SetUp() override {
+        SandboxSocketTest::SetUp();
+        game::ProtocolManager::loadModules();
+    }
+
+    template <class Reply>
+    std::unique_ptr<Reply> ask1302(int command, int key, std::optional<std::int16_t> kind = std::nullopt,
+                                   std::int16_t result = 0) {
+        host::ByteBuffer f;
+        f.WriteInt(1302);
+        if (kind) f.WriteShort(*kind);
+        ask(1800, command, f);
+        host::ByteBuffer rest = reply(1800, command, result);
+        if (result != 0) return nullptr;
+        activitytest::Bytes fields{0, 0};
+        while (rest.remaining() > 0 && !rest.failed())
+            fields.push_back(static_cast<std::uint8_t>(rest.ReadByte()));
+        std::unique_ptr<game::MsgData> r = activitytest::decode(key, fields);
+        return std::unique_ptr<Reply>(dynamic_cast<Reply*>(r.release()));
+    }
+    void clock(int seconds) {
+        ASSERT_EQ(server.control("activity " + std::to_string(seconds)).value_or("").rfind("ok activity ", 0),
+                  0u);
+    }
+
+    engine::Context ctx;
+    engine::ContextScope scope{ctx};
+};
+
+TEST_F(ServerWarSandbox, TwentyPlayersOfTwoServersAndTheOwnStanding) {
+    const auto d = ask1302<game::sc_Activity_ServerWarInfo>(40, 1840);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->id, 9'007'199'254'740'997LL);
+    EXPECT_EQ(d->rank, 4);
+    EXPECT_EQ(d->serverid, 1);
+    EXPECT_EQ(d->serverrank, 2);
+    EXPECT_EQ(d->qualified, 1);
+    EXPECT_EQ(d->state, 0);
+    ASSERT_EQ(d->playerList.size(), 20u);
+    std::set<std::int32_t> areas;
+    for (const auto& p : d->playerList) areas.insert(p.areaid);
+    EXPECT_EQ(areas, (std::set<std::int32_t>{1, 2}));
+    EXPECT_EQ(d->playerList[0].value, 8'600'000'000LL);
+    EXPECT_EQ(d->playerList[0].name, "司马青云1");
+    ASSERT_EQ(d->serverList.size(), 2u);
+    EXPECT_EQ(d->serverList[0].areaid, 2);
+    EXPECT_EQ(d->serverList[1].value, 52'500'000'000LL);
+}
+
+TEST_F(ServerWarSandbox, TheClaimStatesFollowTheClockAndEachClaimIsGivenOnce) {
+    struct Step {
+        int advance;
+        std::int16_t state;
+    };
+    for (const Step& s : {Step{0, 0}, Step{130, 5}, Step{120, 2}}) {
+        clock(s.advance);
+        const auto tiers = ask1302<game::sc_Activity_ServerWarAwardList>(42, 1842);
+        ASSERT_NE(tiers, nullptr);
+        EXPECT_EQ(tiers->playerstate, s.state) << s.advance;
+        EXPECT_EQ(tiers->serverstate, s.state) << s.advance;
+        ASSERT_EQ(tiers->playerlist.size(), 4u);
+        EXPECT_EQ(tiers->playerlist[1].startrank, 2);
+        EXPECT_EQ(tiers->playerlist[1].endrank, 3);
+        ASSERT_EQ(tiers->serverlist.size(), 2u);
+    }
+    const auto personal = ask1302<game::sc_Activity_ServerWarAwardGet>(44, 1844, 0);
+    ASSERT_NE(personal, nullptr);
+    EXPECT_EQ(personal->rank, 4);
+    EXPECT_EQ(personal->award.gold, 300);
+    ask1302<game::sc_Activity_ServerWarAwardGet>(44, 1844, 0, 9999);
+    const auto tiers = ask1302<game::sc_Activity_ServerWarAwardList>(42, 1842);
+    ASSERT_NE(tiers, nullptr);
+    EXPECT_EQ(tiers->playerstate, 3);
+    EXPECT_EQ(tiers->serverstate, 2);
+    const auto d = ask1302<game::sc_Activity_ServerWarInfo>(40, 1840);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->state, 1) << "the server award still waits";
+}
+
+TEST_F(ServerWarSandbox, BothRankingsAnswer) {
+    const auto players = ask1302<game::sc_Activity_ServerPlayerRankList>(45, 1845);
+    ASSERT_NE(players, nullptr);
+    EXPECT_EQ(players->rank, 4);
+    EXPECT_EQ(players->areaid, 1);
+    EXPECT_EQ(players->playerList.size(), 20u);
+    const auto servers = ask1302<game::sc_Activity_ServerServerRankList>(46, 1846);
+    ASSERT_NE(servers, nullptr);
+    EXPECT_EQ(servers->rank, 2);
+    ASSERT_EQ(servers->serverList.size(), 2u);
+    EXPECT_EQ(servers->serverList[0].value, 61'000'000'000LL);
+}
+
+}  // namespace
+}  // namespace test
