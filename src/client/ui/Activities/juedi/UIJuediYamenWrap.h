@@ -7,7 +7,9 @@
 // arena: the contest's texts for the cooldown, the day's missions and the rules, the opponent's
 // server on the normal mission's question, no purchase of extra missions or cooldown clears, a
 // cost confirmation (items 5722, 5714 and daily counters 33, 32, 31) before a revenge, pursuit or
-// challenge, one-key refused in the round's last 30 minutes, and every close reloading the map.
+// challenge, one-key refused in the round's last 30 minutes, the revenge and pursuit buttons grey
+// outside the round or for a player who takes no part, no pursuit of one's own server or once the
+// contest is over, and every close reloading the map.
 
 #include "client/gameData/juedi/juediData.h"
 #include "client/ui/yamen/UIKuaFuYaMen.h"
@@ -56,6 +58,8 @@ protected:
     void finishChain() override;
     void closeMenkeList() override;
     void closeVisitPanel() override;
+    bool isActionLocked() const override;
+    bool pursuitRefused(const sc_YaMenGET_TARGET_YAMEN* target) const override;
 
 private:
     std::int32_t& counterField(int missionType);
