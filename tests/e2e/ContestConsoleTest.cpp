@@ -61,4 +61,26 @@ TEST_F(ContestConsoleTest, TheMapPassesARoundsEndAndTheAwardIsClaimedOnce) {
     EXPECT_TRUE(hidden(line("UIJuediDetail", "nodeWindow/tabs/tabPersonal/imgRed")));
 }
 
+TEST_F(ContestConsoleTest, TheFightLogListsTheArenasFightsNewestFirst) {
+    run("wait 1");
+    run("tap UIHouse " + stripIcon("巅峰决战"));
+    run("wait 1");
+    ASSERT_TRUE(open("UIJuedi")) << client.log();
+    run("tap UIJuedi nodeWindow/btnLog");
+    run("wait 1");
+    ASSERT_TRUE(open("UIJuediYamenFightLog")) << client.log();
+    const std::string row = "nodeWindow/list/View/Content/nodePrefab";
+    const std::vector<std::pair<std::string, bool>> rows = {
+        {"司马青云", true}, {"诸葛明", true}, {"决战官", false}, {"上官婉儿", true}};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::string cell = row + "[" + std::to_string(i) + "]";
+        EXPECT_NE(line("UIJuediYamenFightLog", cell + "/txtName").find(rows[i].first), std::string::npos)
+            << i;
+        EXPECT_EQ(hidden(line("UIJuediYamenFightLog", cell + "/btnTiaozhan")), !rows[i].second) << i;
+    }
+    EXPECT_NE(line("UIJuediYamenFightLog", row + "[0]/txtDesc")
+                  .find("李文渊追杀至东方白的衙门，将3名门客全部缉拿！"),
+              std::string::npos);
+}
+
 }  // namespace

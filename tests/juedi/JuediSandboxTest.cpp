@@ -161,13 +161,6 @@ TEST_F(JuediSandbox, RankingsArenaInfoAndLogAreReadByTheClient) {
     ASSERT_NE(i, nullptr);
     EXPECT_EQ(i->myFightInfo.missionType, 0);
     EXPECT_EQ(i->allFightAddList.size(), 12u);
-    ask(3100, 6);
-    host::ByteBuffer log = reply(3100, 6);
-    const auto l = decodeRest<game::sc_YaMenGET_SERVER_LOG>(3106, log);
-    ASSERT_NE(l, nullptr);
-    ASSERT_EQ(l->serverLog.size(), 3u);
-    EXPECT_EQ(l->serverLog[0].attackPlayerName, "司马青云");
-    EXPECT_TRUE(l->serverLog[0].killAll);
 }
 
 TEST_F(JuediSandbox, TheArenaStartsAMissionAfterItsCooldownAndFightsThreeDefenders) {
@@ -214,6 +207,63 @@ TEST_F(JuediSandbox, TheArenaStartsAMissionAfterItsCooldownAndFightsThreeDefende
         EXPECT_EQ(r->isFightEnd, fight == 3) << fight;
         EXPECT_EQ(r->yamenFightInfo.winCount, fight) << fight;
         EXPECT_EQ(r->defMenKeSimpleInfo.size(), static_cast<std::size_t>(3 - fight)) << fight;
+    }
+}
+
+TEST_F(JuediSandbox, TheArenaLogsNameTwoOtherServersAndTheLookUpRefusesAnUnknownServer) {
+    ask(3100, 6);
+    host::ByteBuffer log = reply(3100, 6);
+    const auto l = decodeRest<game::sc_YaMenGET_SERVER_LOG>(3106, log);
+    ASSERT_NE(l, nullptr);
+    ASSERT_EQ(l->serverLog.size(), 4u);
+    struct Row {
+        std::int32_t server;
+        const char* attacker;
+        bool killAll;
+        std::int32_t missionType;
+    };
+    const Row rows[] = {
+        {5, "上官婉儿", false, 1}, {1, "", true, 4}, {7, "诸葛明", true, 2}, {2, "司马青云", true, 3}};
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const game::YamenLog& e = l->serverLog[i];
+        EXPECT_EQ(e.attackServerId, rows[i].server) << i;
+        EXPECT_EQ(e.killAll, rows[i].killAll) << i;
+        EXPECT_EQ(e.missionType, rows[i].missionType) << i;
+        if (rows[i].server == 1) {
+            EXPECT_EQ(e.attackPlayerId, 0) << "the player's own attack (no role on this raw connection)";
+        } else {
+            EXPECT_EQ(e.attackPlayerName, rows[i].attacker) << i;
+            EXPECT_EQ(e.attackPlayerId, 9'007'199'254'740'993LL + 100 * rows[i].server) << i;
+        }
+    }
+    EXPECT_LT(l->serverLog[0].time, l->serverLog[3].time) << "oldest first: the client sorts";
+
+    ask(3100, 7);
+    host::ByteBuffer mine = reply(3100, 7);
+    const auto m = decodeRest<game::sc_YaMenGET_MY_Player_LOG>(3107, mine);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->fangshouLog.size(), 2u);
+    ASSERT_EQ(m->jingdiLog.size(), 3u);
+    EXPECT_EQ(m->jingdiLog[1].attackPlayerName, "司马青云");
+    EXPECT_EQ(m->jingdiLog[1].attackServerId, 2);
+
+    host::ByteBuffer look;
+    look.WriteInt(12);
+    look.WriteLong(9'007'199'254'740'995LL);
+    ask(3100, 8, look);
+    host::ByteBuffer found = reply(3100, 8);
+    const auto t = decodeRest<game::sc_YaMenGET_TARGET_YAMEN>(3108, found);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->serverId, 12);
+    EXPECT_EQ(t->id, 9'007'199'254'740'995LL);
+    EXPECT_EQ(t->name, "巡按赵六");
+    EXPECT_EQ(t->yamenRank, -1);
+    for (const std::int32_t server : {0, 15}) {
+        host::ByteBuffer unknown;
+        unknown.WriteInt(server);
+        unknown.WriteLong(9'007'199'254'740'995LL);
+        ask(3100, 8, unknown);
+        reply(3100, 8, 9999);
     }
 }
 

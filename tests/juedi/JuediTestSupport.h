@@ -95,7 +95,30 @@ struct LogRow {
     std::int32_t killCount = 0;
     std::int64_t time = 0;
     std::string defender;
+    std::int32_t missionType = 1;
+    std::int64_t attackerId = 9'007'199'254'740'993LL;
+    std::int32_t changeScore = 2;
 };
+
+// One row of the contest arena's logs (p_server_yamen_fight_log), the attacker on server 12.
+inline void writeLogRow(host::ByteBuffer& b, const LogRow& r) {
+    b.WriteInt(12);
+    b.WriteInt(2);
+    b.WriteLong(r.attackerId);
+    b.WriteUTF(r.attacker);
+    b.WriteInt(300);
+    b.WriteInt(0);
+    b.WriteInt(5);
+    b.WriteLong(123456);
+    b.WriteInt(r.menke);
+    b.WriteBoolean(r.killAll);
+    b.WriteInt(r.killCount);
+    b.WriteLong(r.time);
+    b.WriteInt(r.changeScore);
+    b.WriteLong(77);
+    b.WriteUTF(r.defender);
+    b.WriteInt(r.missionType);
+}
 
 inline std::function<void(host::ByteBuffer&)> serverLogReply(std::vector<LogRow> rows) {
     return [rows](host::ByteBuffer& b) {
@@ -103,24 +126,7 @@ inline std::function<void(host::ByteBuffer&)> serverLogReply(std::vector<LogRow>
         b.WriteInt(0);
         b.WriteUTF("");
         b.WriteShort(static_cast<std::int16_t>(rows.size()));
-        for (const LogRow& r : rows) {
-            b.WriteInt(12);
-            b.WriteInt(2);
-            b.WriteLong(9'007'199'254'740'993LL);
-            b.WriteUTF(r.attacker);
-            b.WriteInt(300);
-            b.WriteInt(0);
-            b.WriteInt(5);
-            b.WriteLong(123456);
-            b.WriteInt(r.menke);
-            b.WriteBoolean(r.killAll);
-            b.WriteInt(r.killCount);
-            b.WriteLong(r.time);
-            b.WriteInt(2);
-            b.WriteLong(77);
-            b.WriteUTF(r.defender);
-            b.WriteInt(1);
-        }
+        for (const LogRow& r : rows) writeLogRow(b, r);
     };
 }
 

@@ -279,20 +279,7 @@ TEST_F(YamenVariantTest, ThePursuitNeedsBothNumbersAndClosingForgetsOnlyItsTarge
     EXPECT_EQ(f.ReadLong(), kDb);
     EXPECT_EQ(f.ReadInt(), 12);
     EXPECT_EQ(f.ReadLong(), 5'000'000'009);
-    reply(2600, 8, [](host::ByteBuffer& b) {
-        b.WriteInt(12);
-        b.WriteLong(5'000'000'009);
-        b.WriteUTF("赵六");
-        b.WriteUTF("head_3");
-        b.WriteInt(1);
-        b.WriteInt(5);
-        b.WriteLong(8'800);
-        b.WriteInt(0);
-        b.WriteUTF("");
-        b.WriteInt(-1);
-        b.WriteInt(410);
-        b.WriteInt(25);
-    });
+    reply(2600, 8, crossTargetCard(12, 5'000'000'009, "赵六", -1));
     EXPECT_EQ(text(*w, base + "nodeCard/txtRank"), "衙门排名：未上榜");
     ASSERT_TRUE(tap(*w, "nodeQingzhan/btn_closed"));
     frame();

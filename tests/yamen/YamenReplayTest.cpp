@@ -249,3 +249,37 @@ TEST_F(YamenReplayTest, ARetainerWithoutLinesShowsNoBubbleAndSaysSo) {
 
 }  // namespace
 }  // namespace yamen
+
+namespace yamen {
+namespace {
+
+TEST_F(YamenReplayTest, AnEmptyDecoyRowTurnsOnlyTheRealCardAndSaysSo) {
+    std::ifstream in(GAME_SOURCE_DIR "/data/config/t_global.json");
+    nlohmann::json t = nlohmann::json::parse(in);
+    for (auto& row : t["rows"])
+        if (row[0] == 20) row[2] = "";
+    ASSERT_TRUE(game::dataConfigMgr::loadTableJson("t_global", t.dump()));
+    auto w = fightOn("a=900;b=600;w=1;d=0", 3, true);
+    EXPECT_TRUE(w->virtualAwardConfig.empty());
+    const std::string panel = "nodeDuizhan/nodeLianshengjiangli";
+    ASSERT_TRUE(shown(*w, panel));
+    ASSERT_TRUE(tap(*w, panel + "/nodeWindow/imgIcon4"));
+    run(1.0);
+    EXPECT_EQ(text(*w, panel + "/nodeWindow/imgIcon4/txtNum"), "书籍经验12");
+    for (const char* other : {"imgIcon1", "imgIcon2", "imgIcon3", "imgIcon5", "imgIcon6"}) {
+        EXPECT_EQ(text(*w, panel + "/nodeWindow/" + other + "/txtNum"), "") << other;
+        EXPECT_FALSE(shown(*w, panel + "/nodeWindow/" + other + "/nodeBox")) << other;
+    }
+    EXPECT_TRUE(w->isCanCloseLianshengPanel);
+    ASSERT_TRUE(tap(*w, panel + "/imgMask"));
+    run(0.3);
+    EXPECT_FALSE(shown(*w, "nodeDuizhan"));
+    bool logged = false;
+    for (const std::string& line : log().captured())
+        logged = logged || line.find("衙门奖励配置为空") != std::string::npos;
+    EXPECT_TRUE(logged);
+    log().clearCaptured();
+}
+
+}  // namespace
+}  // namespace yamen

@@ -115,6 +115,27 @@ inline std::function<void(host::ByteBuffer&)> fightReply(const std::string& scri
     };
 }
 
+// The fields of a cross-server pursuit card (2608 / 3108): server, player, name, head "head_3",
+// office grade 1, VIP 5, power 8800, no outfit, the arena rank (-1 unranked), score 410, 25
+// retainers.
+inline std::function<void(host::ByteBuffer&)> crossTargetCard(std::int32_t server, std::int64_t id,
+                                                              const std::string& name, std::int32_t rank) {
+    return [=](host::ByteBuffer& b) {
+        b.WriteInt(server);
+        b.WriteLong(id);
+        b.WriteUTF(name);
+        b.WriteUTF("head_3");
+        b.WriteInt(1);
+        b.WriteInt(5);
+        b.WriteLong(8'800);
+        b.WriteInt(0);
+        b.WriteUTF("");
+        b.WriteInt(rank);
+        b.WriteInt(410);
+        b.WriteInt(25);
+    };
+}
+
 class YamenTest : public itemui::ItemUiTest {
 protected:
     YamenTest() {

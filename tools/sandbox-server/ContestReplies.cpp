@@ -1,6 +1,7 @@
 #include "ContestReplies.h"
 
 #include "ContestArrestReplies.h"
+#include "ContestLogReplies.h"
 #include "Records.h"
 #include "SandboxLog.h"
 
@@ -140,46 +141,6 @@ Bytes cityInfo(Request& r, std::int64_t clockS) {
     return out.bytes();
 }
 
-Bytes serverLog(Request& r, std::int64_t nowMs) {
-    if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
-    struct Row {
-        std::int32_t area;
-        const char* attacker;
-        std::int32_t menke;
-        bool killAll;
-        std::int32_t kills;
-        std::int64_t agoS;
-        const char* defender;
-    };
-    static constexpr std::array<Row, 3> kRows{{{2, "司马青云", 1101, true, 3, 40, "东方白"},
-                                               {5, "上官婉儿", 1102, false, 1, 300, "慕容复"},
-                                               {1, "东方白", 1103, false, 2, 3600, "司马青云"}}};
-    host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteLong(kContestDbId + 201);  // lastTargetId
-    out.WriteInt(kFirstServer + 1);
-    out.WriteUTF("司马青云");
-    out.WriteShort(static_cast<std::int16_t>(kRows.size()));
-    for (const Row& row : kRows) {
-        out.WriteInt(kFirstServer + row.area - 1);
-        out.WriteInt(row.area);
-        out.WriteLong(kContestDbId + 100 * row.area);
-        out.WriteUTF(row.attacker);
-        out.WriteInt(320);
-        out.WriteInt(0);
-        out.WriteInt(5);
-        out.WriteLong(8'765'432'100LL);
-        out.WriteInt(row.menke);
-        out.WriteBoolean(row.killAll);
-        out.WriteInt(row.kills);
-        out.WriteLong(nowMs - row.agoS * 1000);
-        out.WriteInt(row.killAll ? 6 : -2);
-        out.WriteLong(kContestDbId + 300);
-        out.WriteUTF(row.defender);
-        out.WriteInt(1);
-    }
-    return out.bytes();
-}
-
 void tiers(host::ByteBuffer& out, std::initializer_list<std::array<std::int32_t, 3>> list) {
     out.WriteShort(static_cast<std::int16_t>(list.size()));
     for (const auto& t : list)
@@ -195,7 +156,8 @@ std::int16_t claimState(bool over, bool claimed) {
 
 bool ContestReplies::serves(const Request& r) {
     if (r.block == kBlock)
-        return (r.command >= 1 && r.command <= 4) || r.command == 6 || r.command == 9 || r.command == 21 ||
+        return (r.command >= 1 && r.command <= 4) || contestLogs::serves(r.command) || r.command == 9 ||
+               r.command == 21 ||
                r.command == 22;
     return r.block == kActivityBlock &&
            (r.command == 42 || r.command == 44 || r.command == 45 || r.command == 46);
@@ -228,7 +190,7 @@ Bytes ContestReplies::answer(const std::string& accountId, std::int64_t roleId, 
                     return std::move(*reply);
                 return beginReply(r, result::kNotHandled).bytes();
             default:
-                return serverLog(r, nowMs);
+                return contestLogs::answer(roleId, roleName, r, nowMs, kServers);
         }
     }
     const std::int32_t sid = r.fields.ReadInt();

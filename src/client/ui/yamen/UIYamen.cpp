@@ -268,6 +268,7 @@ void UIYamen::init() {
         }
         virtualAwardConfig.push_back(YamenAward{static_cast<int>(*parts[0]), *parts[1], *parts[2]});
     }
+    if (virtualAwardConfig.empty()) gameTools::logError("衙门奖励配置为空: 连胜翻牌只翻开所得的一张");
     firstGetYamenLog = true;
     sendServerLog();
     openMainPanel();

@@ -167,6 +167,12 @@ protected:
     virtual void closeMenkeList();
     // The visit panel's close button.
     virtual void closeVisitPanel();
+    // Whether the revenge and pursuit buttons are grey and take no touch (never in the arenas of
+    // one server or of the server war).
+    virtual bool isActionLocked() const { return false; }
+    // The pursuit button's refusals of the stored target (none: lang(30585)); true when refused,
+    // the warning shown.
+    virtual bool pursuitRefused(const sc_YaMenGET_TARGET_YAMEN* target) const;
 
     // Sends the mission of `type` (2, 3 or 4) for curSelectMenkeId at the target of that type.
     void sendMissionTo(int type);

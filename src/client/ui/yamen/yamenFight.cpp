@@ -230,12 +230,11 @@ void UIYamen::openFightLianshengPanel() {
             lang(30342, configValue("winMenKeBookExp")));
     virtualAwardList.clear();
     for (int i = 1; i <= 6; ++i) {
-        YamenAward decoy;
+        // Without a decoy pool the other cards stay face down.
         if (!virtualAwardConfig.empty()) {
             std::uniform_int_distribution<std::size_t> pick(0, virtualAwardConfig.size() - 1);
-            decoy = virtualAwardConfig[pick(gameDataManager->random)];
+            virtualAwardList.push_back(virtualAwardConfig[pick(gameDataManager->random)]);
         }
-        virtualAwardList.push_back(decoy);
         const std::string card = "nodeDuizhan/nodeLianshengjiangli/nodeWindow/imgIcon" + std::to_string(i);
         if (engine::GameObject* c = node(card)) c->setRotation({0, 0, 0});
         setText(card + "/txtNum", "");
@@ -280,8 +279,9 @@ void UIYamen::onOpenCardBtnClick(int card) {
     const int serial = fightSerial_;
     turn(card, fightAward, true, [this, turn, card, serial] {
         if (fightSerial_ != serial) return;
+        if (virtualAwardList.empty()) isCanCloseLianshengPanel = true;
         bool first = true;
-        for (int i = 1, d = 0; i <= 6; ++i) {
+        for (int i = 1, d = 0; i <= 6 && static_cast<std::size_t>(d) < virtualAwardList.size(); ++i) {
             if (i == card) continue;
             const YamenAward decoy = virtualAwardList[static_cast<std::size_t>(d++)];
             turn(i, decoy, false,

@@ -8,6 +8,7 @@
 #include "client/gameData/itemData.h"
 #include "client/ui/popup/uiPopupWarning.h"
 #include "client/ui/yamen/UIYamen.h"
+#include "client/ui/yamen/yamenLogRow.h"
 #include "platform/host/UIList.h"
 
 #include <charconv>
@@ -16,11 +17,6 @@ namespace game {
 
 namespace {
 constexpr const char* kVisit = "nodeLaifangxiaoxi/nodeWindow";
-
-std::string menkeName(std::int32_t sid) {
-    const config::Row* row = dataConfigMgr::getMenkeConfig(sid);
-    return row ? lang(row->getInt("nameid")) : std::string();
-}
 
 engine::Text* textIn(engine::GameObject* cell, std::string_view path) {
     engine::GameObject* o = cell ? cell->find(path) : nullptr;
@@ -57,15 +53,8 @@ void UIYamen::onYamenLogItemShow(host::UIListItem& item) {
     const auto index = static_cast<std::size_t>(std::any_cast<int>(item.data));
     if (index >= logs.size()) return;
     const YamenLog& e = logs[index];
-    engine::GameObject* cell = item.go.get();
-    put(cell, "txtName", lang(30571, e.attackPlayerName, e.attackPlayerId, e.attackScore));
-    const int desc = e.missionType == 3 ? (e.killAll ? 30572 : 30573) : (e.killAll ? 30574 : 30573);
-    put(cell, "txtDesc", lang(desc, menkeName(e.attackMenKeSid), e.defPlayerName, e.killCount));
-    put(cell, "txtTime", gameTools::transDateFormat(e.time, lang(30575)));
-    put(cell, "btnTiaozhan/txtLabel", lang(30308));
-    engine::GameObject* button = cell->find("btnTiaozhan");
+    engine::GameObject* button = yamenLogRow::draw(item.go.get(), e);
     if (!button) return;
-    button->setActive(e.attackPlayerId != gameDataManager->getId());
     addClick(button, [this, pid = e.attackPlayerId, server = e.attackServerId](engine::GameObject&) {
         curSelectChallengeId = pid;
         curSelectChallengeServerId = server;
@@ -109,7 +98,7 @@ void UIYamen::onDefItemShow(host::UIListItem& item) {
     const YamenLog& e = logs[index];
     engine::GameObject* cell = item.go.get();
     put(cell, "txtName", lang(30578, e.attackPlayerName, e.attackPlayerId));
-    put(cell, "txtDesc", lang(30579, menkeName(e.attackMenKeSid), e.killCount));
+    put(cell, "txtDesc", lang(30579, yamenLogRow::menkeName(e.attackMenKeSid), e.killCount));
     put(cell, "txtTime", gameTools::transDateFormat(e.time, "%Y-%m-%d  %H:%M:%S"));
     put(cell, "txtScore",
         e.changeScore >= 0 ? lang(30580, "+" + std::to_string(e.changeScore)) : lang(30581, e.changeScore));
@@ -126,6 +115,7 @@ void UIYamen::onChouRenItemShow(host::UIListItem& item) {
     put(cell, "txtTime", getYamenPastTimeDesc(e.time));
     put(cell, "txtPower", lang(13802, gameTools::bigNumberConvert(e.attackPower)));
     put(cell, "btnFuchou/txtLabel", lang(30582));
+    setButtonGray(cell->find("btnFuchou"), isActionLocked());
     addClick(cell->find("btnFuchou"),
              [this, pid = e.attackPlayerId, server = e.attackServerId](engine::GameObject&) {
                  curSelectChouRenId = pid;
@@ -141,6 +131,7 @@ std::string UIYamen::zhuiShaRankText(std::int32_t rank) const {
 void UIYamen::openVisitZhuiShaPanel() {
     const std::string card = std::string(kVisit) + "/nodeZhuisha/nodeCard";
     const sc_YaMenGET_TARGET_YAMEN* t = store().getYamenZhuishaTargetData();
+    setButtonGray(node(std::string(kVisit) + "/nodeZhuisha/btnZhuisha"), isActionLocked());
     show(card, t != nullptr);
     if (!t) return;
     setText(card + "/txtOffice", getOfficeName(t->level));
@@ -172,11 +163,14 @@ void UIYamen::sendMsgCheckPlayerSuccess(const sc_YaMenGET_TARGET_YAMEN& data) {
     openVisitZhuiShaPanel();
 }
 
+bool UIYamen::pursuitRefused(const sc_YaMenGET_TARGET_YAMEN* target) const {
+    if (target) return false;
+    uiPopupWarning::show(lang(30585));
+    return true;
+}
+
 void UIYamen::onVisitPanelZsBtnClick(engine::GameObject&) {
-    if (!store().getYamenZhuishaTargetData()) {
-        uiPopupWarning::show(lang(30585));
-        return;
-    }
+    if (isActionLocked() || pursuitRefused(store().getYamenZhuishaTargetData())) return;
     openMenkeList(3);
 }
 

@@ -84,9 +84,7 @@ void UIJuedi::start(const OpenArgs&) {
     addClickByPath(kFight, [this](engine::GameObject&) { onClickFight(); });
     addClickByPath("nodeWindow/btnChat",
                    [](engine::GameObject&) { uiMgr->openUIWith("UIJuediChat", true, juediData->uuid); });
-    addClickByPath("nodeWindow/btnLog", [](engine::GameObject&) {
-        juediData->loadFightLog([] { uiMgr->openUI("UIJuediYamenFightLog", true); });
-    });
+    addClickByPath("nodeWindow/btnLog", [](engine::GameObject&) { openJuediFightLog(); });
     registerEvent(EventType::RefreshJuediFightLog, this, [this](const EventParams&) { showNewestLog(); });
     registerEvent(EventType::ReloadJuediMap, this, [this](const EventParams&) { reload(); });
 

@@ -6,6 +6,7 @@
 #include "client/common/sendMsg.h"
 #include "client/framework/eventManager.h"
 #include "client/framework/uiManager.h"
+#include "client/gameData/activity/activityStore.h"
 #include "client/gameData/gameDataManager.h"
 #include "client/gameData/itemData.h"
 #include "client/message/ProtocolManager.h"
@@ -230,6 +231,28 @@ void UIJuediYamenWrap::closeVisitPanel() {
         uiMgr->closeUIConfig(uiName);
     else
         UIKuaFuYaMen::closeVisitPanel();
+}
+
+// Outside the round, or for a player who takes no part; the challenge buttons stay usable and the
+// server decides.
+bool UIJuediYamenWrap::isActionLocked() const {
+    return juediData->qualified == 0 || juediData->isRoundEnd() || JuediData::isRoundNotStart();
+}
+
+// Without the contest's entry in the cross-server list there is no state to refuse on: the
+// server decides.
+bool UIJuediYamenWrap::pursuitRefused(const sc_YaMenGET_TARGET_YAMEN* target) const {
+    if (const p_rank_activity* entry = activityStore->getKuaFuSimpleDataById(juedi::kActivityId);
+        entry && (entry->curState == 2 || entry->curState == 3)) {
+        alert("活动已结束");
+        return true;
+    }
+    if (UIKuaFuYaMen::pursuitRefused(target)) return true;
+    if (target->serverId == gameDataManager->playerInfo.serverId) {
+        alert(lang(17952));
+        return true;
+    }
+    return false;
 }
 
 }  // namespace game

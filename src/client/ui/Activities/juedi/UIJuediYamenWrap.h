@@ -9,8 +9,9 @@
 // cost confirmation (items 5722, 5714 and daily counters 33, 32, 31) before a revenge, pursuit or
 // challenge, one-key hidden and refused (17947) in the round's last 30 minutes, the opponent's
 // score without its band offset, the item-gain effect back on after every one-key outcome, an
-// arrest panel whose close ends an unseen-main opening after a cities load, and every close
-// reloading the map.
+// arrest panel whose close ends an unseen-main opening after a cities load, the revenge and
+// pursuit buttons grey outside the round or for a player who takes no part, no pursuit of one's
+// own server or once the contest is over, and every close reloading the map.
 
 #include "client/gameData/juedi/juediData.h"
 #include "client/ui/yamen/UIKuaFuYaMen.h"
@@ -63,6 +64,8 @@ protected:
     void finishChain() override;
     void closeMenkeList() override;
     void closeVisitPanel() override;
+    bool isActionLocked() const override;
+    bool pursuitRefused(const sc_YaMenGET_TARGET_YAMEN* target) const override;
 
 private:
     std::int32_t& counterField(int missionType);

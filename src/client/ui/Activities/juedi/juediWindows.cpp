@@ -1,10 +1,12 @@
 #include "client/ui/Activities/juedi/juediWindows.h"
 
 #include "client/common/gameTools.h"
+#include "client/common/sendMsg.h"
 #include "client/framework/frameworkLoad.h"
 #include "client/framework/uiManager.h"
 #include "client/gameData/gameDataManager.h"
 #include "client/gameData/house/houseData.h"
+#include "client/message/juedi/juediYamenMsgs.h"
 #include "platform/engine/Clock.h"
 
 #include <optional>
@@ -72,6 +74,20 @@ void openContest(const ActivityIconEntry&) {
     });
 }
 }  // namespace
+
+void openJuediFightLog() {
+    juediData->loadFightLog([] { uiMgr->openUI("UIJuediYamenFightLog", true); });
+}
+
+void traceJuediTarget(std::int32_t serverID, std::int64_t playerID) {
+    gameTools::sendMsg(cs_Juedi_YaMenGET_TARGET_YAMEN, std::tuple{8, serverID, playerID},
+                       [](const MsgData& d) {
+                           const auto* reply = msgAs<sc_YaMenGET_TARGET_YAMEN>(d);
+                           if (!reply) return;
+                           juediYamenData->setYamenZhuishaTargetData(*reply);
+                           juediData->openYamen(JuediYamenParam{.hideMain = true, .fromTrace = true});
+                       });
+}
 
 void installJuediOpeners() {
     houseHooks->activityById[activityId::kElimination] = &openContest;

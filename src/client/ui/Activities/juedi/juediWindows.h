@@ -44,6 +44,14 @@ private:
 
 }  // namespace juediWindows
 
+// The contest fight log window (UIJuediYamenFightLog) on the log loaded just before: the model's
+// loadFightLog, then the window; a refused load opens nothing.
+void openJuediFightLog();
+// The trace of an official of another server: the look-up (3100/8), whose reply becomes the
+// contest's pursuit target, then the arena with its main panel hidden serving the pursuit's
+// retainer list; a refused look-up stores nothing and opens no arena.
+void traceJuediTarget(std::int32_t serverID, std::int64_t playerID);
+
 // The residence strip's contest icon (cities, awards, arena info, then UIJuedi) and the contest
 // arena window (UIJuediYamenWrap) behind the model's slot.
 void installJuediOpeners();
