@@ -3,8 +3,10 @@
 // daily rounds from 2026-12-26 00:00 UTC (the activity list's start), with cut ranks 700, 420 and
 // 210 (t_global 149 over fourteen cities). At each round's end the players below the round's cut
 // are out; a server whose players are all out is eliminated. Block 3100: the cities (21), one
-// city's players (22), the contest arena's info, missions, fights and offers (1 to 4, the office
-// arena's state machine on the contest's clock: a cooldown, three defenders) and its server log (6). Block
+// city's players (22: the own server with the player, members at and just past the cut, one fallen
+// out after the first round), the contest arena's info, missions, fights and offers, own logs and
+// pursuit lookups (1 to 4, 7, 8: the office arena's state machine on the contest's clock: a
+// cooldown, three defenders) and its server log (6). Block
 // 1800 for activity 1310: the award tiers with both claim states (42), the claims (44, once each per account,
 // from the contest's end), the personal ranking with the player in it (45) and the server ranking (46).
 // Scores travel with their band offset (0, 100, 200 or 300 million).

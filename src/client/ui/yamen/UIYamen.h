@@ -161,6 +161,15 @@ protected:
     virtual void closeMenkeList();
     // The visit panel's close button.
     virtual void closeVisitPanel();
+    // Whether the visit panel's revenge and pursuit buttons are drawn grey and take no touch;
+    // decided when a row or the pursuit page is drawn.
+    virtual bool actionsGrey() const { return false; }
+    // A pursuit refused before its target is looked at, and a pursuit of that target refused;
+    // each hook shows its own toast.
+    virtual bool pursuitClosed() const { return false; }
+    virtual bool refusesPursuitOf(const sc_YaMenGET_TARGET_YAMEN& /*target*/) const { return false; }
+    // Draws a revenge or pursuit button grey or not by actionsGrey.
+    void greyAction(engine::GameObject* button);
 
     // Sends the mission of `type` (2, 3 or 4) for curSelectMenkeId at the target of that type.
     void sendMissionTo(int type);

@@ -132,6 +132,7 @@ void UIYamen::onChouRenItemShow(host::UIListItem& item) {
                  curSelectChouRenServerId = server;
                  openMenkeList(2);
              });
+    greyAction(cell->find("btnFuchou"));
 }
 
 std::string UIYamen::zhuiShaRankText(std::int32_t rank) const {
@@ -141,6 +142,7 @@ std::string UIYamen::zhuiShaRankText(std::int32_t rank) const {
 void UIYamen::openVisitZhuiShaPanel() {
     const std::string card = std::string(kVisit) + "/nodeZhuisha/nodeCard";
     const sc_YaMenGET_TARGET_YAMEN* t = store().getYamenZhuishaTargetData();
+    greyAction(node(std::string(kVisit) + "/nodeZhuisha/btnZhuisha"));
     show(card, t != nullptr);
     if (!t) return;
     setText(card + "/txtOffice", getOfficeName(t->level));
@@ -172,11 +174,20 @@ void UIYamen::sendMsgCheckPlayerSuccess(const sc_YaMenGET_TARGET_YAMEN& data) {
     openVisitZhuiShaPanel();
 }
 
+void UIYamen::greyAction(engine::GameObject* button) {
+    const bool grey = actionsGrey();
+    if (grey) enableButtonGray(button);
+    setButtonGray(button, grey);
+}
+
 void UIYamen::onVisitPanelZsBtnClick(engine::GameObject&) {
-    if (!store().getYamenZhuishaTargetData()) {
+    if (pursuitClosed()) return;
+    const sc_YaMenGET_TARGET_YAMEN* target = store().getYamenZhuishaTargetData();
+    if (!target) {
         uiPopupWarning::show(lang(30585));
         return;
     }
+    if (refusesPursuitOf(*target)) return;
     openMenkeList(3);
 }
 

@@ -9,6 +9,7 @@
 #include "client/gameData/itemData.h"
 #include "client/message/juedi/juediYamenMsgs.h"
 #include "client/ui/popup/uiPopupUse.h"
+#include "client/ui/popup/uiPopupWarning.h"
 #include "platform/engine/Clock.h"
 
 #include <algorithm>
@@ -191,6 +192,30 @@ void UIJuediYamenWrap::closeVisitPanel() {
         uiMgr->closeUIConfig(uiName);
     else
         UIKuaFuYaMen::closeVisitPanel();
+}
+
+bool UIJuediYamenWrap::actionsGrey() const {
+    const JuediData& m = *juediData;
+    return m.qualified == 0 || m.isRoundEnd() || JuediData::isRoundNotStart();
+}
+
+bool UIJuediYamenWrap::pursuitClosed() const {
+    const p_rank_activity* entry = JuediData::getActivityData();
+    if (!entry) {
+        // Nothing to read the contest's state from: the server decides.
+        gameTools::logWarning(
+            "UIJuediYamenWrap: the contest is not in the cross-server list; pursuit left to the server");
+        return false;
+    }
+    if (entry->curState != 2 && entry->curState != 3) return false;
+    uiPopupWarning::show("活动已结束");
+    return true;
+}
+
+bool UIJuediYamenWrap::refusesPursuitOf(const sc_YaMenGET_TARGET_YAMEN& target) const {
+    if (target.serverId != gameDataManager->playerInfo.serverId) return false;
+    uiPopupWarning::show(lang(17952));
+    return true;
 }
 
 }  // namespace game

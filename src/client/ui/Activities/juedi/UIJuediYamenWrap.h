@@ -7,7 +7,9 @@
 // arena: the contest's texts for the cooldown, the day's missions and the rules, the opponent's
 // server on the normal mission's question, no purchase of extra missions or cooldown clears, a
 // cost confirmation (items 5722, 5714 and daily counters 33, 32, 31) before a revenge, pursuit or
-// challenge, one-key refused in the round's last 30 minutes, and every close reloading the map.
+// challenge, one-key refused in the round's last 30 minutes, revenge and pursuit buttons grey
+// outside the round or for a player not taking part, no pursuit once the contest is over or of a
+// player of one's own server, and every close reloading the map.
 
 #include "client/gameData/juedi/juediData.h"
 #include "client/ui/yamen/UIKuaFuYaMen.h"
@@ -56,6 +58,9 @@ protected:
     void finishChain() override;
     void closeMenkeList() override;
     void closeVisitPanel() override;
+    bool actionsGrey() const override;
+    bool pursuitClosed() const override;
+    bool refusesPursuitOf(const sc_YaMenGET_TARGET_YAMEN& target) const override;
 
 private:
     std::int32_t& counterField(int missionType);

@@ -48,4 +48,7 @@ private:
 // arena window (UIJuediYamenWrap) behind the model's slot.
 void installJuediOpeners();
 
+// Opens the contest's fight log window (UIJuediYamenFightLog) over the log the caller loaded.
+void openJuediFightLog();
+
 }  // namespace game
