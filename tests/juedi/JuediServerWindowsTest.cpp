@@ -403,6 +403,18 @@ TEST_F(JuediServerWindows, TheEnemyWindowKeepsItsOpeningsGreyRuleAndAPressChecks
     ASSERT_TRUE(tap(*w, "nodeWindow/btnFight"));
     EXPECT_EQ(lastToast(), "本轮比赛未开始或已结束");
     EXPECT_FALSE(isOpen("UIJuediTargets"));
+    close("UIJuediEnemyServerInfo");
+
+    // Opened at 10:00, pressed once the device's clock reads 08:59.
+    loadCities();
+    w = openServer<game::UIJuediEnemyServerInfo>(13, {member(31, "敌人甲", 12, 900)});
+    ASSERT_NE(w, nullptr);
+    engine::frameClock->setWallClock(kEightFiftyNine);
+    const std::size_t before = toasts().size();
+    ASSERT_TRUE(tap(*w, "nodeWindow/btnFight"));
+    EXPECT_EQ(toasts().size(), before + 1);
+    EXPECT_EQ(lastToast(), "本轮比赛未开始或已结束");
+    EXPECT_FALSE(isOpen("UIJuediTargets"));
 }
 
 TEST_F(JuediServerWindows, TheEnemyFightButtonOpensTheTargetsOfThatServer) {
