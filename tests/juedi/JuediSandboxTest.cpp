@@ -189,6 +189,24 @@ TEST_F(JuediSandbox, RankingsArenaInfoAndLogAreReadByTheClient) {
     ASSERT_EQ(l->serverLog.size(), 3u);
     EXPECT_EQ(l->serverLog[0].attackPlayerName, "司马青云");
     EXPECT_TRUE(l->serverLog[0].killAll);
+
+    // The own logs the access log shows, and the lookup of a trace: that player of that server.
+    ask(3100, 7);
+    host::ByteBuffer mine = reply(3100, 7);
+    const auto own = decodeRest<game::sc_YaMenGET_MY_Player_LOG>(3107, mine);
+    ASSERT_NE(own, nullptr);
+    EXPECT_FALSE(own->fangshouLog.empty());
+    EXPECT_FALSE(own->jingdiLog.empty());
+    host::ByteBuffer target;
+    target.WriteInt(2);
+    target.WriteLong(9'007'199'254'740'993LL + 200);
+    ask(3100, 8, target);
+    host::ByteBuffer found = reply(3100, 8);
+    const auto t = decodeRest<game::sc_YaMenGET_TARGET_YAMEN>(3108, found);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->serverId, 2);
+    EXPECT_EQ(t->id, 9'007'199'254'740'993LL + 200);
+    EXPECT_EQ(t->yamenRank, -1);
 }
 
 TEST_F(JuediSandbox, TheArenaStartsAMissionAfterItsCooldownAndFightsThreeDefenders) {

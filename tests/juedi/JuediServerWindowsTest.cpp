@@ -6,6 +6,7 @@
 #include "juedi/JuediTestSupport.h"
 
 #include "client/common/EventType.h"
+#include "client/common/gameTools.h"
 #include "client/dataConfig/tables.h"
 #include "client/framework/eventManager.h"
 #include "client/gameData/house/houseData.h"

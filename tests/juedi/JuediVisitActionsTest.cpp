@@ -2,6 +2,7 @@
 // and for a player not taking part; a pursuit refused while the contest is in its award period or
 // over, without a target and of a player of one's own server; the defence row of no change "+0".
 #include "juedi/JuediTestSupport.h"
+#include "support/WindowProbe.h"
 #include "yamen/YamenTestSupport.h"
 
 #include "client/framework/uiManager.h"
