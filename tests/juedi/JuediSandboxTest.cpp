@@ -73,11 +73,14 @@ TEST_F(JuediSandbox, FourteenServersLoseTheirPlayersAtEachRoundsEnd) {
     const std::int32_t after[] = {70, 65, 60, 0, 50, 45, 40, 0, 30, 25, 20, 0, 10, 5};
     for (std::size_t i = 0; i < t->cities.size(); ++i) EXPECT_EQ(t->cities[i].livingMember, after[i]) << i;
 
-    host::ByteBuffer server2;
-    server2.WriteInt(2);
-    ask(3100, 22, server2);
-    host::ByteBuffer players = reply(3100, 22);
-    const auto p = decodeRest<game::sc_JuediGetCityInfo>(3122, players);
+    const auto cityOf = [&](std::int32_t serverId) {
+        host::ByteBuffer f;
+        f.WriteInt(serverId);
+        ask(3100, 22, f);
+        host::ByteBuffer b = reply(3100, 22);
+        return decodeRest<game::sc_JuediGetCityInfo>(3122, b);
+    };
+    const auto p = cityOf(2);
     ASSERT_NE(p, nullptr);
     // After the first round every server lists one member fallen out, last.
     ASSERT_EQ(p->players.size(), 4u);
@@ -89,11 +92,7 @@ TEST_F(JuediSandbox, FourteenServersLoseTheirPlayersAtEachRoundsEnd) {
     EXPECT_EQ(p->serverSort, 2);
 
     // The own server: the best place, the player at its rank, members at and just past the cut.
-    host::ByteBuffer own;
-    own.WriteInt(1);
-    ask(3100, 22, own);
-    host::ByteBuffer mine = reply(3100, 22);
-    const auto m = decodeRest<game::sc_JuediGetCityInfo>(3122, mine);
+    const auto m = cityOf(1);
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->mySort, 37);
     ASSERT_EQ(m->players.size(), 5u);
