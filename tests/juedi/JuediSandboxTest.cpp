@@ -73,15 +73,35 @@ TEST_F(JuediSandbox, FourteenServersLoseTheirPlayersAtEachRoundsEnd) {
     const std::int32_t after[] = {70, 65, 60, 0, 50, 45, 40, 0, 30, 25, 20, 0, 10, 5};
     for (std::size_t i = 0; i < t->cities.size(); ++i) EXPECT_EQ(t->cities[i].livingMember, after[i]) << i;
 
-    host::ByteBuffer server2;
-    server2.WriteInt(2);
-    ask(3100, 22, server2);
-    host::ByteBuffer players = reply(3100, 22);
-    const auto p = decodeRest<game::sc_JuediGetCityInfo>(3122, players);
+    const auto cityOf = [&](std::int32_t serverId) {
+        host::ByteBuffer f;
+        f.WriteInt(serverId);
+        ask(3100, 22, f);
+        host::ByteBuffer b = reply(3100, 22);
+        return decodeRest<game::sc_JuediGetCityInfo>(3122, b);
+    };
+    const auto p = cityOf(2);
     ASSERT_NE(p, nullptr);
-    ASSERT_EQ(p->players.size(), 3u);
-    EXPECT_EQ(p->players[0].name, "上官婉儿");
+    // After the first round every server lists one member fallen out, last.
+    ASSERT_EQ(p->players.size(), 4u);
+    EXPECT_EQ(p->players[0].name, "诸葛明");
+    EXPECT_EQ(p->players[0].playerID, 9'007'199'254'740'993LL + 200);
     EXPECT_EQ(p->players[2].score, 200'007'000);
+    EXPECT_FALSE(p->players[2].eliminate);
+    EXPECT_TRUE(p->players[3].eliminate);
+    EXPECT_EQ(p->serverSort, 2);
+
+    // The own server: the best place, the player at its rank, members at and just past the cut.
+    const auto m = cityOf(1);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->mySort, 37);
+    ASSERT_EQ(m->players.size(), 5u);
+    EXPECT_EQ(m->players[0].rank, 1);
+    EXPECT_EQ(m->players[1].rank, 37);
+    EXPECT_EQ(m->players[2].rank, 210);
+    EXPECT_EQ(m->players[3].rank, 211);
+    EXPECT_EQ(m->players[3].name, "东方白");
+    EXPECT_TRUE(m->players[4].eliminate);
     host::ByteBuffer outside;
     outside.WriteInt(15);
     ask(3100, 22, outside);

@@ -115,29 +115,61 @@ Bytes cities(Request& r, std::int64_t clockS) {
     return out.bytes();
 }
 
-Bytes cityInfo(Request& r, std::int64_t clockS) {
+struct Member {
+    std::int64_t id = 0;
+    std::string name;
+    std::int32_t rank = 0;
+    std::int64_t score = 0;  // with its band offset
+    bool out = false;
+};
+
+// A city's players. The own server holds the player, the best place, one member standing at the
+// cut and one just past it; after the first round each server also lists a member who fell out.
+std::vector<Member> members(int i, const Standing& s, std::int64_t roleId, const std::string& roleName) {
+    const City& c = s.cities[static_cast<std::size_t>(i)];
+    const std::int64_t base = kContestDbId + 100 * c.serverID;
+    const std::int32_t line = cut(s.round);
+    const bool judged = s.over || s.round > 1;
+    std::vector<Member> out;
+    if (i == 0) {
+        out = {{base + 1, "上官婉儿", 1, 3 * kBand + 52'000, false},
+               {roleId, roleName, kMyRank, kMyScore, false},
+               {base + 2, "司马青云", line, 2 * kBand + 9'000, false},
+               {base + 3, "东方白", line + 1, 2 * kBand + 8'800, false}};
+    } else {
+        static constexpr std::array<const char*, 3> kNames{"诸葛明", "令狐冲", "独孤求败"};
+        for (std::size_t k = 0; k < kNames.size(); ++k) {
+            const auto n = static_cast<std::int32_t>(k);
+            const bool gone = c.living == 0;
+            out.push_back({base + n, kNames[k], gone ? line + 1 + n : std::max(1, c.maxRank - 2 + n),
+                           n * kBand + 9'000 - 1'000 * n, gone});
+        }
+    }
+    if (judged) out.push_back({base + 9, "慕容复", line + 50 + i, kBand + 120, true});
+    return out;
+}
+
+Bytes cityInfo(Request& r, std::int64_t clockS, std::int64_t roleId, const std::string& roleName) {
     const std::int32_t serverId = r.fields.ReadInt();
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     const int i = serverId - kFirstServer;
     if (i < 0 || i >= kServers) return beginReply(r, result::kMalformed).bytes();
     const Standing s = standingAt(clockS);
-    const City& c = s.cities[static_cast<std::size_t>(i)];
+    const std::vector<Member> list = members(i, s, roleId, roleName);
     host::ByteBuffer out = beginReply(r, result::kOk);
     out.WriteLong(kMyScore);  // myNewValue
     out.WriteInt(kMyRank);    // mySort
     out.WriteInt(i + 1);      // serverSort
-    static constexpr std::array<const char*, 3> kNames{"上官婉儿", "司马青云", "东方白"};
-    out.WriteShort(static_cast<std::int16_t>(kNames.size()));
-    for (std::size_t k = 0; k < kNames.size(); ++k) {
-        const auto n = static_cast<std::int32_t>(k);
-        out.WriteLong(kContestDbId + 100 * serverId + n);  // playerID
-        out.WriteUTF(kNames[k]);
-        out.WriteInt(c.living == 0 ? cut(s.round) + 1 + n : std::max(1, c.maxRank - 2 + n));  // rank
-        out.WriteLong(n * kBand + 9'000 - 1'000 * n);  // score in bands 0, 1 and 2
+    out.WriteShort(static_cast<std::int16_t>(list.size()));
+    for (const Member& m : list) {
+        out.WriteLong(m.id);
+        out.WriteUTF(m.name);
+        out.WriteInt(m.rank);
+        out.WriteLong(m.score);
         out.WriteUTF("head_nan02");
-        out.WriteBoolean(c.living == 0);  // eliminate
+        out.WriteBoolean(m.out);
     }
-    logInfo("contest city " + std::to_string(serverId) + ": 3 players");
+    logInfo("contest city " + std::to_string(serverId) + ": " + std::to_string(list.size()) + " players");
     return out.bytes();
 }
 
@@ -176,7 +208,7 @@ Bytes ContestReplies::answer(const std::string& accountId, std::int64_t roleId, 
             case 21:
                 return cities(r, clockS);
             case 22:
-                return cityInfo(r, clockS);
+                return cityInfo(r, clockS, roleId, roleName);
             case 4:
             case 9:
                 // The purchases and the one-key arrest on the contest arena's state and round.

@@ -3,7 +3,8 @@
 // daily rounds from 2026-12-26 00:00 UTC (the activity list's start), with cut ranks 700, 420 and
 // 210 (t_global 149 over fourteen cities). At each round's end the players below the round's cut
 // are out; a server whose players are all out is eliminated. Block 3100: the cities (21), one
-// city's players (22), the contest arena's info, missions, fights and offers (1 to 4, the office
+// city's players (22: the own server with the player, members at and just past the cut, one fallen
+// out after the first round), the contest arena's info, missions, fights and offers (1 to 4, the office
 // arena's state machine on the contest's clock: a cooldown, three defenders), its server log (6),
 // the player's own logs (7) and the look-up of an official (8) (ContestLogReplies.h), the one-key
 // arrest (9) and the offers' payment (ContestArrestReplies.h). Block 1800

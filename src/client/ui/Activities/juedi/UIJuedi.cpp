@@ -8,6 +8,7 @@
 #include "client/gameData/activity/activityStore.h"
 #include "client/gameData/gameDataManager.h"
 #include "client/gameData/itemData.h"
+#include "client/ui/Activities/juedi/juediMemberRows.h"
 #include "client/ui/recharge/rechargeWidgets.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Components.h"
@@ -33,11 +34,6 @@ constexpr double kLogPeriod = 60;
 
 double now() {
     return engine::Context::current().get<engine::Clock>().realtimeSinceStartup();
-}
-
-std::string retainerName(std::int32_t sid) {
-    const config::Row* row = t_menke[sid];
-    return row ? lang(row->getInt("nameid")) : std::string();
 }
 }  // namespace
 
@@ -210,17 +206,9 @@ void UIJuedi::refresh() {
 }
 
 void UIJuedi::showNewestLog() {
-    const std::vector<YamenLog>& logs = juediData->yamenData.logs;
-    if (logs.empty()) {
-        setText(*this, "nodeWindow/nodeLog/txtName", "");
-        setText(*this, "nodeWindow/nodeLog/txtText", "");
-        return;
-    }
-    const YamenLog& row = logs.front();
-    setText(*this, "nodeWindow/nodeLog/txtName", row.attackPlayerName);
-    setText(*this, "nodeWindow/nodeLog/txtText",
-            lang(row.killAll ? 30324 : 30325, retainerName(row.attackMenKeSid), row.defPlayerName,
-                 row.killCount));
+    const juediMemberRows::LogLines lines = juediMemberRows::newestLog();
+    setText(*this, "nodeWindow/nodeLog/txtName", lines.name);
+    setText(*this, "nodeWindow/nodeLog/txtText", lines.text);
 }
 
 void UIJuedi::onClickCity(std::size_t place) {

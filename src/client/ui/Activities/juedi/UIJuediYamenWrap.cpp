@@ -12,6 +12,7 @@
 #include "client/message/ProtocolManager.h"
 #include "client/message/juedi/juediYamenMsgs.h"
 #include "client/ui/popup/uiPopupUse.h"
+#include "client/ui/popup/uiPopupWarning.h"
 #include "platform/engine/Clock.h"
 
 #include <algorithm>

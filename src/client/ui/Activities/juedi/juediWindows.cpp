@@ -79,11 +79,11 @@ void openJuediFightLog() {
     juediData->loadFightLog([] { uiMgr->openUI("UIJuediYamenFightLog", true); });
 }
 
-void traceJuediTarget(std::int32_t serverID, std::int64_t playerID) {
+void traceJuediTarget(std::int32_t serverID, std::int64_t playerID, std::function<bool()> wanted) {
     gameTools::sendMsg(cs_Juedi_YaMenGET_TARGET_YAMEN, std::tuple{8, serverID, playerID},
-                       [](const MsgData& d) {
+                       [wanted = std::move(wanted)](const MsgData& d) {
                            const auto* reply = msgAs<sc_YaMenGET_TARGET_YAMEN>(d);
-                           if (!reply) return;
+                           if (!reply || (wanted && !wanted())) return;
                            juediYamenData->setYamenZhuishaTargetData(*reply);
                            juediData->openYamen(JuediYamenParam{.hideMain = true, .fromTrace = true});
                        });

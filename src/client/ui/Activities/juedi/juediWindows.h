@@ -7,6 +7,7 @@
 #include "client/gameData/juedi/juediData.h"
 #include "client/message/activity/activityMsgs.h"
 
+#include <functional>
 #include <string>
 
 namespace game {
@@ -49,8 +50,9 @@ private:
 void openJuediFightLog();
 // The trace of an official of another server: the look-up (3100/8), whose reply becomes the
 // contest's pursuit target, then the arena with its main panel hidden serving the pursuit's
-// retainer list; a refused look-up stores nothing and opens no arena.
-void traceJuediTarget(std::int32_t serverID, std::int64_t playerID);
+// retainer list; a refused look-up stores nothing and opens no arena, nor does a reply that comes
+// when `wanted` (the asking window still open) says no.
+void traceJuediTarget(std::int32_t serverID, std::int64_t playerID, std::function<bool()> wanted = {});
 
 // The residence strip's contest icon (cities, awards, arena info, then UIJuedi) and the contest
 // arena window (UIJuediYamenWrap) behind the model's slot.
