@@ -54,6 +54,7 @@ protected:
     void dispatchMission(int type) override;
     void onMissionReply(int missionType) override;
     void finishChain() override;
+    void chainEnded() override;
     void closeMenkeList() override;
     void closeVisitPanel() override;
 
