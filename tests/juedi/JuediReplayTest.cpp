@@ -71,9 +71,9 @@ protected:
     std::string panel(game::UIBase& w) {
         std::string open;
         int count = 0;
-        for (auto [node, name] : {std::pair{"nodeShengli", "win"}, std::pair{"nodeShibai", "fail"},
+        for (auto [leaf, name] : {std::pair{"nodeShengli", "win"}, std::pair{"nodeShibai", "fail"},
                                   std::pair{"nodeLianshengjiangli", "streak"}})
-            if (shown(w, std::string("nodeDuizhan/") + node)) {
+            if (shown(w, std::string("nodeDuizhan/") + leaf)) {
                 open = name;
                 ++count;
             }
