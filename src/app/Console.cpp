@@ -20,8 +20,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <ctime>
+#include <optional>
+#include <vector>
 
 namespace app {
 
@@ -29,6 +33,50 @@ namespace {
 
 double clientTime() {
     return engine::frameClock->realtimeSinceStartup();
+}
+
+// A local date "YYYY-MM-DD" and time "HH:MM" or "HH:MM:SS", every field in its range.
+std::optional<std::tm> parseLocalTime(std::string_view date, std::string_view time) {
+    // The numbers between the separators; empty when a part is not a whole number or the count
+    // is out of range.
+    const auto fields = [](std::string_view text, char sep, std::size_t least, std::size_t most) {
+        std::vector<int> out;
+        while (true) {
+            const std::size_t cut = std::min(text.find(sep), text.size());
+            int v = 0;
+            const char* last = text.data() + cut;
+            const auto [p, ec] = std::from_chars(text.data(), last, v);
+            if (cut == 0 || ec != std::errc() || p != last || out.size() == most) return std::vector<int>{};
+            out.push_back(v);
+            if (cut == text.size()) break;
+            text.remove_prefix(cut + 1);
+        }
+        return out.size() >= least ? out : std::vector<int>{};
+    };
+    const std::vector<int> d = fields(date, '-', 3, 3);
+    const std::vector<int> t = fields(time, ':', 2, 3);
+    if (d.size() != 3 || t.size() < 2) return std::nullopt;
+    static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const int sec = t.size() == 3 ? t[2] : 0;
+    const bool leap = d[0] % 4 == 0 && (d[0] % 100 != 0 || d[0] % 400 == 0);
+    if (d[0] < 1970 || d[0] > 9999 || d[1] < 1 || d[1] > 12 || d[2] < 1 || d[2] > kDays[d[1] - 1] ||
+        (d[1] == 2 && d[2] == 29 && !leap) || t[0] < 0 || t[0] > 23 || t[1] < 0 || t[1] > 59 || sec < 0 ||
+        sec > 59)
+        return std::nullopt;
+    std::tm local{};
+    local.tm_year = d[0] - 1900;
+    local.tm_mon = d[1] - 1;
+    local.tm_mday = d[2];
+    local.tm_hour = t[0];
+    local.tm_min = t[1];
+    local.tm_sec = sec;
+    return local;
+}
+
+std::string formatLocalTime(const std::tm& local) {
+    char out[32];
+    std::strftime(out, sizeof out, "%Y-%m-%d %H:%M:%S", &local);
+    return out;
 }
 
 // Input echoed in an answer: at most 200 bytes of it, escaped.
@@ -483,6 +531,20 @@ void Console::run(const std::string& line) {
             auto pending = std::make_unique<WaitPending>();
             pending->until = clientTime() + seconds;
             pending_ = std::move(pending);
+        } else if (cmd == "clock") {
+            // The device's wall clock, read and set as its local date and time: windows that
+            // follow the device's hour (the contest arena opens at 9) can be reached at any time.
+            engine::Clock& clock = *engine::frameClock;
+            if (w.size() == 3) {
+                const std::optional<std::tm> local = parseLocalTime(w[1].text, w[2].text);
+                if (!local) return answer({}, "error: usage: clock [<YYYY-MM-DD> <HH:MM[:SS]>]");
+                if (clock.mode() == engine::Clock::Mode::Real)
+                    return answer({}, "error: the real clock follows the device; start with --virtual-time");
+                clock.setWallClock(static_cast<double>(clock.fromLocalTime(*local)));
+            } else if (w.size() != 1) {
+                return answer({}, "error: usage: clock [<YYYY-MM-DD> <HH:MM[:SS]>]");
+            }
+            answer({formatLocalTime(clock.localTime(clock.wallClockSeconds()))}, "ok");
         } else if (cmd == "state") {
             if (!noWords("state")) return;
             answer({game::gameDataManager->toJson().dump()}, "ok");

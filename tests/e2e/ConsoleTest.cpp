@@ -139,6 +139,22 @@ TEST_F(ConsoleTest, ErrorsNameWhatIsWrong) {
         EXPECT_EQ(client.command(c.command), std::vector<std::string>{c.answer}) << c.command;
 }
 
+TEST_F(ConsoleTest, TheClockSetsTheDevicesLocalTimeAndRunsOnFromIt) {
+    EXPECT_EQ(client.command("clock 2026-12-28 08:59:30"),
+              (std::vector<std::string>{"2026-12-28 08:59:30", "ok"}));
+    ASSERT_EQ(client.command("wait 31").back(), "ok");
+    EXPECT_EQ(client.command("clock"), (std::vector<std::string>{"2026-12-28 09:00:01", "ok"}));
+    EXPECT_EQ(client.command("clock 2028-02-29 10:00"),
+              (std::vector<std::string>{"2028-02-29 10:00:00", "ok"}));
+    const std::string usage = "error: usage: clock [<YYYY-MM-DD> <HH:MM[:SS]>]";
+    for (const char* bad : {"clock 2027-02-29 10:00", "clock 2026-12-28 24:00", "clock 2026-12-28 10:60",
+                            "clock 2026-12-28", "clock 2026-12-28 10:00 x", "clock 2026-1x-28 10:00",
+                            "clock 2026-12-28 10::00", "clock 2026-12-28 10:00:00:00", "clock 12-28 10:00"})
+        EXPECT_EQ(client.command(bad), std::vector<std::string>{usage}) << bad;
+    EXPECT_EQ(client.command("clock"), (std::vector<std::string>{"2028-02-29 10:00:00", "ok"}))
+        << "a refused line leaves the clock";
+}
+
 TEST_F(ConsoleTest, InputToggleAndTapActLikeThePlayer) {
     EXPECT_EQ(client.command("input UICPChannelLogin nodeJieMian/inputAccount tom").back(), "ok");
     EXPECT_EQ(client.command("tap UICPChannelLogin nodeJieMian/btnLogin").back(), "ok");

@@ -1,10 +1,12 @@
 // The sandbox server's elimination contest, read by the client's own decoders: fourteen servers as
 // cities losing players at each round's end on the contest's clock, one server's players, the
-// awards claimable once from the contest's end, both rankings, the contest arena's info and log.
+// awards claimable once from the contest's end, both rankings, the contest arena's info and log,
+// and its fights' scripts.
 
 #include "activity/ActivityTestSupport.h"
 #include "e2e/SandboxSocketTest.h"
 
+#include "client/gameData/yamen/yamenData.h"
 #include "client/message/ProtocolManager.h"
 #include "client/message/juedi/juediMsgs.h"
 #include "client/message/kuafu/serverRankMsgs.h"
@@ -12,6 +14,8 @@
 #include "platform/engine/Context.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace test {
 namespace {
@@ -181,6 +185,93 @@ TEST_F(JuediSandbox, RankingsArenaInfoAndLogAreReadByTheClient) {
     ASSERT_NE(i, nullptr);
     EXPECT_EQ(i->myFightInfo.missionType, 0);
     EXPECT_EQ(i->allFightAddList.size(), 12u);
+}
+
+TEST_F(JuediSandbox, FightsAreAWonACriticalAStreakWinAndALossWithLivesInTheBillions) {
+    ask(3100, 1);
+    reply(3100, 1);
+    const auto startMission = [&](std::int8_t type, std::int32_t target, std::int64_t pid, std::int32_t sid) {
+        ASSERT_EQ(server.control("contest 3").value_or("").rfind("ok contest ", 0), 0u);  // the cooldown
+        host::ByteBuffer m;
+        m.WriteByte(type);
+        m.WriteInt(target);
+        m.WriteLong(pid);
+        m.WriteInt(sid);
+        ask(3100, 2, m);
+        reply(3100, 2);
+    };
+    struct Round {
+        bool isSelf, isCrit;
+        std::int64_t hurt;
+        bool operator==(const Round&) const = default;
+    };
+    struct Fight {
+        const char* name;
+        std::int64_t atkLife, defLife;
+        std::vector<Round> rounds;
+        std::int32_t isWin, winCount;
+        bool end;
+    };
+    const Fight chain[] = {
+        {"won",
+         6'000'000'000LL,
+         4'200'000'000LL,
+         {{true, false, 2'500'000'000LL}, {false, false, 1000}, {true, false, 2'500'000'000LL}},
+         1,
+         1,
+         false},
+        {"critical",
+         5'999'999'000LL,
+         5'100'000'000LL,
+         {{true, true, 3'000'000'000LL}, {false, true, 1000}, {true, true, 3'000'000'000LL}},
+         1,
+         2,
+         false},
+        {"third win",
+         5'999'998'000LL,
+         3'300'000'000LL,
+         {{false, false, 1000}, {true, false, 3'300'000'000LL}},
+         1,
+         3,
+         true},
+        {"lost",
+         6'000'000'000LL,
+         8'000'000'000LL,
+         {{true, false, 2'000'000'000LL}, {false, true, 6'000'000'000LL}},
+         0,
+         0,
+         true},
+    };
+    startMission(1, 7, 0, 0);
+    for (const Fight& f : chain) {
+        if (std::string(f.name) == "lost") startMission(4, 12, 9'007'199'254'740'993LL, 1102);
+        host::ByteBuffer sid;
+        sid.WriteInt(1101);
+        ask(3100, 3, sid);
+        host::ByteBuffer fought = reply(3100, 3);
+        const auto r = decodeRest<game::sc_YaMenFIGHT>(3103, fought);
+        ASSERT_NE(r, nullptr) << f.name;
+        EXPECT_EQ(r->isFightEnd, f.end) << f.name;
+        EXPECT_EQ(r->yamenFightInfo.winCount, f.winCount) << f.name;
+        const game::YamenFightProcess p = game::parseYamenFightProcess(r->fightStr);
+        EXPECT_EQ(p.atkLife, f.atkLife) << f.name;
+        EXPECT_EQ(p.defLife, f.defLife) << f.name;
+        EXPECT_EQ(p.isWin, f.isWin) << f.name;
+        std::vector<Round> rounds;
+        std::int64_t dealt = 0, taken = 0;
+        for (const game::YamenRound& x : p.rounds) {
+            rounds.push_back({x.isSelf, x.isCrit, x.hurt});
+            (x.isSelf ? dealt : taken) += x.hurt;
+        }
+        EXPECT_EQ(rounds, f.rounds) << f.name;
+        // The loser's life runs out, and the own life after the fight is the fight info's.
+        if (f.isWin == 1) {
+            EXPECT_GE(dealt, p.defLife) << f.name;
+            EXPECT_EQ(r->yamenFightInfo.life, p.atkLife - taken) << f.name;
+        } else {
+            EXPECT_GE(taken, p.atkLife) << f.name;
+        }
+    }
 }
 
 TEST_F(JuediSandbox, TheArenaStartsAMissionAfterItsCooldownAndFightsThreeDefenders) {

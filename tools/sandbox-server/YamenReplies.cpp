@@ -26,6 +26,29 @@ constexpr const char* kLost =
     "atkLife=3000;defLife=5000;isSelf=true;isCrit=false;hurt=400;isSelf=false;isCrit=true;hurt=3200;"
     "isWin=0;defMenkeCount=3";
 
+// The elimination contest's fights: the same chain between retainers of other servers, whose
+// lives run into the billions on both sides; the own retainer's life follows the fight info's
+// (1000 lost a fight).
+constexpr const char* kContestWon =
+    "atkLife=6000000000;defLife=4200000000;isSelf=true;isCrit=false;hurt=2500000000;isSelf=false;"
+    "isCrit=false;hurt=1000;isSelf=true;isCrit=false;hurt=2500000000;isWin=1;defMenkeCount=2";
+constexpr const char* kContestCritical =
+    "atkLife=5999999000;defLife=5100000000;isSelf=true;isCrit=true;hurt=3000000000;isSelf=false;"
+    "isCrit=true;hurt=1000;isSelf=true;isCrit=true;hurt=3000000000;isWin=1;defMenkeCount=1";
+constexpr const char* kContestThirdWin =
+    "atkLife=5999998000;defLife=3300000000;isSelf=false;isCrit=false;hurt=1000;isSelf=true;"
+    "isCrit=false;hurt=3300000000;isWin=1;defMenkeCount=0";
+constexpr const char* kContestLost =
+    "atkLife=6000000000;defLife=8000000000;isSelf=true;isCrit=false;hurt=2000000000;isSelf=false;"
+    "isCrit=true;hurt=6000000000;isWin=0;defMenkeCount=3";
+
+struct Scripts {
+    const char* chain[3];  // a normal mission's fights in turn
+    const char* lost;
+};
+constexpr Scripts kArenaScripts{{kWon, kCritical, kThirdWin}, kLost};
+constexpr Scripts kContestScripts{{kContestWon, kContestCritical, kContestThirdWin}, kContestLost};
+
 void ints(host::ByteBuffer& b, std::initializer_list<std::int32_t> values) {
     b.WriteShort(static_cast<std::int16_t>(values.size()));
     for (std::int32_t v : values) b.WriteInt(v);
@@ -146,7 +169,8 @@ std::optional<Bytes> YamenReplies::answer(const std::string& accountId, std::int
             r.fields.ReadInt();
             if (a.missionType == 0) return beginReply(r, result::kNotHandled).bytes();
             const bool lose = a.missionType != 1;
-            const char* script = lose ? kLost : a.fights == 0 ? kWon : a.fights == 1 ? kCritical : kThirdWin;
+            const Scripts& scripts = r.block == 3100 ? kContestScripts : kArenaScripts;
+            const char* script = lose ? scripts.lost : scripts.chain[std::clamp(a.fights, 0, 2)];
             ++a.fights;
             if (!lose) {
                 ++a.winCount;

@@ -7,7 +7,8 @@
 // fight and ends. Purchases, the one-key arrest, the logs, the rank list and the pursuit card
 // answer with realistic lists, 64-bit values and multi-byte names.
 // The elimination contest's arena (block 3100 commands 1 to 4, ContestReplies forwards them) is a
-// third arena with the cross-server layouts and no database id in its requests.
+// third arena with the cross-server layouts and no database id in its requests; its fights are
+// the same chain with lives in the billions on both sides.
 
 #include "Protocol.h"
 

@@ -163,6 +163,9 @@ protected:
     virtual void onMissionReply(int /*missionType*/) {}
     // The start-fight panel's OK at the end of a fight chain (the state request by default).
     virtual void finishChain() { sendInfo(); }
+    // A result panel closed on the fight that ended the mission (the start-fight panel's summary
+    // by default).
+    virtual void chainEnded() { openStartFight(2); }
     // The retainer list's close button.
     virtual void closeMenkeList();
     // The visit panel's close button.

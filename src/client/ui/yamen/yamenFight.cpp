@@ -301,7 +301,7 @@ void UIYamen::onBreakFightBtnClick(engine::GameObject&) {
 void UIYamen::afterResultPanel() {
     show("nodeDuizhan", false);
     if (isFightEnd)
-        openStartFight(2);
+        chainEnded();
     else
         openJibuPanel();
 }

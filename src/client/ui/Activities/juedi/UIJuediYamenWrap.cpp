@@ -220,6 +220,14 @@ void UIJuediYamenWrap::finishChain() {
         sendInfo();
 }
 
+// The window served one chain unseen: its end needs no summary.
+void UIJuediYamenWrap::chainEnded() {
+    if (extra.hideMain)
+        uiMgr->closeUIConfig(uiName);
+    else
+        UIKuaFuYaMen::chainEnded();
+}
+
 void UIJuediYamenWrap::closeMenkeList() {
     if (extra.fromFight || extra.fromTrace)
         uiMgr->closeUIConfig(uiName);

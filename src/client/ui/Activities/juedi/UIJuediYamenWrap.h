@@ -62,6 +62,7 @@ protected:
     void dispatchMission(int type) override;
     void onMissionReply(int missionType) override;
     void finishChain() override;
+    void chainEnded() override;
     void closeMenkeList() override;
     void closeVisitPanel() override;
     bool isActionLocked() const override;
