@@ -150,7 +150,7 @@ TEST_F(JuediServerWindows, TheMapsOwnCityOpensTheOwnWindowWithItsStandingAndMemb
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(net->fields(*net->findSent(3100, 22)).ReadInt(), 11);
 
-    EXPECT_EQ(text(*w, "nodeWindow/txtServerRankTitle"), "区服排名");
+    EXPECT_EQ(text(*w, "nodeWindow/txtServerRankTitle"), "区服排行");
     EXPECT_EQ(text(*w, "nodeWindow/txtServerStatusTitle"), "区服状态");
     EXPECT_EQ(text(*w, "nodeWindow/txtNameHead"), "名称");
     EXPECT_EQ(text(*w, "nodeWindow/txtRound"), "本轮淘汰线：第500名");

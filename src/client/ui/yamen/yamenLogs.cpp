@@ -122,7 +122,6 @@ void UIYamen::onChouRenItemShow(host::UIListItem& item) {
                  curSelectChouRenServerId = server;
                  openMenkeList(2);
              });
-    greyAction(cell->find("btnFuchou"));
 }
 
 std::string UIYamen::zhuiShaRankText(std::int32_t rank) const {
