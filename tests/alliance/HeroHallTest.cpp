@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace {
@@ -235,6 +236,17 @@ TEST_F(HeroHallTest, TheRetainerDetailReadsTheBondsOfTheModel) {
     EXPECT_TRUE(closed[0].unlocked);
     EXPECT_FALSE(closed[0].active);
     EXPECT_EQ(closed[0].WL, 0) << "no addition before activation";
+}
+
+// Every bond of the shipped table names its retainers (5 and 10 name the two newest); a missing
+// t_menke row would log an error and leave the name empty.
+TEST_F(HeroHallTest, EveryShippedBondNamesItsRetainers) {
+    std::map<std::int32_t, std::string> names;
+    for (const auto& f : game::fetterData->fetters) names[f->id] = game::fetterData->getGuestNames(*f, false);
+    ASSERT_EQ(names.size(), 10u);
+    EXPECT_EQ(names.at(5), "陆怀瑾");
+    EXPECT_EQ(names.at(10), "秦北辰");
+    for (const auto& [id, name] : names) EXPECT_FALSE(name.empty()) << "bond " << id;
 }
 
 }  // namespace

@@ -268,7 +268,7 @@ TEST_F(ActivityChatWindowTest, TheContestChatIsTheActivityChatDressedAsTheCrossS
         }
         engine::GameObject* first = list(*w)->getItem(0)->go.get();
         EXPECT_EQ(test::probeText(*w, "btnName/txtName", first), "3服  李尚书   ");
-        EXPECT_EQ(test::probeText(*w, "txtTime", first), "16分钟前前") << "1000 s old";
+        EXPECT_EQ(test::probeText(*w, "txtTime", first), "16分钟前") << "1000 s old";
         engine::GameObject* banquet = list(*w)->getItem(3)->go.get();
         EXPECT_EQ(test::probeText(*w, "btnText/txtText", banquet), c.banquetText);
         EXPECT_EQ(test::probeNode(*w, "imgVip", banquet)->activeSelf(), c.banquetVip);

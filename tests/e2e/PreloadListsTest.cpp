@@ -41,7 +41,8 @@ nlohmann::json task(int sid, int kind, std::int64_t value, bool getAward) {
 
 TEST(EndToEndPreloadTest, TheMainCityIsEnteredWithEveryPreloadListInTheStore) {
     test::SandboxServerProcess server;
-    ASSERT_TRUE(server.start()) << server.log();
+    // The activities' week pinned to the dates written below.
+    ASSERT_TRUE(server.start({"--epoch-day", "2026-12-26"})) << server.log();
     test::ClientProcess client;
     ASSERT_TRUE(client.start(server.httpPort()));
     const auto login = client.command("login preloadUser 满城", 30s);

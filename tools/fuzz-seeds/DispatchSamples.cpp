@@ -4,6 +4,7 @@
 #include "platform/host/ByteBuffer.h"
 #include "records/RecordSamples.h"
 #include "records/SnapshotSample.h"
+#include "sandbox-server/ActivityPeriod.h"
 #include "sandbox-server/World.h"
 
 #include <array>
@@ -833,6 +834,12 @@ void writeGroupPurchasePush(host::ByteBuffer& out) {
 }
 
 // ---- the sandbox server's answers ------------------------------------------------------------
+
+// The seeds are the same on every day: the sandbox's activity week pinned to its data's first day.
+[[maybe_unused]] const bool kActivityWeekPinned = [] {
+    sandbox::setActivityPeriod(sandbox::periodFrom(1'798'243'200'000));  // 2026-12-26 00:00 UTC
+    return true;
+}();
 
 // The reply fields (result onwards) a fresh sandbox world answers to one request carrying
 // `fields`: fresh, so a claim is granted every time the table is written or checked.

@@ -1,6 +1,6 @@
 #pragma once
 // The elimination contest of the sandbox (activity 1310): fourteen servers as cities in three
-// daily rounds from 2026-12-26 00:00 UTC (the activity list's start), with cut ranks 700, 420 and
+// daily rounds from the activity list's start (ActivityPeriod.h), with cut ranks 700, 420 and
 // 210 (t_global 149 over fourteen cities). At each round's end the players below the round's cut
 // are out; a server whose players are all out is eliminated. Block 3100: the cities (21), one
 // city's players (22: the own server with the player, members at and just past the cut, one fallen

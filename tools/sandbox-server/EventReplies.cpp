@@ -1,5 +1,6 @@
 #include "EventReplies.h"
 
+#include "ActivityPeriod.h"
 #include "KuafuReplies.h"
 #include "Records.h"
 #include "SandboxLog.h"
@@ -15,10 +16,6 @@ namespace {
 // 1910: the laundry house's seats and early recall; 1905: the alliance build's contribution.
 constexpr std::int32_t kRunning[] = {1900, 1905, 1910, 1914};
 
-// 2026-12-26 00:00 UTC and the week after it, in milliseconds: the running activities' period.
-constexpr std::int64_t kWeekStartMs = 1'798'243'200'000;
-constexpr std::int64_t kWeekEndMs = 1'798'848'000'000;
-constexpr std::int64_t kAwardEndMs = 1'799'020'800'000;
 constexpr std::int64_t kStartsAt = 60;  // activity clock, seconds
 constexpr std::int64_t kSettlesAt = 180;
 constexpr std::int64_t kEndsAt = 300;
@@ -26,9 +23,10 @@ constexpr std::int64_t kEndsAt = 300;
 void head(host::ByteBuffer& out, std::int32_t sid, const char* describe) {
     out.WriteInt(sid);
     out.WriteUTF(describe);
-    out.WriteLong(kWeekStartMs);
-    out.WriteLong(kWeekEndMs);
-    out.WriteLong(kAwardEndMs);
+    const ActivityPeriod& period = activityPeriod();
+    out.WriteLong(period.startMs);
+    out.WriteLong(period.endMs);
+    out.WriteLong(period.awardEndMs);
 }
 
 void rankEntry(host::ByteBuffer& out, std::int32_t sid, const char* describe, bool award,

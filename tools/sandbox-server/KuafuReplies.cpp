@@ -1,5 +1,6 @@
 #include "KuafuReplies.h"
 
+#include "ActivityPeriod.h"
 #include "Records.h"
 #include "SandboxLog.h"
 
@@ -14,9 +15,6 @@ constexpr std::int64_t kDbId = 7'700'000'000'123LL;  // the instance: chat key a
 constexpr std::int64_t kSettlesAt = 120;
 constexpr std::int64_t kAwardsAt = 180;
 constexpr std::int64_t kAwardPeriod = 86'400;
-constexpr std::int64_t kStartMs = 1'798'243'200'000;  // 2026-12-26 00:00 UTC
-constexpr std::int64_t kAccountMs = 1'798'848'000'000;
-constexpr std::int64_t kEndMs = 1'799'020'800'000;
 constexpr int kPlayers = 20;
 constexpr int kOwnPlace = 4;
 constexpr std::int32_t kOwnServer = 11, kOwnArea = 1, kWinArea = 2;
@@ -122,9 +120,10 @@ void KuafuReplies::writeEntry(host::ByteBuffer& out, const std::string& accountI
                               std::int64_t clockS) const {
     out.WriteInt(kRankRush);
     out.WriteUTF("跨服冲榜");
-    out.WriteLong(kStartMs);
-    out.WriteLong(kAccountMs);
-    out.WriteLong(kEndMs);
+    const ActivityPeriod& period = activityPeriod();
+    out.WriteLong(period.startMs);
+    out.WriteLong(period.endMs);
+    out.WriteLong(period.awardEndMs);
     out.WriteLong(countdown(clockS));
     out.WriteShort(state(clockS));
     out.WriteBoolean(awardWaits(accountId, clockS));

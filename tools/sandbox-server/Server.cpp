@@ -1,5 +1,6 @@
 #include "Server.h"
 
+#include "ActivityPeriod.h"
 #include "Records.h"
 #include "SandboxLog.h"
 
@@ -324,6 +325,10 @@ Server::Server(asio::io_context& io, Options options)
       signals_(io) {
     listSettings_.gameHost = options_.host;
     world_.setRoleLevel(options_.roleLevel);
+    setActivityPeriod(options_.epochDayMs ? periodFrom(*options_.epochDayMs)
+                                          : periodStartedAt(world_.nowMs()));
+    logInfo("activities run from " + dayText(activityPeriod().startMs) + " to " +
+            dayText(activityPeriod().endMs));
 }
 
 Server::~Server() = default;

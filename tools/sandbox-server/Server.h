@@ -24,7 +24,8 @@ struct Options {
     std::optional<std::uint16_t> controlPort;  // none: control on standard input only
     std::string readyFile;
     bool exitOnStdinEof = false;
-    std::int32_t roleLevel = 1;  // player level of new roles
+    std::int32_t roleLevel = 1;              // player level of new roles
+    std::optional<std::int64_t> epochDayMs;  // the activities' first day; none: two days before today
 };
 
 class Server {

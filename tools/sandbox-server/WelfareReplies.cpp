@@ -1,5 +1,6 @@
 #include "WelfareReplies.h"
 
+#include "ActivityPeriod.h"
 #include "Records.h"
 #include "World.h"
 
@@ -75,11 +76,15 @@ std::int64_t secondDayMs(std::int64_t createMs) {
 }
 
 std::vector<WelfareReplies::Goods> startingGoods() {
+    // The limited pack is on sale through the activities' week (32-bit seconds on the wire).
+    const ActivityPeriod& period = activityPeriod();
+    const auto from = static_cast<std::int32_t>(period.startMs / 1000);
+    const auto to = static_cast<std::int32_t>(period.endMs / 1000);
     return {
         {101, {1001, 1}, 99, -1, -1, "", 10.0F, 10.0F, 1, 0, "商城", 0},
         {102, {1002, 10}, 20, -1, -1, "", 88.5F, 100.0F, 1, 2, "商城", 0},
         {103, {1001, 5}, 9, -1, -1, "", 45.0F, 50.0F, 1, 0, "商城", 0},
-        {201, {1001, 5, 1002, 2}, 1, 1'798'243'200, 1'798'848'000, "新春礼包", 68.0F, 168.0F, 2, 0, "GM1", 1},
+        {201, {1001, 5, 1002, 2}, 1, from, to, "新春礼包", 68.0F, 168.0F, 2, 0, "GM1", 1},
         {202, {1003, 1}, 3, -1, -1, "周末特惠", 30.0F, 60.0F, 2, 1, "GM1", 1},
         {301, {1001, 2}, 12, -1, -1, "", 18.0F, 20.0F, 1, 1, "GM1", 0},
     };

@@ -2,6 +2,7 @@
 // client and for the end-to-end tests. tools/sandbox-server/README.md and docs/sandbox-server.md
 // describe the command line, the control commands and every answer.
 
+#include "ActivityPeriod.h"
 #include "SandboxLog.h"
 #include "Server.h"
 
@@ -18,6 +19,7 @@ namespace {
 const char* const kUsage =
     "usage: sandbox-server [--host 127.0.0.1] [--port N] [--http-port N] [--control-port N]\n"
     "                      [--ready-file FILE] [--exit-on-stdin-eof] [--role-level N]\n"
+    "                      [--epoch-day YYYY-MM-DD]\n"
     "  --host               loopback address to listen on (default 127.0.0.1)\n"
     "  --port               game server port (default 8702; 0 picks a free one)\n"
     "  --http-port          server-list port (default 8701; 0 picks a free one)\n"
@@ -25,6 +27,8 @@ const char* const kUsage =
     "  --ready-file         write the chosen ports here once listening\n"
     "  --exit-on-stdin-eof  stop when standard input ends\n"
     "  --role-level N       player level of new roles (default 1)\n"
+    "  --epoch-day DAY      first day of the running activities' week (default: two days\n"
+    "                       before today, UTC)\n"
     "Once listening, prints `game=N http=M [control=C]`; control commands are read a line at a\n"
     "time from standard input (`help` lists them).\n";
 
@@ -79,6 +83,13 @@ int main(int argc, char** argv) {
                 return 2;
             }
             options.roleLevel = static_cast<std::int32_t>(level);
+            ++i;
+        } else if (arg == "--epoch-day" && value) {
+            options.epochDayMs = sandbox::parseDay(value);
+            if (!options.epochDayMs) {
+                std::fprintf(stderr, "sandbox-server: --epoch-day needs a date as YYYY-MM-DD\n%s", kUsage);
+                return 2;
+            }
             ++i;
         } else if (arg == "--exit-on-stdin-eof") {
             options.exitOnStdinEof = true;

@@ -87,7 +87,27 @@ void UIBox::setNumber(std::int64_t number) {
 
 // ---- UIBase --------------------------------------------------------------------------------------
 
-UIBase::~UIBase() = default;
+UIBase::~UIBase() {
+    // A window dropped without a close (a context torn down, a test) leaves no hook behind.
+    if (tickHook_ && engine::Context::currentOrNull()) gameTools::removeUpdate(tickHook_);
+}
+
+void UIBase::startTick(std::function<void()> fn) {
+    stopTick();
+    if (!fn) {
+        gameTools::logError("startTick: no function given");
+        return;
+    }
+    tickHook_ = gameTools::addUpdate([weak = weakSelf(), fn = std::move(fn)] {
+        // The lock keeps the window alive through a call that closes or drops it.
+        if (auto self = weak.lock(); self && self->uiObject.alive()) fn();
+    });
+}
+
+void UIBase::stopTick() {
+    if (tickHook_) gameTools::removeUpdate(tickHook_);
+    tickHook_ = {};
+}
 
 const UIConfigRow* UIBase::row() const {
     return uiName.empty() ? nullptr : UIConfig->find(uiName);
@@ -268,6 +288,7 @@ void UIBase::close() {
         object->setActive(false);
         engine::destroy(*object);
     }
+    stopTick();
     uiState = EUIState::Close;
     uiObject.reset();
     script = nullptr;

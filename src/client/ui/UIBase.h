@@ -152,6 +152,18 @@ public:
     // Loads a child panel under this window's prefab; nullptr for an unknown row or prefab.
     std::shared_ptr<UIBase> loadChildPanel(std::string_view key, OpenArgs args = {});
 
+    // ---- per-frame tick
+    // Calls fn once a frame at the engine's update beat while the window is built (uiObject
+    // alive: open, or the residence hidden without closing); it holds the window weakly. One tick
+    // a window: starting again replaces the running one. close and the destructor stop it;
+    // stopping is harmless when nothing runs. A tick may close, drop or restart its own window:
+    // the window lives until the call returns and the old tick is not called again.
+    void startTick(std::function<void()> fn);
+    template <class W>
+    void startTick(void (W::*fn)());
+    void stopTick();
+    bool isTicking() const { return static_cast<bool>(tickHook_); }
+
     void scaleToOpen(engine::GameObject* node, std::function<void(UIBase&)> callback = {});
     // Then closes the window (closeSelf).
     void scaleToClose(engine::GameObject* node, std::function<void(UIBase&)> callback = {});
@@ -207,6 +219,8 @@ private:
                                ClickHandler onclick);
     void bindBoxClick(UIBox& box, ClickHandler onclick);
     std::weak_ptr<UIBase> weakSelf() { return weak_from_this(); }
+
+    engine::UpdateHandle tickHook_;
 };
 
 // ---- templates -------------------------------------------------------------------------------
@@ -242,6 +256,12 @@ engine::GameObject* UIBase::addClickByPath(std::string_view path, void (W::*hand
             if (auto self = weak.lock()) (static_cast<W*>(self.get())->*handler)(o);
         },
         parent);
+}
+
+template <class W>
+void UIBase::startTick(void (W::*fn)()) {
+    // The tick calls only while the window lives, so the raw pointer is safe here.
+    startTick([this, fn] { (static_cast<W*>(this)->*fn)(); });
 }
 
 template <class W>

@@ -28,17 +28,10 @@ void UIConnecting::start(const OpenArgs& /*args*/) {
     // The state stays as resourceLoaded left it (the ids counted meanwhile included).
     isShowing = !mapUniqueIds.empty();
     setObjectVisible(isShowing);
-    if (!updateHandle_) {
-        std::weak_ptr<UIBase> weak = weak_from_this();
-        updateHandle_ = gameTools::addUpdate([weak] {
-            if (auto self = weak.lock()) static_cast<UIConnecting&>(*self).onUpdate();
-        });
-    }
+    startTick(&UIConnecting::onUpdate);
 }
 
 void UIConnecting::onClear() {
-    gameTools::removeUpdate(updateHandle_);
-    updateHandle_ = {};
     isShowing = false;
 }
 

@@ -54,8 +54,6 @@ public:
 private:
     void setObjectVisible(bool visible);
     void hideAll();
-
-    engine::UpdateHandle updateHandle_;
 };
 
 }  // namespace game

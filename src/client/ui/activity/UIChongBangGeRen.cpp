@@ -45,18 +45,10 @@ void UIChongBangGeRen::start(const OpenArgs& args) {
     setText(*this, "nodeWindow/btnAward/txt", lang(30082));
     enableButtonGray(node(*this, kAward));
     init();
-    if (!ticking_) {
-        tick_ = gameTools::addUpdate([w = weak_from_this()] {
-            auto self = std::static_pointer_cast<UIChongBangGeRen>(w.lock());
-            if (self && self->isOpen()) self->redrawCountdown();
-        });
-        ticking_ = true;
-    }
+    startTick(&UIChongBangGeRen::redrawCountdown);
 }
 
 void UIChongBangGeRen::onClear() {
-    if (ticking_) gameTools::removeUpdate(tick_);
-    ticking_ = false;
     boxes_.clear();
 }
 

@@ -27,18 +27,7 @@ void UIChongBangMain::start(const OpenArgs& args) {
     addClickByPath("nodeWindow/btnClose",
                    [](engine::GameObject&) { uiMgr->closeUIConfig("UIChongBangMain"); });
     bindPanel();
-    if (!ticking_) {
-        tick_ = gameTools::addUpdate([w = weak_from_this()] {
-            auto self = std::static_pointer_cast<UIChongBangMain>(w.lock());
-            if (self && self->isOpen()) self->redrawCountdowns();
-        });
-        ticking_ = true;
-    }
-}
-
-void UIChongBangMain::onClear() {
-    if (ticking_) gameTools::removeUpdate(tick_);
-    ticking_ = false;
+    startTick(&UIChongBangMain::redrawCountdowns);
 }
 
 std::vector<p_rank_activity>& UIChongBangMain::currentList() const {

@@ -27,7 +27,6 @@ namespace game {
 class UIChongBangMain final : public UIBase {
 public:
     void start(const OpenArgs& args) override;
-    void onClear() override;
     // Builds the rows again from the current list (the race windows call it after a claim).
     void bindPanel();
     bool isUnion() const { return isUnion_; }
@@ -47,8 +46,6 @@ private:
     bool isUnion_ = false;
     // The first entry of each id in the current list; rebuilt every redraw, kept for its buckets.
     std::unordered_map<std::int32_t, const p_rank_activity*> bySid_;
-    engine::UpdateHandle tick_{};
-    bool ticking_ = false;
 };
 
 }  // namespace game

@@ -72,18 +72,10 @@ void UIChongBangUnion::start(const OpenArgs& args) {
     setText(*this, rank + "/txtTip", lang(35566));
     enableButtonGray(node(*this, kAward));
     init();
-    if (!ticking_) {
-        tick_ = gameTools::addUpdate([w = weak_from_this()] {
-            auto self = std::static_pointer_cast<UIChongBangUnion>(w.lock());
-            if (self && self->isOpen()) self->redrawCountdown();
-        });
-        ticking_ = true;
-    }
+    startTick(&UIChongBangUnion::redrawCountdown);
 }
 
 void UIChongBangUnion::onClear() {
-    if (ticking_) gameTools::removeUpdate(tick_);
-    ticking_ = false;
     boxes_.clear();
 }
 

@@ -42,8 +42,6 @@ private:
     std::int64_t activityId_ = 0;
     p_rank_activity entry_;
     std::vector<UIBoxPtr> boxes_;
-    engine::UpdateHandle tick_{};
-    bool ticking_ = false;
 };
 
 }  // namespace game

@@ -49,19 +49,11 @@ void UIHuodongXianshiDangci::start(const OpenArgs& args) {
     setText(*this, "nodeWindow/txtStart", chongBang::startLine(entry_));
     setText(*this, "nodeWindow/txtEnd", chongBang::endLine(entry_));
     fill(true);
-    if (!ticking_) {
-        tick_ = gameTools::addUpdate([w = weak_from_this()] {
-            auto self = std::static_pointer_cast<UIHuodongXianshiDangci>(w.lock());
-            if (self && self->isOpen()) self->onUpdate();
-        });
-        ticking_ = true;
-    }
+    startTick(&UIHuodongXianshiDangci::onUpdate);
     onUpdate();
 }
 
 void UIHuodongXianshiDangci::onClear() {
-    if (ticking_) gameTools::removeUpdate(tick_);
-    ticking_ = false;
     boxes_.clear();
 }
 

@@ -41,8 +41,6 @@ private:
     std::vector<p_awardactivity_award> tiers_;
     std::size_t claiming_ = 0;
     std::vector<UIBoxPtr> boxes_;
-    engine::UpdateHandle tick_{};
-    bool ticking_ = false;
 };
 
 }  // namespace game

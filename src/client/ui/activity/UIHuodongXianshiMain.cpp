@@ -28,19 +28,8 @@ std::string activityName(std::int32_t sid) {
 void UIHuodongXianshiMain::start(const OpenArgs& /*args*/) {
     addClickByPath("nodeWindow/btnClose",
                    [](engine::GameObject&) { uiMgr->closeUIConfig("UIHuodongXianshiMain"); });
-    if (!ticking_) {
-        tick_ = gameTools::addUpdate([w = weak_from_this()] {
-            auto self = std::static_pointer_cast<UIHuodongXianshiMain>(w.lock());
-            if (self && self->isOpen()) self->redrawCountdowns();
-        });
-        ticking_ = true;
-    }
+    startTick(&UIHuodongXianshiMain::redrawCountdowns);
     refresh();
-}
-
-void UIHuodongXianshiMain::onClear() {
-    if (ticking_) gameTools::removeUpdate(tick_);
-    ticking_ = false;
 }
 
 void UIHuodongXianshiMain::refresh() {

@@ -14,16 +14,12 @@ namespace game {
 class UIHuodongXianshiMain final : public UIBase {
 public:
     void start(const OpenArgs& args) override;
-    void onClear() override;
     // Builds the rows again from the store (the tier window calls it after a claim).
     void refresh();
 
 private:
     void redrawCountdowns();
     void enter(const p_rank_activity& e);
-
-    engine::UpdateHandle tick_{};
-    bool ticking_ = false;
 };
 
 }  // namespace game

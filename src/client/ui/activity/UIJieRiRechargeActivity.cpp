@@ -83,19 +83,11 @@ void UIJieRiRechargeActivity::start(const OpenArgs& args) {
     countdownFlag_ = false;
     for (std::size_t i = 0; i < kTabs.size(); ++i)
         if (kTabs[i] == selected_) bindTab(i);
-    if (!ticking_) {
-        tick_ = gameTools::addUpdate([w = weak_from_this()] {
-            auto self = std::static_pointer_cast<UIJieRiRechargeActivity>(w.lock());
-            if (self && self->isOpen()) self->onUpdate();
-        });
-        ticking_ = true;
-    }
+    startTick(&UIJieRiRechargeActivity::onUpdate);
     refreshTabRedTips();
 }
 
 void UIJieRiRechargeActivity::onClear() {
-    if (ticking_) gameTools::removeUpdate(tick_);
-    ticking_ = false;
     boxes_.clear();
 }
 

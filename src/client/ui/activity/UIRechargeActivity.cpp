@@ -82,18 +82,10 @@ void UIRechargeActivity::start(const OpenArgs& args) {
     for (std::size_t i = 0; i < kTabs.size(); ++i)
         if (kTabs[i] == opening_) bindTab(i);
     refreshTabRedTips();
-    if (!ticking_) {
-        tick_ = gameTools::addUpdate([w = weak_from_this()] {
-            auto self = std::static_pointer_cast<UIRechargeActivity>(w.lock());
-            if (self && self->isOpen()) self->onUpdate();
-        });
-        ticking_ = true;
-    }
+    startTick(&UIRechargeActivity::onUpdate);
 }
 
 void UIRechargeActivity::onClear() {
-    if (ticking_) gameTools::removeUpdate(tick_);
-    ticking_ = false;
     boxes_.clear();
 }
 

@@ -38,8 +38,6 @@ private:
     std::int32_t selected_ = 0;
     bool countdownFlag_ = false;
     std::vector<UIBoxPtr> boxes_;
-    engine::UpdateHandle tick_{};
-    bool ticking_ = false;
 };
 
 }  // namespace game

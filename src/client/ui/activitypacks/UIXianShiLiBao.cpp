@@ -54,16 +54,10 @@ void UIXianShiLiBao::start(const OpenArgs& /*args*/) {
     }
     packPoster::markTabs(*this, kTabs, selected);
     bind();
-    tick_ = gameTools::addUpdate([weak] {
-        if (auto self = std::static_pointer_cast<UIXianShiLiBao>(weak.lock()); self && self->isOpen())
-            self->tick();
-    });
-    ticking_ = true;
+    startTick(&UIXianShiLiBao::tick);
 }
 
 void UIXianShiLiBao::onClear() {
-    if (ticking_) gameTools::removeUpdate(tick_);
-    ticking_ = false;
     rechargeData->packWindowUpdate = {};
     boxes_.clear();
 }

@@ -30,8 +30,6 @@ private:
     void showState(const p_levelDirectWelfare& offer);
     void payMoney(const p_levelDirectWelfare& offer);
     std::vector<UIBoxPtr> boxes_;
-    engine::UpdateHandle tick_{};
-    bool ticking_ = false;
 };
 
 }  // namespace game

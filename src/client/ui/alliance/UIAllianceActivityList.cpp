@@ -55,18 +55,12 @@ void UIAllianceActivityList::start(const OpenArgs&) {
                     EventType::AllianceActivityCloseRefresh})
         registerEvent(key, this, [this](const EventParams&) { reload(); });
     reload();
-    auto weak = std::weak_ptr<UIBase>(weak_from_this());
-    tick_ = gameTools::addUpdate([weak] {
-        if (auto s = std::static_pointer_cast<UIAllianceActivityList>(weak.lock()); s && s->isOpen())
-            s->onUpdate();
-    });
+    startTick(&UIAllianceActivityList::onUpdate);
     loaded_ = true;
 }
 
 void UIAllianceActivityList::onClear() {
     loaded_ = false;
-    gameTools::removeUpdate(tick_);
-    tick_ = {};
 }
 
 void UIAllianceActivityList::reload() {

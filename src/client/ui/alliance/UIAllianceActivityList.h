@@ -39,7 +39,6 @@ private:
     bool pending_ = false;
     double lastPass_ = 0;
     bool passed_ = false;
-    engine::UpdateHandle tick_;
 };
 
 }  // namespace game

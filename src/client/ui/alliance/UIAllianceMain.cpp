@@ -166,15 +166,11 @@ void UIAllianceMain::start(const OpenArgs&) {
     addClickByPath("panelLimit/panelLogs/btnClose", [self](engine::GameObject&) {
         if (auto s = self()) s->onClickCloseLimitLogs();
     });
-    tick_ = gameTools::addUpdate([self] {
-        if (auto s = self(); s && s->isOpen()) s->onUpdate();
-    });
+    startTick(&UIAllianceMain::onUpdate);
     reloadLimit();
 }
 
 void UIAllianceMain::onClear() {
-    gameTools::removeUpdate(tick_);
-    tick_ = {};
     log_.reset();
     limitLevelNodes_.clear();
     limitBoxes_.clear();

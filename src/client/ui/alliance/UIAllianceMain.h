@@ -50,7 +50,6 @@ private:
     int mode_ = 1;
     std::vector<int> activityStatuses_;
     bool activitiesKnown_ = false;
-    engine::UpdateHandle tick_;
     std::shared_ptr<UIBase> log_;
     std::vector<engine::GameObjectRef> limitLevelNodes_;  // the tiers of the last load
     std::vector<UIBoxPtr> limitBoxes_;

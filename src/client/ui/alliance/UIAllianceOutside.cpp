@@ -48,16 +48,8 @@ void UIAllianceOutside::start(const OpenArgs&) {
     });
     setText(*this, "imgBubble/txtBubble", lang(14684));
     cooldownEnd_ = allianceData->activeTime;
-    tick_ = gameTools::addUpdate([weak] {
-        if (auto s = std::static_pointer_cast<UIAllianceOutside>(weak.lock()); s && s->isOpen())
-            s->onUpdate();
-    });
+    startTick(&UIAllianceOutside::onUpdate);
     onUpdate();
-}
-
-void UIAllianceOutside::onClear() {
-    gameTools::removeUpdate(tick_);
-    tick_ = {};
 }
 
 void UIAllianceOutside::onUpdate() {

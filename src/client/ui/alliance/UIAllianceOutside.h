@@ -13,12 +13,10 @@ namespace game {
 class UIAllianceOutside final : public UIBase {
 public:
     void start(const OpenArgs& args) override;
-    void onClear() override;
     void onUpdate();
 
 private:
     std::optional<double> cooldownEnd_;
-    engine::UpdateHandle tick_;
 };
 
 }  // namespace game

@@ -137,17 +137,8 @@ void UIChat::onCrossOpenReply(bool open) {
     ChatTime = kSendInterval;
     Canchat = true;
     started_ = true;
-    if (ticking_) gameTools::removeUpdate(tick_);
-    tick_ = gameTools::addUpdate([w = weak_from_this()] {
-        if (auto self = std::static_pointer_cast<UIChat>(w.lock()); self && self->isOpen()) self->tick();
-    });
-    ticking_ = true;
+    startTick(&UIChat::tick);
     selectChannel(chatType);
-}
-
-void UIChat::onClear() {
-    if (ticking_) gameTools::removeUpdate(tick_);
-    ticking_ = false;
 }
 
 void UIChat::tick() {

@@ -20,7 +20,6 @@ namespace game {
 class UIChat final : public UIBase {
 public:
     void start(const OpenArgs& args) override;
-    void onClear() override;
 
     // The channel shown: 1 own server, 5 system, 102 cross-server, 2 alliance.
     int chatType = 1;
@@ -55,8 +54,6 @@ private:
     void tick();
     ChatList* currentList();
 
-    engine::UpdateHandle tick_{};
-    bool ticking_ = false;
     bool eventsRegistered_ = false;
     bool started_ = false;  // the cross-server reply arrived in this opening
 };

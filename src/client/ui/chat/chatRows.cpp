@@ -53,8 +53,13 @@ std::string counterText(std::string_view typed) {
 
 std::string timeText(const p_chatMessage& m) {
     const double age = gameDataManager->serverTime - static_cast<double>(m.sendTime) / 1000.0;
-    return age <= 0.0 ? gameTools::transDateFormat(m.sendTime, "%H:%M:%S")
-                      : gameTools::translateTime(m.sendTime) + lang(30174);
+    if (age <= 0.0) return gameTools::transDateFormat(m.sendTime, "%H:%M:%S");
+    // The age texts already end in "ago" ("%s分钟前"); the suffix is added only to one without it,
+    // so the row never reads "16分钟前前".
+    std::string text = gameTools::translateTime(m.sendTime);
+    const std::string ago = lang(30174);
+    if (text.size() < ago.size() || text.compare(text.size() - ago.size(), ago.size(), ago) != 0) text += ago;
+    return text;
 }
 
 void drawVip(engine::GameObject& row, const p_chatMessage& m, bool shown) {

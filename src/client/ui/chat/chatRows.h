@@ -43,7 +43,8 @@ std::string crossServerName(const p_chatMessage& m);
 // "n/35": the characters typed (every UTF-8 character one) and the limit.
 std::string counterText(std::string_view typed);
 
-// A row's time: the clock time of a message sent now or later, else how long ago it was sent.
+// A row's time: the clock time of a message sent now or later, else how long ago it was sent,
+// with lang(30174) ("ago") after an age text that does not already end in it.
 std::string timeText(const p_chatMessage& m);
 // The VIP badge: shown with the sender's level sprite, or hidden.
 void drawVip(engine::GameObject& row, const p_chatMessage& m, bool shown);

@@ -105,20 +105,13 @@ void UIChengFaActivityFight::start(const OpenArgs& args) {
     buildMarquee();
     bindPanel();
     bindRankData();
-    if (!ticking_) {
-        tick_ = gameTools::addUpdate([w = weak_from_this()] {
-            auto self = std::static_pointer_cast<UIChengFaActivityFight>(w.lock());
-            if (!self || !self->isOpen()) return;
-            self->tickMarquee();
-            if (self->tweens_) self->tweens_->update();
-        });
-        ticking_ = true;
-    }
+    startTick([this] {
+        tickMarquee();
+        if (tweens_) tweens_->update();
+    });
 }
 
 void UIChengFaActivityFight::onClear() {
-    if (ticking_) gameTools::removeUpdate(tick_);
-    ticking_ = false;
     tweens_.reset();  // a running punishment's later steps go with it
     resultBox_.reset();
     itemBox_.reset();

@@ -49,8 +49,6 @@ private:
     std::int64_t activityId_ = 0;
     int tab_ = 1;
     std::shared_ptr<Tween> tweens_;
-    engine::UpdateHandle tick_{};
-    bool ticking_ = false;
     double marqueeMoved_ = 0;
     double marqueeWidth_ = 0;
     UIBoxPtr resultBox_;

@@ -64,18 +64,10 @@ void UIChengFaRankAward::start(const OpenArgs& args) {
     } else {
         showPersonal();
     }
-    if (!ticking_) {
-        tick_ = gameTools::addUpdate([w = weak_from_this()] {
-            auto self = std::static_pointer_cast<UIChengFaRankAward>(w.lock());
-            if (self && self->isOpen()) self->tick();
-        });
-        ticking_ = true;
-    }
+    startTick(&UIChengFaRankAward::tick);
 }
 
 void UIChengFaRankAward::onClear() {
-    if (ticking_) gameTools::removeUpdate(tick_);
-    ticking_ = false;
     boxes_.clear();
 }
 

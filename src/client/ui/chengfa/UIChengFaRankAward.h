@@ -32,8 +32,6 @@ private:
     bool counting_ = false;
     double left_ = 0;
     std::vector<UIBoxPtr> boxes_;
-    engine::UpdateHandle tick_{};
-    bool ticking_ = false;
 };
 
 }  // namespace game

@@ -137,16 +137,11 @@ void UIChildrenList::start(const OpenArgs& args) {
     isCheckCd = false;
     gainsAlive_ = std::make_shared<bool>(true);
     bindPanelData();
-    updateHandler = gameTools::addUpdate([weak = weak_from_this()] {
-        if (auto self = std::static_pointer_cast<UIChildrenList>(weak.lock()); self && self->isOpen())
-            self->update();
-    });
+    startTick(&UIChildrenList::update);
 }
 
 void UIChildrenList::onClear() {
     audioMgr->destroyAllSounds();
-    gameTools::removeUpdate(updateHandler);
-    updateHandler = {};
     if (gainsAlive_) *gainsAlive_ = false;
 }
 

@@ -90,7 +90,6 @@ private:
     bool isFromPeiYang = false;
     bool isEnterFromHongyan = false;
     bool isCouldCloseKejuPanel = false;
-    engine::UpdateHandle updateHandler;
     // The running gain texts; cut when the window closes.
     std::shared_ptr<bool> gainsAlive_;
 };

@@ -62,10 +62,7 @@ void UIConfidanteDarling::start(const OpenArgs& args) {
     if (args_.exp > 0) uiPopupTextAward::showWithStr(lang(30197, static_cast<std::int64_t>(args_.exp)));
     intimacyTextIn_ = args_.intimacy > 0 ? kIntimacyDelay : -1;
 
-    tick_ = gameTools::addUpdate([weak = weak_from_this()] {
-        if (auto self = std::static_pointer_cast<UIConfidanteDarling>(weak.lock()); self && self->isOpen())
-            self->update();
-    });
+    startTick(&UIConfidanteDarling::update);
     guideFlags->chongxingHongyanWindowClosed = false;
 }
 
@@ -105,8 +102,6 @@ void UIConfidanteDarling::onCloseClicked(engine::GameObject& /*object*/) {
 }
 
 void UIConfidanteDarling::onClear() {
-    gameTools::removeUpdate(tick_);
-    tick_ = {};
     if (args_.child) {
         if (confidanteHooks->showNewChild)
             confidanteHooks->showNewChild(*args_.child);

@@ -32,7 +32,6 @@ private:
     double fadeInLeft_ = 0;
     double intimacyTextIn_ = -1;  // seconds until the intimacy text; < 0 none waiting
     bool done_ = false;
-    engine::UpdateHandle tick_;
 };
 
 }  // namespace game

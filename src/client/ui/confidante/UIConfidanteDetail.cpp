@@ -132,15 +132,10 @@ void UIConfidanteDetail::start(const OpenArgs& args) {
     setShown(*this, "nodeAttr", true);
     init();
     refreshRed();
-    tick_ = gameTools::addUpdate([weak = weak_from_this()] {
-        if (auto self = std::static_pointer_cast<UIConfidanteDetail>(weak.lock()); self && self->isOpen())
-            self->update();
-    });
+    startTick(&UIConfidanteDetail::update);
 }
 
 void UIConfidanteDetail::onClear() {
-    gameTools::removeUpdate(tick_);
-    tick_ = {};
     audioMgr->destroyAllSounds();
 }
 

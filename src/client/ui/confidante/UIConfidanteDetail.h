@@ -59,7 +59,6 @@ private:
     engine::Vec3 gainPlace_{};
     double charmTextIn_ = -1;
     std::int64_t charmGain_ = 0;
-    engine::UpdateHandle tick_;
 };
 
 }  // namespace game

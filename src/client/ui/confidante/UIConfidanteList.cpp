@@ -131,18 +131,13 @@ void UIConfidanteList::start(const OpenArgs& args) {
     bindTabs();
     bindWeiFenOnce();
 
-    tick_ = gameTools::addUpdate([weak = weak_from_this()] {
-        if (auto self = std::static_pointer_cast<UIConfidanteList>(weak.lock()); self && self->isOpen())
-            self->update();
-    });
+    startTick(&UIConfidanteList::update);
     registerEvent(EventType::EnergyCdCheck, this, [this](const EventParams&) { setBottom(); });
     init();
 }
 
 void UIConfidanteList::onClear() {
     audioMgr->destroyAllSounds();
-    gameTools::removeUpdate(tick_);
-    tick_ = {};
     effectLeft_ = -1;
     scrollIn_ = -1;
     if (effectCopy_) engine::destroy(*effectCopy_);

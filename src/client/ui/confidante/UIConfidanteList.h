@@ -101,7 +101,6 @@ private:
     double effectExp_ = 0;
     engine::GameObjectRef effectCopy_;
     engine::GameObjectRef effectItem_;
-    engine::UpdateHandle tick_;
     bool bound_ = false;
 
     std::int32_t selectedSid_ = 0;

@@ -134,15 +134,7 @@ void UIHuanYiFang::start(const OpenArgs& /*args*/) {
         });
     }
     drawMain();
-    tick_ = gameTools::addUpdate([weak = weak_from_this()] {
-        if (auto self = std::static_pointer_cast<UIHuanYiFang>(weak.lock()); self && self->isOpen())
-            self->update();
-    });
-}
-
-void UIHuanYiFang::onClear() {
-    gameTools::removeUpdate(tick_);
-    tick_ = {};
+    startTick(&UIHuanYiFang::update);
 }
 
 void UIHuanYiFang::drawMain() {

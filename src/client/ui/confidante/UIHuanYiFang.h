@@ -25,7 +25,6 @@ public:
     static constexpr double kSuccessFade = 0.5;
 
     void start(const OpenArgs& args) override;
-    void onClear() override;
 
     // The countdown text of s seconds left.
     static std::string countdownText(double seconds);
@@ -50,7 +49,6 @@ private:
     std::size_t seat_ = 0;  // the seat last tapped, from 1
     std::int32_t chosen_ = 0;
     double successIgnoreLeft_ = 0;
-    engine::UpdateHandle tick_;
 };
 
 }  // namespace game

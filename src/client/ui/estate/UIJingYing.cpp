@@ -96,10 +96,7 @@ void UIJingYing::start(const OpenArgs& /*args*/) {
     if (!uiMgr->isUIConfigExistOpenList("UIZhuxianrenwu").empty()) uiMgr->closeUIConfig("UIZhuxianrenwu");
     audioMgr->playSound("npc_1");
     jingYingStatic->loadLevelData();
-    tick_ = gameTools::addUpdate([weak = weak_from_this()] {
-        auto w = std::static_pointer_cast<UIJingYing>(weak.lock());
-        if (w && w->isOpen()) w->update();
-    });
+    startTick(&UIJingYing::update);
     addClickByPath("nodeWindow/btnClose", [this](engine::GameObject&) { onClose(); });
     for (estate::Kind kind : estate::kKinds) {
         addClickByPath(path(kind, "btnCollect"), [this, kind](engine::GameObject&) { onCollect(kind); });
@@ -117,8 +114,6 @@ void UIJingYing::start(const OpenArgs& /*args*/) {
 }
 
 void UIJingYing::onClear() {
-    gameTools::removeUpdate(tick_);
-    tick_ = {};
     stopSequences();
     launching_ = 0;
     dontCloseUI = false;
@@ -392,8 +387,7 @@ void UIJingYing::onClose() {
     } else {
         uiMgr->openUI("UIHouse", true);
     }
-    gameTools::removeUpdate(tick_);
-    tick_ = {};
+    stopTick();
     closeSelf();
     stopSequences();
     uiPopupIconAward::clearCache();

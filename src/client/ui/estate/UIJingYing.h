@@ -59,7 +59,6 @@ private:
     void buyTokens(estate::Kind kind);
     void stopSequences();
 
-    engine::UpdateHandle tick_{};
     std::array<engine::TweenHandle, 3> sequences_{};
     int launching_ = 0;  // icon launches that hold the close button
 };

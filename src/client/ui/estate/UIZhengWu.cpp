@@ -93,16 +93,11 @@ void UIZhengWu::start(const OpenArgs& /*args*/) {
                    [](engine::GameObject&) { uiMgr->openUI("UIPlayerInfo", true); });
     registerEvent(EventType::RefreshPlayerInfo, this, [this](const EventParams&) { refresh(); });
     registerEvent(EventType::RefreshPlayerUpgrade, this, [this](const EventParams&) { refresh(); });
-    tick_ = gameTools::addUpdate([weak = weak_from_this()] {
-        auto w = std::static_pointer_cast<UIZhengWu>(weak.lock());
-        if (w && w->isOpen()) w->update();
-    });
+    startTick(&UIZhengWu::update);
     refresh();
 }
 
 void UIZhengWu::onClear() {
-    gameTools::removeUpdate(tick_);
-    tick_ = {};
     tokenBox_ = nullptr;
 }
 
@@ -253,8 +248,7 @@ void UIZhengWu::onUseItem() {
 }
 
 void UIZhengWu::onClose() {
-    gameTools::removeUpdate(tick_);
-    tick_ = {};
+    stopTick();
     closeSelf();
     uiPopupIconAward::clearCache();
 }

@@ -47,7 +47,6 @@ private:
     void showCountdown();
     void onClose();
 
-    engine::UpdateHandle tick_{};
     UIBoxPtr tokenBox_;  // the affairs token on the refill panel, while open
 };
 

@@ -117,15 +117,10 @@ void UIFubenMain::start(const OpenArgs& /*args*/) {
     retryWait_ = 0.0;
     shopBoxes_.clear();
     bindPanel();
-    tick_ = gameTools::addUpdate([weak = weak_from_this()] {
-        auto w = std::static_pointer_cast<UIFubenMain>(weak.lock());
-        if (w && w->isOpen()) w->onUpdate();
-    });
+    startTick(&UIFubenMain::onUpdate);
 }
 
 void UIFubenMain::onClear() {
-    gameTools::removeUpdate(tick_);
-    tick_ = {};
     shopBoxes_.clear();
     countdown_ = false;
     refreshing_ = false;

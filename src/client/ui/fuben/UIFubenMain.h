@@ -54,7 +54,6 @@ private:
     // The back-off of refreshes whose state was already over when it arrived.
     double retryDelay_ = 0.0;
     double retryWait_ = 0.0;
-    engine::UpdateHandle tick_{};
     std::vector<UIBoxPtr> shopBoxes_;
 };
 

@@ -22,10 +22,7 @@ void text(UIBase& w, std::string_view path, const std::string& value) {
 
 void UIChapterStory::start(const OpenArgs& /*args*/) {
     countdown = kHold;
-    tick_ = gameTools::addUpdate([weak = weak_from_this()] {
-        auto w = std::static_pointer_cast<UIChapterStory>(weak.lock());
-        if (w && w->isOpen()) w->countdown -= engine::frameClock->deltaTime();
-    });
+    startTick([this] { countdown -= engine::frameClock->deltaTime(); });
     addClickByPath("mask", [this](engine::GameObject&) { onClick(); });
     const guanqia::StageRows rows = guanqia::rowsOf(gameDataManager->getGuanqiaData().guanQiaSid);
     text(*this, "nodeContent/txtTitle",
@@ -42,11 +39,6 @@ void UIChapterStory::start(const OpenArgs& /*args*/) {
         if (auto* group = content->getComponent<engine::CanvasGroup>()) group->alpha = 0.0f;
         engine::tweens->fade(*content, 1.0f, kHold, engine::Ease::Linear);
     }
-}
-
-void UIChapterStory::onClear() {
-    gameTools::removeUpdate(tick_);
-    tick_ = {};
 }
 
 void UIChapterStory::onClick() {

@@ -12,13 +12,11 @@ public:
     static constexpr double kHold = 2.0;
 
     void start(const OpenArgs& args) override;
-    void onClear() override;
     void onClick();
 
     double countdown = 0.0;
 
 private:
-    engine::UpdateHandle tick_{};
 };
 
 }  // namespace game

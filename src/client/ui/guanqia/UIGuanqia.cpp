@@ -48,10 +48,7 @@ void UIGuanqia::start(const OpenArgs& /*args*/) {
     }
     curSelectKnife.reset();
     swingRunning_ = false;
-    tick_ = gameTools::addUpdate([weak = weak_from_this()] {
-        auto w = std::static_pointer_cast<UIGuanqia>(weak.lock());
-        if (w && w->isOpen()) w->onUpdate();
-    });
+    startTick(&UIGuanqia::onUpdate);
     registerEvent(EventType::RefreshPlayerInfo, this, [this](const EventParams&) { init(); });
     registerEvent(EventType::RefreshPlayerUpgrade, this, [this](const EventParams&) { init(); });
     init();
@@ -62,8 +59,6 @@ void UIGuanqia::start(const OpenArgs& /*args*/) {
 }
 
 void UIGuanqia::onClear() {
-    gameTools::removeUpdate(tick_);
-    tick_ = {};
     if (swing1_) engine::tweens->kill(swing1_);
     if (swing2_) engine::tweens->kill(swing2_);
     swing1_ = swing2_ = {};

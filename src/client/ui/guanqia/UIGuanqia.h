@@ -41,7 +41,6 @@ private:
     void slideTask();
     void openFight(int kind);
 
-    engine::UpdateHandle tick_{};
     bool swingRunning_ = false;
     engine::TweenHandle swing1_{}, swing2_{};
 };

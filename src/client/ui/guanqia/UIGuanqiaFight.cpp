@@ -83,17 +83,12 @@ void UIGuanqiaFight::start(const OpenArgs& /*args*/) {
         }
     battle_ = std::make_unique<SoilderBattle>(*this, root());
     init();
-    tick_ = gameTools::addUpdate([weak = weak_from_this()] {
-        auto w = std::static_pointer_cast<UIGuanqiaFight>(weak.lock());
-        if (w && w->isOpen()) w->onUpdate();
-    });
+    startTick(&UIGuanqiaFight::onUpdate);
 }
 
 void UIGuanqiaFight::onClear() {
     battle_.reset();
     audioMgr->destroyAllSounds();
-    gameTools::removeUpdate(tick_);
-    tick_ = {};
     awardBoxes_.clear();
     eventMgr->broadcastEvent(EventType::MainTask_Refresh, false);
 }

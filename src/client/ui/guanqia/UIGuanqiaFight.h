@@ -63,7 +63,6 @@ private:
                   const std::string& office, std::string_view atlas, std::string_view head);
 
     std::unique_ptr<SoilderBattle> battle_;
-    engine::UpdateHandle tick_{};
     bool soundPlayed_ = false;
     std::vector<UIBoxPtr> awardBoxes_;
 };

@@ -58,10 +58,7 @@ double bookAptitude(const Menke& m) {
 }  // namespace
 
 void UIGuanqiaFightBoss::start(const OpenArgs& /*args*/) {
-    tick_ = gameTools::addUpdate([weak = weak_from_this()] {
-        auto w = std::static_pointer_cast<UIGuanqiaFightBoss>(weak.lock());
-        if (w && w->isOpen()) w->onUpdate();
-    });
+    startTick(&UIGuanqiaFightBoss::onUpdate);
     addClickByPath("btnFight", [this](engine::GameObject&) { onFight(); });
     addClickByPath("btnClose", [this](engine::GameObject&) { onClose(); });
     addClickByPath(kPortrait, [this](engine::GameObject&) {
@@ -119,8 +116,6 @@ void UIGuanqiaFightBoss::start(const OpenArgs& /*args*/) {
 }
 
 void UIGuanqiaFightBoss::onClear() {
-    gameTools::removeUpdate(tick_);
-    tick_ = {};
     awardBoxes_.clear();
     eventMgr->broadcastEvent(EventType::MainTask_Refresh, false);
 }

@@ -56,7 +56,6 @@ private:
     void closeAndCard();
     bool struck(std::int32_t sid) const;
 
-    engine::UpdateHandle tick_{};
     std::vector<UIBoxPtr> awardBoxes_;
     engine::Vec3 portraitHome_{};
 };

@@ -145,10 +145,7 @@ void UIHouse::bindOnce() {
     }
     makeLoopTweens();
     // Runs while the window exists, shown or hidden.
-    tick_ = gameTools::addUpdate([weak = weak_from_this()] {
-        if (auto self = std::static_pointer_cast<UIHouse>(weak.lock()); self && self->uiObject.alive())
-            self->onUpdate();
-    });
+    startTick(&UIHouse::onUpdate);
     registerEvent(EventType::WearFashionOn, &UIHouse::refreshFashions);
     registerEvent(EventType::WearFashionOff, &UIHouse::refreshFashions);
     for (int key : {EventType::RefreshPlayerInfo, EventType::RefreshOpenFunction})
@@ -161,7 +158,6 @@ void UIHouse::bindOnce() {
 }
 
 void UIHouse::onClear() {
-    if (created_) gameTools::removeUpdate(tick_);
     created_ = false;
     initialized_ = false;
     list_ = nullptr;

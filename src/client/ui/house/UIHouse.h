@@ -132,7 +132,6 @@ private:
     host::UIList* list_ = nullptr;
     std::shared_ptr<UIBase> mainCityTopLua_;
     std::shared_ptr<UIMainCityBottom> mainCityBottomLua_;
-    engine::UpdateHandle tick_{};
 };
 
 // Registers the residence's household actions with the go-to router of the current context.

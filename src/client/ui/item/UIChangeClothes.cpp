@@ -52,14 +52,7 @@ void UIChangeClothes::start(const OpenArgs& args) {
     refreshShader(getObj("nodeWindow/effect"));
     addClickByPath("imgMask", &UIChangeClothes::onMask);
     time = 0.0;
-    tick_ = gameTools::addUpdate([weak = weak_from_this()] {
-        if (auto w = std::static_pointer_cast<UIChangeClothes>(weak.lock())) w->tick();
-    });
-}
-
-void UIChangeClothes::onClear() {
-    gameTools::removeUpdate(tick_);
-    tick_ = {};
+    startTick(&UIChangeClothes::tick);
 }
 
 void UIChangeClothes::tick() {
@@ -75,8 +68,7 @@ void UIChangeClothes::tick() {
 
 void UIChangeClothes::onMask(engine::GameObject& /*object*/) {
     if (time < minStopTime) return;
-    gameTools::removeUpdate(tick_);
-    tick_ = {};
+    stopTick();
     time = 0.0;
     uiMgr->closeUIConfig("UIChangeClothes");
 }

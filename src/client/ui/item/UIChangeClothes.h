@@ -19,7 +19,6 @@ public:
     static constexpr float kStripWidth = 604.0f;
 
     void start(const OpenArgs& args) override;
-    void onClear() override;
 
     std::string mode;
     double time = 0.0;  // since opening
@@ -27,8 +26,6 @@ public:
 private:
     void tick();
     void onMask(engine::GameObject& object);
-
-    engine::UpdateHandle tick_;
 };
 
 }  // namespace game

@@ -109,9 +109,7 @@ void UIItem::start(const OpenArgs& args) {
 
     now_ = 0.0;
     timers_.clear();
-    tick_ = gameTools::addUpdate([weak = weak_from_this()] {
-        if (auto w = std::static_pointer_cast<UIItem>(weak.lock())) w->tick();
-    });
+    startTick(&UIItem::tick);
 
     firstSelectedID = 0;
     firstEntry = true;
@@ -137,8 +135,6 @@ void UIItem::start(const OpenArgs& args) {
 }
 
 void UIItem::onClear() {
-    gameTools::removeUpdate(tick_);
-    tick_ = {};
     timers_.clear();
     // A batch popup left behind with the bag gives the push its toasts back; a request in flight
     // clears the flag from its own reply.

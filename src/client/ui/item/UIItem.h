@@ -94,7 +94,6 @@ private:
     std::vector<UIBoxPtr> rowBoxes_;
     bool batchOpen_ = false;     // the batch popup is up and has not called back
     bool batchPending_ = false;  // a batch use request awaits its reply
-    engine::UpdateHandle tick_;
     double now_ = 0.0;
     struct Timer {
         double at;

@@ -138,17 +138,12 @@ void UILianYin::start(const OpenArgs&) {
         if (engine::GameObject* row = getObj(p + "nodeWindow/nodeDaojuDown")) row->setPosition({0, 0, 0});
     }
     refreshShader(getObj("nodeJiehun/nodeWindow/xijieliangyuan_fx"));
-    updateHandler_ = gameTools::addUpdate([weak = weak_from_this()] {
-        if (auto self = std::static_pointer_cast<UILianYin>(weak.lock()); self && self->isOpen())
-            self->update();
-    });
+    startTick(&UILianYin::update);
     buildLists();
     hidePanel(*chooseType_, false);
 }
 
 void UILianYin::onClear() {
-    gameTools::removeUpdate(updateHandler_);
-    updateHandler_ = {};
     gameDataManager->initLevelUpData();
 }
 

@@ -95,7 +95,6 @@ private:
     std::optional<p_marriageinfo> chosen_;
     int proposalMode_ = kTargeted;
     int tab_ = 0;
-    engine::UpdateHandle updateHandler_;
 
     std::shared_ptr<UIBanquetWindow> choose_, zhaoqin_, tiqin_, chooseType_, requests_, chooseZisi_, jiehun_;
     std::vector<p_marriageinfo> candidates_;

@@ -57,14 +57,7 @@ void UILoading::start(const OpenArgs& args) {
     }
 
     // 4. the per-frame update, then every request at once
-    if (!ticking_) {
-        std::weak_ptr<UIBase> weak = weak_from_this();
-        tick_ = gameTools::addUpdate([weak] {
-            if (auto self = std::static_pointer_cast<UILoading>(weak.lock()); self && self->isOpen())
-                self->tick();
-        });
-        ticking_ = true;
-    }
+    startTick(&UILoading::tick);
     std::weak_ptr<UIBase> weak = weak_from_this();
     for (const PreLoadInfo& entry : preLoadList_) {
         if (!entry.isMessage()) continue;
@@ -77,8 +70,6 @@ void UILoading::start(const OpenArgs& args) {
 }
 
 void UILoading::onClear() {
-    if (ticking_) gameTools::removeUpdate(tick_);
-    ticking_ = false;
     awaitedWindows_.clear();
 }
 

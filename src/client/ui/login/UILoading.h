@@ -53,8 +53,6 @@ private:
     bool windowsOpened_ = false;
     bool finished_ = false;
     std::set<std::string> awaitedWindows_;
-    engine::UpdateHandle tick_{};
-    bool ticking_ = false;
 };
 
 }  // namespace game

@@ -172,19 +172,10 @@ void UILogin::start(const OpenArgs& /*args*/) {
     getServerList();
     bandPlayerData->init();
     limitTime_ = 0.0;
-    if (!ticking_) {
-        std::weak_ptr<UIBase> weak = weak_from_this();
-        tick_ = gameTools::addUpdate([weak] {
-            if (auto self = std::static_pointer_cast<UILogin>(weak.lock()); self && self->isOpen())
-                self->tick();
-        });
-        ticking_ = true;
-    }
+    startTick(&UILogin::tick);
 }
 
 void UILogin::onClear() {
-    if (ticking_) gameTools::removeUpdate(tick_);
-    ticking_ = false;
     limitShown_ = false;
 }
 

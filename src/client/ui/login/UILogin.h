@@ -74,8 +74,6 @@ private:
     int fetchesInFlight_ = 0;
     double limitTime_ = 0.0;
     bool limitShown_ = false;
-    engine::UpdateHandle tick_{};
-    bool ticking_ = false;
 };
 
 }  // namespace game

@@ -148,12 +148,7 @@ void UIMainCity::start(const OpenArgs& /*args*/) {
     m_bottom = std::dynamic_pointer_cast<UIMainCityBottom>(loadChildPanel("UIMainCityBottom"));
 
     // 6. per-frame hook and events
-    if (ticking_) gameTools::removeUpdate(tick_);
-    tick_ = gameTools::addUpdate([weak = weak_from_this()] {
-        if (auto self = std::static_pointer_cast<UIMainCity>(weak.lock()); self && self->isOpen())
-            self->tick();
-    });
-    ticking_ = true;
+    startTick(&UIMainCity::tick);
     registerEvent(EventType::Red_Mail, &UIMainCity::refreshMailRed);
 
     // 7. the first red-dot pass on the first frame; the mail dot now
@@ -165,8 +160,6 @@ void UIMainCity::start(const OpenArgs& /*args*/) {
 }
 
 void UIMainCity::onClear() {
-    if (ticking_) gameTools::removeUpdate(tick_);
-    ticking_ = false;
     titleList_.clear();
     m_bottom.reset();
 }

@@ -102,8 +102,6 @@ private:
     bool leftArrow_ = false;
     bool rightArrow_ = false;
     std::shared_ptr<UIMainCityBottom> m_bottom;
-    engine::UpdateHandle tick_{};
-    bool ticking_ = false;
 };
 
 // Registers the city's and its bars' handlers with the go-to router of the current context.

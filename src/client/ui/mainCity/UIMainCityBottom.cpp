@@ -108,12 +108,7 @@ void UIMainCityBottom::start(const OpenArgs& args) {
     setShown(*this, kStrip, false);
 
     // 7. one per-frame hook
-    if (ticking_) gameTools::removeUpdate(tick_);
-    tick_ = gameTools::addUpdate([w = weak_from_this()] {
-        if (auto self = std::static_pointer_cast<UIMainCityBottom>(w.lock()); self && self->isOpen())
-            self->tick();
-    });
-    ticking_ = true;
+    startTick(&UIMainCityBottom::tick);
 
     // 8. events (registrations end with the owner)
     if (!eventsRegistered_) {
@@ -138,8 +133,6 @@ void UIMainCityBottom::start(const OpenArgs& args) {
 }
 
 void UIMainCityBottom::onClear() {
-    if (ticking_) gameTools::removeUpdate(tick_);
-    ticking_ = false;
     eventsRegistered_ = false;
     scrolling_ = false;
 }

@@ -65,8 +65,6 @@ private:
     bool scrolling_ = false;
     double pollTimer_ = 0.0;
     bool eventsRegistered_ = false;
-    engine::UpdateHandle tick_{};
-    bool ticking_ = false;
 };
 
 }  // namespace game

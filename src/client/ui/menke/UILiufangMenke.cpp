@@ -97,18 +97,13 @@ void UILiufangMenke::start(const OpenArgs& args) {
     setShown(*this, kPicker, false);
     setShown(*this, kConfirm, false);
     setShown(*this, kStory, false);
-    update_ = gameTools::addUpdate([w = weak_from_this()] {
-        if (auto self = std::static_pointer_cast<UILiufangMenke>(w.lock()); self && self->isOpen())
-            self->update();
-    });
+    startTick(&UILiufangMenke::update);
     const auto* reply = args.empty() ? nullptr : std::any_cast<sc_LiufangMenke_GetList>(&args[0]);
     if (!reply) gameTools::logError("UILiufangMenke opened without the exile list");
     load(reply ? *reply : sc_LiufangMenke_GetList{});
 }
 
 void UILiufangMenke::onClear() {
-    gameTools::removeUpdate(update_);
-    update_ = {};
     effects_.clear();
     cages.clear();
     confirmMenke = 0;

@@ -63,7 +63,6 @@ private:
     void showDialog(Cage& cage, engine::GameObject* bubble);
     void rebuildPicker();
 
-    engine::UpdateHandle update_;
     std::vector<engine::GameObjectRef> effects_;
 };
 

@@ -88,15 +88,10 @@ void UIMenkeXiulian::start(const OpenArgs& args) {
         registerEvent(key, this, [this](const EventParams&) { refreshNumbers(); });
 
     resetRun();
-    update_ = gameTools::addUpdate([w = weak_from_this()] {
-        if (auto self = std::static_pointer_cast<UIMenkeXiulian>(w.lock()); self && self->isOpen())
-            self->update();
-    });
+    startTick(&UIMenkeXiulian::update);
 }
 
 void UIMenkeXiulian::onClear() {
-    gameTools::removeUpdate(update_);
-    update_ = {};
     // Whatever ends the window also ends a draw: the held power push and the deferred bag
     // refresh reach the player rather than being dropped with the flags.
     dealBroadcastPowerInfo();

@@ -61,7 +61,6 @@ private:
     void onContinue(engine::GameObject&);
     int targetPlace() const;
 
-    engine::UpdateHandle update_;
     int target_ = 0;  // the place of the drawn box
 };
 

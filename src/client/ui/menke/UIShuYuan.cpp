@@ -80,9 +80,7 @@ void UIShuYuan::start(const OpenArgs& args) {
     const std::vector<std::int64_t> gain = dataConfigMgr::getGlobalInts(262);
     setText(*this, "nodePicker/nodeWindow/txtGain",
             lang(40112, gain.size() > 0 ? gain[0] : 0, gain.size() > 1 ? gain[1] : 0));
-    update_ = gameTools::addUpdate([w = weak_from_this()] {
-        if (auto self = std::static_pointer_cast<UIShuYuan>(w.lock()); self && self->isOpen()) self->update();
-    });
+    startTick(&UIShuYuan::update);
     refresh();
 
     // Bring the first occupied seat into view when it lies below the first two.
@@ -96,15 +94,9 @@ void UIShuYuan::start(const OpenArgs& args) {
     }
 }
 
-void UIShuYuan::onClear() {
-    gameTools::removeUpdate(update_);
-    update_ = {};
-}
-
 void UIShuYuan::onCloseClicked(engine::GameObject&) {
     audioMgr->playMusic("map", true);
-    gameTools::removeUpdate(update_);
-    update_ = {};
+    stopTick();
     closeSelf();
 }
 

@@ -15,7 +15,6 @@ namespace game {
 class UIShuYuan final : public UIBase {
 public:
     void start(const OpenArgs& args) override;
-    void onClear() override;
 
     // The building's entry: asks for the list, then opens the window with the reply.
     static void open();
@@ -39,8 +38,6 @@ private:
     void onListXiweiItemClicked(int seat);
     void onListMenkeItemClick(std::int32_t sid);
     void onChooseCloseClicked(engine::GameObject&);
-
-    engine::UpdateHandle update_;
 };
 
 }  // namespace game

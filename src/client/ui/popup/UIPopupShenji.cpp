@@ -30,18 +30,13 @@ void UIPopupShenji::start(const OpenArgs& args) {
         txt->text = lang(row->getInt(column));
     }
     acc = 0.0;
-    update_ = gameTools::addUpdate([this] { tick(); });
+    startTick(&UIPopupShenji::tick);
 }
 
 void UIPopupShenji::tick() {
     if (!isOpen()) return;
     acc += engine::frameClock->deltaTime();
     if (acc > kLife) closeSelf();
-}
-
-void UIPopupShenji::onClear() {
-    gameTools::removeUpdate(update_);
-    update_ = {};
 }
 
 }  // namespace game

@@ -15,14 +15,12 @@ public:
     static constexpr double kLife = 2.0;
 
     void start(const OpenArgs& args) override;
-    void onClear() override;
 
     std::int64_t sid = 0;
     double acc = 0.0;
 
 private:
     void tick();
-    engine::UpdateHandle update_;
 };
 
 }  // namespace game

@@ -172,7 +172,7 @@ void uiPopupIconAward::start(const OpenArgs& args) {
     } else if (auto clicked = lastClickPosition()) {
         object->setPosition(*clicked);
     }
-    update_ = gameTools::addUpdate([this] { tick(); });
+    startTick(&uiPopupIconAward::tick);
 
     auto* txt = getCom<engine::Text>("txt");
     auto* icon = getCom<engine::Image>("nodeItem");
@@ -231,8 +231,6 @@ void uiPopupIconAward::tick() {
 }
 
 void uiPopupIconAward::onClear() {
-    gameTools::removeUpdate(update_);
-    update_ = {};
     if (alreadyRemoved || id < 0) return;
     // Closed before its time (a scene change closes every window): its entry would stay first in
     // the queue for good and no later toast would ever show. Leave the queue, and let the next

@@ -79,7 +79,6 @@ public:
 
 private:
     void tick();
-    engine::UpdateHandle update_;
     engine::GameObjectRef txt_;
     engine::GameObjectRef icon_;
 };

@@ -20,7 +20,7 @@ void uiPopupTextAward::start(const OpenArgs& args) {
     engine::GameObject* object = root();
     if (!object) return;
     if (const auto* pos = popupArgs::at<engine::Vec3>(args, 1)) object->setPosition(*pos);
-    update_ = gameTools::addUpdate([this] { tick(); });
+    startTick(&uiPopupTextAward::tick);
     if (auto* txt = getCom<engine::Text>("txt")) {
         txt->text = popupArgs::text(args, 0).value_or("");
         txt_ = txt->gameObject().ref();
@@ -44,11 +44,6 @@ void uiPopupTextAward::tick() {
     engine::Vec3 p = object->position();
     p.y += kRiseSpeed * static_cast<float>(dt);
     object->setPosition(p);
-}
-
-void uiPopupTextAward::onClear() {
-    gameTools::removeUpdate(update_);
-    update_ = {};
 }
 
 }  // namespace game

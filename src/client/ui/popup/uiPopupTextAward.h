@@ -21,13 +21,11 @@ public:
     static void showWithStr(const std::string& str, std::optional<engine::Vec3> pos = std::nullopt);
 
     void start(const OpenArgs& args) override;
-    void onClear() override;
 
     double acc = 0.0;
 
 private:
     void tick();
-    engine::UpdateHandle update_;
     engine::GameObjectRef txt_;
 };
 

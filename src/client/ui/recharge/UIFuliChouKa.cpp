@@ -88,8 +88,6 @@ void UIFuliChouKa::start(const OpenArgs& /*args*/) {
 }
 
 void UIFuliChouKa::onClear() {
-    if (ticking_) gameTools::removeUpdate(tick_);
-    ticking_ = false;
     playMoveEffect = false;
 }
 
@@ -144,13 +142,7 @@ void UIFuliChouKa::spinTo(int slot) {
     pause_ = -1;
     playMoveEffect = true;
     setShown(*this, "nodeWindow/imgSpinMask", true);
-    if (!ticking_) {
-        tick_ = gameTools::addUpdate([w = weak_from_this()] {
-            auto self = std::static_pointer_cast<UIFuliChouKa>(w.lock());
-            if (self && self->isOpen()) self->tick();
-        });
-        ticking_ = true;
-    }
+    startTick(&UIFuliChouKa::tick);
 }
 
 void UIFuliChouKa::tick() {

@@ -43,8 +43,6 @@ private:
     void hidePrizeList();
     void writeCount();
     engine::GameObject* arrow();
-    engine::UpdateHandle tick_{};
-    bool ticking_ = false;
     double from_ = 0;
     double turn_ = 0;
     double t_ = 0;

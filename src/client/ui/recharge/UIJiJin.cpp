@@ -96,25 +96,13 @@ std::string UIJiJin::countdownText(const p_jijin_activity* first) {
 
 void UIJiJin::start(const OpenArgs& /*args*/) {
     addClickByPath("nodeWindow/btnClose", [this](engine::GameObject&) {
-        if (ticking_) gameTools::removeUpdate(tick_);
-        ticking_ = false;
+        stopTick();
         uiMgr->closeUIConfig("UIJiJin");
     });
     setText(*this, "nodeWindow/txtTitle", lang(36003));
     setText(*this, "nodeWindow/txtDesc", lang(36001));
-    if (!ticking_) {
-        tick_ = gameTools::addUpdate([w = weak_from_this()] {
-            auto self = std::static_pointer_cast<UIJiJin>(w.lock());
-            if (self && self->isOpen()) self->redrawCountdowns();
-        });
-        ticking_ = true;
-    }
+    startTick(&UIJiJin::redrawCountdowns);
     openJiJinPanel();
-}
-
-void UIJiJin::onClear() {
-    if (ticking_) gameTools::removeUpdate(tick_);
-    ticking_ = false;
 }
 
 void UIJiJin::openJiJinPanel() {

@@ -29,7 +29,6 @@ public:
     };
 
     void start(const OpenArgs& args) override;
-    void onClear() override;
     void openJiJinPanel();
 
     // ---- the rules, on the given state
@@ -52,8 +51,6 @@ private:
     void buy(std::int64_t sid);
     void take(std::int64_t sid);
     std::vector<Row> rows_;
-    engine::UpdateHandle tick_{};
-    bool ticking_ = false;
 };
 
 }  // namespace game

@@ -82,18 +82,10 @@ void UIZhaoMu::start(const OpenArgs& args) {
         if (self && self->isOpen() && sid) self->onNewGuest(*sid);
     });
     init();
-    if (!ticking_) {
-        tick_ = gameTools::addUpdate([w = weak_from_this()] {
-            auto self = std::static_pointer_cast<UIZhaoMu>(w.lock());
-            if (self && self->isOpen()) self->onUpdate();
-        });
-        ticking_ = true;
-    }
+    startTick(&UIZhaoMu::onUpdate);
 }
 
 void UIZhaoMu::onClear() {
-    if (ticking_) gameTools::removeUpdate(tick_);
-    ticking_ = false;
     timers_.clear();
     zhaomuDataList_.clear();
 }

@@ -66,8 +66,6 @@ private:
     std::vector<engine::Text*> timers_;  // the rows' timer texts, rebuilt with the list
     std::optional<long long> shownSecond_;
     int shownState_ = 0;
-    engine::UpdateHandle tick_{};
-    bool ticking_ = false;
 };
 
 }  // namespace game

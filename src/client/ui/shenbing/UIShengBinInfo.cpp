@@ -26,8 +26,7 @@ constexpr float kSwipe = 40.0f;
 
 void UIShengBinInfo::start(const OpenArgs& args) {
     addClickByPath("nodeWindow/btnClose", [this](engine::GameObject&) {
-        gameTools::removeUpdate(tick_);
-        tick_ = {};
+        stopTick();
         closeSelf();
     });
     addClickByPath("nodeWindow/btnRule",
@@ -48,15 +47,12 @@ void UIShengBinInfo::start(const OpenArgs& args) {
     gotoEquipment(popupArgs::integer(args, 0).value_or(0));
     movedLeft_ = movedRight_ = false;
     swipeStart_.reset();
-    tick_ = gameTools::addUpdate([weak = weak_from_this()] {
-        auto w = std::static_pointer_cast<UIShengBinInfo>(weak.lock());
-        if (w && w->isOpen() && pointerInput->read) w->onPointer(pointerInput->read());
+    startTick([this] {
+        if (pointerInput->read) onPointer(pointerInput->read());
     });
 }
 
 void UIShengBinInfo::onClear() {
-    gameTools::removeUpdate(tick_);
-    tick_ = {};
     tabs_ = nullptr;
     levelBoxes_.clear();
     gradeBoxes_.clear();

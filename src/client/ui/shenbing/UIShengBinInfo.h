@@ -69,7 +69,6 @@ private:
     std::optional<engine::Vec2> swipeStart_;
     bool movedRight_ = false;
     bool movedLeft_ = false;
-    engine::UpdateHandle tick_;
     engine::Vec2 canvas_{750.0f, 1334.0f};
 };
 

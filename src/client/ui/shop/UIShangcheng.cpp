@@ -79,8 +79,7 @@ void UIShangcheng::start(const OpenArgs& args) {
     if (!args.empty())
         if (const auto* reply = std::any_cast<sc_GET_INFO>(&args[0])) shops = reply->shops;
     addClickByPath("nodeWindow/btnClose", [this](engine::GameObject&) {
-        if (ticking_) gameTools::removeUpdate(tick_);
-        ticking_ = false;
+        stopTick();
         closeSelf();
     });
     writeGold();
@@ -118,12 +117,7 @@ void UIShangcheng::start(const OpenArgs& args) {
     registerEvent(EventType::Shop_GetNewGuest, this, [](const EventParams& p) {
         if (auto sid = sidOf(p)) uiPopupIconAward::showWithSIDAndNum(EAwardType::Menke, *sid, 1);
     });
-    if (ticking_) gameTools::removeUpdate(tick_);
-    tick_ = gameTools::addUpdate([w = weak_from_this()] {
-        if (auto self = std::static_pointer_cast<UIShangcheng>(w.lock()); self && self->isOpen())
-            self->tickCards();
-    });
-    ticking_ = true;
+    startTick(&UIShangcheng::tickCards);
     auto unbind = [this](host::UIListItem& cell, const std::any&) {
         if (engine::GameObject* go = cell.go.get())
             if (engine::GameObject* btn = go->find("btnBuy")) removeClick(btn);
@@ -181,8 +175,6 @@ void UIShangcheng::fillGoodsCell(engine::GameObject& go, const p_shopItem& item,
 }
 
 void UIShangcheng::onClear() {
-    if (ticking_) gameTools::removeUpdate(tick_);
-    ticking_ = false;
     boxes_.clear();
     shownCards_.clear();
     cardNodes_.clear();

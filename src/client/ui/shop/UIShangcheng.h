@@ -54,8 +54,6 @@ private:
     std::vector<engine::GameObjectRef> cardNodes_;  // every card made so far
     std::vector<Card> shownCards_;
     std::vector<UIBoxPtr> boxes_;
-    engine::UpdateHandle tick_{};
-    bool ticking_ = false;
 };
 
 }  // namespace game

@@ -65,9 +65,7 @@ void UIJuqing::start(const OpenArgs& /*args*/) {
     addClickByPath("nodePanel2/btnCurtain", &UIJuqing::onPanel2GoOnBtnClick);
     addClickByPath("nodePanel3/btnFull", &UIJuqing::onPanel3GoOnBtnClick);
     addClickByPath("nodePanel3/imgCover", [](engine::GameObject&) {});  // the cover catches taps
-    tick_ = gameTools::addUpdate([weak = weak_from_this()] {
-        if (auto w = std::static_pointer_cast<UIJuqing>(weak.lock())) w->tick();
-    });
+    startTick(&UIJuqing::tick);
     init();
 }
 
@@ -375,8 +373,6 @@ void UIJuqing::onPanel3GoOnBtnClick(engine::GameObject& /*object*/) {
 }
 
 void UIJuqing::onClear() {
-    gameTools::removeUpdate(tick_);
-    tick_ = {};
     stopTypewriter();
     for (engine::TweenHandle* h : {&poem_, &opening_}) {
         if (*h) engine::tweens->kill(*h, false);

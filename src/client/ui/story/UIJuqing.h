@@ -84,7 +84,6 @@ private:
     engine::TweenHandle opening_;
     std::vector<std::string> openingLines_;
     bool lastTapState_ = false;
-    engine::UpdateHandle tick_;
 };
 
 }  // namespace game

@@ -72,17 +72,12 @@ void UITaoFaFightPanel::start(const OpenArgs& args) {
     audioMgr->playSound("fight", true);
     battle_->isBreakFight = false;
     battle_->fightStart(data_.reply.iswin ? 1 : 0, taofaData::enemyLoss(data_), data_.reply.lossSoilder);
-    tick_ = gameTools::addUpdate([weak = weak_from_this()] {
-        auto w = std::static_pointer_cast<UITaoFaFightPanel>(weak.lock());
-        if (w && w->isOpen()) w->onUpdate();
-    });
+    startTick(&UITaoFaFightPanel::onUpdate);
 }
 
 void UITaoFaFightPanel::onClear() {
     if (battle_) battle_->clearAllSoilder();
     battle_.reset();
-    gameTools::removeUpdate(tick_);
-    tick_ = {};
     audioMgr->destroyAllSounds();
 }
 

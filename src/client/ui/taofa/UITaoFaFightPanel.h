@@ -37,7 +37,6 @@ private:
     std::unique_ptr<SoilderBattle> battle_;
     bool isPlayFightEffectAudio_ = false;
     bool ended_ = false;
-    engine::UpdateHandle tick_{};
 };
 
 }  // namespace game

@@ -87,15 +87,10 @@ void UITradeMain::start(const OpenArgs& /*args*/) {
     setShown(*this, kPanel, false);
     setMask(false);
     init(true);
-    tick_ = gameTools::addUpdate([weak = weak_from_this()] {
-        if (auto self = std::static_pointer_cast<UITradeMain>(weak.lock()); self && self->isOpen())
-            self->tick();
-    });
+    startTick(&UITradeMain::tick);
 }
 
 void UITradeMain::onClear() {
-    gameTools::removeUpdate(tick_);
-    tick_ = {};
     walkNodes_.clear();
     walking_ = false;
     scrolling = false;

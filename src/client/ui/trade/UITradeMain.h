@@ -58,7 +58,6 @@ private:
     bool walking_ = false;
     std::vector<engine::GameObjectRef> walkNodes_;
     std::size_t walkIndex_ = 0;
-    engine::UpdateHandle tick_;
 };
 
 }  // namespace game

@@ -63,10 +63,7 @@ void UITradeProcess::start(const OpenArgs& args) {
         openWinPanel();
     else
         bindScene();
-    tick_ = gameTools::addUpdate([weak = weak_from_this()] {
-        if (auto self = std::static_pointer_cast<UITradeProcess>(weak.lock()); self && self->isOpen())
-            self->tick();
-    });
+    startTick(&UITradeProcess::tick);
 }
 
 void UITradeProcess::onClear() {
@@ -74,8 +71,6 @@ void UITradeProcess::onClear() {
     for (engine::TweenHandle h : counts_) engine::tweens->kill(h);
     counts_.clear();
     engine::tweens->kill(panelWait_);
-    gameTools::removeUpdate(tick_);
-    tick_ = {};
     boxes_.clear();
     // A map closed meanwhile is left alone; an open one takes the new state.
     auto map = uiMgr->getUIAs<UITradeMain>("UITradeMain");

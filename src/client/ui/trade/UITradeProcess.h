@@ -49,7 +49,6 @@ private:
     std::vector<UIBoxPtr> boxes_;
     std::vector<engine::TweenHandle> counts_;
     engine::TweenHandle panelWait_;
-    engine::UpdateHandle tick_;
 };
 
 }  // namespace game

@@ -78,20 +78,14 @@ void UITuangou::start(const OpenArgs& args) {
             }
         }
     }
-    std::weak_ptr<UIBase> weak = weak_from_this();
-    tick_ = gameTools::addUpdate([weak] {
-        auto self = std::static_pointer_cast<UITuangou>(weak.lock());
-        if (!self || !self->isOpen()) return;
-        if (self->lastRedraw_ >= 0 && realNow() - self->lastRedraw_ < 1.0) return;
-        self->redraw();
+    startTick([this] {
+        if (lastRedraw_ >= 0 && realNow() - lastRedraw_ < 1.0) return;
+        redraw();
     });
-    ticking_ = true;
     redraw();
 }
 
 void UITuangou::onClear() {
-    if (ticking_) gameTools::removeUpdate(tick_);
-    ticking_ = false;
     awardBoxes_.clear();
 }
 

@@ -36,8 +36,6 @@ public:
 
 private:
     void drawBox(engine::GameObject& cell, const p_grouppurchase_info& info);
-    engine::UpdateHandle tick_{};
-    bool ticking_ = false;
     double lastRedraw_ = -1;
     std::vector<UIBoxPtr> awardBoxes_;
 };

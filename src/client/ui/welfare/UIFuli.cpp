@@ -84,11 +84,7 @@ void UIFuli::start(const OpenArgs& args) {
     refresh();
     // 7
     updateDelegate = nullptr;
-    if (ticking_) gameTools::removeUpdate(tick_);
-    tick_ = gameTools::addUpdate([w = weak_from_this()] {
-        if (auto self = std::static_pointer_cast<UIFuli>(w.lock()); self && self->isOpen()) self->update();
-    });
-    ticking_ = true;
+    startTick(&UIFuli::update);
     // 8, 9
     const std::optional<std::int64_t> wanted = sidArg(args);
     const config::Row* row = wanted ? t_fuli[*wanted] : nullptr;
@@ -270,8 +266,6 @@ void UIFuli::onCloseClicked() {
 }
 
 void UIFuli::onClear() {
-    if (ticking_) gameTools::removeUpdate(tick_);
-    ticking_ = false;
     updateDelegate = nullptr;
     // Closed by a scene change or by the window manager: no panel keeps its registrations.
     closePanels();

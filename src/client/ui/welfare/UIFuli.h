@@ -61,9 +61,6 @@ private:
     void onItemRefresh(host::UIListItem& item, const TabData& data);
     void closePanels();
     engine::GameObject* centre();
-
-    engine::UpdateHandle tick_{};
-    bool ticking_ = false;
 };
 
 }  // namespace game

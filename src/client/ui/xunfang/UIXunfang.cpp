@@ -172,10 +172,7 @@ void UIXunfang::start(const OpenArgs& /*args*/) {
     registerEvent(EventType::RefreshDailyState, &relief_,
                   [this](const EventParams&) { relief_.refreshZZ(); });
     registerEvent(EventType::RefreshPlayerUpgrade, this, [this](const EventParams&) { refreshHead(); });
-    if (m_updater) gameTools::removeUpdate(m_updater);
-    m_updater = gameTools::addUpdate([weak] {
-        if (auto w = std::static_pointer_cast<UIXunfang>(weak.lock()); w && w->isOpen()) w->update();
-    });
+    startTick(&UIXunfang::update);
     if (auto* i = getCom<engine::Image>("nodeTop/btnTouxiang/imgHead"))
         i->sprite = gameDataManager->playerInfo.head;
     clicking_xunfang = false;
@@ -186,9 +183,7 @@ void UIXunfang::start(const OpenArgs& /*args*/) {
 }
 
 void UIXunfang::onClear() {
-    // Whatever road closed the window, its per-frame hook and animations end with it.
-    if (m_updater) gameTools::removeUpdate(m_updater);
-    m_updater = {};
+    // Whatever road closed the window, its animations end with it (close ends the tick).
     killTweens();
     m_btnBuildings.clear();
 }
@@ -208,8 +203,7 @@ void UIXunfang::onClickAddYuanbao() {
 
 void UIXunfang::onClickClose() {
     audioMgr->playMusic("map", true);
-    if (m_updater) gameTools::removeUpdate(m_updater);
-    m_updater = {};
+    stopTick();
     uiMgr->closeUIConfig(std::string(kKey));
 }
 

@@ -75,7 +75,6 @@ public:
     bool waitingXunfangAnimation = false;
     double m_skyMoveRate = 0.5;
     std::map<std::int64_t, engine::GameObjectRef> m_btnBuildings;
-    engine::UpdateHandle m_updater;
 
 private:
     void stageCard(const config::Row& event, const config::Row& building, const config::Row& role,

@@ -58,13 +58,7 @@ void UIYaohouAward::start(const OpenArgs& args) {
     setText(*this, "nodeWindow/nodeBar/imgClaimed/txt", lang(15207));
     enableButtonGray(node(*this, kClaim));
     showTab(1);
-    if (!ticking_) {
-        tick_ = gameTools::addUpdate([w = weak_from_this()] {
-            auto self = std::static_pointer_cast<UIYaohouAward>(w.lock());
-            if (self && self->isOpen()) self->tick();
-        });
-        ticking_ = true;
-    }
+    startTick(&UIYaohouAward::tick);
     gameTools::sendMsg(cs_Alliance_RankAwardInfo(28, static_cast<std::int32_t>(activityId_)),
                        [w = weak_from_this()](const MsgData& data) {
                            const auto* reply = msgAs<sc_Alliance_RankAwardInfo>(data);
@@ -76,8 +70,6 @@ void UIYaohouAward::start(const OpenArgs& args) {
 }
 
 void UIYaohouAward::onClear() {
-    if (ticking_) gameTools::removeUpdate(tick_);
-    ticking_ = false;
     boxes_.clear();
 }
 

@@ -32,8 +32,6 @@ private:
     bool checkTimer_ = false;
     double countDown_ = 0;
     std::vector<UIBoxPtr> boxes_;
-    engine::UpdateHandle tick_{};
-    bool ticking_ = false;
 };
 
 }  // namespace game

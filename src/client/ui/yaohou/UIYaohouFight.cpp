@@ -93,18 +93,12 @@ void UIYaohouFight::start(const OpenArgs& args) {
     setText(*this, std::string(kChoice) + "/txtTitle", lang(30264));
     setText(*this, "nodeWindow/txtTip", lang(35034));
     tweens_ = Tween::create();
-    if (!ticking_) {
-        tick_ = gameTools::addUpdate([w = weak_from_this()] {
-            auto self = std::static_pointer_cast<UIYaohouFight>(w.lock());
-            if (self && self->isOpen() && self->tweens_) self->tweens_->update();
-        });
-        ticking_ = true;
-    }
+    startTick([this] {
+        if (tweens_) tweens_->update();
+    });
 }
 
 void UIYaohouFight::onClear() {
-    if (ticking_) gameTools::removeUpdate(tick_);
-    ticking_ = false;
     tweens_.reset();
     killBox_.reset();
 }

@@ -45,8 +45,6 @@ private:
     std::int64_t currentHp_ = 0;
     std::vector<std::int32_t> order_;
     std::shared_ptr<Tween> tweens_;
-    engine::UpdateHandle tick_{};
-    bool ticking_ = false;
     UIBoxPtr killBox_;
 };
 

@@ -95,12 +95,7 @@ void UIYaohouMain::start(const OpenArgs& args) {
     askAlliance(1);
     clock_.elapsed = 0;
     writeClock_ = 0;
-    if (ticking_) gameTools::removeUpdate(tick_);
-    tick_ = gameTools::addUpdate([w = weak_from_this()] {
-        auto self = std::static_pointer_cast<UIYaohouMain>(w.lock());
-        if (self && self->isOpen()) self->tick();
-    });
-    ticking_ = true;
+    startTick(&UIYaohouMain::tick);
     if (eventId_ != 0) eventMgr->remByUniqueId(eventId_);
     eventId_ = eventMgr->registerEvent(
         EventType::Activity_Yaohou,
@@ -112,8 +107,6 @@ void UIYaohouMain::start(const OpenArgs& args) {
 }
 
 void UIYaohouMain::onClear() {
-    if (ticking_) gameTools::removeUpdate(tick_);
-    ticking_ = false;
     if (eventId_ != 0) eventMgr->remByUniqueId(eventId_);
     eventId_ = 0;
 }

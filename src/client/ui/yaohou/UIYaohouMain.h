@@ -49,8 +49,6 @@ private:
     yaohou::ExploreClock clock_;
     double writeClock_ = 0;
     std::vector<p_activityExploerAllianceObject> shown_;
-    engine::UpdateHandle tick_{};
-    bool ticking_ = false;
     int eventId_ = 0;
 };
 

@@ -57,18 +57,7 @@ void UIYaohouRukou::start(const OpenArgs& args) {
         setText(*this, "nodeWindow/btnEnter/txt",
                 lang(30103, inside ? lang(13205) : lang(15262, w.startHour, w.endHour)));
     }
-    if (!ticking_) {
-        tick_ = gameTools::addUpdate([w = weak_from_this()] {
-            auto self = std::static_pointer_cast<UIYaohouRukou>(w.lock());
-            if (self && self->isOpen()) self->tick();
-        });
-        ticking_ = true;
-    }
-}
-
-void UIYaohouRukou::onClear() {
-    if (ticking_) gameTools::removeUpdate(tick_);
-    ticking_ = false;
+    startTick(&UIYaohouRukou::tick);
 }
 
 void UIYaohouRukou::tick() {

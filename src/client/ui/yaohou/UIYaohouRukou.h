@@ -13,7 +13,6 @@ namespace game {
 class UIYaohouRukou final : public UIBase {
 public:
     void start(const OpenArgs& args) override;
-    void onClear() override;
     // Fetches the hunt shop and opens it.
     void sendGetShopPanelData();
     void refreshRankAwardRedTips();
@@ -26,8 +25,6 @@ private:
 
     std::int64_t activityId_ = 0;
     bool counting_ = false;
-    engine::UpdateHandle tick_{};
-    bool ticking_ = false;
 };
 
 }  // namespace game

@@ -117,18 +117,10 @@ void UIDWzhengduo::start(const OpenArgs&) {
     buildMap();
     refresh();
     eventMgr->broadcastEvent(EventType::RefreshBattleCityAchievement);
-    if (!updating_) {
-        update_ = gameTools::addUpdate([w = weak_from_this()] {
-            auto self = std::static_pointer_cast<UIDWzhengduo>(w.lock());
-            if (self && self->isOpen()) self->onUpdate();
-        });
-        updating_ = true;
-    }
+    startTick(&UIDWzhengduo::onUpdate);
 }
 
 void UIDWzhengduo::onClear() {
-    if (updating_) gameTools::removeUpdate(update_);
-    updating_ = false;
     cityNodes_.clear();
     panelRows_.clear();
     tween_.reset();

@@ -74,8 +74,6 @@ private:
     bool animating_ = false;
     bool citiesInfoVisible_ = false;
     std::shared_ptr<Tween> tween_;
-    engine::UpdateHandle update_{};
-    bool updating_ = false;
 };
 
 }  // namespace game

@@ -75,18 +75,10 @@ void UIDWzhengduoAward::start(const OpenArgs&) {
     enableButtonGray(node(*this, kClaim));
     warStatus_ = dwzhengduoData->status;
     selectTab(0);
-    if (!updating_) {
-        update_ = gameTools::addUpdate([w = weak_from_this()] {
-            auto self = std::static_pointer_cast<UIDWzhengduoAward>(w.lock());
-            if (self && self->isOpen()) self->onUpdate();
-        });
-        updating_ = true;
-    }
+    startTick(&UIDWzhengduoAward::onUpdate);
 }
 
 void UIDWzhengduoAward::onClear() {
-    if (updating_) gameTools::removeUpdate(update_);
-    updating_ = false;
     boxes_.clear();
 }
 

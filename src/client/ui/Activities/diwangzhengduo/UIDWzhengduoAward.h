@@ -32,8 +32,6 @@ private:
     std::int32_t warStatus_ = 0;
     std::vector<UIBoxPtr> boxes_;
     double nextCountdown_ = 0;
-    engine::UpdateHandle update_{};
-    bool updating_ = false;
 };
 
 }  // namespace game

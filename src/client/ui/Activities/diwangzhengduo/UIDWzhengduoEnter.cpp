@@ -38,18 +38,10 @@ void UIDWzhengduoEnter::start(const OpenArgs&) {
     registerEvent(EventType::RefreshBattleActivity, this, [this](const EventParams&) { reload(); });
     refreshSet_ = false;
     reload();
-    if (!ticking_) {
-        tick_ = gameTools::addUpdate([w = weak_from_this()] {
-            auto self = std::static_pointer_cast<UIDWzhengduoEnter>(w.lock());
-            if (self && self->isOpen()) self->onUpdate();
-        });
-        ticking_ = true;
-    }
+    startTick(&UIDWzhengduoEnter::onUpdate);
 }
 
 void UIDWzhengduoEnter::onClear() {
-    if (ticking_) gameTools::removeUpdate(tick_);
-    ticking_ = false;
     rows_.clear();
 }
 

@@ -29,8 +29,6 @@ private:
     std::vector<Row> rows_;
     double nextRefresh_ = 0;
     bool refreshSet_ = false;
-    engine::UpdateHandle tick_{};
-    bool ticking_ = false;
 };
 
 }  // namespace game

@@ -111,21 +111,10 @@ void UIDWzhengduoTeam::start(const OpenArgs& args) {
             for (std::size_t i = 0; i < war.teams.size() && i < list->getItemCount(); ++i)
                 if (war.teams[i].id == *selectedTeamID_) list->moveTo(*list->getItem(i));
     refreshTime_ = now() + 1;
-    if (!ticking_) {
-        tick_ = gameTools::addUpdate([w = weak_from_this()] {
-            auto self = std::static_pointer_cast<UIDWzhengduoTeam>(w.lock());
-            if (self && self->isOpen()) self->onUpdate();
-        });
-        ticking_ = true;
-    }
+    startTick(&UIDWzhengduoTeam::onUpdate);
 }
 
 void UIDWzhengduoTeam::onAfterStart() {}
-
-void UIDWzhengduoTeam::onClear() {
-    if (ticking_) gameTools::removeUpdate(tick_);
-    ticking_ = false;
-}
 
 void UIDWzhengduoTeam::onUpdate() {
     if (now() < refreshTime_) return;

@@ -38,7 +38,6 @@ public:
 
     void start(const OpenArgs& args) override;
     void onAfterStart() override;
-    void onClear() override;
 
     void reload();
     void refreshTeams();
@@ -72,8 +71,6 @@ private:
     std::optional<std::int32_t> selectedTeamID_;
     std::optional<int> selectedPosition_;
     double refreshTime_ = 0;
-    engine::UpdateHandle tick_{};
-    bool ticking_ = false;
 };
 
 }  // namespace game

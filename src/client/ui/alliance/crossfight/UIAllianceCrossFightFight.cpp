@@ -32,16 +32,7 @@ void UIAllianceCrossFightFight::start(const OpenArgs& args) {
     addClickByPath("nodeWindow/btnClose", [this](engine::GameObject&) { closeSelf(); });
     registerEvent(EventType::ClearAlliance, this, [this](const EventParams&) { closeSelf(); });
     load();
-    auto weak = std::weak_ptr<UIBase>(weak_from_this());
-    updateHandler_ = gameTools::addUpdate([weak] {
-        if (auto s = std::static_pointer_cast<UIAllianceCrossFightFight>(weak.lock()); s && s->isOpen())
-            s->update();
-    });
-}
-
-void UIAllianceCrossFightFight::onClear() {
-    gameTools::removeUpdate(updateHandler_);
-    updateHandler_ = {};
+    startTick(&UIAllianceCrossFightFight::update);
 }
 
 void UIAllianceCrossFightFight::load() {

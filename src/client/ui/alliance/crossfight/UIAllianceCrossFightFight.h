@@ -14,7 +14,6 @@ class UIAllianceCrossFightFight final : public UIBase {
 public:
     // Opened with the hub's data (AllianceFightHubData).
     void start(const OpenArgs& args) override;
-    void onClear() override;
     void load();
     // The countdown, at most once a second.
     void update();
@@ -26,7 +25,6 @@ private:
     double endTime_ = 0;
     bool ticked_ = false;
     double updateTime_ = 0;
-    engine::UpdateHandle updateHandler_;
 };
 
 }  // namespace game

@@ -95,16 +95,10 @@ void UIAllianceCrossFightPrepare::start(const OpenArgs& args) {
     registerEvent(EventType::ClearAlliance, this, [this](const EventParams&) { closeSelf(); });
 
     keep(data_.reply);
-    auto weak = std::weak_ptr<UIBase>(weak_from_this());
-    tick_ = gameTools::addUpdate([weak] {
-        if (auto s = std::static_pointer_cast<UIAllianceCrossFightPrepare>(weak.lock()); s && s->isOpen())
-            s->onTick();
-    });
+    startTick(&UIAllianceCrossFightPrepare::onTick);
 }
 
 void UIAllianceCrossFightPrepare::onClear() {
-    gameTools::removeUpdate(tick_);
-    tick_ = {};
     waiting_.clear();
     // The fight log belongs to the hub: it closes with it.
     if (auto log = log_.lock(); log && log->isOpen()) uiMgr->closeUIInstance(log);

@@ -71,7 +71,6 @@ private:
     bool ticked_ = false;
     double tickTime_ = 0;
     bool chestTimeShown_ = false;
-    engine::UpdateHandle tick_;
 };
 
 }  // namespace game

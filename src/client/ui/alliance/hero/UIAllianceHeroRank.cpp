@@ -77,17 +77,8 @@ void UIAllianceHeroRank::start(const OpenArgs& args) {
     }
     registerEvent(EventType::RefreshPlayerItems, this, [this](const EventParams&) { reloadItemBox(); });
     heroWidgets::closeOnFinish(*this);
-    auto weak = std::weak_ptr<UIBase>(weak_from_this());
-    tick_ = gameTools::addUpdate([weak] {
-        if (auto s = std::static_pointer_cast<UIAllianceHeroRank>(weak.lock()); s && s->isOpen())
-            s->onUpdate();
-    });
+    startTick(&UIAllianceHeroRank::onUpdate);
     onUpdate();
-}
-
-void UIAllianceHeroRank::onClear() {
-    gameTools::removeUpdate(tick_);
-    tick_ = {};
 }
 
 void UIAllianceHeroRank::onUpdate() {

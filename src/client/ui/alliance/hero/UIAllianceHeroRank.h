@@ -17,7 +17,6 @@ namespace game {
 class UIAllianceHeroRank final : public UIBase {
 public:
     void start(const OpenArgs& args) override;
-    void onClear() override;
     void onSelect(int index);
     void reloadItemBox();
     void refreshItemBox();
@@ -38,7 +37,6 @@ private:
     double endTime_ = 0;
     std::array<PoolCell, 6> cells_{};
     std::vector<UIBoxPtr> awardBoxes_;
-    engine::UpdateHandle tick_;
 };
 
 }  // namespace game

@@ -80,16 +80,10 @@ void UIAllianceHeroTaskList::start(const OpenArgs&) {
     itemPushGlobals->ItemBoxUpdateHide = true;
     reload();
     heroWidgets::closeOnFinish(*this);
-    auto weak = std::weak_ptr<UIBase>(weak_from_this());
-    tick_ = gameTools::addUpdate([weak] {
-        if (auto s = std::static_pointer_cast<UIAllianceHeroTaskList>(weak.lock()); s && s->isOpen())
-            s->update();
-    });
+    startTick(&UIAllianceHeroTaskList::update);
 }
 
 void UIAllianceHeroTaskList::onClear() {
-    gameTools::removeUpdate(tick_);
-    tick_ = {};
     itemPushGlobals->ItemBoxUpdateHide = false;
 }
 

@@ -34,7 +34,6 @@ private:
     void dispatch(std::int32_t taskId, const std::vector<std::int32_t>& sids);
 
     std::map<std::size_t, std::vector<UIBoxPtr>> boxes_;
-    engine::UpdateHandle tick_;
 };
 
 }  // namespace game
