@@ -93,8 +93,9 @@ TEST(ConfigParts, LinesThatOpenWithAListInsideARowOrSharedLinesStillReadWhole) {
 
 }  // namespace
 
-// A table of megabytes spreads its cells, lists and texts (packed without padding) over many
-// blocks of its memory, mapped ones among them: every row reads as it does alone in a small table.
+// A table of megabytes keeps its cells, lists and texts (packed without padding) in one region
+// that becomes memory two megabytes at a time, and in blocks after it if they outgrow it: every
+// row reads as it does alone in a small table.
 TEST(ConfigParts, ATableOfMegabytesReadsEveryRowAsASmallTableDoes) {
     const int rows = 40000;
     const std::string text = tableText(rows, plainRow);
