@@ -92,3 +92,25 @@ TEST(ConfigParts, LinesThatOpenWithAListInsideARowOrSharedLinesStillReadWhole) {
 }
 
 }  // namespace
+
+// A table of megabytes keeps its cells, lists and texts (packed without padding) in one region
+// that becomes memory two megabytes at a time, and in blocks after it if they outgrow it: every
+// row reads as it does alone in a small table.
+TEST(ConfigParts, ATableOfMegabytesReadsEveryRowAsASmallTableDoes) {
+    const int rows = 40000;
+    const std::string text = tableText(rows, plainRow);
+    ASSERT_GT(text.size(), 2u << 20);
+    LoadError error;
+    auto big = game::config::parseTableInParts("t_test", text, "t_test.json", error, 1);
+    ASSERT_TRUE(big) << error.message;
+    ASSERT_EQ(big->size(), static_cast<std::size_t>(rows));
+    EXPECT_EQ(game::config::rowToJson(big->rows().back()),
+              R"({"id":40999,"name":"名字\n39999","cost":[[39999,2],[]],"rate":0.5,"tags":["a","b"]})");
+    for (int i = 0; i < rows; i += 997) {
+        const std::vector<std::string> alone = readAs(tableText(1, [&](int) { return plainRow(i); }), 1);
+        ASSERT_EQ(alone.size(), 1u);
+        const game::config::Row* row = big->find(i % 2 ? 1000 + i : i);
+        ASSERT_TRUE(row) << "row " << i;
+        EXPECT_EQ(game::config::rowToJson(*row), alone[0]) << "row " << i;
+    }
+}

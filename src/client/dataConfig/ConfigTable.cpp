@@ -38,20 +38,34 @@ public:
         }
     }
 
-    // Blocks of `bytes` (a multiple of the page size): large tables take larger blocks.
-    void setBlockSize(std::size_t bytes) { block_ = bytes; }
-    void* allocate(std::size_t bytes) {
-        bytes = (bytes + 7) & ~std::size_t{7};
-        if (bytes > left_) grow(bytes);
-        char* out = next_;
-        next_ += bytes;
-        left_ -= bytes;
+    // Sizes the memory for a table read from `fileBytes` of text, which takes from a fifth of that
+    // (text-heavy) to twice it (number-heavy). A large table gets one region of twice its file,
+    // reserved but not yet memory, backed by huge pages where the system gives them, that becomes
+    // memory two megabytes at a time as it is used, every page of a step in one call. Huge pages
+    // are what pays: the parse writes its cells all over the region, and with 4 KiB pages the
+    // address translations it misses cost a fifth of a load, warm or cold. What the table did not
+    // use is at most one step, given back at the end. Smaller tables take blocks of a quarter of
+    // their file.
+    void sizeFor(std::size_t fileBytes) {
+        block_ = std::clamp<std::size_t>(fileBytes / 4 / kPage * kPage, kPage, 4 << 20);
+        if (2 * fileBytes >= kRegionFrom) reserveRegion(2 * fileBytes);
+    }
+    // `align` is 1, 2, 4 or 8; a block begins 8-aligned. Texts take no padding.
+    void* allocate(std::size_t bytes, std::size_t align = 8) {
+        std::size_t pad = (0 - reinterpret_cast<std::uintptr_t>(next_)) & (align - 1);
+        if (bytes + pad > left_) {
+            grow(bytes + pad);
+            pad = (0 - reinterpret_cast<std::uintptr_t>(next_)) & (align - 1);
+        }
+        char* out = next_ + pad;
+        next_ += pad + bytes;
+        left_ -= pad + bytes;
         return out;
     }
     template <class T>
     T* copy(const T* from, std::size_t n) {
         if (n == 0) return nullptr;
-        T* out = static_cast<T*>(allocate(n * sizeof(T)));
+        T* out = static_cast<T*>(allocate(n * sizeof(T), alignof(T)));
         std::memcpy(out, from, n * sizeof(T));
         return out;
     }
@@ -62,8 +76,8 @@ public:
         const std::size_t used = (static_cast<std::size_t>(next_ - b.data) + kPage - 1) & ~(kPage - 1);
         if (used >= b.size || used == 0) return;
         ::munmap(b.data + used, b.size - used);
-        reserved_ -= b.size - used;
-        b.size = used;
+        reserved_ -= b.committed - std::min(used, b.committed);
+        b.size = b.committed = used;
         left_ = 0;
     }
     std::size_t bytes() const { return reserved_; }
@@ -73,22 +87,65 @@ private:
     // Blocks this large are mapped with every page in place at once: one call instead of a page
     // fault a page, which is most of what a first load costs beside the parsing.
     static constexpr std::size_t kMapped = 256 * 1024;
+    static constexpr std::size_t kStep = 2 << 20;
+    static constexpr std::size_t kRegionFrom = 4 << 20;
     struct Block {
         char* data;
-        std::size_t size;
+        std::size_t size;       // mapped or allocated
+        std::size_t committed;  // of which in use as memory (a region fills as it is used)
         bool mapped;
     };
+
+    // A region of whole steps; left as blocks when the address space is short.
+    void reserveRegion(std::size_t bytes) {
+        const std::size_t size = (bytes + kStep - 1) & ~(kStep - 1);
+        // A step more than the region, so that a part of it aligned to a step can be kept.
+        void* m = ::mmap(nullptr, size + kStep, PROT_READ | PROT_WRITE,
+                         MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        if (m == MAP_FAILED) return;
+        char* const raw = static_cast<char*>(m);
+        char* const start =
+            reinterpret_cast<char*>((reinterpret_cast<std::uintptr_t>(raw) + kStep - 1) & ~(kStep - 1));
+        if (start > raw) ::munmap(raw, static_cast<std::size_t>(start - raw));
+        ::munmap(start + size, static_cast<std::size_t>(raw + kStep - start));
+#ifdef MADV_HUGEPAGE
+        ::madvise(start, size, MADV_HUGEPAGE);  // a hint: without huge pages the region works the same
+#endif
+        blocks_.push_back(Block{start, size, 0, true});
+        next_ = start;
+        left_ = 0;
+    }
+    // Makes more of the last region memory, when it has room for `bytes`.
+    bool extendRegion(std::size_t bytes) {
+        if (blocks_.empty()) return false;
+        Block& b = blocks_.back();
+        if (!b.mapped || b.committed == b.size) return false;
+        char* const committedEnd = b.data + b.committed;
+        const std::size_t need = bytes - left_;
+        const std::size_t chunk =
+            std::min(b.size - b.committed, std::max(kStep, (need + kStep - 1) & ~(kStep - 1)));
+        if (chunk < need) return false;
+#ifdef MADV_POPULATE_WRITE
+        // All pages of the chunk in one call; where the call is missing they come on first touch.
+        ::madvise(committedEnd, chunk, MADV_POPULATE_WRITE);
+#endif
+        b.committed += chunk;
+        reserved_ += chunk;
+        left_ += chunk;
+        return true;
+    }
     void grow(std::size_t bytes) {
+        if (extendRegion(bytes)) return;
         std::size_t size = std::max(bytes, block_);
-        Block b{nullptr, size, false};
+        Block b{nullptr, size, size, false};
         if (size >= kMapped) {
             size = (size + kPage - 1) & ~(kPage - 1);
             void* m = ::mmap(nullptr, size, PROT_READ | PROT_WRITE,
                              MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-            if (m != MAP_FAILED) b = Block{static_cast<char*>(m), size, true};
+            if (m != MAP_FAILED) b = Block{static_cast<char*>(m), size, size, true};
         }
         // Not zeroed: every byte handed out is written before it is read.
-        if (!b.data) b.data = reinterpret_cast<char*>(new std::uint64_t[size / 8]);
+        if (!b.data) b.data = reinterpret_cast<char*>(new std::uint64_t[(size + 7) / 8]);
         blocks_.push_back(b);
         reserved_ += b.size;
         next_ = b.data;
@@ -356,9 +413,7 @@ public:
         begin_ = p_;
         end_ = p_ + text_.size();
         t_.sourceBytes_ = text_.size();
-        // A table takes from a fifth of its file's size (text-heavy) to twice it (number-heavy):
-        // blocks of a quarter of the file, 4 KiB to 4 MiB, keep the blocks few and the waste small.
-        t_.impl_->arena.setBlockSize(std::clamp<std::size_t>(text_.size() / 4 / 4096 * 4096, 4096, 4 << 20));
+        t_.impl_->arena.sizeFor(text_.size());
         if (!parseTop()) return false;
         t_.impl_->arena.trim();
         return finish();
@@ -618,6 +673,33 @@ private:
         p_ = r.ptr;
         out.whole = false;
         return true;
+    }
+
+    // A whole number of up to 18 digits at p_ (after whitespace), read without the general path;
+    // false (nothing consumed) for anything else, which number() then reads and checks in full.
+    [[gnu::always_inline]] bool quickWhole(std::int64_t& out) {
+        const char* q = p_;
+        const bool neg = q < end_ && *q == '-';
+        q += neg;
+        const char* digits = q;
+        std::uint64_t v = 0;
+        while (q < end_ && q - digits < 19 && static_cast<unsigned>(*q - '0') < 10)
+            v = v * 10 + static_cast<std::uint64_t>(*q++ - '0');
+        const std::ptrdiff_t n = q - digits;
+        if (n == 0 || n > 18 || (*digits == '0' && n > 1)) return false;
+        if (q < end_ && (*q == '.' || *q == 'e' || *q == 'E' || static_cast<unsigned>(*q - '0') < 10))
+            return false;
+        out = neg ? -static_cast<std::int64_t>(v) : static_cast<std::int64_t>(v);
+        p_ = q;
+        return true;
+    }
+    // An element of a list: the short path first.
+    [[gnu::always_inline]] bool listNumber(Num& out) {
+        if (quickWhole(out.i)) {
+            out.whole = true;
+            return true;
+        }
+        return number(out);
     }
 
     // The numbers of a list in the table's arena, and the form they are kept in.
@@ -938,7 +1020,7 @@ private:
         decls_ = whole.decls_;
         t_.columns_ = whole.t_.columns_;
         const std::size_t bytes = static_cast<std::size_t>((stop ? stop : end_) - from);
-        t_.impl_->arena.setBlockSize(std::clamp<std::size_t>(bytes / 4 / 4096 * 4096, 4096, 4 << 20));
+        t_.impl_->arena.sizeFor(bytes);
     }
 
     // The commonest cells, read without the general path: a whole number of up to 18 digits in an
@@ -950,21 +1032,12 @@ private:
         const char* q = p_;
         if (end_ - q < 2) return Quick::No;
         if (d.decl == Decl::Number) {
-            const bool neg = *q == '-';
-            q += neg;
-            const char* digits = q;
-            std::uint64_t v = 0;
-            while (q < end_ && q - digits < 19 && static_cast<unsigned>(*q - '0') < 10)
-                v = v * 10 + static_cast<std::uint64_t>(*q++ - '0');
-            const std::ptrdiff_t n = q - digits;
-            if (n == 0 || n > 18 || (*digits == '0' && n > 1)) return Quick::No;
-            if (q < end_ && (*q == '.' || *q == 'e' || *q == 'E' || static_cast<unsigned>(*q - '0') < 10))
-                return Quick::No;
+            std::int64_t v = 0;
+            if (!quickWhole(v)) return Quick::No;
             Cell& c = cells[d.delivered];
             c.kind = CellKind::Number;
             c.form = 1;
-            c.integer = neg ? -static_cast<std::int64_t>(v) : static_cast<std::int64_t>(v);
-            p_ = q;
+            c.integer = v;
             return Quick::Done;
         }
         if (q[0] == '"' && (d.decl == Decl::Skip || d.decl == Decl::Text)) {
@@ -1000,7 +1073,7 @@ private:
             ws();
             if (p_ >= end_ || !(*p_ == '-' || (*p_ >= '0' && *p_ <= '9'))) return syntax("a numeric key");
             Num key;
-            if (!number(key)) return false;
+            if (!listNumber(key)) return false;
             if (!key.whole) return fail("key is not a 64-bit integer");
             rowKey_ = key.i;
             haveKey_ = true;
@@ -1092,7 +1165,7 @@ private:
         NumForm form = NumForm::Ints;
         if (isNumberStart()) {
             Num v;
-            if (!number(v)) return false;
+            if (!listNumber(v)) return false;
             c.numbers = storeNumbers(&v, 1, form);
             c.form = static_cast<std::uint8_t>(form);
             c.count = 1;
@@ -1115,7 +1188,7 @@ private:
                     while (true) {
                         ws();
                         if (!isNumberStart()) return wrongType("a number inside a group");
-                        if (!number(scratchNums_.emplace_back())) return false;
+                        if (!listNumber(scratchNums_.emplace_back())) return false;
                         if (eat(',')) continue;
                         if (!expect(']', "',' or ']'")) return false;
                         break;
@@ -1141,7 +1214,7 @@ private:
         while (true) {
             ws();
             if (!isNumberStart()) return wrongType("a number (the list mixes numbers and groups)");
-            if (!number(scratchNums_.emplace_back())) return false;
+            if (!listNumber(scratchNums_.emplace_back())) return false;
             if (eat(',')) continue;
             if (!expect(']', "',' or ']'")) return false;
             break;
