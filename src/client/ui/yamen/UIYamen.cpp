@@ -147,19 +147,14 @@ void UIYamen::start(const OpenArgs& args) {
     init();
     afterOpen();
     // One frame hook whatever the number of openings.
-    if (updateHandler) gameTools::removeUpdate(updateHandler);
     tweens_ = Tween::create();
-    updateHandler = gameTools::addUpdate([weak = std::weak_ptr<UIBase>(weak_from_this())] {
-        if (auto self = std::dynamic_pointer_cast<UIYamen>(weak.lock()); self && self->isOpen())
-            self->onUpdate();
-    });
+    startTick(&UIYamen::onUpdate);
     laiFangSelectTabIndex = 1;
     isOneKeyJibu = false;
 }
 
 void UIYamen::onClear() {
-    if (updateHandler) gameTools::removeUpdate(updateHandler);
-    updateHandler = {};
+    stopTick();
     tweens_.reset();
     isBeginFight = false;
     isCheckBattleCd = false;

@@ -244,7 +244,6 @@ private:
     void onVisitPanelZsBtnClick(engine::GameObject&);
     void onCloseVisitPanelBtnClick(engine::GameObject&);
 
-    engine::UpdateHandle updateHandler;
     std::shared_ptr<Tween> tweens_;
     int fightSerial_ = 0;                 // the replay a round's tween callbacks belong to
     std::int64_t fightStartDefLife_ = 0;  // the opponent's full life bar

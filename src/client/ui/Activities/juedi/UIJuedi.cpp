@@ -86,13 +86,7 @@ void UIJuedi::start(const OpenArgs&) {
 
     nextLogTime_ = now();
     gate_.reset();
-    if (!updating_) {
-        update_ = gameTools::addUpdate([w = weak_from_this()] {
-            auto self = std::static_pointer_cast<UIJuedi>(w.lock());
-            if (self && self->isOpen()) self->onUpdate();
-        });
-        updating_ = true;
-    }
+    if (!isTicking()) startTick(&UIJuedi::onUpdate);
     showNewestLog();
     drawMap();
     gate_.due();
@@ -104,8 +98,7 @@ void UIJuedi::start(const OpenArgs&) {
 }
 
 void UIJuedi::onClear() {
-    if (updating_) gameTools::removeUpdate(update_);
-    updating_ = false;
+    stopTick();
     cities_.clear();
 }
 

@@ -57,8 +57,6 @@ private:
     std::vector<CityNode> cities_;
     double nextLogTime_ = 0;
     juediWindows::OncePerSecond gate_;
-    engine::UpdateHandle update_{};
-    bool updating_ = false;
 };
 
 }  // namespace game

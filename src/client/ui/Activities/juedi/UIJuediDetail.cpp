@@ -58,13 +58,7 @@ void UIJuediDetail::start(const OpenArgs&) {
     if (auto* tabs = getCom<host::UITabs>("nodeWindow/tabs"))
         tabs->setProxy(weak_from_this(), "onSelect",
                        [this](host::UITabItem&, int index) { onSelect(index); });
-    if (!updating_) {
-        update_ = gameTools::addUpdate([w = weak_from_this()] {
-            auto self = std::static_pointer_cast<UIJuediDetail>(w.lock());
-            if (self && self->isOpen()) self->onUpdate();
-        });
-        updating_ = true;
-    }
+    if (!isTicking()) startTick(&UIJuediDetail::onUpdate);
     tabIndex_ = 0;
     reload();
     gate_.reset();
@@ -73,8 +67,7 @@ void UIJuediDetail::start(const OpenArgs&) {
 }
 
 void UIJuediDetail::onClear() {
-    if (updating_) gameTools::removeUpdate(update_);
-    updating_ = false;
+    stopTick();
     tiers_.clear(*this);
 }
 

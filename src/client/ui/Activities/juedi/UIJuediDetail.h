@@ -31,8 +31,6 @@ private:
     int tabIndex_ = 0;
     kuafuTiers::TierBlocks tiers_;
     juediWindows::OncePerSecond gate_;
-    engine::UpdateHandle update_{};
-    bool updating_ = false;
 };
 
 }  // namespace game

@@ -48,13 +48,7 @@ void UIJuediMyServerInfo::start(const OpenArgs& args) {
     addClickByPath("nodeWindow/btnAccessLog", [this](engine::GameObject&) { onClickAccessLog(); });
     addClickByPath("nodeWindow/nodeLog/btnMore", [this](engine::GameObject&) { onClickFightLog(); });
     registerEvent(EventType::RefreshJuediFightLog, this, [this](const EventParams&) { refreshFightLog(); });
-    if (!updating_) {
-        update_ = gameTools::addUpdate([w = weak_from_this()] {
-            auto s = std::static_pointer_cast<UIJuediMyServerInfo>(w.lock());
-            if (s && s->isOpen()) s->onUpdate();
-        });
-        updating_ = true;
-    }
+    if (!isTicking()) startTick(&UIJuediMyServerInfo::onUpdate);
     refreshFightLog();
     reload();
     gate_.reset();
@@ -63,8 +57,7 @@ void UIJuediMyServerInfo::start(const OpenArgs& args) {
 }
 
 void UIJuediMyServerInfo::onClear() {
-    if (updating_) gameTools::removeUpdate(update_);
-    updating_ = false;
+    stopTick();
 }
 
 void UIJuediMyServerInfo::onUpdate() {

@@ -36,8 +36,6 @@ private:
 
     JuediServerInfoArgs data_;
     juediWindows::OncePerSecond gate_;
-    engine::UpdateHandle update_{};
-    bool updating_ = false;
 };
 
 }  // namespace game

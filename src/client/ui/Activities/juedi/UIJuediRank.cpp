@@ -65,21 +65,17 @@ void UIJuediRank::start(const OpenArgs& args) {
         for (const char* cell : {"txtName", "txtServer", "txtScore"}) setTextIn(self, cell, "");
     }
 
-    if (!updating_) {
-        update_ = gameTools::addUpdate([w = weak_from_this()] {
-            auto s = std::static_pointer_cast<UIJuediRank>(w.lock());
-            if (s && s->isOpen() && s->gate_.due()) s->writeCountdown();
+    if (!isTicking())
+        startTick([this] {
+            if (gate_.due()) writeCountdown();
         });
-        updating_ = true;
-    }
     gate_.reset();
     gate_.due();
     writeCountdown();
 }
 
 void UIJuediRank::onClear() {
-    if (updating_) gameTools::removeUpdate(update_);
-    updating_ = false;
+    stopTick();
 }
 
 void UIJuediRank::writeCountdown() {

@@ -26,8 +26,6 @@ private:
 
     sc_Activity_ServerPlayerRankList rankData_;
     juediWindows::OncePerSecond gate_;
-    engine::UpdateHandle update_{};
-    bool updating_ = false;
 };
 
 }  // namespace game

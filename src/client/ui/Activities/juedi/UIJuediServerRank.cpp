@@ -51,22 +51,17 @@ void UIJuediServerRank::start(const OpenArgs& args) {
         for (const char* cell : {"txtServer", "txtScore"}) setTextIn(self, cell, "");
     }
 
-    if (!updating_) {
-        update_ = gameTools::addUpdate([w = weak_from_this()] {
-            auto s = std::static_pointer_cast<UIJuediServerRank>(w.lock());
-            if (s && s->isOpen() && s->gate_.due())
-                setText(*s, "nodeWindow/txtCountdown", juediWindows::roundCountdown());
+    if (!isTicking())
+        startTick([this] {
+            if (gate_.due()) setText(*this, "nodeWindow/txtCountdown", juediWindows::roundCountdown());
         });
-        updating_ = true;
-    }
     gate_.reset();
     gate_.due();
     setText(*this, "nodeWindow/txtCountdown", juediWindows::roundCountdown());
 }
 
 void UIJuediServerRank::onClear() {
-    if (updating_) gameTools::removeUpdate(update_);
-    updating_ = false;
+    stopTick();
 }
 
 void UIJuediServerRank::fill(const std::string& query) {

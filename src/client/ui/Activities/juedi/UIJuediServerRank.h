@@ -22,8 +22,6 @@ private:
 
     sc_Activity_ServerServerRankList rankData_;
     juediWindows::OncePerSecond gate_;
-    engine::UpdateHandle update_{};
-    bool updating_ = false;
 };
 
 }  // namespace game

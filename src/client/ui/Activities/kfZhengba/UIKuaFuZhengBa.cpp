@@ -181,13 +181,7 @@ void UIKuaFuZhengBa::start(const OpenArgs& args) {
 
     initTxt();
     bindMainPanel(true);
-    if (!updating_) {
-        updateHandler_ = gameTools::addUpdate([w = weak_from_this()] {
-            auto self = std::static_pointer_cast<UIKuaFuZhengBa>(w.lock());
-            if (self && self->isOpen()) self->onUpdate();
-        });
-        updating_ = true;
-    }
+    if (!isTicking()) startTick(&UIKuaFuZhengBa::onUpdate);
     registerEvent(EventType::Broad_ActivityChat, this, [this](const EventParams&) { getChatMessage(); });
     registerEvent(EventType::RefreshKuaFuActivity, this, [this](const EventParams&) { bindMainPanel(); });
     getChatMessage();
@@ -195,8 +189,7 @@ void UIKuaFuZhengBa::start(const OpenArgs& args) {
 }
 
 void UIKuaFuZhengBa::onClear() {
-    if (updating_) gameTools::removeUpdate(updateHandler_);
-    updating_ = false;
+    stopTick();
     personAwardItemList_.clear(*this);
     qufuAwardItemList_.clear(*this);
     awardPanelItemList_.clear();

@@ -78,8 +78,6 @@ private:
     // again only when it changes.
     std::optional<std::pair<int, std::int64_t>> mainShown_;
     std::optional<std::pair<int, std::int64_t>> descShown_;
-    engine::UpdateHandle updateHandler_{};
-    bool updating_ = false;
 };
 
 // The contest list's road into a war: asks for its detail (1800/40), stores the reply and opens

@@ -67,18 +67,11 @@ void UIKuaFuZhengBaList::start(const OpenArgs&) {
         if (self && self->isOpen()) self->bindPanel();
     };
     bindPanel();
-    if (!updating_) {
-        update_ = gameTools::addUpdate([w = weak_from_this()] {
-            auto self = std::static_pointer_cast<UIKuaFuZhengBaList>(w.lock());
-            if (self && self->isOpen()) self->refresh();
-        });
-        updating_ = true;
-    }
+    if (!isTicking()) startTick(&UIKuaFuZhengBaList::refresh);
 }
 
 void UIKuaFuZhengBaList::onClear() {
-    if (updating_) gameTools::removeUpdate(update_);
-    updating_ = false;
+    stopTick();
     activityStore->redraws.kuaFuZhengBaList = nullptr;
     rows_.clear();
 }

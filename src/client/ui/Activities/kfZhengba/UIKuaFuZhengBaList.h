@@ -51,8 +51,6 @@ private:
 
     std::vector<Row> rows_;
     std::size_t writes_ = 0;
-    engine::UpdateHandle update_{};
-    bool updating_ = false;
 };
 
 }  // namespace game

@@ -137,19 +137,12 @@ void UIKuafuChongBang::start(const OpenArgs& args) {
     for (const char* panel : {kDetail, kRank, kResult}) setShown(*this, panel, false);
     drawChatLine();
     redraw();
-    if (!updating_) {
-        update_ = gameTools::addUpdate([w = weak_from_this()] {
-            auto self = std::static_pointer_cast<UIKuafuChongBang>(w.lock());
-            if (self && self->isOpen()) self->onUpdate();
-        });
-        updating_ = true;
-    }
+    if (!isTicking()) startTick(&UIKuafuChongBang::onUpdate);
     gate_.reset();
 }
 
 void UIKuafuChongBang::onClear() {
-    if (updating_) gameTools::removeUpdate(update_);
-    updating_ = false;
+    stopTick();
     tierBlocks_.clear(*this);
     for (const UIBoxPtr& b : resultBoxes_) unloadAwardBox(b);
     resultBoxes_.clear();

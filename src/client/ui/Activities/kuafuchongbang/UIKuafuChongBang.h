@@ -74,8 +74,6 @@ private:
     kuafuTiers::TierBlocks tierBlocks_;
     std::vector<UIBoxPtr> resultBoxes_;
     juediWindows::OncePerSecond gate_;
-    engine::UpdateHandle update_{};
-    bool updating_ = false;
 };
 
 }  // namespace game
