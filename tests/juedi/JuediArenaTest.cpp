@@ -47,9 +47,7 @@ std::function<void(host::ByteBuffer&)> missionReply(const yamen::FightInfo& f) {
 class JuediArena : public yamen::YamenTest {
 protected:
     JuediArena() {
-        const std::string root = std::string(GAME_SOURCE_DIR) + "/tests/juedi/fixtures/bundles/";
-        engine::bundles->setBundleRoot(root);
-        game::gameDef->setResRootPath(root);
+        juedi::useContestBundles();
         for (const char* key : {"UIJuediChat", "UIJuediPreview", "UIJuediMyServerInfo",
                                 "UIJuediEnemyServerInfo", "UIJuediYamenFightLog"})
             record(key);

@@ -23,13 +23,7 @@ constexpr const char* kOffers = "nodeLinshishuxing/nodeWindow/";
 class JuediArrest : public yamen::YamenTest {
 protected:
     JuediArrest() {
-        const std::string root = std::string(GAME_SOURCE_DIR) + "/tests/juedi/fixtures/bundles/";
-        engine::bundles->setBundleRoot(root);
-        game::gameDef->setResRootPath(root);
-        host::localStore->openInMemory();
-        game::gameDataManager->playerInfo.serverId = 1;
-        game::juediData->init();
-        game::installJuediOpeners();
+        juedi::startContestArena();
         juedi::listContest(juedi::kStartMs);
         game::uiHooks->alert = [this](const std::string& t) { alerts.push_back(t); };
         reloads_ = game::eventMgr->registerEvent(game::EventType::ReloadJuediMap,

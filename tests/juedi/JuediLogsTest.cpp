@@ -25,13 +25,7 @@ constexpr const char* kVisitBase = "nodeLaifangxiaoxi/nodeWindow/";
 class JuediLogs : public yamen::YamenTest {
 protected:
     JuediLogs() {
-        const std::string root = std::string(GAME_SOURCE_DIR) + "/tests/juedi/fixtures/bundles/";
-        engine::bundles->setBundleRoot(root);
-        game::gameDef->setResRootPath(root);
-        host::localStore->openInMemory();
-        game::gameDataManager->playerInfo.serverId = 1;
-        game::juediData->init();
-        game::installJuediOpeners();
+        juedi::startContestArena();
         game::juediData->qualified = 1;
         game::juediData->isFightOver = true;
         game::juediData->roundEndTime = realNow() + 7200;

@@ -22,9 +22,7 @@ constexpr const char* kReplayScript =
 class JuediReplay : public yamen::YamenTest {
 protected:
     JuediReplay() {
-        const std::string root = std::string(GAME_SOURCE_DIR) + "/tests/juedi/fixtures/bundles/";
-        engine::bundles->setBundleRoot(root);
-        game::gameDef->setResRootPath(root);
+        juedi::useContestBundles();
         game::juediData->init();
         reloadEvent_ = game::eventMgr->registerEvent(game::EventType::ReloadJuediMap,
                                                      [this](const game::EventParams&) { ++reloads; });

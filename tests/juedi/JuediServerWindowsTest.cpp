@@ -47,9 +47,7 @@ std::vector<game::p_juedi_player> ownMembers(bool meOut = false) {
 class JuediServerWindows : public estatetest::WindowTest {
 protected:
     JuediServerWindows() {
-        const std::string root = std::string(GAME_SOURCE_DIR) + "/tests/juedi/fixtures/bundles/";
-        engine::bundles->setBundleRoot(root);
-        game::gameDef->setResRootPath(root);
+        juedi::useContestBundles();
         for (const char* key : {"UIMenkeTips", "UIJuediPreview", "UIJuediYamenWrap", "UIJuediYamenFightLog",
                                 "UIHuoDongPlayerInfo"})
             record(key);

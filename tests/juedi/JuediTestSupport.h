@@ -4,7 +4,12 @@
 // order; area 1 is the player's own server (server 11), area 2 has no player left.
 
 #include "client/gameData/activity/activityStore.h"
+#include "client/common/gameDef.h"
+#include "client/gameData/gameDataManager.h"
 #include "client/gameData/juedi/juediData.h"
+#include "client/ui/Activities/juedi/juediWindows.h"
+#include "platform/engine/Bundles.h"
+#include "platform/host/LocalStore.h"
 #include "platform/host/ByteBuffer.h"
 
 #include <cstdint>
@@ -15,6 +20,23 @@
 namespace juedi {
 
 inline constexpr std::int64_t kStartMs = 1'771'459'200'000LL;  // 2026-02-19 00:00 UTC, the contest's start
+
+// The contest's windows load their prefabs from tests/juedi/fixtures.
+inline void useContestBundles() {
+    const std::string root = std::string(GAME_SOURCE_DIR) + "/tests/juedi/fixtures/bundles/";
+    engine::bundles->setBundleRoot(root);
+    game::gameDef->setResRootPath(root);
+}
+
+// An arena test's start: the contest's bundles, an empty device store, the player on server 1 and
+// a fresh contest model with the window openers installed.
+inline void startContestArena() {
+    useContestBundles();
+    host::localStore->openInMemory();
+    game::gameDataManager->playerInfo.serverId = 1;
+    game::juediData->init();
+    game::installJuediOpeners();
+}
 
 struct City {
     std::int32_t serverID = 0, areaId = 0, living = 0, eliminated = 0, maxRank = 0;

@@ -29,9 +29,7 @@ constexpr const char* kMap = "nodeWindow/nodeMapView/nodeMap";
 class JuediWindows : public estatetest::WindowTest {
 protected:
     JuediWindows() {
-        const std::string root = std::string(GAME_SOURCE_DIR) + "/tests/juedi/fixtures/bundles/";
-        engine::bundles->setBundleRoot(root);
-        game::gameDef->setResRootPath(root);
+        juedi::useContestBundles();
         for (const char* key :
              {"UIMenkeTips", "UIJuediPreview", "UIJuediMyServerInfo", "UIJuediEnemyServerInfo",
               "UIJuediYamenWrap", "UIJuediChat", "UIJuediYamenFightLog"})
