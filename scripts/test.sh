@@ -8,12 +8,31 @@ scripts/setup.sh
 jobs="$(nproc)"
 fuzz_seconds="${FUZZ_SECONDS:-60}"
 
-# Each stage says how long it took, so a slow stage shows in CI's log (docs/build.md).
+# Each stage says how long it took, so a slow stage shows in CI's log, and the processor time
+# its commands took, which hardly depends on how busy the machine was (docs/build.md).
+# The user and system time of every finished child so far, in clock ticks, read from this
+# shell's own entry (a subshell, as in $(times), would count its own children).
+ticks=$(getconf CLK_TCK)
+cpu_seconds() {
+    local stat
+    read -r -a stat </proc/$$/stat
+    cpu=$(((stat[15] + stat[16]) / ticks))
+}
 stage_started=$SECONDS
-stage_done() { echo "== $1: $((SECONDS - stage_started)) s"; stage_started=$SECONDS; }
+cpu_seconds
+stage_cpu=$cpu
+stage_done() {
+    cpu_seconds
+    echo "== $1: $((SECONDS - stage_started)) s ($((cpu - stage_cpu)) s of processor time)"
+    stage_started=$SECONDS
+    stage_cpu=$cpu
+}
 
 echo "== normal build"
-scripts/build.sh build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_TESTS=ON -DGAME_BENCH=ON
+# The optimised build that ships, without its debug information: nothing here reads it, and it
+# was a quarter of each source's compile time and nine tenths of the test binary (docs/build.md).
+scripts/build.sh build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_TESTS=ON -DGAME_BENCH=ON \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG"
 stage_done "normal build"
 (cd build/release && ctest -j "$jobs" --output-on-failure)
 stage_done "normal tests"
