@@ -96,8 +96,7 @@ protected:
         return g ? g->alpha : 1.0f;
     }
 
-    // Items 5722 and 5714 with their names and the counts held (the shipped item table has no rows
-    // for them).
+    // Items 5722 and 5714 with their names and the counts held.
     static void tokens(std::int64_t revenge, std::int64_t pursuit) {
         for (auto [sid, name, count] :
              {std::tuple{5722, "复仇令", revenge}, std::tuple{5714, "追杀令", pursuit}}) {
