@@ -292,11 +292,7 @@ void UIChat::onNameTap(std::size_t position) {
     const p_chatMessage m = (*messages)[position];
     if (m.sendPlayerId == 0) return;
     if (chatType == EChatMsgType::KuaFu) {
-        gameTools::sendMsg(cs_Activity_ServerServerPlayerGet(47, m.sendPlayerId, m.sendServerId),
-                           [](const MsgData& data) {
-                               if (const auto* card = msgAs<sc_Activity_ServerServerPlayerGet>(data))
-                                   uiMgr->openUI("UIHuoDongPlayerInfo", true, makeArgs(*card, true));
-                           });
+        UIHuodongPlayerInfo::openPlayerCard(m.sendPlayerId, m.sendServerId, true);
         return;
     }
     UIHuodongPlayerInfo::openOwnServerCard(m.sendPlayerId, chatType == EChatMsgType::BenFu);

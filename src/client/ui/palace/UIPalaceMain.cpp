@@ -1,5 +1,6 @@
 #include "client/ui/palace/UIPalaceMain.h"
 
+#include "client/ui/player/UIHuodongPlayerInfo.h"
 #include "client/common/gameTools.h"
 #include "client/common/sendMsg.h"
 #include "client/dataConfig/ConfigTable.h"
@@ -127,10 +128,7 @@ void UIPalaceMain::onItemShow(engine::GameObject& item, int place, const p_palac
     coloured("txtServer", lang(15413, std::to_string(data.areaid)));
     coloured("txtPopularity", std::to_string(data.popularity));
     addClick(&item, [pid = data.pid, server = data.serverid](engine::GameObject&) {
-        gameTools::sendMsg(cs_Activity_ServerServerPlayerGet(47, pid, server), [](const MsgData& d) {
-            if (const auto* card = msgAs<sc_Activity_ServerServerPlayerGet>(d))
-                uiMgr->openUI("UIHuoDongPlayerInfo", true, makeArgs(*card));
-        });
+        UIHuodongPlayerInfo::openPlayerCard(pid, server);
     });
 }
 

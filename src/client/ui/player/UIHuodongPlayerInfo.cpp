@@ -58,7 +58,8 @@ void UIHuodongPlayerInfo::openPlayerCard(std::int64_t playerId, std::int32_t ser
             gameTools::logError("player card: the card request was answered with a reply of another kind");
             return;
         }
-        uiMgr->openUI(kKey, true, makeArgs(*reply, showPingBi));
+        // Without the flag the card has no block and report buttons.
+        uiMgr->openUI(kKey, true, showPingBi ? makeArgs(*reply, true) : makeArgs(*reply));
     });
 }
 

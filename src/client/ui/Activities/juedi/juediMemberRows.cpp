@@ -1,5 +1,6 @@
 #include "client/ui/Activities/juedi/juediMemberRows.h"
 
+#include "client/ui/player/UIHuodongPlayerInfo.h"
 #include "client/common/gameTools.h"
 #include "client/common/sendMsg.h"
 #include "client/dataConfig/tables.h"
@@ -46,11 +47,7 @@ void fillMembers(UIBase& window, std::string_view listPath, const std::vector<p_
 }
 
 void openPlayerCard(std::int64_t playerID, std::int32_t serverID) {
-    gameTools::sendMsg(cs_Activity_ServerServerPlayerGet, std::tuple{47, playerID, serverID},
-                       [](const MsgData& data) {
-                           if (const auto* card = msgAs<sc_Activity_ServerServerPlayerGet>(data))
-                               uiMgr->openUIWith("UIHuoDongPlayerInfo", true, *card);
-                       });
+    UIHuodongPlayerInfo::openPlayerCard(playerID, serverID);
 }
 
 std::string getSelfRankWithColor(bool isSafe, std::int64_t rank) {

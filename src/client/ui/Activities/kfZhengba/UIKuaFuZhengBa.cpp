@@ -1,5 +1,6 @@
 #include "client/ui/Activities/kfZhengba/UIKuaFuZhengBa.h"
 
+#include "client/ui/player/UIHuodongPlayerInfo.h"
 #include "client/common/EventType.h"
 #include "client/common/award/award.h"
 #include "client/common/gameTools.h"
@@ -230,10 +231,7 @@ void UIKuaFuZhengBa::drawPlayerRow(engine::GameObject* cell, std::size_t positio
     setTextIn(cell, "txtScore", paint(std::to_string(row.value)));
     if (!own) setTextIn(cell, "txtRank", position <= 3 ? std::string() : red(std::to_string(position)));
     addClick(cell, [id = row.id, server = row.serverid](engine::GameObject&) {
-        gameTools::sendMsg(cs_Activity_ServerServerPlayerGet(47, id, server), [](const MsgData& d) {
-            if (const auto* card = msgAs<sc_Activity_ServerServerPlayerGet>(d))
-                uiMgr->openUI("UIHuoDongPlayerInfo", true, makeArgs(*card));
-        });
+        UIHuodongPlayerInfo::openPlayerCard(id, server);
     });
 }
 

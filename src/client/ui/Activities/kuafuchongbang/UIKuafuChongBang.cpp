@@ -1,5 +1,6 @@
 #include "client/ui/Activities/kuafuchongbang/UIKuafuChongBang.h"
 
+#include "client/ui/player/UIHuodongPlayerInfo.h"
 #include "client/common/EventType.h"
 #include "client/common/award/award.h"
 #include "client/common/gameTools.h"
@@ -431,11 +432,7 @@ void UIKuafuChongBang::showRanking(const sc_Activity_ServerPlayerRankList& reply
 }
 
 void UIKuafuChongBang::openCard(const p_serverrank_player& player) {
-    gameTools::sendMsg(cs_Activity_ServerServerPlayerGet, std::tuple{47, player.id, player.serverid},
-                       [](const MsgData& data) {
-                           if (const auto* card = replyOf<sc_Activity_ServerServerPlayerGet>(data))
-                               uiMgr->openUIWith("UIHuoDongPlayerInfo", true, *card);
-                       });
+    UIHuodongPlayerInfo::openPlayerCard(player.id, player.serverid);
 }
 
 void UIKuafuChongBang::drawChatLine() {
