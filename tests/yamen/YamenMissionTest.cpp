@@ -131,6 +131,47 @@ TEST_F(YamenMissionTest, OneKeyArrestNeedsVipSixAndWaitsOutTheRankRushEnd) {
     }
 }
 
+// The arrest switched the item-gain effect off: a refusal (110 too) and a reply after the close
+// switch it on again, as the won reply does.
+TEST_F(YamenMissionTest, AOneKeyRefusalOrAReplyAfterTheCloseGivesTheItemGainEffectBack) {
+    struct Case {
+        const char* name;
+        int result;
+        bool closeFirst;
+    };
+    const Case cases[] = {
+        {"refused 110", 110, false}, {"refused 9999", 9999, false}, {"won after the close", 0, true}};
+    game::gameDataManager->playerInfo.vipLv = 6;
+    game::activityStore->setActivityData(game::sc_Activity_GetInfoList{});
+    for (const Case& c : cases) {
+        FightInfo f;
+        f.missionType = 1;
+        auto w = openArena(info(0, 3, f));
+        ASSERT_TRUE(tap(*w, "nodeQingzhan/imgBody"));
+        ASSERT_TRUE(tap(*w, "nodeJibu/togYijianjibu"));
+        ASSERT_TRUE(tap(*w, "nodeJibu/nodeHead2"));
+        ASSERT_FALSE(game::gameDef->IsPlayItemGetEffect) << c.name;
+        if (c.closeFirst) {
+            game::uiMgr->closeUIConfig("UIYamen");
+            frame();
+            reply(7700, 9, [](host::ByteBuffer& b) {
+                b.WriteBoolean(false);
+                for (std::int32_t v : {0, 0, 0, 0}) b.WriteInt(v);
+                b.WriteShort(0);
+            });
+        } else {
+            reply(7700, 9, {}, c.result);
+        }
+        frame();
+        EXPECT_TRUE(game::gameDef->IsPlayItemGetEffect) << c.name;
+        game::gameDef->IsPlayItemGetEffect = true;
+        if (!c.closeFirst) {
+            game::uiMgr->closeUIConfig("UIYamen");
+            frame();
+        }
+    }
+}
+
 TEST_F(YamenMissionTest, ALifeOfferThatFillsTheBarAsksFirst) {
     // The first offer adds 20 % of the full life.
     const std::pair<std::int64_t, bool> cases[] = {{800, true}, {799, false}, {1000, true}};

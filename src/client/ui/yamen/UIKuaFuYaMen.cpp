@@ -64,8 +64,8 @@ void UIKuaFuYaMen::sendMyLog() {
                        onReply(&UIYamen::sendMsgGetMyLogSuccess));
 }
 void UIKuaFuYaMen::sendOneKey() {
-    gameTools::sendMsg(cs_kuafu_YaMenONE_KEY_FIGHT, std::tuple{9, activityDBId},
-                       onReply(&UIYamen::sendMsgOneKeyJibuSuccess));
+    gameTools::sendMsg(cs_kuafu_YaMenONE_KEY_FIGHT, std::tuple{9, activityDBId}, oneKeySuccess(),
+                       &UIYamen::oneKeyFailure);
 }
 void UIKuaFuYaMen::sendAddMission() {
     std::weak_ptr<UIBase> weak = weak_from_this();

@@ -1,3 +1,5 @@
+#include "client/message/ProtocolManager.h"
+#include "client/common/gameDef.h"
 #include "client/ui/yamen/UIYamen.h"
 
 #include "client/common/gameTools.h"
@@ -63,7 +65,17 @@ void UIYamen::sendMyLog() {
     gameTools::sendMsg(cs_YaMenGET_MY_Player_LOG, std::tuple{7}, onReply(&UIYamen::sendMsgGetMyLogSuccess));
 }
 void UIYamen::sendOneKey() {
-    gameTools::sendMsg(cs_YaMenONE_KEY_FIGHT, std::tuple{9}, onReply(&UIYamen::sendMsgOneKeyJibuSuccess));
+    gameTools::sendMsg(cs_YaMenONE_KEY_FIGHT, std::tuple{9}, oneKeySuccess(), &UIYamen::oneKeyFailure);
+}
+MsgCallback UIYamen::oneKeySuccess() {
+    return [handler = onReply(&UIYamen::sendMsgOneKeyJibuSuccess)](const MsgData& d) {
+        gameDef->IsPlayItemGetEffect = true;
+        handler(d);
+    };
+}
+void UIYamen::oneKeyFailure(const MsgData& d) {
+    gameDef->IsPlayItemGetEffect = true;
+    ProtocolManager::failedFuncCommon(d);
 }
 void UIYamen::sendAddMission() {
     std::weak_ptr<UIBase> weak = weak_from_this();

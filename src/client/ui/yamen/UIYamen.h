@@ -184,6 +184,11 @@ protected:
     // the window closed (or reopened) touches nothing.
     template <class Reply>
     MsgCallback onReply(void (UIYamen::*handler)(const Reply&));
+    // The one-key arrest's reply handlers. The arrest switched the item-gain effect off, so every
+    // outcome switches it on again: a reply after the close, and a refusal (110 included), which
+    // still goes to the common failure handler.
+    MsgCallback oneKeySuccess();
+    static void oneKeyFailure(const MsgData& d);
     int opening_ = 0;  // counts the openings; a callback keeps the one it was made in
 
     engine::GameObject* node(std::string_view path) const { return getObj(path); }

@@ -121,19 +121,8 @@ void UIJuediYamenWrap::sendMyLog() {
     gameTools::sendMsg(cs_Juedi_YaMenGET_MY_Player_LOG, std::tuple{7},
                        onReply(&UIYamen::sendMsgGetMyLogSuccess));
 }
-// The arrest switched the item-gain effect off; every outcome switches it on again: a reply after
-// the window closed, and a refusal the common handler would pass on (110) without doing so.
 void UIJuediYamenWrap::sendOneKey() {
-    gameTools::sendMsg(
-        cs_Juedi_YaMenONE_KEY_FIGHT, std::tuple{9},
-        [handler = onReply(&UIYamen::sendMsgOneKeyJibuSuccess)](const MsgData& d) {
-            gameDef->IsPlayItemGetEffect = true;
-            handler(d);
-        },
-        [](const MsgData& d) {
-            gameDef->IsPlayItemGetEffect = true;
-            ProtocolManager::failedFuncCommon(d);
-        });
+    gameTools::sendMsg(cs_Juedi_YaMenONE_KEY_FIGHT, std::tuple{9}, oneKeySuccess(), &UIYamen::oneKeyFailure);
 }
 void UIJuediYamenWrap::sendLookup(std::int32_t server, std::int64_t id) {
     gameTools::sendMsg(cs_Juedi_YaMenGET_TARGET_YAMEN, std::tuple{8, server, id},
