@@ -114,3 +114,49 @@ TEST(ConfigParts, ATableOfMegabytesReadsEveryRowAsASmallTableDoes) {
         EXPECT_EQ(game::config::rowToJson(*row), alone[0]) << "row " << i;
     }
 }
+
+// The rows' room is sized from the first rows and the line breaks of the rest; rows that grow or
+// shrink along the file, with or without line breaks, must all be kept, found by key and walked
+// in key order, in one pass and in parts.
+TEST(ConfigParts, RowsThatChangeLengthAlongTheFileAreAllKept) {
+    const std::string longText(600, 'x');
+    auto row = [&](int key, bool longOne) {
+        return "[" + std::to_string(key) + R"(, ")" + (longOne ? longText : "s") + R"(", [], "", 1, []])";
+    };
+    struct Layout {
+        const char* what;
+        bool longFirst;
+        bool oneLine;
+    };
+    for (const Layout& l : {Layout{"long rows first, one line", true, true},
+                            Layout{"long rows first, a row a line", true, false},
+                            Layout{"short rows first, one line", false, true},
+                            Layout{"short rows first, a row a line", false, false}}) {
+        SCOPED_TRACE(l.what);
+        // 40 rows of one length, then 3000 of the other; keys descend, so the rows are sorted too.
+        const int rows = 3040;
+        std::string text = tableText(rows, [&](int i) { return row(rows - i, (i < 40) == l.longFirst); });
+        if (l.oneLine)
+            for (char& c : text)
+                if (c == '\n') c = ' ';
+        const std::vector<std::string> one = readAs(text, 1);
+        ASSERT_EQ(one.size(), static_cast<std::size_t>(rows)) << one[0];
+        const std::string tail = R"(","cost":[],"rate":1,"tags":[]})";
+        EXPECT_EQ(one.front(), R"({"id":1,"name":")" + std::string(l.longFirst ? "s" : longText) + tail);
+        EXPECT_EQ(one.back(), R"({"id":3040,"name":")" + std::string(l.longFirst ? longText : "s") + tail);
+        EXPECT_EQ(one[1500], R"({"id":1501,"name":")" + std::string(l.longFirst ? "s" : longText) + tail);
+        for (unsigned parts : {2u, 3u}) EXPECT_EQ(readAs(text, parts), one) << parts << " parts";
+
+        LoadError error;
+        auto t = game::config::parseTableInParts("t_test", text, "t_test.json", error, 1);
+        ASSERT_TRUE(t) << error.message;
+        for (int key = 1; key <= rows; ++key) {
+            const game::config::Row* r = t->find(key);
+            ASSERT_TRUE(r) << key;
+            ASSERT_EQ(r->key(), key);
+            ASSERT_EQ(r->getText("name").size(), ((rows - key < 40) == l.longFirst) ? 600u : 1u) << key;
+        }
+        EXPECT_EQ(t->find(0), nullptr);
+        EXPECT_EQ(t->find(rows + 1), nullptr);
+    }
+}

@@ -10,6 +10,7 @@
 #endif
 
 #include <algorithm>
+#include <memory>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -39,24 +40,22 @@ public:
     }
 
     // Sizes the memory for a table read from `fileBytes` of text, which takes from a fifth of that
-    // (text-heavy) to twice it (number-heavy). A large table gets one region of twice its file,
-    // reserved but not yet memory, backed by huge pages where the system gives them, that becomes
-    // memory two megabytes at a time as it is used, every page of a step in one call. Huge pages
-    // are what pays: the parse writes its cells all over the region, and with 4 KiB pages the
-    // address translations it misses cost a fifth of a load, warm or cold. What the table did not
-    // use is at most one step, given back at the end. Smaller tables take blocks of a quarter of
-    // their file.
+    // (text-heavy) to twice it (number-heavy). A table of 256 KiB or more gets one region of twice
+    // its file, reserved but not yet memory, backed by huge pages where the system gives them,
+    // that becomes memory two megabytes at a time as it is used, every page of a step in one call.
+    // Huge pages are what pays, twice: fresh memory costs the kernel a fifth of what 4 KiB pages
+    // cost it (the dearest part of a first load), and the parse writes its cells all over the
+    // region, where the address translations that 4 KiB pages miss cost a fifth of a load, warm
+    // or cold. What the table did not use is given back at the end. Smaller tables take blocks of
+    // a quarter of their file.
     void sizeFor(std::size_t fileBytes) {
         block_ = std::clamp<std::size_t>(fileBytes / 4 / kPage * kPage, kPage, 4 << 20);
         if (2 * fileBytes >= kRegionFrom) reserveRegion(2 * fileBytes);
     }
     // `align` is 1, 2, 4 or 8; a block begins 8-aligned. Texts take no padding.
-    void* allocate(std::size_t bytes, std::size_t align = 8) {
-        std::size_t pad = (0 - reinterpret_cast<std::uintptr_t>(next_)) & (align - 1);
-        if (bytes + pad > left_) {
-            grow(bytes + pad);
-            pad = (0 - reinterpret_cast<std::uintptr_t>(next_)) & (align - 1);
-        }
+    [[gnu::always_inline]] void* allocate(std::size_t bytes, std::size_t align = 8) {
+        const std::size_t pad = (0 - reinterpret_cast<std::uintptr_t>(next_)) & (align - 1);
+        if (bytes + pad > left_) return allocateAfterGrowing(bytes, align);
         char* out = next_ + pad;
         next_ += pad + bytes;
         left_ -= pad + bytes;
@@ -88,7 +87,7 @@ private:
     // fault a page, which is most of what a first load costs beside the parsing.
     static constexpr std::size_t kMapped = 256 * 1024;
     static constexpr std::size_t kStep = 2 << 20;
-    static constexpr std::size_t kRegionFrom = 4 << 20;
+    static constexpr std::size_t kRegionFrom = 512 << 10;
     struct Block {
         char* data;
         std::size_t size;       // mapped or allocated
@@ -134,9 +133,28 @@ private:
         left_ += chunk;
         return true;
     }
+    [[gnu::noinline]] void* allocateAfterGrowing(std::size_t bytes, std::size_t align) {
+        const std::size_t pad = (0 - reinterpret_cast<std::uintptr_t>(next_)) & (align - 1);
+        // A piece of half a block or more (a table's rows) outside a region takes a block of its
+        // own when the block being filled still has room, which is then not left unused.
+        if (bytes >= block_ / 2 && left_ >= kPage && !extendRegion(bytes + pad)) return sideBlock(bytes);
+        if (bytes + pad > left_) grow(bytes + pad);
+        return allocate(bytes, align);
+    }
     void grow(std::size_t bytes) {
         if (extendRegion(bytes)) return;
-        std::size_t size = std::max(bytes, block_);
+        const Block b = newBlock(std::max(bytes, block_));
+        blocks_.push_back(b);
+        next_ = b.data;
+        left_ = b.size;
+    }
+    // A block for `bytes` alone, kept before the block being filled (which trim() may shorten).
+    void* sideBlock(std::size_t bytes) {
+        const Block b = newBlock(bytes);
+        blocks_.insert(blocks_.empty() ? blocks_.end() : blocks_.end() - 1, b);
+        return b.data;
+    }
+    Block newBlock(std::size_t size) {
         Block b{nullptr, size, size, false};
         if (size >= kMapped) {
             size = (size + kPage - 1) & ~(kPage - 1);
@@ -146,10 +164,8 @@ private:
         }
         // Not zeroed: every byte handed out is written before it is read.
         if (!b.data) b.data = reinterpret_cast<char*>(new std::uint64_t[(size + 7) / 8]);
-        blocks_.push_back(b);
         reserved_ += b.size;
-        next_ = b.data;
-        left_ = b.size;
+        return b;
     }
 
     std::size_t block_ = 4096;
@@ -195,22 +211,22 @@ Table::Table() : impl_(std::make_unique<Impl>()) {}
 Table::~Table() = default;
 
 const Row* Table::find(std::int64_t key) const {
-    if (!direct_.empty()) {
+    if (direct_) {
         const std::uint64_t slot = static_cast<std::uint64_t>(key) - static_cast<std::uint64_t>(directBase_);
-        if (slot >= direct_.size()) return nullptr;
+        if (slot >= directSize_) return nullptr;
         const std::int32_t index = direct_[slot];
         return index < 0 ? nullptr : &rows_[static_cast<std::size_t>(index)];
     }
-    auto it = std::lower_bound(rows_.begin(), rows_.end(), key,
-                               [](const Row& row, std::int64_t k) { return row.key() < k; });
-    return it != rows_.end() && it->key() == key ? &*it : nullptr;
+    const Row* end = rows_ + rowCount_;
+    const Row* it =
+        std::lower_bound(rows_, end, key, [](const Row& row, std::int64_t k) { return row.key() < k; });
+    return it != end && it->key() == key ? it : nullptr;
 }
 
 std::size_t Table::memoryBytes() const {
     std::size_t parts = 0;
     for (const auto& part : impl_->parts) parts += part->impl_->arena.bytes();
-    return parts + impl_->arena.bytes() + rows_.capacity() * sizeof(Row) +
-           direct_.capacity() * sizeof(std::int32_t) + words_.capacity() * sizeof(std::string_view);
+    return parts + impl_->arena.bytes() + words_.capacity() * sizeof(std::string_view);
 }
 
 int Table::columnIndex(std::string_view field) const {
@@ -885,6 +901,8 @@ private:
     // that begins at `stop`.
     Rows rowLoop(const char* stop) {
         const std::size_t width = t_.columns_.size();
+        ws();
+        rowsFrom_ = p_;
         while (true) {
             ++row_;
             haveKey_ = false;
@@ -920,7 +938,7 @@ private:
                      ", the columns declare " + std::to_string(decls_.size()));
                 return Rows::Failed;
             }
-            Row& r = t_.rows_.emplace_back();
+            Row& r = newRow(stop);
             r.table_ = &t_;
             r.cells_ = cells;
             r.key_ = rowKey_;
@@ -964,12 +982,14 @@ private:
         }
         const std::size_t count = starts.size();
         if (count == 1) return rowLoop(nullptr) == Rows::Ended;
+        rowsOnHeap_ = true;  // until the parts are joined
 
         struct Part {
             std::unique_ptr<Table> table = std::make_unique<Table>();
             LoadError error;
             Rows result = Rows::Failed;
             const char* end = nullptr;
+            std::unique_ptr<Row[]> rows;  // the part table's rows
         };
         std::vector<Part> parts(count - 1);
         auto readPart = [&](std::size_t k) {
@@ -978,6 +998,8 @@ private:
             TableBuilder b(*part.table, text_, label_, part.error);
             b.startPart(*this, starts[k], stop);
             part.result = b.rowLoop(stop);
+            b.publishRows();
+            part.rows = std::move(b.heapRows_);
             part.end = b.p_;
             part.table->impl_->arena.trim();
         };
@@ -996,17 +1018,23 @@ private:
             const Rows want = k + 1 < count ? Rows::AtStop : Rows::Ended;
             if (parts[k - 1].result != want) return false;
         }
-        std::size_t total = t_.rows_.size();
-        for (const Part& part : parts) total += part.table->rows_.size();
-        t_.rows_.reserve(total);
+        std::size_t total = rowCount_;
+        for (const Part& part : parts) total += part.table->rowCount_;
+        Row* all = static_cast<Row*>(t_.impl_->arena.allocate(total * sizeof(Row), alignof(Row)));
+        auto at = static_cast<std::size_t>(std::uninitialized_copy_n(rowBuf_, rowCount_, all) - all);
         for (Part& part : parts) {
-            for (Row r : part.table->rows_) {
+            for (std::size_t i = 0; i < part.table->rowCount_; ++i) {
+                Row& r = *new (&all[at++]) Row(part.table->rows_[i]);
                 r.table_ = &t_;
-                t_.rows_.push_back(r);
             }
-            part.table->rows_ = {};
+            part.table->rows_ = nullptr;
+            part.table->rowCount_ = 0;
             t_.impl_->parts.push_back(std::move(part.table));
         }
+        rowBuf_ = all;
+        rowCount_ = rowCap_ = total;
+        heapRows_.reset();
+        rowsOnHeap_ = false;
         p_ = parts.back().end;
         row_ = 0;
         return true;
@@ -1019,6 +1047,7 @@ private:
         p_ = from;
         decls_ = whole.decls_;
         t_.columns_ = whole.t_.columns_;
+        rowsOnHeap_ = true;
         const std::size_t bytes = static_cast<std::size_t>((stop ? stop : end_) - from);
         t_.impl_->arena.sizeFor(bytes);
     }
@@ -1227,8 +1256,9 @@ private:
 
     // Builds the rows in key order and the key index; duplicate keys are a fault of the file.
     bool finish() {
-        std::vector<Row>& rows = t_.rows_;
-        const std::size_t n = rows.size();
+        publishRows();
+        Row* const rows = rowBuf_;
+        const std::size_t n = rowCount_;
         bool sorted = true;
         for (std::size_t i = 1; i < n && sorted; ++i) sorted = rows[i - 1].key_ < rows[i].key_;
         if (!sorted) {
@@ -1244,24 +1274,78 @@ private:
                     return false;
                 }
             }
-            std::vector<Row> sortedRows(n);
-            for (std::size_t i = 0; i < n; ++i) sortedRows[i] = rows[order[i].second];
-            rows = std::move(sortedRows);
+            const std::vector<Row> inFileOrder(rows, rows + n);
+            for (std::size_t i = 0; i < n; ++i) rows[i] = inFileOrder[order[i].second];
         }
         if (n > 0) {
-            const std::int64_t lo = t_.rows_.front().key_, hi = t_.rows_.back().key_;
+            const std::int64_t lo = rows[0].key_, hi = rows[n - 1].key_;
             // hi - lo in unsigned arithmetic never overflows; the span itself could (all 2^64 keys).
             const std::uint64_t diff = static_cast<std::uint64_t>(hi) - static_cast<std::uint64_t>(lo);
             if (diff < 2 * n + 64 && diff < (1u << 30)) {
-                const std::uint64_t span = diff + 1;
-                t_.directBase_ = lo;
-                t_.direct_.assign(span, -1);
+                const std::size_t span = static_cast<std::size_t>(diff) + 1;
+                auto* direct =
+                    static_cast<std::int32_t*>(t_.impl_->arena.allocate(span * sizeof(std::int32_t), 4));
+                std::fill_n(direct, span, -1);
                 for (std::size_t i = 0; i < n; ++i)
-                    t_.direct_[static_cast<std::size_t>(t_.rows_[i].key_ - lo)] =
-                        static_cast<std::int32_t>(i);
+                    direct[static_cast<std::size_t>(rows[i].key_ - lo)] = static_cast<std::int32_t>(i);
+                t_.directBase_ = lo;
+                t_.direct_ = direct;
+                t_.directSize_ = span;
             }
         }
         return true;
+    }
+
+    // The next row's place in the arena. After the first rows the room is sized for the rest (up
+    // to `stop` or the end), so that the rows are copied once at most; past that it doubles.
+    Row& newRow(const char* stop) {
+        if (rowCount_ == rowCap_) {
+            constexpr std::size_t kFirstRows = 32;
+            std::size_t cap = rowCap_ * 2;
+            if (rowCap_ == 0)
+                cap = kFirstRows;
+            else if (rowCap_ == kFirstRows)
+                cap = rowCount_ + 16 + rowsLeft(p_, stop ? stop : end_);
+            if (rowsOnHeap_) {
+                auto grown = std::make_unique<Row[]>(cap);
+                std::copy_n(rowBuf_, rowCount_, grown.get());
+                heapRows_ = std::move(grown);
+                rowBuf_ = heapRows_.get();
+            } else {
+                Row* grown = static_cast<Row*>(t_.impl_->arena.allocate(cap * sizeof(Row), alignof(Row)));
+                std::uninitialized_copy_n(rowBuf_, rowCount_, grown);
+                rowBuf_ = grown;
+            }
+            rowCap_ = cap;
+        }
+        return *new (&rowBuf_[rowCount_++]) Row();
+    }
+    // About how many rows [from, to) holds, an eighth more. The export writes a row a line, so the
+    // line breaks are counted: all of them in a small rest, else in samples spread over it (rows
+    // of one table differ in length from its start to its end). A rest without line breaks is
+    // sized from the rows read so far. A row takes four bytes at the least ("[1],").
+    std::size_t rowsLeft(const char* from, const char* to) const {
+        const auto left = static_cast<std::size_t>(to - from);
+        constexpr std::size_t kSamples = 16, kSample = 2048;
+        std::size_t lines = 0, sampled = left;
+        if (left > kSamples * kSample) {
+            for (std::size_t k = 0; k < kSamples; ++k) {
+                const char* at = from + left / kSamples * k;
+                lines += static_cast<std::size_t>(std::count(at, at + kSample, '\n'));
+            }
+            sampled = kSamples * kSample;
+        } else {
+            lines = static_cast<std::size_t>(std::count(from, to, '\n'));
+        }
+        const double perByte = lines > 0 ? static_cast<double>(lines) / static_cast<double>(sampled)
+                                         : static_cast<double>(rowCount_) / static_cast<double>(from - rowsFrom_);
+        return static_cast<std::size_t>(
+            std::min(static_cast<double>(left) * perByte * 1.125, static_cast<double>(left) / 4));
+    }
+    // Hands the rows read so far to the table.
+    void publishRows() {
+        t_.rows_ = rowBuf_;
+        t_.rowCount_ = rowCount_;
     }
 
     Table& t_;
@@ -1278,6 +1362,13 @@ private:
     bool haveKey_ = false;
     bool afterRow_ = false;  // a row has ended; the fault is before the next one
     std::int64_t rowKey_ = 0;
+    Row* rowBuf_ = nullptr;  // in the table's arena, or heapRows_
+    // A part's rows, which are copied into the whole table's arena when the parts are joined.
+    bool rowsOnHeap_ = false;
+    std::unique_ptr<Row[]> heapRows_;
+    std::size_t rowCount_ = 0;
+    std::size_t rowCap_ = 0;
+    const char* rowsFrom_ = nullptr;  // where the first row began
     std::string scratchText_;
     std::vector<std::string_view> scratchTexts_;
     std::vector<Num> scratchNums_;

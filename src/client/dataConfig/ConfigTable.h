@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -209,10 +210,10 @@ public:
     // The row of `key`, or nullptr.
     const Row* find(std::int64_t key) const;
     const Row* operator[](std::int64_t key) const { return find(key); }
-    std::size_t size() const { return rows_.size(); }
+    std::size_t size() const { return rowCount_; }
     // Rows in ascending key order.
-    const std::vector<Row>& rows() const { return rows_; }
-    std::int64_t maxKey() const { return rows_.empty() ? 0 : rows_.back().key_; }
+    std::span<const Row> rows() const { return {rows_, rowCount_}; }
+    std::int64_t maxKey() const { return rowCount_ == 0 ? 0 : rows_[rowCount_ - 1].key_; }
 
     std::size_t columnCount() const { return columns_.size(); }
     const Column& column(std::size_t i) const { return columns_[i]; }
@@ -238,8 +239,12 @@ private:
     std::string name_;
     std::size_t sourceBytes_ = 0;
     std::vector<Column> columns_;
-    std::vector<Row> rows_;
-    std::vector<std::int32_t> direct_;  // key - directBase_ -> row index, or -1; empty when sparse
+    // The rows and the key index live in the table's arena with its cells: fresh memory for them
+    // is the dearest part of a first load.
+    const Row* rows_ = nullptr;
+    std::size_t rowCount_ = 0;
+    const std::int32_t* direct_ = nullptr;  // key - directBase_ -> row index, or -1; null when sparse
+    std::size_t directSize_ = 0;
     std::int64_t directBase_ = 0;
     std::vector<std::string_view> words_;
     bool wordList_ = false;
