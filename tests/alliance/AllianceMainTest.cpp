@@ -149,7 +149,7 @@ TEST_F(AllianceMainTest, TopLevelShowsAFullBarAndBaseInformation) {
     EXPECT_FLOAT_EQ(w->getCom<engine::Slider>("sliderExp")->value(), 1.0f);
     EXPECT_EQ(text(*w, "txtId"), "联盟ID：8800000000000123");
     EXPECT_EQ(text(*w, "txtMembers"), "联盟成员：2/44");
-    EXPECT_EQ(text(*w, "btnLevel/txtLevel"), "Lv.12");
+    EXPECT_EQ(text(*w, "btnLevel/txtLevel"), "12");
     close("UIAllianceMain");
     auto low = openMain(0, 1);
     EXPECT_EQ(text(*low, "txtExp"), "联盟经验：4500/9000");
@@ -195,7 +195,7 @@ TEST_F(AllianceMainTest, LevelPushRaisesTheNoticeOnceAndIsRelayed) {
     ASSERT_TRUE(tips);
     EXPECT_TRUE(shown(*tips, "imgLevelUp"));
     EXPECT_FALSE(shown(*tips, "imgCreate"));
-    EXPECT_EQ(text(*w, "btnLevel/txtLevel"), "Lv.4");
+    EXPECT_EQ(text(*w, "btnLevel/txtLevel"), "4");
 }
 
 TEST_F(AllianceMainTest, RechargePanelDrawsTiersWithSevenItemsOnTwoLines) {

@@ -57,7 +57,7 @@ TEST_F(ChengFaWindowsTest, TheDailyWindowDecidesTheEnterLabelAndTheEnterButton) 
         auto w = open<game::UIChengFaActivityMain>("UIChengFaActivityMain", game::makeArgs(std::int64_t{1}));
         ASSERT_TRUE(w);
         EXPECT_EQ(probeText(*w, "nodeWindow/btnEnter/txt"),
-                  c.inside ? "Lv.进入惩戒" : "Lv.每日9时0分至22时0分开放")
+                  c.inside ? "进入惩戒" : "每日9时0分至22时0分开放")
             << c.h << ":" << c.m;
         EXPECT_EQ(probeText(*w, "nodeWindow/txtHours"), "每日开放时间：9点至22点");
         EXPECT_TRUE(probeShown(*w, "nodeWindow/btnItemShop"));
@@ -79,7 +79,7 @@ TEST_F(ChengFaWindowsTest, TheAwardPeriodLeavesEnterInertAndHidesTheItemShop) {
     listPunishment(1, 2, 500'000, true);
     auto w = open<game::UIChengFaActivityMain>("UIChengFaActivityMain", game::makeArgs(std::int64_t{1}));
     ASSERT_TRUE(w);
-    EXPECT_EQ(probeText(*w, "nodeWindow/btnEnter/txt"), "Lv.活动已结束");
+    EXPECT_EQ(probeText(*w, "nodeWindow/btnEnter/txt"), "活动已结束");
     EXPECT_FALSE(probeShown(*w, "nodeWindow/btnItemShop"));
     EXPECT_TRUE(probeShown(*w, "nodeWindow/btnRankAward/imgRed"));
     ASSERT_TRUE(probeTap(*w, "nodeWindow/btnEnter"));
@@ -98,7 +98,7 @@ TEST_F(ChengFaWindowsTest, TheAwardPeriodLeavesEnterInertAndHidesTheItemShop) {
     // A step push to state 1 inside the window redraws the label at once.
     entry().curState = 1;
     game::activityStore->redraws.chengFaActivityMain();
-    EXPECT_EQ(probeText(*w, "nodeWindow/btnEnter/txt"), "Lv.进入惩戒");
+    EXPECT_EQ(probeText(*w, "nodeWindow/btnEnter/txt"), "进入惩戒");
     EXPECT_TRUE(probeShown(*w, "nodeWindow/btnItemShop"));
 }
 
