@@ -234,6 +234,35 @@ TEST_F(ConfigFormat, WholeNumbersStayExactToSixtyFourBits) {
         R"("groups":[],"half":100})");
 }
 
+// A cell holds a whole number of up to 62 bits itself and anything larger in a record; both
+// sides of each edge read back exactly, as keys and as cells, by the getters and as JSON.
+TEST_F(ConfigFormat, WholeNumbersReadExactlyOnBothSidesOfTheCellsOwnRange) {
+    const char* const values[] = {"0", "-1", "1", "999999999999999999", "-999999999999999999",
+                                  "1000000000000000000", "4611686018427387903", "4611686018427387904",
+                                  "-4611686018427387904", "-4611686018427387905", "9223372036854775807",
+                                  "-9223372036854775808"};
+    std::string text = R"({"columns": ["n_sid", "n_v", "nl_one"], "rows": [)";
+    for (const char* v : values) {
+        if (text.back() != '[') text += ",";
+        text += std::string("[") + v + ", " + v + ", " + v + "]";
+    }
+    auto t = parse(text + "]}");
+    ASSERT_TRUE(t) << error.message;
+    ASSERT_EQ(t->size(), std::size(values));
+    for (const char* v : values) {
+        SCOPED_TRACE(v);
+        const std::int64_t n = std::stoll(v);
+        const auto* r = t->find(n);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->key(), n);
+        EXPECT_EQ(r->getInt("v"), n);
+        EXPECT_EQ(r->getNumber("v"), static_cast<double>(n));
+        EXPECT_EQ(r->getNumList("one").intAt(0), n);
+        EXPECT_EQ(game::config::rowToJson(*r),
+                  std::string(R"({"sid":)") + v + R"(,"v":)" + v + R"(,"one":[)" + v + "]}");
+    }
+}
+
 // Doubles at and beyond 2^63 clamp when read as integers (never an out-of-range conversion);
 // the largest double below 2^63 is still exact.
 TEST_F(ConfigFormat, DoublesBeyondSixtyFourBitsClampWithoutOverflow) {

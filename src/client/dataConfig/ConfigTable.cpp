@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <memory>
 #include <charconv>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -198,6 +199,76 @@ const char* kindName(CellKind kind) {
     return "?";
 }
 
+// What a cell's address leads to (Cell in ConfigTable.h).
+// A number that is not a whole number of 62 bits or less.
+struct NumberRecord {
+    union {
+        double number;
+        std::int64_t integer;
+    };
+    bool whole;
+};
+// A non-empty list: its count, then (8-aligned) its numbers, its groups' views or its texts' views.
+struct ListRecord {
+    std::uint32_t count;
+    std::uint8_t form;  // NumForm of a flat list of numbers
+    bool groups;        // an nl_ cell that held groups
+};
+static_assert(sizeof(ListRecord) == 8);
+// A text: its length, then its bytes, packed without padding (the length is read bytewise).
+constexpr std::size_t kTextHead = sizeof(std::uint32_t);
+
+constexpr std::int64_t kInlineMax = (std::int64_t{1} << 62) - 1;
+constexpr std::int64_t kInlineMin = -(std::int64_t{1} << 62);
+
+const NumberRecord* numberRecord(const Cell& c) {
+    return c.bits & 1 ? nullptr : reinterpret_cast<const NumberRecord*>(c.bits);
+}
+std::int64_t cellInt(const Cell& c) {
+    if (c.bits & 1) return static_cast<std::int64_t>(c.bits) >> 1;
+    const NumberRecord* r = numberRecord(c);
+    return !r ? 0 : r->whole ? r->integer : toInt(r->number);
+}
+double cellNumber(const Cell& c) {
+    if (c.bits & 1) return static_cast<double>(static_cast<std::int64_t>(c.bits) >> 1);
+    const NumberRecord* r = numberRecord(c);
+    return !r ? 0.0 : r->whole ? static_cast<double>(r->integer) : r->number;
+}
+bool cellWhole(const Cell& c) {
+    const NumberRecord* r = numberRecord(c);
+    return !r || r->whole;
+}
+std::string_view cellText(const Cell& c) {
+    if (c.bits == 0) return {};
+    const char* at = reinterpret_cast<const char*>(c.bits);
+    std::uint32_t size;
+    std::memcpy(&size, at, kTextHead);
+    return {at + kTextHead, size};
+}
+const ListRecord* cellList(const Cell& c) {
+    return reinterpret_cast<const ListRecord*>(c.bits);
+}
+const void* listItems(const ListRecord* list) {
+    return list + 1;
+}
+void* listItems(ListRecord* list) {
+    return list + 1;
+}
+NumList cellNumList(const Cell& c) {
+    const ListRecord* list = cellList(c);
+    return list && !list->groups ? NumList(listItems(list), list->count, static_cast<NumForm>(list->form))
+                                 : NumList();
+}
+GroupList cellGroups(const Cell& c) {
+    const ListRecord* list = cellList(c);
+    return list && list->groups ? GroupList(static_cast<const NumList*>(listItems(list)), list->count)
+                                : GroupList();
+}
+TextList cellTexts(const Cell& c) {
+    const ListRecord* list = cellList(c);
+    return list ? TextList(static_cast<const std::string_view*>(listItems(list)), list->count) : TextList();
+}
+
 }  // namespace
 
 struct Table::Impl {
@@ -261,40 +332,37 @@ bool Row::has(std::string_view field) const {
 
 double Row::getNumber(std::string_view field) const {
     const Cell* c = find(field, CellKind::Number);
-    if (!c) return 0.0;
-    return c->form ? static_cast<double>(c->integer) : c->number;
+    return c ? cellNumber(*c) : 0.0;
 }
 
 std::int64_t Row::getInt(std::string_view field) const {
     const Cell* c = find(field, CellKind::Number);
-    if (!c) return 0;
-    return c->form ? c->integer : toInt(c->number);
+    return c ? cellInt(*c) : 0;
 }
 
 std::string_view Row::getText(std::string_view field) const {
     const Cell* c = find(field, CellKind::Text);
-    return c ? std::string_view(c->text, c->count) : std::string_view();
+    return c ? cellText(*c) : std::string_view();
 }
 
 bool Row::getBool(std::string_view field) const {
     const Cell* c = find(field, CellKind::Bool);
-    return c && std::string_view(c->text, c->count) == "true";
+    return c && cellText(*c) == "true";
 }
 
 NumList Row::getNumList(std::string_view field) const {
     const Cell* c = find(field, CellKind::NumList);
-    return c && c->kind == CellKind::NumList ? NumList(c->numbers, c->count, static_cast<NumForm>(c->form))
-                                             : NumList();
+    return c ? cellNumList(*c) : NumList();
 }
 
 GroupList Row::getGroups(std::string_view field) const {
     const Cell* c = find(field, CellKind::Groups);
-    return c && c->kind == CellKind::Groups ? GroupList(c->groups, c->count) : GroupList();
+    return c ? cellGroups(*c) : GroupList();
 }
 
 TextList Row::getTextList(std::string_view field) const {
     const Cell* c = find(field, CellKind::TextList);
-    return c ? TextList(c->texts, c->count) : TextList();
+    return c ? cellTexts(*c) : TextList();
 }
 
 // ---- Writing a row ----
@@ -367,37 +435,44 @@ std::string rowToJson(const Row& row) {
         if (i) out += ',';
         jsonText(out, t.column(i).field);
         out += ':';
-        const Cell& c = row.cell(i);
-        switch (c.kind) {
+        const Cell& c = row.cells_[i];
+        switch (t.column(i).kind) {
             case CellKind::Number:
-                if (c.form)
-                    jsonInt(out, c.integer);
+                if (cellWhole(c))
+                    jsonInt(out, cellInt(c));
                 else
-                    jsonNumber(out, c.number);
+                    jsonNumber(out, cellNumber(c));
                 break;
             case CellKind::Text:
             case CellKind::Bool:
-                jsonText(out, std::string_view(c.text, c.count));
+                jsonText(out, cellText(c));
                 break;
             case CellKind::NumList:
-                jsonNumbers(out, NumList(c.numbers, c.count, static_cast<NumForm>(c.form)));
-                break;
-            case CellKind::Groups:
+            case CellKind::Groups: {
+                const ListRecord* list = cellList(c);
+                if (!list || !list->groups) {
+                    jsonNumbers(out, cellNumList(c));
+                    break;
+                }
                 out += '[';
-                for (std::uint32_t g = 0; g < c.count; ++g) {
+                const GroupList groups = cellGroups(c);
+                for (std::size_t g = 0; g < groups.size(); ++g) {
                     if (g) out += ',';
-                    jsonNumbers(out, c.groups[g]);
+                    jsonNumbers(out, groups[g]);
                 }
                 out += ']';
                 break;
-            case CellKind::TextList:
+            }
+            case CellKind::TextList: {
                 out += '[';
-                for (std::uint32_t k = 0; k < c.count; ++k) {
+                const TextList texts = cellTexts(c);
+                for (std::size_t k = 0; k < texts.size(); ++k) {
                     if (k) out += ',';
-                    jsonText(out, c.texts[k]);
+                    jsonText(out, texts[k]);
                 }
                 out += ']';
                 break;
+            }
         }
     }
     out += '}';
@@ -519,9 +594,25 @@ private:
         return p;
     }
 
-    // A JSON string at p_ (after whitespace). With `keep` the text is copied into the table's
-    // arena; without, it is a view into the file or the scratch text, valid until the next text.
-    bool string(std::string_view& out, bool keep = false) {
+    // What becomes of a text read: a view into the file or the scratch text, valid until the
+    // next text; a copy in the table's arena; or a copy with its length before it, a cell's record.
+    enum class Keep : std::uint8_t { No, Copy, Record };
+    const char* keepText(const char* from, std::size_t n, Keep keep) {
+        Arena& arena = t_.impl_->arena;
+        if (keep == Keep::No) return from;
+        if (keep == Keep::Copy) return arena.copy(from, n);
+        char* at = static_cast<char*>(arena.allocate(kTextHead + n, 1));
+        const auto size = static_cast<std::uint32_t>(n);
+        std::memcpy(at, &size, kTextHead);
+        if (n) std::memcpy(at + kTextHead, from, n);
+        return at + kTextHead;
+    }
+    static void setText(Cell& c, std::string_view kept) {
+        c.bits = reinterpret_cast<std::uintptr_t>(kept.data() - kTextHead);
+    }
+
+    // A JSON string at p_ (after whitespace), kept as `keep` says.
+    bool string(std::string_view& out, Keep keep = Keep::No) {
         ws();
         if (p_ >= end_ || *p_ != '"') return syntax("a text");
         ++p_;
@@ -530,7 +621,7 @@ private:
         if (p_ >= end_) return fail("unterminated text");
         if (*p_ == '"') {
             const std::size_t n = static_cast<std::size_t>(p_ - start);
-            out = std::string_view(keep ? t_.impl_->arena.copy(start, n) : start, n);
+            out = std::string_view(keepText(start, n, keep), n);
             ++p_;
             return true;
         }
@@ -572,7 +663,7 @@ private:
         }
         return true;
     }
-    bool escapedString(const char* start, std::string_view& out, bool keep) {
+    bool escapedString(const char* start, std::string_view& out, Keep keep) {
         std::string& s = scratchText_;
         s.assign(start, p_);
         while (p_ < end_) {
@@ -584,7 +675,7 @@ private:
             const unsigned char c = static_cast<unsigned char>(*p_);
             if (c == '"') {
                 ++p_;
-                out = std::string_view(keep ? t_.impl_->arena.copy(s.data(), s.size()) : s.data(), s.size());
+                out = std::string_view(keepText(s.data(), s.size(), keep), s.size());
                 return true;
             }
             if (c < 0x20) return fail("control byte inside a text");
@@ -719,26 +810,30 @@ private:
     }
 
     // The numbers of a list in the table's arena, and the form they are kept in.
-    const void* storeNumbers(const Num* nums, std::size_t n, NumForm& form) {
+    // With `head`, that many bytes (a multiple of 8) come before the numbers, in one piece whose
+    // start is returned.
+    void* storeNumbers(const Num* nums, std::size_t n, NumForm& form, std::size_t head = 0) {
         bool anyWhole = false, anyDouble = false;
         for (std::size_t i = 0; i < n; ++i) (nums[i].whole ? anyWhole : anyDouble) = true;
         form = anyDouble ? (anyWhole ? NumForm::Mixed : NumForm::Doubles) : NumForm::Ints;
         if (n == 0) return nullptr;
         Arena& arena = t_.impl_->arena;
         if (form == NumForm::Doubles) {
-            auto* out = static_cast<double*>(arena.allocate(n * sizeof(double)));
+            char* start = static_cast<char*>(arena.allocate(head + n * sizeof(double)));
+            auto* out = reinterpret_cast<double*>(start + head);
             for (std::size_t i = 0; i < n; ++i) out[i] = nums[i].d;
-            return out;
+            return start;
         }
-        auto* ints = static_cast<std::int64_t*>(
-            arena.allocate(n * (form == NumForm::Mixed ? 2 : 1) * sizeof(std::int64_t)));
+        char* start =
+            static_cast<char*>(arena.allocate(head + n * (form == NumForm::Mixed ? 2 : 1) * sizeof(std::int64_t)));
+        auto* ints = reinterpret_cast<std::int64_t*>(start + head);
         for (std::size_t i = 0; i < n; ++i) ints[i] = nums[i].whole ? nums[i].i : toInt(nums[i].d);
         if (form == NumForm::Mixed) {
             auto* doubles = reinterpret_cast<double*>(ints + n);
             for (std::size_t i = 0; i < n; ++i)
                 doubles[i] = nums[i].whole ? static_cast<double>(nums[i].i) : nums[i].d;
         }
-        return ints;
+        return start;
     }
 
     // Skips any JSON value (bar and unnamed columns, unknown top-level members).
@@ -827,7 +922,7 @@ private:
         if (eat(']')) return true;
         while (true) {
             std::string_view w;
-            if (!string(w, true)) return false;
+            if (!string(w, Keep::Copy)) return false;
             t_.words_.push_back(w);
             if (eat(',')) continue;
             return expect(']', "',' or ']'");
@@ -1052,6 +1147,22 @@ private:
         t_.impl_->arena.sizeFor(bytes);
     }
 
+    // A whole number kept in the cell itself; it must lie in [kInlineMin, kInlineMax].
+    static std::uint64_t inlineInt(std::int64_t v) { return (static_cast<std::uint64_t>(v) << 1) | 1; }
+    void setNumber(Cell& c, const Num& v) {
+        if (v.whole && v.i >= kInlineMin && v.i <= kInlineMax) {
+            c.bits = inlineInt(v.i);
+            return;
+        }
+        auto* r = static_cast<NumberRecord*>(t_.impl_->arena.allocate(sizeof(NumberRecord)));
+        if (v.whole)
+            r->integer = v.i;
+        else
+            r->number = v.d;
+        r->whole = v.whole;
+        c.bits = reinterpret_cast<std::uintptr_t>(r);
+    }
+
     // The commonest cells, read without the general path: a whole number of up to 18 digits in an
     // n_ column, a text in a text or bar column, an empty list. No (nothing consumed) for anything
     // else, which cell() then reads and checks in full.
@@ -1063,10 +1174,7 @@ private:
         if (d.decl == Decl::Number) {
             std::int64_t v = 0;
             if (!quickWhole(v)) return Quick::No;
-            Cell& c = cells[d.delivered];
-            c.kind = CellKind::Number;
-            c.form = 1;
-            c.integer = v;
+            cells[d.delivered].bits = inlineInt(v);  // 18 digits always fit the cell
             return Quick::Done;
         }
         if (q[0] == '"' && (d.decl == Decl::Skip || d.decl == Decl::Text)) {
@@ -1075,21 +1183,14 @@ private:
                 return Quick::Done;
             }
             std::string_view text;
-            if (!string(text, d.decl == Decl::Text)) return Quick::Failed;
-            if (d.decl == Decl::Text) {
-                Cell& c = cells[d.delivered];
-                c.text = text.data();
-                c.count = static_cast<std::uint32_t>(text.size());
-            }
+            if (d.decl == Decl::Skip) return string(text) ? Quick::Done : Quick::Failed;
+            if (!string(text, Keep::Record)) return Quick::Failed;
+            setText(cells[d.delivered], text);
             return Quick::Done;
         }
         if (q[0] == '[' && q[1] == ']') {
-            if (d.decl == Decl::NumList)
-                cells[d.delivered].kind = CellKind::NumList;
-            else if (d.decl == Decl::TextList)
-                cells[d.delivered].kind = CellKind::TextList;
-            else if (d.decl != Decl::Skip)
-                return Quick::No;
+            // The cell's default is the empty list.
+            if (d.decl != Decl::NumList && d.decl != Decl::TextList && d.decl != Decl::Skip) return Quick::No;
             p_ += 2;
             return Quick::Done;
         }
@@ -1106,11 +1207,7 @@ private:
             if (!key.whole) return fail("key is not a 64-bit integer");
             rowKey_ = key.i;
             haveKey_ = true;
-            if (d.decl == Decl::Number) {
-                cells[0].kind = CellKind::Number;
-                cells[0].form = 1;
-                cells[0].integer = key.i;
-            }
+            if (d.decl == Decl::Number) setNumber(cells[0], key);
             return true;
         }
         if (d.decl == Decl::Skip) return skipValue();
@@ -1118,40 +1215,35 @@ private:
         ws();
         switch (d.decl) {
             case Decl::Number: {
-                c.kind = CellKind::Number;
                 if (p_ < end_ && *p_ != '-' && (*p_ < '0' || *p_ > '9')) return wrongType("a number");
                 Num v;
                 if (!number(v)) return false;
-                c.form = v.whole;
-                if (v.whole)
-                    c.integer = v.i;
-                else
-                    c.number = v.d;
+                setNumber(c, v);
                 return true;
             }
             case Decl::Text: {
-                c.kind = CellKind::Text;
                 if (p_ < end_ && *p_ != '"') return wrongType("a text");
                 std::string_view s;
-                if (!string(s, true)) return false;
-                c.text = s.data();
-                c.count = static_cast<std::uint32_t>(s.size());
+                if (!string(s, Keep::Record)) return false;
+                setText(c, s);
                 return true;
             }
             case Decl::Bool: {
-                c.kind = CellKind::Bool;
                 if (p_ < end_ && *p_ != '"') return wrongType("the text \"true\" or \"false\"");
                 std::string_view s;
                 if (!string(s)) return false;
                 // The two texts a b_ cell may hold, kept once for every table.
-                static constexpr std::string_view kTrue = "true", kFalse = "false";
-                if (s != kTrue && s != kFalse) return fail("expected the text \"true\" or \"false\"");
-                c.text = s == kTrue ? kTrue.data() : kFalse.data();
-                c.count = static_cast<std::uint32_t>(s.size());
+                struct BoolText {
+                    std::uint32_t size;
+                    char text[8];
+                };
+                static constexpr BoolText kTrue{4, "true"}, kFalse{5, "false"};
+                static_assert(offsetof(BoolText, text) == kTextHead);
+                if (s != "true" && s != "false") return fail("expected the text \"true\" or \"false\"");
+                c.bits = reinterpret_cast<std::uintptr_t>(s == "true" ? &kTrue : &kFalse);
                 return true;
             }
             case Decl::TextList: {
-                c.kind = CellKind::TextList;
                 if (p_ < end_ && *p_ != '[') return wrongType("a list of texts");
                 ++p_;
                 scratchTexts_.clear();
@@ -1160,15 +1252,20 @@ private:
                         ws();
                         if (p_ < end_ && *p_ != '"') return wrongType("a list of texts");
                         std::string_view s;
-                        if (!string(s, true)) return false;
+                        if (!string(s, Keep::Copy)) return false;
                         scratchTexts_.push_back(s);
                         if (eat(',')) continue;
                         if (!expect(']', "',' or ']'")) return false;
                         break;
                     }
                 }
-                c.texts = t_.impl_->arena.copy(scratchTexts_.data(), scratchTexts_.size());
-                c.count = static_cast<std::uint32_t>(scratchTexts_.size());
+                if (scratchTexts_.empty()) return true;  // the cell's default is the empty list
+                auto* list = static_cast<ListRecord*>(t_.impl_->arena.allocate(
+                    sizeof(ListRecord) + scratchTexts_.size() * sizeof(std::string_view)));
+                *list = ListRecord{static_cast<std::uint32_t>(scratchTexts_.size()), 0, false};
+                std::uninitialized_copy(scratchTexts_.begin(), scratchTexts_.end(),
+                                        static_cast<std::string_view*>(listItems(list)));
+                c.bits = reinterpret_cast<std::uintptr_t>(list);
                 return true;
             }
             case Decl::NumList:
@@ -1190,19 +1287,16 @@ private:
 
     // nl_: a bare number (a list of one), a flat list of numbers, or a list of groups.
     bool numList(Cell& c) {
-        c.kind = CellKind::NumList;
         NumForm form = NumForm::Ints;
         if (isNumberStart()) {
             Num v;
             if (!listNumber(v)) return false;
-            c.numbers = storeNumbers(&v, 1, form);
-            c.form = static_cast<std::uint8_t>(form);
-            c.count = 1;
+            flatList(c, &v, 1);
             return true;
         }
         if (p_ >= end_ || *p_ != '[') return wrongType("a list of numbers");
         ++p_;
-        if (eat(']')) return true;
+        if (eat(']')) return true;  // the cell's default is the empty list
         ws();
         scratchNums_.clear();
         if (p_ < end_ && *p_ == '[') {
@@ -1228,16 +1322,17 @@ private:
                 if (!expect(']', "',' or ']'")) return false;
                 break;
             }
-            NumList* groups =
-                static_cast<NumList*>(t_.impl_->arena.allocate(scratchGroups_.size() * sizeof(NumList)));
-            for (std::size_t i = 0; i < scratchGroups_.size(); ++i) {
+            const std::size_t count = scratchGroups_.size();
+            auto* list = static_cast<ListRecord*>(
+                t_.impl_->arena.allocate(sizeof(ListRecord) + count * sizeof(NumList)));
+            *list = ListRecord{static_cast<std::uint32_t>(count), 0, true};
+            auto* groups = static_cast<NumList*>(listItems(list));
+            for (std::size_t i = 0; i < count; ++i) {
                 const auto [start, size] = scratchGroups_[i];
                 const void* nums = storeNumbers(scratchNums_.data() + start, size, form);
                 new (&groups[i]) NumList(nums, static_cast<std::uint32_t>(size), form);
             }
-            c.kind = CellKind::Groups;
-            c.groups = groups;
-            c.count = static_cast<std::uint32_t>(scratchGroups_.size());
+            c.bits = reinterpret_cast<std::uintptr_t>(list);
             return true;
         }
         while (true) {
@@ -1248,10 +1343,15 @@ private:
             if (!expect(']', "',' or ']'")) return false;
             break;
         }
-        c.numbers = storeNumbers(scratchNums_.data(), scratchNums_.size(), form);
-        c.form = static_cast<std::uint8_t>(form);
-        c.count = static_cast<std::uint32_t>(scratchNums_.size());
+        flatList(c, scratchNums_.data(), scratchNums_.size());
         return true;
+    }
+    // A non-empty flat list of numbers as the cell's record.
+    void flatList(Cell& c, const Num* nums, std::size_t n) {
+        NumForm form = NumForm::Ints;
+        auto* list = static_cast<ListRecord*>(storeNumbers(nums, n, form, sizeof(ListRecord)));
+        *list = ListRecord{static_cast<std::uint32_t>(n), static_cast<std::uint8_t>(form), false};
+        c.bits = reinterpret_cast<std::uintptr_t>(list);
     }
 
     // Builds the rows in key order and the key index; duplicate keys are a fault of the file.

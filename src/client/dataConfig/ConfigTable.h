@@ -135,22 +135,14 @@ private:
     std::uint32_t size_ = 0;
 };
 
-// One cell: 16 bytes, pointing into the table's memory for anything that is not a number.
+// One cell: 8 bytes, read through a row's getters. What it holds depends on its column's kind: a
+// whole number of up to 62 bits is kept in the cell itself (twice the number, plus one); anything
+// else is the address of its record in the table's memory (a text with its length before it, a
+// list with its count, a fraction or a larger whole number), and 0 is the empty value (0, "", an
+// empty list). Most cells are small whole numbers and empty lists, and a table's cells were half
+// its memory at 16 bytes each.
 struct Cell {
-    CellKind kind = CellKind::Text;
-    // A Number: whether it is the exact `integer` (written without fraction or exponent) or
-    // `number`. A NumList: the NumForm of `numbers`.
-    std::uint8_t form = 0;
-    std::uint32_t count = 0;  // bytes of a text, elements of a list
-    union {
-        double number;
-        std::int64_t integer;
-        const char* text;
-        const void* numbers;
-        const NumList* groups;
-        const std::string_view* texts;
-    };
-    Cell() : number(0) {}
+    std::uint64_t bits = 0;
 };
 
 class Table;
@@ -180,12 +172,10 @@ public:
     // l_ fields.
     TextList getTextList(std::string_view field) const;
 
-    // The cell of a delivered column, by position (0 .. table().columnCount()-1).
-    const Cell& cell(std::size_t column) const { return cells_[column]; }
-
 private:
     friend class Table;
     friend class TableBuilder;
+    friend std::string rowToJson(const Row& row);
     const Cell* find(std::string_view field, CellKind want) const;
 
     const Table* table_ = nullptr;
