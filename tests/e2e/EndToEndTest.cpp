@@ -206,8 +206,11 @@ TEST(EndToEndTest, AConnectionLostWhileTheLoginWaitsIsShownAtOnce) {
     ASSERT_TRUE(client.start(server.httpPort()));
     // Start the login, and drop the connection once the login request is in.
     client.command("login lost 断线", 0ms);
+    // As long as the other waits here: on a loaded machine the start and the login's first
+    // requests alone took more than the 2.5 s this once allowed.
     bool asked = false;
-    for (int i = 0; i < 500 && !asked; ++i) {
+    for (const auto until = std::chrono::steady_clock::now() + 20s;
+         !asked && std::chrono::steady_clock::now() < until;) {
         asked = parseStats(server.control("stats").value_or("")).count("1001") > 0;
         if (!asked) std::this_thread::sleep_for(5ms);
     }
