@@ -136,8 +136,8 @@ private:
     }
     [[gnu::noinline]] void* allocateAfterGrowing(std::size_t bytes, std::size_t align) {
         const std::size_t pad = (0 - reinterpret_cast<std::uintptr_t>(next_)) & (align - 1);
-        // A piece of half a block or more (a table's rows) outside a region takes a block of its
-        // own when the block being filled still has room, which is then not left unused.
+        // An allocation of half a block or more (a table's rows) outside a region takes a block of
+        // its own when the block being filled still has room, which is then not left unused.
         if (bytes >= block_ / 2 && left_ >= kPage && !extendRegion(bytes + pad)) return sideBlock(bytes);
         if (bytes + pad > left_) grow(bytes + pad);
         return allocate(bytes, align);
@@ -810,8 +810,8 @@ private:
     }
 
     // The numbers of a list in the table's arena, and the form they are kept in.
-    // With `head`, that many bytes (a multiple of 8) come before the numbers, in one piece whose
-    // start is returned.
+    // With `head`, that many bytes (a multiple of 8) come before the numbers, in one allocation
+    // whose start is returned.
     void* storeNumbers(const Num* nums, std::size_t n, NumForm& form, std::size_t head = 0) {
         bool anyWhole = false, anyDouble = false;
         for (std::size_t i = 0; i < n; ++i) (nums[i].whole ? anyWhole : anyDouble) = true;
