@@ -151,10 +151,13 @@ void App::start() {
 }
 
 void App::frame() {
-    // Under the virtual clock no time passes while we wait, so give a slow peer a few
-    // milliseconds of real time whenever a reply is still awaited.
+    // Under the virtual clock no time passes while we wait, so whenever a reply is still awaited
+    // a frame gives the peer up to its own step of real time: the client's clock never runs
+    // ahead of a slow reply. (A few milliseconds were once too few on a loaded machine: a
+    // console wait ended before the reply came.)
     int waitMs = 0;
-    if (options_.virtualTime && !game::ProtocolManager::state().communiCallBack.empty()) waitMs = 3;
+    if (!game::ProtocolManager::state().communiCallBack.empty())
+        waitMs = engine::Context::current().get<engine::Clock>().networkWaitMs();
     engine::frameLoop->frame([&] {
         host::NetworkMgr->poll(waitMs);
         host::httpClient->poll();

@@ -54,6 +54,22 @@ TEST_F(RankConsoleTest, TheRankingBuildingLeadsToBothRankingsAndAWorship) {
     EXPECT_TRUE(test::has(tree, "势力：98.765亿"));
 }
 
+// A slow server: each frame is answered 300 ms late, yet one console wait of a second still
+// sees the reply that opens the chooser, as a player would after a second: the client's clock
+// does not run ahead of an awaited reply.
+TEST_F(RankConsoleTest, ASlowServersRankingStillOpensWithinOneWait) {
+    run("tap UIHouse uiZhuchengdi/btnSwitch");
+    run("wait 1");
+    ASSERT_EQ(server.control("lag 300").value_or(""), "ok lag 300");
+    run("tap UIMainCity imgBg/btnPaihang");
+    run("wait 1");
+    ASSERT_TRUE(open("UIPaihangbangfenlei")) << client.log();
+    run("tap UIPaihangbangfenlei nodeBenfu/btnGate");
+    run("wait 3");  // the reply, then the gate's doors
+    ASSERT_TRUE(open("UIPaihangbang")) << client.log();
+    EXPECT_TRUE(test::has(client.command("tree UIPaihangbang nodeWindow/list"), "欧阳学士"));
+}
+
 TEST_F(RankConsoleTest, TheRedPacketButtonOpensTheWindowThatGrabsAndShowsClaims) {
     run("tap UIHouse uiZhuchengdi/btnSwitch");
     run("wait 1");

@@ -693,6 +693,30 @@ TEST_F(SandboxServerTest, SilentBlockGoesUnansweredAndStatsCountEveryRequest) {
     EXPECT_EQ(server.control("fly"), "error: unknown command fly");
 }
 
+TEST_F(SandboxServerTest, ALagAnswersEachFrameThatLateAndInOrder) {
+    FrameSocket s = connected();
+    EXPECT_EQ(server.control("lag 300"), "ok lag 300");
+    const auto sent = std::chrono::steady_clock::now();
+    ASSERT_TRUE(s.sendFrame(requestBody(1003, 1, 0)));
+    ASSERT_TRUE(s.sendFrame(requestBody(5000, 2, 0)));
+    EXPECT_FALSE(s.readFrame(200ms).has_value()) << "not before its lag";
+    auto first = s.readFrame();
+    ASSERT_TRUE(first.has_value());
+    host::ByteBuffer heart(*first);
+    expectHead(heart, 1003, 1, 0, 0);
+    auto second = s.readFrame();
+    ASSERT_TRUE(second.has_value());
+    host::ByteBuffer children(*second);
+    expectHead(children, 5000, 2, 0, 0);
+    EXPECT_GE(std::chrono::steady_clock::now() - sent, 600ms) << "each frame waits its own lag";
+
+    EXPECT_EQ(server.control("lag 0"), "ok lag 0");
+    host::ByteBuffer again(ask(s, 1003, 0));
+    expectHead(again, 1003, lastUid, 0, 0);
+    for (const char* bad : {"lag", "lag -1", "lag 10001", "lag 1 2", "lag x"})
+        EXPECT_EQ(server.control(bad), "error: lag <milliseconds, 0 to 10000>") << bad;
+}
+
 TEST_F(SandboxServerTest, BadFrameSizesCloseOnlyThatConnection) {
     for (const Bytes& header : {Bytes{0, 0, 0, 1, 0}, Bytes{0, 0x50, 0, 0}, Bytes{0, 0, 0, 0}}) {
         FrameSocket s = connected();

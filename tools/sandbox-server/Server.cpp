@@ -84,7 +84,7 @@ std::optional<long> number(const std::string& text) {
 class Server::GameSession : public std::enable_shared_from_this<GameSession> {
 public:
     GameSession(Server& server, tcp::socket socket, int id)
-        : id(id), server_(server), socket_(std::move(socket)), linger_(server.io_) {}
+        : id(id), server_(server), socket_(std::move(socket)), linger_(server.io_), lag_(server.io_) {}
 
     void start() { readHeader(); }
 
@@ -109,6 +109,7 @@ public:
         socket_.shutdown(tcp::socket::shutdown_both, ec);
         socket_.close(ec);
         linger_.cancel();
+        lag_.cancel();
         logInfo("connection " + std::to_string(id) + " closed");
         server_.onSessionClosed(id);
     }
@@ -141,15 +142,24 @@ private:
         asio::async_read(socket_, asio::buffer(body_), [this, self](asio::error_code ec, std::size_t) {
             if (closed_) return;
             if (ec) return ended(ec);
-            if (!closing_) {
-                Outcome outcome = server_.world_.handle(state, body_);
-                for (const Bytes& push : outcome.pushes) send(push);
-                if (outcome.reply) send(*outcome.reply);
-                for (const Bytes& push : outcome.pushesAfter) send(push);
-                if (outcome.loggedIn) server_.onLoggedIn(*this);
-            }
-            readHeader();
+            if (server_.lag_.count() == 0) return answer();
+            // A slow server (`lag`): the frame is answered, and the next one read, after the lag.
+            lag_.expires_after(server_.lag_);
+            lag_.async_wait([this, self](asio::error_code waited) {
+                if (!waited && !closed_) answer();
+            });
         });
+    }
+
+    void answer() {
+        if (!closing_) {
+            Outcome outcome = server_.world_.handle(state, body_);
+            for (const Bytes& push : outcome.pushes) send(push);
+            if (outcome.reply) send(*outcome.reply);
+            for (const Bytes& push : outcome.pushesAfter) send(push);
+            if (outcome.loggedIn) server_.onLoggedIn(*this);
+        }
+        readHeader();
     }
 
     void ended(const asio::error_code& ec) {
@@ -186,6 +196,7 @@ private:
     Server& server_;
     tcp::socket socket_;
     asio::steady_timer linger_;
+    asio::steady_timer lag_;
     std::array<std::uint8_t, 4> header_{};
     Bytes body_;
     std::deque<Bytes> outbox_;
@@ -816,6 +827,12 @@ std::string Server::control(const std::string& line) {
         world_.setSilent(*block, cmd == "silent");
         return "ok " + cmd + " " + std::to_string(*block);
     }
+    if (cmd == "lag") {
+        const auto ms = w.size() == 2 ? number(w[1]) : std::nullopt;
+        if (!ms || *ms < 0 || *ms > 10000) return "error: lag <milliseconds, 0 to 10000>";
+        lag_ = std::chrono::milliseconds(*ms);
+        return "ok lag " + std::to_string(*ms);
+    }
     if (cmd == "stats") {
         std::string text = world_.statsText();
         if (!text.empty()) text += ' ';
@@ -849,7 +866,7 @@ std::string Server::control(const std::string& line) {
     if (cmd == "help")
         return "commands: drop, collision, kick [type] [reason], ban <account> [seconds] [reason], unban "
                "<account>, "
-               "silent <block>, unsilent <block>, stats, sessions, reddot <7 digits>, level <n>, prisoner "
+               "silent <block>, unsilent <block>, lag <ms>, stats, sessions, reddot <7 digits>, level <n>, prisoner "
                "<sid>, banquet-end, hanlin-seize, paid <orderId>, dungeon <HH:MM>, stage-lose <soldiers>, stage-wave <wave id>, recruit-push before|after, review on|off, "
                "http-status <code>, chat, mail, redpacket, chatresult <0|33|34|222>, vip <n>, alliance <push>, qingjia <push>, activity <seconds>, grade <n>, campwar <phase>, alliancewar <state>, campchat <0|33|34|36|210|222>, quit";
     return "error: unknown command " + cmd;

@@ -82,6 +82,7 @@ private:
     std::map<int, std::shared_ptr<GameSession>> sessions_;
     int nextSessionId_ = 1;
     long httpRequests_ = 0;
+    std::chrono::milliseconds lag_{0};  // how long each game frame waits for its answer (`lag`)
     bool stopped_ = false;
 };
 

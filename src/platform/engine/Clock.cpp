@@ -1,5 +1,7 @@
 #include "platform/engine/Clock.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace engine {
@@ -36,6 +38,11 @@ void Clock::beginFrame() {
             break;
         case Mode::Manual: break;
     }
+}
+
+int Clock::networkWaitMs() const {
+    if (mode_ != Mode::Virtual) return 0;
+    return std::clamp(static_cast<int>(std::ceil(step_ * 1000.0)), 1, 100);
 }
 
 void Clock::advance(double dt) {

@@ -42,6 +42,10 @@ public:
     void setUtcOffset(int seconds) { utcOffset_ = seconds; fixedZone_ = true; }
     void setWallClock(double epochSeconds) { wallBase_ = epochSeconds - realtime_; }
     double frameStep() const { return step_; }
+    // How long a frame with network traffic in flight may wait for it, in milliseconds: under
+    // the virtual clock a frame takes no real time, so it waits up to its own step (at most a
+    // tenth of a second) and client time never runs ahead of a slow reply; 0 otherwise.
+    int networkWaitMs() const;
 
 private:
     Mode mode_ = Mode::Real;

@@ -21,10 +21,6 @@ namespace {
 
 using asio::ip::tcp;
 
-// Under the virtual clock a frame takes no real time, so a connect in flight would time out
-// after a few real milliseconds; each such frame waits this long for the socket first.
-constexpr int kVirtualConnectWaitMs = 5;
-
 enum class Purpose { Connect, Reconnect };
 
 // One thing to hand to the client, in arrival order.
@@ -349,8 +345,9 @@ void CNetworkManager::poll(int waitMs) {
         return;
     }
     m.polling = true;
-    if (m.state == Impl::State::Connecting && engineClock().mode() == engine::Clock::Mode::Virtual)
-        waitMs = std::max(waitMs, kVirtualConnectWaitMs);
+    // Under the virtual clock a frame takes no real time, so a connect in flight would time out
+    // after a few real milliseconds; each such frame waits for the socket first.
+    if (m.state == Impl::State::Connecting) waitMs = std::max(waitMs, engineClock().networkWaitMs());
     m.runIo(waitMs);
     m.checkConnectTimeout();
 

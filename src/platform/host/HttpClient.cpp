@@ -12,8 +12,6 @@ namespace host {
 
 namespace {
 
-constexpr int kVirtualWaitMs = 3;
-
 engine::Clock& engineClock() {
     return engine::Context::current().get<engine::Clock>();
 }
@@ -203,8 +201,8 @@ void HttpClient::collectTimeouts() {
 void HttpClient::poll(int waitMs) {
     if (multi_ && !requests_.empty()) {
         // Under the virtual clock a frame takes no real time, so a request in flight would time
-        // out after a few real milliseconds; each such frame waits a little for the network.
-        if (engineClock().mode() == engine::Clock::Mode::Virtual) waitMs = std::max(waitMs, kVirtualWaitMs);
+        // out after a few real milliseconds; each such frame waits for the network first.
+        waitMs = std::max(waitMs, engineClock().networkWaitMs());
         if (waitMs > 0) curl_multi_poll(static_cast<CURLM*>(multi_), nullptr, 0, waitMs, nullptr);
         collectTransfers();
         collectTimeouts();
