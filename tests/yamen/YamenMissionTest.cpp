@@ -18,6 +18,28 @@ protected:
         for (const game::Menke* m : w.menkeSortList) out.push_back(m->sid);
         return out;
     }
+    // An arena whose one-key arrest is switched on and asked for against the second defender;
+    // null (with a failure) when a tap does not take.
+    std::shared_ptr<game::UIYamen> askOneKeyArrest() {
+        FightInfo f;
+        f.missionType = 1;
+        auto w = openArena(info(0, 3, f));
+        for (const char* path : {"nodeQingzhan/imgBody", "nodeJibu/togYijianjibu", "nodeJibu/nodeHead2"}) {
+            if (!tap(*w, path)) {
+                ADD_FAILURE() << "tap " << path;
+                return nullptr;
+            }
+        }
+        return w;
+    }
+    // The one-key arrest's reply: lost, with nothing arrested.
+    void replyOneKeyLost() {
+        reply(7700, 9, [](host::ByteBuffer& b) {
+            b.WriteBoolean(false);
+            for (std::int32_t v : {0, 0, 0, 0}) b.WriteInt(v);
+            b.WriteShort(0);
+        });
+    }
 };
 
 TEST_F(YamenMissionTest, TheRetainerListSortsByStrengthWithTheSentLast) {
@@ -101,23 +123,15 @@ TEST_F(YamenMissionTest, OneKeyArrestNeedsVipSixAndWaitsOutTheRankRushEnd) {
             lists.ranklist.push_back(a);
         }
         game::activityStore->setActivityData(lists);
-        FightInfo f;
-        f.missionType = 1;
-        auto w = openArena(info(0, 3, f));
-        ASSERT_TRUE(tap(*w, "nodeQingzhan/imgBody"));
-        ASSERT_TRUE(tap(*w, "nodeJibu/togYijianjibu"));
-        ASSERT_TRUE(tap(*w, "nodeJibu/nodeHead2"));
+        auto w = askOneKeyArrest();
+        ASSERT_TRUE(w) << c.name;
         EXPECT_EQ(net->sentCountOf(7700, 9), c.sent ? 1u : 0u) << c.name;
         EXPECT_EQ(net->sentCountOf(7700, 3), c.vip < 6 ? 1u : 0u)
             << c.name << ": a plain arrest when not switched on";
         EXPECT_EQ(toasts(), c.toasts) << c.name;
         if (c.sent) {
             EXPECT_FALSE(game::gameDef->IsPlayItemGetEffect) << c.name;
-            reply(7700, 9, [](host::ByteBuffer& b) {
-                b.WriteBoolean(false);
-                for (std::int32_t v : {0, 0, 0, 0}) b.WriteInt(v);
-                b.WriteShort(0);
-            });
+            replyOneKeyLost();
             EXPECT_TRUE(game::gameDef->IsPlayItemGetEffect) << c.name;
             EXPECT_TRUE(shown(*w, "nodeOneKeyWin/nodeWindow/imgLose")) << c.name;
             ASSERT_TRUE(tap(*w, "nodeOneKeyWin/imgMask"));
@@ -144,21 +158,13 @@ TEST_F(YamenMissionTest, AOneKeyRefusalOrAReplyAfterTheCloseGivesTheItemGainEffe
     game::gameDataManager->playerInfo.vipLv = 6;
     game::activityStore->setActivityData(game::sc_Activity_GetInfoList{});
     for (const Case& c : cases) {
-        FightInfo f;
-        f.missionType = 1;
-        auto w = openArena(info(0, 3, f));
-        ASSERT_TRUE(tap(*w, "nodeQingzhan/imgBody"));
-        ASSERT_TRUE(tap(*w, "nodeJibu/togYijianjibu"));
-        ASSERT_TRUE(tap(*w, "nodeJibu/nodeHead2"));
+        auto w = askOneKeyArrest();
+        ASSERT_TRUE(w) << c.name;
         ASSERT_FALSE(game::gameDef->IsPlayItemGetEffect) << c.name;
         if (c.closeFirst) {
             game::uiMgr->closeUIConfig("UIYamen");
             frame();
-            reply(7700, 9, [](host::ByteBuffer& b) {
-                b.WriteBoolean(false);
-                for (std::int32_t v : {0, 0, 0, 0}) b.WriteInt(v);
-                b.WriteShort(0);
-            });
+            replyOneKeyLost();
         } else {
             reply(7700, 9, {}, c.result);
         }

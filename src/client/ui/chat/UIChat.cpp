@@ -16,7 +16,6 @@
 #include "client/message/mainCity/mainCityMsgs.h"
 #include "client/message/player/playerMsgs.h"
 #include "client/message/preload/preloadMsgs.h"
-#include "client/message/profile/profileMsgs.h"
 #include "client/ui/chat/chatRows.h"
 #include "client/ui/mainCity/mainCityWidgets.h"
 #include "client/ui/player/UIHuodongPlayerInfo.h"

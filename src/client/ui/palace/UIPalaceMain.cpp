@@ -1,6 +1,5 @@
 #include "client/ui/palace/UIPalaceMain.h"
 
-#include "client/ui/player/UIHuodongPlayerInfo.h"
 #include "client/common/gameTools.h"
 #include "client/common/sendMsg.h"
 #include "client/dataConfig/ConfigTable.h"
@@ -8,8 +7,8 @@
 #include "client/framework/audioManager.h"
 #include "client/framework/uiManager.h"
 #include "client/gameData/palace/palaceData.h"
-#include "client/message/profile/profileMsgs.h"
 #include "client/ui/mainCity/mainCityWidgets.h"
+#include "client/ui/player/UIHuodongPlayerInfo.h"
 #include "platform/host/UIList.h"
 
 namespace game {

@@ -1,7 +1,6 @@
-#include "client/message/ProtocolManager.h"
-#include "client/common/gameDef.h"
 #include "client/ui/yamen/UIYamen.h"
 
+#include "client/common/gameDef.h"
 #include "client/common/gameTools.h"
 #include "client/common/sendMsg.h"
 #include "client/dataConfig/ConfigTable.h"
@@ -11,6 +10,7 @@
 #include "client/gameData/gameDataManager.h"
 #include "client/gameData/itemData.h"
 #include "client/gameData/menke/menkeData.h"
+#include "client/message/ProtocolManager.h"
 #include "client/ui/popup/uiPopupUse.h"
 #include "client/ui/popup/uiPopupWarning.h"
 #include "platform/host/UIList.h"

@@ -1,13 +1,12 @@
 #include "client/ui/Activities/juedi/juediMemberRows.h"
 
-#include "client/ui/player/UIHuodongPlayerInfo.h"
 #include "client/common/gameTools.h"
 #include "client/common/sendMsg.h"
 #include "client/dataConfig/tables.h"
 #include "client/framework/uiManager.h"
 #include "client/gameData/juedi/juediData.h"
-#include "client/message/profile/profileMsgs.h"
 #include "client/ui/Activities/juedi/juediRankRows.h"
+#include "client/ui/player/UIHuodongPlayerInfo.h"
 #include "client/ui/recharge/rechargeWidgets.h"
 #include "platform/host/UIList.h"
 

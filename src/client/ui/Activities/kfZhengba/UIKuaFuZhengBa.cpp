@@ -1,6 +1,5 @@
 #include "client/ui/Activities/kfZhengba/UIKuaFuZhengBa.h"
 
-#include "client/ui/player/UIHuodongPlayerInfo.h"
 #include "client/common/EventType.h"
 #include "client/common/award/award.h"
 #include "client/common/gameTools.h"
@@ -14,10 +13,10 @@
 #include "client/gameData/gameDataManager.h"
 #include "client/gameData/itemData.h"
 #include "client/gameData/yamen/yamenData.h"
-#include "client/message/profile/profileMsgs.h"
 #include "client/message/yamen/yamenMsgs.h"
 #include "client/ui/Activities/juedi/juediRankRows.h"
 #include "client/ui/Activities/kuafuchongbang/kuafuCountdown.h"
+#include "client/ui/player/UIHuodongPlayerInfo.h"
 #include "client/ui/recharge/rechargeWidgets.h"
 #include "platform/engine/Components.h"
 #include "platform/engine/GameObject.h"
