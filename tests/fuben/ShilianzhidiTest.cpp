@@ -8,6 +8,8 @@
 #include "client/framework/uiManager.h"
 #include "client/ui/shilianzhidi/UIShilianzhidi.h"
 
+#include <map>
+
 namespace {
 
 class ShilianzhidiTest : public fubentest::FubenTest {
@@ -117,6 +119,55 @@ TEST_F(ShilianzhidiTest, FightReplaysATurnEveryPointEightSecondsAndSkipLetsTheRu
     EXPECT_EQ(sentOf(3400, 1), 1u) << "the lives are asked for again";
     ASSERT_TRUE(tap(*w, "panelWin/mask"));
     EXPECT_FALSE(shown(*w, "panelFight"));
+}
+
+TEST_F(ShilianzhidiTest, HeadsShowTheTitlesBackgroundAndFrameAndTheWornSkin) {
+    game::p_guest g;
+    g.sid = 1102;
+    g.level = 70;
+    g.title = 2201;
+    g.curskin = 10201;
+    game::p_guestskin worn;
+    worn.skinid = 10201;
+    g.skinlist = {worn};
+    ASSERT_TRUE(game::menkeData->addMenke(g));
+    game::menkeData->menkes.at(1102)->totalBookValue = 1000;
+    struct Look {
+        const char* bg;
+        const char* head;
+        const char* frame;
+    };
+    const std::map<std::int32_t, Look> looks = {
+        {1101, {"lag_tx_mk_bg_01", "lag_tx_mk_001", "lag_tx_mk_box_01"}},
+        {1102, {"lag_tx_mk_bg_02", "menkeSkinHead_01_002", "lag_tx_mk_box_02"}},
+        {1103, {"lag_tx_mk_bg_01", "lag_tx_mk_003", "lag_tx_mk_box_01"}}};
+    auto w = openAt(1);
+    auto expectLook = [&](const std::string& at, const std::string& head, std::int32_t sid) {
+        SCOPED_TRACE(at + " " + std::to_string(sid));
+        const Look& l = looks.at(sid);
+        EXPECT_EQ(w->getCom<engine::Image>(at + "imgHeadBg")->sprite, l.bg);
+        EXPECT_EQ(w->getCom<engine::Image>(at + head)->sprite, l.head);
+        EXPECT_EQ(w->getCom<engine::Image>(at + "imgFrame")->sprite, l.frame);
+    };
+    ASSERT_TRUE(tap(*w, "nodeTower/stage1"));
+    ASSERT_EQ(w->candidates().size(), 3u);
+    std::size_t wearer = 0;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::int32_t sid = w->candidates()[i].sid;
+        if (sid == 1102) wearer = i;
+        expectLook("panelChoose/nodeWindow/list/content/item" + std::to_string(i) + "/", "imgHead", sid);
+    }
+    ASSERT_TRUE(tap(*w, "panelChoose/nodeWindow/list/content/item" + std::to_string(wearer) + "/btnChuZhan"));
+    expectLook("panelChoose/nodeWindow/place1/", "btnHead", 1102);
+    for (const char* part : {"imgHeadBg", "btnHead", "imgFrame"}) {
+        EXPECT_TRUE(shown(*w, std::string("panelChoose/nodeWindow/place1/") + part)) << part;
+        EXPECT_FALSE(shown(*w, std::string("panelChoose/nodeWindow/place2/") + part)) << "empty: " << part;
+    }
+    ASSERT_TRUE(tap(*w, "panelChoose/nodeWindow/btnFight"));
+    answerFight(true, "");
+    expectLook("panelFight/own1/", "imgHead", 1102);
+    expectLook("panelFight/enemy1/", "imgHead", 1102);
+    expectLook("panelFight/enemy2/", "imgHead", 1103);
 }
 
 TEST_F(ShilianzhidiTest, TurnsOffTheFieldAreSkippedAndAStrangerIsDrawnWithoutPortrait) {

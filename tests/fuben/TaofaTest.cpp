@@ -11,6 +11,7 @@
 #include "client/dataConfig/tables.h"
 #include "client/framework/frameworkLoad.h"
 #include "client/framework/uiManager.h"
+#include "client/gameData/itemData.h"
 #include "client/gameData/mainCity/mainCityData.h"
 #include "client/gameData/taofa/taofaData.h"
 #include "client/ui/taofa/UITaoFaFightPanel.h"
@@ -115,6 +116,49 @@ TEST_F(TaofaTest, TargetsNeedAllThreeAndShowTheirRewards) {
     EXPECT_FALSE(shown(*two, "nodeBottom"));
     EXPECT_TRUE(shown(*two, "txtNoTarget"));
     EXPECT_EQ(text(*two, "txtNoTarget"), "叛军已尽数伏诛，请大人明日再来");
+}
+
+TEST_F(TaofaTest, AnExtraAwardThatIsNotAnItemOpensItsOwnDetail) {
+    auto info = wave(8, 3);
+    game::p_award& extra = info.targetList[0].extraAward;
+    extra.itemList = {5511, 1};
+    extra.menkeBookExp = {1101, 30};
+    extra.wifeMeiLi = {1201, 5};
+    extra.money = 5000;
+    auto w = openMain(info);
+    const std::string boxes = "nodeTargets/nodeTaoFaMuBiao1/";
+    struct Case {
+        const char* box;  // by kind, the highest first
+        std::int64_t kind;
+        std::int32_t sid;
+        const char* name;
+        const char* desc;
+    } cases[] = {{"box1", 23, 1201, "红颜魅力", "柳如烟+5"},
+                 {"box2", 20, 1101, "书籍经验", "李文渊+30"},
+                 {"box4", 2, 0, "银两", "可获得的资源+5000"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        opened->clear();
+        ASSERT_TRUE(tap(*w, boxes + c.box + "/itemBox/imgIcon"));
+        frame();
+        const game::OpenArgs* args = lastOpened("UIItemDetail");
+        ASSERT_TRUE(args);
+        ASSERT_EQ(args->size(), 2u);
+        const auto* record = std::any_cast<game::ItemRecord>(&args->at(0));
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->sid, c.sid);
+        EXPECT_EQ(record->name, c.name);
+        EXPECT_EQ(record->desc, c.desc);
+        EXPECT_EQ(std::any_cast<std::int64_t>(args->at(1)), c.kind);
+    }
+    // The item keeps its box's own detail: the item alone.
+    opened->clear();
+    ASSERT_TRUE(tap(*w, boxes + "box3/itemBox/imgIcon"));
+    frame();
+    const game::OpenArgs* args = lastOpened("UIItemDetail");
+    ASSERT_TRUE(args);
+    ASSERT_EQ(args->size(), 1u);
+    EXPECT_EQ(std::any_cast<std::int64_t>(args->at(0)), 5511);
 }
 
 TEST_F(TaofaTest, SweepSliderSnapsToOneAndSendsTheLastWave) {

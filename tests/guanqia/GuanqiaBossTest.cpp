@@ -5,6 +5,8 @@
 
 #include "GuanqiaTestSupport.h"
 
+#include "client/dataConfig/ConfigTable.h"
+#include "client/dataConfig/tables.h"
 #include "client/gameData/guanqia/guanqiaData.h"
 #include "client/gameData/menke/menkeData.h"
 #include "client/ui/guanqia/UIChapterStory.h"
@@ -83,6 +85,38 @@ TEST_F(GuanqiaBossTest, TheDefaultGoesByAttributesTheFirstSortByPowerRisingThenF
     ASSERT_TRUE(probeTap(*w, rows + "item0/btnChoose"));
     EXPECT_EQ(w->chosen, 1103);
     EXPECT_FALSE(probeShown(*w, "panelChoose"));
+}
+
+TEST_F(GuanqiaBossTest, TheWornSkinShowsOnThePortraitAndTheChoiceRowsTheRowKeepsTheDefault) {
+    game::p_guest g;
+    g.sid = 1102;
+    g.level = 1;
+    g.title = 2200;
+    g.fight = 5000;
+    g.intelligence = 10;
+    g.curskin = 10201;
+    game::p_guestskin worn;
+    worn.skinid = 10201;
+    g.skinlist = {worn};
+    ASSERT_TRUE(game::menkeData->addMenke(g));
+    stageAt(10161, 5'000'000, 5'000'000, 1, {1101});
+    auto w = open<UIGuanqiaFightBoss>("UIGuanqiaFightBoss");
+    ASSERT_EQ(w->chosen, 1102);
+    EXPECT_EQ(w->getCom<engine::Image>("nodePortrait/imgBsx")->sprite, "menkeSkin_01_002");
+    ASSERT_TRUE(probeTap(*w, "nodePortrait"));
+    ASSERT_EQ(order(*w), (std::vector<std::int32_t>{1103, 1102, 1101}));
+    struct Case {
+        const char* row;
+        const char* head;
+    } cases[] = {{"item0", "lag_tx_mk_003"}, {"item1", "menkeSkinHead_01_002"}};
+    for (const Case& c : cases) {
+        const std::string at = std::string("panelChoose/nodeWindow/list/content/") + c.row + "/";
+        EXPECT_EQ(w->getCom<engine::Image>(at + "imgHead")->sprite, c.head) << c.row;
+        EXPECT_EQ(w->getCom<engine::Image>(at + "imgFrame")->sprite, "lag_tx_mk_box_01") << c.row;
+        EXPECT_EQ(w->getCom<engine::Image>(at + "imgBack")->sprite, "lag_tx_mk_bg_01") << c.row;
+    }
+    EXPECT_EQ(game::t_menke[1102]->getText("head"), "lag_tx_mk_002")
+        << "another player's 1102 keeps the default";
 }
 
 TEST_F(GuanqiaBossTest, WithEveryRetainerStruckOnlyTheReviveLeads) {

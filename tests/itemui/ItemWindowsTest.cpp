@@ -33,6 +33,18 @@ TEST_F(ItemUiTest, DetailShowsAnItemOrAnAwardBoxOfAnotherKind) {
     ASSERT_TRUE(a && a->isOpen());
     EXPECT_EQ(node(*a, "nodeWindow/nodeItem")->childCount(), 1u);
     EXPECT_EQ(text(*a, "nodeWindow/nodeItem/itemBox/txtNum"), "50");
+
+    // A reward its window describes: the record's name and text over a box of the reward's kind.
+    game::ItemRecord described;
+    described.sid = 0;
+    described.name = "红颜魅力";
+    described.desc = "柳如烟+5";
+    described.count = 5;
+    auto r = open<game::UIItemDetail>("UIItemDetail", game::makeArgs(described, std::int64_t{3}));
+    ASSERT_TRUE(r && r->isOpen());
+    EXPECT_EQ(text(*r, "nodeWindow/txtName"), "红颜魅力");
+    EXPECT_EQ(text(*r, "nodeWindow/txtDesc"), "柳如烟+5");
+    EXPECT_EQ(text(*r, "nodeWindow/nodeItem/itemBox/txtNum"), "5");
 }
 
 class ComposeWindowTest : public ItemUiTest {

@@ -462,6 +462,16 @@ TEST_F(JuediArena, AConfirmationAfterTheCloseSendsNothing) {
     EXPECT_EQ(net->sentCount(), 0u);
 }
 
+TEST_F(JuediArena, StartingClosesTheMainLineTaskPanel) {
+    game::uiMgr->openUI("UIZhuxianrenwu", true);
+    frame();
+    ASSERT_TRUE(game::uiMgr->findWindow("UIZhuxianrenwu"));
+    auto w = openWrap(state(0, 3));
+    frames(10);
+    EXPECT_TRUE(w->isOpen());
+    EXPECT_FALSE(game::uiMgr->findWindow("UIZhuxianrenwu"));
+}
+
 TEST_F(JuediArena, TheMapsFightButtonOpensTheArena) {
     atDevice(1'771'495'200);  // 10:00 UTC
     juedi::listContest(juedi::kStartMs);

@@ -62,6 +62,23 @@ TEST_F(PalaceWindowTest, SeventeenBuildingsInTitleOrder) {
     }
 }
 
+TEST_F(PalaceWindowTest, ThePalaceAndAHallCloseTheMainLineTaskPanelWhenTheyStart) {
+    for (const std::string key : {"UIPalaceMain", "UIPalace"}) {
+        SCOPED_TRACE(key);
+        game::uiMgr->openUI("UIZhuxianrenwu", true);
+        frame();
+        ASSERT_TRUE(game::uiMgr->findWindow("UIZhuxianrenwu"));
+        if (key == "UIPalace")
+            openHall({}, 5611);
+        else
+            open<UIPalaceMain>(key);
+        run(0.2);
+        EXPECT_TRUE(game::uiMgr->findWindow(key));
+        EXPECT_FALSE(game::uiMgr->findWindow("UIZhuxianrenwu"));
+        close(key);
+    }
+}
+
 TEST_F(PalaceWindowTest, SalaryIsTheBestTitleOrTheLevelTimesTheActivity) {
     struct Case {
         const char* name;

@@ -25,7 +25,8 @@ protected:
             [13410, "武力：%s"], [13411, "智力：%s"], [13412, "政治：%s"], [13413, "魅力：%s"], [35573, "联盟：%s"],
             [13414, "政绩：%s"], [13415, "亲密度：%s"], [13416, "关卡：%s"], [13417, "屏蔽人数已达上限"],
             [13418, "该玩家已在屏蔽列表中"], [13419, "屏蔽成功"], [30598, "该玩家发言违规"], [13423, "举报成功"],
-            [13422, "举报失败"], [36101, "京城第一才子"], [36102, "天下第一清官"], [36111, "第一章 初入京城"])");
+            [13422, "举报失败"], [36101, "京城第一才子"], [36102, "天下第一清官"], [36111, "第一章 初入京城"],
+            [30597, "等级：%s"], [15066, "联盟：%s"], [10027, "白身"])");
         loadTable("t_government", R"({"columns": ["n_sid", "n_officeName", "officerImg"],
             "rows": [[7, 11007, "guanzhi07"]]})");
         loadTable("t_vip", R"({"columns": ["n_sid", "icon_atlas", "icon"],
@@ -120,6 +121,47 @@ TEST_F(PlayerCardTest, CardIsFilledFromTheReplyRecord) {
     tap(*w, "nodeWindow/btnCopy");
     EXPECT_EQ(host::clipboard->text(), "9007199254740993");
     EXPECT_EQ(toasts(), std::vector<std::string>{"编号9007199254740993已复制"});
+}
+
+TEST_F(PlayerCardTest, AThisServerCardShowsTheLevelAndNamesNoAllianceAsSuch) {
+    struct Case {
+        const char* alliance;
+        const char* shown;
+    } cases[] = {{"", "联盟：白身"}, {"青云阁", "联盟：青云阁"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        net->clearSent();
+        UIHuodongPlayerInfo::openOwnServerCard(kOther, true);
+        auto sent = net->findSent(7600, 1);
+        ASSERT_TRUE(sent);
+        EXPECT_EQ(net->fields(*sent).ReadLong(), kOther);
+        reply(7600, 1, [&](host::ByteBuffer& b) {
+            b.WriteLong(kOther);
+            b.WriteUTF("司马青云");
+            b.WriteUTF("head_nan01");
+            for (int v : {7, 40, 1234, 3}) b.WriteInt(v);  // grade, level, record, VIP
+            for (std::int64_t v : {12345678901LL, 1LL, 2LL, 3LL, 4LL}) b.WriteLong(v);
+            b.WriteInt(77);
+            b.WriteInt(10111);
+            b.WriteInt(0);
+            b.WriteUTF("");
+            b.WriteLong(c.alliance[0] ? 88 : 0);
+            b.WriteUTF(c.alliance);
+        });
+        frame();
+        auto w =
+            std::dynamic_pointer_cast<UIHuodongPlayerInfo>(game::uiMgr->findWindow("UIHuoDongPlayerInfo"));
+        ASSERT_TRUE(w);
+        EXPECT_EQ(text(*w, "nodeWindow/txtLevel"), "等级：40");
+        EXPECT_EQ(text(*w, "nodeWindow/txtAlliance"), c.shown);
+        EXPECT_EQ(text(*w, "nodeWindow/txtOffice"), "六品");
+        closeCard();
+    }
+    // Another server's card after it: no level line, the name as it comes.
+    auto w = openCard(kOther, "", false);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(text(*w, "nodeWindow/txtLevel"), "");
+    EXPECT_EQ(text(*w, "nodeWindow/txtAlliance"), "联盟：");
 }
 
 TEST_F(PlayerCardTest, BlockAndReportShowOnlyForAnotherPlayerFromTheChat) {

@@ -228,6 +228,24 @@ TEST_F(YamenVariantTest, OneKeyWaitsOutTheLastTwoHoursOfTheContest) {
     }
 }
 
+TEST_F(YamenVariantTest, EitherArenaClosesTheMainLineTaskPanelWhenItStarts) {
+    for (const std::string key : {"UIYamen", "UIKuaFuYaMen"}) {
+        SCOPED_TRACE(key);
+        game::uiMgr->openUI("UIZhuxianrenwu", true);
+        frame();
+        ASSERT_TRUE(game::uiMgr->findWindow("UIZhuxianrenwu"));
+        if (key == "UIYamen")
+            openArena(info(0, 3));
+        else
+            openCross(crossInfo());
+        frames(10);
+        EXPECT_TRUE(game::uiMgr->findWindow(key));
+        EXPECT_FALSE(game::uiMgr->findWindow("UIZhuxianrenwu"));
+        game::uiMgr->closeUIConfig(key);
+        frames(10);
+    }
+}
+
 TEST_F(YamenVariantTest, AFightLeavesTheOtherArenaAndThePromotionAlone) {
     game::yamenData->setYamenData(info(40, 2));
     FightInfo f;

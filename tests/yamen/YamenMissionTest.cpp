@@ -8,6 +8,8 @@
 #include "client/gameData/activity/activityStore.h"
 #include "platform/host/UIList.h"
 
+#include <map>
+
 namespace yamen {
 namespace {
 
@@ -77,6 +79,56 @@ TEST_F(YamenMissionTest, TheRetainerListSortsByStrengthWithTheSentLast) {
     EXPECT_EQ(fields.ReadByte(), 4);
     EXPECT_EQ(fields.ReadLong(), 5'000'000'456);
     EXPECT_EQ(fields.ReadInt(), 1101);
+}
+
+TEST_F(YamenMissionTest, HeadsSitOnTheirTitlesFrameAndBackground) {
+    // Own retainers: 1101 in his worn skin; 1102 of the next title.
+    game::p_guest worn = test::guest(1101, 60, 2200, {{3106, 10}});
+    worn.curskin = 10101;
+    game::p_guestskin skin;
+    skin.skinid = 10101;
+    worn.skinlist = {skin};
+    game::menkeData->menkes.clear();
+    game::menkeData->addMenke(worn);
+    game::menkeData->addMenke(test::guest(1102, 60, 2201, {{3106, 10}}));
+    FightInfo f;
+    f.missionType = 1;
+    game::sc_YaMenGET_INFO state = info(0, 3, f);
+    state.enemyMenkeList[1].title = 2202;
+    auto w = openArena(state);
+    struct Look {
+        const char* head;
+        const char* frame;
+        const char* bg;
+    };
+    auto expectLook = [&](engine::GameObject* at, const Look& l) {
+        EXPECT_EQ(w->getCom<engine::Image>("imgHead", at)->sprite, l.head);
+        EXPECT_EQ(w->getCom<engine::Image>("imgFrame", at)->sprite, l.frame);
+        EXPECT_EQ(w->getCom<engine::Image>("imgHeadBg", at)->sprite, l.bg);
+    };
+    w->openMenkeList(4);
+    const std::map<std::int32_t, Look> own = {
+        {1101, {"menkeSkinHead_01_001", "lag_tx_mk_box_01", "lag_tx_mk_bg_01"}},
+        {1102, {"lag_tx_mk_002", "lag_tx_mk_box_02", "lag_tx_mk_bg_02"}}};
+    std::vector<engine::GameObject*> cells;
+    w->getCom<host::UIList>("nodeChooseMenke/nodeWindow/listMenke")
+        ->loopItems([&](host::UIListItem& item, const std::any&) { cells.push_back(item.go.get()); });
+    ASSERT_EQ(cells.size(), 2u);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        SCOPED_TRACE(w->menkeSortList[i]->sid);
+        expectLook(cells[i], own.at(w->menkeSortList[i]->sid));
+    }
+
+    // The opponent's retainers: their rows' own heads, by their titles.
+    ASSERT_TRUE(tap(*w, "nodeQingzhan/imgBody"));
+    ASSERT_TRUE(shown(*w, "nodeJibu"));
+    const Look enemies[] = {{"lag_tx_mk_001", "lag_tx_mk_box_01", "lag_tx_mk_bg_01"},
+                            {"lag_tx_mk_002", "lag_tx_mk_box_03", "lag_tx_mk_bg_03"},
+                            {"lag_tx_mk_003", "lag_tx_mk_box_01", "lag_tx_mk_bg_01"}};
+    for (int h = 0; h < 3; ++h) {
+        SCOPED_TRACE(h + 1);
+        expectLook(node(*w, "nodeJibu/nodeHead" + std::to_string(h + 1)), enemies[h]);
+    }
 }
 
 TEST_F(YamenMissionTest, AnArrestChainEndsByTheDefendersStillStanding) {

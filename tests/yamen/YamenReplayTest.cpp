@@ -87,6 +87,43 @@ TEST_F(YamenReplayTest, RoundsStartAndHitOnTheFrameClock) {
     EXPECT_FALSE(shown(*w, "nodeJibu/nodeHead3"));
 }
 
+TEST_F(YamenReplayTest, PortraitsEaseFlinchAndFlushAndTheBarRunsDown) {
+    auto w = fightOn(kThreeRounds, 1);
+    engine::GameObject* enemy = node(*w, "nodeDuizhan/nodeEnemy/imgBody");
+    engine::GameObject* self = node(*w, "nodeDuizhan/nodeSelf/imgBody");
+    auto* bar = w->getCom<engine::Slider>("nodeDuizhan/nodeEnemy/sliderLife");
+    auto* tint = enemy->getComponent<engine::Image>();
+    ASSERT_TRUE(bar && tint);
+    for (int i = 0; i < 40 && w->curFightRound == 0; ++i) frame(0.05);
+    ASSERT_EQ(w->curFightRound, 1) << "round 1: the player's retainer strikes";
+    run(0.15);
+    EXPECT_GT(self->scale().x, 1.0f) << "the attacker is growing";
+    EXPECT_LT(self->scale().x, 1.1f);
+    run(0.3);
+    EXPECT_FLOAT_EQ(self->scale().x, 1.1f);
+    EXPECT_FLOAT_EQ(enemy->scale().x, 1.0f);
+    EXPECT_EQ(tint->color, engine::Color::white());
+
+    for (int i = 0; i < 60 && enemyLife(*w) == "600/600"; ++i) frame(0.05);
+    ASSERT_EQ(enemyLife(*w), "350/600") << "the text shows the new life at the hit";
+    EXPECT_LT(tint->color.g, 0.1f) << "flushed red";
+    EXPECT_FLOAT_EQ(tint->color.r, 1.0f);
+    EXPECT_GT(bar->value(), 500.0f) << "the bar starts from the old life";
+    run(0.1);
+    EXPECT_LT(enemy->scale().x, 1.0f) << "flinching";
+    EXPECT_GT(enemy->scale().x, 0.9f - 1e-4f);
+    EXPECT_GT(bar->value(), 350.0f);
+    EXPECT_LT(bar->value(), 600.0f);
+    EXPECT_GT(tint->color.g, 0.0f);
+    EXPECT_LT(tint->color.g, 1.0f);
+    run(0.5);
+    EXPECT_FLOAT_EQ(bar->value(), 350.0f);
+    EXPECT_FLOAT_EQ(enemy->scale().x, 1.0f);
+    EXPECT_LT(tint->color.g, 1.0f) << "still fading after 0.6 s";
+    run(0.5);
+    EXPECT_EQ(tint->color, engine::Color::white());
+}
+
 TEST_F(YamenReplayTest, ASkipAnywhereOpensOneResultPanel) {
     struct Case {
         const char* name;

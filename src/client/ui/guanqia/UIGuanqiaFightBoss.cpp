@@ -189,8 +189,8 @@ void UIGuanqiaFightBoss::openChoosePanel() {
         row->setActive(true);
         const config::Row* menkeRow = t_menke[m->sid];
         const config::Row* titleRow = t_menkeTitle[m->title];
-        if (auto* head = getCom<engine::Image>("imgHead", row.get()))
-            head->sprite = menkeRow ? std::string(menkeRow->getText("head")) : std::string();
+        // The worn skin's head is the retainer object's; the row keeps the default look.
+        if (auto* head = getCom<engine::Image>("imgHead", row.get())) head->sprite = m->icon;
         if (auto* frame = getCom<engine::Image>("imgFrame", row.get()))
             frame->sprite = titleRow ? std::string(titleRow->getText("head_frame_image")) : std::string();
         if (auto* back = getCom<engine::Image>("imgBack", row.get()))

@@ -15,13 +15,19 @@ GAME_REGISTER_UI(UIItemDetail, .resName = "uiItemDetail", .uiLayerType = UILayer
 void UIItemDetail::start(const OpenArgs& args) {
     addClickByPath("nodeWindow/btnClose", [this](engine::GameObject&) { closeSelf(); });
     addClickByPath("nodeWindow/btnOk", [this](engine::GameObject&) { closeSelf(); });
-    const std::int64_t sid = popupArgs::integer(args, 0).value_or(0);
+    // A window's own record of a reward (its sid, name, description and count) comes with the
+    // reward's kind; otherwise the item's or the reward's sid, kind and count.
+    const auto* record = args.empty() ? nullptr : std::any_cast<ItemRecord>(&args.front());
+    const std::int64_t sid = record ? record->sid : popupArgs::integer(args, 0).value_or(0);
     const std::optional<std::int64_t> kind = popupArgs::integer(args, 1);
-    const std::int64_t count = popupArgs::integer(args, 2).value_or(0);
+    const std::int64_t count = record ? record->count : popupArgs::integer(args, 2).value_or(0);
 
     std::string name;
     std::string desc;
-    if (!kind || *kind == EAwardType::Item) {
+    if (record) {
+        name = record->name;
+        desc = record->desc;
+    } else if (!kind || *kind == EAwardType::Item) {
         if (const ItemRecord* r = itemData->get(static_cast<std::int32_t>(sid))) {
             name = r->name;
             desc = r->desc;

@@ -1,7 +1,8 @@
 #pragma once
 // The detail popup of one item or reward: its name, its description and its box. Opened with
-// {item sid} for an item, or {sid, award kind, count} for a reward that is not an item (an award
-// box of that kind then). The close and OK buttons close it.
+// {item sid} for an item, {sid, award kind, count} for a reward that is not an item (an award
+// box of that kind then), or {ItemRecord, award kind} for a reward its window describes (the
+// record's sid, name, desc and count). The close and OK buttons close it.
 
 #include "client/ui/UIBase.h"
 

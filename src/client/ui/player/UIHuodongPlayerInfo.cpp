@@ -66,7 +66,7 @@ void UIHuodongPlayerInfo::openPlayerCard(std::int64_t playerId, std::int32_t ser
 void UIHuodongPlayerInfo::openOwnServerCard(std::int64_t playerId, bool showPingBi) {
     gameTools::sendMsg(cs_playerGET_PLAYER_INFO(1, playerId), [showPingBi](const MsgData& data) {
         if (const auto* reply = msgAs<sc_playerGET_PLAYER_INFO>(data))
-            uiMgr->openUI(kKey, true, makeArgs(ownServerCard(reply->player), showPingBi));
+            uiMgr->openUI(kKey, true, makeArgs(ownServerCard(reply->player), showPingBi, reply->player));
     });
 }
 
@@ -102,6 +102,10 @@ void UIHuodongPlayerInfo::start(const OpenArgs& args) {
         gameTools::logError("player card: opened without a card reply");
     const bool* flag = popupArgs::at<bool>(args, 1);
     showPingBi_ = flag && *flag;
+    if (const auto* own = popupArgs::at<p_playerSimpleInfo>(args, 2))
+        ownServer_ = *own;
+    else
+        ownServer_.reset();
 
     addClickByPath("nodeWindow/btnClose", &UIHuodongPlayerInfo::onCloseButton);
     addClickByPath("nodeWindow/btnCopy", &UIHuodongPlayerInfo::onCopyBtnClick);
@@ -130,13 +134,16 @@ void UIHuodongPlayerInfo::reload(const sc_Activity_ServerServerPlayerGet& p) {
     const std::string idText = std::to_string(p.id);
     set("nodeWindow/txtId", lang(13703, idText));
     set("nodeWindow/txtOffice", getOfficeName(p.level));
-    set("nodeWindow/txtLevel", "");
+    set("nodeWindow/txtLevel", ownServer_ ? lang(30597, ownServer_->newLevel) : std::string());
     set("nodeWindow/txtPower", lang(13408, p.power));
     set("nodeWindow/txtWuli", lang(13410, p.fight));
     set("nodeWindow/txtZhili", lang(13411, p.intelligence));
     set("nodeWindow/txtZhengzhi", lang(13412, p.politics));
     set("nodeWindow/txtMeili", lang(13413, p.charm));
-    set("nodeWindow/txtAlliance", lang(35573, p.alcname));
+    if (ownServer_)
+        set("nodeWindow/txtAlliance", lang(15066, p.alcname.empty() ? lang(10027) : p.alcname));
+    else
+        set("nodeWindow/txtAlliance", lang(35573, p.alcname));
     set("nodeWindow/txtExp", lang(13414, p.exp));
     set("nodeWindow/txtIntimacy", lang(13415, p.intimacy));
     // A player who has fought no stage wave shows the stage line with an empty chapter.

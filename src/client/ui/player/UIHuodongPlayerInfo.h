@@ -6,12 +6,18 @@
 // player in chat and to report the player, and asks the chat window to redraw when it closes.
 //
 // Open arguments: (sc_Activity_ServerServerPlayerGet, the decoded card reply, by value; bool
-// showPingBi, optional). openPlayerCard is the openers' road: it asks the server for the card
-// and opens the window from the success callback.
+// showPingBi, optional; p_playerSimpleInfo, the own server's record the card was made from,
+// optional). openPlayerCard is the openers' road: it asks the server for the card and opens the
+// window from the success callback. A card of this server (the record given) shows the player's
+// level and names an alliance-less player by lang(10027); another server's card has an empty
+// level line and the alliance name as it comes.
 
 #include "client/message/player/playerMsgs.h"
 #include "client/message/profile/profileMsgs.h"
+#include "client/message/records/playerRecords.h"
 #include "client/ui/UIBase.h"
+
+#include <optional>
 
 namespace host {
 struct UIListItem;
@@ -49,6 +55,7 @@ public:
 
 private:
     sc_Activity_ServerServerPlayerGet player_;
+    std::optional<p_playerSimpleInfo> ownServer_;
     bool showPingBi_ = false;
 };
 

@@ -4,7 +4,6 @@
 #include "client/common/sendMsg.h"
 #include "client/dataConfig/ConfigTable.h"
 #include "client/dataConfig/dataConfigMgr.h"
-#include "client/dataConfig/tables.h"
 #include "client/framework/audioManager.h"
 #include "client/framework/frameworkLoad.h"
 #include "client/framework/uiManager.h"
@@ -35,6 +34,18 @@ constexpr const char* kShopList = "panelShop/list";
 
 std::string stagePath(int n) {
     return "nodeTower/stage" + std::to_string(n);
+}
+
+// One of the player's retainers as a head: the title's background and frame around the worn
+// skin's head, which the retainer object holds (the t_menke row keeps the default look).
+void drawHead(UIBase& w, engine::GameObject* under, const std::string& at, const std::string& headPath,
+              const Menke* m, bool alive) {
+    if (auto* bg = w.getCom<engine::Image>(at + "imgHeadBg", under)) bg->sprite = m ? m->headBg : "";
+    if (auto* frame = w.getCom<engine::Image>(at + "imgFrame", under)) frame->sprite = m ? m->headBorder : "";
+    if (auto* head = w.getCom<engine::Image>(at + headPath, under)) {
+        head->sprite = m ? m->icon : "";
+        head->color = alive ? engine::Color::white() : engine::Color::black();
+    }
 }
 
 }  // namespace
@@ -106,11 +117,7 @@ void UIShilianzhidi::rebuildList() {
         const Menke* m = menkeData->get(c.sid);
         engine::GameObject* row = m ? fubenWidgets::addRow(*this, kList, i) : nullptr;
         if (!row) continue;
-        if (auto* head = getCom<engine::Image>("imgHead", row)) {
-            const config::Row* menkeRow = t_menke[c.sid];
-            head->sprite = menkeRow ? std::string(menkeRow->getText("head")) : std::string();
-            head->color = c.alive ? engine::Color::white() : engine::Color::black();
-        }
+        drawHead(*this, row, "", "imgHead", m, c.alive);
         text(*this, "txtName", m->name, row);
         text(*this, "txtLevel", std::to_string(m->level), row);
         text(*this, "txtAptitude", stringFormat("门客资质：%s", c.aptitude), row);
@@ -127,14 +134,13 @@ void UIShilianzhidi::drawPlaces() {
     for (int p = 1; p <= 3; ++p) {
         const std::string at = std::string(kChoose) + "/place" + std::to_string(p);
         const auto& slot = places_.slots[static_cast<std::size_t>(p - 1)];
-        shown(*this, at + "/btnHead", slot.has_value());
+        for (const char* filled : {"/imgHeadBg", "/btnHead", "/imgFrame"})
+            shown(*this, at + filled, slot.has_value());
         shown(*this, at + "/btnEmpty", !slot);
         shown(*this, at + "/btnEmpty/imgSelect", !slot && places_.toFill == p);
         if (!slot) continue;
-        if (auto* head = getCom<engine::Image>(at + "/btnHead")) {
-            const config::Row* menkeRow = t_menke[slot->sid];
-            head->sprite = menkeRow ? std::string(menkeRow->getText("head")) : std::string();
-        }
+        drawHead(*this, nullptr, at + "/", "btnHead",
+                 menkeData->exist(slot->sid) ? menkeData->get(slot->sid) : nullptr, true);
         if (auto* bar = getCom<engine::Slider>(at + "/sliderLife")) {
             bar->setRange(0.0f, static_cast<float>(std::max<std::int64_t>(slot->maxLife, 0)));
             bar->setValue(static_cast<float>(slot->life));
@@ -190,14 +196,10 @@ void UIShilianzhidi::drawFighter(const std::string& path, std::int32_t sid, std:
                                  std::int64_t life, bool start) {
     if (path.empty()) return;
     const Menke* m = menkeData->exist(sid) ? menkeData->get(sid) : nullptr;
-    const config::Row* menkeRow = t_menke[sid];
     if (!m)
         gameTools::logError("trial fight: retainer " + std::to_string(sid) +
                             " is not the player's; drawn without portrait");
-    if (auto* head = getCom<engine::Image>(path + "/imgHead")) {
-        head->sprite = m && menkeRow ? std::string(menkeRow->getText("head")) : std::string();
-        head->color = life > 0 ? engine::Color::white() : engine::Color::black();
-    }
+    drawHead(*this, nullptr, path + "/", "imgHead", m, life > 0);
     text(*this, path + "/txtName", m ? m->name : std::string());
     if (auto* bar = getCom<engine::Slider>(path + "/sliderLife")) {
         bar->setRange(0.0f, static_cast<float>(std::max<std::int64_t>(maxLife, 0)));

@@ -1,14 +1,18 @@
 #include "client/ui/taofa/UITaoFaMain.h"
 
+#include "client/common/EAwardType.h"
+#include "client/common/award/award.h"
 #include "client/common/gameDef.h"
 #include "client/common/gameTools.h"
 #include "client/common/sendMsg.h"
 #include "client/dataConfig/ConfigTable.h"
+#include "client/dataConfig/EAwardString.h"
 #include "client/dataConfig/dataConfigMgr.h"
 #include "client/dataConfig/tables.h"
 #include "client/framework/frameworkLoad.h"
 #include "client/framework/uiManager.h"
 #include "client/gameData/gameDataManager.h"
+#include "client/gameData/itemData.h"
 #include "client/gameData/mainCity/mainCityData.h"
 #include "client/gameData/taofa/taofaData.h"
 #include "client/ui/fuben/fubenWidgets.h"
@@ -35,6 +39,27 @@ constexpr std::int64_t kRewardTip = 30158;
 
 std::string place(int i) {
     return std::string(kTargets) + "/nodeTaoFaMuBiao" + std::to_string(i);
+}
+
+// The detail of an extra award that is not an item: named by the item that stands for its kind
+// (the kind's own name when none does), described as whose it is, that item's text and the
+// amount. Retainer experience names the retainer; the other kinds (charm) the confidante.
+void openAwardDetail(const AwardItem& a) {
+    const std::int64_t sid = a.sid.value_or(0);
+    const std::int64_t amount = a.num.value_or(0);
+    const std::int64_t standIn = EAwardResourceItemSid(a.type);
+    const config::Row* item = standIn > 0 ? dataConfigMgr::getItemConfig(standIn) : nullptr;
+    std::string owner;
+    if (a.type == EAwardType::Menke_BookExp || a.type == EAwardType::Menke_SkillExp) {
+        if (const config::Row* m = t_menke[sid]) owner = lang(m->getInt("nameid"));
+    } else if (const config::Row* w = t_confidante[sid]) {
+        owner = lang(w->getInt("name"));
+    }
+    ItemRecord detail;
+    detail.sid = static_cast<std::int32_t>(sid);
+    detail.name = item ? lang(item->getInt("nameid")) : std::string(EAwardString[a.type]);
+    detail.desc = stringFormat("%s%s+%s", owner, item ? lang(item->getInt("descid")) : std::string(), amount);
+    uiMgr->openUIWith("UIItemDetail", true, detail, std::int64_t{a.type});
 }
 
 }  // namespace
@@ -159,8 +184,12 @@ void UITaoFaMain::bindTarget(int i, const p_taofa_enemy& entry) {
         shown(*this, slot, b < awards.size());
         if (b >= awards.size()) continue;
         const AwardItem& a = awards[b];
-        boxes[b] = boxes[b] ? refreshAwardBox(boxes[b], a.type, a.sid.value_or(0), a.num.value_or(0))
-                            : loadAwardBox(getObj(slot), a.type, a.sid.value_or(0), a.num.value_or(0));
+        // An item's box opens its own detail; the others open the award's.
+        ClickHandler onclick;
+        if (a.type != EAwardType::Item) onclick = [a](engine::GameObject&) { openAwardDetail(a); };
+        boxes[b] = boxes[b]
+                       ? refreshAwardBox(boxes[b], a.type, a.sid.value_or(0), a.num.value_or(0), onclick)
+                       : loadAwardBox(getObj(slot), a.type, a.sid.value_or(0), a.num.value_or(0), onclick);
     }
 }
 

@@ -540,7 +540,10 @@ void UIYamen::onMenkeItemShow(host::UIListItem& item) {
     for (int t = 1; t <= 4; ++t) zz += m.getZZ(t);
     text("txtZizhi")->text = lang(30229, static_cast<std::int64_t>(zz));
     text("txtShili")->text = lang(30186, static_cast<std::int64_t>(m.ALL));
-    cell->find("imgHead")->getComponent<engine::Image>()->sprite = m.icon;
+    // The worn skin's head (the retainer object's) on his title's frame and background.
+    for (auto [path, sprite] : {std::pair{"imgHead", &m.icon}, std::pair{"imgFrame", &m.headBorder},
+                                std::pair{"imgHeadBg", &m.headBg}})
+        if (auto* img = getCom<engine::Image>(path, cell)) img->sprite = *sprite;
     cell->find("btnFuchou")->setActive(!sent);
     cell->find("txtTag")->setActive(sent);
     addClick(cell->find("btnFuchou"),

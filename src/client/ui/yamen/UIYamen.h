@@ -219,6 +219,8 @@ private:
     // replay
     void playRound(const YamenRound& round);
     void hit(const YamenRound& round);
+    // The struck side's life text at once, its bar run down to `life` over half a second.
+    void runLifeDown(bool self, std::int64_t life, std::int64_t maxLife);
     void instAtkEffect(engine::GameObject* at, bool isCrit);
     void openFightWinPanel();
     void openFightFailPanel();

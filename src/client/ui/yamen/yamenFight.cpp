@@ -9,6 +9,8 @@
 #include "client/gameData/menke/menkeData.h"
 #include "client/ui/popup/uiPopupTextAward.h"
 #include "client/ui/yamen/UIYamen.h"
+#include "platform/engine/Components.h"
+#include "platform/engine/Tween.h"
 
 #include <algorithm>
 
@@ -32,7 +34,76 @@ std::int64_t resourceItem(int type) {
 std::string sideOf(bool self, std::string_view leaf) {
     return std::string(self ? kSelf : kEnemy) + "/" + std::string(leaf);
 }
+
+// The portraits' motion in a round: both ease to their round sizes, the struck one flinches and
+// flushes red, and its life bar runs down to the new life.
+constexpr double kPortraitTime = 0.3;
+constexpr float kAttackerScale = 1.1f;
+constexpr float kFlinchScale = 0.9f;
+constexpr double kFlinchTime = 0.2;  // each way
+constexpr double kFlushTime = 1.0;
+constexpr double kBarTime = 0.5;
+
+engine::Vec3 uniform(float s) {
+    return {s, s, 1.0f};
+}
+
+void easeScale(engine::GameObject* node, float to) {
+    if (node) engine::tweens->scale(*node, uniform(to), kPortraitTime, engine::Ease::InSine);
+}
+
+void flinch(engine::GameObject* node) {
+    if (!node) return;
+    engine::tweens->sequence()
+        .scale(*node, uniform(kFlinchScale), kFlinchTime, engine::Ease::InSine)
+        .scale(*node, uniform(1.0f), kFlinchTime, engine::Ease::InSine)
+        .play();
+}
+
+// Pure red fading back to white.
+void flush(engine::GameObject* node) {
+    auto* img = node ? node->getComponent<engine::Image>() : nullptr;
+    if (!img) return;
+    img->color = {1.0f, 0.0f, 0.0f, 1.0f};
+    engine::tweens->sequence()
+        .value(
+            0.0f, 1.0f, kFlushTime,
+            [ref = node->ref()](float v) {
+                engine::GameObject* n = ref.get();
+                if (auto* i = n ? n->getComponent<engine::Image>() : nullptr) i->color = {1.0f, v, v, 1.0f};
+            },
+            engine::Ease::Linear)
+        .target(*node)
+        .play();
+}
+
+// Puts a portrait back at rest (a new fight may open while the last one's tweens still run).
+void rest(engine::GameObject* node) {
+    if (!node) return;
+    engine::tweens->killTarget(*node);
+    node->setScale(uniform(1.0f));
+    if (auto* img = node->getComponent<engine::Image>()) img->color = engine::Color::white();
+}
 }  // namespace
+
+void UIYamen::runLifeDown(bool self, std::int64_t life, std::int64_t maxLife) {
+    setText(sideOf(self, "txtLife"), std::to_string(life) + "/" + std::to_string(maxLife));
+    engine::GameObject* bar = node(sideOf(self, "sliderLife"));
+    auto* slider = bar ? bar->getComponent<engine::Slider>() : nullptr;
+    if (!slider) return;
+    engine::tweens->killTarget(*bar);
+    slider->setRange(0, static_cast<float>(std::max<std::int64_t>(maxLife, 1)));
+    engine::tweens->sequence()
+        .value(
+            slider->value(), static_cast<float>(life), kBarTime,
+            [ref = bar->ref()](float v) {
+                engine::GameObject* n = ref.get();
+                if (auto* s = n ? n->getComponent<engine::Slider>() : nullptr) s->setValueWithoutNotify(v);
+            },
+            engine::Ease::Linear)
+        .target(*bar)
+        .play();
+}
 
 void UIYamen::sendMsgFightSuccess(const sc_YaMenFIGHT& data) {
     store().takeFightReply(data);
@@ -58,6 +129,8 @@ void UIYamen::openFightPanel() {
         show(sideOf(self, "nodeBubble"), false);
         show(sideOf(self, "nodeCritBubble"), false);
         show(sideOf(self, "imgCritBg"), false);
+        rest(node(sideOf(self, "imgBody")));
+        if (engine::GameObject* bar = node(sideOf(self, "sliderLife"))) engine::tweens->killTarget(*bar);
     }
     const YamenFightProcess& p = store().getYamenFightProcess();
     const p_yamen_fightInfo& fight = store().getYamenSelfFightInfo();
@@ -74,12 +147,14 @@ void UIYamen::openFightPanel() {
     setLife(sideOf(true, "sliderLife"), sideOf(true, "txtLife"), p.atkLife, fight.maxLife);
     setText(sideOf(true, "txtName"), selfRow ? lang(selfRow->getInt("nameid")) : std::string());
     double books = 0;
-    if (const Menke* m =
-            menkeData->menkes.count(fight.menKeSid) ? menkeData->menkes.at(fight.menKeSid).get() : nullptr)
-        for (const auto& b : m->books) books += b.value;
+    const Menke* own =
+        menkeData->menkes.count(fight.menKeSid) ? menkeData->menkes.at(fight.menKeSid).get() : nullptr;
+    if (own)
+        for (const auto& b : own->books) books += b.value;
     setText(sideOf(true, "txtZizhi"), lang(13904, static_cast<std::int64_t>(books)));
+    // The player's own retainer in his worn skin (the object's; the row keeps the default look).
     if (auto* img = getCom<engine::Image>(sideOf(true, "imgBody")))
-        img->sprite = selfRow ? std::string(selfRow->getText("bsxImg")) : std::string();
+        img->sprite = own ? own->bsxImg : selfRow ? std::string(selfRow->getText("bsxImg")) : std::string();
 
     ++fightSerial_;
     fightStartDefLife_ = p.defLife;
@@ -133,8 +208,8 @@ void UIYamen::playRound(const YamenRound& round) {
     auto at = [this](double t, std::function<void()> step) {
         tweens_->addSequence()->addDelay(t, std::move(step));
     };
-    if (engine::GameObject* d = node(sideOf(!attackerSelf, "imgBody"))) d->setScale({1, 1, 1});
-    if (engine::GameObject* a = node(sideOf(attackerSelf, "imgBody"))) a->setScale({1.1f, 1.1f, 1});
+    easeScale(node(sideOf(!attackerSelf, "imgBody")), 1.0f);
+    easeScale(node(sideOf(attackerSelf, "imgBody")), kAttackerScale);
     at(0.8, guard([this, bubble, attackerSelf] {
            const p_yamen_fightInfo& fight = store().getYamenSelfFightInfo();
            showBubble(bubble, attackerSelf ? fight.menKeSid : curSelectTargetMenke.sid, "atkLang");
@@ -165,22 +240,21 @@ void UIYamen::playRound(const YamenRound& round) {
 }
 
 void UIYamen::hit(const YamenRound& round) {
-    if (!isBeginFight) return;
     const bool defenderSelf = !round.isSelf;
     engine::GameObject* body = node(sideOf(defenderSelf, "imgBody"));
     instAtkEffect(body, round.isCrit);
+    flinch(body);
+    // Broken off: the flinch finishes, nothing more lands.
+    if (!isBeginFight) return;
     YamenFightProcess& p = store().getYamenFightProcess();
     const std::string damage = "<color=red>-" + std::to_string(round.hurt) + "</color>";
     const engine::GameObject* hitPoint = node(sideOf(defenderSelf, "nodeHit"));
     uiPopupTextAward::showWithStr(damage, hitPoint ? std::optional(hitPoint->position()) : std::nullopt);
-    if (auto* img = body ? body->getComponent<engine::Image>() : nullptr) img->color = engine::Color::white();
+    flush(body);
     std::int64_t& life = defenderSelf ? p.atkLife : p.defLife;
     life = std::max<std::int64_t>(0, life - round.hurt);
-    if (defenderSelf)
-        setLife(sideOf(true, "sliderLife"), sideOf(true, "txtLife"), life,
-                store().getYamenSelfFightInfo().maxLife);
-    else
-        setLife(sideOf(false, "sliderLife"), sideOf(false, "txtLife"), life, fightStartDefLife_);
+    runLifeDown(defenderSelf, life,
+                defenderSelf ? store().getYamenSelfFightInfo().maxLife : fightStartDefLife_);
 }
 
 void UIYamen::instAtkEffect(engine::GameObject* at, bool isCrit) {

@@ -3,6 +3,7 @@
 #include "client/common/gameTools.h"
 #include "client/dataConfig/ConfigTable.h"
 #include "client/dataConfig/dataConfigMgr.h"
+#include "client/dataConfig/tables.h"
 #include "client/framework/audioManager.h"
 #include "client/gameData/activity/activityStore.h"
 #include "client/gameData/gameDataManager.h"
@@ -56,9 +57,15 @@ void UIYamen::openJibuPanel() {
         const std::string head = "nodeJibu/nodeHead" + std::to_string(i + 1);
         show(head, i < enemies.size());
         if (i >= enemies.size()) continue;
+        // Another player's retainer: the row's own head on the frame and background of his title.
         const config::Row* er = dataConfigMgr::getMenkeConfig(enemies[i].sid);
+        const config::Row* title = t_menkeTitle[enemies[i].title];
         if (auto* img = getCom<engine::Image>(head + "/imgHead"))
             img->sprite = er ? std::string(er->getText("head")) : "";
+        if (auto* img = getCom<engine::Image>(head + "/imgFrame"))
+            img->sprite = title ? std::string(title->getText("head_frame_image")) : "";
+        if (auto* img = getCom<engine::Image>(head + "/imgHeadBg"))
+            img->sprite = title ? std::string(title->getText("head_bg_image")) : "";
         show(head + "/imgGlow", true);
     }
 }
