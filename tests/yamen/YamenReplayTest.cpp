@@ -124,6 +124,19 @@ TEST_F(YamenReplayTest, PortraitsEaseFlinchAndFlushAndTheBarRunsDown) {
     EXPECT_EQ(tint->color, engine::Color::white());
 }
 
+TEST_F(YamenReplayTest, TheOwnRetainerFightsInHisWornSkinTheOpponentInTheDefaultLook) {
+    game::p_guest worn = test::guest(1101, 151, 2200, {{3106, 10}});
+    worn.curskin = 10101;
+    game::p_guestskin skin;
+    skin.skinid = 10101;
+    worn.skinlist = {skin};
+    game::menkeData->addMenke(worn);
+    auto w = fightOn(kThreeRounds, 1);
+    EXPECT_EQ(w->getCom<engine::Image>("nodeDuizhan/nodeSelf/imgBody")->sprite, "menkeSkin_01_001");
+    EXPECT_EQ(w->getCom<engine::Image>("nodeDuizhan/nodeEnemy/imgBody")->sprite, "lag_bsx_mk_001")
+        << "the opponent's 1101 is another player's";
+}
+
 TEST_F(YamenReplayTest, ASkipAnywhereOpensOneResultPanel) {
     struct Case {
         const char* name;
