@@ -4,6 +4,7 @@
 // refresh offer's price.
 
 #include "FubenTestSupport.h"
+#include "menke/WornSkinGuest.h"
 
 #include "client/framework/uiManager.h"
 #include "client/ui/shilianzhidi/UIShilianzhidi.h"
@@ -122,15 +123,7 @@ TEST_F(ShilianzhidiTest, FightReplaysATurnEveryPointEightSecondsAndSkipLetsTheRu
 }
 
 TEST_F(ShilianzhidiTest, HeadsShowTheTitlesBackgroundAndFrameAndTheWornSkin) {
-    game::p_guest g;
-    g.sid = 1102;
-    g.level = 70;
-    g.title = 2201;
-    g.curskin = 10201;
-    game::p_guestskin worn;
-    worn.skinid = 10201;
-    g.skinlist = {worn};
-    ASSERT_TRUE(game::menkeData->addMenke(g));
+    ASSERT_TRUE(game::menkeData->addMenke(test::wornSkinGuest(1102, 70, 2201, 10201)));
     game::menkeData->menkes.at(1102)->totalBookValue = 1000;
     struct Look {
         const char* bg;

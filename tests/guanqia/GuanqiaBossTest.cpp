@@ -4,6 +4,7 @@
 // with an official, no card after wave 10161 or without a next wave, and the card's 2 s hold.
 
 #include "GuanqiaTestSupport.h"
+#include "menke/WornSkinGuest.h"
 
 #include "client/dataConfig/ConfigTable.h"
 #include "client/dataConfig/tables.h"
@@ -88,16 +89,9 @@ TEST_F(GuanqiaBossTest, TheDefaultGoesByAttributesTheFirstSortByPowerRisingThenF
 }
 
 TEST_F(GuanqiaBossTest, TheWornSkinShowsOnThePortraitAndTheChoiceRowsTheRowKeepsTheDefault) {
-    game::p_guest g;
-    g.sid = 1102;
-    g.level = 1;
-    g.title = 2200;
+    game::p_guest g = test::wornSkinGuest(1102, 1, 2200, 10201);
     g.fight = 5000;
     g.intelligence = 10;
-    g.curskin = 10201;
-    game::p_guestskin worn;
-    worn.skinid = 10201;
-    g.skinlist = {worn};
     ASSERT_TRUE(game::menkeData->addMenke(g));
     stageAt(10161, 5'000'000, 5'000'000, 1, {1101});
     auto w = open<UIGuanqiaFightBoss>("UIGuanqiaFightBoss");

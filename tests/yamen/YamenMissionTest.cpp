@@ -2,6 +2,7 @@
 // arrest chain by how many defenders stand, the one-key arrest's VIP level and the rank-rush
 // refusal, the life offer that asks first, and the hide switch that outlives a login.
 
+#include "menke/WornSkinGuest.h"
 #include "yamen/YamenTestSupport.h"
 
 #include "client/common/gameDef.h"
@@ -83,13 +84,8 @@ TEST_F(YamenMissionTest, TheRetainerListSortsByStrengthWithTheSentLast) {
 
 TEST_F(YamenMissionTest, HeadsSitOnTheirTitlesFrameAndBackground) {
     // Own retainers: 1101 in his worn skin; 1102 of the next title.
-    game::p_guest worn = test::guest(1101, 60, 2200, {{3106, 10}});
-    worn.curskin = 10101;
-    game::p_guestskin skin;
-    skin.skinid = 10101;
-    worn.skinlist = {skin};
     game::menkeData->menkes.clear();
-    game::menkeData->addMenke(worn);
+    game::menkeData->addMenke(test::wornSkinGuest(1101, 60, 2200, 10101));
     game::menkeData->addMenke(test::guest(1102, 60, 2201, {{3106, 10}}));
     FightInfo f;
     f.missionType = 1;

@@ -2,6 +2,7 @@
 // a skip at any point opening one result panel, the result panel by outcome and streak, the
 // streak cards, what follows a result panel, and a script without rounds.
 
+#include "menke/WornSkinGuest.h"
 #include "yamen/YamenTestSupport.h"
 
 namespace yamen {
@@ -125,12 +126,7 @@ TEST_F(YamenReplayTest, PortraitsEaseFlinchAndFlushAndTheBarRunsDown) {
 }
 
 TEST_F(YamenReplayTest, TheOwnRetainerFightsInHisWornSkinTheOpponentInTheDefaultLook) {
-    game::p_guest worn = test::guest(1101, 151, 2200, {{3106, 10}});
-    worn.curskin = 10101;
-    game::p_guestskin skin;
-    skin.skinid = 10101;
-    worn.skinlist = {skin};
-    game::menkeData->addMenke(worn);
+    game::menkeData->addMenke(test::wornSkinGuest(1101, 151, 2200, 10101));
     auto w = fightOn(kThreeRounds, 1);
     EXPECT_EQ(w->getCom<engine::Image>("nodeDuizhan/nodeSelf/imgBody")->sprite, "menkeSkin_01_001");
     EXPECT_EQ(w->getCom<engine::Image>("nodeDuizhan/nodeEnemy/imgBody")->sprite, "lag_bsx_mk_001")
