@@ -124,14 +124,18 @@ TEST_F(PlayerCardTest, CardIsFilledFromTheReplyRecord) {
 }
 
 TEST_F(PlayerCardTest, AThisServerCardShowsTheLevelAndNamesNoAllianceAsSuch) {
+    game::eventMgr->registerEvent(game::EventType::ChatRefresh,
+                                  [this](const game::EventParams&) { ++chatRefreshes; });
     struct Case {
         const char* alliance;
         const char* shown;
-    } cases[] = {{"", "联盟：白身"}, {"青云阁", "联盟：青云阁"}};
+        bool fromChat;
+    } cases[] = {{"", "联盟：白身", true}, {"青云阁", "联盟：青云阁", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
         net->clearSent();
-        UIHuodongPlayerInfo::openOwnServerCard(kOther, true);
+        chatRefreshes = 0;
+        UIHuodongPlayerInfo::openOwnServerCard(kOther, c.fromChat);
         auto sent = net->findSent(7600, 1);
         ASSERT_TRUE(sent);
         EXPECT_EQ(net->fields(*sent).ReadLong(), kOther);
@@ -155,13 +159,18 @@ TEST_F(PlayerCardTest, AThisServerCardShowsTheLevelAndNamesNoAllianceAsSuch) {
         EXPECT_EQ(text(*w, "nodeWindow/txtLevel"), "等级：40");
         EXPECT_EQ(text(*w, "nodeWindow/txtAlliance"), c.shown);
         EXPECT_EQ(text(*w, "nodeWindow/txtOffice"), "六品");
-        closeCard();
+        EXPECT_EQ(sprite(*w, "nodeWindow/imgVip"), "vip3") << "the player's own VIP icon";
+        tap(*w, "nodeWindow/btnClose");
+        run(0.5);
+        EXPECT_FALSE(isOpen("UIHuoDongPlayerInfo"));
+        EXPECT_EQ(chatRefreshes, 1) << "the chat redraws whoever opened the card";
     }
     // Another server's card after it: no level line, the name as it comes.
     auto w = openCard(kOther, "", false);
     ASSERT_TRUE(w);
     EXPECT_EQ(text(*w, "nodeWindow/txtLevel"), "");
     EXPECT_EQ(text(*w, "nodeWindow/txtAlliance"), "联盟：");
+    EXPECT_EQ(sprite(*w, "nodeWindow/imgVip"), "vip12");
 }
 
 TEST_F(PlayerCardTest, BlockAndReportShowOnlyForAnotherPlayerFromTheChat) {

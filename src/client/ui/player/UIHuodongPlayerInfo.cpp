@@ -125,9 +125,14 @@ void UIHuodongPlayerInfo::reload(const sc_Activity_ServerServerPlayerGet& p) {
     auto set = [this](std::string_view path, const std::string& text) {
         if (auto* t = getCom<engine::Text>(path)) t->text = text;
     };
-    if (const config::Row* vip = t_vip[kBadgeVipRow])
+    // This server's card shows the player's own VIP icon; another server's the same badge for all.
+    if (ownServer_) {
+        if (auto* i = getCom<engine::Image>("nodeWindow/imgVip"))
+            i->sprite = "vip" + std::to_string(ownServer_->vipLv);
+    } else if (const config::Row* vip = t_vip[kBadgeVipRow]) {
         if (auto* i = getCom<engine::Image>("nodeWindow/imgVip"))
             i->sprite = std::string(vip->getText("icon"));
+    }
     set("nodeWindow/imgVip/txtVip", stringFormat("VIP%s", p.viplevel));
     set("nodeWindow/txtName", p.name);
     set("nodeWindow/txtServer", lang(13704, lang(15413, p.areaid)));
@@ -177,7 +182,8 @@ void UIHuodongPlayerInfo::onItemShow(host::UIListItem& item, const std::string& 
 }
 
 void UIHuodongPlayerInfo::onCloseButton(engine::GameObject& /*object*/) {
-    if (showPingBi_) eventMgr->broadcastEvent(EventType::ChatRefresh, false);
+    // This server's card asks the chat to redraw whoever opened it; another server's only from the chat.
+    if (showPingBi_ || ownServer_) eventMgr->broadcastEvent(EventType::ChatRefresh, false);
     closeSelf();
 }
 

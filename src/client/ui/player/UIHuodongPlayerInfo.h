@@ -9,8 +9,9 @@
 // showPingBi, optional; p_playerSimpleInfo, the own server's record the card was made from,
 // optional). openPlayerCard is the openers' road: it asks the server for the card and opens the
 // window from the success callback. A card of this server (the record given) shows the player's
-// level and names an alliance-less player by lang(10027); another server's card has an empty
-// level line and the alliance name as it comes.
+// level and own VIP icon, names an alliance-less player by lang(10027) and asks the chat to redraw
+// at every close; another server's card has an empty level line, the alliance name as it comes,
+// one VIP badge for all and asks the chat to redraw only when opened from it.
 
 #include "client/message/player/playerMsgs.h"
 #include "client/message/profile/profileMsgs.h"
