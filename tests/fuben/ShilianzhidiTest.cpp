@@ -140,6 +140,7 @@ TEST_F(ShilianzhidiTest, HeadsShowTheTitlesBackgroundAndFrameAndTheWornSkin) {
         const Look& l = looks.at(sid);
         EXPECT_EQ(w->getCom<engine::Image>(at + "imgHeadBg")->sprite, l.bg);
         EXPECT_EQ(w->getCom<engine::Image>(at + head)->sprite, l.head);
+        EXPECT_EQ(w->getCom<engine::Image>(at + head)->material, "SpriteDefaultGray") << "greys when fallen";
         EXPECT_EQ(w->getCom<engine::Image>(at + "imgFrame")->sprite, l.frame);
     };
     ASSERT_TRUE(tap(*w, "nodeTower/stage1"));

@@ -36,14 +36,22 @@ std::string stagePath(int n) {
     return "nodeTower/stage" + std::to_string(n);
 }
 
+constexpr const char* kGrayBundle = "mat_spritedefaultgray";
+constexpr const char* kGrayMaterial = "SpriteDefaultGray";
+constexpr const char* kGrayShader = "QXV/SpriteGray";
+
 // One of the player's retainers as a head: the title's background and frame around the worn
-// skin's head, which the retainer object holds (the t_menke row keeps the default look).
+// skin's head, which the retainer object holds (the t_menke row keeps the default look). The head
+// takes the grey material, so a fallen retainer (tinted black) shows greyed.
 void drawHead(UIBase& w, engine::GameObject* under, const std::string& at, const std::string& headPath,
               const Menke* m, bool alive) {
     if (auto* bg = w.getCom<engine::Image>(at + "imgHeadBg", under)) bg->sprite = m ? m->headBg : "";
     if (auto* frame = w.getCom<engine::Image>(at + "imgFrame", under)) frame->sprite = m ? m->headBorder : "";
     if (auto* head = w.getCom<engine::Image>(at + headPath, under)) {
+        w.loadObject(kGrayBundle, kGrayMaterial);
         head->sprite = m ? m->icon : "";
+        head->material = kGrayMaterial;
+        head->shader = kGrayShader;
         head->color = alive ? engine::Color::white() : engine::Color::black();
     }
 }
