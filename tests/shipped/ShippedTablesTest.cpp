@@ -333,12 +333,15 @@ TEST(ShippedTables, TheLevelTableReachesEveryLevelTheGameAsksForAndItsCapsNeverF
     const nlohmann::json* before = nullptr;
     for (const auto& [level, row] : levels) {
         EXPECT_GT(row.value("exp", std::int64_t{0}), 0) << "level " << level;
-        if (level >= 2)
+        if (level >= 2) {
             EXPECT_GT(row.value("prizeSid", std::int64_t{0}), 0) << "level " << level << " gives no prize";
-        if (before)
-            for (const char* cap : caps)
+        }
+        for (const char* cap : caps) {
+            if (before) {
                 EXPECT_GE(row.value(cap, std::int64_t{0}), before->value(cap, std::int64_t{0}))
                     << cap << " falls at level " << level;
+            }
+        }
         before = &row;
     }
     // The roads the console guide walks, at 36, 40 and 60, stand well inside the table.
@@ -363,9 +366,10 @@ TEST(ShippedTables, EachListedFeatureShowsItsOwnNameAndItsCondition) {
         EXPECT_TRUE(intros.insert(intro).second) << sid << " shares its intro \"" << intro << "\"";
         const std::int64_t value = row.value("value", std::int64_t{0});
         const std::string locked = textOf(row.value("desc", std::int64_t{0}));
-        if (value > 0)
+        if (value > 0) {
             EXPECT_NE(locked.find(std::to_string(value)), std::string::npos)
                 << sid << ": \"" << locked << "\" does not name " << value;
+        }
     }
     EXPECT_EQ(listed, names);
     EXPECT_EQ(textOf(shipped("t_systemOpen").at(120).value("desc", std::int64_t{0})), "达到6级后开启");
