@@ -90,7 +90,7 @@ TEST_F(LimitedRechargeWindowTest, AClaimCountsUpTheFirstTierOfItsIdAndTheHeaderI
     auto w = open(1502, {tier(4, 3, 2, 1, "每日首充"), tier(4, 3, 2, 1, "重复的档位")});
     ASSERT_TRUE(w);
     EXPECT_EQ(probeText(*w, "nodeWindow/txtDesc"), "限时充值说明");
-    EXPECT_EQ(probeText(*w, "nodeWindow/txtPeriod"), "活动时间：2023-11-15 06:13到期至2023-11-19 06:13到期");
+    EXPECT_EQ(probeText(*w, "nodeWindow/txtPeriod"), "活动时间：2023-11-15 06:13至2023-11-19 06:13");
     engine::GameObject* cell = row(*w, 0);
     ASSERT_TRUE(cell);
     EXPECT_EQ(probeText(*w, "txtTitle", cell), "每日首充");

@@ -483,9 +483,9 @@ TEST_F(AllianceBossTest, TheRankingShowsMedalsDamageFormsAndTheKiller) {
     ranks.erase(ranks.begin() + 1);
     w = open<game::UIAllianceActivityRank>("UIAllianceActivityRank", game::makeArgs(expired, ranks));
     ASSERT_TRUE(w);
-    EXPECT_EQ(text(*w, "nodeWindow/txtMyDamage"), "伤害：无加成");
-    EXPECT_EQ(text(*w, "nodeWindow/txtMyRank"), "排名：无加成");
-    EXPECT_EQ(text(*w, "nodeWindow/txtMyScore"), "贡献：无加成");
+    EXPECT_EQ(text(*w, "nodeWindow/txtMyDamage"), "伤害：暂无");
+    EXPECT_EQ(text(*w, "nodeWindow/txtMyRank"), "排名：暂无");
+    EXPECT_EQ(text(*w, "nodeWindow/txtMyScore"), "贡献：暂无");
     EXPECT_FALSE(shown(*w, "nodeWindow/txtKill"));
 }
 

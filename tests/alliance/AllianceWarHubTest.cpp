@@ -235,7 +235,7 @@ TEST_F(AllianceWarHubTest, AReloadWithACallbackJoinsTheOneInFlight) {
     answerEntry(alliancewartest::warEntry(2, 10, 600), 9960);
     EXPECT_EQ(called, 1);
     EXPECT_EQ(w->data().reply.state, 1);
-    EXPECT_EQ(toasts().back(), "未知错误，错误码：9960");
+    EXPECT_EQ(toasts().back(), "当前状态无法进行此操作");
 }
 
 TEST_F(AllianceWarHubTest, TheLogButtonOpensAndClosesTheFightLogWhichClosesWithTheHub) {

@@ -204,7 +204,7 @@ TEST_F(AllianceWarLineUpTest, AnActionReloadsTheHubRedrawsTheLineUpThenCloses) {
     // Refused: the error toast, no reload, the window stays.
     ASSERT_TRUE(tap(*s, at(kLineUpChoice, 0) + "/btnDispatch"));
     reply(8100, 33, {}, 9961);
-    EXPECT_EQ(toasts().back(), "未知错误，错误码：9961");
+    EXPECT_EQ(toasts().back(), "已入座、已派遣或数量不足");
     EXPECT_EQ(sentOf(8100, 30), entries);
     EXPECT_TRUE(isOpen("UIAllianceCrossFightSelect"));
 

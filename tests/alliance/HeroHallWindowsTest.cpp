@@ -470,7 +470,7 @@ TEST_F(HeroHallWindowsTest, TheRankingFillsEmptyPlacesAndFollowsThePool) {
     ASSERT_EQ(blocks.size(), 3u);
     EXPECT_EQ(test::probeCellText(blocks[0], "txtServer"), "区服：天下第一服（1001区）");
     EXPECT_EQ(test::probeCellText(blocks[2], "txtServer"), "虚位以待");
-    EXPECT_EQ(test::probeCellText(blocks[2], "txtName"), "联盟：已是最高爵位");
+    EXPECT_EQ(test::probeCellText(blocks[2], "txtName"), "联盟：无");
     std::vector<std::size_t> lines;
     for (auto* b : blocks) lines.push_back(b->find("listLine")->getComponent<host::UIList>()->getItemCount());
     EXPECT_EQ(lines, (std::vector<std::size_t>{2, 0, 0}));
@@ -478,7 +478,7 @@ TEST_F(HeroHallWindowsTest, TheRankingFillsEmptyPlacesAndFollowsThePool) {
     const auto rowsShown = test::probeCells(*w, "nodeWindow/pageRank/listRank");
     ASSERT_EQ(rowsShown.size(), 3u);
     EXPECT_EQ(test::probeCellText(rowsShown[1], "txtName"), "白虎堂(LV.9)");
-    EXPECT_EQ(test::probeCellText(rowsShown[2], "txtLeader"), "盟主：已是最高爵位");
+    EXPECT_EQ(test::probeCellText(rowsShown[2], "txtLeader"), "盟主：无");
     ASSERT_TRUE(tap(*w, "nodeWindow/tabs/tabPool"));
     EXPECT_EQ(text(*w, "nodeWindow/pagePool/txtAward"), "奖励加成：1.5%");
     EXPECT_EQ(text(*w, "nodeWindow/pagePool/nodeCells/nodeCell1/txtPool"), "已上交：18003");

@@ -91,7 +91,7 @@ TEST_F(RecruitWindowTest, RowsShowOrderOwnershipCostsAndTheActivityPeriod) {
         }
         EXPECT_EQ(probeCellText(cells[i], "txtTimer"), "距离结算：25:01:01") << "hours do not wrap";
         EXPECT_EQ(probeCellText(cells[i], "txtPeriod"),
-                  "活动时间：2023-11-15 06:13到期至2023-11-19 06:13到期");
+                  "活动时间：2023-11-15 06:13至2023-11-19 06:13");
     }
     EXPECT_EQ(probeText(*w, "nodeWindow/txtTitle"), "名士招募") << "window 300 keeps the laid-out title";
 }

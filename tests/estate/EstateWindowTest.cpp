@@ -121,7 +121,7 @@ TEST_F(EstateWindowTest, ARefusedCollectionChangesNothing) {
     EXPECT_EQ(game::jingYingStatic->buCDAcc, std::optional<double>(1800.0));
     run(1.0);
     EXPECT_TRUE(toastsAsked().empty());
-    EXPECT_EQ(toasts(), std::vector<std::string>{"未知错误，错误码：9993"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"没有可领取的内容或已领取"});
 }
 
 TEST_F(EstateWindowTest, TheMiraclesTenToastsOfATenthEachAddUpToTheGain) {
@@ -219,7 +219,7 @@ TEST_F(EstateWindowTest, OneKeyRefusesWithNothingReadyAndShowsOnlyWhatWasGained)
     auto w = openEstate();
     ASSERT_TRUE(tap(*w, "nodeWindow/btnOneKey"));
     EXPECT_EQ(sentOf(6000, 5), 0u);
-    EXPECT_EQ(toasts(), std::vector<std::string>{"购买次数已用完"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"暂无可收取的资源"});
 
     p.business = 2;
     p.recruit = 1;

@@ -75,7 +75,7 @@ TEST(FightFeaturesEndToEndTest, ADungeonWaveAnExpeditionTargetAndATrialStage) {
     ASSERT_EQ(client.command("tap UITaoFaMain nodeTargets/nodeTaoFaMuBiao1/btnFight").back(), "ok");
     ASSERT_EQ(client.command("wait 12").back(), "ok");
     ASSERT_TRUE(has(client.command("windows"), "UITaoFaWinPanel")) << client.log();
-    EXPECT_TRUE(has(client.command("tree UITaoFaWinPanel nodeWin/txtDesc"), "成功讨伐第1波叛军"));
+    EXPECT_TRUE(has(client.command("tree UITaoFaWinPanel nodeWin/txtDesc"), "成功讨伐第1波：叛军先锋"));
     ASSERT_EQ(client.command("tap UITaoFaWinPanel mask").back(), "ok");
     ASSERT_EQ(client.command("wait 2").back(), "ok");
     EXPECT_TRUE(has(client.command("tree UITaoFaMain txtWave"), "\"第2波\"")) << client.log();

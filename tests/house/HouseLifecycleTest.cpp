@@ -237,6 +237,8 @@ TEST_F(HouseLifecycleTest, TheInLawsAndTheLaundryHouseShowBehindTheirGatesAndOpe
     setWives(16);
     house->refreshNpc();
     EXPECT_TRUE(shown(*house, npc("nodeQingJia")));
+    EXPECT_EQ(text(*house, npc("nodeQingJia", "nodeNpc/imgNpcNameBg/txtNpcName")), "亲家");
+    EXPECT_EQ(text(*house, npc("nodeQingJia", "btnDialogue/txtContent")), "亲家来信");
     EXPECT_TRUE(shown(*house, laundry));
     EXPECT_TRUE(shown(*house, npc("nodeZiSi")));
 

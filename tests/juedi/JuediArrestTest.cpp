@@ -191,7 +191,7 @@ TEST_F(JuediArrest, TheItemGainEffectComesBackAfterEveryOneKeyOutcome) {
     const Case cases[] = {
         {"won", 0, false, true, {}, 0},
         {"refused 110", 110, false, false, {}, 1},
-        {"refused 9999", 9999, false, false, {"未知错误，错误码：9999"}, 0},
+        {"refused 9999", 9999, false, false, {"该功能暂未开放"}, 0},
         {"answered after the close", 0, true, false, {}, 0},
     };
     for (const Case& c : cases) {

@@ -209,7 +209,7 @@ TEST_F(ServerWarWindow, TheArenaIsEnteredOnlyFromWar1302WhileItRuns) {
     ownRetainers(std::vector<std::int64_t>(9, 100));
     w = openWar(1, warDetail(1));
     ASSERT_TRUE(tap(*w, "nodeWindow/btnArena"));
-    EXPECT_EQ(lastToast(), "<color=#FF4B4B>达到条件后开启");
+    EXPECT_EQ(lastToast(), "拥有10位门客后开启");
     EXPECT_EQ(sentOf(2600, 1), 0u);
 
     // Ten retainers: the arena's info is asked for with the war's database id, stored, and the

@@ -389,7 +389,7 @@ TEST_F(KuafuWindows, TheArenaOnlyFor1202RunningQualifiedAndPastItsGate) {
 
     w = openRush(RankInfo{}, 1);
     ASSERT_TRUE(tap(*w, "nodeWindow/btnArena"));
-    EXPECT_EQ(toasts().back(), "<color=#FF4B4B>达到条件后开启") << "gate 126 wants ten retainers";
+    EXPECT_EQ(toasts().back(), "拥有10位门客后开启") << "gate 126 wants ten retainers";
     EXPECT_EQ(sentOf(2600, 1), 0u);
     game::systemOpenCounts->retainers = [] { return std::int64_t{10}; };
     ASSERT_TRUE(tap(*w, "nodeWindow/btnArena"));

@@ -37,7 +37,7 @@ TEST_F(AwakeningWindowTest, LevelZeroShowsTheFirstStep) {
     auto w = openAwakening(1101, 0);
     ASSERT_TRUE(w && w->isOpen());
     EXPECT_EQ(probeText(*w, "nodeWindow/txtStarLevel"), "觉醒等级：未觉醒");
-    EXPECT_EQ(probeText(*w, "nodeWindow/txtDesc"), "当前效果：已是最高爵位\n下级效果：门客四项属性提升2%");
+    EXPECT_EQ(probeText(*w, "nodeWindow/txtDesc"), "当前效果：无\n下级效果：门客四项属性提升2%");
     EXPECT_EQ(probeText(*w, "nodeWindow/nodeCost1/txtCount"), "<color=green>10/10</color>");
     EXPECT_EQ(probeText(*w, "nodeWindow/nodeCost2/txtCount"), "<color=red>3/10</color>");
     EXPECT_EQ(probeText(*w, "nodeWindow/nodeCost1/txtName"), "觉醒石");
@@ -104,7 +104,7 @@ TEST_F(AwakeningWindowTest, TheTenthStepDisablesTheButton) {
     run(1.6);
     EXPECT_EQ(probeText(*w, "nodeWindow/txtStarLevel"), "觉醒等级：十");
     EXPECT_EQ(probeText(*w, "nodeWindow/btnAwaken/txtAwaken"), "已满级");
-    EXPECT_EQ(probeText(*w, "nodeWindow/txtDesc"), "当前效果：门客四项属性提升20%\n下级效果：已是最高爵位");
+    EXPECT_EQ(probeText(*w, "nodeWindow/txtDesc"), "当前效果：门客四项属性提升20%\n下级效果：无");
     EXPECT_EQ(probeText(*w, "nodeWindow/nodeCost2/txtCount"), "<color=green>1000/100</color>")
         << "still entry 10";
     EXPECT_FALSE(probeTap(*w, "nodeWindow/btnAwaken"));

@@ -71,7 +71,7 @@ TEST_F(MenkeDetailTest, ARefusedLevelUpEndsTheLevelUpSoTheButtonAndTheSkinsTabWo
     EXPECT_EQ(lastInts(3000, 7, 1), std::vector<std::int32_t>{1101});
     EXPECT_TRUE(w->levelUpRunning());
     reply(3000, 7, {}, 9999);
-    EXPECT_EQ(lastToast(), "未知错误，错误码：9999");
+    EXPECT_EQ(lastToast(), "该功能暂未开放");
     EXPECT_FALSE(w->levelUpRunning());
     EXPECT_EQ(menke(1101).level, 60);
     ASSERT_TRUE(tap(*w, kSkinTab));
@@ -416,7 +416,7 @@ TEST_F(MenkeDetailTest, BelowLevelFiftyTheAwakeningAndBelowSixtyTheStuntsStayShu
     EXPECT_TRUE(openedOf("UIJuexing").empty());
     ASSERT_TRUE(tap(*w, "nodePortrait/btnJueji"));
     EXPECT_EQ(sentOf(3200, 1), 0u);
-    EXPECT_EQ(lastToast(), "<color=#FF4B4B>达到条件后开启");
+    EXPECT_EQ(lastToast(), "达到60级后开启");
 }
 
 TEST_F(MenkeDetailTest, TheTabDotsFollowTheRetainersRedFlagsAndTheBag) {

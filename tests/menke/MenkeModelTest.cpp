@@ -136,7 +136,7 @@ TEST_F(MenkeModelTest, TitleFields) {
     } cases[] = {
         {2200, "", "秀才", "150"},
         {2207, "榜眼", "翰林", "600"},
-        {2215, "太保", "已是最高爵位", "无"},
+        {2215, "太保", "无", "无"},
     };
     for (const auto& c : cases) {
         Menke& m = one(guest(1101, 1, c.title));

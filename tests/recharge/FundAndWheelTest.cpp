@@ -90,7 +90,7 @@ TEST_F(FundAndWheelTest, TheFundWindowBuysAndTakesThroughTheServer) {
     ASSERT_EQ(game::gameDataManager->playerInfo.jiJinDataList.size(), 1u);
     first = list->getItem(0)->go.get();
     EXPECT_TRUE(first->find("btnGet")->activeSelf()) << "a fund just bought can be taken the same day";
-    EXPECT_EQ(first->find("txtDate")->getComponent<engine::Text>()->text, "有效期：2天前");
+    EXPECT_EQ(first->find("txtDate")->getComponent<engine::Text>()->text, "有效期：2天");
 }
 
 TEST_F(FundAndWheelTest, TheWheelTurnsMoreThanFiveTimesToTheSlot) {

@@ -95,7 +95,7 @@ TEST_F(PurchaseRoadTest, ARefusedDirectChargeShowsTheErrorAndForgetsItsPurchase)
     answerOrderId("SBX-2-103");
     ASSERT_EQ(game::rechargeData->pendingPurchases().size(), 1u);
     ASSERT_TRUE(net->answerLast(1900, 2, {}, 9991));
-    EXPECT_EQ(toasts, std::vector<std::string>{"未知错误，错误码：9991"});
+    EXPECT_EQ(toasts, std::vector<std::string>{"数量不足或目标不存在"});
     EXPECT_TRUE(game::rechargeData->pendingPurchases().empty());
 }
 

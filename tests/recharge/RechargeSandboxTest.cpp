@@ -64,7 +64,7 @@ TEST_F(RechargeSandboxTest, APaidOrderIsCreditedOnlyByTheServersPushes) {
     // A direct charge without an order is refused with the server's own code.
     service().recharge(306);
     roundTrip();
-    EXPECT_EQ(toasts, std::vector<std::string>{"未知错误，错误码：9991"});
+    EXPECT_EQ(toasts, std::vector<std::string>{"数量不足或目标不存在"});
     forgetLog();
 
     int& yearCard = countEvent(game::EventType::Recharge_BuyNianKa_Success);

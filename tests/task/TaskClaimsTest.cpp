@@ -224,6 +224,8 @@ TEST_F(TaskClaims, AchievementClaimReplacesTheRecordAndRebuildsTheSteps) {
     EXPECT_EQ(cellText(steps.front(), "txtName"), "3.关卡胜利次数(<color=#3C301E>2/3</color>)");
     EXPECT_EQ(cellText(steps.front(), "nodeStatus/txtStatus"), "进行中");
     EXPECT_FALSE(cellShown(steps.front(), "nodeStatus/btnGet"));
+    // The reward's label is not the claimed mark's text.
+    EXPECT_EQ(cellText(steps.front(), "txtAwardTitle"), "奖励：");
 }
 
 TEST_F(TaskClaims, AchievementClaimAnsweredAfterTheWindowClosedStillReachesTheStore) {

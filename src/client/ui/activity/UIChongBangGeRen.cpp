@@ -10,6 +10,7 @@
 #include "client/message/activity/activityRankMsgs.h"
 #include "client/ui/activity/chongBangCommon.h"
 #include "client/ui/popup/uiPopupIconAward.h"
+#include "client/ui/preloadLanguageData.h"
 #include "client/ui/recharge/rechargeWidgets.h"
 #include "platform/engine/Components.h"
 #include "platform/host/UIList.h"
@@ -17,6 +18,8 @@
 namespace game {
 
 GAME_REGISTER_UI(UIChongBangGeRen, .resName = "uiChongBangGeRen", .scale = "nodeWindow");
+// Fixed captions and titles of the prefab the code does not write.
+GAME_PRELOAD_TEXTS("uiChongBangGeRen", {{"nodeWindow/btnRank/txt", 20238}});
 
 using namespace rechargeWidgets;
 

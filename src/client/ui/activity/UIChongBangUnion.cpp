@@ -9,6 +9,7 @@
 #include "client/gameData/activity/activityStore.h"
 #include "client/ui/activity/chongBangCommon.h"
 #include "client/ui/popup/uiPopupIconAward.h"
+#include "client/ui/preloadLanguageData.h"
 #include "client/ui/recharge/rechargeWidgets.h"
 #include "platform/engine/Components.h"
 #include "platform/host/UIList.h"
@@ -16,6 +17,8 @@
 namespace game {
 
 GAME_REGISTER_UI(UIChongBangUnion, .resName = "uiChongBangUnion", .scale = "nodeWindow");
+// Fixed captions and titles of the prefab the code does not write.
+GAME_PRELOAD_TEXTS("uiChongBangUnion", {{"nodeWindow/btnRank/txt", 20238}});
 
 using namespace rechargeWidgets;
 

@@ -13,6 +13,7 @@
 #include "client/ui/activity/UIHuodongXianshiMain.h"
 #include "client/ui/activity/chongBangCommon.h"
 #include "client/ui/popup/uiPopupIconAward.h"
+#include "client/ui/preloadLanguageData.h"
 #include "client/ui/recharge/rechargeWidgets.h"
 #include "platform/host/UIList.h"
 
@@ -21,6 +22,8 @@
 namespace game {
 
 GAME_REGISTER_UI(UIHuodongXianshiDangci, .resName = "uiHuodongXianshiDangci", .scale = "nodeWindow");
+// Fixed captions and titles of the prefab the code does not write.
+GAME_PRELOAD_TEXTS("uiHuodongXianshiDangci", {{"nodeWindow/btnRank/txt", 20238}});
 
 using namespace rechargeWidgets;
 

@@ -5,6 +5,7 @@
 #include "client/gameData/recharge/rechargeData.h"
 #include "client/ui/activitypacks/packPoster.h"
 #include "client/ui/mainCity/mainCityWidgets.h"
+#include "client/ui/preloadLanguageData.h"
 #include "client/ui/recharge/UIRecharge.h"
 #include "client/ui/recharge/rechargeWidgets.h"
 #include "platform/engine/Components.h"
@@ -14,6 +15,8 @@
 namespace game {
 
 GAME_REGISTER_UI(UIMeiRiLiBao, .resName = "uiMeiRiLiBao", .scale = "nodeWindow");
+// Fixed captions and titles of the prefab the code does not write.
+GAME_PRELOAD_TEXTS("uiMeiRiLiBao", {{"nodeWindow/btnClose/txt", 30959}});
 
 using mainCityWidgets::setShown;
 using mainCityWidgets::setText;

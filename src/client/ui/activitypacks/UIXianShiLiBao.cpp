@@ -11,6 +11,7 @@
 #include "client/ui/activitypacks/packPoster.h"
 #include "client/ui/mainCity/mainCityWidgets.h"
 #include "client/ui/popup/uiPopupTwoButtons.h"
+#include "client/ui/preloadLanguageData.h"
 #include "client/ui/recharge/UIRecharge.h"
 #include "client/ui/recharge/rechargeWidgets.h"
 #include "platform/engine/Components.h"
@@ -18,6 +19,8 @@
 namespace game {
 
 GAME_REGISTER_UI(UIXianShiLiBao, .resName = "uiXianShiLiBao", .scale = "nodeWindow");
+// Fixed captions and titles of the prefab the code does not write.
+GAME_PRELOAD_TEXTS("uiXianShiLiBao", {{"nodeWindow/btnClose/txt", 30959}});
 
 using mainCityWidgets::setShown;
 using mainCityWidgets::setText;

@@ -8,6 +8,7 @@
 #include "client/gameData/itemData.h"
 #include "client/ui/activityshop/shopRows.h"
 #include "client/ui/mainCity/mainCityWidgets.h"
+#include "client/ui/preloadLanguageData.h"
 #include "client/ui/welfare/cellWidgets.h"
 #include "platform/host/CUIBase.h"
 #include "platform/host/UIList.h"
@@ -16,6 +17,9 @@ namespace game {
 
 GAME_REGISTER_UI(UIActivityShangCheng, .resName = "uiActivityShangCheng", .uiLayerType = UILayerType::Popup,
                  .scale = "nodeWindow");
+// Fixed captions and titles of the prefab the code does not write.
+GAME_PRELOAD_TEXTS("uiActivityShangCheng",
+                   {{"nodeWindow/btnClose/txt", 30959}, {"nodeWindow/nodeTop/btnRecharge/txt", 11709}});
 
 using mainCityWidgets::setShown;
 using mainCityWidgets::setText;

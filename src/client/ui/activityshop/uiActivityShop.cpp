@@ -10,6 +10,7 @@
 #include "client/message/recharge/rechargeMsgs.h"
 #include "client/ui/activityshop/shopRows.h"
 #include "client/ui/mainCity/mainCityWidgets.h"
+#include "client/ui/preloadLanguageData.h"
 #include "client/ui/recharge/UIRecharge.h"
 #include "client/ui/welfare/cellWidgets.h"
 #include "platform/host/CGameUtil.h"
@@ -20,6 +21,9 @@ namespace game {
 
 GAME_REGISTER_UI(uiActivityShop, .resName = "uiActivityShop", .uiLayerType = UILayerType::Popup,
                  .scale = "nodeWindow");
+// Fixed captions and titles of the prefab the code does not write.
+GAME_PRELOAD_TEXTS("uiActivityShop",
+                   {{"nodeWindow/btnClose/txt", 30959}, {"nodeWindow/nodeTop/btnRecharge/txt", 11709}});
 
 using cellWidgets::setTextAt;
 using mainCityWidgets::setShown;

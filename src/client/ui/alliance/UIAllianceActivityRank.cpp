@@ -36,9 +36,9 @@ void UIAllianceActivityRank::start(const OpenArgs& args) {
         if (!killer && r.finished) killer = &r;
     }
     setText(*this, "nodeWindow/txtMyName", lang(14629) + gameDataManager->playerInfo.name);
-    setText(*this, "nodeWindow/txtMyDamage", lang(14630) + (own ? std::to_string(own->damage) : lang(14716)));
-    setText(*this, "nodeWindow/txtMyRank", lang(14631) + (own ? std::to_string(own->rank) : lang(14716)));
-    setText(*this, "nodeWindow/txtMyScore", lang(14632) + (own ? std::to_string(own->score) : lang(14716)));
+    setText(*this, "nodeWindow/txtMyDamage", lang(14630) + (own ? std::to_string(own->damage) : lang(94101)));
+    setText(*this, "nodeWindow/txtMyRank", lang(14631) + (own ? std::to_string(own->rank) : lang(94101)));
+    setText(*this, "nodeWindow/txtMyScore", lang(14632) + (own ? std::to_string(own->score) : lang(94101)));
 
     if (auto* list = getCom<host::UIList>("nodeWindow/listRank")) {
         list->clear();

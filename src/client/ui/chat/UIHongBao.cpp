@@ -5,6 +5,7 @@
 #include "client/dataConfig/tables.h"
 #include "client/gameData/chat/chatData.h"
 #include "client/gameData/gameDataManager.h"
+#include "client/ui/preloadLanguageData.h"
 #include "platform/host/UIList.h"
 
 #include <algorithm>
@@ -12,6 +13,8 @@
 namespace game {
 
 GAME_REGISTER_UI(UIHongBao, .resName = "uiHongBao");
+// Fixed captions and titles of the prefab the code does not write.
+GAME_PRELOAD_TEXTS("uiHongBao", {{"nodeWindow/nodeTop/txtTitle", 94139}});
 
 namespace {
 constexpr std::string_view kTop = "nodeWindow/nodeTop/";

@@ -8,10 +8,13 @@
 #include "client/gameData/children/childrenData.h"
 #include "client/ui/confidante/confidanteViews.h"
 #include "client/ui/guide/GuideData.h"
+#include "client/ui/preloadLanguageData.h"
 
 namespace game {
 
 GAME_REGISTER_UI(UIGetNewChild, .resName = "uiGetNewChild", .uiLayerType = UILayerType::Popup);
+// Fixed captions and titles of the prefab the code does not write.
+GAME_PRELOAD_TEXTS("uiGetNewChild", {{"nodeWindow/txtTitle", 94138}});
 
 void UIGetNewChild::start(const OpenArgs& args) {
     childInfo = {};

@@ -11,11 +11,14 @@
 #include "client/message/confidante/confidanteMsgs.h"
 #include "client/ui/confidante/UIConfidanteDetail.h"
 #include "client/ui/confidante/confidanteViews.h"
+#include "client/ui/preloadLanguageData.h"
 #include "platform/host/UIList.h"
 
 namespace game {
 
 GAME_REGISTER_UI(UIConfidanteSkill, .resName = "uiHongYanJiNeng", .uiLayerType = UILayerType::Popup);
+// Fixed captions and titles of the prefab the code does not write.
+GAME_PRELOAD_TEXTS("uiHongYanJiNeng", {{"nodeWindow/list/View/Content/nodePrefab/btnUp/txt", 11736}});
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "client/message/confidante/liufangWifeMsgs.h"
 #include "client/ui/confidante/confidanteViews.h"
 #include "client/ui/popup/uiPopupUse.h"
+#include "client/ui/preloadLanguageData.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Tween.h"
 #include "platform/host/UIList.h"
@@ -23,6 +24,8 @@
 namespace game {
 
 GAME_REGISTER_UI(UIHuanYiFang, .resName = "uiHuanYiFang");
+// Fixed captions and titles of the prefab the code does not write.
+GAME_PRELOAD_TEXTS("uiHuanYiFang", {{"btnBuy/txt", 15258}});
 
 namespace {
 

@@ -216,7 +216,7 @@ void UIJingYing::onCollectReply(estate::Kind kind, const MsgData& data) {
 void UIJingYing::onOneKey() {
     const PlayerInfo& p = gameDataManager->playerInfo;
     if (p.business <= 0 && p.agriculture <= 0 && p.recruit <= 0) {
-        alert(lang(30458));
+        alert(lang(94102));
         return;
     }
     gameTools::sendMsg(cs_operate_onekey, std::tuple{5}, [weak = weak_from_this()](const MsgData& data) {

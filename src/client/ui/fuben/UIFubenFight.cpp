@@ -17,6 +17,7 @@
 #include "client/ui/guanqia/strikeAnimation.h"
 #include "client/ui/popup/uiPopupUse.h"
 #include "client/ui/popup/uiPopupWarning.h"
+#include "client/ui/preloadLanguageData.h"
 #include "platform/engine/Components.h"
 #include "platform/engine/Tween.h"
 
@@ -28,6 +29,9 @@ using fubenWidgets::shown;
 using fubenWidgets::text;
 
 GAME_REGISTER_UI(UIFubenFight, .resName = "uiFubenFight");
+// Fixed captions and titles of the prefab the code does not write.
+GAME_PRELOAD_TEXTS("uiFubenFight", {{"btnFight/txtLabel", 94131},
+                                    {"panelChoose/nodeWindow/list/itemTemplate/btnRestore/txtLabel", 30943}});
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "client/gameData/gameDataManager.h"
 #include "client/gameData/mainCity/mainCityData.h"
 #include "client/ui/fuben/fubenWidgets.h"
+#include "client/ui/preloadLanguageData.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Components.h"
 #include "platform/host/CUIBase.h"
@@ -25,6 +26,9 @@ using fubenWidgets::shown;
 using fubenWidgets::text;
 
 GAME_REGISTER_UI(UIFubenMain, .resName = "uiFubenMain");
+// Fixed captions and titles of the prefab the code does not write.
+GAME_PRELOAD_TEXTS("uiFubenMain", {{"btnEnter/txtLabel", 14000},
+                                   {"panelShop/nodeWindow/list/itemTemplate/btnExchange/txtLabel", 6085}});
 
 namespace {
 

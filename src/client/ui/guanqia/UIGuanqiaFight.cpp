@@ -15,6 +15,7 @@
 #include "client/ui/guanqia/guanqiaFlow.h"
 #include "client/ui/guide/GuideData.h"
 #include "client/ui/popup/uiPopupWarning.h"
+#include "client/ui/preloadLanguageData.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Tween.h"
@@ -26,6 +27,8 @@
 namespace game {
 
 GAME_REGISTER_UI(UIGuanqiaFight, .resName = "uiGuanqiaFight");
+// Fixed captions and titles of the prefab the code does not write.
+GAME_PRELOAD_TEXTS("uiGuanqiaFight", {{"btnFight/txtLabel", 94131}});
 
 namespace {
 

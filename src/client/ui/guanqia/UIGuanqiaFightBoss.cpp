@@ -19,6 +19,7 @@
 #include "client/ui/guanqia/strikeAnimation.h"
 #include "client/ui/popup/uiPopupUse.h"
 #include "client/ui/popup/uiPopupWarning.h"
+#include "client/ui/preloadLanguageData.h"
 #include "platform/engine/Clock.h"
 #include "platform/host/CUIBase.h"
 
@@ -29,6 +30,8 @@
 namespace game {
 
 GAME_REGISTER_UI(UIGuanqiaFightBoss, .resName = "uiGuanqiaFightBoss");
+// Fixed captions and titles of the prefab the code does not write.
+GAME_PRELOAD_TEXTS("uiGuanqiaFightBoss", {{"btnFight/txtLabel", 94131}});
 
 namespace {
 

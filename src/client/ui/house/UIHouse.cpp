@@ -175,6 +175,9 @@ void UIHouse::writeTexts() {
         setText(*this, npcPath(entries[i], "btnDialogue/txtContent"), lang(6205 + static_cast<int>(i)));
     }
     setText(*this, std::string(kHuanYiFang) + "/imgNpcNameBg/txtNpcName", lang(6210));
+    // The in-laws came after the five texts above were numbered, so theirs follow the laundry's.
+    setText(*this, npcPath(kQingJia, "nodeNpc/imgNpcNameBg/txtNpcName"), lang(6211));
+    setText(*this, npcPath(kQingJia, "btnDialogue/txtContent"), lang(6212));
 }
 
 // ---- entries -----------------------------------------------------------------------------------

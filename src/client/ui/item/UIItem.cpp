@@ -22,6 +22,7 @@
 #include "client/ui/popup/popupArgs.h"
 #include "client/ui/popup/uiPopupIconAward.h"
 #include "client/ui/popup/uiPopupWarning.h"
+#include "client/ui/preloadLanguageData.h"
 #include "platform/engine/Engine.h"
 #include "platform/host/UIList.h"
 #include "platform/host/UITabs.h"
@@ -31,6 +32,11 @@
 namespace game {
 
 GAME_REGISTER_UI(UIItem, .resName = "uiItem", .scale = "nodeWindow");
+// Fixed captions and titles of the prefab the code does not write.
+GAME_PRELOAD_TEXTS("uiItem", {{"nodeWindow/listHeCheng/View/Content/nodePrefab/btnHeCheng/txt", 94132},
+                              {"nodeWindow/tabDaoJu/tabProps/txt", 35018},
+                              {"nodeWindow/tabDaoJu/tabMaterial/txt", 94133},
+                              {"nodeWindow/tabDaoJu/tabCloth/txt", 13103}});
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "client/ui/popup/popupArgs.h"
 #include "client/ui/popup/uiPopupMultipleUse.h"
 #include "client/ui/popup/uiPopupWarning.h"
+#include "client/ui/preloadLanguageData.h"
 #include "platform/host/UIList.h"
 
 #include <algorithm>
@@ -17,6 +18,8 @@ namespace game {
 
 GAME_REGISTER_UI(UIItemCompose, .resName = "uiItemCompose", .uiLayerType = UILayerType::Popup,
                  .scale = "nodeWindow");
+// Fixed captions and titles of the prefab the code does not write.
+GAME_PRELOAD_TEXTS("uiItemCompose", {{"nodeWindow/btnHeCheng/txt", 94132}});
 
 std::int64_t UIItemCompose::possibleCount(std::int32_t sid) {
     const ItemRecord* r = itemData->items.count(sid) ? &itemData->items.at(sid) : nullptr;

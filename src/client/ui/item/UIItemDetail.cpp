@@ -6,11 +6,14 @@
 #include "client/dataConfig/tables.h"
 #include "client/gameData/itemData.h"
 #include "client/ui/popup/popupArgs.h"
+#include "client/ui/preloadLanguageData.h"
 
 namespace game {
 
 GAME_REGISTER_UI(UIItemDetail, .resName = "uiItemDetail", .uiLayerType = UILayerType::Dialog,
                  .singleton = false, .scale = "nodeWindow");
+// Fixed captions and titles of the prefab the code does not write.
+GAME_PRELOAD_TEXTS("uiItemDetail", {{"nodeWindow/btnOk/txt", 6083}});
 
 void UIItemDetail::start(const OpenArgs& args) {
     addClickByPath("nodeWindow/btnClose", [this](engine::GameObject&) { closeSelf(); });

@@ -1,6 +1,7 @@
 // The in-laws window and its main panel: the in-laws list, the selected in-law's figure with the
 // tour countdown, the block toggle, the recall, and the ways to the other panels.
 
+#include "client/ui/preloadLanguageData.h"
 #include "client/ui/qingjia/UIQingjia.h"
 
 #include "client/common/EventType.h"
@@ -21,6 +22,8 @@
 namespace game {
 
 GAME_REGISTER_UI(UIQingjia, .resName = "uiQingjia");
+// Fixed captions and titles of the prefab the code does not write.
+GAME_PRELOAD_TEXTS("uiQingjia", {{"nodeWindow/nodeMain/txtTitle", 9714}});
 
 using banquetWidgets::put;
 using banquetWidgets::show;

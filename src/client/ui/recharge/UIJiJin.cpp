@@ -138,10 +138,10 @@ void UIJiJin::drawRow(engine::GameObject& cell, const Row& row) {
         setShownIn(&cell, takenToday ? "imgGot" : "btnGet", true);
         const std::int64_t days =
             daysLeft(bought->overTime, gameDataManager->serverTime, fund->getInt("value"));
-        setTextIn(&cell, "txtDate", lang(13155, lang(30009, std::max<std::int64_t>(days, 0))));
+        setTextIn(&cell, "txtDate", lang(13155, lang(94100, std::max<std::int64_t>(days, 0))));
     } else if (offer != jiJinActivityItem.end()) {
         setTextIn(&cell, "txtPrice", stringFormat(kPriceFormat, offer->second.gold));
-        setTextIn(&cell, "txtDate", lang(13155, lang(30009, fund->getInt("value"))));
+        setTextIn(&cell, "txtDate", lang(13155, lang(94100, fund->getInt("value"))));
         setShownIn(&cell, "txtPrice", true);
         setShownIn(&cell, "btnBuy", true);
     } else {

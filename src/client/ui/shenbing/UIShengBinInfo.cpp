@@ -9,6 +9,7 @@
 #include "client/message/item/itemMsgs.h"
 #include "client/ui/popup/popupArgs.h"
 #include "client/ui/popup/uiPopupWarning.h"
+#include "client/ui/preloadLanguageData.h"
 #include "client/ui/shenbing/UIShengBin.h"
 #include "client/ui/shenbing/shenbingView.h"
 #include "platform/host/UITabs.h"
@@ -16,6 +17,10 @@
 namespace game {
 
 GAME_REGISTER_UI(UIShengBinInfo, .resName = "uiShengBinInfo", .scale = "nodeWindow");
+// Fixed captions and titles of the prefab the code does not write.
+GAME_PRELOAD_TEXTS("uiShengBinInfo", {{"nodeWindow/nodeNoGet/btnActive/txt", 20220},
+                                      {"nodeWindow/pageGrade/nodeCost/btnGradeUp/txt", 94135},
+                                      {"nodeWindow/pageLevel/nodeCost/btnLevelUp/txt", 11736}});
 
 namespace {
 constexpr const char* kPages[3] = {"nodeWindow/pageLevel", "nodeWindow/pageGrade",

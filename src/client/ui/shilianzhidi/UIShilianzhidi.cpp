@@ -14,6 +14,7 @@
 #include "client/ui/popup/uiPopupTwoButtons.h"
 #include "client/ui/popup/uiPopupUse.h"
 #include "client/ui/popup/uiPopupWarning.h"
+#include "client/ui/preloadLanguageData.h"
 #include "platform/engine/Components.h"
 #include "platform/engine/Tween.h"
 
@@ -25,6 +26,13 @@ using fubenWidgets::shown;
 using fubenWidgets::text;
 
 GAME_REGISTER_UI(UIShilianzhidi, .resName = "uiShilianzhidi");
+// Fixed captions and titles of the prefab the code does not write.
+GAME_PRELOAD_TEXTS("uiShilianzhidi", {{"panelChoose/nodeWindow/btnFight/txtLabel", 94131},
+                                      {"panelChoose/nodeWindow/list/itemTemplate/btnChuZhan/txtLabel", 13221},
+                                      {"panelChoose/nodeWindow/list/itemTemplate/btnHuiFu/txtLabel", 13222},
+                                      {"panelFight/btnSkip/txtLabel", 13840},
+                                      {"panelShop/btnRefresh/txtLabel", 30975},
+                                      {"panelShop/list/itemTemplate/btnExchange/txtLabel", 6085}});
 
 namespace {
 

@@ -168,7 +168,7 @@ void UIChengjiu::fillSteps() {
         text("txtName", std::to_string(i + 1) + "." + textOf(row, "desc") + "(" + progress + ")");
         text("txtAwardValue",
              row ? gameTools::transAwardListToText(gameTools::analyzeAwardConfig(row->getInt("award"))) : "");
-        text("txtAwardTitle", lang(35008));
+        text("txtAwardTitle", lang(35005));
         text("nodeStatus/txtStatus", claimable || claimed ? "" : lang(current ? 35007 : 4200));
         auto show = [go](const char* path, bool on) {
             if (engine::GameObject* o = go->find(path)) o->setActive(on);

@@ -9,6 +9,7 @@
 #include "client/gameData/house/houseData.h"
 #include "client/ui/mainCity/mainCityWidgets.h"
 #include "client/ui/popup/uiPopupTwoButtons.h"
+#include "client/ui/preloadLanguageData.h"
 #include "client/ui/welfare/cellWidgets.h"
 #include "platform/engine/Clock.h"
 #include "platform/host/UIList.h"
@@ -16,6 +17,8 @@
 namespace game {
 
 GAME_REGISTER_UI(UITuangou, .resName = "uiTuangou", .uiLayerType = UILayerType::Popup, .scale = "nodeWindow");
+// Fixed captions and titles of the prefab the code does not write.
+GAME_PRELOAD_TEXTS("uiTuangou", {{"nodeWindow/btnClose/txt", 30959}});
 
 using cellWidgets::setTextAt;
 using cellWidgets::showAt;

@@ -13,6 +13,7 @@
 #include "client/message/ProtocolManager.h"
 #include "client/ui/popup/uiPopupUse.h"
 #include "client/ui/popup/uiPopupWarning.h"
+#include "client/ui/preloadLanguageData.h"
 #include "platform/host/UIList.h"
 
 #include <algorithm>
@@ -21,6 +22,12 @@
 namespace game {
 
 GAME_REGISTER_UI(UIYamen, .resName = "uiYamen");
+// Fixed captions and titles of the prefab the code does not write.
+GAME_PRELOAD_TEXTS("uiYamen", {{"nodeLinshishuxing/nodeWindow/nodeSkill1/btnGoumai/txtLabel", 15258},
+                               {"nodeLinshishuxing/nodeWindow/nodeSkill2/btnGoumai/txtLabel", 15258},
+                               {"nodeLinshishuxing/nodeWindow/nodeSkill3/btnGoumai/txtLabel", 15258},
+                               {"nodeQingzhan/btnChakangengduo/txtLabel", 94134},
+                               {"nodeQingzhan/btnLaifangxiaoxi/txtLabel", 30310}});
 
 namespace {
 constexpr int kMinArenaLevel = 60;  // the same threshold as minLevel of t_yaMen

@@ -12,6 +12,7 @@
 #include "client/message/yaohou/yaohouMsgs.h"
 #include "client/ui/chengfa/chengFaViews.h"
 #include "client/ui/popup/uiPopupTwoButtons.h"
+#include "client/ui/preloadLanguageData.h"
 #include "client/ui/recharge/rechargeWidgets.h"
 #include "client/ui/yaohou/UIYaohouRukou.h"
 #include "platform/engine/Clock.h"
@@ -21,6 +22,11 @@
 namespace game {
 
 GAME_REGISTER_UI(UIYaohouMain, .resName = "uiYaohouMain", .scale = "nodeWindow");
+// Fixed captions and titles of the prefab the code does not write.
+GAME_PRELOAD_TEXTS("uiYaohouMain", {{"nodeWindow/btnKills/txt", 13227},
+                                    {"nodeWindow/nodeFound/btnShop/txt", 15214},
+                                    {"nodeWindow/nodeIntel/btnDead/txt", 94137},
+                                    {"nodeWindow/nodeIntel/btnLive/txt", 94136}});
 
 using namespace rechargeWidgets;
 

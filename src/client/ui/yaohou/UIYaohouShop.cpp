@@ -9,6 +9,7 @@
 #include "client/gameData/gameDataManager.h"
 #include "client/message/yaohou/yaohouMsgs.h"
 #include "client/ui/chengfa/chengFaViews.h"
+#include "client/ui/preloadLanguageData.h"
 #include "client/ui/recharge/rechargeWidgets.h"
 #include "client/ui/yaohou/UIYaohouFight.h"
 #include "client/ui/yaohou/yaohouViews.h"
@@ -18,6 +19,8 @@
 namespace game {
 
 GAME_REGISTER_UI(UIYaohouShop, .resName = "uiYaohouShop", .scale = "nodeWindow");
+// Fixed captions and titles of the prefab the code does not write.
+GAME_PRELOAD_TEXTS("uiYaohouShop", {{"nodeWindow/btnTabExchange/txt", 6085}});
 
 using namespace rechargeWidgets;
 

@@ -11,6 +11,7 @@
 #include "client/ui/Activities/diwangzhengduo/UIDWzhengduoTeam.h"
 #include "client/ui/popup/uiPopupTwoButtons.h"
 #include "client/ui/popup/uiPopupUse.h"
+#include "client/ui/preloadLanguageData.h"
 #include "client/ui/recharge/rechargeWidgets.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Components.h"
@@ -23,6 +24,8 @@
 namespace game {
 
 GAME_REGISTER_UI(UIDWzhengduo, .resName = "uiDWzhengduo");
+// Fixed captions and titles of the prefab the code does not write.
+GAME_PRELOAD_TEXTS("uiDWzhengduo", {{"nodeWindow/btnApply/txt", 94130}});
 
 using namespace rechargeWidgets;
 

@@ -7,6 +7,7 @@
 #include "client/framework/uiManager.h"
 #include "client/gameData/activity/activityStore.h"
 #include "client/gameData/dwzhengduo/dwzhengduoData.h"
+#include "client/ui/preloadLanguageData.h"
 #include "client/ui/recharge/rechargeWidgets.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Components.h"
@@ -15,6 +16,8 @@
 namespace game {
 
 GAME_REGISTER_UI(UIDWzhengduoEnter, .resName = "uiDWzhengduoEnter", .scale = "nodeWindow");
+// Fixed captions and titles of the prefab the code does not write.
+GAME_PRELOAD_TEXTS("uiDWzhengduoEnter", {{"nodeWindow/txtTitle", 16000}});
 
 using namespace rechargeWidgets;
 

@@ -65,7 +65,7 @@ void UIJuedi::start(const OpenArgs&) {
             lang(14672, activity ? lang(activity->getInt("name")) : std::string()));
     setText(*this, "nodeWindow/btnTips/txt", lang(13310));
     setText(*this, "nodeWindow/btnDetail/txt", lang(30670));
-    setText(*this, "nodeWindow/btnLog/txt", lang(30309));
+    setText(*this, "nodeWindow/btnLog/txt", lang(94104));
     setText(*this, "nodeWindow/txtChat", "");
 
     points_ = readMapPoints();

@@ -13,6 +13,7 @@
 #include "client/message/juedi/juediYamenMsgs.h"
 #include "client/ui/popup/uiPopupUse.h"
 #include "client/ui/popup/uiPopupWarning.h"
+#include "client/ui/preloadLanguageData.h"
 #include "platform/engine/Clock.h"
 
 #include <algorithm>
@@ -21,6 +22,12 @@
 namespace game {
 
 GAME_REGISTER_UI(UIJuediYamenWrap, .resName = "uiKuaFuYaMen");
+// Fixed captions and titles of the prefab the code does not write.
+GAME_PRELOAD_TEXTS("uiKuaFuYaMen", {{"nodeLinshishuxing/nodeWindow/nodeSkill1/btnGoumai/txtLabel", 15258},
+                                    {"nodeLinshishuxing/nodeWindow/nodeSkill2/btnGoumai/txtLabel", 15258},
+                                    {"nodeLinshishuxing/nodeWindow/nodeSkill3/btnGoumai/txtLabel", 15258},
+                                    {"nodeQingzhan/btnChakangengduo/txtLabel", 94134},
+                                    {"nodeQingzhan/btnLaifangxiaoxi/txtLabel", 30310}});
 
 namespace {
 constexpr int kPursuitToken = 5714;

@@ -1,0 +1,421 @@
+// The shipped sample tables (data/config) hold together: every id a cell names in another table has
+// its row there, the level table reaches every level the other tables ask for, each feature's
+// texts name that feature and its condition, and every refusal the sandbox server sends has a text.
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string shippedFileText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+// A table as its readers see it: key -> {delivered field -> cell}. Prefixes n_, nl_ and l_ are
+// dropped as the loader drops them; bar columns are not delivered.
+using ShippedRows = std::map<std::int64_t, nlohmann::json>;
+
+ShippedRows shippedTable(const std::string& name) {
+    const nlohmann::json doc =
+        nlohmann::json::parse(shippedFileText(fs::path(GAME_SOURCE_DIR) / "data/config" / (name + ".json")));
+    std::vector<std::string> fields;
+    for (const auto& c : doc.at("columns")) {
+        std::string f = c.get<std::string>();
+        for (const char* prefix : {"nl_", "n_", "l_"})
+            if (f.rfind(prefix, 0) == 0) f = f.substr(std::string(prefix).size());
+        fields.push_back(f == "|" ? "" : f);
+    }
+    ShippedRows rows;
+    for (const auto& r : doc.at("rows")) {
+        nlohmann::json row = nlohmann::json::object();
+        for (std::size_t i = 0; i < fields.size() && i < r.size(); ++i)
+            if (!fields[i].empty()) row[fields[i]] = r[i];
+        rows[r.at(0).get<std::int64_t>()] = std::move(row);
+    }
+    return rows;
+}
+
+const ShippedRows& shipped(const std::string& name) {
+    static std::map<std::string, ShippedRows> cache;
+    auto it = cache.find(name);
+    if (it == cache.end()) it = cache.emplace(name, shippedTable(name)).first;
+    return it->second;
+}
+
+// A cell naming rows of another table. In a flat list the ids stand every `stride` numbers from
+// `offset`; in a list of groups each group holds one at `offset`. Ids of 0 or below name nothing.
+// A row whose cell has a shape of its own is read by a reference of its own (`only`, `skip`).
+struct Reference {
+    const char* table;
+    const char* field;
+    const char* target;
+    std::size_t stride = 1;
+    std::size_t offset = 0;
+    std::int64_t only = 0;
+    std::int64_t skip = 0;
+};
+
+std::vector<std::int64_t> namedIds(const nlohmann::json& cell, const Reference& ref) {
+    std::vector<std::int64_t> ids;
+    if (cell.is_number_integer()) {
+        ids.push_back(cell.get<std::int64_t>());
+    } else if (cell.is_array()) {
+        for (std::size_t i = 0; i < cell.size(); ++i) {
+            const nlohmann::json& e = cell[i];
+            if (e.is_array()) {
+                if (ref.offset < e.size() && e[ref.offset].is_number_integer())
+                    ids.push_back(e[ref.offset].get<std::int64_t>());
+            } else if (i % ref.stride == ref.offset && e.is_number_integer()) {
+                ids.push_back(e.get<std::int64_t>());
+            }
+        }
+    }
+    std::erase_if(ids, [](std::int64_t id) { return id <= 0; });
+    return ids;
+}
+
+constexpr const char* kText = "t_language";
+constexpr const char* kItem = "t_item";
+constexpr const char* kPrize = "t_prize";
+constexpr const char* kStory = "t_storyLine";
+constexpr const char* kRetainer = "t_menke";
+
+// Every cross-table id of the shipped tables: texts, items, prizes, stories, retainers, bonds,
+// palace titles and the tables' own chains.
+const std::vector<Reference>& references() {
+    static const std::vector<Reference> refs = {
+        {"t_AllianceActivity", "nameid", kText},
+        {"t_AllianceActivity", "TitleName", kText},
+        {"t_AllianceActivity", "prize", kPrize},
+        {"t_AllianceBuild", "nameid", kText},
+        {"t_AllianceBuild", "descid", kText},
+        {"t_AllianceBuild", "itemId", kItem},
+        {"t_AllianceExchange", "itemId", kItem},
+        {"t_Fetter", "nameid", kText},
+        {"t_Fetter", "guests", kRetainer},
+        {"t_Alliance", "herotask", "t_heroTask"},
+        {"t_achievement", "award", kPrize},
+        {"t_achievement", "typeDesc", kText},
+        {"t_achievement", "desc", kText},
+        {"t_achievement", "kindName", kText},
+        {"t_activity", "name", kText},
+        {"t_activity", "activityDes", kText},
+        {"t_activity", "monsterName", kText},
+        {"t_activity", "monsterDialog", kText},
+        {"t_activity", "rankTitle", kText},
+        {"t_activity", "otherArgs", kText},
+        {"t_battleCity", "nameid", kText},
+        {"t_battleCity", "personalAwardID", kPrize, 2, 0},
+        {"t_battleCity", "campAwardID", kPrize, 2, 0},
+        {"t_battleMonster", "teamName", kText},
+        {"t_bcAchievement", "award", kPrize},
+        {"t_bcAchievement", "nameid", kText},
+        {"t_bcAchievement", "descid", kText},
+        {"t_book", "nameid", kText},
+        {"t_chapter", "chapterName", kText},
+        {"t_chapter", "chapterDes", kText},
+        {"t_chapter", "tollgateList", "t_tollgate"},
+        {"t_childrenKejuIdentity", "identityName", kText},
+        {"t_childrenKejuIdentity", "marryAwardId", kPrize},
+        {"t_childrenYoungIdentity", "identityName", kText},
+        {"t_childrenDialogue", "manDialogue", kText},
+        {"t_childrenDialogue", "womanDialogue", kText},
+        {"t_confidante", "name", kText},
+        {"t_confidante", "identityDes", kText},
+        {"t_confidante", "introduce", kText},
+        {"t_confidante", "dialogue", kText},
+        {"t_confidante", "unlockLanId", kText},
+        {"t_confidante", "unlockDialogue", kText},
+        {"t_confidante", "storyLine", kStory},
+        {"t_confidante", "skill", "t_confidanteSkill"},
+        {"t_confidante", "skin", "t_confidanteSkin"},
+        {"t_confidanteSkill", "name", kText},
+        {"t_confidanteSkin", "name", kText},
+        {"t_confidanteSkin", "hongyanid", "t_confidante"},
+        {"t_dayTask", "award", kPrize},
+        {"t_dayTask", "name", kText},
+        {"t_dayTask", "desc", kText},
+        {"t_dayTaskChest", "award", kPrize},
+        {"t_equipment", "name", kText},
+        {"t_equipment", "desc", kText},
+        {"t_equipment", "guestid", kRetainer},
+        {"t_equipment", "releasePrizeId", kPrize},
+        {"t_exploreActivity", "nameid", kText},
+        // {weight, item, count}; the boss rush's row 11 holds {from, to, item} damage bands.
+        {"t_exploreActivity", "award", kItem, 3, 1, 0, 11},
+        {"t_exploreActivity", "award", kItem, 3, 2, 11},
+        {"t_exploreActivity", "score", kItem, 1, 1},
+        {"t_exploreActivity", "attackitem", kItem},
+        {"t_fubenMonster", "nameid", kText},
+        {"t_fubenMonster", "dialogLan", kText},
+        {"t_fubenShop", "itemId", kItem},
+        {"t_fuli", "text", kText},
+        {"t_fuli", "title", kText},
+        {"t_fund", "name", kText},
+        {"t_fund", "titleName", kText},
+        {"t_fund", "desc", kText},
+        {"t_fund", "prize", kPrize},
+        {"t_gongLue", "tabName", kText},
+        {"t_gongLue", "childTabsName", kText},
+        {"t_gongLue", "childTabContent", kText},
+        {"t_government", "officeName", kText},
+        {"t_government", "jurisdiction", kText},
+        {"t_government", "prizeSid", kPrize},
+        {"t_government", "nextOfficerId", "t_government"},
+        {"t_governmentEvent", "desc", kText},
+        {"t_governmentEvent", "option1", kText},
+        {"t_governmentEvent", "option2", kText},
+        {"t_guanqia", "juqingID", kStory},
+        {"t_guanqia", "prizeSid", kPrize},
+        {"t_guanqia", "enemyName", kText},
+        {"t_guanqia", "enemyOffice", kText},
+        {"t_guanqia", "enemyDialog", kText},
+        {"t_guanqia", "nextSid", "t_guanqia"},
+        {"t_guanqia", "guanQiaSid", "t_tollgate"},
+        {"t_guanqia", "chapterSid", "t_chapter"},
+        {"t_hanlinBook", "guestSid", kRetainer},
+        {"t_heroTask", "nameid", kText},
+        {"t_heroTask", "describe", kText},
+        {"t_item", "nameid", kText},
+        {"t_item", "descid", kText},
+        {"t_item", "prizeSid", kPrize},
+        {"t_item", "fashionTitleID", "t_palace"},
+        {"t_mainTask", "name", kText},
+        {"t_mainTask", "desc", kText},
+        {"t_mainTask", "award", kPrize},
+        {"t_menke", "nameid", kText},
+        {"t_menke", "langid", kText},
+        {"t_menke", "atkLang", kText},
+        {"t_menke", "beHintLang", kText},
+        {"t_menke", "activityDialog", kText},
+        {"t_menke", "storyLine", kStory},
+        {"t_menke", "skin", "t_menkeSkin"},
+        {"t_menke", "halo", "t_menkehalo"},
+        {"t_menke", "book", "t_book"},
+        {"t_menkeSkin", "name", kText},
+        {"t_menkeSkin", "menkeid", kRetainer},
+        {"t_menkeTitle", "nameid", kText},
+        {"t_menkehalo", "nameid", kText},
+        {"t_miracle", "name", kText},
+        {"t_miracle", "desc", kText},
+        {"t_miracle", "tips", kText},
+        {"t_newLevel", "prizeSid", kPrize},
+        {"t_palace", "nameid", kText},
+        {"t_palace", "buildName", kText},
+        {"t_palace", "itemSid", kItem},
+        {"t_partyjoin", "nameid", kText},
+        {"t_partyjoin", "descid", kText},
+        {"t_partyjoin", "itemId", kItem},
+        {"t_partyshop", "itemId", kItem},
+        {"t_prisoner", "name", kText},
+        {"t_prisoner", "job_name", kText},
+        {"t_prisoner", "dialog", kText},
+        {"t_prisoner", "awardtext", kText},
+        {"t_prize", "items", kItem, 2, 0},
+        {"t_prize", "menkes", kRetainer},
+        {"t_sevenSignTask", "award", kPrize},
+        {"t_sevenSignTask", "name", kText},
+        {"t_sevenSignTask", "desc", kText},
+        {"t_sevenSignTaskChest", "award", kPrize},
+        {"t_skill", "nameid", kText},
+        {"t_stunt", "name", kText},
+        {"t_systemOpen", "desc", kText},
+        {"t_systemOpen", "name", kText},
+        {"t_systemOpen", "info", kText},
+        {"t_tollgate", "tollgateName", kText},
+        {"t_tollgate", "guanqiaBoCi", "t_guanqia"},
+        {"t_trade", "name", kText},
+        {"t_trade", "prizeSid", kPrize},
+        {"t_trade", "nextSid", "t_trade"},
+        {"t_vip", "privilegeShow", kText},
+        {"t_wifestanding", "nameid", kText},
+        {"t_wifestanding", "descid", kText},
+        {"t_xunFangBuilding", "nameid", kText},
+        {"t_xunFangRole", "nameid", kText},
+        {"t_xunFangRole", "identityid", kText},
+        {"t_xunFangRole", "descriptionid", kText},
+        {"t_xunFangRole", "conditionid", kText},
+        {"t_chargeItem", "awardId", kPrize},
+    };
+    return refs;
+}
+
+// One line for each id a cell names that has no row in its table.
+std::vector<std::string> missingRows(const std::vector<Reference>& refs,
+                                     const std::function<const ShippedRows&(const std::string&)>& table) {
+    std::vector<std::string> faults;
+    for (const Reference& ref : refs) {
+        const ShippedRows& target = table(ref.target);
+        for (const auto& [key, row] : table(ref.table)) {
+            if ((ref.only && key != ref.only) || (ref.skip && key == ref.skip)) continue;
+            if (!row.contains(ref.field)) {
+                faults.push_back(std::string(ref.table) + " has no column " + ref.field);
+                break;
+            }
+            for (std::int64_t id : namedIds(row[ref.field], ref))
+                if (!target.count(id))
+                    faults.push_back(std::string(ref.table) + " " + std::to_string(key) + " " + ref.field +
+                                     ": " + ref.target + " has no row " + std::to_string(id));
+        }
+    }
+    return faults;
+}
+
+std::string joinedLines(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& l : lines) out += l + "\n";
+    return out;
+}
+
+std::string textOf(std::int64_t id) {
+    const ShippedRows& t = shipped(kText);
+    auto it = t.find(id);
+    return it == t.end() ? "<no row " + std::to_string(id) + ">" : it->second.value("content", "");
+}
+
+TEST(ShippedTables, EveryIdACellNamesHasItsRow) {
+    EXPECT_EQ(joinedLines(missingRows(references(), shipped)), "");
+}
+
+TEST(ShippedTables, TheReferenceCheckReadsNumbersListsAndGroups) {
+    // A small set of tables with one fault in each form, and the rows that are there.
+    std::map<std::string, ShippedRows> tables;
+    tables["t_a"] = {
+        {1, {{"one", 7}, {"list", {7, 8}}, {"pairs", {7, 5, 9, 5}}, {"groups", {{7, 1}, {9, 1}}}}},
+        {2, {{"one", 0}, {"list", nlohmann::json::array()}, {"pairs", {-1, 9}}, {"groups", {{0}}}}}};
+    tables["t_b"] = {{7, nlohmann::json::object()}};
+    const auto table = [&tables](const std::string& name) -> const ShippedRows& { return tables[name]; };
+    EXPECT_EQ(missingRows({{"t_a", "one", "t_b"},
+                           {"t_a", "list", "t_b"},
+                           {"t_a", "pairs", "t_b", 2, 0},
+                           {"t_a", "groups", "t_b", 1, 0},
+                           {"t_a", "absent", "t_b"}},
+                          table),
+              (std::vector<std::string>{"t_a 1 list: t_b has no row 8", "t_a 1 pairs: t_b has no row 9",
+                                        "t_a 1 groups: t_b has no row 9", "t_a has no column absent"}));
+}
+
+TEST(ShippedTables, TheLevelTableReachesEveryLevelTheGameAsksForAndItsCapsNeverFall) {
+    const ShippedRows& levels = shipped("t_newLevel");
+    ASSERT_FALSE(levels.empty());
+    EXPECT_EQ(levels.begin()->first, 1);
+    EXPECT_EQ(levels.rbegin()->first, static_cast<std::int64_t>(levels.size())) << "levels run without gaps";
+
+    // The office of grade 18 asks for level 90, the features open up to level 60.
+    std::int64_t asked = 0;
+    for (const auto& [grade, row] : shipped("t_government"))
+        asked = std::max(asked, row.value("newLevel", std::int64_t{0}));
+    for (const auto& [sid, row] : shipped("t_systemOpen"))
+        if (row.value("conditionType", 0) == 10) asked = std::max(asked, row.value("value", std::int64_t{0}));
+    EXPECT_EQ(asked, 90);
+    EXPECT_GT(static_cast<std::int64_t>(levels.size()), asked)
+        << "the top level is above every level asked for";
+
+    const char* caps[] = {"businessCount",   "farmCount",     "soldierCount",
+                          "governmentCount", "governmentExp", "salary"};
+    const nlohmann::json* before = nullptr;
+    for (const auto& [level, row] : levels) {
+        EXPECT_GT(row.value("exp", std::int64_t{0}), 0) << "level " << level;
+        if (level >= 2) {
+            EXPECT_GT(row.value("prizeSid", std::int64_t{0}), 0) << "level " << level << " gives no prize";
+        }
+        for (const char* cap : caps) {
+            if (before) {
+                EXPECT_GE(row.value(cap, std::int64_t{0}), before->value(cap, std::int64_t{0}))
+                    << cap << " falls at level " << level;
+            }
+        }
+        before = &row;
+    }
+    // The roads the console guide walks, at 36, 40 and 60, stand well inside the table.
+    EXPECT_EQ(levels.at(36).value("businessCount", 0), 8);
+    EXPECT_EQ(levels.at(60).value("salary", 0), 128);
+}
+
+TEST(ShippedTables, EachListedFeatureShowsItsOwnNameAndItsCondition) {
+    // The features the welfare unlock panel and the level-up popup list (every kind but "always").
+    const std::map<std::int64_t, std::string> names = {
+        {103, "书院"},   {116, "红颜"}, {117, "子嗣"}, {118, "联姻"},    {119, "讨伐"},
+        {120, "寻访"},   {121, "酒楼"}, {122, "联盟"}, {123, "翰林院"},  {124, "通商"},
+        {125, "流放"},   {126, "衙门"}, {127, "牢房"}, {129, "换衣坊"},  {130, "亲家"},
+        {131, "英雄殿"}, {134, "活动"}, {135, "绝技"}, {136, "试炼之地"}};
+    std::map<std::int64_t, std::string> listed;
+    std::set<std::string> intros;
+    for (const auto& [sid, row] : shipped("t_systemOpen")) {
+        const int kind = row.value("conditionType", 0);
+        if (kind == 1) continue;
+        listed[sid] = textOf(row.value("name", std::int64_t{0}));
+        const std::string intro = textOf(row.value("info", std::int64_t{0}));
+        EXPECT_TRUE(intros.insert(intro).second) << sid << " shares its intro \"" << intro << "\"";
+        const std::int64_t value = row.value("value", std::int64_t{0});
+        const std::string locked = textOf(row.value("desc", std::int64_t{0}));
+        if (value > 0) {
+            EXPECT_NE(locked.find(std::to_string(value)), std::string::npos)
+                << sid << ": \"" << locked << "\" does not name " << value;
+        }
+    }
+    EXPECT_EQ(listed, names);
+    EXPECT_EQ(textOf(shipped("t_systemOpen").at(120).value("desc", std::int64_t{0})), "达到6级后开启");
+}
+
+// The refusal codes the sandbox server sends: the second argument of its refuse, refused and
+// beginReply calls, a number or a constant declared in its sources.
+std::set<std::int64_t> sandboxRefusalCodes() {
+    std::map<std::string, std::set<std::int64_t>> constants;
+    std::vector<std::string> sources;
+    for (const auto& e : fs::directory_iterator(fs::path(GAME_SOURCE_DIR) / "tools/sandbox-server"))
+        if (e.path().extension() == ".cpp" || e.path().extension() == ".h")
+            sources.push_back(shippedFileText(e.path()));
+    static const std::regex declared(R"(constexpr\s+std::int(?:16|32)_t\s+(k\w+)\s*=\s*(-?\d+)\s*;)");
+    static const std::regex sent(R"(\b(?:refused?|beginReply)\(\s*\w+\s*,\s*([\w:]+)\s*[,)])");
+    for (const std::string& s : sources)
+        for (auto it = std::sregex_iterator(s.begin(), s.end(), declared); it != std::sregex_iterator(); ++it)
+            constants[(*it)[1].str()].insert(std::stoll((*it)[2].str()));
+    std::set<std::int64_t> codes;
+    for (const std::string& s : sources) {
+        for (auto it = std::sregex_iterator(s.begin(), s.end(), sent); it != std::sregex_iterator(); ++it) {
+            std::string name = (*it)[1].str();
+            if (const std::size_t colon = name.rfind("::"); colon != std::string::npos)
+                name = name.substr(colon + 2);
+            if (std::all_of(name.begin(), name.end(), ::isdigit)) {
+                codes.insert(std::stoll(name));
+            } else if (auto c = constants.find(name); c != constants.end()) {
+                codes.insert(c->second.begin(), c->second.end());
+            }
+        }
+    }
+    codes.erase(0);
+    return codes;
+}
+
+TEST(ShippedTables, EveryRefusalTheSandboxSendsHasAText) {
+    const std::set<std::int64_t> codes = sandboxRefusalCodes();
+    EXPECT_TRUE(codes.count(9940)) << "the camp war's wrong phase";
+    EXPECT_TRUE(codes.count(9993)) << "the estate's nothing to collect";
+    std::vector<std::string> missing;
+    const ShippedRows& errors = shipped("t_errorcode");
+    for (std::int64_t code : codes)
+        if (!errors.count(code) || errors.at(code).value("desc", "").empty())
+            missing.push_back("t_errorcode has no text for " + std::to_string(code));
+    EXPECT_EQ(joinedLines(missing), "");
+    EXPECT_EQ(errors.at(9940).value("desc", ""), "当前阶段无法进行此操作");
+}
+
+}  // namespace
