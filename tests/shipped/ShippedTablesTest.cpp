@@ -375,6 +375,24 @@ TEST(ShippedTables, EachListedFeatureShowsItsOwnNameAndItsCondition) {
     EXPECT_EQ(textOf(shipped("t_systemOpen").at(120).value("desc", std::int64_t{0})), "达到6级后开启");
 }
 
+TEST(ShippedTables, TheHuntShopPricesEveryWareItLists) {
+    // The hunt's shop shows its wares in the order of the activity row's item entries
+    // {item, currency, price, ...}: a ware without its price would read "价格：0".
+    int hunts = 0;
+    for (const auto& [id, row] : shipped("t_activity")) {
+        if (row.value("type", 0) != 11) continue;
+        ++hunts;
+        ASSERT_TRUE(row["item"].is_array()) << id;
+        EXPECT_EQ(row["item"].size(), 5u) << id << ": the sandbox's hunt sells five wares";
+        for (const auto& ware : row["item"]) {
+            ASSERT_GE(ware.size(), 3u) << id;
+            EXPECT_NE(ware[1].get<std::int64_t>(), -1) << id << ": ware " << ware[0] << " has no currency";
+            EXPECT_GT(ware[2].get<std::int64_t>(), 0) << id << ": ware " << ware[0] << " has no price";
+        }
+    }
+    EXPECT_EQ(hunts, 1);
+}
+
 // The refusal codes the sandbox server sends: the second argument of its refuse, refused and
 // beginReply calls, a number or a constant declared in its sources.
 std::set<std::int64_t> sandboxRefusalCodes() {
