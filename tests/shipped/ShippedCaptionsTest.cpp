@@ -54,10 +54,20 @@ public:
         for (const auto& e : fs::recursive_directory_iterator(fs::path(GAME_SOURCE_DIR) / "src/client/ui")) {
             const std::string ext = e.path().extension().string();
             if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+            // The table of fixed texts: read from its registry, for each entry's own prefab.
+            if (e.path().stem() == "preloadLanguageData") continue;
             WindowSource s{e.path(), shippedtest::fileText(e.path()), {}};
             for (std::size_t at = s.text.find("'\"'"); at != std::string::npos; at = s.text.find("'\"'", at))
                 s.text.erase(at, 3);
-            for (auto it = std::sregex_iterator(s.text.begin(), s.text.end(), literal);
+            // The fixed texts registered in the code are read from their registry, for their own
+            // prefab: their paths name no node of another window.
+            std::string code = s.text;
+            for (std::size_t at = code.find("GAME_PRELOAD_TEXTS("); at != std::string::npos;
+                 at = code.find("GAME_PRELOAD_TEXTS(", at + 1)) {
+                const std::size_t end = code.find(");", at);
+                code.erase(at, end == std::string::npos ? std::string::npos : end - at);
+            }
+            for (auto it = std::sregex_iterator(code.begin(), code.end(), literal);
                  it != std::sregex_iterator(); ++it) {
                 std::string l = (*it)[1].str();
                 while (!l.empty() && l.front() == '/') l.erase(0, 1);
