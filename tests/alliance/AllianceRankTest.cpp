@@ -113,6 +113,7 @@ TEST_F(AllianceRankTest, PowerRowsLeaveOutTheIncompleteEntriesAndAreNumberedWith
             EXPECT_EQ(cellText(cells[i], "txtMembers"), expected[i].members);
             EXPECT_EQ(cellShown(cells[i], "imgRank"), expected[i].medal);
             EXPECT_EQ(cellText(cells[i], "txtRank"), expected[i].place);
+            EXPECT_EQ(cellText(cells[i], "btnApply/txtName"), "申请加入");
         }
         w->getCom<host::UITabs>("tabs")->select(1);
         w->getCom<host::UITabs>("tabs")->select(0);

@@ -465,6 +465,7 @@ TEST_F(CampSideAwards, WhoMayClaimWhichAwardInTheAwardPeriod) {
         a.got_camp = a.got_personal = a.got_kill = c.got;
         auto w = open<game::UIDWzhengduoAward>("UIDWzhengduoAward");
         ASSERT_TRUE(w);
+        EXPECT_EQ(text(*w, "nodeWindow/txtTitle"), "群雄逐鹿奖励");
         if (c.tab) {
             ASSERT_TRUE(tap(*w, "nodeWindow/btnTab" + std::to_string(c.tab)));
         }

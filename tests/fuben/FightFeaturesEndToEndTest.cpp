@@ -41,10 +41,12 @@ TEST(FightFeaturesEndToEndTest, ADungeonWaveAnExpeditionTargetAndATrialStage) {
     ASSERT_TRUE(has(client.command("windows"), "UIFubenMain")) << client.log();
     EXPECT_TRUE(has(client.command("tree UIFubenMain txtState"), "蛮军攻城中，剩余时间："))
         << joined(client.command("tree UIFubenMain"));
+    EXPECT_TRUE(has(client.command("tree UIFubenMain btnEnter"), "\"进入\""));
     ASSERT_EQ(client.command("tap UIFubenMain btnEnter").back(), "ok");
     ASSERT_EQ(client.command("wait 1").back(), "ok");
     ASSERT_TRUE(has(client.command("windows"), "UIFubenFight")) << client.log();
     EXPECT_TRUE(has(client.command("tree UIFubenFight txtTitle"), "\"蛮军斥候\""));
+    EXPECT_TRUE(has(client.command("tree UIFubenFight btnFight"), "\"战斗\""));
     ASSERT_EQ(client.command("tap UIFubenFight btnFight").back(), "ok");
     ASSERT_EQ(client.command("wait 3").back(), "ok");
     EXPECT_TRUE(has(client.command("tree UIFubenFight panelLose/nodeWindow/txtText"),
@@ -87,6 +89,10 @@ TEST(FightFeaturesEndToEndTest, ADungeonWaveAnExpeditionTargetAndATrialStage) {
     ASSERT_EQ(client.command("wait 1").back(), "ok");
     ASSERT_TRUE(has(client.command("windows"), "UIShilianzhidi")) << client.log();
     ASSERT_EQ(client.command("tap UIShilianzhidi nodeTower/stage1").back(), "ok");
+    EXPECT_TRUE(has(client.command("tree UIShilianzhidi panelChoose/nodeWindow/btnFight"), "\"战斗\""));
+    EXPECT_TRUE(
+        has(client.command("tree UIShilianzhidi panelChoose/nodeWindow/list/content/item0/btnChuZhan"),
+            "\"出战\""));
     ASSERT_EQ(
         client.command("tap UIShilianzhidi panelChoose/nodeWindow/list/content/item0/btnChuZhan").back(),
         "ok")

@@ -217,6 +217,7 @@ TEST_F(JuediWindows, TheFightButtonFollowsTakingPartTheMissionTheCooldownAndTheH
         } else {
             EXPECT_EQ(text(*map, "nodeWindow/btnCD/txt"), k.text) << k.name;
         }
+        EXPECT_EQ(text(*map, "nodeWindow/btnLog/txt"), "战报") << "the fight log, not the back button's text";
         close("UIJuedi");
     }
 }

@@ -4,6 +4,8 @@
 
 #include "client/ui/preloadLanguageData.h"
 
+#include "shipped/ShippedFiles.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -23,13 +25,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string captionFileText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 std::string lowered(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -59,10 +54,20 @@ public:
         for (const auto& e : fs::recursive_directory_iterator(fs::path(GAME_SOURCE_DIR) / "src/client/ui")) {
             const std::string ext = e.path().extension().string();
             if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
-            WindowSource s{e.path(), captionFileText(e.path()), {}};
+            // The table of fixed texts: read from its registry, for each entry's own prefab.
+            if (e.path().stem() == "preloadLanguageData") continue;
+            WindowSource s{e.path(), shippedtest::fileText(e.path()), {}};
             for (std::size_t at = s.text.find("'\"'"); at != std::string::npos; at = s.text.find("'\"'", at))
                 s.text.erase(at, 3);
-            for (auto it = std::sregex_iterator(s.text.begin(), s.text.end(), literal);
+            // The fixed texts registered in the code are read from their registry, for their own
+            // prefab: their paths name no node of another window.
+            std::string code = s.text;
+            for (std::size_t at = code.find("GAME_PRELOAD_TEXTS("); at != std::string::npos;
+                 at = code.find("GAME_PRELOAD_TEXTS(", at + 1)) {
+                const std::size_t end = code.find(");", at);
+                code.erase(at, end == std::string::npos ? std::string::npos : end - at);
+            }
+            for (auto it = std::sregex_iterator(code.begin(), code.end(), literal);
                  it != std::sregex_iterator(); ++it) {
                 std::string l = (*it)[1].str();
                 while (!l.empty() && l.front() == '/') l.erase(0, 1);
@@ -260,7 +265,7 @@ CaptionFaults shippedCaptionFaults(std::vector<std::string>& windowless) {
                 windowless.push_back(prefab);
                 continue;
             }
-            const nlohmann::json root = nlohmann::json::parse(captionFileText(file.path()));
+            const nlohmann::json root = nlohmann::json::parse(shippedtest::fileText(file.path()));
             for (const auto& child : root.value("children", nlohmann::json::array()))
                 checkNode(code, prefab, child, child.value("name", ""), false, faults);
         }
@@ -269,17 +274,11 @@ CaptionFaults shippedCaptionFaults(std::vector<std::string>& windowless) {
     return faults;
 }
 
-std::string captionLines(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const std::string& l : lines) out += l + "\n";
-    return out;
-}
-
 TEST(ShippedCaptions, EveryCaptionSlotAndEveryTitleIsWritten) {
     std::vector<std::string> windowless;
     const CaptionFaults faults = shippedCaptionFaults(windowless);
-    EXPECT_EQ(captionLines(faults.captions), "");
-    EXPECT_EQ(captionLines(faults.titles), "");
+    EXPECT_EQ(shippedtest::joinedLines(faults.captions), "");
+    EXPECT_EQ(shippedtest::joinedLines(faults.titles), "");
     // Prefabs that no window loads by name: parts the windows instantiate themselves.
     std::sort(windowless.begin(), windowless.end());
     EXPECT_EQ(windowless,

@@ -2,6 +2,8 @@
 // its row there, the level table reaches every level the other tables ask for, each feature's
 // texts name that feature and its condition, and every refusal the sandbox server sends has a text.
 
+#include "shipped/ShippedFiles.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -21,20 +23,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string shippedFileText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
 // A table as its readers see it: key -> {delivered field -> cell}. Prefixes n_, nl_ and l_ are
 // dropped as the loader drops them; bar columns are not delivered.
 using ShippedRows = std::map<std::int64_t, nlohmann::json>;
 
 ShippedRows shippedTable(const std::string& name) {
-    const nlohmann::json doc =
-        nlohmann::json::parse(shippedFileText(fs::path(GAME_SOURCE_DIR) / "data/config" / (name + ".json")));
+    const nlohmann::json doc = nlohmann::json::parse(
+        shippedtest::fileText(fs::path(GAME_SOURCE_DIR) / "data/config" / (name + ".json")));
     std::vector<std::string> fields;
     for (const auto& c : doc.at("columns")) {
         std::string f = c.get<std::string>();
@@ -278,12 +273,6 @@ std::vector<std::string> missingRows(const std::vector<Reference>& refs,
     return faults;
 }
 
-std::string joinedLines(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const std::string& l : lines) out += l + "\n";
-    return out;
-}
-
 std::string textOf(std::int64_t id) {
     const ShippedRows& t = shipped(kText);
     auto it = t.find(id);
@@ -291,7 +280,7 @@ std::string textOf(std::int64_t id) {
 }
 
 TEST(ShippedTables, EveryIdACellNamesHasItsRow) {
-    EXPECT_EQ(joinedLines(missingRows(references(), shipped)), "");
+    EXPECT_EQ(shippedtest::joinedLines(missingRows(references(), shipped)), "");
 }
 
 TEST(ShippedTables, TheReferenceCheckReadsNumbersListsAndGroups) {
@@ -375,6 +364,24 @@ TEST(ShippedTables, EachListedFeatureShowsItsOwnNameAndItsCondition) {
     EXPECT_EQ(textOf(shipped("t_systemOpen").at(120).value("desc", std::int64_t{0})), "达到6级后开启");
 }
 
+TEST(ShippedTables, TheHuntShopPricesEveryWareItLists) {
+    // The hunt's shop shows its wares in the order of the activity row's item entries
+    // {item, currency, price, ...}: a ware without its price would read "价格：0".
+    int hunts = 0;
+    for (const auto& [id, row] : shipped("t_activity")) {
+        if (row.value("type", 0) != 11) continue;
+        ++hunts;
+        ASSERT_TRUE(row["item"].is_array()) << id;
+        EXPECT_EQ(row["item"].size(), 5u) << id << ": the sandbox's hunt sells five wares";
+        for (const auto& ware : row["item"]) {
+            ASSERT_GE(ware.size(), 3u) << id;
+            EXPECT_NE(ware[1].get<std::int64_t>(), -1) << id << ": ware " << ware[0] << " has no currency";
+            EXPECT_GT(ware[2].get<std::int64_t>(), 0) << id << ": ware " << ware[0] << " has no price";
+        }
+    }
+    EXPECT_EQ(hunts, 1);
+}
+
 // The refusal codes the sandbox server sends: the second argument of its refuse, refused and
 // beginReply calls, a number or a constant declared in its sources.
 std::set<std::int64_t> sandboxRefusalCodes() {
@@ -382,7 +389,7 @@ std::set<std::int64_t> sandboxRefusalCodes() {
     std::vector<std::string> sources;
     for (const auto& e : fs::directory_iterator(fs::path(GAME_SOURCE_DIR) / "tools/sandbox-server"))
         if (e.path().extension() == ".cpp" || e.path().extension() == ".h")
-            sources.push_back(shippedFileText(e.path()));
+            sources.push_back(shippedtest::fileText(e.path()));
     static const std::regex declared(R"(constexpr\s+std::int(?:16|32)_t\s+(k\w+)\s*=\s*(-?\d+)\s*;)");
     static const std::regex sent(R"(\b(?:refused?|beginReply)\(\s*\w+\s*,\s*([\w:]+)\s*[,)])");
     for (const std::string& s : sources)
@@ -414,7 +421,7 @@ TEST(ShippedTables, EveryRefusalTheSandboxSendsHasAText) {
     for (std::int64_t code : codes)
         if (!errors.count(code) || errors.at(code).value("desc", "").empty())
             missing.push_back("t_errorcode has no text for " + std::to_string(code));
-    EXPECT_EQ(joinedLines(missing), "");
+    EXPECT_EQ(shippedtest::joinedLines(missing), "");
     EXPECT_EQ(errors.at(9940).value("desc", ""), "当前阶段无法进行此操作");
 }
 

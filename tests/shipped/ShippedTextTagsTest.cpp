@@ -2,6 +2,8 @@
 // know is shown to the player as it stands ("<font=3>"). The texts are those of the tables
 // (t_language, t_errorcode, t_global, t_storyLine) and the fixed texts of the prefabs.
 
+#include "shipped/ShippedFiles.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -16,13 +18,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string tagsFileText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 // The tags a label understands: the engine's own and the three text effects.
 const std::set<std::string>& knownTags() {
@@ -58,7 +53,7 @@ std::vector<ShippedText> tableTexts() {
     std::vector<ShippedText> out;
     for (const auto& [table, column] : columns) {
         const nlohmann::json doc = nlohmann::json::parse(
-            tagsFileText(fs::path(GAME_SOURCE_DIR) / "data/config" / (table + ".json")));
+            shippedtest::fileText(fs::path(GAME_SOURCE_DIR) / "data/config" / (table + ".json")));
         const auto& cols = doc.at("columns");
         std::size_t at = 0;
         while (at < cols.size() && cols[at] != column) ++at;
@@ -78,7 +73,7 @@ std::vector<ShippedText> prefabTexts() {
         if (!e.is_regular_file() || name.size() < 12 || name.substr(name.size() - 12) != ".prefab.json")
             continue;
         std::vector<const nlohmann::json*> stack;
-        const nlohmann::json doc = nlohmann::json::parse(tagsFileText(e.path()));
+        const nlohmann::json doc = nlohmann::json::parse(shippedtest::fileText(e.path()));
         stack.push_back(&doc);
         while (!stack.empty()) {
             const nlohmann::json* node = stack.back();

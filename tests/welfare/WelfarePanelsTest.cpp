@@ -198,7 +198,11 @@ TEST_F(WelfareTest, ANewCharactersUnlockListShowsEighteenLockedFeaturesInOrderAn
     EXPECT_EQ(std::any_cast<const game::config::Row*>(unlocked->getItem(0)->data)->key(), 134);
     EXPECT_EQ(locked->gameObject().size().y, 147.0f * 18 + 65);
     EXPECT_EQ(unlocked->gameObject().size().y, 104.0f + 65);
-    EXPECT_EQ(text(*hub, "txtCondition", locked->getItem(4)->go.get()), "<color=#FF4B4B>8级开启</color>");
+    // The school, as the shipped texts name it.
+    EXPECT_EQ(text(*hub, "txtName", locked->getItem(4)->go.get()), "书院");
+    EXPECT_EQ(text(*hub, "txtCondition", locked->getItem(4)->go.get()),
+              "<color=#FF4B4B>达到8级后开启</color>");
+    EXPECT_EQ(text(*hub, "txtInfo", locked->getItem(4)->go.get()), "开启后：门客入书院学习，提升书籍经验");
 }
 
 TEST_F(WelfareTest, MiracleCountsFollowTheVipLevelAtTheNextSelection) {

@@ -9,6 +9,7 @@
 #include "client/framework/uiManager.h"
 #include "client/gameData/alliance/allianceData.h"
 #include "client/ui/mainCity/mainCityWidgets.h"
+#include "client/ui/preloadLanguageData.h"
 #include "client/ui/rank/rankRows.h"
 #include "platform/host/UIList.h"
 #include "platform/host/UITabs.h"
@@ -19,6 +20,9 @@ using mainCityWidgets::setShown;
 using mainCityWidgets::setText;
 
 GAME_REGISTER_UI(UIAllianceRank, .resName = "uiLianMengRank");
+// The rows' apply button: a caption no code writes.
+GAME_PRELOAD_TEXTS("uiLianMengRank",
+                   {{"nodePower/listPower/View/Content/nodePrefab/btnApply/txtName", 14782}});
 
 namespace {
 

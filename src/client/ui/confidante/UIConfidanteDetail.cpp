@@ -20,6 +20,7 @@
 #include "client/ui/popup/uiPopupMultipleUse.h"
 #include "client/ui/popup/uiPopupTextAward.h"
 #include "client/ui/popup/uiPopupTwoButtons.h"
+#include "client/ui/preloadLanguageData.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Tween.h"
 #include "platform/host/UIList.h"
@@ -30,6 +31,9 @@
 namespace game {
 
 GAME_REGISTER_UI(UIConfidanteDetail, .resName = "uiHongYanXiangQing");
+// The gift rows' use button: a caption no code writes.
+GAME_PRELOAD_TEXTS("uiHongYanXiangQing",
+                   {{"nodeGift/nodeWindow/list/View/Content/nodePrefab/btnUse/txt", 30428}});
 
 namespace {
 

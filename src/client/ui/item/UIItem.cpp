@@ -36,7 +36,8 @@ GAME_REGISTER_UI(UIItem, .resName = "uiItem", .scale = "nodeWindow");
 GAME_PRELOAD_TEXTS("uiItem", {{"nodeWindow/listHeCheng/View/Content/nodePrefab/btnHeCheng/txt", 94132},
                               {"nodeWindow/tabDaoJu/tabProps/txt", 35018},
                               {"nodeWindow/tabDaoJu/tabMaterial/txt", 94133},
-                              {"nodeWindow/tabDaoJu/tabCloth/txt", 13103}});
+                              {"nodeWindow/tabDaoJu/tabCloth/txt", 13103},
+                              {"nodeWindow/nodeDetailContent/nodeButtons/btnXuanYan/txt", 35017}});
 
 namespace {
 

@@ -27,11 +27,13 @@ using mainCityWidgets::setShown;
 using mainCityWidgets::setText;
 
 GAME_REGISTER_UI(UIShuYuan, .resName = "uiShuYuan", .scale = "nodeWindow");
-GAME_PRELOAD_TEXTS("uiShuYuan", {{"nodeWindow/txtTitle", 36303},
-                                 {"nodeWindow/btnAdd/txtAdd", 39512},
-                                 {"nodeWindow/btnOneKey/txtOneKey", 39511},
-                                 {"nodeWindow/txtOneKeyHint", 39513},
-                                 {"nodePicker/nodeWindow/txtTitle", 35574}});
+GAME_PRELOAD_TEXTS("uiShuYuan",
+                   {{"nodeWindow/txtTitle", 36303},
+                    {"nodeWindow/btnAdd/txtAdd", 39512},
+                    {"nodeWindow/btnOneKey/txtOneKey", 39511},
+                    {"nodeWindow/txtOneKeyHint", 39513},
+                    {"nodePicker/nodeWindow/txtTitle", 35574},
+                    {"nodePicker/nodeWindow/listMenke/View/Content/nodePrefab/btnChoose/txtChoose", 30049}});
 
 namespace {
 
