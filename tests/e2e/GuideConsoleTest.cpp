@@ -1,7 +1,7 @@
 // The new-player guide's first chain as a new role meets it, through the console of the real
-// client against the sandbox: the opening story, the notice and the day's popup, the confidante's
-// reveal, the butler's dialogue after it, the slide to her and the tap on her; the save reaches
-// the server, so the next login neither reveals her again nor holds back the notice's popup.
+// client against the sandbox: the opening story, the notice, the confidante's reveal, the
+// butler's dialogue after it, the slide to her and the tap on her; the save reaches the server,
+// so the next login neither reveals her again nor holds back the notice's popup.
 
 #include "ConsoleSession.h"
 
@@ -29,14 +29,11 @@ protected:
 
 TEST_F(GuideConsoleTest, TheFirstChainRunsToItsSaveAndTheNextLoginGoesOn) {
     ASSERT_TRUE(finishStory()) << client.log();
+    // The notice's close leaves the residence on top: the guide's first step starts there, and
+    // the day's first-login popup waits for a login without a running step.
     run("tap UIGonggao nodeWindow/btnClose");
     run("wait 1");
-    // The day's first popup (the login rewards) comes before the guide, which waits for the
-    // residence to be on top.
-    ASSERT_TRUE(open("UIHuodongXianshiDenglu")) << client.log();
-    EXPECT_FALSE(open("UIHuoDeHongYan"));
-    run("tap UIHuodongXianshiDenglu nodeWindow/btnClose");
-    run("wait 1");
+    EXPECT_FALSE(open("UIHuodongXianshiDenglu"));
 
     // 10101: the reveal of 云裳, dismissed after its delay.
     ASSERT_TRUE(open("UIHuoDeHongYan")) << client.log();

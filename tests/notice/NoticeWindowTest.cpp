@@ -3,6 +3,8 @@
 
 #include "notice/NoticeTestSupport.h"
 
+#include "client/framework/hooks.h"
+#include "client/framework/uiManager.h"
 #include "client/ui/UIHooks.h"
 #include "client/ui/notice/UIGonggao.h"
 
@@ -161,6 +163,26 @@ TEST_F(NoticeWindowTest, GuideStepOpensNothingAndStampsNothing) {
     EXPECT_FALSE(host::localStore->HasKey("3 李大人_popup_time_stamp_chongzhi"));
     game::uiFrameworkHooks->isGuideRunning = [] { return false; };
     EXPECT_EQ(enterAndClose(), std::vector<std::string>{"UIShouChongPreview"});
+}
+
+// The notice's own close may start a guide step (the start check after every close): the chain
+// is decided after that check, so the step holds the popups back; with no step they come.
+TEST_F(NoticeWindowTest, AGuideStepStartedByTheNoticesCloseHoldsThePopupsBack) {
+    activityStore->activityData.chargelist = {activity(2001, 1)};
+    for (const bool stepStarts : {true, false}) {
+        SCOPED_TRACE(stepStarts ? "a step starts" : "no step starts");
+        bool running = false;
+        game::uiFrameworkHooks->isGuideRunning = [&running] { return running; };
+        game::frameworkHooks->checkActivable = [&running, stepStarts] {
+            if (game::uiMgr->isUIConfigExistOpenList("UIGonggao").empty()) running = stepStarts;
+        };
+        const std::vector<std::string> shown = enterAndClose();
+        game::uiFrameworkHooks->isGuideRunning = [] { return false; };
+        game::frameworkHooks->checkActivable = {};
+        EXPECT_EQ(shown,
+                  stepStarts ? std::vector<std::string>{} : std::vector<std::string>{"UIShouChongPreview"});
+        EXPECT_EQ(host::localStore->HasKey("3 李大人_popup_time_stamp_shouchong"), !stepStarts);
+    }
 }
 
 TEST_F(NoticeWindowTest, StampsBelongToTheRoleNameAndABadStampIsReadAsNever) {
