@@ -59,8 +59,7 @@ protected:
 
     std::shared_ptr<game::UIAllianceCrossFightReview> openReview(const game::sc_AllianceFightReview& m,
                                                                  const game::AllianceFightReviewResult& r) {
-        return open<game::UIAllianceCrossFightReview>(kReviewKey,
-                                                      game::makeArgs(m, r));
+        return open<game::UIAllianceCrossFightReview>(kReviewKey, game::makeArgs(m, r));
     }
     // Presses review and plays to the result panel; the virtual time it took.
     double watch(game::UIAllianceCrossFightReview& w, test::StageWatch& stage) {
@@ -170,8 +169,8 @@ TEST_F(AllianceReviewWindowTest, AWholeMeetingNarratedWithArrowsHpAndTheMemberLi
                                           leftLine("李文渊已连胜3场，剩余血量：700"),
                                           rightLine("周明远已连胜1场，剩余血量：20"),
                                           leftLine("【凌云阁】获得了本场盟战的胜利！"),
-                                          rightLine("【天下会】获得了本场盟战的胜利！"),
-                                      }));
+                                      }))
+        << "one end line, the winner's: 周明远 also won the last duel";
     // The box's 4 %, then 4 % less the taunt's 2.5; staying on, the box is gone: -2.5 % down.
     EXPECT_EQ(stage.seen(l + "nodeHp/imgUp/txtUp"), (std::vector<std::string>{"", "4%", "1.5%", ""}));
     EXPECT_EQ(stage.seen(l + "nodeHp/imgDown/txtDown"), (std::vector<std::string>{"", "-2.5%", ""}));
@@ -188,6 +187,51 @@ TEST_F(AllianceReviewWindowTest, AWholeMeetingNarratedWithArrowsHpAndTheMemberLi
     EXPECT_EQ(test::probeCellText(rows[0], "txtName"), "【成员】乙");
     EXPECT_EQ(test::probeCellText(rows[1], "txtName"), "<color=#FF4B4BFF>【成员】丙</color>");
     EXPECT_EQ(test::probeCellText(rows[2], "txtName"), "");
+}
+
+// The end line names the winner the result gives, whichever fighters stand at the end.
+TEST_F(AllianceReviewWindowTest, TheEndLineNamesTheResultsWinnerOnly) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::int64_t, std::int64_t>> logs;
+        std::int32_t iswin;
+        bool isOther;
+        const char* enemy;
+        std::string line;
+    };
+    const std::string left = leftLine("【凌云阁】获得了本场盟战的胜利！");
+    const std::string right = rightLine("【天下会】获得了本场盟战的胜利！");
+    const std::vector<Case> cases = {
+        {"the enemy's last fighter leaves after its one win while ours stands",
+         {{50, 30}},
+         1,
+         false,
+         "天下会",
+         left},
+        {"our last fighter knocked out, the meeting lost", {{0, 30}}, 0, false, "天下会", right},
+        {"both stand, the meeting lost", {{50, 30}}, 0, false, "天下会", right},
+        {"another alliance's meeting won by the right side", {{50, 30}}, 1, true, "凌云阁", right},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game::AllianceFightReviewResult result = ownWinResult();
+        result.iswin = c.iswin;
+        result.isOther = c.isOther;
+        result.enemyName = c.enemy;
+        if (c.isOther) result.winnerName = "天下会";
+        auto w = openReview(reviewMeeting({{1101, 100, 3}}, {{1102, 100, 1}}, c.logs), result);
+        ASSERT_NE(w, nullptr);
+        test::StageWatch stage(*w, {});
+        watch(*w, stage);
+        const std::vector<std::string> lines = test::duelLogLines(*w);
+        std::vector<std::string> ends;
+        for (const std::string& line : lines)
+            if (line.find("获得了本场盟战的胜利") != std::string::npos) ends.push_back(line);
+        EXPECT_EQ(ends, std::vector<std::string>{c.line});
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back(), c.line);
+        close(kReviewKey);
+    }
 }
 
 TEST_F(AllianceReviewWindowTest, ATauntNeverBringsHpBelowOne) {

@@ -5,8 +5,11 @@
 #include "chat/ChatTestSupport.h"
 
 #include "client/common/EAwardType.h"
+#include "client/common/EventType.h"
 #include "client/common/reveal.h"
+#include "client/framework/eventManager.h"
 #include "client/ui/mail/UIMailList.h"
+#include "client/ui/mail/UIMailOnekeyResult.h"
 #include "platform/host/UIList.h"
 
 namespace {
@@ -137,4 +140,54 @@ TEST_F(MailListTest, ClaimAllAndDeleteRefuseWhatTheyCannotDo) {
     EXPECT_EQ(toasts().back(), "没有可删除的已读邮件");
 }
 
+TEST_F(MailListTest, ClosingTheDetailLeavesTheListOpenAndItsCloseLightsTheDot) {
+    int redMail = 0;
+    game::eventMgr->registerEvent(game::EventType::Red_Mail, [&](const game::EventParams&) { ++redMail; });
+    auto w = open<UIMailList>("UIMailList");
+    ASSERT_TRUE(tapRow(*w, 2));  // 赏银
+    reply(7300, 2);
+    ASSERT_TRUE(shown(*w, "nodeDetail"));
+    ASSERT_EQ(w->getCom<host::UIList>("nodeDetail/listAward")->getItemCount(), 2u);  // gold and an item
+    ASSERT_TRUE(tap(*w, "nodeDetail/btnClose"));
+    run(0.5);  // the pop-out
+    EXPECT_TRUE(w->isOpen()) << "only the detail closes";
+    EXPECT_TRUE(isOpen("UIMailList"));
+    EXPECT_FALSE(shown(*w, "nodeDetail"));
+    EXPECT_EQ(w->getCom<host::UIList>("nodeDetail/listAward")->getItemCount(), 0u);
+    EXPECT_EQ(redMail, 0);
+
+    // Opened again, the detail is at full size; the list's own close tells the dot.
+    ASSERT_TRUE(tapRow(*w, 2));
+    run(0.5);
+    EXPECT_TRUE(shown(*w, "nodeDetail"));
+    EXPECT_EQ(node(*w, "nodeDetail")->scale().x, 1.0f);
+    ASSERT_TRUE(tap(*w, "nodeWindow/btnClose"));
+    run(0.5);
+    EXPECT_FALSE(isOpen("UIMailList"));
+    EXPECT_EQ(redMail, 1);
+}
+
+TEST_F(MailListTest, TheClaimAllResultNamesEachAwardBesideItsBox) {
+    const game::UIConfigTable shipped;
+    *game::UIConfig->findMutable("UIMailOnekeyResult") = *shipped.find("UIMailOnekeyResult");
+    auto w = open<UIMailList>("UIMailList");
+    ASSERT_TRUE(tap(*w, "nodeWindow/btnOneKey"));
+    reply(7300, 4, [](host::ByteBuffer& b) {
+        b.WriteShort(1);
+        itemSamples::writeAward(b, {.gold = 500, .items = {5101, 2}});
+    });
+    frame();
+    auto result =
+        std::dynamic_pointer_cast<game::UIMailOnekeyResult>(game::uiMgr->findWindow("UIMailOnekeyResult"));
+    ASSERT_TRUE(result);
+    std::vector<std::string> rows;
+    std::size_t boxes = 0;
+    result->getCom<host::UIList>("nodeWindow/list")->loopItems([&](host::UIListItem& item, const std::any&) {
+        rows.push_back(test::probeText(*result, "txtSid", item.go.get()) + " " +
+                       test::probeText(*result, "txtNum", item.go.get()));
+        boxes += item.go->find("imgIcon")->childCount();
+    });
+    EXPECT_EQ(rows, (std::vector<std::string>{"元宝 500", "武力丹 2"}));
+    EXPECT_EQ(boxes, 2u) << "one award box a row";
+}
 }  // namespace

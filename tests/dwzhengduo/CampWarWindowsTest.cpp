@@ -132,6 +132,27 @@ TEST_F(CampWarWindows, PlacingFillsTheSelectedSlotAndMovesOnUntilTheFifthIsFille
     EXPECT_EQ(net->sentCount(), 0u) << "placing sends nothing";
 }
 
+// Two taps on one retainer's row before the list is drawn anew (two quick taps in one frame): the
+// second finds the retainer already placed and places nothing.
+TEST_F(CampWarWindows, ARetainerTappedTwiceTakesOneSlot) {
+    formation({{7, 0, {}}});
+    auto w = openTeam(0);
+    ASSERT_TRUE(w);
+    auto rows = cells(*w, "nodeWindow/listGuest");
+    ASSERT_FALSE(rows.empty());
+    engine::Button* row = rows[0]->getComponent<engine::Button>();
+    ASSERT_TRUE(row && row->click());
+    row->click();
+    EXPECT_EQ(war().teams[0].guestsID, (std::map<int, std::int32_t>{{1, 1101}}));
+    EXPECT_EQ(w->selectedPosition(), 2) << "the next slot still waits for another retainer";
+    EXPECT_EQ(war().guestsID, (std::vector<std::int32_t>{1102, 1103, 1104, 1105, 1106, 1107}));
+    frame();
+    rows = cells(*w, "nodeWindow/listGuest");
+    ASSERT_EQ(rows.size(), 6u);
+    ASSERT_TRUE(rows[0]->getComponent<engine::Button>()->click());
+    EXPECT_EQ(war().teams[0].guestsID, (std::map<int, std::int32_t>{{1, 1101}, {2, 1102}}));
+}
+
 TEST_F(CampWarWindows, AttackModeLocksTeamsStationedInACity) {
     formation({{7, 3, {{1, 1101}}}, {8, 0, {}}});
     auto w = openTeam(2);

@@ -7,9 +7,13 @@
 #include "client/scene/MainCityScene.h"
 #include "records/SnapshotSample.h"
 #include "client/ui/UIHooks.h"
+#include "client/ui/reveal/UIHuoDeHongYan.h"
+
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <iterator>
+#include <set>
 
 namespace guidetest {
 namespace {
@@ -229,19 +233,48 @@ TEST_F(GuideTest, TheShippedFirstChainBuildsAndItsFirstStepRunsOnTheResidence) {
     EXPECT_EQ(step(10104).targets,
               (std::vector<game::GuideTarget>{
                   {"Scroll View/Viewport/Content/nodeBg/imgBg4/nodeNpc/nodeHongYan/btnNpc", true}}));
-    // The residence's first step reveals the confidante and hands over to the step that waits for
-    // her popup to close.
-    game::UIConfig->add("UIHuoDeHongYan", {.resName = "uiProbe", .uiLayerType = game::UILayerType::Popup},
-                        [log = opened] { return std::make_shared<itemui::RecordWindow>(log); });
+    // The residence's first step reveals the confidante (her shipped popup) and hands over to the
+    // step that waits for the popup to close; the player dismisses it after its 2 s delay.
+    ASSERT_TRUE(game::dataConfigMgr::loadTableJson(
+        "t_confidante", R"({"columns": ["n_id", "n_name", "n_unlockDialogue", "n_identityDes", "n_Glamour",
+        "n_introduce", "bsxImg"], "rows": [[1219, 1014, 1419, 1114, 60, 1214, ""]]})"));
     openTarget("UIHouse");
     EXPECT_TRUE(step(10101).isFinish());
-    EXPECT_EQ(openedOf("UIHuoDeHongYan").size(), 1u);
+    auto popup = game::uiMgr->getUIAs<game::UIHuoDeHongYan>("UIHuoDeHongYan");
+    ASSERT_TRUE(popup && popup->isOpen());
     EXPECT_EQ(current(), 10102);
+    for (int i = 0; i < 20; ++i) tick();  // 0.4 s: the popup is still up, the step still waits
     EXPECT_EQ(step(10102).status, game::GuideStatus::Enable);
-    game::guideFlags->getHongyanWindowClosed = true;  // the popup closed
-    game::uiMgr->closeUIConfig("UIHuoDeHongYan");
-    tick();
+    for (int i = 0; i < 90; ++i) frame();  // past the popup's delay
+    ASSERT_TRUE(tap(*popup, "imgMask"));
+    tick(2);
+    EXPECT_FALSE(popup->isOpen());
+    EXPECT_EQ(current(), 10102);
     EXPECT_NE(step(10102).status, game::GuideStatus::Enable);
+    // Its dialogue is story 5000.
+    auto story = game::uiMgr->getUIAs<StoryWindow>("UIJuqing");
+    ASSERT_TRUE(story && story->isOpen());
+    ASSERT_FALSE(story->args.empty());
+    EXPECT_EQ(std::any_cast<int>(story->args[0]), 5000);
+}
+
+// A step's dialogue that t_storyLine lacks closes at once, and the step goes on without it.
+TEST_F(GuideTest, EveryShippedGuideDialogueIsAStory) {
+    auto rows = [](const std::string& table) {
+        std::ifstream file(std::string(GAME_SOURCE_DIR) + "/data/config/" + table + ".json");
+        return nlohmann::json::parse(file)["rows"];
+    };
+    std::set<std::int64_t> stories;
+    for (const auto& row : rows("t_storyLine")) stories.insert(row[0].get<std::int64_t>());
+    std::vector<std::int64_t> dialogues, missing;
+    for (const auto& row : rows("t_guide")) {
+        const std::int64_t dialog = row[15].get<std::int64_t>();
+        if (dialog < 0) continue;
+        dialogues.push_back(dialog);
+        if (!stories.count(dialog)) missing.push_back(dialog);
+    }
+    EXPECT_EQ(dialogues, (std::vector<std::int64_t>{5000, 5001, 5002}));
+    EXPECT_EQ(missing, std::vector<std::int64_t>{});
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ protected:
             record(key);
         game::uiHooks->alert = [this](const std::string& text) { alerts.push_back(text); };
         game::gameDataManager->playerInfo.name = "李大人";
+        game::gameDataManager->playerInfo.serverId = 3;
         game::gameDataManager->playerInfo.id = 9007199254740993;
         game::gameDataManager->serverTime = localTime(0, 10);
     }

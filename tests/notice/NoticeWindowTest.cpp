@@ -3,6 +3,8 @@
 
 #include "notice/NoticeTestSupport.h"
 
+#include "client/framework/hooks.h"
+#include "client/framework/uiManager.h"
 #include "client/ui/UIHooks.h"
 #include "client/ui/notice/UIGonggao.h"
 
@@ -100,17 +102,17 @@ TEST_F(NoticeWindowTest, OneDayShowsEachPopupOnceThenNothingAndAgainAfterMidnigh
         EXPECT_EQ(f.ReadInt(), 1601);
         EXPECT_EQ(f.remaining(), 0u);
     }
-    EXPECT_EQ(host::localStore->GetString("李大人_popup_time_stamp"), "1767405600");
+    EXPECT_EQ(host::localStore->GetString("3 李大人_popup_time_stamp"), "1767405600");
 
     gameDataManager->serverTime = localTime(0, 11);
     EXPECT_EQ(enterAndClose(), std::vector<std::string>{"UIShouChongPreview"});
-    EXPECT_EQ(host::localStore->GetString("李大人_popup_time_stamp_shouchong"), "1767409200");
+    EXPECT_EQ(host::localStore->GetString("3 李大人_popup_time_stamp_shouchong"), "1767409200");
 
     gameDataManager->serverTime = localTime(0, 12);
     EXPECT_EQ(enterAndClose(), std::vector<std::string>{"UIRechargeActivity"});
     EXPECT_EQ(std::any_cast<std::int32_t>(opened->at(0).args.at(0)), 2001);
     EXPECT_EQ(activityStore->activityData.chargelist.at(0).countdown, 259200);
-    EXPECT_EQ(host::localStore->GetString("李大人_popup_time_stamp_chongzhi"), "1767412800");
+    EXPECT_EQ(host::localStore->GetString("3 李大人_popup_time_stamp_chongzhi"), "1767412800");
 
     gameDataManager->serverTime = localTime(0, 23, 59);
     EXPECT_EQ(enterAndClose(), none);
@@ -142,7 +144,7 @@ TEST_F(NoticeWindowTest, CardOfferFollowsTheCardsHeld) {
         if (c.welfare) {
             ASSERT_EQ(first, std::vector<std::string>{"UIFuli"});
             EXPECT_EQ(std::any_cast<std::int32_t>(opened->at(0).args.at(0)), *c.welfare);
-            EXPECT_EQ(host::localStore->GetString("李大人_popup_time_stamp_yueka"),
+            EXPECT_EQ(host::localStore->GetString("3 李大人_popup_time_stamp_yueka"),
                       std::to_string(static_cast<std::int64_t>(gameDataManager->serverTime)));
             gameDataManager->serverTime += 3600;
             EXPECT_EQ(enterAndClose(), std::vector<std::string>{}) << "once a day";
@@ -157,10 +159,30 @@ TEST_F(NoticeWindowTest, GuideStepOpensNothingAndStampsNothing) {
     activityStore->activityData.chargelist = {activity(2001, 1)};
     game::uiFrameworkHooks->isGuideRunning = [] { return true; };
     EXPECT_EQ(enterAndClose(), std::vector<std::string>{});
-    EXPECT_FALSE(host::localStore->HasKey("李大人_popup_time_stamp_shouchong"));
-    EXPECT_FALSE(host::localStore->HasKey("李大人_popup_time_stamp_chongzhi"));
+    EXPECT_FALSE(host::localStore->HasKey("3 李大人_popup_time_stamp_shouchong"));
+    EXPECT_FALSE(host::localStore->HasKey("3 李大人_popup_time_stamp_chongzhi"));
     game::uiFrameworkHooks->isGuideRunning = [] { return false; };
     EXPECT_EQ(enterAndClose(), std::vector<std::string>{"UIShouChongPreview"});
+}
+
+// The notice's own close may start a guide step (the start check after every close): the chain
+// is decided after that check, so the step holds the popups back; with no step they come.
+TEST_F(NoticeWindowTest, AGuideStepStartedByTheNoticesCloseHoldsThePopupsBack) {
+    activityStore->activityData.chargelist = {activity(2001, 1)};
+    for (const bool stepStarts : {true, false}) {
+        SCOPED_TRACE(stepStarts ? "a step starts" : "no step starts");
+        bool running = false;
+        game::uiFrameworkHooks->isGuideRunning = [&running] { return running; };
+        game::frameworkHooks->checkActivable = [&running, stepStarts] {
+            if (game::uiMgr->isUIConfigExistOpenList("UIGonggao").empty()) running = stepStarts;
+        };
+        const std::vector<std::string> shown = enterAndClose();
+        game::uiFrameworkHooks->isGuideRunning = [] { return false; };
+        game::frameworkHooks->checkActivable = {};
+        EXPECT_EQ(shown,
+                  stepStarts ? std::vector<std::string>{} : std::vector<std::string>{"UIShouChongPreview"});
+        EXPECT_EQ(host::localStore->HasKey("3 李大人_popup_time_stamp_shouchong"), !stepStarts);
+    }
 }
 
 TEST_F(NoticeWindowTest, StampsBelongToTheRoleNameAndABadStampIsReadAsNever) {
@@ -169,14 +191,50 @@ TEST_F(NoticeWindowTest, StampsBelongToTheRoleNameAndABadStampIsReadAsNever) {
     gameDataManager->playerInfo.name = "王大人";
     EXPECT_EQ(enterAndClose(), std::vector<std::string>{"UIShouChongPreview"}) << "renamed role";
 
-    host::localStore->SetString("赵大人_popup_time_stamp_shouchong", "not-a-time");
+    host::localStore->SetString("3 赵大人_popup_time_stamp_shouchong", "not-a-time");
     gameDataManager->playerInfo.name = "赵大人";
     EXPECT_EQ(enterAndClose(), std::vector<std::string>{"UIShouChongPreview"});
     std::size_t errors = 0;
     for (const std::string& line : log().captured())
-        if (line.find("stamp 赵大人_popup_time_stamp_shouchong is not a time") != std::string::npos) ++errors;
+        if (line.find("stamp 3 赵大人_popup_time_stamp_shouchong is not a time") != std::string::npos)
+            ++errors;
     EXPECT_EQ(errors, 1u);
     log().clearCaptured();
+}
+
+// A role is its name on its server: the same name on another server has its own stamps. A stamp
+// kept under the name alone (before the server was part of the key) still counts while the role
+// has none of its own.
+TEST_F(NoticeWindowTest, StampsBelongToTheNameOnItsServerAndOldNameOnlyStampsStillCount) {
+    EXPECT_EQ(enterAndClose(), std::vector<std::string>{"UIShouChongPreview"});
+    EXPECT_EQ(host::localStore->GetString("3 李大人_popup_time_stamp_shouchong"), "1767405600");
+    gameDataManager->playerInfo.serverId = 4;
+    EXPECT_EQ(enterAndClose(), std::vector<std::string>{"UIShouChongPreview"}) << "the same name on server 4";
+    EXPECT_EQ(enterAndClose(), std::vector<std::string>{});
+    EXPECT_FALSE(host::localStore->HasKey("李大人_popup_time_stamp_shouchong"));
+
+    struct Case {
+        const char* what;
+        double oldStamp;  // under "王大人_popup_time_stamp_shouchong"
+        std::vector<std::string> shown;
+    };
+    const std::vector<Case> cases = {
+        {"an old stamp of today", localTime(0, 8), {}},
+        {"an old stamp of yesterday", localTime(-1, 8), {"UIShouChongPreview"}},
+    };
+    int server = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gameDataManager->playerInfo.name = "王大人";
+        gameDataManager->playerInfo.serverId = server++;
+        host::localStore->SetString("王大人_popup_time_stamp_shouchong",
+                                    std::to_string(static_cast<std::int64_t>(c.oldStamp)));
+        EXPECT_EQ(enterAndClose(), c.shown);
+        const std::string own =
+            std::to_string(gameDataManager->playerInfo.serverId) + " 王大人_popup_time_stamp_shouchong";
+        EXPECT_EQ(host::localStore->HasKey(own), !c.shown.empty());
+        EXPECT_EQ(enterAndClose(), std::vector<std::string>{}) << "once a day either way";
+    }
 }
 
 TEST_F(NoticeWindowTest, RefusedDetailRequestOpensNothingAndKeepsTheStamp) {
@@ -189,7 +247,7 @@ TEST_F(NoticeWindowTest, RefusedDetailRequestOpensNothingAndKeepsTheStamp) {
     frames(2);
     EXPECT_EQ(openedKeys(), std::vector<std::string>{});
     EXPECT_EQ(alerts, std::vector<std::string>{"错误码：9"});
-    EXPECT_EQ(host::localStore->GetString("李大人_popup_time_stamp"), "1767405600");
+    EXPECT_EQ(host::localStore->GetString("3 李大人_popup_time_stamp"), "1767405600");
 }
 
 }  // namespace

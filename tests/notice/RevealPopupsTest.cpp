@@ -5,6 +5,7 @@
 
 #include "client/common/reveal.h"
 #include "client/dataConfig/tables.h"
+#include "client/ui/guide/GuideData.h"
 #include "client/ui/reveal/UIHuoDeHongYan.h"
 #include "client/ui/reveal/UIHuoDeMenKe.h"
 
@@ -100,7 +101,7 @@ TEST_F(RevealPopupsTest, TwoConfidantesThenTheRetainerEachAfterTheDelay) {
     EXPECT_EQ(text(*first, "nodeJiemian/imgQipaokuang/txtDialogue"), "妾身初来乍到");
     EXPECT_EQ(text(*first, "nodeJiemian/txtGlamour"), "88");
     EXPECT_EQ(text(*first, "nodeJiemian/txtIntroduce"), "金陵才女，诗书双绝");
-    EXPECT_FALSE(game::revealFlags->getHongyanWindowClosed);
+    EXPECT_FALSE(game::guideFlags->getHongyanWindowClosed);
     EXPECT_EQ(*storyLines, std::vector<std::int64_t>{7001}) << "the retainer waits";
 
     wait(1.9);
@@ -112,7 +113,7 @@ TEST_F(RevealPopupsTest, TwoConfidantesThenTheRetainerEachAfterTheDelay) {
     frame();
     EXPECT_FALSE(first->isOpen());
     EXPECT_EQ(*storyLines, (std::vector<std::int64_t>{7001, 7002}));
-    EXPECT_TRUE(game::revealFlags->getHongyanWindowClosed);
+    EXPECT_TRUE(game::guideFlags->getHongyanWindowClosed);
 
     endStory();
     auto second = top<game::UIHuoDeHongYan>();
@@ -149,7 +150,37 @@ TEST_F(RevealPopupsTest, GuideOpenedPopupLeavesTheQueueAlone) {
     EXPECT_FALSE(w->isOpen());
     ASSERT_EQ(revealQueues->newWifeList.size(), 1u) << "her own reveal is still to come";
     EXPECT_EQ(revealQueues->newWifeList.front().sid, 2);
-    EXPECT_TRUE(game::revealFlags->getHongyanWindowClosed);
+    EXPECT_TRUE(game::guideFlags->getHongyanWindowClosed);
+}
+
+// Her content fades in over 2 s; only then does her speech bubble grow, in 0.2 s.
+TEST_F(RevealPopupsTest, TheConfidanteFadesInAndThenHerBubbleGrows) {
+    game::uiMgr->openUI("UIHuoDeHongYan", true, game::makeArgs(game::t_confidante[1]));
+    frame();
+    auto w = top<game::UIHuoDeHongYan>();
+    ASSERT_TRUE(w);
+    auto* content = w->getObj("nodeJiemian");
+    auto* bubble = w->getObj("nodeJiemian/imgQipaokuang");
+    ASSERT_TRUE(content && bubble);
+    auto alpha = [&] { return content->getComponent<engine::CanvasGroup>()->alpha; };
+    struct Step {
+        double at;  // seconds since the open
+        float alphaMin, alphaMax, bubbleMin, bubbleMax;
+    };
+    const Step steps[] = {
+        {0.0, 0.0f, 0.06f, 0.0f, 0.0f},  {1.0, 0.45f, 0.55f, 0.0f, 0.0f}, {1.9, 0.9f, 0.99f, 0.0f, 0.0f},
+        {2.1, 1.0f, 1.0f, 0.05f, 0.99f}, {2.3, 1.0f, 1.0f, 1.0f, 1.0f},
+    };
+    double now = 0;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.at);
+        wait(s.at - now);
+        now = s.at;
+        EXPECT_GE(alpha(), s.alphaMin);
+        EXPECT_LE(alpha(), s.alphaMax);
+        EXPECT_GE(bubble->scale().x, s.bubbleMin);
+        EXPECT_LE(bubble->scale().x, s.bubbleMax);
+    }
 }
 
 TEST_F(RevealPopupsTest, RetainerBooksShowTheirStars) {

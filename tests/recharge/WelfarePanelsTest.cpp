@@ -159,6 +159,66 @@ TEST_F(WelfarePanelsTest, ACardPanelSelectedAgainAnswersItsPurchaseAndRerunsTheH
     (void)ring;
 }
 
+// The server credits a card with the gold push and sends its buy time in the state push after
+// it: the panel offers the card until that push, and from then on shows it held.
+TEST_F(WelfarePanelsTest, ABoughtCardStopsOfferingItselfWhenItsBuyTimeArrives) {
+    auto pushState = [this](std::int32_t key, std::int32_t value) {
+        host::ByteBuffer b = test::FakeNetwork::pushHead(30014);
+        b.WriteInt(key);
+        b.WriteInt(value);
+        net->deliverNow(b);
+    };
+    auto book = hub.build(129);
+    hub.select(129);
+    ASSERT_TRUE(shown(*book, "btnGouMai"));
+    pushGold(161, 100);
+    EXPECT_EQ(toasts, std::vector<std::string>{"天书卡购买完成!"});
+    EXPECT_TRUE(shown(*book, "btnGouMai")) << "no buy time yet";
+    pushState(12013, static_cast<std::int32_t>(game::gameDataManager->serverTime));  // the ring card's
+    EXPECT_TRUE(shown(*book, "btnGouMai"));
+    EXPECT_FALSE(shown(*book, "nodeRewardNo"));
+    pushState(12014, static_cast<std::int32_t>(game::gameDataManager->serverTime));
+    EXPECT_FALSE(shown(*book, "btnGouMai")) << "nothing left to pay for twice";
+    EXPECT_TRUE(shown(*book, "nodeRewardNo"));
+    EXPECT_EQ(text(*book, "nodeRewardNo/txtSign"), "已激活");
+}
+
+// "前往充值" in the hub: the top-up window opens above the hub and its full-screen mask, where the
+// player reaches it, and its close gives the hub back on top.
+TEST_F(WelfarePanelsTest, GoingToTopUpFromTheHubOpensTheTopUpWindowAboveIt) {
+    struct Case {
+        const char* name;
+        std::int64_t row;
+        const char* button;
+    } cases[] = {
+        {"first charge, not yet recharged", 105, "btnChongZhi"},
+        {"VIP reward above the player's VIP level", 110, "btnGouMai"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto panel = hub.build(c.row);
+        hub.select(c.row);
+        ASSERT_TRUE(shown(*panel, c.button));
+        EXPECT_EQ(text(*panel, std::string(c.button) + (c.row == 105 ? "/txtChongZhi" : "/txtGouMai")),
+                  "前往充值");
+        ASSERT_TRUE(panel->root()->find(c.button)->getComponent<engine::Button>()->click());
+        for (int i = 0; i < 30; ++i) frame();
+        std::vector<std::string> order;
+        for (const auto& w : game::uiMgr->openWindows()) order.push_back(w.key + " " + w.layer);
+        const auto at = [&](const std::string& line) { return std::find(order.begin(), order.end(), line); };
+        ASSERT_NE(at("UIRecharge Popup"), order.end());
+        EXPECT_GT(at("UIRecharge Popup"), at("UIFuli Popup")) << "drawn over the hub";
+        ASSERT_TRUE(game::uiMgr->getTopUI());
+        EXPECT_EQ(game::uiMgr->getTopUI()->uiName, "UIRecharge");
+        auto topUp = game::uiMgr->getUI("UIRecharge");
+        ASSERT_TRUE(topUp->root()->find("nodeTop/btnClose")->getComponent<engine::Button>()->click());
+        for (int i = 0; i < 30; ++i) frame();
+        EXPECT_FALSE(topUp->isOpen());
+        ASSERT_TRUE(game::uiMgr->getTopUI());
+        EXPECT_EQ(game::uiMgr->getTopUI()->uiName, "UIFuli");
+    }
+}
+
 TEST_F(WelfarePanelsTest, TheFirstChargePanelFollowsItsStates) {
     struct Case {
         std::optional<std::int32_t> recharges, gift;

@@ -133,7 +133,8 @@ TEST_F(WelfareTest, ClosingDropsQueuedToastsRecomputesTheWelfareDotAndEndsEveryP
                                   [&](const game::EventParams&) { ++achievementDots; });
     const std::size_t before = game::eventMgr->handlerCount(RefreshDailyState);
     auto hub = openHub(101);
-    EXPECT_EQ(game::eventMgr->handlerCount(RefreshDailyState), before + 1);
+    // The sign-in panel and the six card panels, which follow the state push of a card's buy time.
+    EXPECT_EQ(game::eventMgr->handlerCount(RefreshDailyState), before + 7);
     game::uiPopupIconAward::showWithSIDAndNum(1, std::nullopt, 30);
     game::uiPopupIconAward::showWithSIDAndNum(1, std::nullopt, 40);
     ASSERT_TRUE(tap(*hub, "nodeWindow/btnClose"));

@@ -341,12 +341,24 @@ void UIBase::scaleToOpen(engine::GameObject* node, std::function<void(UIBase&)> 
 }
 
 void UIBase::scaleToClose(engine::GameObject* node, std::function<void(UIBase&)> callback) {
+    popOut(node, [callback = std::move(callback)](UIBase& self) {
+        if (callback) callback(self);
+        if (self.isOpen()) self.closeSelf();
+    });
+}
+
+void UIBase::scaleToHide(engine::GameObject* node, std::function<void(UIBase&)> callback) {
+    engine::GameObjectRef ref = node ? node->ref() : engine::GameObjectRef{};
+    popOut(node, [ref, callback = std::move(callback)](UIBase& self) {
+        if (callback) callback(self);
+        if (engine::GameObject* n = ref.get()) n->setScale(engine::Vec3::one());
+    });
+}
+
+void UIBase::popOut(engine::GameObject* node, std::function<void(UIBase&)> then) {
     std::weak_ptr<UIBase> weak = weakSelf();
-    auto done = [weak, callback = std::move(callback)] {
-        auto self = weak.lock();
-        if (!self) return;
-        if (callback) callback(*self);
-        if (self->isOpen()) self->closeSelf();
+    auto done = [weak, then = std::move(then)] {
+        if (auto self = weak.lock()) then(*self);
     };
     if (!node || uiFrameworkHooks->guideRunning()) {
         done();

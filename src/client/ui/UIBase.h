@@ -167,6 +167,9 @@ public:
     void scaleToOpen(engine::GameObject* node, std::function<void(UIBase&)> callback = {});
     // Then closes the window (closeSelf).
     void scaleToClose(engine::GameObject* node, std::function<void(UIBase&)> callback = {});
+    // The pop-out of a panel inside the window, then the callback (which hides it); the window
+    // stays open and the panel gets its full scale back for its next showing.
+    void scaleToHide(engine::GameObject* node, std::function<void(UIBase&)> callback = {});
     void enableButtonGray(engine::GameObject* object);
     void setButtonGray(engine::GameObject* object, bool isGray);
 
@@ -218,6 +221,9 @@ private:
     void setPortraitBoxContent(UIBox& box, std::shared_ptr<engine::Sprite> icon, std::int64_t num,
                                ClickHandler onclick);
     void bindBoxClick(UIBox& box, ClickHandler onclick);
+    // Scales the node down (at once while a guide step runs, or without a node), then runs then
+    // while the window lives.
+    void popOut(engine::GameObject* node, std::function<void(UIBase&)> then);
     std::weak_ptr<UIBase> weakSelf() { return weak_from_this(); }
 
     engine::UpdateHandle tickHook_;

@@ -16,7 +16,16 @@ constexpr int kRechargeCountState = 10004;
 constexpr int kMonthCardState = 10023;
 constexpr int kYearCardState = 10024;
 
+// The role is its server and its name: one name on two servers is two roles. The server comes
+// first, before a blank, which a role name never holds, so no key is also another role's.
 std::string stampKey(std::string_view suffix) {
+    return std::to_string(gameDataManager->playerInfo.serverId) + " " + gameDataManager->getPlayerNickName() +
+           std::string(suffix);
+}
+
+// The key of the name alone, under which stamps were kept before: still read while the role has
+// no stamp of its own, so an upgrade does not show today's popups a second time.
+std::string nameOnlyStampKey(std::string_view suffix) {
     return gameDataManager->getPlayerNickName() + std::string(suffix);
 }
 
@@ -41,7 +50,9 @@ std::string dayOfTime(double seconds) {
 }
 
 double readPopupStamp(std::string_view suffix) {
-    const std::string key = stampKey(suffix);
+    std::string key = stampKey(suffix);
+    if (!host::localStore->HasKey(key) && host::localStore->HasKey(nameOnlyStampKey(suffix)))
+        key = nameOnlyStampKey(suffix);
     const std::string text = host::localStore->GetString(key, "0");
     double value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);

@@ -1,8 +1,9 @@
 #pragma once
 // The first-login popup chain's choice: after the notice window closes, at most one promotional
 // popup a calendar day for each kind, remembered by day stamps in the local store under the role
-// name followed by a suffix (the server time in seconds, as text, at which the popup was last
-// queued). The window that owns the chain opens what is chosen; nothing here opens windows.
+// (its server id, a blank and its name) followed by a suffix (the server time in seconds, as
+// text, at which the popup was last queued). The window that owns the chain opens what is
+// chosen; nothing here opens windows.
 
 #include "client/gameData/gameDataManager.h"
 
@@ -31,8 +32,9 @@ inline constexpr std::int32_t kWelfareYearCard = 104;
 // "%Y%m%d".
 std::string dayOfTime(double seconds);
 
-// The stamp under the role name and suffix, 0 when absent; a stamp that is not a number is
-// logged and read as 0, so its popup may show again rather than never.
+// The stamp under the role and suffix, 0 when absent; while the role has none, a stamp kept
+// under its name alone (as before) is read. A stamp that is not a number is logged and read as
+// 0, so its popup may show again rather than never.
 double readPopupStamp(std::string_view suffix);
 
 // Empties firstLoginOpenUI, picks the day's popup (login rewards, first recharge, card offer,

@@ -656,7 +656,8 @@ void DuelPlayback::strike(std::array<Timeline, 2>& t, int n, bool last) {
         if (last) {
             a.pause(0.1);
             a.call([this, s, out] {
-                if (out != duelOut::kKnockedOut) log_.add(script_.endLine(s), s);
+                const std::optional<int> winner = script_.winner();
+                if (winner ? *winner == s : out != duelOut::kKnockedOut) log_.add(script_.endLine(s), s);
             });
         }
         a.tween(0, 1, 0.5, [this, n, s](float v) {

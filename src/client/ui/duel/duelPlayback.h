@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -130,8 +131,12 @@ public:
                                    int /*which*/) {
         return {};
     }
-    // The last pair's end line of a side whose fighter was not knocked out.
+    // The last pair's end line of the winning side.
     virtual std::string endLine(int /*side*/) { return {}; }
+    // The side that won the meeting, as its result says; none: each side whose last fighter was
+    // not knocked out counts as the winner (a last fighter that leaves after its permitted wins
+    // is not knocked out, so without a result both sides may claim the win).
+    virtual std::optional<int> winner() { return std::nullopt; }
     // The participants line: members still to fight, all members.
     virtual void showCount(int /*side*/, int /*remaining*/, int /*total*/) {}
     virtual std::string memberRow(int /*side*/, const p_alliancefight_review_member& /*member*/) {

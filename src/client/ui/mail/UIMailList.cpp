@@ -56,8 +56,12 @@ void UIMailList::start(const OpenArgs& /*args*/) {
     addClickByPath("nodeWindow/btnDelete", [this](engine::GameObject&) { onDeleteRead(); });
     addClickByPath("nodeWindow/btnOneKey", [this](engine::GameObject&) { onOneKey(); });
     addClickByPath("nodeDetail/btnClaim", [this](engine::GameObject&) { onClaim(); });
+    // The detail closes alone: the list stays open under it.
     addClickByPath("nodeDetail/btnClose", [this](engine::GameObject&) {
-        scaleToClose(getObj("nodeDetail"), [](UIBase& w) { setShown(w, "nodeDetail", false); });
+        scaleToHide(getObj("nodeDetail"), [](UIBase& w) {
+            if (auto* list = w.getCom<host::UIList>("nodeDetail/listAward")) list->clear();
+            setShown(w, "nodeDetail", false);
+        });
     });
     setText(*this, "nodeWindow/btnOneKey/txtLabel", lang(30854));
     setShown(*this, "nodeDetail", false);

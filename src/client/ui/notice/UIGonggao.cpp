@@ -7,6 +7,7 @@
 #include "client/gameData/notice/firstLoginPopups.h"
 #include "client/message/activity/rewardTierMsgs.h"
 #include "client/ui/UIHooks.h"
+#include "platform/engine/Tween.h"
 
 #include <algorithm>
 
@@ -50,6 +51,7 @@ std::string UIGonggao::noticeText() {
 }
 
 void UIGonggao::start(const OpenArgs& /*args*/) {
+    closeAsked_ = false;
     addClickByPath("nodeWindow/btnClose", &UIGonggao::onCloseClicked);
     auto* label = getCom<engine::Text>("nodeWindow/scrollView/View/Content/txtContent");
     if (!label) return;
@@ -64,9 +66,22 @@ void UIGonggao::start(const OpenArgs& /*args*/) {
 }
 
 void UIGonggao::onCloseClicked(engine::GameObject& /*object*/) {
+    if (closeAsked_) return;
+    closeAsked_ = true;
     closeSelf();
-    if (uiFrameworkHooks->guideRunning()) return;
-    openFirstLoginPopup();
+}
+
+void UIGonggao::onClear() {
+    if (!closeAsked_) return;  // closed with the scene, not by the player
+    closeAsked_ = false;
+    // The window closes first: its pop-out ends, then the window manager's start check after the
+    // close may start a guide step on the residence. The chain is decided after that check, at
+    // the next tween step, so a step that the close started holds the popups back (a popup
+    // picked before would open over the guide's first window and take the day's stamp).
+    engine::tweens->delay(0.0, [] {
+        if (uiFrameworkHooks->guideRunning()) return;
+        openFirstLoginPopup();
+    });
 }
 
 void UIGonggao::openFirstLoginPopup() {

@@ -1,5 +1,6 @@
 #include "client/ui/recharge/UIFuliCardPanel.h"
 
+#include "client/common/EventType.h"
 #include "client/common/gameTools.h"
 #include "client/dataConfig/dataConfigMgr.h"
 #include "client/framework/uiManager.h"
@@ -39,6 +40,9 @@ void UIFuliCardPanel::startPanel() {
 
 void UIFuliCardPanel::registerPanelEvents() {
     registerPanelEvent(card_.eventKey, [this](const EventParams&) { buyedYueKa(); });
+    // The server sends the card's buy time in the state push after the gold push: the held test
+    // runs again then, or a bought card would keep offering itself for a second payment.
+    registerPanelEvent(EventType::RefreshDailyState, [this](const EventParams&) { btnBuyCtrl(getDays()); });
 }
 
 void UIFuliCardPanel::activeRefresh() {

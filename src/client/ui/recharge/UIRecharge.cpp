@@ -21,7 +21,9 @@
 
 namespace game {
 
-GAME_REGISTER_UI(UIRecharge, .resName = "uiChongZhi");
+// On the popup layer: the welfare hub (a popup with a full-screen mask) and its panels open it and
+// stay open under it, so on the normal layer it would lie under the hub, out of the player's reach.
+GAME_REGISTER_UI(UIRecharge, .resName = "uiChongZhi", .uiLayerType = UILayerType::Popup);
 
 namespace {
 using namespace rechargeWidgets;

@@ -1,9 +1,8 @@
 #pragma once
 // What the two reveal popups share: the close delay (a tap on the mask is ignored for the first
-// 2 s) counted by a per-frame hook that also turns the background light, and the flag the guide
-// reads after a confidante popup has closed.
+// 2 s) counted by a per-frame hook that also turns the background light. The confidante popup's
+// close sets the guide's one-shot flag (guideFlags->getHongyanWindowClosed).
 
-#include "platform/engine/Context.h"
 #include "platform/engine/Engine.h"
 
 #include <functional>
@@ -13,12 +12,6 @@ class GameObject;
 }
 
 namespace game {
-
-// getHongyanWindowClosed: false while a confidante popup is open, true once one has closed.
-struct RevealFlags {
-    bool getHongyanWindowClosed = false;
-};
-inline constexpr engine::Singleton<RevealFlags> revealFlags{};
 
 class RevealDelay {
 public:

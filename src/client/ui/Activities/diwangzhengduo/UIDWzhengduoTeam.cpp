@@ -272,6 +272,12 @@ void UIDWzhengduoTeam::removeFromSlot(std::int32_t teamID, int pos) {
 
 void UIDWzhengduoTeam::onClickGuest(std::int32_t sid) {
     DwzhengduoData& war = *dwzhengduoData;
+    // Only a free retainer takes a slot: a second quick tap on a row drawn before the first
+    // placement would put one retainer in two slots, and the server refuses that formation.
+    if (std::find(war.guestsID.begin(), war.guestsID.end(), sid) == war.guestsID.end()) {
+        gameTools::logWarning("camp war team: retainer " + std::to_string(sid) + " is not free; tap ignored");
+        return;
+    }
     BattleTeam* team = selectedTeamID_ ? war.getTeam(*selectedTeamID_) : nullptr;
     if (!selectedPosition_ || !team) {
         alert(lang(16356));

@@ -155,6 +155,20 @@ std::string UIAllianceCrossFightReview::endLine(int s) {
     return lang(30798, side(s).name);
 }
 
+// The sides carry only their names: the loser of a logged meeting, or the opponent of the own
+// one, is enemyName; iswin tells whether the side opposite it won.
+std::optional<int> UIAllianceCrossFightReview::winner() {
+    const std::string& enemy = result_.enemyName;
+    const bool leftIsEnemy = side(0).name == enemy, rightIsEnemy = side(1).name == enemy;
+    if (leftIsEnemy == rightIsEnemy) {
+        gameTools::logWarning("UIAllianceCrossFightReview: the result's alliance \"" + enemy +
+                              "\" names neither side alone");
+        return std::nullopt;
+    }
+    const int enemySide = leftIsEnemy ? 0 : 1;
+    return result_.iswin == 1 ? 1 - enemySide : enemySide;
+}
+
 void UIAllianceCrossFightReview::showCount(int s, int remaining, int total) {
     setText(*this, std::string(kSide[static_cast<std::size_t>(s)]) + "nodeInfo/txtCount",
             lang(30787, remaining, total));

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace game {
@@ -41,6 +42,7 @@ private:
     std::string dispatchLine(int side, const DuelStep& step) override;
     std::string strikeLine(int side, const DuelStep& own, const DuelStep& enemy, int which) override;
     std::string endLine(int side) override;
+    std::optional<int> winner() override;
     void showCount(int side, int remaining, int total) override;
     std::string memberRow(int side, const p_alliancefight_review_member& member) override;
     void finished() override { showResult(); }
