@@ -174,6 +174,14 @@ TEST_F(QingjiaModel, ARefusedHistoryReadIsSentAgainAtTheNextRefresh) {
     listReply({sun});
     EXPECT_EQ(sentOf(2500, 14), 2u);
     EXPECT_TRUE(q().qingjias[0].red) << "the refused read leaves the dot";
+    // A read left unanswered by a lost session does not stop the next session's read.
+    reply(2500, 14, {}, 5);
+    q().readQingjia({}, kSun);
+    ASSERT_EQ(sentOf(2500, 14), 3u);
+    q().init();
+    listReply({sun});
+    q().readQingjia({}, kSun);
+    EXPECT_EQ(sentOf(2500, 14), 4u);
 }
 
 TEST_F(QingjiaModel, AReplayOutlivingItsWindowTouchesNothing) {
