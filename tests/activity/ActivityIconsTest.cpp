@@ -144,6 +144,11 @@ TEST_F(ActivityIcons, StatesDecideTheGiftTheFirstChargeTheCardsAndTheVipEntry) {
     EXPECT_EQ(strip(), "601* -102 503 V* -121 -110 -111 -112");
     store().playerInfo.vipLv = 1;
     EXPECT_EQ(strip(), "601* -102 503 V -121 -110 -111 -112");
+    // Claimed is the state 1 alone: another value from the server still offers the reward.
+    store().setPlayerStatesByKey(19109, 2);
+    EXPECT_EQ(strip(), "601* -102 503 V -121 -110 -111 -112");
+    store().setPlayerStatesByKey(19109, 1);
+    EXPECT_EQ(strip(), "601* -102 503 -121 -110 -111 -112");
 }
 
 TEST_F(ActivityIcons, ALimitedPackShowsUntilItsEndAndTheStripIsRebuiltWhenItGoes) {

@@ -216,15 +216,71 @@ TEST_F(AllianceBossTest, ARunOutCountdownAsksAtTheNextPassButNeverWithARequestPe
         EXPECT_EQ(cellText(rows(*w, kBossList).at(0), "txtTime"), step.time);
         EXPECT_EQ(sentOf(8100, 14), step.asked);
     }
-    // The server still reports it running with its time passed: the next pass asks again.
+    // The server still reports it running with its time passed: a later pass asks again, once a
+    // second has gone by since that answer.
     answerStatus({boss(1, 1, 0, 300'000'000)});
-    run(1.0);
+    run(2.0);
     EXPECT_EQ(sentOf(8100, 14), 3u);
     game::eventMgr->broadcastEvent(game::EventType::AllianceActivityRefresh);
     EXPECT_EQ(sentOf(8100, 14), 3u) << "an event while a request is pending waits for its reply";
     answerStatus({boss(1, 2, 3600, 0)});
     game::eventMgr->broadcastEvent(game::EventType::AllianceActivityCloseRefresh);
     EXPECT_EQ(sentOf(8100, 14), 4u);
+}
+
+// A killed boss whose countdown the server leaves at 0: each answer doubles the wait before the
+// list asks again, from 1 s up to a minute, one request at a time; a list scrolled down stays
+// where it is, and a countdown the answer puts in the future ends the wait.
+TEST_F(AllianceBossTest, ACountdownLeftRunOutIsAskedAgainAfterDoublingWaits) {
+    hold(1, alliancetest::alliance(1, 0));
+    const std::vector<p_alliance_activity_status> killed = {boss(1, 1, 3600, 300'000'000), boss(2, 2, 0, 0),
+                                                            boss(3, 3, 0, 0), boss(4, 0, 0, 400'000'000)};
+    auto w = openList(killed);
+    ASSERT_TRUE(w);
+    auto* list = w->getCom<host::UIList>(kBossList);
+    ASSERT_NE(list, nullptr);
+    list->slideTo(*list->getItem(3));
+    std::vector<int> askedAt;  // whole seconds after the opening
+    for (int tenth = 1; tenth <= 1500; ++tenth) {
+        run(0.1, 0.1);
+        const std::size_t sent = sentOf(8100, 14);
+        if (sent > askedAt.size() + 1) {
+            askedAt.push_back(tenth / 10);
+            EXPECT_EQ(list->viewIndex(), 3) << "before the answer at " << tenth / 10 << " s";
+            answerStatus(killed);
+            EXPECT_EQ(list->viewIndex(), 3) << "the answer at " << tenth / 10 << " s redraws in place";
+        }
+    }
+    // The answer at about 0 s waits 1 s, the next 2 s and so on, each ask at the first pass (once
+    // a second) after its wait; from the seventh on a minute.
+    EXPECT_EQ(askedAt, (std::vector<int>{1, 3, 7, 16, 32, 64, 124}));
+    EXPECT_EQ(cellText(rows(*w, kBossList).at(1), "txtInfo"), "已击杀");
+    run(40.0, 0.1);
+    ASSERT_EQ(sentOf(8100, 14), 9u) << "the next ask a minute after the last";
+    // The killed boss's real time left ends the wait: its run-out is asked for as any other.
+    answerStatus(
+        {boss(1, 1, 3600, 300'000'000), boss(2, 2, 3, 0), boss(3, 3, 0, 0), boss(4, 0, 0, 400'000'000)});
+    run(3.0, 0.1);
+    EXPECT_EQ(sentOf(8100, 14), 9u);
+    run(3.0, 0.1);  // a pass finds it run out, the next one asks
+    EXPECT_EQ(sentOf(8100, 14), 10u);
+}
+
+// A refused reload leaves the list as it was, and the next event asks again.
+TEST_F(AllianceBossTest, ARefusedReloadKeepsTheListAndLetsTheNextEventAsk) {
+    auto w = openList({boss(1, 1, 3600, 300'000'000)});
+    ASSERT_TRUE(w);
+    game::eventMgr->broadcastEvent(game::EventType::AllianceActivityRefresh);
+    ASSERT_EQ(sentOf(8100, 14), 2u);
+    allowError("9970");
+    reply(8100, 14, {}, 9970);
+    run(1.0);
+    EXPECT_EQ(cellText(rows(*w, kBossList).at(0), "txtTime"), "剩余时间：00:59:59");
+    EXPECT_EQ(sentOf(8100, 14), 2u);
+    game::eventMgr->broadcastEvent(game::EventType::AllianceActivityRefresh);
+    EXPECT_EQ(sentOf(8100, 14), 3u);
+    answerStatus({boss(1, 2, 3600, 0)});
+    EXPECT_EQ(cellText(rows(*w, kBossList).at(0), "txtInfo"), "已击杀");
 }
 
 TEST_F(AllianceBossTest, OpeningTakesTheChosenPriceThenReloadsAndCloses) {

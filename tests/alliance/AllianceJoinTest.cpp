@@ -25,6 +25,16 @@ TEST_F(AllianceJoinTest, TheCooldownCountsDownInTheBubbleAndEndsOnItsFrame) {
     EXPECT_EQ(text(*w, "imgBubble/txtBubble"), "大人尚未加入联盟，创建或加入一个联盟，与盟友共谋大业吧！");
 }
 
+// The bubble pops as on the main screen: out, a pause, grow past its size and settle; its text
+// stays.
+TEST_F(AllianceJoinTest, TheBubblePopsAndKeepsItsText) {
+    hold(0, game::p_alliance{});
+    auto w = open<game::UIAllianceOutside>("UIAllianceOutside");
+    ASSERT_TRUE(w);
+    expectBubblePop(*w, "imgBubble");
+    EXPECT_EQ(text(*w, "imgBubble/txtBubble"), "大人尚未加入联盟，创建或加入一个联盟，与盟友共谋大业吧！");
+}
+
 TEST_F(AllianceJoinTest, ARandomJoinShowsItsBoxOnlyWithThePush) {
     record("UIAllianceMain");
     hold(0, game::p_alliance{});

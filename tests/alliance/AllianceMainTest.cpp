@@ -4,6 +4,8 @@
 
 #include "AllianceTestSupport.h"
 
+#include <cmath>
+
 #include "client/common/EventType.h"
 #include "client/framework/eventManager.h"
 #include "client/ui/alliance/UIAllianceMain.h"
@@ -238,6 +240,36 @@ TEST_F(AllianceMainTest, RechargePanelDrawsTiersWithSevenItemsOnTwoLines) {
     EXPECT_FALSE(shown(*w, "btnLimit"));
 }
 
+// The panel open past its end while the server refuses the load: a wait of 1 s after the first
+// ask, doubling after each refusal; a load with time left ends the wait.
+TEST_F(AllianceMainTest, RefusedLoadsPastTheEndAreAskedAfterDoublingWaits) {
+    auto w = openMain(0);
+    game::eventMgr->broadcastEvent(game::EventType::AllianceLimitRefresh);
+    answerLimit(5, {{0, 30101}});
+    ASSERT_TRUE(tap(*w, "btnLimit"));
+    net->clearSent();
+    allowError("9970");
+    std::vector<int> askedAt;  // tenths of a second after the end
+    run(5.0, 0.1);
+    for (int tenth = 1; tenth <= 160; ++tenth) {
+        if (sentOf(8100, 27) > askedAt.size()) {
+            askedAt.push_back(tenth - 1);
+            reply(8100, 27, {}, 9970);
+        }
+        run(0.1, 0.1);
+    }
+    // Each refusal answered at once: the waits of 1, 2, 4 and 8 s each end a frame late, as the
+    // frames' sum of tenths lands a hair short of them.
+    EXPECT_EQ(askedAt, (std::vector<int>{1, 12, 33, 74, 154}));
+    EXPECT_TRUE(w->limitPanelOpen()) << "a refusal keeps what the panel shows";
+    EXPECT_EQ(text(*w, "panelLimit/txtTime"), "剩余时间：00:00:00");
+    push(30046);
+    answerLimit(3600, {{0, 30101}});
+    run(5.0, 0.1);
+    EXPECT_EQ(sentOf(8100, 27), 6u);
+    EXPECT_EQ(text(*w, "panelLimit/txtTime"), "剩余时间：00:59:55");
+}
+
 TEST_F(AllianceMainTest, EveryLimitPushReloadsWhileTheScreenStaysOpen) {
     auto w = openMain(0);
     net->clearSent();
@@ -287,6 +319,58 @@ TEST_F(AllianceMainTest, TheLogBarShowsTheNewestEntryAndTheUnfoldedListNumbersIt
     ASSERT_TRUE(tap(*log, "btnClose"));
     EXPECT_FALSE(shown(*log, "listLog"));
     EXPECT_TRUE(shown(*log, "btnOpen"));
+}
+
+// The bottom mode switch plays its four slides one after another; the idle bubble pops, and a
+// tap while it pops changes nothing.
+TEST_F(AllianceMainTest, TheModeSwitchSlidesThePanelsAndTheIdleBubblePops) {
+    auto w = openMain(0);
+    ASSERT_TRUE(w);
+    // A node's position in whole units.
+    using P = std::pair<long, long>;
+    auto at = [&](const char* path) {
+        const engine::Vec3 p = node(*w, path)->position();
+        return P{std::lround(p.x), std::lround(p.y)};
+    };
+    ASSERT_TRUE(tap(*w, "btnFigure"));
+    EXPECT_EQ(w->mode(), 2);
+    const struct {
+        double run;
+        P figure, info, buttons, chat;
+        bool infoShown, buttonsShown;
+    } steps[] = {
+        // In 0.1 s frames; the slides ease out (half their time: three quarters of the way).
+        {0.1, {-300, 0}, {0, 0}, {0, 0}, {0, 0}, true, false},        // the figure is out
+        {0.1, {-300, 0}, {0, -300}, {0, 0}, {0, -300}, true, false},  // the information panel goes down
+        {0.1, {-300, 0}, {0, 0}, {0, -400}, {0, -400}, false, true},  // and hides; the buttons below
+        {0.1, {-300, 0}, {0, 0}, {0, -100}, {0, -100}, false, true},  // come up with the chat line
+        {0.1, {-300, 0}, {0, 0}, {0, 0}, {0, 0}, false, true},        // in place
+        {0.1, {0, 0}, {0, 0}, {0, 0}, {0, 0}, false, true},           // the figure back
+    };
+    for (const auto& s : steps) {
+        run(s.run, 0.1);
+        EXPECT_EQ(at("btnFigure"), s.figure);
+        EXPECT_EQ(shown(*w, "nodeInfo"), s.infoShown);
+        EXPECT_EQ(shown(*w, "nodeButtons"), s.buttonsShown);
+        EXPECT_EQ(at("nodeInfo"), s.info);
+        EXPECT_EQ(at("nodeButtons"), s.buttons);
+        EXPECT_EQ(at("btnChat"), s.chat);
+    }
+    // Back with the close button; a tap half-way finishes the running switch first.
+    ASSERT_TRUE(tap(*w, "nodeButtons/btnCloseButtons"));
+    run(0.2, 0.1);
+    ASSERT_TRUE(tap(*w, "btnFigure"));
+    EXPECT_EQ(w->mode(), 2);
+    run(0.6, 0.1);
+    EXPECT_FALSE(shown(*w, "nodeInfo"));
+    EXPECT_TRUE(shown(*w, "nodeButtons"));
+    EXPECT_EQ(at("btnFigure"), (P{0, 0}));
+    EXPECT_EQ(at("nodeInfo"), (P{0, 0}));
+    EXPECT_EQ(at("btnChat"), (P{0, 0}));
+
+    ASSERT_TRUE(shown(*w, "imgBubbleIdle"));
+    // A tap at scale 0 is ignored: the pop grows on instead of fading out again.
+    expectBubblePop(*w, "imgBubbleIdle", [&] { EXPECT_TRUE(tap(*w, "imgBubbleIdle")); });
 }
 
 TEST_F(AllianceMainTest, TheWarStepPushSetsTheBubbleOnlyWhileTheScreenIsOpen) {

@@ -264,7 +264,7 @@ TEST_F(AllianceRankTest, TheScreensButtonsAskAndOpenTheRankingAndTheOwnCard) {
     EXPECT_EQ(text(*card, "txtMoney"), "联盟财富：98.765亿");
     close("UIAllianceInfo");
     ASSERT_TRUE(tap(*main, "btnFigure"));
-    frame();
+    run(0.7);  // the switch's slides
     ASSERT_TRUE(tap(*main, "nodeButtons/btnRank"));
     EXPECT_FALSE(isOpen("UIAllianceRank")) << "opened with the reply";
     reply(8100, 3, [](host::ByteBuffer& b) { writeRankings(b, rankings()); });

@@ -15,6 +15,7 @@
 #include "platform/host/UIList.h"
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -114,6 +115,24 @@ protected:
     static std::string cellText(engine::GameObject* cell, const char* path) {
         auto* t = cell->find(path)->getComponent<engine::Text>();
         return t ? t->text : std::string();
+    }
+    // Taps the speech bubble at path and follows its pop in 0.1 s frames: faded out after 0.2 s,
+    // opaque at scale 0 after a 0.2 s pause, 1.1 after 0.2 s more, settled to 1 after 0.1 s.
+    // midway runs while it is at scale 0.
+    void expectBubblePop(game::UIBase& w, const std::string& path, const std::function<void()>& midway = {}) {
+        engine::GameObject* bubble = node(w, path);
+        ASSERT_NE(bubble, nullptr);
+        ASSERT_TRUE(tap(w, path));
+        const struct {
+            double run;
+            float alpha, scale;
+        } steps[] = {{0.2, 0.0f, 1.0f}, {0.2, 1.0f, 0.0f}, {0.2, 1.0f, 1.1f}, {0.1, 1.0f, 1.0f}};
+        for (const auto& s : steps) {
+            run(s.run, 0.1);
+            EXPECT_FLOAT_EQ(bubble->getComponent<engine::Image>()->color.a, s.alpha) << s.run;
+            EXPECT_FLOAT_EQ(bubble->scale().x, s.scale) << s.run;
+            if (s.scale == 0.0f && midway) midway();
+        }
     }
     bool input(game::UIBase& w, const std::string& path, const std::string& t) {
         auto* f = w.getCom<engine::InputField>(path);

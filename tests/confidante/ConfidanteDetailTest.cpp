@@ -129,10 +129,13 @@ TEST_F(ConfidanteDetail, TenGiftsGoOneAtATimeElevenOpenTheBatchPicker) {
     EXPECT_TRUE(textsOf("uiPopupTextAward").empty());
     for (int k = 0; k < 30; ++k) frame(0.02);
     EXPECT_EQ(textsOf("uiPopupTextAward"), (std::vector<std::string>{"魅力值+5"}));
-    // The totals come with push 30025.
+    // The totals come with push 30025, after the reply: the window and its gift panel show them.
+    EXPECT_EQ(text(*w, "nodeAttr/txtCharm"), "魅力值: 20");
     push(30025, {.sid = 1202, .intimacy = 15, .charm = 25, .skills = skillsOf(1202)});
-    w->init();
+    EXPECT_EQ(text(*w, "nodeAttr/txtIntimacy"), "亲密度: 15");
     EXPECT_EQ(text(*w, "nodeAttr/txtCharm"), "魅力值: 25");
+    EXPECT_EQ(text(*w, "nodeGift/nodeWindow/txtIntimacy"), "亲密度: 15");
+    EXPECT_EQ(text(*w, "nodeGift/nodeWindow/txtCharm"), "魅力值: 25");
 }
 
 TEST_F(ConfidanteDetail, ANoGiftLeftWarnsAndSendsNothing) {

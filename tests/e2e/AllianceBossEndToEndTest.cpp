@@ -16,6 +16,13 @@ using test::has;
 
 constexpr const char* kRow = "nodeWindow/listBuild/View/Content/nodePrefab";
 
+// The alliance requests (block 8100) the sandbox has received, from its "stats 8100=n ..." line.
+int allianceRequestsReceived(test::SandboxServerProcess& server) {
+    const std::string line = server.control("stats").value_or("");
+    const auto at = line.find(" 8100=");
+    return at == std::string::npos ? 0 : std::stoi(line.substr(at + 6));
+}
+
 TEST(AllianceBossEndToEndTest, AMemberBuildsBuysAndAttacksABoss) {
     test::SandboxServerProcess server;
     ASSERT_TRUE(server.start()) << server.log();
@@ -77,6 +84,13 @@ TEST(AllianceBossEndToEndTest, AMemberBuildsBuysAndAttacksABoss) {
         client.command("tree UIAllianceActivityList nodeWindow/listBoss/View/Content/nodePrefab[0]/txtInfo"),
         "\"剩余血量：37.5%\""))
         << client.log();
+    // Open for half a minute: the killed boss's run is over (time left 0), and the list asks again
+    // after growing waits, not at every pass.
+    const int before = allianceRequestsReceived(server);
+    ASSERT_EQ(client.command("wait 30").back(), "ok");
+    const int asked = allianceRequestsReceived(server) - before;
+    EXPECT_GE(asked, 3) << client.log();
+    EXPECT_LE(asked, 5) << client.log();
     ASSERT_EQ(
         client.command("tap UIAllianceActivityList nodeWindow/listBoss/View/Content/nodePrefab[0]/btnEnter")
             .back(),

@@ -221,10 +221,28 @@ TEST_F(EstateWindowTest, OneKeyRefusesWithNothingReadyAndShowsOnlyWhatWasGained)
     EXPECT_EQ(sentOf(6000, 5), 0u);
     EXPECT_EQ(toasts(), std::vector<std::string>{"暂无可收取的资源"});
 
+    // Any one counter with a count is enough to send.
+    const struct { int business, agriculture, recruit; } alone[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    for (const auto& c : alone) {
+        SCOPED_TRACE(testing::Message() << c.business << c.agriculture << c.recruit);
+        p.business = c.business;
+        p.agriculture = c.agriculture;
+        p.recruit = c.recruit;
+        const std::size_t before = sentOf(6000, 5);
+        ASSERT_TRUE(tap(*w, "nodeWindow/btnOneKey"));
+        EXPECT_EQ(sentOf(6000, 5), before + 1);
+        reply(6000, 5, [](host::ByteBuffer& b) {
+            for (int i = 0; i < 3; ++i) b.WriteLong(0);
+            for (int v : {0, 0, 0, 1800, 1700, 1600}) b.WriteInt(v);
+        });
+    }
+    EXPECT_EQ(toasts(), std::vector<std::string>{"购买次数已用完"});
+    EXPECT_TRUE(toastsAsked().empty());
+
     p.business = 2;
     p.recruit = 1;
     ASSERT_TRUE(tap(*w, "nodeWindow/btnOneKey"));
-    ASSERT_EQ(sentOf(6000, 5), 1u);
+    ASSERT_EQ(sentOf(6000, 5), 4u);
     reply(6000, 5, [](host::ByteBuffer& b) {
         b.WriteLong(6'200'215'112);
         b.WriteLong(0);

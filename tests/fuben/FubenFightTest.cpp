@@ -201,6 +201,30 @@ TEST_F(FubenFightTest, LastWaveFallingEmptiesTheFieldAndClosingRefreshesTheMainW
     EXPECT_EQ(sentOf(1500, 1), 1u) << "the main window asks for the state";
 }
 
+// The countdown runs out beneath the fight and its refresh is refused: the line stays at zero,
+// and the fight's close still asks for the state.
+TEST_F(FubenFightTest, ARefusedCountdownRefreshLetsTheFightsCloseAskAgain) {
+    ownForces({300000});
+    state(1, 2);
+    auto main = open<game::UIFubenMain>("UIFubenMain");
+    fightAt(1130, 100, 500000000000);
+    auto w = openFight();
+    ASSERT_TRUE(w);
+    game::gameDataManager->serverTime += 2;
+    run(0.5);
+    ASSERT_EQ(sentOf(1500, 1), 1u);
+    allowError("9970");
+    reply(1500, 1, {}, 9970);
+    run(0.5);
+    EXPECT_EQ(text(*main, "txtState"), "蛮军攻城中，剩余时间：00:00:00");
+    EXPECT_FALSE(main->countdownOn());
+    EXPECT_EQ(sentOf(1500, 1), 1u) << "no refresh in a loop after the refusal";
+    ASSERT_TRUE(tap(*w, "btnClose"));
+    run(0.5);
+    EXPECT_FALSE(isOpen("UIFubenFight"));
+    EXPECT_EQ(sentOf(1500, 1), 2u) << "the fight's close asks for the state";
+}
+
 TEST_F(FubenFightTest, ArmyStrikeThatLeavesTheWaveShowsTheLosePanel) {
     ownForces({600});
     state(1);

@@ -161,6 +161,37 @@ TEST_F(GuanqiaFightTest, NoSoldiersLeadToTheEstate) {
     EXPECT_FALSE(isOpen("UIGuanqiaFight"));
 }
 
+// A refused fight, plain or one-key, shows the fight button again, and the next tap sends again.
+TEST_F(GuanqiaFightTest, ARefusedFightShowsTheButtonAgainForTheNextTap) {
+    struct Case {
+        bool oneKey;
+        int command;
+    };
+    for (const Case c : {Case{false, 2}, Case{true, 5}}) {
+        SCOPED_TRACE(c.command);
+        game::gameDataManager->playerInfo.vipLv = 1;
+        stageAt(10211, 2000, 2000);
+        auto w = openFight();
+        if (c.oneKey) {
+            ASSERT_TRUE(probeTap(*w, "nodeOneKey/toggleOneKey"));
+        }
+        net->clearSent();
+        ASSERT_TRUE(probeTap(*w, "btnFight"));
+        EXPECT_FALSE(probeShown(*w, "btnFight"));
+        allowError("103");
+        reply(7500, c.command, {}, 103);
+        EXPECT_TRUE(probeShown(*w, "btnFight"));
+        EXPECT_FALSE(w->isFighting());
+        ASSERT_TRUE(probeTap(*w, "btnFight"));
+        EXPECT_EQ(net->sentCountOf(7500, c.command), 2u);
+        EXPECT_FALSE(probeShown(*w, "btnFight"));
+        reply(7500, c.command, {}, 103);
+        w->oneKeyFightState = false;
+        game::uiMgr->closeUIConfig("UIGuanqiaFight");
+        frame();
+    }
+}
+
 TEST_F(GuanqiaFightTest, TheCloseButtonWaitsForTheBattle) {
     stageAt(10111, 800, 800);
     auto w = openFight();

@@ -11,6 +11,7 @@
 #include "client/unit/Fsm.h"
 #include "client/unit/soilder/SoilderBattle.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,6 +87,19 @@ protected:
         for (const auto& u : side) n += u->stateName() == game::ESoilderStateType::Death;
         return n;
     }
+    // Runs the battle in 60ths of a second until it ends or `limit` seconds have passed; returns
+    // the seconds run. eachFrame runs before every frame.
+    double runBattle(const Host& host, SoilderBattle& battle, double limit,
+                     const std::function<void()>& eachFrame = {}) {
+        double t = 0;
+        while (host.ends == 0 && t < limit) {
+            if (eachFrame) eachFrame();
+            frame(1.0 / 60.0);
+            battle.update(1.0 / 60.0);
+            t += 1.0 / 60.0;
+        }
+        return t;
+    }
 };
 
 TEST_F(SoilderBattleTest, EveryBattleEndsOnTheServersNumbers) {
@@ -109,12 +123,7 @@ TEST_F(SoilderBattleTest, EveryBattleEndsOnTheServersNumbers) {
         auto battle = std::make_unique<SoilderBattle>(host, window.get());
         battle->spawnSoilders(c.enemy, "liumang_front", c.soldiers);
         battle->fightStart(c.win, c.enemyLoss, c.selfLoss);
-        double t = 0;
-        while (host.ends == 0 && t < 20.0) {
-            frame(1.0 / 60.0);
-            battle->update(1.0 / 60.0);
-            t += 1.0 / 60.0;
-        }
+        const double t = runBattle(host, *battle, 20.0);
         EXPECT_EQ(host.ends, 1) << c.name << ": the battle ends";
         EXPECT_FALSE(battle->isFighting()) << c.name;
         EXPECT_LT(t, SoilderBattle::kMaxBattleSeconds)
@@ -130,6 +139,37 @@ TEST_F(SoilderBattleTest, EveryBattleEndsOnTheServersNumbers) {
         // Whatever is still moving after the end changes no number.
         for (int i = 0; i < 120; ++i) frame(1.0 / 60.0);
         EXPECT_EQ(host.ends, 1) << c.name;
+    }
+}
+
+// One own figure kept running, so the figures never settle: a lost battle then ends by the
+// half-minute backstop (its displays then drain to the end within a second), and a won one still ends at its
+// last enemy's death, on the server's numbers although the loss does not divide by the figures.
+TEST_F(SoilderBattleTest, FiguresThatNeverSettleStillEndTheBattle) {
+    struct Case {
+        const char* name;
+        int win;
+        std::int64_t enemy, soldiers, enemyLoss, selfLoss;
+        double endsFrom, endsBefore;  // seconds
+    };
+    const Case cases[] = {
+        {"lost part: the backstop", 0, 300'000, 4'500'000, 100'000, 1'000'001, 30.0, 31.0},
+        {"won: the last death", 1, 1'000'007, 4'500'000, 1'000'007, 333'337, 0.0, 20.0},
+    };
+    for (const Case& c : cases) {
+        Host host;
+        auto window = battlefield();
+        auto battle = std::make_unique<SoilderBattle>(host, window.get());
+        battle->spawnSoilders(c.enemy, "liumang_front", c.soldiers);
+        battle->fightStart(c.win, c.enemyLoss, c.selfLoss);
+        const double t = runBattle(host, *battle, 40.0, [&] {
+            battle->ownSoilderList.back()->changeState(game::ESoilderStateType::Run);
+        });
+        EXPECT_EQ(host.ends, 1) << c.name;
+        EXPECT_GE(t, c.endsFrom) << c.name;
+        EXPECT_LT(t, c.endsBefore) << c.name;
+        EXPECT_EQ(host.enemyShown, std::max<std::int64_t>(c.enemy - c.enemyLoss, 0)) << c.name;
+        EXPECT_EQ(host.selfShown, c.soldiers - c.selfLoss) << c.name;
     }
 }
 

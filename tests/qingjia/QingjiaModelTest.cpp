@@ -138,6 +138,52 @@ TEST_F(QingjiaModel, TheReplayPlaysAgreedOutcomesInTurnThenTheRefusals) {
     EXPECT_EQ(alerts(), (std::vector<std::string>{"孙侍郎婉拒了赵坤的游学", "孙侍郎婉拒了赵震的游学"}));
 }
 
+// A push reloads the list while the history read is out; the reload refreshes the main panel,
+// which must not read again: a second answer would find the history gone and stop the replay
+// after its first outcome. Every read sent is answered, in order.
+TEST_F(QingjiaModel, AListReloadDuringAHistoryReadReadsOnceAndReplaysEveryAgreedOutcome) {
+    const InLaw sun{
+        .histories = {History{.child = "赵乾", .addpower = 1'200, .afterpower = 4'321},
+                      History{.child = "赵离", .wife = "苏婉", .addpower = 300, .afterpower = 900}}};
+    auto w = openWindow({sun});
+    ASSERT_TRUE(w);
+    net->deliverNow(test::FakeNetwork::pushHead(30043));
+    listReply({sun});
+    frame();
+    EXPECT_EQ(sentOf(2500, 14), 1u);
+    for (std::size_t i = 0; i < net->sentCount(); ++i) {
+        const test::FakeNetwork::Header h = net->header(i);
+        if (h.blockId == 2500 && h.commandType == 14)
+            net->deliverNow(test::FakeNetwork::replyHead(2500, h.uniqueId, 14, 0));
+    }
+    frame();
+    const std::string care = panelPath("nodeReception");
+    EXPECT_EQ(text(*w, care + "btnContent/txt"),
+              "孙侍郎家的柳如烟悉心照料了赵乾，子嗣属性+1200，当前属性4321");
+    wait(5.2);
+    EXPECT_TRUE(shown(*w, "nodeWindow/nodeReception"));
+    EXPECT_EQ(text(*w, care + "btnContent/txt"), "孙侍郎家的苏婉悉心照料了赵离，子嗣属性+300，当前属性900");
+}
+
+TEST_F(QingjiaModel, ARefusedHistoryReadIsSentAgainAtTheNextRefresh) {
+    const InLaw sun{.histories = {History{}}};
+    auto w = openWindow({sun});
+    ASSERT_TRUE(w);
+    reply(2500, 14, {}, 5);
+    net->deliverNow(test::FakeNetwork::pushHead(30043));
+    listReply({sun});
+    EXPECT_EQ(sentOf(2500, 14), 2u);
+    EXPECT_TRUE(q().qingjias[0].red) << "the refused read leaves the dot";
+    // A read left unanswered by a lost session does not stop the next session's read.
+    reply(2500, 14, {}, 5);
+    q().readQingjia({}, kSun);
+    ASSERT_EQ(sentOf(2500, 14), 3u);
+    q().init();
+    listReply({sun});
+    q().readQingjia({}, kSun);
+    EXPECT_EQ(sentOf(2500, 14), 4u);
+}
+
 TEST_F(QingjiaModel, AReplayOutlivingItsWindowTouchesNothing) {
     auto w = openWindow({InLaw{.histories = {History{}, History{.child = "赵离"}}}});
     ASSERT_TRUE(w);

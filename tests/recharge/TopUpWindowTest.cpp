@@ -180,7 +180,7 @@ TEST_F(ActivityIconsTest, TheResidenceListsThePaidSidesIconsWhileTheyHaveSomethi
     game::gameDataManager->setPlayerStatesByKey(10025, 1);
     for (const auto& row : game::t_fuli->rows())
         if (row.getText("rootNodeName") == "nodeVip")
-            game::gameDataManager->setPlayerStatesByKey(19000 + static_cast<int>(row.key()), 3);
+            game::gameDataManager->setPlayerStatesByKey(19000 + static_cast<int>(row.key()), 1);
     game::activityStore->activityData.jijinList.front().curState = 3;
     game::p_levelDirectWelfare pack;
     pack.overTime = static_cast<std::int64_t>(game::gameDataManager->serverTime * 1000) + 60'000;

@@ -287,24 +287,31 @@ TEST_F(WelfarePanelsTest, AClaimedFirstChargeShowsOnlyItsNonItemAwards) {
     EXPECT_EQ(hub.tabRed(105), std::optional<bool>(false)) << "the hub's strip was rebuilt";
 }
 
-TEST_F(WelfarePanelsTest, AVipRewardIsClaimedOnceItsStateIsNonZeroEverywhere) {
+// The welfare panel counts any value but 0 as claimed; the VIP rewards window only the value 1.
+TEST_F(WelfarePanelsTest, AVipRewardIsClaimedByAnyValueInThePanelAndOnlyByOneInTheWindow) {
     setState(19000 + 109, 2);  // a value other than 1 from the server
     setState(19000 + 110, 0);
+    setState(19000 + 111, 1);
     game::gameDataManager->playerInfo.vipLv = 3;
-    auto panel = hub.build(109);
-    hub.select(109);
-    EXPECT_TRUE(shown(*panel, "nodeBought"));
-    EXPECT_EQ(text(*panel, "nodeBought/txtBought"), "已购买");
-    EXPECT_FALSE(panel->shouldDisplayRed());
-    auto other = hub.build(110);
-    hub.select(110);
-    EXPECT_TRUE(shown(*other, "btnGouMai"));
-    EXPECT_TRUE(other->shouldDisplayRed());
+    const struct {
+        std::int64_t sid;
+        bool bought, red;
+    } panels[] = {{109, true, false}, {110, false, true}, {111, true, false}};
+    for (const auto& c : panels) {
+        SCOPED_TRACE(c.sid);
+        auto panel = hub.build(c.sid);
+        hub.select(c.sid);
+        EXPECT_EQ(shown(*panel, "nodeBought"), c.bought);
+        EXPECT_EQ(shown(*panel, "btnGouMai"), !c.bought);
+        EXPECT_EQ(panel->shouldDisplayRed(), c.red);
+    }
+    EXPECT_EQ(text(*hub.build(109), "nodeBought/txtBought"), "已购买");
 
     const std::vector<std::int64_t> order = game::UIHuodongXianshiVip::listOrder();
     ASSERT_EQ(order.size(), 19u);
-    EXPECT_EQ(order.front(), 110);
-    EXPECT_EQ(order.back(), 109) << "claimed rows come last, in the window as in the hub";
+    EXPECT_EQ(order.front(), 109) << "the window offers the state 2 reward, VIP 2 first";
+    EXPECT_EQ(order[1], 110);
+    EXPECT_EQ(order.back(), 111) << "only the state 1 row counts as claimed in the window";
 }
 
 TEST_F(WelfarePanelsTest, VipRewardTipsAndPrices) {

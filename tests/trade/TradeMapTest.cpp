@@ -223,6 +223,7 @@ TEST_F(TradeCityPopupTest, ShowsTheTablesSilverAndGrowsForSixAwards) {
         ASSERT_TRUE(w);
         EXPECT_EQ(text(*w, "nodeWindow/txtTitle"), c.title);
         EXPECT_EQ(text(*w, "nodeWindow/txtMoney"), c.silver);
+        EXPECT_EQ(text(*w, "nodeWindow/txtAwardTitle"), "额外奖励：");
         EXPECT_EQ(node(*w, "nodeWindow/imgBg")->size(), c.background);
         std::size_t cells = 0;
         for (const auto& cell : node(*w, "nodeWindow/list/View/Content")->children())

@@ -53,6 +53,14 @@ protected:
         game::gameDataManager->playerInfo.grade = 5;
         game::gameDataManager->playerInfo.name = "包大人";
     }
+    // The fight window on lesser monster 1001 of the hunt, with hp hit points.
+    std::shared_ptr<game::UIYaohouFight> openFight(std::int64_t hp) {
+        game::sc_Explore_FightInfoGet info;
+        info.objectid = 1001;
+        info.exploresid = 5;
+        info.hp = hp;
+        return open<game::UIYaohouFight>("UIYaohouFight", game::makeArgs(kHunt, info));
+    }
     std::shared_ptr<game::UIYaohouMain> openMain(const game::sc_Explore_MainInfoGet& info) {
         game::yaohou::storeHuntMainInfo(info);
         return open<game::UIYaohouMain>("UIYaohouMain", game::makeArgs(kHunt));
@@ -361,11 +369,7 @@ TEST_F(YaohouWindowsTest, TheHuntsGreyClaimButtonStillSends) {
 TEST_F(YaohouWindowsTest, LeavingTheFightRestartsTheOpenMainWindowWithOneRegistration) {
     auto main = openMain(mainInfo(3, 0));
     ASSERT_TRUE(main);
-    game::sc_Explore_FightInfoGet info;
-    info.objectid = 1001;
-    info.exploresid = 5;
-    info.hp = 100'000'000;
-    auto fight = open<game::UIYaohouFight>("UIYaohouFight", game::makeArgs(kHunt, info));
+    auto fight = openFight(100'000'000);
     EXPECT_EQ(probeText(*fight, "nodeWindow/txtHp"), "100000000")
         << "a lesser monster's hit points as digits";
     ASSERT_TRUE(probeTap(*fight, "nodeWindow/btnClose"));
@@ -389,6 +393,37 @@ TEST_F(YaohouWindowsTest, LeavingTheFightRestartsTheOpenMainWindowWithOneRegistr
     net->clearSent();
     game::eventMgr->broadcastEvent(game::EventType::Activity_Yaohou);
     EXPECT_EQ(net->sentCountOf(1800, 31), 0u);
+}
+
+// Each fight's close runs the open main window's start again: after two, one tap still sends one
+// request and opens one prompt.
+TEST_F(YaohouWindowsTest, AfterTwoFightsOneTapSendsOneRequest) {
+    auto main = openMain(mainInfo(0, 600));
+    ASSERT_TRUE(main);
+    for (int fight = 0; fight < 2; ++fight) {
+        auto w = openFight(100);
+        ASSERT_TRUE(probeTap(*w, "nodeWindow/btnClose"));
+        settle();
+        ASSERT_TRUE(net->answerLast(1800, 31, [](host::ByteBuffer& b) {
+            for (std::int32_t v : {5000, 29, 4, 0, 300, -1}) b.WriteInt(v);
+            b.WriteLong(0);
+            for (int list = 0; list < 3; ++list) b.WriteShort(0);
+        }));
+    }
+    net->clearSent();
+    ASSERT_TRUE(probeTap(*main, "nodeWindow/nodeBuy/btnBuy"));
+    ASSERT_EQ(openedOf("uiPopupTwoButtons").size(), 1u);
+    EXPECT_EQ(std::any_cast<std::string>(openedOf("uiPopupTwoButtons").back().args.at(0)),
+              "是否花费10元宝购买1次探索次数？");
+    confirmPopup();
+    EXPECT_EQ(net->sentCountOf(1800, 38), 1u);
+    ASSERT_TRUE(net->answerLast(1800, 38, [](host::ByteBuffer& b) { b.WriteShort(2); }));
+    EXPECT_EQ(game::yaohou::huntMainInfo()->explorebuycount, 1);
+    ASSERT_TRUE(probeTap(*main, "nodeWindow/nodeExplore/btnExplore"));
+    EXPECT_EQ(net->sentCountOf(1800, 32), 1u);
+    toasts.clear();
+    ASSERT_TRUE(probeTap(*main, "nodeWindow/btnIntel"));
+    EXPECT_EQ(toasts, std::vector<std::string>{"加入联盟后可查看联盟情报"});
 }
 
 TEST_F(YaohouWindowsTest, TheExchangeTabAsksAtEveryClickAndTheShopTabShowsTheGoldAgain) {

@@ -90,6 +90,8 @@ std::map<std::int32_t, AllianceBossReplies::Boss>& AllianceBossReplies::bossesOf
         Boss& killed = bosses[2];
         killed.status = 2;
         killed.hp = 0;
+        // Opened a day ago: its run is over, so its time left is 0.
+        killed.endMs = nowMs - std::int64_t{86400 - allianceBoss::kRunSeconds} * 1000;
         killed.logs = {{0, t - 86400, "萧远山", 1101, 600'000'000},
                        {1, t - 86000, "段正淳", 1102, 400'000'000}};
         killed.ranks[9007199254750101LL] = {"萧远山", 600'000'000, 600, false};
@@ -174,7 +176,9 @@ std::optional<Bytes> AllianceBossReplies::answer(AllianceReplies& alliances, con
             for (const auto& [id, b] : bosses) {
                 out.WriteInt(id);
                 out.WriteInt(b.status);
-                out.WriteInt(b.status == 1 ? std::max<std::int32_t>(0, secondsOf(b.endMs - nowMs)) : 0);
+                // A running or killed boss: what is left of its run.
+                const bool timed = b.status == 1 || b.status == 2;
+                out.WriteInt(timed ? std::max<std::int32_t>(0, secondsOf(b.endMs - nowMs)) : 0);
                 out.WriteLong(b.hp);
             }
             const auto& fought = fought_[accountId];

@@ -75,6 +75,9 @@ bool hasOwnerRef(const std::weak_ptr<const void>& owner) {
 }  // namespace
 
 void CUIBase::AddClick(engine::GameObject& object, ClickHandler handler, std::weak_ptr<const void> owner) {
+    // A window binds its controls at each start, and a start can run again on the open window:
+    // the new handler replaces this component's earlier one, so one tap runs one handler.
+    removeBindings(&object, true);
     auto* button = object.getComponent<engine::Button>();
     if (!button) button = &object.addComponent<engine::Button>();
     const bool hasOwner = hasOwnerRef(owner);

@@ -161,13 +161,13 @@ std::vector<ActivityIconEntry> getAllActivityIconData() {
     if (war) out.push_back(icon(war->sid, warRed));
 
     out.push_back(icon(activityId::kVipDailyGift));
-    // A reward is claimed once its state is present and not 0 (the rule of the VIP reward panels).
+    // A reward is claimed once its state equals 1 (the rule of the VIP reward panels).
     bool vipOpen = false;
     bool vipRed = false;
     for (const config::Row& row : t_fuli->rows()) {
         if (row.getText("rootNodeName") != "nodeVip") continue;
         const auto claimed = store.getPlayerStatesByKey(kVipRewardStateBase + static_cast<int>(row.key()));
-        if (claimed && *claimed != 0) continue;
+        if (claimed && *claimed == 1) continue;
         vipOpen = true;
         vipRed = vipRed || store.getPlayerVipLv() >= row.getInt("vipLevel");
     }

@@ -40,6 +40,7 @@ void QingjiaData::init() {
     qingjias.clear();
     applies.clear();
     check_.reset();
+    reading_.clear();  // a read of the last session is never answered now
     reloadQingjias();
     reloadApplies();
     reloadUsedChildren();
@@ -129,10 +130,15 @@ p_qingjia* QingjiaData::find(std::int64_t playerID) {
 void QingjiaData::readQingjia(QingjiaReplayStage stage, std::int64_t qingjiaID) {
     const p_qingjia* q = find(qingjiaID);
     if (!q || q->histores.empty()) return;
-    gameTools::sendMsg(
-        cs_QingjiaStudyHistoryRead(14, qingjiaID), [stage = std::move(stage), qingjiaID](const MsgData& d) {
-            if (!msgAs<sc_QingjiaBare>(d)) return;
+    // Every list reload refreshes the main panel, which reads again: one read an in-law at a
+    // time, or a second answer would find the history gone and empty the replay under way.
+    if (!reading_.insert(qingjiaID).second) return;
+    const int sent = gameTools::sendMsg(
+        cs_QingjiaStudyHistoryRead(14, qingjiaID),
+        [stage = std::move(stage), qingjiaID](const MsgData& d) {
             QingjiaData& m = qingjiaData.get();
+            m.reading_.erase(qingjiaID);
+            if (!msgAs<sc_QingjiaBare>(d)) return;
             p_qingjia* in = m.find(qingjiaID);
             // A list reply between the read and its answer may have dropped the in-law.
             if (!in) return;
@@ -152,7 +158,12 @@ void QingjiaData::readQingjia(QingjiaReplayStage stage, std::int64_t qingjiaID) 
             broadcast();
             m.showAnimationPosition = 1;
             m.showAnimation(stage);
+        },
+        [qingjiaID](const MsgData& d) {
+            qingjiaData->reading_.erase(qingjiaID);
+            ProtocolManager::failedFuncCommon(d);
         });
+    if (sent == 0) reading_.erase(qingjiaID);
 }
 
 void QingjiaData::showAnimation(const QingjiaReplayStage& stage) {

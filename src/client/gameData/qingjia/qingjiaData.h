@@ -71,6 +71,7 @@ private:
     static void broadcast();
 
     RequestBackoff check_;
+    std::set<std::int64_t> reading_;  // in-laws whose history read is out
 };
 inline constexpr engine::Singleton<QingjiaData> qingjiaData{};
 

@@ -12,6 +12,9 @@
 #include "platform/engine/Clock.h"
 #include "platform/host/UIList.h"
 
+#include <algorithm>
+#include <string>
+
 namespace game {
 
 using menkeWidgets::setCellShown;
@@ -24,6 +27,9 @@ constexpr const char* kList = "nodeWindow/listBoss";
 constexpr const char* kGrayMaterial = "SpriteDefaultGray";
 // The end time and the clock are sums of doubles: a whole second left must not show one less.
 constexpr double kClockSlack = 1e-6;
+// The wait before asking again while a countdown stays run out: doubling from the first.
+constexpr double kFirstRetry = 1.0;
+constexpr double kLongestRetry = 60.0;
 
 double now() {
     return engine::frameClock->realtimeSinceStartup();
@@ -49,6 +55,8 @@ void UIAllianceActivityList::start(const OpenArgs&) {
     pending_ = false;
     passed_ = false;
     lastPass_ = 0;
+    retryDelay_ = 0;
+    retryAt_ = 0;
     addClickByPath("nodeWindow/btnClose", [this](engine::GameObject&) { closeSelf(); });
     registerEvent(EventType::ClearAlliance, this, [this](const EventParams&) { closeSelf(); });
     for (int key : {EventType::AllianceLevelUpRefresh, EventType::AllianceActivityRefresh,
@@ -75,19 +83,59 @@ void UIAllianceActivityList::reload() {
             if (!s) return;
             s->pending_ = false;
             const auto* reply = msgAs<sc_AllianceActivityStatus>(data);
-            if (s->isOpen() && reply) s->fill(*reply);
+            if (!s->isOpen() || !reply) return;
+            s->fill(*reply);
+            s->afterAnswer(s->countdownPassed());
         },
         [self](const MsgData& data) {
-            if (auto s = self()) s->pending_ = false;
+            if (auto s = self()) {
+                s->pending_ = false;
+                s->afterAnswer(true);  // the list stays as it was, its countdown with it
+            }
             ProtocolManager::failedFuncCommon(data);
         });
 }
 
+bool UIAllianceActivityList::countdownPassed() const {
+    const double t = now();
+    return std::any_of(rows_.begin(), rows_.end(), [t](const allianceBoss::BossRow& r) {
+        return (r.info.status == 1 || r.info.status == 2) && r.endTime <= t;
+    });
+}
+
+void UIAllianceActivityList::afterAnswer(bool stillPassed) {
+    if (!stillPassed) {
+        retryDelay_ = 0;
+        retryAt_ = 0;
+        return;
+    }
+    // The server still reports a countdown run out (a killed boss's cd 0, or a refusal): asking
+    // at every pass would send a request a second and rebuild the list under the player.
+    retryDelay_ = retryDelay_ > 0 ? std::min(retryDelay_ * 2, kLongestRetry) : kFirstRetry;
+    retryAt_ = now() + retryDelay_;
+    gameTools::logWarning("alliance bosses: a countdown is still run out; asking again in " +
+                          std::to_string(static_cast<int>(retryDelay_)) + " s");
+}
+
 void UIAllianceActivityList::fill(const sc_AllianceActivityStatus& reply) {
     menkes_ = reply.menkeID;
-    rows_ = allianceBoss::listedBosses(reply.activities, allianceData->info.level, now());
+    // The lines decide anew from this answer whether a countdown has run out.
+    needReload_ = false;
+    std::vector<allianceBoss::BossRow> rows =
+        allianceBoss::listedBosses(reply.activities, allianceData->info.level, now());
     auto* list = getCom<host::UIList>(kList);
+    const bool sameBosses = list && list->getItemCount() == rows.size() && rows.size() == rows_.size() &&
+                            std::equal(rows.begin(), rows.end(), rows_.begin(),
+                                       [](const allianceBoss::BossRow& a, const allianceBoss::BossRow& b) {
+                                           return a.info.id == b.info.id;
+                                       });
+    rows_ = std::move(rows);
     if (!list) return;
+    if (sameBosses) {
+        // The same lines: redrawn where they are, so a scrolled list stays where the player left it.
+        refreshList();
+        return;
+    }
     list->clear();
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         list->addItem(i);
@@ -101,8 +149,8 @@ void UIAllianceActivityList::onUpdate() {
     if (passed_ && t - lastPass_ < 1.0) return;
     passed_ = true;
     lastPass_ = t;
-    if (needReload_) {
-        if (pending_) return;  // asked already; the pass after the reply looks again
+    // Asked already, or backing off: the lines go on counting meanwhile.
+    if (needReload_ && !pending_ && t >= retryAt_) {
         needReload_ = false;
         reload();
         return;

@@ -11,6 +11,7 @@
 #include "platform/engine/Clock.h"
 #include "platform/host/UIList.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game {
@@ -67,6 +68,8 @@ void UIAllianceMain::drawLimit() {
     const auto& activity = allianceData->limitActivity;
     if (!activity) return;
     const AllianceLimitActivity& a = *activity;
+    limitRetryDelay_ = 0;
+    limitRetryAt_ = 0;
     setShown(*this, "btnLimit", a.countdown > 0);
     setShown(*this, "btnLimit/imgRed", a.red);
     setText(*this, "btnLimit/txtName", lang(35591));
@@ -159,9 +162,16 @@ void UIAllianceMain::drawLimit() {
 void UIAllianceMain::onUpdate() {
     const auto& a = allianceData->limitActivity;
     if (!limitPanelOpen() || !a || a->levels.empty()) return;
-    const double left = a->endTime - now();
+    const double t = now();
+    const double left = a->endTime - t;
     setText(*this, "panelLimit/txtTime", lang(35614, gameTools::transHMS(std::max(0.0, left))));
-    if (left <= 0) reloadLimit();
+    if (left > 0 || t < limitRetryAt_) return;
+    // Until a load brings a new end (or closes the panel), each ask waits twice as long as the
+    // last, 1 s up to a minute: a refused load must not be sent again every frame.
+    limitRetryDelay_ =
+        limitRetryDelay_ > 0 ? std::min(limitRetryDelay_ * 2, kLimitLongestRetry) : kLimitFirstRetry;
+    limitRetryAt_ = t + limitRetryDelay_;
+    reloadLimit();
 }
 
 void UIAllianceMain::onClickOpenLimit() {

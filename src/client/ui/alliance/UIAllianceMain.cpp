@@ -39,6 +39,8 @@ void UIAllianceMain::start(const OpenArgs&) {
     mode_ = 1;
     activityStatuses_.clear();
     activitiesKnown_ = false;
+    limitRetryDelay_ = 0;
+    limitRetryAt_ = 0;
     setText(*this, "nodeButtons/btnFetter/txtName", lang(20264));
     setText(*this, "nodeButtons/btnCrossFight/txtName", lang(30731));
     setText(*this, "btnChat/txtChat", "");
@@ -53,7 +55,7 @@ void UIAllianceMain::start(const OpenArgs&) {
     });
     addClickByPath("btnFigure", [this](engine::GameObject&) { onSwitchMode(); });
     addClickByPath("nodeButtons/btnCloseButtons", [this](engine::GameObject&) { onSwitchMode(); });
-    addClickByPath("imgBubbleIdle", [](engine::GameObject&) {});
+    addClickByPath("imgBubbleIdle", [this](engine::GameObject&) { onClickDialog(); });
     addClickByPath("imgBubbleBoss", [](engine::GameObject&) {
         if (allianceData->isDisplayBattle)
             runEntry(allianceHooks->openCrossFight, "the cross-server alliance war");
@@ -287,9 +289,57 @@ void UIAllianceMain::refreshActivityInfo() {
 }
 
 void UIAllianceMain::onSwitchMode() {
+    // A tap while the switch plays finishes it first, so the panels never end up half-way.
+    if (switchTween_) engine::tweens->kill(switchTween_, true);
+    switchTween_ = {};
     mode_ = mode_ == 1 ? 2 : 1;
-    setShown(*this, "nodeInfo", mode_ == 1);
-    setShown(*this, "nodeButtons", mode_ == 2);
+    engine::GameObject* figure = getObj("btnFigure");
+    engine::GameObject* leaving = getObj(mode_ == 1 ? "nodeButtons" : "nodeInfo");
+    engine::GameObject* coming = getObj(mode_ == 1 ? "nodeInfo" : "nodeButtons");
+    engine::GameObject* chat = getObj("btnChat");
+    if (!figure || !leaving || !coming || !root()) {
+        setShown(*this, "nodeInfo", mode_ == 1);
+        setShown(*this, "nodeButtons", mode_ == 2);
+        return;
+    }
+    // Each node slides from and back to where it stands now; the chat line rides on the panels.
+    struct Slide {
+        engine::GameObjectRef node;
+        engine::Vec3 home;
+        void at(float dx, float dy) const {
+            if (engine::GameObject* n = node.get()) n->setPosition({home.x + dx, home.y + dy, home.z});
+        }
+    };
+    const Slide man{figure->ref(), figure->position()};
+    const Slide out{leaving->ref(), leaving->position()};
+    const Slide in{coming->ref(), coming->position()};
+    const Slide line{chat ? chat->ref() : engine::GameObjectRef{}, chat ? chat->position() : engine::Vec3{}};
+    switchTween_ =
+        engine::tweens->sequence()
+            .target(*root())
+            .value(0.0f, 1.0f, kFigureSlideTime, [man](float f) { man.at(-kFigureSlide * f, 0); })
+            .value(0.0f, 1.0f, kPanelSlideTime,
+                   [out, line](float f) {
+                       out.at(0, -kPanelDrop * f);
+                       line.at(0, -kPanelDrop * f);
+                   })
+            .call([out, in] {
+                out.at(0, 0);
+                if (engine::GameObject* n = out.node.get()) n->setActive(false);
+                in.at(0, -kPanelDrop);
+                if (engine::GameObject* n = in.node.get()) n->setActive(true);
+            })
+            .value(0.0f, 1.0f, kPanelSlideTime,
+                   [in, line](float f) {
+                       in.at(0, -kPanelDrop * (1 - f));
+                       line.at(0, -kPanelDrop * (1 - f));
+                   })
+            .value(0.0f, 1.0f, kFigureSlideTime, [man](float f) { man.at(-kFigureSlide * (1 - f), 0); })
+            .play();
+}
+
+void UIAllianceMain::onClickDialog() {
+    bubblePop_.play({getObj("imgBubbleIdle"), getObj("imgBubbleBoss")});
 }
 
 void UIAllianceMain::showChatLine() {

@@ -7,8 +7,10 @@
 
 #include "client/framework/eventManager.h"
 #include "client/ui/UIBase.h"
+#include "client/ui/alliance/allianceBubble.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Tween.h"
 
 #include <vector>
 
@@ -23,8 +25,12 @@ public:
     void reload();
     void refreshBaseInfo();
     void refreshActivityInfo();
+    // The bottom mode switch: the figure slides out sideways (0.1 s), the shown panel down out of
+    // view (0.2 s), the other panel up into place (0.2 s), the figure back (0.1 s).
     void onSwitchMode();
     int mode() const { return mode_; }
+    // The idle bubble's pop (ignored while it plays).
+    void onClickDialog();
 
     // The limited-time recharge.
     void reloadLimit();
@@ -53,6 +59,17 @@ private:
     std::shared_ptr<UIBase> log_;
     std::vector<engine::GameObjectRef> limitLevelNodes_;  // the tiers of the last load
     std::vector<UIBoxPtr> limitBoxes_;
+    // The end time's reload while no load answers it: the wait before the next ask.
+    static constexpr double kLimitFirstRetry = 1.0;
+    static constexpr double kLimitLongestRetry = 60.0;
+    double limitRetryDelay_ = 0;
+    double limitRetryAt_ = 0;
+    static constexpr double kFigureSlideTime = 0.1;
+    static constexpr double kPanelSlideTime = 0.2;
+    static constexpr float kFigureSlide = 300.0f;
+    static constexpr float kPanelDrop = 400.0f;
+    engine::TweenHandle switchTween_;
+    allianceBubble::Pop bubblePop_;
 };
 
 }  // namespace game

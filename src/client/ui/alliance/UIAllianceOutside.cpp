@@ -23,7 +23,7 @@ GAME_PRELOAD_TEXTS("uiLianMengOutside", {{"btnCreate/txtName", 14770},
 
 void UIAllianceOutside::start(const OpenArgs&) {
     addClickByPath("btnClose", [this](engine::GameObject&) { closeSelf(); });
-    addClickByPath("imgBubble", [](engine::GameObject&) {});
+    addClickByPath("imgBubble", [this](engine::GameObject&) { bubblePop_.play({getObj("imgBubble")}); });
     addClickByPath("btnCreate", [](engine::GameObject&) { uiMgr->openUI("UIAllianceCreate", true); });
     // The reply carries nothing: being taken in arrives as push 30037.
     addClickByPath("btnJoin", [](engine::GameObject&) { gameTools::sendMsg(cs_AllianceJoin(5, -1)); });

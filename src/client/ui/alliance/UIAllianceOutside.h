@@ -4,6 +4,7 @@
 // 30037) offers to enter it. Opened without arguments.
 
 #include "client/ui/UIBase.h"
+#include "client/ui/alliance/allianceBubble.h"
 #include "platform/engine/Engine.h"
 
 #include <optional>
@@ -17,6 +18,7 @@ public:
 
 private:
     std::optional<double> cooldownEnd_;
+    allianceBubble::Pop bubblePop_;
 };
 
 }  // namespace game

@@ -131,6 +131,12 @@ void UIConfidanteDetail::start(const OpenArgs& args) {
         refreshRed();
         if (engine::GameObject* panel = getObj(kGift); panel && panel->activeSelf()) openGiftPanel(false);
     });
+    // A gift's or a favor's new totals come by the confidante push after the reply: redraw the
+    // numbers when a record is replaced.
+    registerEvent(EventType::RefreshOpenFunction, this, [this](const EventParams&) {
+        init();
+        if (engine::GameObject* panel = getObj(kGift); panel && panel->activeSelf()) showGiftTotals();
+    });
     setShown(*this, kGift, false);
     setShown(*this, kSkin, false);
     setShown(*this, "nodeAttr", true);
@@ -241,13 +247,17 @@ void UIConfidanteDetail::onFavorReply(const MsgData& data) {
 
 // ---- gifts -------------------------------------------------------------------------------------
 
-void UIConfidanteDetail::openGiftPanel(bool popIn) {
-    setShown(*this, kGift, true);
-    setText(*this, "nodeGift/nodeWindow/txtTitle", lang(30200));
+void UIConfidanteDetail::showGiftTotals() {
     const p_wife* w = record();
     setText(*this, "nodeGift/nodeWindow/txtIntimacy",
             lang(6012) + ": " + std::to_string(w ? w->intimacy : 0));
     setText(*this, "nodeGift/nodeWindow/txtCharm", lang(6013) + ": " + std::to_string(w ? w->charm : 0));
+}
+
+void UIConfidanteDetail::openGiftPanel(bool popIn) {
+    setShown(*this, kGift, true);
+    setText(*this, "nodeGift/nodeWindow/txtTitle", lang(30200));
+    showGiftTotals();
     if (auto* list = getCom<host::UIList>(kGiftList)) {
         list->clear();
         for (std::int32_t item : giftItems()) list->addItem(item);

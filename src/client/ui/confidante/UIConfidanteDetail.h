@@ -45,6 +45,8 @@ private:
     void sendFavor();
     void onFavorReply(const MsgData& data);
     void openGiftPanel(bool popIn);
+    // The gift panel's intimacy and charm lines from the store's record.
+    void showGiftTotals();
     void onGiftItemShow(host::UIListItem& item, std::int32_t itemSid);
     void onGiftUse(std::int32_t itemSid, engine::GameObject& button);
     void give(std::int32_t itemSid, std::int64_t count);

@@ -135,11 +135,19 @@ void UIFubenMain::refreshUI() {
     refreshing_ = true;
     countdown_ = false;  // until the reply's binding
     auto weak = weak_from_this();
-    gameTools::sendMsg(cs_WarZone_GetNowWar(1), [weak](const MsgData& d) {
-        auto w = std::static_pointer_cast<UIFubenMain>(weak.lock());
-        if (const auto* r = msgAs<sc_WarZone_GetNowWar>(d)) fubenData::setFubenData(*r);
-        if (w) w->onStateReply(d);
-    });
+    gameTools::sendMsg(
+        cs_WarZone_GetNowWar(1),
+        [weak](const MsgData& d) {
+            auto w = std::static_pointer_cast<UIFubenMain>(weak.lock());
+            if (const auto* r = msgAs<sc_WarZone_GetNowWar>(d)) fubenData::setFubenData(*r);
+            if (w) w->onStateReply(d);
+        },
+        [weak](const MsgData& d) {
+            // The countdown stays off and the old state shown; the next refresh (the fight
+            // window's close, a new opening) may go out.
+            if (auto w = std::static_pointer_cast<UIFubenMain>(weak.lock())) w->refreshing_ = false;
+            ProtocolManager::failedFuncCommon(d);
+        });
 }
 
 void UIFubenMain::onStateReply(const MsgData& /*data*/) {

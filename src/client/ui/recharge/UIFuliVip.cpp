@@ -43,7 +43,7 @@ void UIFuliVip::refresh() {
     std::vector<std::string> places;
     for (int i = 1; i <= 4; ++i) places.push_back("nodeReward/nodeItem" + std::to_string(i));
     fillItemPlaces(*this, places, "nodeDaoJu", "imgGlow", prizeItems(vipReward::prizeOf(*data)), boxes_);
-    const bool claimed = vipReward::isClaimed(sid());
+    const bool claimed = vipReward::isClaimedInPanel(sid());
     setShown(*this, "nodeBought", claimed);
     setShown(*this, "btnGouMai", !claimed);
     if (claimed) {
@@ -61,7 +61,7 @@ void UIFuliVip::refresh() {
 void UIFuliVip::gotoRecharge() {
     if (!data) return;
     const bool offered =
-        gameDataManager->getPlayerVipLv() >= data->getInt("vipLevel") && !vipReward::isClaimed(sid());
+        gameDataManager->getPlayerVipLv() >= data->getInt("vipLevel") && !vipReward::isClaimedInPanel(sid());
     if (!offered) {
         UIMainCityTop::onClickAddYuanbao();
         return;

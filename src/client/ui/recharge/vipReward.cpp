@@ -12,6 +12,11 @@ namespace game::vipReward {
 
 bool isClaimed(std::int64_t sid) {
     const auto s = gameDataManager->getPlayerStatesByKey(kStateBase + static_cast<int>(sid));
+    return s && *s == kClaimed;
+}
+
+bool isClaimedInPanel(std::int64_t sid) {
+    const auto s = gameDataManager->getPlayerStatesByKey(kStateBase + static_cast<int>(sid));
     return s && *s != 0;
 }
 
@@ -34,7 +39,8 @@ void claim(std::int64_t sid, std::function<void()> done) {
                            const auto* reply = msgAs<sc_playerGET_VIP_AWARD>(data);
                            gameDef->IsPlayPowerEffect = true;
                            audioMgr->playSound("get");
-                           gameDataManager->setPlayerStatesByKey(kStateBase + static_cast<int>(sid), 1);
+                           gameDataManager->setPlayerStatesByKey(kStateBase + static_cast<int>(sid),
+                                                                 kClaimed);
                            if (reply) rechargeWidgets::showNonItemAwards(reply->award);
                            if (done) done();
                        });

@@ -31,7 +31,7 @@ void UITradeBuildInfo::start(const OpenArgs& args) {
     addClickByPath("nodeWindow/btnClose", [this](engine::GameObject&) { closeSelf(); });
     addClickByPath("nodeWindow/btnTrade", [this](engine::GameObject&) { onClickTrade(); });
     setText(*this, "nodeWindow/btnTrade/txtName", lang(30296));
-    setText(*this, "nodeWindow/txtAwardTitle", lang(39514));
+    setText(*this, "nodeWindow/txtAwardTitle", lang(30158));
     const config::Row* row = dataConfigMgr::getTradeConfig(tradeSid);
     if (!row) return;
     setText(
