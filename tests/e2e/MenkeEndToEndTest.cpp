@@ -63,4 +63,42 @@ TEST(MenkeEndToEndTest, TheListOpensFromTheMainCityAndLevelUpsRaiseTheRetainerTo
     EXPECT_TRUE(client.waitExit(5s).has_value());
 }
 
+// A level-up still unanswered when the connection drops fails with it: after the reconnect the
+// button sends again and the retainer rises, instead of the window waiting for a reply that the
+// dropped connection took with it.
+TEST(MenkeEndToEndTest, ALevelUpCaughtByADroppedConnectionWorksAgainAfterTheReconnect) {
+    test::SandboxServerProcess server;
+    ASSERT_TRUE(server.start()) << server.log();
+    test::ClientProcess client;
+    ASSERT_TRUE(client.start(server.httpPort()));
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    ASSERT_EQ(client.command("login dropUser 断线官", 30s).back(), "ok") << client.log();
+    ASSERT_EQ(client.command("tap UIHouse uiZhuchengdi/btnSwitch").back(), "ok") << client.log();
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    ASSERT_EQ(client.command("tap UIMainCity uiZhuchengdi/btnMenke").back(), "ok") << client.log();
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    ASSERT_EQ(client.command("tap UIMenke nodeWindow/list/View/Content/nodePrefab[0]/btnHead").back(), "ok")
+        << client.log();
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    const auto level = [&] { return client.command("tree UIMenkeDetail nodeAttr/txtLevel"); };
+    ASSERT_TRUE(test::treeHas(level(), "txtLevel", "151")) << client.log();
+
+    // The server holds the reply; the connection drops before it comes.
+    ASSERT_EQ(server.control("lag 3000").value_or(""), "ok lag 3000");
+    ASSERT_EQ(client.command("tap UIMenkeDetail nodeAttr/btnLevelUp").back(), "ok") << client.log();
+    ASSERT_EQ(client.command("wait 0.5").back(), "ok");
+    ASSERT_TRUE(server.control("drop"));
+    ASSERT_EQ(server.control("lag 0").value_or(""), "ok lag 0");
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    ASSERT_TRUE(test::hasLine(client.command("windows"), "uiPopupTwoButtons Dialog")) << client.log();
+    ASSERT_EQ(client.command("tap uiPopupTwoButtons imgBg/nodeButton/btnOk").back(), "ok");
+    ASSERT_EQ(client.command("wait 2").back(), "ok");
+    ASSERT_EQ(test::consoleState(client)["isLoggedIn"], true) << client.log() << server.log();
+    EXPECT_TRUE(test::treeHas(level(), "txtLevel", "151")) << "the dropped level-up was never made";
+
+    ASSERT_EQ(client.command("tap UIMenkeDetail nodeAttr/btnLevelUp").back(), "ok") << client.log();
+    ASSERT_EQ(client.command("wait 2").back(), "ok");
+    EXPECT_TRUE(test::treeHas(level(), "txtLevel", "161")) << client.log();
+}
+
 }  // namespace

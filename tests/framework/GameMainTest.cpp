@@ -232,6 +232,49 @@ TEST_F(GameMainTest, ConnectionCallbacks) {
     }
 }
 
+// Both ways the host reports a lost connection end the requests still waiting: their failure
+// paths run before the player sees the connection's popup, so no window waits for a reply.
+TEST_F(GameMainTest, ALostConnectionRunsTheFailurePathOfEveryPendingRequest) {
+    struct Case {
+        const char* name;
+        std::function<void(FakeNetwork&)> act;
+    };
+    const Case cases[] = {
+        {"exception", [](FakeNetwork& n) { n.lose("10051"); }},
+        {"disconnect", [](FakeNetwork& n) { n.disconnect("10101"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Context ctx;
+        engine::ContextScope scope(ctx);
+        ctx.get<engine::Logger>().setQuiet(true);
+        ctx.install<engine::Clock>(std::make_unique<engine::Clock>(engine::Clock::makeManual()));
+        FakeNetwork& net = installNetwork(ctx);
+        game::gameMain->start();
+        recordUiFlowsOnly();
+        login(true);
+        std::vector<std::string> seen;
+        pm::addListener(
+            7, [&](const game::MsgData&) { seen.push_back("success"); },
+            [&](const game::MsgData& d) {
+                seen.push_back("failed " + std::to_string(d.result) + " shown " +
+                               std::to_string(game::uiHookLog->count(game::uiHookName::kReconectWindow) +
+                                              game::uiHookLog->count(game::uiHookName::kSingleConfirm)));
+            },
+            3002);
+        game::uiHookLog->clear();
+
+        c.act(net);
+
+        EXPECT_EQ(seen, std::vector<std::string>{"failed 65536 shown 0"});
+        EXPECT_TRUE(pm::state().communiCallBack.empty());
+        EXPECT_EQ(game::uiHookLog->count(game::uiHookName::kReconectWindow) +
+                      game::uiHookLog->count(game::uiHookName::kSingleConfirm),
+                  1u)
+            << "the connection's own popup follows";
+    }
+}
+
 TEST_F(GameMainTest, SecondExceptionAfterCollisionOffersReconnect) {
     game::gameMain->start();
     recordUiFlowsOnly();

@@ -81,6 +81,21 @@ TEST_F(MenkeDetailTest, ARefusedLevelUpEndsTheLevelUpSoTheButtonAndTheSkinsTabWo
     EXPECT_EQ(sentOf(3000, 7), 2u) << "the next tap sends again";
 }
 
+TEST_F(MenkeDetailTest, ALevelUpCaughtByALostConnectionEndsSoTheNextTapSendsAgain) {
+    auto w = open1101();
+    ASSERT_TRUE(tap(*w, kLevelUp));
+    ASSERT_EQ(sentOf(3000, 7), 1u);
+    const std::size_t toastsBefore = toasts().size();
+    game::ProtocolManager::failPending();  // what the connection callbacks do
+    EXPECT_EQ(toasts().size(), toastsBefore) << "the connection's popup speaks, not an error code";
+    EXPECT_FALSE(w->levelUpRunning());
+    EXPECT_EQ(menke(1101).level, 60);
+    ASSERT_TRUE(tap(*w, kLevelUp));
+    EXPECT_EQ(sentOf(3000, 7), 2u) << "after the reconnect the button sends again";
+    levelUpReply(7, 1, 70, 0);
+    EXPECT_EQ(menke(1101).level, 70);
+}
+
 TEST_F(MenkeDetailTest, ALevelUpHoldsTheSkinsTabUntilItsBarAnimationEnds) {
     auto w = open1101();
     ASSERT_TRUE(tap(*w, kLevelUp));

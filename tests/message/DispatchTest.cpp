@@ -450,6 +450,48 @@ TEST_F(Dispatch, CallbackThatClearsAndSendsKeepsTheNewListener) {
     EXPECT_EQ(protocol().communiCallBack.at(1).replyKey, 1003);
 }
 
+// A lost connection answers nothing: every pending request fails at once, each counted off the
+// mask, the ones without a failure callback silently (the connection's own popup tells the
+// player); a request its failure path sends again stays pending, and a late reply to a failed
+// one reaches nobody.
+TEST_F(Dispatch, ALostConnectionFailsEveryPendingRequestOnce) {
+    game::gameDef->IsPlayItemGetEffect = false;
+    game::gameDef->IsPlayPowerEffect = false;
+    Calls withFailure, common, resent;
+    pm::addListener(3, withFailure.success(), withFailure.failed(), kProbeKey);
+    pm::addListener(4, common.success(), {}, kProbeKey);
+    pm::addListener(
+        5, {},
+        [&](const MsgData& d) {
+            resent.failedResults.push_back(d.result);
+            pm::addListener(6, resent.success(), resent.failed(), kProbeKey);
+        },
+        kProbeKey);
+
+    pm::failPending();
+
+    EXPECT_EQ(withFailure.failedResults, std::vector<int>{65536});
+    EXPECT_TRUE(withFailure.successResults.empty());
+    EXPECT_TRUE(common.none());
+    EXPECT_EQ(resent.failedResults, std::vector<int>{65536});
+    EXPECT_EQ(toasts(), 0u) << "no error-code toast for a lost connection";
+    EXPECT_TRUE(game::gameDef->IsPlayItemGetEffect);
+    EXPECT_TRUE(game::gameDef->IsPlayPowerEffect);
+    std::vector<int> counted;
+    for (const game::UiHookCall& call : shown().calls())
+        if (call.hook == game::uiHookName::kCloseConnnecting) counted.push_back(call.uniqueId);
+    EXPECT_EQ(counted, (std::vector<int>{3, 4, 5}));
+    ASSERT_EQ(protocol().communiCallBack.size(), 1u);
+    EXPECT_EQ(protocol().communiCallBack.count(6), 1u) << "the request sent again waits for its reply";
+
+    feed(probeReply(3, 0, 77));
+    EXPECT_EQ(withFailure.successResults, std::vector<int>{}) << "a late reply reaches nobody";
+    pm::failPending();
+    EXPECT_EQ(withFailure.failedResults, std::vector<int>{65536}) << "failed once only";
+    EXPECT_EQ(resent.failedResults, (std::vector<int>{65536, 65536}));
+    EXPECT_TRUE(protocol().communiCallBack.empty());
+}
+
 TEST_F(Dispatch, ThrowingCallbackIsLoggedAndDoesNotEscape) {
     pm::addListener(
         4, [](const MsgData&) { throw std::runtime_error("boom"); }, {}, kProbeKey);

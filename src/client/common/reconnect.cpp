@@ -93,6 +93,8 @@ void reconnectSuccess(const MsgData& data) {
 }
 
 void reconnectFailed(const MsgData& data) {
+    // The socket went again before the reply: the host's callback shows the prompt for that.
+    if (data.result == ProtocolManager::kResultConnectionLost) return;
     if (gameDataManager->reconectCount <= gameDef->ReconectMaxCount) {
         if (data.result == kBannedResult) {
             const auto* reply = msgAs<LoginReply>(data);

@@ -164,9 +164,11 @@ void GameMain::onConnectServer(int result) {
 }
 
 namespace {
-// Requests still waiting when the connection goes get no reply: the wait ends at once, so the
-// player can use what the connection callback shows instead of waiting for the time-out.
+// Requests still waiting when the connection goes get no reply: each one's failure path runs
+// (a window that waits on one takes input again) and the wait ends at once, so the player can
+// use what the connection callback shows instead of waiting for the time-out.
 void endRequestWait() {
+    ProtocolManager::failPending();
     if (auto mask = uiMgr->getUIAs<UIConnecting>("UIConnecting")) mask->connectionLost();
 }
 }  // namespace

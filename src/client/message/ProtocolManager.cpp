@@ -246,6 +246,32 @@ void clearCommuniCallBack() {
     st.uniqueId = 0;
 }
 
+void failPending() {
+    ProtocolState& st = state();
+    // Taken out first: a failure callback may send again, and its listener belongs to the table.
+    std::map<int, PendingListener> pending;
+    pending.swap(st.communiCallBack);
+    for (auto& [uniqueId, listener] : pending) {
+        MsgData lost;
+        lost.result = kResultConnectionLost;
+        lost.replyKey = listener.replyKey;
+        gameTools::closeConnnecting(uniqueId);
+        try {
+            if (listener.failedCallBack)
+                listener.failedCallBack(lost);
+            else
+                failedFuncCommon(lost);
+        } catch (const std::exception& e) {
+            gameTools::logError("the failure path of request " + std::to_string(uniqueId) +
+                                " failed: " + e.what());
+        } catch (...) {
+            gameTools::logError("the failure path of request " + std::to_string(uniqueId) + " failed");
+        }
+    }
+    if (!pending.empty())
+        gameTools::logWarning(std::to_string(pending.size()) + " pending request(s) failed: connection lost");
+}
+
 void recieve(host::ByteBuffer& buffer) {
     ProtocolState& st = state();
     ensureLoaded(st);
@@ -353,6 +379,7 @@ void failedFuncCommon(const MsgData& data) {
     }
     gameDef->IsPlayItemGetEffect = true;
     gameDef->IsPlayPowerEffect = true;
+    if (data.result == kResultConnectionLost) return;  // the connection's popup says it already
 
     if (const std::optional<std::string_view> desc = dataConfigMgr::getErrorCodeDesc(data.result)) {
         alert(std::string(*desc));

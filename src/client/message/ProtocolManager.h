@@ -122,6 +122,9 @@ inline constexpr int kLoginKey = 1001;
 inline constexpr int kReconnectKey = 1005;
 inline constexpr int kChatSendKey = 7201;
 inline constexpr int kFirstPushId = 30000;
+// The result a pending request fails with when its connection is lost before the reply: outside
+// the 16 bits a server's result has, so no reply can carry it.
+inline constexpr int kResultConnectionLost = 0x10000;
 
 // Dispatches one incoming message; the buffer is positioned at its first field. Never throws.
 void recieve(host::ByteBuffer& buffer);
@@ -135,6 +138,10 @@ void broadcast(int uniqueId, const MsgData& data);
 void failedFuncCommon(const MsgData& data);
 // Drops every pending listener and sets the counter back to 0.
 void clearCommuniCallBack();
+// The connection is gone, so no pending request will be answered: every listener is taken out,
+// counted off the wait mask and its failure path runs with kResultConnectionLost (the common
+// failure handler shows nothing for it: the connection's own popup tells the player).
+void failPending();
 // Copies the program's decoders into this context's table (once; the dispatcher and register_
 // also do it on first use, so a fresh context always has every decoder).
 void loadModules();

@@ -12,6 +12,7 @@
 #include "client/gameData/bandPlayerData.h"
 #include "client/gameData/gameDataManager.h"
 #include "client/gameData/playerRecord.h"
+#include "client/message/ProtocolManager.h"
 #include "client/message/login/loginFlows.h"
 #include "client/ui/login/loginBackground.h"
 #include "client/ui/login/loginUiState.h"
@@ -416,6 +417,7 @@ void UILogin::onCerifySuccess(const MsgData& data) {
 
 void UILogin::onCerifyFailed(const MsgData& data) {
     host::NetworkMgr->CloseConnect();
+    if (data.result == ProtocolManager::kResultConnectionLost) return;  // the lost connection's text shows
     alert(errorText(data.result));
 }
 

@@ -12,6 +12,7 @@
 #include "client/framework/uiManager.h"
 #include "client/gameData/gameDataManager.h"
 #include "client/gameData/itemData.h"
+#include "client/message/ProtocolManager.h"
 #include "client/message/preload/preloadMsgs.h"
 #include "client/ui/mainCity/mainCityWidgets.h"
 #include "client/ui/popup/uiPopupIconAward.h"
@@ -415,6 +416,7 @@ void UIShangcheng::onkeyBuy() {
         },
         [](const MsgData& d) {
             gameDef->IsPlayItemGetEffect = true;
+            if (d.result == ProtocolManager::kResultConnectionLost) return;
             const std::optional<std::string_view> desc = dataConfigMgr::getErrorCodeDesc(d.result);
             uiPopupWarning::show(desc ? std::string(*desc) : lang(30019) + std::to_string(d.result));
         });
