@@ -128,7 +128,9 @@ std::int64_t expectPlayerRecord(host::ByteBuffer& b, const Expected& e) {
     EXPECT_LE(created, nowMs());
     EXPECT_EQ(b.ReadLong(), 99999999);   // food
     EXPECT_EQ(b.ReadLong(), 100000000);  // soldier
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(b.ReadLong(), 0) << "power and attributes, field " << i;
+    // Power and the four attributes: the sums over the ten starting retainers.
+    for (const std::int64_t v : {13'701'481'580, 5'000'416'823, 3'100'339'056, 2'900'345'189, 2'700'380'512})
+        EXPECT_EQ(b.ReadLong(), v) << "power and attributes";
     EXPECT_EQ(b.ReadInt(), 1) << "energy: full at VIP 0";
     EXPECT_EQ(b.ReadInt(), 0) << "energycd: no countdown while full";
     // The estate of a fresh role: two rounds of commerce and farming, conscription spent, each
@@ -942,8 +944,13 @@ TEST_F(SandboxServerTest, WelfareAndShopAnswersKeepCountsAndStock) {
     sign.WriteBoolean(false);
     EXPECT_EQ(result(answer(7600, 3, sign)), 0);
     EXPECT_EQ(pushes[30014], 2) << "signs this month and in all";
+    EXPECT_EQ(goldPushed(), (std::pair<int, std::int64_t>{0, 8888 + 20})) << "the sign's gold";
+    ASSERT_EQ(pushes[30003], 1);
+    host::ByteBuffer money(Bytes(lastPush[30003].end() - 8, lastPush[30003].end()));
+    EXPECT_EQ(money.ReadLong(), 123'456'789 + 20'000) << "the sign's silver";
     EXPECT_EQ(result(answer(7600, 3, sign)), 9201);
     EXPECT_EQ(pushes[30014], 2);
+    EXPECT_EQ(pushes[30004], 1) << "a refused sign gives nothing";
     EXPECT_EQ(result(answer(7600, 10, {})), 9203) << "one sign reaches no cumulative reward";
 
     EXPECT_EQ(result(answer(7800, 2, oneText("103,10"))), 9205);
@@ -951,11 +958,12 @@ TEST_F(SandboxServerTest, WelfareAndShopAnswersKeepCountsAndStock) {
     for (const char* bad : {"", "103", "103,", "103,-1", "103,0", "x,1", "999,1", "103,1,"})
         EXPECT_EQ(result(answer(7800, 2, oneText(bad))), 9206) << bad;
     EXPECT_EQ(pushes[30006], 1) << "only the sign's item so far";
-    EXPECT_EQ(pushes[30004], 0) << "no gold taken by a refused purchase";
+    EXPECT_EQ(pushes[30004], 1) << "no gold taken by a refused purchase";
     EXPECT_EQ(result(answer(7800, 2, oneText("103,9"))), 0);
     EXPECT_EQ(pushes[30006], 2);
-    EXPECT_EQ(pushes[30004], 1);
-    EXPECT_EQ(goldPushed(), (std::pair<int, std::int64_t>{0, 8888 - 9 * 45})) << "nine at 45 gold, a spend";
+    EXPECT_EQ(pushes[30004], 2);
+    EXPECT_EQ(goldPushed(), (std::pair<int, std::int64_t>{0, 8888 + 20 - 9 * 45}))
+        << "nine at 45 gold, a spend";
     host::ByteBuffer list(answer(7800, 1, {}));
     expectHead(list, 7800, nextUid - 1, 1, 0);
     std::map<std::int32_t, std::int32_t> left;

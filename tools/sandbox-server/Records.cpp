@@ -42,7 +42,9 @@ void writePlayerRecord(host::ByteBuffer& out, const Account& account, const Role
     out.WriteLong(role.createTimeMs);
     out.WriteLong(estate ? estate->food : start::kFood);
     out.WriteLong(estate ? estate->soldier : start::kSoldier);
-    for (int i = 0; i < 5; ++i) out.WriteLong(0);  // power, fight, intelligence, politics, charm
+    const MenkeReplies::Powers powers = retainers.powersOf(account.accountId);
+    for (std::int64_t v : {powers.total(), powers.fight, powers.intelligence, powers.politics, powers.charm})
+        out.WriteLong(v);
     seedConfidantes(role.confidantes, role.id, nowMs);
     writeEnergy(out, role.confidantes, nowMs);
     // business, businesscd, agriculture, agriculturecd, recruit, recruitcd
@@ -67,15 +69,15 @@ void writePlayerRecord(host::ByteBuffer& out, const Account& account, const Role
         out.WriteShort(key);
         out.WriteInt(value);
     }
-    emptyList(out);                                    // cdStates
-    emptyList(out);                                    // attributes
-    emptyList(out);                                    // clothesList
-    emptyList(out);                                    // palaceList
-    emptyList(out);                                    // npcList
-    writeConfidanteLists(out, role.confidantes);       // wifeList, nocollectwifeList
-    retainers.writeGuestList(out, account.accountId);  // guestList
-    out.WriteInt(0);                                   // hanlinlevel
-    out.WriteBoolean(role.allianceMember);             // isAllianceMember
+    emptyList(out);                                                        // cdStates
+    emptyList(out);                                                        // attributes
+    emptyList(out);                                                        // clothesList
+    emptyList(out);                                                        // palaceList
+    emptyList(out);                                                        // npcList
+    writeConfidanteLists(out, role.confidantes);                           // wifeList, nocollectwifeList
+    retainers.writeGuestList(out, account.accountId);                      // guestList
+    out.WriteInt(0);                                                       // hanlinlevel
+    out.WriteBoolean(role.allianceMember);                                 // isAllianceMember
     ActivityMallReplies::writeLimitedPacks(out, role, serverTimeSeconds);  // levelDirectWelfare
 }
 
@@ -141,7 +143,8 @@ void writeAward(host::ByteBuffer& b, const AwardFields& a) {
     b.WriteInt(0);  // vipExp
     b.WriteLong(a.food);
     b.WriteLong(a.soldier);
-    for (int i = 0; i < 4; ++i) b.WriteInt(0);  // energy, business, agriculture, recruit counts
+    b.WriteInt(a.energy);
+    for (int i = 0; i < 3; ++i) b.WriteInt(a.estateRounds);  // business, agriculture, recruit counts
     b.WriteShort(static_cast<std::int16_t>(a.items.size()));
     for (std::int32_t x : a.items) b.WriteInt(x);
     b.WriteShort(static_cast<std::int16_t>(a.wifeSid.size()));
@@ -152,8 +155,10 @@ void writeAward(host::ByteBuffer& b, const AwardFields& a) {
     b.WriteInt(a.xunfangEnergy);
     b.WriteInt(a.prestigeMax);
     b.WriteInt(a.prestige);
-    none();                                     // childrenEnergy
-    for (int i = 0; i < 2; ++i) b.WriteInt(0);  // yamenCurrency, governmentCount
+    b.WriteShort(static_cast<std::int16_t>(a.childrenEnergy.size()));
+    for (std::int64_t x : a.childrenEnergy) b.WriteLong(x);
+    b.WriteInt(0);  // yamenCurrency
+    b.WriteInt(a.governmentCount);
     none();                                     // menkeSid
     for (int i = 0; i < 2; ++i) b.WriteInt(0);  // fetterPoint, gm_level_exp
     none();                                     // menkeSkin

@@ -63,6 +63,9 @@ struct AwardFields {
     std::vector<std::int32_t> wifeSid{};       // confidantes gained
     std::vector<std::int64_t> wifeIntimacy{};  // confidante, intimacy pairs
     std::int32_t xunfangEnergy = 0, prestigeMax = 0, prestige = 0;
+    std::int32_t energy = 0, estateRounds = 0;   // estateRounds: each of the three counts
+    std::vector<std::int64_t> childrenEnergy{};  // child id, vigour pairs
+    std::int32_t governmentCount = 0;
 };
 void writeAward(host::ByteBuffer& b, const AwardFields& a);
 // A reward record with money, gold and items (sid, count pairs), zero elsewhere.
