@@ -321,14 +321,21 @@ TEST_F(SandboxServerTest, PreloadAndEntryRepliesAreWellFormed) {
          }},
         {"items and equipment", 4000, 1, none,
          [](host::ByteBuffer& b) {
-             // the confidantes' gifts, energy pills, marriage cards, in-laws' letters and passes,
-             // banquet and academy items, recruit tokens, the hero hall's hand-in items
-             b.WriteShort(16);
+             // the bag by item sid: awakening, stunt, practice and promotion items, the estate and
+             // affairs tokens, academy items, in-laws' letters and passes, energy pills, marriage
+             // cards, the confidantes' gifts, banquet dishes, the wheel's item; then the recruit
+             // tokens and the hero hall's hand-in items
+             b.WriteShort(35);
              for (auto [sid, count] :
-                  {std::pair{5910, 12}, std::pair{5911, 3}, std::pair{5902, 2}, std::pair{5904, 3},
-                   std::pair{5725, 5}, std::pair{5726, 3}, std::pair{5952, 5}, std::pair{5953, 5},
-                   std::pair{5716, 1}, std::pair{5724, 1}, std::pair{5960, 40}, std::pair{6001, 5},
-                   std::pair{6002, 3}, std::pair{6003, 1}, std::pair{6011, 2}, std::pair{6012, 4}}) {
+                  {std::pair{5170, 30}, std::pair{5180, 60}, std::pair{5181, 6}, std::pair{5262, 5},
+                   std::pair{5263, 5},  std::pair{5264, 5},  std::pair{5265, 5}, std::pair{5290, 10},
+                   std::pair{5291, 10}, std::pair{5511, 2},  std::pair{5512, 2}, std::pair{5513, 2},
+                   std::pair{5531, 2},  std::pair{5532, 2},  std::pair{5533, 2}, std::pair{5710, 5},
+                   std::pair{5711, 5},  std::pair{5716, 1},  std::pair{5724, 1}, std::pair{5725, 5},
+                   std::pair{5726, 3},  std::pair{5902, 2},  std::pair{5904, 3}, std::pair{5910, 12},
+                   std::pair{5911, 3},  std::pair{5952, 5},  std::pair{5953, 5}, std::pair{6101, 30},
+                   std::pair{7401, 10}, std::pair{5960, 40}, std::pair{6001, 5}, std::pair{6002, 3},
+                   std::pair{6003, 1},  std::pair{6011, 2},  std::pair{6012, 4}}) {
                  b.WriteInt(sid);
                  b.WriteInt(count);
                  b.WriteLong(0);
@@ -1012,8 +1019,8 @@ TEST_F(SandboxServerTest, FestivalRechargeTiersAreClaimedOnceAndOnlyWhenReached)
         award, {.gold = 200, .items = {5101, 2}, .menkeBookExp = {}, .menkeSkin = {}, .wifeSkin = {}});
     const Bytes paid = ask(s, 1800, 55, claimOf(1));
     EXPECT_EQ(paid, concat(replyHead(1800, lastUid, 55, 0), award));
-    expectResultOnly(s, 1800, 55, 9999, claimOf(1));
-    expectResultOnly(s, 1800, 55, 9999, claimOf(3));
+    expectResultOnly(s, 1800, 55, 9940, claimOf(1));  // taken already
+    expectResultOnly(s, 1800, 55, 9943, claimOf(3));  // not reached
     const Bytes again = ask(s, 1800, 54, sid);
     EXPECT_EQ(again, concat(replyHead(1800, lastUid, 54, 0), tiers(2)));
 }

@@ -86,7 +86,7 @@ Bytes MailReplies::answer(const std::string& accountId, std::int64_t roleId, Req
         auto it = std::find_if(box.begin(), box.end(), [&](const Mail& m) { return m.id == mailId; });
         if (it == box.end() || (getAward == 1 && !it->attached)) {
             logInfo("mail " + std::to_string(mailId) + " has no attachment to take");
-            return beginReply(r, kClaimedAlready).bytes();
+            return beginReply(r, result::kClaimedAlready).bytes();
         }
         it->state = 1;
         if (getAward == 1) {

@@ -1,6 +1,7 @@
 #include "Records.h"
 
 #include "ActivityMallReplies.h"
+#include "Purse.h"
 
 #include "EstateReplies.h"
 #include "HeroHallReplies.h"
@@ -81,24 +82,18 @@ void writePlayerRecord(host::ByteBuffer& out, const Account& account, const Role
     ActivityMallReplies::writeLimitedPacks(out, role, serverTimeSeconds);  // levelDirectWelfare
 }
 
-void writeItemList(host::ByteBuffer& out, std::int32_t recruitTokens,
+void writeItemList(host::ByteBuffer& out, const std::map<std::int32_t, std::int32_t>& bag,
+                   std::int32_t recruitTokens,
                    const std::vector<std::pair<std::int32_t, std::int32_t>>& handIns) {
-    // Confidante gifts, energy pills, marriage cards, in-laws' letters and study passes, a family
-    // banquet's dishes, an academy room's token and a protection, and the recruit tokens.
-    out.WriteShort(static_cast<std::int16_t>(11 + handIns.size()));
-    for (auto [sid, count] : {std::pair{5910, 12}, std::pair{5911, 3}, std::pair{5902, 2}, std::pair{5904, 3},
-                              std::pair{5725, 5}, std::pair{5726, 3}, std::pair{5952, 5}, std::pair{5953, 5},
-                              std::pair{5716, 1}, std::pair{5724, 1}, std::pair{5960, recruitTokens}}) {
+    std::vector<std::pair<std::int32_t, std::int32_t>> all(bag.begin(), bag.end());
+    all.emplace_back(5960, recruitTokens);
+    all.insert(all.end(), handIns.begin(), handIns.end());
+    out.WriteShort(static_cast<std::int16_t>(all.size()));
+    for (const auto& [sid, count] : all) {
         out.WriteInt(sid);
         out.WriteInt(count);
         out.WriteLong(0);  // overTime
         out.WriteByte(0);  // use
-    }
-    for (auto [sid, count] : handIns) {
-        out.WriteInt(sid);
-        out.WriteInt(count);
-        out.WriteLong(0);
-        out.WriteByte(0);
     }
     emptyList(out);  // equips
 }
@@ -118,7 +113,7 @@ bool writeFixedReply(host::ByteBuffer& out, int block, int command) {
             emptyList(out);                        // menke
             return true;
         case 4000 * 100 + 1:  // items and equipment, as a new role holds them
-            writeItemList(out, kStartRecruitTokens, HeroHallReplies::startingBag());
+            writeItemList(out, startingBag(), kStartRecruitTokens, HeroHallReplies::startingBag());
             return true;
         case 3300 * 100 + 1:  // gold pig, asked at every login
             out.WriteInt(0);  // tablecountdown
@@ -144,7 +139,7 @@ void writeAward(host::ByteBuffer& b, const AwardFields& a) {
     b.WriteLong(a.food);
     b.WriteLong(a.soldier);
     b.WriteInt(a.energy);
-    for (int i = 0; i < 3; ++i) b.WriteInt(a.estateRounds);  // business, agriculture, recruit counts
+    for (int i = 0; i < 3; ++i) b.WriteInt(0);  // business, agriculture, recruit counts
     b.WriteShort(static_cast<std::int16_t>(a.items.size()));
     for (std::int32_t x : a.items) b.WriteInt(x);
     b.WriteShort(static_cast<std::int16_t>(a.wifeSid.size()));

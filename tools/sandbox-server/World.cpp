@@ -7,6 +7,7 @@
 #include "EventReplies.h"
 #include "CareerReplies.h"
 #include "DirectBuyReplies.h"
+#include "ItemReplies.h"
 #include "ContestReplies.h"
 #include "SchoolReplies.h"
 #include "Purse.h"
@@ -207,14 +208,17 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
         out.reply = xunfang_.answer(session.accountId, r, nowMs() / 1000, out.pushes);
         return out;
     }
-    if (!handler && DirectBuyReplies::serves(r)) {
+    if (!handler && (DirectBuyReplies::serves(r) || ItemReplies::serves(r))) {
         auto it = accounts_.find(session.accountId);
         if (!session.loggedIn || it == accounts_.end() || !it->second.role) {
             out.reply = beginReply(r, result::kNoRole).bytes();
             return out;
         }
         Purse purse = purseOf(session.accountId, out.pushes);
-        out.reply = DirectBuyReplies::answer(*it->second.role, estate_.of(session.accountId), r, purse);
+        Role& role = *it->second.role;
+        EstateState& estate = estate_.of(session.accountId);
+        out.reply = DirectBuyReplies::serves(r) ? DirectBuyReplies::answer(role, estate, r, purse)
+                                                : ItemReplies::answer(role, estate, r, purse);
         return out;
     }
     if (!handler && ActivityMallReplies::serves(r)) handler = &World::activityMallReply;
@@ -263,6 +267,13 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
             contest_.answer(session.accountId, role ? role->id : 0, role ? role->name : "", r, nowMs());
         return out;
     }
+    if (!handler && r.block == 1800 && r.command >= 39 && r.command <= 46) {
+        // The cross-server activities' requests name their activity first; none of the three
+        // above took it.
+        (void)r.fields.ReadInt();
+        out.reply = beginReply(r, r.fields.failed() ? result::kMalformed : result::kNoActivity).bytes();
+        return out;
+    }
     if (!handler && CampWarReplies::serves(r)) {
         const Role* role = roleOf(session.accountId);
         out.reply = campWar_.answer(role ? role->id : 0, role ? role->name : "", startingGuests(), nowMs(), r,
@@ -303,7 +314,8 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     if (!handler && r.block == 4000 && r.command == 1 && r.fields.remaining() == 0) {
         // The item list with the recruit tokens the account has left.
         host::ByteBuffer items = beginReply(r, result::kOk);
-        writeItemList(items, recruit_.tokens(session.accountId), heroHall_.bag(session.accountId));
+        writeItemList(items, bagOf(session.accountId), recruit_.tokens(session.accountId),
+                      heroHall_.bag(session.accountId));
         out.reply = items.bytes();
         return out;
     }
@@ -405,7 +417,13 @@ std::optional<std::vector<Bytes>> World::grantGuest(const std::string& accountId
 Purse World::purseOf(const std::string& accountId, std::vector<Bytes>& pushes) {
     auto it = accounts_.find(accountId);
     std::int64_t& gold = it != accounts_.end() && it->second.role ? it->second.role->gold : scratchGold_;
-    return Purse(estate_.of(accountId).money, gold, pushes);
+    return Purse(estate_.of(accountId).money, gold, pushes, &bagOf(accountId));
+}
+
+std::map<std::int32_t, std::int32_t>& World::bagOf(const std::string& accountId) {
+    auto it = bags_.find(accountId);
+    if (it == bags_.end()) it = bags_.emplace(accountId, startingBag()).first;
+    return it->second;
 }
 
 const Role* World::roleOf(const std::string& accountId) const {
@@ -430,7 +448,7 @@ std::optional<Bytes> World::welfareReply(SessionState& session, Request& r, Outc
     // A session without a stored role (a world made for one answer) answers as a new role.
     Role scratch;
     Role& role = it != accounts_.end() && it->second.role ? *it->second.role : scratch;
-    Purse purse(estate_.of(session.accountId).money, role.gold, out.pushes);
+    Purse purse(estate_.of(session.accountId).money, role.gold, out.pushes, &bagOf(session.accountId));
     return welfare_.answer(session.accountId, role, r, nowMs(), purse, out.pushes);
 }
 

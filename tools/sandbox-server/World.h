@@ -219,6 +219,7 @@ private:
     // The account's silver (its estate's) and gold (its role's); without a role the gold is a
     // scratch value of the world's.
     Purse purseOf(const std::string& accountId, std::vector<Bytes>& pushes);
+    std::map<std::int32_t, std::int32_t>& bagOf(const std::string& accountId);
     const Ban* activeBan(const std::string& accountId) const;
     Account* accountOfToken(const std::string& token);
     Bytes playerReply(const Request& r, const Account& account);
@@ -269,6 +270,7 @@ private:
     AllianceBossReplies allianceBoss_;
     AllianceWarReplies allianceWar_;  // each account's cross-server war
     HeroHallReplies heroHall_;
+    std::map<std::string, std::map<std::int32_t, std::int32_t>> bags_;  // the items held by account
     std::int64_t scratchGold_ = 0;
     std::int64_t nextRoleId_ = 100001;
     std::uint64_t tokenState_ = 0;
