@@ -128,7 +128,9 @@ std::int64_t expectPlayerRecord(host::ByteBuffer& b, const Expected& e) {
     EXPECT_LE(created, nowMs());
     EXPECT_EQ(b.ReadLong(), 99999999);   // food
     EXPECT_EQ(b.ReadLong(), 100000000);  // soldier
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(b.ReadLong(), 0) << "power and attributes, field " << i;
+    // Power and the four attributes: the sums over the ten starting retainers.
+    for (const std::int64_t v : {13'701'481'580, 5'000'416'823, 3'100'339'056, 2'900'345'189, 2'700'380'512})
+        EXPECT_EQ(b.ReadLong(), v) << "power and attributes";
     EXPECT_EQ(b.ReadInt(), 1) << "energy: full at VIP 0";
     EXPECT_EQ(b.ReadInt(), 0) << "energycd: no countdown while full";
     // The estate of a fresh role: two rounds of commerce and farming, conscription spent, each
@@ -319,14 +321,21 @@ TEST_F(SandboxServerTest, PreloadAndEntryRepliesAreWellFormed) {
          }},
         {"items and equipment", 4000, 1, none,
          [](host::ByteBuffer& b) {
-             // the confidantes' gifts, energy pills, marriage cards, in-laws' letters and passes,
-             // banquet and academy items, recruit tokens, the hero hall's hand-in items
-             b.WriteShort(16);
+             // the bag by item sid: awakening, stunt, practice and promotion items, the estate and
+             // affairs tokens, academy items, in-laws' letters and passes, energy pills, marriage
+             // cards, the confidantes' gifts, banquet dishes, the wheel's item; then the recruit
+             // tokens and the hero hall's hand-in items
+             b.WriteShort(35);
              for (auto [sid, count] :
-                  {std::pair{5910, 12}, std::pair{5911, 3}, std::pair{5902, 2}, std::pair{5904, 3},
-                   std::pair{5725, 5}, std::pair{5726, 3}, std::pair{5952, 5}, std::pair{5953, 5},
-                   std::pair{5716, 1}, std::pair{5724, 1}, std::pair{5960, 40}, std::pair{6001, 5},
-                   std::pair{6002, 3}, std::pair{6003, 1}, std::pair{6011, 2}, std::pair{6012, 4}}) {
+                  {std::pair{5170, 30}, std::pair{5180, 60}, std::pair{5181, 6}, std::pair{5262, 5},
+                   std::pair{5263, 5},  std::pair{5264, 5},  std::pair{5265, 5}, std::pair{5290, 10},
+                   std::pair{5291, 10}, std::pair{5511, 2},  std::pair{5512, 2}, std::pair{5513, 2},
+                   std::pair{5531, 2},  std::pair{5532, 2},  std::pair{5533, 2}, std::pair{5710, 5},
+                   std::pair{5711, 5},  std::pair{5716, 1},  std::pair{5724, 1}, std::pair{5725, 5},
+                   std::pair{5726, 3},  std::pair{5902, 2},  std::pair{5904, 3}, std::pair{5910, 12},
+                   std::pair{5911, 3},  std::pair{5952, 5},  std::pair{5953, 5}, std::pair{6101, 30},
+                   std::pair{7401, 10}, std::pair{5960, 40}, std::pair{6001, 5}, std::pair{6002, 3},
+                   std::pair{6003, 1},  std::pair{6011, 2},  std::pair{6012, 4}}) {
                  b.WriteInt(sid);
                  b.WriteInt(count);
                  b.WriteLong(0);
@@ -942,8 +951,13 @@ TEST_F(SandboxServerTest, WelfareAndShopAnswersKeepCountsAndStock) {
     sign.WriteBoolean(false);
     EXPECT_EQ(result(answer(7600, 3, sign)), 0);
     EXPECT_EQ(pushes[30014], 2) << "signs this month and in all";
+    EXPECT_EQ(goldPushed(), (std::pair<int, std::int64_t>{0, 8888 + 20})) << "the sign's gold";
+    ASSERT_EQ(pushes[30003], 1);
+    host::ByteBuffer money(Bytes(lastPush[30003].end() - 8, lastPush[30003].end()));
+    EXPECT_EQ(money.ReadLong(), 123'456'789 + 20'000) << "the sign's silver";
     EXPECT_EQ(result(answer(7600, 3, sign)), 9201);
     EXPECT_EQ(pushes[30014], 2);
+    EXPECT_EQ(pushes[30004], 1) << "a refused sign gives nothing";
     EXPECT_EQ(result(answer(7600, 10, {})), 9203) << "one sign reaches no cumulative reward";
 
     EXPECT_EQ(result(answer(7800, 2, oneText("103,10"))), 9205);
@@ -951,11 +965,12 @@ TEST_F(SandboxServerTest, WelfareAndShopAnswersKeepCountsAndStock) {
     for (const char* bad : {"", "103", "103,", "103,-1", "103,0", "x,1", "999,1", "103,1,"})
         EXPECT_EQ(result(answer(7800, 2, oneText(bad))), 9206) << bad;
     EXPECT_EQ(pushes[30006], 1) << "only the sign's item so far";
-    EXPECT_EQ(pushes[30004], 0) << "no gold taken by a refused purchase";
+    EXPECT_EQ(pushes[30004], 1) << "no gold taken by a refused purchase";
     EXPECT_EQ(result(answer(7800, 2, oneText("103,9"))), 0);
     EXPECT_EQ(pushes[30006], 2);
-    EXPECT_EQ(pushes[30004], 1);
-    EXPECT_EQ(goldPushed(), (std::pair<int, std::int64_t>{0, 8888 - 9 * 45})) << "nine at 45 gold, a spend";
+    EXPECT_EQ(pushes[30004], 2);
+    EXPECT_EQ(goldPushed(), (std::pair<int, std::int64_t>{0, 8888 + 20 - 9 * 45}))
+        << "nine at 45 gold, a spend";
     host::ByteBuffer list(answer(7800, 1, {}));
     expectHead(list, 7800, nextUid - 1, 1, 0);
     std::map<std::int32_t, std::int32_t> left;
@@ -1004,8 +1019,8 @@ TEST_F(SandboxServerTest, FestivalRechargeTiersAreClaimedOnceAndOnlyWhenReached)
         award, {.gold = 200, .items = {5101, 2}, .menkeBookExp = {}, .menkeSkin = {}, .wifeSkin = {}});
     const Bytes paid = ask(s, 1800, 55, claimOf(1));
     EXPECT_EQ(paid, concat(replyHead(1800, lastUid, 55, 0), award));
-    expectResultOnly(s, 1800, 55, 9999, claimOf(1));
-    expectResultOnly(s, 1800, 55, 9999, claimOf(3));
+    expectResultOnly(s, 1800, 55, 9940, claimOf(1));  // taken already
+    expectResultOnly(s, 1800, 55, 9943, claimOf(3));  // not reached
     const Bytes again = ask(s, 1800, 54, sid);
     EXPECT_EQ(again, concat(replyHead(1800, lastUid, 54, 0), tiers(2)));
 }

@@ -132,7 +132,7 @@ TEST_F(JuediSandbox, AwardsAreClaimableOnceFromTheContestsEnd) {
     EXPECT_EQ(running->playerstate, 0);
     ASSERT_EQ(running->playerlist.size(), 4u);
     EXPECT_EQ(running->playerlist[1].endrank, 3);
-    claim(0, 9999);
+    claim(0, 9943);  // not before the contest's end
 
     ASSERT_EQ(server.control("contest 87000").value_or("").rfind("ok contest ", 0), 0u);
     const auto over = awards();
@@ -143,7 +143,7 @@ TEST_F(JuediSandbox, AwardsAreClaimableOnceFromTheContestsEnd) {
     const auto g = decodeRest<game::sc_Activity_ServerWarAwardGet>(1844, given);
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->rank, 10);
-    claim(0, 9999);
+    claim(0, 9940);  // taken already
     const auto after = awards();
     ASSERT_NE(after, nullptr);
     EXPECT_EQ(after->playerstate, 3);
@@ -177,7 +177,7 @@ TEST_F(JuediSandbox, RankingsArenaInfoAndLogAreReadByTheClient) {
     host::ByteBuffer other;
     other.WriteInt(108);
     ask(1800, 45, other);
-    reply(1800, 45, 9999);
+    reply(1800, 45, 9942);  // no such activity
 
     ask(3100, 1);
     host::ByteBuffer info = reply(3100, 1);
@@ -293,7 +293,7 @@ TEST_F(JuediSandbox, TheArenaStartsAMissionAfterItsCooldownAndFightsThreeDefende
         return m;
     };
     ask(3100, 2, mission());
-    reply(3100, 2, 9999);
+    reply(3100, 2, 9941);  // resting
     ASSERT_EQ(server.control("contest 3").value_or("").rfind("ok contest ", 0), 0u);
     ask(3100, 2, mission());
     host::ByteBuffer started = reply(3100, 2);
@@ -374,7 +374,7 @@ TEST_F(JuediSandbox, TheArenaLogsNameTwoOtherServersAndTheLookUpRefusesAnUnknown
         unknown.WriteInt(server);
         unknown.WriteLong(9'007'199'254'740'995LL);
         ask(3100, 8, unknown);
-        reply(3100, 8, 9999);
+        reply(3100, 8, 101);  // no such official
     }
 }
 

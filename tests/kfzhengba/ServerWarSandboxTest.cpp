@@ -86,7 +86,7 @@ TEST_F(ServerWarSandbox, TheClaimStatesFollowTheClockAndEachClaimIsGivenOnce) {
     ASSERT_NE(personal, nullptr);
     EXPECT_EQ(personal->rank, 4);
     EXPECT_EQ(personal->award.gold, 300);
-    ask1302<game::sc_Activity_ServerWarAwardGet>(44, 1844, 0, 9999);
+    ask1302<game::sc_Activity_ServerWarAwardGet>(44, 1844, 0, 9940);  // taken already
     const auto tiers = ask1302<game::sc_Activity_ServerWarAwardList>(42, 1842);
     ASSERT_NE(tiers, nullptr);
     EXPECT_EQ(tiers->playerstate, 3);

@@ -42,13 +42,13 @@ protected:
         return std::unique_ptr<Reply>(dynamic_cast<Reply*>(r.release()));
     }
 
-    // A claim the sandbox refuses: the result alone.
-    void refusedClaim(std::int16_t kind) {
+    // A claim the sandbox refuses: the result alone (9943 not yet claimable, 9940 taken already).
+    void refusedClaim(std::int16_t kind, std::int16_t result) {
         host::ByteBuffer f;
         f.WriteInt(1202);
         f.WriteShort(kind);
         ask(1800, 43, f);
-        EXPECT_EQ(reply(1800, 43, 9999).remaining(), 0u);
+        EXPECT_EQ(reply(1800, 43, result).remaining(), 0u);
     }
 
     engine::Context ctx;
@@ -74,7 +74,7 @@ TEST_F(KuafuSandbox, TwoServersRaceAWinnerOnceSettledAndAwardsClaimableOnce) {
     ASSERT_NE(early, nullptr);
     EXPECT_EQ(early->playerstate, 0);
     ASSERT_EQ(early->playerlist.size(), 5u);
-    refusedClaim(0);
+    refusedClaim(0, 9943);
 
     EXPECT_EQ(server.control("activity 120").value_or(""), "ok activity 120 0");
     const auto settling = ask1202<game::sc_Activity_ServerRankInfo>(39);
@@ -91,7 +91,7 @@ TEST_F(KuafuSandbox, TwoServersRaceAWinnerOnceSettledAndAwardsClaimableOnce) {
     const auto got = ask1202<game::sc_Activity_ServerRankAwardGet>(43, 0);
     ASSERT_NE(got, nullptr);
     EXPECT_EQ(got->award.gold, 800);
-    refusedClaim(0);
+    refusedClaim(0, 9940);
     ASSERT_NE(ask1202<game::sc_Activity_ServerRankAwardGet>(43, 1), nullptr);
     EXPECT_EQ(ask1202<game::sc_Activity_ServerRankInfo>(39)->state, 0);
     const auto claimed = ask1202<game::sc_Activity_ServerRankAwardList>(41);

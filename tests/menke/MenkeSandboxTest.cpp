@@ -23,15 +23,19 @@ namespace {
 
 class MenkeSandboxTest : public MenkeFixture {
 protected:
-    // Carries the client's requests of `block` (all when 0) to the server and hands each reply back;
-    // the others are dropped.
+    // Carries the client's requests of `block` (all when 0) to the server and hands each reply back,
+    // with the pushes before it; the others are dropped.
     void roundTrip(int block = 0) {
         for (const auto& body : net->sent()) {
             if (block != 0 && ((body[0] << 8) | body[1]) != block) continue;
             ASSERT_TRUE(socket.sendFrame(body));
-            const std::optional<Bytes> reply = socket.readFrame();
-            ASSERT_TRUE(reply) << "no reply to block " << ((body[0] << 8) | body[1]);
-            net->deliverNow(host::ByteBuffer(*reply));
+            // The pushes a reply brings (a level-up's money) come first; the reply ends the frames.
+            for (;;) {
+                const std::optional<Bytes> frame = socket.readFrame();
+                ASSERT_TRUE(frame) << "no reply to block " << ((body[0] << 8) | body[1]);
+                net->deliverNow(host::ByteBuffer(*frame));
+                if (((*frame)[0] << 8 | (*frame)[1]) < 30000) break;
+            }
         }
         net->clearSent();
     }

@@ -1208,8 +1208,8 @@ void writeChatPush(host::ByteBuffer& out) {
 }
 
 void writeMailPush(host::ByteBuffer& out) {
-    sandbox::ChatReplies replies;
-    const sandbox::Bytes push = replies.mailPush(kBig, 1'700'000'000'000);
+    sandbox::MailReplies replies;
+    const sandbox::Bytes push = replies.deliver("seed", kBig, 1'700'000'000'000);
     constexpr std::size_t kPushHeader = 4;  // id, command type
     for (std::size_t i = kPushHeader; i < push.size(); ++i) out.WriteByte(static_cast<std::int8_t>(push[i]));
 }

@@ -1,6 +1,5 @@
 #include "ChatReplies.h"
 
-#include "PreloadLists.h"
 #include "SandboxLog.h"
 
 #include <algorithm>
@@ -69,14 +68,12 @@ void writeChatLine(host::ByteBuffer& out, const ChatLine& line) {
 bool ChatReplies::serves(const Request& r) {
     if (r.block == kChatBlock) return r.command == 1 || r.command == 2 || r.command == 3 || r.command == 6;
     if (r.block == 2900) return r.command == 1;
-    if (r.block == 1400) return r.command >= 1 && r.command <= 4;
-    return r.block == 7300 && r.command >= 2 && r.command <= 4;
+    return r.block == 1400 && r.command >= 1 && r.command <= 4;
 }
 
 std::optional<Bytes> ChatReplies::answer(const std::string& accountId, std::int64_t roleId,
                                          const std::string& roleName, Request& r, std::int64_t nowMs,
                                          std::vector<Bytes>& pushes) {
-    if (r.block == 7300) return mail(accountId, r);
     if (r.block == 2900) return redPacket(accountId, roleId, roleName, r, nowMs);
     if (r.block == 1400) return rank(accountId, r);
     if (r.command == 1) return send(roleId, roleName, r, nowMs, pushes);
@@ -282,45 +279,6 @@ Bytes ChatReplies::redPacketPush(std::int64_t nowMs) const {
     writeChatLine(push, {105, "钱御史", kBig + 12, "head_3", nowMs, "钱御史发了一个红包，手快有手慢无！", 4,
                          kRedPacketSoldOutId, 1, 1, 35718});
     return push.bytes();
-}
-
-Bytes ChatReplies::mailPush(std::int64_t roleId, std::int64_t nowMs) {
-    host::ByteBuffer push = beginPush(30005);
-    push.WriteByte(1);  // newAdd
-    push.WriteLong(nextMailId_++);
-    push.WriteByte(1);  // type
-    push.WriteByte(0);  // state: unread
-    push.WriteLong(0);  // senderPid
-    push.WriteLong(roleId);
-    push.WriteLong(nowMs / 1000);
-    push.WriteUTF("朝廷犒赏");
-    push.WriteUTF("大人勤于政务，特赐银两与道具，以资鼓励。");
-    push.WriteShort(1);
-    writeGoldAward(push, 8'888'888'888, {1001, 3});
-    return push.bytes();
-}
-
-std::optional<Bytes> ChatReplies::mail(const std::string& accountId, Request& r) {
-    if (r.command == 2) {
-        const std::int64_t mailId = r.fields.ReadLong();
-        const std::int8_t getAward = r.fields.ReadByte();
-        if (!complete(r.fields) || (getAward != 0 && getAward != 1))
-            return beginReply(r, result::kMalformed).bytes();
-        claimed_[accountId].insert(mailId);
-        return beginReply(r, result::kOk).bytes();
-    }
-    if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
-    host::ByteBuffer out = beginReply(r, result::kOk);
-    if (r.command == 3) {
-        const std::set<std::int64_t> gone = std::move(claimed_[accountId]);
-        claimed_[accountId].clear();
-        out.WriteShort(static_cast<std::int16_t>(gone.size()));
-        for (std::int64_t id : gone) out.WriteLong(id);
-    } else {
-        out.WriteShort(1);
-        writeGoldAward(out, 1'234'567'890'123, {1001, 2});
-    }
-    return out.bytes();
 }
 
 }  // namespace sandbox

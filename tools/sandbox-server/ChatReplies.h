@@ -1,14 +1,13 @@
 #pragma once
 // The sandbox's chat (block 7200: send 1, history pages 2 own server, 3 alliance, 6 cross-server)
-// mail (block 7300: read or claim 2, delete the read ones 3, claim all 4) and the red-packet claim
+// the red-packet claim
 // (block 2900, 1: two claims of 300 made by others, then the asker's 150, kept per account; the
 // sold-out packet of the control command `redpacket`: three claims by others, none left), and
 // the rankings (block 1400: rows 1, worship 2 once a kind, cross-server players 3, alliances 4). A send is
 // answered with the scripted result (0 unless the control command `chatresult` set another); an accepted line
 // comes back to its sender as push 30001. Pages hand out a fixed history, the newest three messages older
 // than the asked time, oldest first, so paging ends with an empty page. The control command `chat` builds one
-// push 30001 per notice channel (1, 3, 4, 100, 103, 105); `mail` builds push 30005 with a mail that carries
-// an attachment.
+// push 30001 per notice channel (1, 3, 4, 100, 103, 105). The mail is MailReplies'.
 
 #include "Protocol.h"
 
@@ -55,9 +54,8 @@ public:
 
     // Control: the result later sends are answered with (0, 33, 34 or 222).
     bool setSendResult(std::int16_t result);
-    // Control: the six notice pushes, and a new mail push.
+    // Control: the six notice pushes.
     std::vector<Bytes> noticePushes(std::int64_t nowMs) const;
-    Bytes mailPush(std::int64_t roleId, std::int64_t nowMs);
     // Control: the notice of a second red packet, already sold out.
     Bytes redPacketPush(std::int64_t nowMs) const;
 
@@ -65,16 +63,13 @@ private:
     std::optional<Bytes> send(std::int64_t roleId, const std::string& roleName, Request& r,
                               std::int64_t nowMs, std::vector<Bytes>& pushes);
     std::optional<Bytes> page(Request& r);
-    std::optional<Bytes> mail(const std::string& accountId, Request& r);
     std::optional<Bytes> rank(const std::string& accountId, Request& r);
     std::optional<Bytes> redPacket(const std::string& accountId, std::int64_t roleId,
                                    const std::string& roleName, Request& r, std::int64_t nowMs);
 
     std::int16_t sendResult_ = 0;
-    std::int64_t nextMailId_ = 9'007'199'254'750'001;
-    std::map<std::string, std::set<std::int64_t>> claimed_;  // mails claimed or read, by account
-    std::map<std::string, std::int64_t> grabbedAt_;          // the red-packet claim time, by account
-    std::map<std::string, std::set<int>> worshipped_;        // rank kinds worshipped, by account
+    std::map<std::string, std::int64_t> grabbedAt_;    // the red-packet claim time, by account
+    std::map<std::string, std::set<int>> worshipped_;  // rank kinds worshipped, by account
 };
 
 }  // namespace sandbox

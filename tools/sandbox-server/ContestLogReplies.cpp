@@ -8,6 +8,8 @@ namespace sandbox::contestLogs {
 
 namespace {
 
+constexpr std::int16_t kNoSuchPlayer = 101;  // t_errorcode: 账号不存在
+
 constexpr std::int64_t kIdBase = 9'007'199'254'740'993LL;  // beyond a double's 53 bits
 constexpr std::int32_t kOwnServer = 1;
 
@@ -105,7 +107,7 @@ Bytes answer(std::int64_t roleId, const std::string& roleName, Request& r, std::
     if (server < kOwnServer || server >= kOwnServer + servers || id <= 0) {
         logInfo("contest look-up of " + std::to_string(id) + " on server " + std::to_string(server) +
                 ": no such official");
-        return beginReply(r, result::kNotHandled).bytes();
+        return beginReply(r, kNoSuchPlayer).bytes();
     }
     out.WriteInt(server);
     out.WriteLong(id);

@@ -189,8 +189,7 @@ std::int16_t claimState(bool over, bool claimed) {
 bool ContestReplies::serves(const Request& r) {
     if (r.block == kBlock)
         return (r.command >= 1 && r.command <= 4) || contestLogs::serves(r.command) || r.command == 9 ||
-               r.command == 21 ||
-               r.command == 22;
+               r.command == 21 || r.command == 22;
     return r.block == kActivityBlock &&
            (r.command == 42 || r.command == 44 || r.command == 45 || r.command == 46);
 }
@@ -229,7 +228,7 @@ Bytes ContestReplies::answer(const std::string& accountId, std::int64_t roleId, 
     const std::int16_t kind = r.command == 44 ? r.fields.ReadShort() : 0;
     if (!complete(r.fields) || (r.command == 44 && kind != 0 && kind != 1))
         return beginReply(r, result::kMalformed).bytes();
-    if (sid != kActivityId) return beginReply(r, result::kNotHandled).bytes();
+    if (sid != kActivityId) return beginReply(r, result::kNoActivity).bytes();
     const bool over = standingAt(clockS).over;
     std::set<std::int16_t>& taken = claimed_[accountId];
     host::ByteBuffer out;
@@ -242,7 +241,9 @@ Bytes ContestReplies::answer(const std::string& accountId, std::int64_t roleId, 
             tiers(out, {{1, 1, 15}, {2, 3, 14}, {4, 14, 11}});
             return out.bytes();
         case 44:
-            if (!over || taken.count(kind)) return beginReply(r, result::kNotHandled).bytes();
+            if (!over || taken.count(kind))
+                return beginReply(r, taken.count(kind) ? result::kClaimedAlready : result::kNotClaimable)
+                    .bytes();
             taken.insert(kind);
             out = beginReply(r, result::kOk);
             writeAward(out, 0, kind == 0 ? 300 : 500, {5952, 3, 5953, 1, 5954, 1});

@@ -230,8 +230,8 @@ Bytes ActivityEvents::rankAwardInfo(Request& r, const std::string& accountId, bo
 Bytes ActivityEvents::claim(Request& r, const std::string& accountId) {
     const std::int32_t sid = r.fields.ReadInt();
     if (r.fields.failed() || r.fields.remaining() != 0) return beginReply(r, result::kMalformed).bytes();
-    if (sid == kMovingRankRush && stage() < 2) return beginReply(r, result::kNotHandled).bytes();
-    if (!claimed_[accountId].insert(sid).second) return beginReply(r, result::kNotHandled).bytes();
+    if (sid == kMovingRankRush && stage() < 2) return beginReply(r, result::kNotClaimable).bytes();
+    if (!claimed_[accountId].insert(sid).second) return beginReply(r, result::kClaimedAlready).bytes();
     host::ByteBuffer out = beginReply(r, result::kOk);
     writeAward(out, AwardFields{.gold = 500, .items = {1001, 2}});
     return out.bytes();

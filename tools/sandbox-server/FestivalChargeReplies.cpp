@@ -51,7 +51,7 @@ Bytes FestivalCharge::info(const std::string& accountId, Request& r) {
     const std::int32_t sid = r.fields.ReadInt();
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     const Festival* f = festivalOf(sid);
-    if (!f) return beginReply(r, result::kNotHandled).bytes();
+    if (!f) return beginReply(r, result::kNoActivity).bytes();
     const auto& claimed = claimed_[accountId];
     host::ByteBuffer out = beginReply(r, result::kOk);
     out.WriteLong(f->nowvalue);
@@ -75,12 +75,13 @@ Bytes FestivalCharge::claim(const std::string& accountId, Request& r) {
     const std::int32_t awardid = r.fields.ReadInt();
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     const Festival* f = festivalOf(sid);
-    if (!f) return beginReply(r, result::kNotHandled).bytes();
+    if (!f) return beginReply(r, result::kNoActivity).bytes();
     const Tier* tier = nullptr;
     for (const Tier& t : f->tiers)
         if (t.awardid == awardid) tier = &t;
-    if (!tier || f->nowvalue < tier->needvalue || !claimed_[accountId].insert({sid, awardid}).second)
-        return beginReply(r, result::kNotHandled).bytes();
+    if (!tier || f->nowvalue < tier->needvalue) return beginReply(r, result::kNotClaimable).bytes();
+    if (!claimed_[accountId].insert({sid, awardid}).second)
+        return beginReply(r, result::kClaimedAlready).bytes();
     host::ByteBuffer out = beginReply(r, result::kOk);
     writeAward(out, AwardFields{.gold = 200, .items = {5101, 2}});
     return out.bytes();

@@ -130,7 +130,7 @@ Bytes HuntReplies::answer(const std::string& accountId, Role& role, std::int32_t
 Bytes HuntReplies::mainInfo(const std::string& accountId, const Role& role, std::int64_t clockS, Request& r) {
     const std::int32_t actid = r.fields.ReadInt();
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
-    if (actid != hunt::kHunt) return beginReply(r, result::kNotHandled).bytes();
+    if (actid != hunt::kHunt) return beginReply(r, result::kNoActivity).bytes();
     Hunter& h = hunter(accountId, role, clockS);
     std::int64_t queenHp = kindOf(1)->hp;
     for (const Target& t : targets_)
@@ -186,7 +186,7 @@ Bytes HuntReplies::mainInfo(const std::string& accountId, const Role& role, std:
 Bytes HuntReplies::explore(const std::string& accountId, const Role& role, std::int64_t clockS, Request& r) {
     const std::int32_t actid = r.fields.ReadInt();
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
-    if (actid != hunt::kHunt) return beginReply(r, result::kNotHandled).bytes();
+    if (actid != hunt::kHunt) return beginReply(r, result::kNoActivity).bytes();
     Hunter& h = hunter(accountId, role, clockS);
     if (h.count <= 0) return beginReply(r, hunt::kNoExplore).bytes();
     if (h.count == 3) h.periodFrom = clockS;
@@ -288,7 +288,7 @@ Bytes HuntReplies::fight(const std::string& accountId, const Role& role, std::in
 Bytes HuntReplies::allianceTargets(Request& r) {
     const std::int32_t actid = r.fields.ReadInt();
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
-    if (actid != hunt::kHunt) return beginReply(r, result::kNotHandled).bytes();
+    if (actid != hunt::kHunt) return beginReply(r, result::kNoActivity).bytes();
     std::vector<const Target*> live, dead;
     for (const Target& t : targets_) (t.hp > 0 ? live : dead).push_back(&t);
     host::ByteBuffer out = beginReply(r, result::kOk);
@@ -303,7 +303,7 @@ Bytes HuntReplies::recovery(const std::string& accountId, Request& r) {
     const std::int32_t actid = r.fields.ReadInt();
     const std::int32_t guest = r.fields.ReadInt();
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
-    if (actid != hunt::kHunt) return beginReply(r, result::kNotHandled).bytes();
+    if (actid != hunt::kHunt) return beginReply(r, result::kNoActivity).bytes();
     for (auto& [object, fought] : hunters_[accountId].fought) fought.erase(guest);
     host::ByteBuffer out = beginReply(r, result::kOk);
     out.WriteInt(guest);
@@ -313,7 +313,7 @@ Bytes HuntReplies::recovery(const std::string& accountId, Request& r) {
 Bytes HuntReplies::shopList(const std::string& accountId, PunishmentReplies& shop, Request& r) {
     const std::int32_t sid = r.fields.ReadInt();
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
-    if (sid != hunt::kHunt) return beginReply(r, result::kNotHandled).bytes();
+    if (sid != hunt::kHunt) return beginReply(r, result::kNoActivity).bytes();
     PunishmentAccount& a = shop.account(accountId, hunt::kHunt);
     host::ByteBuffer out = beginReply(r, result::kOk);
     out.WriteShort(static_cast<std::int16_t>(kWares.size()));

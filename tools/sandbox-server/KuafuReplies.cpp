@@ -169,7 +169,9 @@ Bytes KuafuReplies::answer(const std::string& accountId, std::int64_t roleId, co
             tiers(out, {{1, 1, 15}, {2, 2, 14}});
             return out.bytes();
         case 43:
-            if (claimState(kind) != 2) return beginReply(r, result::kNotHandled).bytes();
+            if (claimState(kind) != 2)
+                return beginReply(r, taken.count(kind) ? result::kClaimedAlready : result::kNotClaimable)
+                    .bytes();
             taken.insert(kind);
             out = beginReply(r, result::kOk);
             writeAward(out, 0, kind == 0 ? 800 : 300, {5952, 2, 5953, 1});

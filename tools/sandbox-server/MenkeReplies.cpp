@@ -1,8 +1,10 @@
 #include "MenkeReplies.h"
 
+#include "Purse.h"
 #include "SandboxLog.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <string>
@@ -247,18 +249,45 @@ Bytes refused(const Request& r, const char* what) {
     return beginReply(r, result::kMalformed).bytes();
 }
 
-// One level, or a batch of up to ten, never past the title's cap.
-Bytes levelUp(std::vector<Guest>& list, Request& r, std::int32_t levels) {
+// The silver a level takes, from the level the retainer is at (the client shows the same sum).
+std::int64_t levelCost(std::int64_t level) {
+    const double l = static_cast<double>(level);
+    const double p = 0.5 * l * l * l + 2 * l * l + 49.5 * l + 48;
+    const double f1 = 1 + static_cast<double>(std::max<std::int64_t>(0, level - 199)) * 0.05;
+    const double f2 = 1 + static_cast<double>(std::max<std::int64_t>(0, level - 350)) * 0.19;
+    const double f3 = 1 + static_cast<double>(std::max<std::int64_t>(0, level - 400)) * 0.08;
+    const double f4 = 1 + std::floor(static_cast<double>(level - 1) / 50 + 1) * 0.5;
+    return static_cast<std::int64_t>(std::floor(p * f1 * f2 * f3 * f4));
+}
+
+// One level, or a batch of up to ten, never past the title's cap, each paid in silver (what the
+// retainer's experience already holds counts). Short of a whole level, the silver left goes into
+// the experience and the reply says no level was gained; without silver it is refused.
+Bytes levelUp(std::vector<Guest>& list, Request& r, std::int32_t levels, Purse& purse) {
     Guest* g = readGuest(list, r);
     if (!complete(r.fields) || !g) return refused(r, "level-up");
     if (g->level >= capOf(g->title)) {
         logInfo("retainer " + std::to_string(g->sid) + " is at its level cap");
         return beginReply(r, kLevelCapReached).bytes();
     }
-    g->level = std::min(g->level + levels, capOf(g->title));
-    g->moneyexp = 0;
+    if (purse.money() <= 0) return beginReply(r, kShortOfSilver).bytes();
+    std::int64_t spent = 0;
+    bool gained = false;
+    for (std::int32_t i = 0; i < levels && g->level < capOf(g->title); ++i) {
+        const std::int64_t need = std::max<std::int64_t>(0, levelCost(g->level) - g->moneyexp);
+        if (purse.money() - spent < need) break;
+        spent += need;
+        ++g->level;
+        g->moneyexp = 0;
+        gained = true;
+    }
+    if (!gained) {
+        spent = purse.money();
+        g->moneyexp += spent;
+    }
+    purse.chargeMoney(spent);
     host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteByte(1);
+    out.WriteByte(gained ? 1 : 0);
     out.WriteShort(static_cast<std::int16_t>(g->level));
     out.WriteLong(g->moneyexp);
     return out.bytes();
@@ -427,6 +456,18 @@ bool MenkeReplies::has(const std::string& accountId, std::int32_t sid) const {
     return false;
 }
 
+MenkeReplies::Powers MenkeReplies::powersOf(const std::string& accountId) const {
+    const auto it = byAccount_.find(accountId);
+    Powers p;
+    for (const Guest& g : it == byAccount_.end() ? startingGuests() : it->second) {
+        p.fight += g.fight;
+        p.intelligence += g.intelligence;
+        p.politics += g.politics;
+        p.charm += g.charm;
+    }
+    return p;
+}
+
 const Guest& MenkeReplies::add(const std::string& accountId, const Guest& guest) {
     std::vector<Guest>& list = of(accountId);
     list.push_back(guest);
@@ -440,16 +481,16 @@ void MenkeReplies::writeGuestList(host::ByteBuffer& out, const std::string& acco
     for (const Guest& g : list) writeGuest(out, g);
 }
 
-std::optional<Bytes> MenkeReplies::answer(const std::string& accountId, Request& r) {
+std::optional<Bytes> MenkeReplies::answer(const std::string& accountId, Request& r, Purse& purse) {
     if (r.block == 2300 && r.command == 1) return exileList(r);
     if (r.block != 3200 && r.block != 3000) return std::nullopt;
     std::vector<Guest>& list = of(accountId);
     if (r.block == 3200) return stuntReply(list, r);
     switch (r.command) {
         case 1:
-            return levelUp(list, r, 1);
+            return levelUp(list, r, 1, purse);
         case 7:
-            return levelUp(list, r, 10);
+            return levelUp(list, r, 10, purse);
         case 2:
             return promote(list, r);
         case 14:

@@ -16,6 +16,8 @@
 
 namespace sandbox {
 
+class Purse;
+
 // A retainer as the sandbox hands it out.
 struct Guest {
     std::int32_t sid;
@@ -41,10 +43,17 @@ public:
     // The player record's guestList of the account: a 16-bit count, then one record each.
     void writeGuestList(host::ByteBuffer& out, const std::string& accountId) const;
     bool has(const std::string& accountId, std::int32_t sid) const;
+    // The sums of the account's retainers' attributes: the role's power is their total.
+    struct Powers {
+        std::int64_t fight = 0, intelligence = 0, politics = 0, charm = 0;
+        std::int64_t total() const { return fight + intelligence + politics + charm; }
+    };
+    Powers powersOf(const std::string& accountId) const;
     // A retainer gained (recruitment): kept for the account, handed back at the next login.
     const Guest& add(const std::string& accountId, const Guest& guest);
     // The reply to a retainer request, or nothing when the request is not one of them.
-    std::optional<Bytes> answer(const std::string& accountId, Request& r);
+    // A level-up is paid from the purse.
+    std::optional<Bytes> answer(const std::string& accountId, Request& r, Purse& purse);
 
 private:
     std::vector<Guest>& of(const std::string& accountId);

@@ -112,7 +112,7 @@ std::optional<Bytes> PalaceReplies::answer(const std::string& accountId, std::in
         case 3: {
             const std::int64_t holder = r.fields.ReadLong();
             if (!done()) return beginReply(r, result::kMalformed).bytes();
-            if (worshipped_.count(accountId)) return beginReply(r, result::kNotHandled).bytes();
+            if (worshipped_.count(accountId)) return beginReply(r, result::kClaimedAlready).bytes();
             worshipped_.insert(accountId);
             for (auto& [title, hall] : halls_)
                 for (PalaceHolder& h : hall)

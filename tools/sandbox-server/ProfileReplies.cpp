@@ -71,6 +71,43 @@ Bytes report(Request& r) {
 
 }  // namespace
 
+void writeSimpleInfo(host::ByteBuffer& out, const SimpleInfo& p) {
+    out.WriteLong(p.id);
+    out.WriteUTF(p.name);
+    out.WriteUTF(p.head);
+    out.WriteInt(p.grade);
+    out.WriteInt(p.level);
+    out.WriteInt(p.exp);
+    out.WriteInt(p.vipLv);
+    for (std::int64_t v : {p.power, p.fight, p.intelligence, p.politics, p.charm}) out.WriteLong(v);
+    out.WriteInt(p.intimacy);
+    out.WriteInt(p.stage);
+    out.WriteInt(0);  // newFashionSid: no costume
+    out.WriteUTF(p.palaces);
+    out.WriteLong(p.allianceId);
+    out.WriteUTF(p.allianceName);
+}
+
+SimpleInfo scriptedOfficial(std::int64_t id) {
+    SimpleInfo p;
+    p.id = id;
+    p.name = "司马青云";
+    p.head = "head_nan01";
+    p.grade = 7;
+    p.level = 42;
+    p.exp = 1200;
+    p.vipLv = 3;
+    p.fight = 4'000'000;
+    p.intelligence = 3'000'000;
+    p.politics = 2'000'000;
+    p.charm = 1'000'000;
+    p.power = 10'000'000;
+    p.intimacy = 5'000;
+    p.stage = 10111;
+    p.palaces = "1,2";
+    return p;
+}
+
 std::optional<Bytes> profileReply(Request& r) {
     if (r.block == 7000 && r.command == 1) return promotion(r);
     if (r.block == 1800 && r.command == 47) return playerCard(r);

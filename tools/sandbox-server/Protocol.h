@@ -39,6 +39,13 @@ inline constexpr std::int16_t kEmptyAccount = 9995;  // account check / reconnec
 inline constexpr std::int16_t kBadName = 9996;       // role creation: empty or over-long name
 inline constexpr std::int16_t kMalformed = 9998;     // fields missing or bytes left over
 inline constexpr std::int16_t kNotHandled = 9999;    // a request the sandbox does not script
+// Refusals of a scripted request, each with its own text (proposed t_errorcode rows).
+inline constexpr std::int16_t kClaimedAlready = 9940;  // 奖励已经领取
+inline constexpr std::int16_t kResting = 9941;         // 正在休整，请稍后再来
+inline constexpr std::int16_t kNoActivity = 9942;      // 活动不存在或已结束
+inline constexpr std::int16_t kNotClaimable = 9943;    // 尚未达成领取条件
+inline constexpr std::int16_t kNotStarted = 9944;      // 尚未开始挑战
+inline constexpr std::int16_t kAllDone = 9945;         // 已全部完成
 }  // namespace result
 
 // One parsed request: its header, and a buffer positioned at its first field.

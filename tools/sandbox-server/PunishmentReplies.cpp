@@ -128,7 +128,7 @@ Bytes PunishmentReplies::answer(const std::string& accountId, Role& role, Reques
 Bytes PunishmentReplies::info(const std::string& accountId, const Role& role, Request& r) {
     const std::int32_t sid = r.fields.ReadInt();
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
-    if (!isPunishment(sid)) return beginReply(r, result::kNotHandled).bytes();
+    if (!isPunishment(sid)) return beginReply(r, result::kNoActivity).bytes();
     const PunishmentAccount& a = accounts_[accountId][sid];
     // The ranking: the others and, once it has a score, the player, by score.
     struct Row {
@@ -179,7 +179,7 @@ Bytes PunishmentReplies::punish(const std::string& accountId, const Role& role, 
     const std::int32_t count = r.fields.ReadInt();
     if (!complete(r.fields) || count <= 0) return beginReply(r, result::kMalformed).bytes();
     const Ware* ware = isPunishment(sid) ? wareOf(sid, item) : nullptr;
-    if (!ware) return beginReply(r, result::kNotHandled).bytes();
+    if (!ware) return beginReply(r, punishment::kBadGoods).bytes();
     PunishmentAccount& a = accounts_[accountId][sid];
     if (a.held[item] < count) return beginReply(r, punishment::kNotHeld).bytes();
     std::int64_t& left = pools_.try_emplace(sid, pool(sid)).first->second;
@@ -208,7 +208,7 @@ Bytes PunishmentReplies::punish(const std::string& accountId, const Role& role, 
 Bytes PunishmentReplies::scoreShop(const std::string& accountId, Request& r) {
     const std::int32_t sid = r.fields.ReadInt();
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
-    if (!isPunishment(sid) && sid != punishment::kHunt) return beginReply(r, result::kNotHandled).bytes();
+    if (!isPunishment(sid) && sid != punishment::kHunt) return beginReply(r, result::kNoActivity).bytes();
     PunishmentAccount& a = accounts_[accountId][sid];
     host::ByteBuffer out = beginReply(r, result::kOk);
     out.WriteInt(static_cast<std::int32_t>(std::min<std::int64_t>(a.shopscore, INT32_MAX)));
@@ -228,7 +228,7 @@ Bytes PunishmentReplies::exchange(const std::string& accountId, Request& r, std:
     if (!complete(r.fields) || count <= 0) return beginReply(r, result::kMalformed).bytes();
     auto good = std::find_if(kGoods.begin(), kGoods.end(), [item](const Good& g) { return g.item == item; });
     if ((!isPunishment(sid) && sid != punishment::kHunt) || good == kGoods.end())
-        return beginReply(r, result::kNotHandled).bytes();
+        return beginReply(r, punishment::kBadGoods).bytes();
     PunishmentAccount& a = accounts_[accountId][sid];
     if (a.exchanged[item] + count > good->limit) return beginReply(r, punishment::kSoldOut).bytes();
     if (a.shopscore < static_cast<std::int64_t>(good->price) * count)
@@ -250,7 +250,7 @@ Bytes PunishmentReplies::buyItem(const std::string& accountId, Role& role, Reque
     const std::int32_t count = r.fields.ReadInt();
     if (!complete(r.fields) || count <= 0) return beginReply(r, result::kMalformed).bytes();
     const Ware* ware = wareOf(sid, item);
-    if (!ware || ware->getWay == -1) return beginReply(r, result::kNotHandled).bytes();
+    if (!ware || ware->getWay == -1) return beginReply(r, punishment::kBadGoods).bytes();
     PunishmentAccount& a = accounts_[accountId][sid];
     if (a.bought[item] + count > ware->limit) return beginReply(r, punishment::kSoldOut).bytes();
     if (ware->getWay == 3) {
@@ -272,7 +272,7 @@ Bytes PunishmentReplies::buyItem(const std::string& accountId, Role& role, Reque
 Bytes PunishmentReplies::itemShop(const std::string& accountId, Request& r) {
     const std::int32_t sid = r.fields.ReadInt();
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
-    if (!isPunishment(sid)) return beginReply(r, result::kNotHandled).bytes();
+    if (!isPunishment(sid)) return beginReply(r, result::kNoActivity).bytes();
     PunishmentAccount& a = accounts_[accountId][sid];
     const auto& wares = sid == 1 ? kRow1 : kRow2;
     host::ByteBuffer out = beginReply(r, result::kOk);

@@ -1,6 +1,7 @@
 #include "Records.h"
 
 #include "ActivityMallReplies.h"
+#include "Purse.h"
 
 #include "EstateReplies.h"
 #include "HeroHallReplies.h"
@@ -42,7 +43,9 @@ void writePlayerRecord(host::ByteBuffer& out, const Account& account, const Role
     out.WriteLong(role.createTimeMs);
     out.WriteLong(estate ? estate->food : start::kFood);
     out.WriteLong(estate ? estate->soldier : start::kSoldier);
-    for (int i = 0; i < 5; ++i) out.WriteLong(0);  // power, fight, intelligence, politics, charm
+    const MenkeReplies::Powers powers = retainers.powersOf(account.accountId);
+    for (std::int64_t v : {powers.total(), powers.fight, powers.intelligence, powers.politics, powers.charm})
+        out.WriteLong(v);
     seedConfidantes(role.confidantes, role.id, nowMs);
     writeEnergy(out, role.confidantes, nowMs);
     // business, businesscd, agriculture, agriculturecd, recruit, recruitcd
@@ -67,36 +70,30 @@ void writePlayerRecord(host::ByteBuffer& out, const Account& account, const Role
         out.WriteShort(key);
         out.WriteInt(value);
     }
-    emptyList(out);                                    // cdStates
-    emptyList(out);                                    // attributes
-    emptyList(out);                                    // clothesList
-    emptyList(out);                                    // palaceList
-    emptyList(out);                                    // npcList
-    writeConfidanteLists(out, role.confidantes);       // wifeList, nocollectwifeList
-    retainers.writeGuestList(out, account.accountId);  // guestList
-    out.WriteInt(0);                                   // hanlinlevel
-    out.WriteBoolean(role.allianceMember);             // isAllianceMember
+    emptyList(out);                                                        // cdStates
+    emptyList(out);                                                        // attributes
+    emptyList(out);                                                        // clothesList
+    emptyList(out);                                                        // palaceList
+    emptyList(out);                                                        // npcList
+    writeConfidanteLists(out, role.confidantes);                           // wifeList, nocollectwifeList
+    retainers.writeGuestList(out, account.accountId);                      // guestList
+    out.WriteInt(0);                                                       // hanlinlevel
+    out.WriteBoolean(role.allianceMember);                                 // isAllianceMember
     ActivityMallReplies::writeLimitedPacks(out, role, serverTimeSeconds);  // levelDirectWelfare
 }
 
-void writeItemList(host::ByteBuffer& out, std::int32_t recruitTokens,
+void writeItemList(host::ByteBuffer& out, const std::map<std::int32_t, std::int32_t>& bag,
+                   std::int32_t recruitTokens,
                    const std::vector<std::pair<std::int32_t, std::int32_t>>& handIns) {
-    // Confidante gifts, energy pills, marriage cards, in-laws' letters and study passes, a family
-    // banquet's dishes, an academy room's token and a protection, and the recruit tokens.
-    out.WriteShort(static_cast<std::int16_t>(11 + handIns.size()));
-    for (auto [sid, count] : {std::pair{5910, 12}, std::pair{5911, 3}, std::pair{5902, 2}, std::pair{5904, 3},
-                              std::pair{5725, 5}, std::pair{5726, 3}, std::pair{5952, 5}, std::pair{5953, 5},
-                              std::pair{5716, 1}, std::pair{5724, 1}, std::pair{5960, recruitTokens}}) {
+    std::vector<std::pair<std::int32_t, std::int32_t>> all(bag.begin(), bag.end());
+    all.emplace_back(5960, recruitTokens);
+    all.insert(all.end(), handIns.begin(), handIns.end());
+    out.WriteShort(static_cast<std::int16_t>(all.size()));
+    for (const auto& [sid, count] : all) {
         out.WriteInt(sid);
         out.WriteInt(count);
         out.WriteLong(0);  // overTime
         out.WriteByte(0);  // use
-    }
-    for (auto [sid, count] : handIns) {
-        out.WriteInt(sid);
-        out.WriteInt(count);
-        out.WriteLong(0);
-        out.WriteByte(0);
     }
     emptyList(out);  // equips
 }
@@ -116,7 +113,7 @@ bool writeFixedReply(host::ByteBuffer& out, int block, int command) {
             emptyList(out);                        // menke
             return true;
         case 4000 * 100 + 1:  // items and equipment, as a new role holds them
-            writeItemList(out, kStartRecruitTokens, HeroHallReplies::startingBag());
+            writeItemList(out, startingBag(), kStartRecruitTokens, HeroHallReplies::startingBag());
             return true;
         case 3300 * 100 + 1:  // gold pig, asked at every login
             out.WriteInt(0);  // tablecountdown
@@ -141,7 +138,8 @@ void writeAward(host::ByteBuffer& b, const AwardFields& a) {
     b.WriteInt(0);  // vipExp
     b.WriteLong(a.food);
     b.WriteLong(a.soldier);
-    for (int i = 0; i < 4; ++i) b.WriteInt(0);  // energy, business, agriculture, recruit counts
+    b.WriteInt(a.energy);
+    for (int i = 0; i < 3; ++i) b.WriteInt(0);  // business, agriculture, recruit counts
     b.WriteShort(static_cast<std::int16_t>(a.items.size()));
     for (std::int32_t x : a.items) b.WriteInt(x);
     b.WriteShort(static_cast<std::int16_t>(a.wifeSid.size()));
@@ -152,8 +150,10 @@ void writeAward(host::ByteBuffer& b, const AwardFields& a) {
     b.WriteInt(a.xunfangEnergy);
     b.WriteInt(a.prestigeMax);
     b.WriteInt(a.prestige);
-    none();                                     // childrenEnergy
-    for (int i = 0; i < 2; ++i) b.WriteInt(0);  // yamenCurrency, governmentCount
+    b.WriteShort(static_cast<std::int16_t>(a.childrenEnergy.size()));
+    for (std::int64_t x : a.childrenEnergy) b.WriteLong(x);
+    b.WriteInt(0);  // yamenCurrency
+    b.WriteInt(a.governmentCount);
     none();                                     // menkeSid
     for (int i = 0; i < 2; ++i) b.WriteInt(0);  // fetterPoint, gm_level_exp
     none();                                     // menkeSkin

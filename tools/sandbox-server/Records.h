@@ -9,6 +9,7 @@
 #include "platform/host/ByteBuffer.h"
 
 #include <cstdint>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -41,8 +42,10 @@ void writePlayerRecord(host::ByteBuffer& out, const Account& account, const Role
 bool writeFixedReply(host::ByteBuffer& out, int block, int command);
 // The item list (4000/1) with that many recruit tokens (item 5960); a new role holds 40.
 inline constexpr std::int32_t kStartRecruitTokens = 40;
-// The hero hall's hand-in items held (item sid, count) follow the fixed ones.
-void writeItemList(host::ByteBuffer& out, std::int32_t recruitTokens,
+// The account's bag comes first, the recruit tokens and the hero hall's hand-in items held
+// (item sid, count) follow.
+void writeItemList(host::ByteBuffer& out, const std::map<std::int32_t, std::int32_t>& bag,
+                   std::int32_t recruitTokens,
                    const std::vector<std::pair<std::int32_t, std::int32_t>>& handIns);
 
 // The player state push (30014) of one state.
@@ -63,6 +66,9 @@ struct AwardFields {
     std::vector<std::int32_t> wifeSid{};       // confidantes gained
     std::vector<std::int64_t> wifeIntimacy{};  // confidante, intimacy pairs
     std::int32_t xunfangEnergy = 0, prestigeMax = 0, prestige = 0;
+    std::int32_t energy = 0;
+    std::vector<std::int64_t> childrenEnergy{};  // child id, vigour pairs
+    std::int32_t governmentCount = 0;
 };
 void writeAward(host::ByteBuffer& b, const AwardFields& a);
 // A reward record with money, gold and items (sid, count pairs), zero elsewhere.

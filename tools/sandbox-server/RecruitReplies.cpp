@@ -12,7 +12,8 @@ struct Offer {
     std::int32_t need;
 };
 
-// A recruited retainer at level 1 with the books of its table row, each at level 1.
+}  // namespace
+
 Guest recruited(std::int32_t sid) {
     struct Books {
         std::int32_t sid;
@@ -28,6 +29,8 @@ Guest recruited(std::int32_t sid) {
             for (const std::int16_t id : b.ids) g.books.emplace_back(id, 1);
     return g;
 }
+
+namespace {
 struct Activity {
     std::int32_t sid;
     std::vector<Offer> offers;  // in the server's order, not the shown one

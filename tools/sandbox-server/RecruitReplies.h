@@ -24,6 +24,9 @@ inline constexpr std::int16_t kOwned = 9967;
 inline constexpr std::int16_t kTooFew = 9968;
 }  // namespace recruit
 
+// A newly gained retainer of that sid at level 1 with the books of its table row, each at level 1.
+Guest recruited(std::int32_t sid);
+
 class RecruitReplies {
 public:
     static bool serves(const Request& request);

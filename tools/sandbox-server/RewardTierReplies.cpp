@@ -111,7 +111,7 @@ Bytes RewardTiers::info(const std::string& accountId, Request& r) {
     const std::int32_t sid = r.fields.ReadInt();
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     const Activity* a = activityOf(sid, r.command);
-    if (!a) return beginReply(r, result::kNotHandled).bytes();
+    if (!a) return beginReply(r, result::kNoActivity).bytes();
     const auto& claimed = claimed_[accountId];
     host::ByteBuffer out = beginReply(r, result::kOk);
     out.WriteLong(a->nowvalue);
@@ -138,12 +138,13 @@ Bytes RewardTiers::claim(const std::string& accountId, Request& r) {
     const std::int32_t awardid = r.fields.ReadInt();
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     const Activity* a = activityOf(sid, r.command - 1);
-    if (!a) return beginReply(r, result::kNotHandled).bytes();
+    if (!a) return beginReply(r, result::kNoActivity).bytes();
     const Tier* tier = nullptr;
     for (const Tier& t : a->tiers)
         if (t.awardid == awardid) tier = &t;
-    if (!tier || a->nowvalue < tier->needvalue || !claimed_[accountId].insert({sid, awardid}).second)
-        return beginReply(r, result::kNotHandled).bytes();
+    if (!tier || a->nowvalue < tier->needvalue) return beginReply(r, result::kNotClaimable).bytes();
+    if (!claimed_[accountId].insert({sid, awardid}).second)
+        return beginReply(r, result::kClaimedAlready).bytes();
     host::ByteBuffer out = beginReply(r, result::kOk);
     if (r.command == 51 || r.command == 53)
         out.WriteInt(tier->prizeid);
@@ -155,7 +156,7 @@ Bytes RewardTiers::claim(const std::string& accountId, Request& r) {
 Bytes RewardTiers::limitedInfo(const std::string& accountId, Request& r) {
     const std::int32_t aid = r.fields.ReadInt();
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
-    if (aid != kLimitedSid) return beginReply(r, result::kNotHandled).bytes();
+    if (aid != kLimitedSid) return beginReply(r, result::kNoActivity).bytes();
     auto& claims = limitedClaims_[accountId];
     host::ByteBuffer out = beginReply(r, result::kOk);
     out.WriteShort(static_cast<std::int16_t>(std::size(kLimited)));
@@ -174,12 +175,12 @@ Bytes RewardTiers::limitedClaim(const std::string& accountId, Request& r) {
     const std::int32_t aid = r.fields.ReadInt();
     const std::int16_t chargeid = r.fields.ReadShort();
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
-    if (aid != kLimitedSid) return beginReply(r, result::kNotHandled).bytes();
+    if (aid != kLimitedSid) return beginReply(r, result::kNoActivity).bytes();
     const LimitedTier* tier = nullptr;
     for (const LimitedTier& t : kLimited)
         if (t.chargeid == chargeid) tier = &t;
     std::int16_t& claims = limitedClaims_[accountId][chargeid];
-    if (!tier || !claimable(*tier, claims)) return beginReply(r, result::kNotHandled).bytes();
+    if (!tier || !claimable(*tier, claims)) return beginReply(r, result::kNotClaimable).bytes();
     ++claims;
     host::ByteBuffer out = beginReply(r, result::kOk);
     writeAward(out, AwardFields{.gold = 100, .items = {5101, 1}});

@@ -692,6 +692,38 @@ std::string Server::control(const std::string& line) {
         });
         return "ok banquet-end " + std::to_string(ended);
     }
+    if (cmd == "gold" || cmd == "money" || cmd == "item" || cmd == "guest") {
+        // Grants to every logged-in role, each told by the pushes a server sends with a gain.
+        const std::size_t words = cmd == "item" ? 3 : 2;
+        auto a = w.size() == words ? number(w[1]) : std::nullopt;
+        auto b = w.size() == 3 ? number(w[2]) : std::optional<long>(1);
+        const bool amount = cmd == "gold" || cmd == "money";
+        if (!a || !b || *a <= 0 || *b <= 0 || *b > INT32_MAX || (!amount && *a > INT32_MAX))
+            return amount          ? "error: " + cmd + " <amount>"
+                   : cmd == "item" ? "error: item <sid> <count>"
+                                   : "error: guest <sid>";
+        int granted = 0;
+        forEachSession([&](GameSession& s) {
+            if (!s.state.loggedIn) return;
+            const std::string& account = s.state.accountId;
+            const auto sid = static_cast<std::int32_t>(*a);
+            std::optional<std::vector<Bytes>> pushes =
+                cmd == "gold"    ? world_.grantGold(account, *a)
+                : cmd == "money" ? world_.grantMoney(account, *a)
+                : cmd == "item"  ? world_.grantItem(account, sid, static_cast<std::int32_t>(*b))
+                                 : world_.grantGuest(account, sid);
+            if (!pushes) return;
+            for (const Bytes& push : *pushes) s.send(push);
+            ++granted;
+        });
+        return "ok " + joinFrom(w, 0) + " " + std::to_string(granted);
+    }
+    if (cmd == "clock") {
+        auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
+        if (!n || *n < 0 || *n > 31'536'000) return "error: clock <seconds>";
+        world_.shiftClock(*n);
+        return "ok clock " + w[1];
+    }
     if (cmd == "recruit-push") {
         if (w.size() != 2 || (w[1] != "before" && w[1] != "after")) return "error: recruit-push before|after";
         world_.recruit().setGuestPushAfter(w[1] == "after");
@@ -733,7 +765,7 @@ std::string Server::control(const std::string& line) {
             else if (cmd == "redpacket")
                 s.send(world_.chat().redPacketPush(now));
             else
-                s.send(world_.chat().mailPush(world_.roleIdOf(s.state.accountId), now));
+                s.send(world_.deliverMail(s.state.accountId));
             ++sent;
         });
         return "ok " + cmd + " " + std::to_string(sent);
@@ -866,9 +898,14 @@ std::string Server::control(const std::string& line) {
     if (cmd == "help")
         return "commands: drop, collision, kick [type] [reason], ban <account> [seconds] [reason], unban "
                "<account>, "
-               "silent <block>, unsilent <block>, lag <ms>, stats, sessions, reddot <7 digits>, level <n>, prisoner "
-               "<sid>, banquet-end, hanlin-seize, paid <orderId>, dungeon <HH:MM>, stage-lose <soldiers>, stage-wave <wave id>, recruit-push before|after, review on|off, "
-               "http-status <code>, chat, mail, redpacket, chatresult <0|33|34|222>, vip <n>, alliance <push>, qingjia <push>, activity <seconds>, grade <n>, campwar <phase>, alliancewar <state>, campchat <0|33|34|36|210|222>, quit";
+               "silent <block>, unsilent <block>, lag <ms>, stats, sessions, reddot <7 digits>, level <n>, "
+               "prisoner "
+               "<sid>, banquet-end, hanlin-seize, paid <orderId>, dungeon <HH:MM>, stage-lose <soldiers>, "
+               "stage-wave <wave id>, recruit-push before|after, gold <amount>, money <amount>, item <sid> "
+               "<count>, guest <sid>, clock <seconds>, review on|off, "
+               "http-status <code>, chat, mail, redpacket, chatresult <0|33|34|222>, vip <n>, alliance "
+               "<push>, qingjia <push>, activity <seconds>, grade <n>, campwar <phase>, alliancewar <state>, "
+               "campchat <0|33|34|36|210|222>, quit";
     return "error: unknown command " + cmd;
 }
 

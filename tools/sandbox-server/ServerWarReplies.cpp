@@ -129,7 +129,9 @@ Bytes ServerWarReplies::answer(const std::string& accountId, std::int64_t roleId
             writeTiers(out, {{1, 1, 15}, {2, 2, 14}});
             return out.bytes();
         case 44:
-            if (s != 2 || taken.count(kind)) return beginReply(r, result::kNotHandled).bytes();
+            if (s != 2 || taken.count(kind))
+                return beginReply(r, taken.count(kind) ? result::kClaimedAlready : result::kNotClaimable)
+                    .bytes();
             taken.insert(kind);
             writeAward(out, AwardFields{.gold = kind == 0 ? 300 : 500, .items = {5952, 3, 5953, 1}});
             out.WriteInt(kind == 0 ? kMyPlace : 2);  // the rank the award was given on

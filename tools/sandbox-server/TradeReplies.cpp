@@ -1,5 +1,6 @@
 #include "TradeReplies.h"
 
+#include "Purse.h"
 #include "Records.h"
 #include "SandboxLog.h"
 
@@ -159,13 +160,13 @@ std::optional<Bytes> TradeReplies::answer(const std::string& accountId, std::int
         out.WriteInt(s.score);
         return out.bytes();
     }
-    if (allWon(s)) return beginReply(r, result::kNotHandled).bytes();
+    if (allWon(s)) return beginReply(r, result::kAllDone).bytes();
 
     const std::int32_t highestBefore = s.maxWon;
     if (r.command == 2) {
         const City& city = *cityOf(s.currentSid);
         const std::int64_t price = cost(s.cityMoney, city.intelligence, kPlayerIntelligence);
-        if (s.silver <= 0) return beginReply(r, result::kNotHandled).bytes();
+        if (s.silver <= 0) return beginReply(r, kShortOfSilver).bytes();
         const bool win = s.silver >= price;
         std::int64_t spent = 0;
         std::int64_t nowMoney = 0;
@@ -213,7 +214,7 @@ std::optional<Bytes> TradeReplies::answer(const std::string& accountId, std::int
         winCity(s);
         if (last) break;
     }
-    if (won == 0) return beginReply(r, result::kNotHandled).bytes();
+    if (won == 0) return beginReply(r, kShortOfSilver).bytes();
     pushesBefore.push_back(moneyPush(s.silver));
     pushGains(s, won, pushesBefore);
     pushesBefore.push_back(statePush(kTradeWinMaxSid, s.maxWon));

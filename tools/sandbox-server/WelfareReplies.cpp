@@ -1,6 +1,7 @@
 #include "WelfareReplies.h"
 
 #include "ActivityPeriod.h"
+#include "Purse.h"
 #include "Records.h"
 #include "World.h"
 
@@ -166,7 +167,7 @@ std::vector<WelfareReplies::Goods>& WelfareReplies::shopOf(const std::string& ac
 }
 
 std::optional<Bytes> WelfareReplies::answer(const std::string& accountId, Role& role, Request& r,
-                                            std::int64_t nowMs, std::vector<Bytes>& pushes) {
+                                            std::int64_t nowMs, Purse& purse, std::vector<Bytes>& pushes) {
     if (!serves(r.block, r.command)) return std::nullopt;
     newDay(role, nowMs);
     const int key = r.block * 100 + r.command;
@@ -184,10 +185,12 @@ std::optional<Bytes> WelfareReplies::answer(const std::string& accountId, Role& 
         setState(role, kMonthSigns, signs + 1, pushes);
         setState(role, kTotalSigns, state(role, kTotalSigns) + 1, pushes);
         pushes.push_back(itemPush({{1001, 1}}));
-        host::ByteBuffer out = beginReply(r, result::kOk);
-        writeAward(out, 20'000, 20, {1001, 1});
         // Even days give VIP players the doubled part.
         const bool doubled = (signs + 1) % 2 == 0;
+        purse.creditMoney(doubled ? 40'000 : 20'000);
+        purse.creditGold(20);
+        host::ByteBuffer out = beginReply(r, result::kOk);
+        writeAward(out, 20'000, 20, {1001, 1});
         out.WriteShort(doubled ? 1 : 0);
         if (doubled) writeAward(out, 20'000, 0, {});
         return out.bytes();
@@ -200,6 +203,8 @@ std::optional<Bytes> WelfareReplies::answer(const std::string& accountId, Role& 
             if (count > signs || count <= last) continue;
             setState(role, kLastExtra, count, pushes);
             pushes.push_back(itemPush({{1002, 2}}));
+            purse.creditMoney(100'000);
+            purse.creditGold(50);
             host::ByteBuffer out = beginReply(r, result::kOk);
             writeAward(out, 100'000, 50, {1002, 2});
             out.WriteShort(0);
@@ -212,6 +217,8 @@ std::optional<Bytes> WelfareReplies::answer(const std::string& accountId, Role& 
         if (role.states.count(kSecondDay) || nowMs < secondDayMs(role.createTimeMs))
             return beginReply(r, kNotYet).bytes();
         setState(role, kSecondDay, 1, pushes);
+        purse.creditMoney(500'000);
+        purse.creditGold(200);
         host::ByteBuffer out = beginReply(r, result::kOk);
         writeAward(out, 500'000, 200, {});
         return out.bytes();

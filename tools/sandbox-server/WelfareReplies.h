@@ -16,6 +16,8 @@
 
 namespace sandbox {
 
+class Purse;
+
 struct Role;
 
 class WelfareReplies {
@@ -25,9 +27,10 @@ public:
     // the month's sign-in counts too (the role's first day sets the day without clearing).
     static void newDay(Role& role, std::int64_t nowMs);
     // The reply (and the pushes to send before it), or nothing when the request is not one of
-    // them. nowMs is the server clock.
+    // them. nowMs is the server clock; the gains are credited to the purse (the role's gold and
+    // the account's silver) with their pushes.
     std::optional<Bytes> answer(const std::string& accountId, Role& role, Request& request,
-                                std::int64_t nowMs, std::vector<Bytes>& pushes);
+                                std::int64_t nowMs, Purse& purse, std::vector<Bytes>& pushes);
 
     struct Goods {
         std::int32_t sid;

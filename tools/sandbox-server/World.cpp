@@ -1,14 +1,16 @@
 #include "World.h"
 
 #include "ActivityChatReplies.h"
-#include "PreloadLists.h"
 #include "NoticeReplies.h"
 #include "ProfileReplies.h"
 #include "MenkeReplies.h"
 #include "EventReplies.h"
 #include "CareerReplies.h"
+#include "DirectBuyReplies.h"
+#include "ItemReplies.h"
 #include "ContestReplies.h"
 #include "SchoolReplies.h"
+#include "Purse.h"
 #include "Records.h"
 #include "SandboxLog.h"
 
@@ -137,6 +139,7 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     }
     if (r.block == 7600 && r.command == 6) handler = &World::setClientStates;
     if (r.block == 4000 && r.command == 5) handler = &World::renameRole;
+    if (r.block == 7600 && r.command == 1) handler = &World::playerCard;
     if (CampChatReplies::serves(r)) {
         const Role* role = roleOf(session.accountId);
         const std::int64_t id = role ? role->id : 0;
@@ -145,6 +148,12 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     }
     if (ActivityChatReplies::serves(r)) {
         out.reply = ActivityChatReplies::answer(r);
+        return out;
+    }
+    if (MailReplies::serves(r)) {
+        const Role* role = roleOf(session.accountId);
+        Purse purse = purseOf(session.accountId, out.pushes);
+        out.reply = mail_.answer(session.accountId, role ? role->id : 0, r, purse);
         return out;
     }
     if (ChatReplies::serves(r)) {
@@ -199,6 +208,19 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
         out.reply = xunfang_.answer(session.accountId, r, nowMs() / 1000, out.pushes);
         return out;
     }
+    if (!handler && (DirectBuyReplies::serves(r) || ItemReplies::serves(r))) {
+        auto it = accounts_.find(session.accountId);
+        if (!session.loggedIn || it == accounts_.end() || !it->second.role) {
+            out.reply = beginReply(r, result::kNoRole).bytes();
+            return out;
+        }
+        Purse purse = purseOf(session.accountId, out.pushes);
+        Role& role = *it->second.role;
+        EstateState& estate = estate_.of(session.accountId);
+        out.reply = DirectBuyReplies::serves(r) ? DirectBuyReplies::answer(role, estate, r, purse)
+                                                : ItemReplies::answer(role, estate, r, purse);
+        return out;
+    }
     if (!handler && ActivityMallReplies::serves(r)) handler = &World::activityMallReply;
     if (!handler && WelfareReplies::serves(r.block, r.command)) handler = &World::welfareReply;
     if (!handler && PrisonReplies::serves(r)) {
@@ -245,6 +267,13 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
             contest_.answer(session.accountId, role ? role->id : 0, role ? role->name : "", r, nowMs());
         return out;
     }
+    if (!handler && r.block == 1800 && r.command >= 39 && r.command <= 46) {
+        // The cross-server activities' requests name their activity first; none of the three
+        // above took it.
+        (void)r.fields.ReadInt();
+        out.reply = beginReply(r, r.fields.failed() ? result::kMalformed : result::kNoActivity).bytes();
+        return out;
+    }
     if (!handler && CampWarReplies::serves(r)) {
         const Role* role = roleOf(session.accountId);
         out.reply = campWar_.answer(role ? role->id : 0, role ? role->name : "", startingGuests(), nowMs(), r,
@@ -285,7 +314,8 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     if (!handler && r.block == 4000 && r.command == 1 && r.fields.remaining() == 0) {
         // The item list with the recruit tokens the account has left.
         host::ByteBuffer items = beginReply(r, result::kOk);
-        writeItemList(items, recruit_.tokens(session.accountId), heroHall_.bag(session.accountId));
+        writeItemList(items, bagOf(session.accountId), recruit_.tokens(session.accountId),
+                      heroHall_.bag(session.accountId));
         out.reply = items.bytes();
         return out;
     }
@@ -297,8 +327,6 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
         out.reply = career_.answer(session.accountId, r);
         return out;
     }
-    if (host::ByteBuffer probe; !handler && writePreloadList(probe, r.block, r.command, 0))
-        handler = &World::preloadList;
     if (!handler && YamenReplies::serves(r.block)) {
         if (std::optional<Bytes> reply = yamen_.answer(session.accountId, nowMs(), r)) {
             out.reply = std::move(reply);
@@ -310,7 +338,8 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
             out.reply = std::move(reply);
             return out;
         }
-        if (std::optional<Bytes> reply = menke_.answer(session.accountId, r)) {
+        Purse purse = purseOf(session.accountId, out.pushes);
+        if (std::optional<Bytes> reply = menke_.answer(session.accountId, r, purse)) {
             out.reply = std::move(reply);
             return out;
         }
@@ -354,6 +383,49 @@ std::optional<Bytes> World::taskReply(SessionState& session, Request& r, Outcome
     return tasks_.answer(session.accountId, r);
 }
 
+std::optional<std::vector<Bytes>> World::grantGold(const std::string& accountId, std::int64_t amount) {
+    if (!roleOf(accountId) || amount <= 0) return std::nullopt;
+    std::vector<Bytes> pushes;
+    purseOf(accountId, pushes).creditGold(amount);
+    return pushes;
+}
+
+std::optional<std::vector<Bytes>> World::grantMoney(const std::string& accountId, std::int64_t amount) {
+    if (!roleOf(accountId) || amount <= 0) return std::nullopt;
+    std::vector<Bytes> pushes;
+    purseOf(accountId, pushes).creditMoney(amount);
+    return pushes;
+}
+
+std::optional<std::vector<Bytes>> World::grantItem(const std::string& accountId, std::int32_t sid,
+                                                   std::int32_t count) {
+    if (!roleOf(accountId) || sid <= 0 || count <= 0) return std::nullopt;
+    std::vector<Bytes> pushes;
+    purseOf(accountId, pushes).creditItems({{sid, count}});
+    return pushes;
+}
+
+std::optional<std::vector<Bytes>> World::grantGuest(const std::string& accountId, std::int32_t sid) {
+    // The retainers of the shipped t_menke.
+    const bool known = (sid >= 1101 && sid <= 1114) || sid == 1135 || sid == 1136;
+    if (!roleOf(accountId) || !known || menke_.has(accountId, sid)) return std::nullopt;
+    host::ByteBuffer push = beginPush(30024);
+    writeGuest(push, menke_.add(accountId, recruited(sid)));
+    return std::vector<Bytes>{push.bytes()};
+}
+
+Purse World::purseOf(const std::string& accountId, std::vector<Bytes>& pushes) {
+    auto it = accounts_.find(accountId);
+    std::int64_t& gold = it != accounts_.end() && it->second.role ? it->second.role->gold : scratchGold_;
+    return Purse(estate_.of(accountId).money, gold, pushes, &bagOf(accountId));
+}
+
+std::map<std::int32_t, std::int32_t>& World::bagOf(const std::string& accountId) {
+    auto it = bags_.find(accountId);
+    if (it == bags_.end()) it = bags_.emplace(accountId, startingBag()).first;
+    return it->second;
+}
+
 const Role* World::roleOf(const std::string& accountId) const {
     const auto it = accounts_.find(accountId);
     return it != accounts_.end() && it->second.role ? &*it->second.role : nullptr;
@@ -376,7 +448,8 @@ std::optional<Bytes> World::welfareReply(SessionState& session, Request& r, Outc
     // A session without a stored role (a world made for one answer) answers as a new role.
     Role scratch;
     Role& role = it != accounts_.end() && it->second.role ? *it->second.role : scratch;
-    return welfare_.answer(session.accountId, role, r, nowMs(), out.pushes);
+    Purse purse(estate_.of(session.accountId).money, role.gold, out.pushes, &bagOf(session.accountId));
+    return welfare_.answer(session.accountId, role, r, nowMs(), purse, out.pushes);
 }
 
 std::optional<Bytes> World::rechargeReply(SessionState& session, Request& r, Outcome& out) {
@@ -577,6 +650,40 @@ std::optional<Bytes> World::renameRole(SessionState& session, Request& r, Outcom
     return beginReply(r, result::kOk).bytes();
 }
 
+// A card of a player of this server: a sandbox role as it stands, anyone else a scripted official.
+std::optional<Bytes> World::playerCard(SessionState&, Request& r, Outcome&) {
+    const std::int64_t playerId = r.fields.ReadLong();
+    if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+    SimpleInfo card = scriptedOfficial(playerId);
+    for (const auto& [id, account] : accounts_) {
+        if (!account.role || account.role->id != playerId) continue;
+        const Role& role = *account.role;
+        const EstateState& e = estate_.of(id);
+        const MenkeReplies::Powers p = menke_.powersOf(id);
+        card = SimpleInfo{};
+        card.id = role.id;
+        card.name = role.name;
+        card.head = role.head;
+        card.grade = e.grade;
+        card.level = e.level;
+        card.exp = e.exp;
+        card.vipLv = role.vipLv;
+        card.power = p.total();
+        card.fight = p.fight;
+        card.intelligence = p.intelligence;
+        card.politics = p.politics;
+        card.charm = p.charm;
+        card.stage = start::kFirstWave;
+        if (const Alliance* a = alliance_.allianceOf(id)) {
+            card.allianceId = a->id;
+            card.allianceName = a->name;
+        }
+    }
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    writeSimpleInfo(out, card);
+    return out.bytes();
+}
+
 std::optional<Bytes> World::setClientStates(SessionState& session, Request& r, Outcome&) {
     const int count = r.fields.ReadCount();
     std::vector<std::int32_t> flat;
@@ -590,15 +697,6 @@ std::optional<Bytes> World::setClientStates(SessionState& session, Request& r, O
             it->second.role->clientStates[static_cast<std::int16_t>(flat[i])] = flat[i + 1];
     }
     return beginReply(r, result::kOk).bytes();
-}
-
-std::optional<Bytes> World::preloadList(SessionState& session, Request& r, Outcome&) {
-    if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
-    auto it = accounts_.find(session.accountId);
-    const std::int64_t roleId = it != accounts_.end() && it->second.role ? it->second.role->id : 0;
-    host::ByteBuffer out = beginReply(r, result::kOk);
-    writePreloadList(out, r.block, r.command, roleId);
-    return out.bytes();
 }
 
 void World::ban(const std::string& accountId, std::int32_t seconds, std::string reason) {

@@ -18,6 +18,7 @@
 #include "FestivalChargeReplies.h"
 #include "FubenReplies.h"
 #include "GuanqiaReplies.h"
+#include "MailReplies.h"
 #include "MarriageReplies.h"
 #include "PalaceReplies.h"
 #include "MenkeReplies.h"
@@ -35,6 +36,7 @@
 #include "CareerReplies.h"
 #include "RecruitReplies.h"
 #include "Protocol.h"
+#include "Purse.h"
 #include "RechargeReplies.h"
 #include "TaofaReplies.h"
 #include "TaskReplies.h"
@@ -115,7 +117,12 @@ public:
     // Time source in milliseconds since 1970-01-01 UTC; replaceable so answers can be pinned.
     using ClockMs = std::function<std::int64_t()>;
     World();
-    explicit World(ClockMs clock) : clock_(std::move(clock)) { activities_.kuafu = &kuafu_; }
+    // The clock the world runs on is this one moved on by what `shiftClock` added.
+    explicit World(ClockMs clock) : clock_([base = std::move(clock), this] { return base() + shiftMs_; }) {
+        activities_.kuafu = &kuafu_;
+    }
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
 
     Outcome handle(SessionState& session, const Bytes& body);
 
@@ -135,6 +142,17 @@ public:
     // Sets the office grade of an account's estate (the hunt opens from grade 5) and gives the
     // estate; null without a role.
     const EstateState* setGrade(const std::string& accountId, std::int32_t grade);
+    // Control grants to an account's role, each with the pushes that tell its client; nullopt
+    // when it has no role (or, for a retainer, holds it already or the sid is not one of the
+    // shipped retainers).
+    std::optional<std::vector<Bytes>> grantGold(const std::string& accountId, std::int64_t amount);
+    std::optional<std::vector<Bytes>> grantMoney(const std::string& accountId, std::int64_t amount);
+    std::optional<std::vector<Bytes>> grantItem(const std::string& accountId, std::int32_t sid,
+                                                std::int32_t count);
+    std::optional<std::vector<Bytes>> grantGuest(const std::string& accountId, std::int32_t sid);
+    // Moves every timer of the world (cooldowns, regeneration, countdowns, the server time the
+    // clients hear) on by that many seconds.
+    void shiftClock(std::int64_t seconds) { shiftMs_ += seconds * 1000; }
     // "1000=2 1003=5 ..." in block order; empty when nothing arrived.
     std::string statsText() const;
     std::int64_t nowMs() const { return clock_(); }
@@ -163,6 +181,10 @@ public:
         return role ? academy_.seizeDesk(accountId, role->id, nowMs()) : std::nullopt;
     }
     ChatReplies& chat() { return chat_; }
+    // Control: a new mail for the account's mailbox, and its push.
+    Bytes deliverMail(const std::string& accountId) {
+        return mail_.deliver(accountId, roleIdOf(accountId), nowMs());
+    }
     RecruitReplies& recruit() { return recruit_; }
     // The role id of an account, 0 when it has none.
     std::int64_t roleIdOf(const std::string& accountId) const {
@@ -180,7 +202,7 @@ private:
     std::optional<Bytes> reconnect(SessionState&, Request&, Outcome&);
     std::optional<Bytes> setClientStates(SessionState&, Request&, Outcome&);
     std::optional<Bytes> renameRole(SessionState&, Request&, Outcome&);
-    std::optional<Bytes> preloadList(SessionState&, Request&, Outcome&);
+    std::optional<Bytes> playerCard(SessionState&, Request&, Outcome&);
     std::optional<Bytes> fixedReply(SessionState&, Request&, Outcome&);
     std::optional<Bytes> taskReply(SessionState&, Request&, Outcome&);
     std::optional<Bytes> tradeReply(SessionState&, Request&, Outcome&);
@@ -194,12 +216,17 @@ private:
     std::optional<Bytes> qingjiaReply(SessionState&, Request&, Outcome&);
 
     const Role* roleOf(const std::string& accountId) const;
+    // The account's silver (its estate's) and gold (its role's); without a role the gold is a
+    // scratch value of the world's.
+    Purse purseOf(const std::string& accountId, std::vector<Bytes>& pushes);
+    std::map<std::int32_t, std::int32_t>& bagOf(const std::string& accountId);
     const Ban* activeBan(const std::string& accountId) const;
     Account* accountOfToken(const std::string& token);
     Bytes playerReply(const Request& r, const Account& account);
     Bytes banReply(const Request& r, const Ban& ban) const;
     std::string newToken();
 
+    std::int64_t shiftMs_ = 0;  // what `shiftClock` added
     ClockMs clock_;
     std::map<std::string, Account> accounts_;    // by account id
     std::map<std::string, std::string> tokens_;  // game token -> account id
@@ -211,37 +238,40 @@ private:
     TaskReplies tasks_;                                  // task and achievement progress by account
     TradeReplies trade_;
     PalaceReplies palace_;
-    XunfangReplies xunfang_;   // visits by account
-    CareerReplies career_;     // career journey progress by account
-    RecruitReplies recruit_;   // recruitment tokens spent by account
-    PrisonReplies prison_;     // prisoners and prestige by account
-    FubenReplies fuben_;       // the server's dungeon and each account's part in it
-    TaofaReplies taofa_;       // each account's expedition
-    ProvingReplies proving_;   // each account's trial ground
-    BanquetReplies banquets_;  // the banquet halls by account
-    CampWarReplies campWar_;  // the one camp war of every account
+    XunfangReplies xunfang_;    // visits by account
+    CareerReplies career_;      // career journey progress by account
+    RecruitReplies recruit_;    // recruitment tokens spent by account
+    PrisonReplies prison_;      // prisoners and prestige by account
+    FubenReplies fuben_;        // the server's dungeon and each account's part in it
+    TaofaReplies taofa_;        // each account's expedition
+    ProvingReplies proving_;    // each account's trial ground
+    BanquetReplies banquets_;   // the banquet halls by account
+    CampWarReplies campWar_;    // the one camp war of every account
     CampChatReplies campChat_;  // the camp war's chat channel and pages
-    AcademyReplies academy_;   // the academies by account
-    GuanqiaReplies guanqia_;   // stage progress by account
+    AcademyReplies academy_;    // the academies by account
+    GuanqiaReplies guanqia_;    // stage progress by account
     ActivityEvents activities_;
     FestivalCharge festivalCharge_;
     RewardTiers rewardTiers_;
     PunishmentReplies punishment_;  // the punishment pools, scores and shops
     HuntReplies hunt_;              // the hunt, its targets and each account's explores
-    ChatReplies chat_;  // chat sends and pages, mail actions
+    ChatReplies chat_;              // chat sends and pages
+    MailReplies mail_;              // the mailboxes by account
     std::int32_t roleLevel_ = 1;
-    WelfareReplies welfare_;    // shop stock by account
-    MenkeReplies menke_;        // retainers by account
-    RechargeReplies recharge_;  // products, orders and the paid side's state by account
+    WelfareReplies welfare_;            // shop stock by account
+    MenkeReplies menke_;                // retainers by account
+    RechargeReplies recharge_;          // products, orders and the paid side's state by account
     ActivityMallReplies activityMall_;  // the activity shops, packs and the group purchase
-    YamenReplies yamen_;        // the arenas by account
-    ContestReplies contest_;    // the elimination contest and each account's claims
-    KuafuReplies kuafu_;        // the cross-server rank rush and each account's claims
-    ServerWarReplies serverWar_;  // the server war 1302 on the activity clock
+    YamenReplies yamen_;                // the arenas by account
+    ContestReplies contest_;            // the elimination contest and each account's claims
+    KuafuReplies kuafu_;                // the cross-server rank rush and each account's claims
+    ServerWarReplies serverWar_;        // the server war 1302 on the activity clock
     AllianceReplies alliance_;
     AllianceBossReplies allianceBoss_;
     AllianceWarReplies allianceWar_;  // each account's cross-server war
     HeroHallReplies heroHall_;
+    std::map<std::string, std::map<std::int32_t, std::int32_t>> bags_;  // the items held by account
+    std::int64_t scratchGold_ = 0;
     std::int64_t nextRoleId_ = 100001;
     std::uint64_t tokenState_ = 0;
 };

@@ -149,7 +149,8 @@ std::optional<Bytes> YamenReplies::answer(const std::string& accountId, std::int
             if (cross) r.fields.ReadInt();
             r.fields.ReadLong();
             const std::int32_t sid = r.fields.ReadInt();
-            if (type < 1 || type > 4 || cdLeft() > 0) return beginReply(r, result::kNotHandled).bytes();
+            if (r.fields.failed() || type < 1 || type > 4) return beginReply(r, result::kMalformed).bytes();
+            if (cdLeft() > 0) return beginReply(r, result::kResting).bytes();
             a.missionType = type;
             a.menKeSid = type == 1 ? 1101 : (sid ? sid : 1101);
             a.winCount = 0;
@@ -167,7 +168,7 @@ std::optional<Bytes> YamenReplies::answer(const std::string& accountId, std::int
         }
         case 3: {  // one fight
             r.fields.ReadInt();
-            if (a.missionType == 0) return beginReply(r, result::kNotHandled).bytes();
+            if (a.missionType == 0) return beginReply(r, result::kNotStarted).bytes();
             const bool lose = a.missionType != 1;
             const Scripts& scripts = r.block == 3100 ? kContestScripts : kArenaScripts;
             const char* script = lose ? scripts.lost : scripts.chain[std::clamp(a.fights, 0, 2)];
@@ -194,7 +195,8 @@ std::optional<Bytes> YamenReplies::answer(const std::string& accountId, std::int
         }
         case 4: {  // buy an offer
             const std::int8_t index = r.fields.ReadByte();
-            if (index < 0 || index > 2 || a.buyAdd != 0) return beginReply(r, result::kNotHandled).bytes();
+            if (index < 0 || index > 2) return beginReply(r, result::kMalformed).bytes();
+            if (a.buyAdd != 0) return beginReply(r, result::kClaimedAlready).bytes();
             a.buyAdd = index + 1;
             fightInfo(b);
             break;
@@ -241,7 +243,7 @@ std::optional<Bytes> YamenReplies::answer(const std::string& accountId, std::int
             break;
         }
         case 9:  // one-key arrest
-            if (a.missionType == 0) return beginReply(r, result::kNotHandled).bytes();
+            if (a.missionType == 0) return beginReply(r, result::kNotStarted).bytes();
             b.WriteBoolean(true);
             b.WriteInt(a.standing);
             b.WriteInt(2 * a.standing);

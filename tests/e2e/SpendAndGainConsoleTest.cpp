@@ -1,0 +1,81 @@
+// The real client against the sandbox through the console: what a road costs or gives arrives
+// as the server's pushes, so the player's totals move by exactly that, and a claim is granted once.
+
+#include "EndToEndClient.h"
+#include "SandboxServerProcess.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class SpendAndGainConsoleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(server.start()) << server.log();
+        ASSERT_TRUE(client.start(server.httpPort()));
+        ASSERT_EQ(client.command("wait 1").back(), "ok");
+    }
+    void enter(const std::string& account, const std::string& role) {
+        ASSERT_EQ(client.command("login " + account + " " + role, 30s).back(), "ok") << client.log();
+        ASSERT_EQ(client.command("wait 2").back(), "ok");
+    }
+    void tap(const std::string& window, const std::string& path) {
+        ASSERT_EQ(client.command("tap " + window + " " + path).back(), "ok") << path << "\n" << client.log();
+        ASSERT_EQ(client.command("wait 1").back(), "ok");
+    }
+    nlohmann::json player() {
+        const nlohmann::json state = test::consoleState(client);
+        return state.is_object() ? state["playerInfo"] : nlohmann::json();
+    }
+
+    test::SandboxServerProcess server;
+    test::ClientProcess client;
+};
+
+TEST_F(SpendAndGainConsoleTest, ARetainerLevelUpTakesItsSilverThroughTheMoneyPush) {
+    enter("spender", "花银官");
+    EXPECT_EQ(player()["money"], 123456789);
+    tap("UIHouse", "uiZhuchengdi/btnSwitch");
+    tap("UIMainCity", "uiZhuchengdi/btnMenke");
+    tap("UIMenke", "nodeWindow/list/View/Content/nodePrefab[0]/btnHead");
+    // Ten levels of 李文渊 from 151: 58,141,830 silver less the 1,250,000 his experience holds.
+    tap("UIMenkeDetail", "nodeAttr/btnLevelUp");
+    ASSERT_EQ(client.command("wait 2").back(), "ok");
+    EXPECT_TRUE(test::treeHas(client.command("tree UIMenkeDetail nodeAttr/txtLevel"), "txtLevel", "161"))
+        << client.log();
+    EXPECT_EQ(player()["money"], 66564959);
+}
+
+TEST_F(SpendAndGainConsoleTest, AMailAttachmentIsTakenOnceAndTheMailIsGoneOnReopen) {
+    enter("reader", "收信官");
+    EXPECT_EQ(player()["gold"], 8888);
+    tap("UIHouse", "uiZhuchengdi/btnSwitch");
+    tap("UIMainCity", "btnMail");
+    // The letter is listed first, the maintenance mail with its attachment second.
+    tap("UIMailList", "nodeWindow/list/View/Content/nodePrefab[1]/btnRow");
+    tap("UIMailList", "nodeDetail/btnClaim");
+    // The maintenance mail's 100 gold arrive by the gold push.
+    EXPECT_EQ(player()["gold"], 8988) << client.log();
+    tap("UIMailList", "nodeWindow/btnClose");
+    tap("UIMainCity", "btnMail");
+    const nlohmann::json state = test::consoleState(client);
+    ASSERT_TRUE(state.is_object());
+    ASSERT_EQ(state["mailListData"].size(), 1u) << state["mailListData"].dump();
+    EXPECT_EQ(state["mailListData"][0]["title"], "同僚来信");
+}
+
+TEST_F(SpendAndGainConsoleTest, TheDailySignRaisesGoldAndSilverThroughTheirPushes) {
+    enter("signer2", "签到者");
+    tap("UIHouse", "uiZhuchengdi/btnWelfare");
+    tap("UIFuli", "nodeWindow/nodeCenter/nodeQianDao/listDay/View/Content/nodePrefab[0]/btnClick");
+    const nlohmann::json p = player();
+    EXPECT_EQ(p["gold"], 8908) << client.log();
+    EXPECT_EQ(p["money"], 123476789);
+}
+
+}  // namespace

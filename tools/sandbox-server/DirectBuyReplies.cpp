@@ -1,0 +1,73 @@
+#include "DirectBuyReplies.h"
+
+#include "Purse.h"
+#include "Records.h"
+#include "World.h"
+
+#include <algorithm>
+#include <span>
+
+namespace sandbox {
+
+namespace {
+
+constexpr std::int32_t kFirstKind = 24;
+constexpr std::int32_t kLastKind = 27;
+constexpr std::int16_t kJoinPartyKind = 29;  // the banquet seats' daily state
+// t_global 87 to 91: the first, second, then every further purchase of the day.
+constexpr std::int64_t kPrices[] = {20, 40, 80};
+constexpr std::int64_t kSeatPrices[] = {100, 200, 300};
+constexpr std::int32_t kMaxCount = 100;
+constexpr std::int16_t kBadPurchase = 9206;  // t_errorcode: 购买信息有误
+
+// Charges the day's next `count` purchases of the kind; false (nothing changed) when the gold is
+// short.
+bool pay(Role& role, std::int16_t kind, std::int32_t count, std::span<const std::int64_t> prices,
+         Purse& purse) {
+    const std::int32_t used = role.dailyStates.count(kind) ? role.dailyStates.at(kind) : 0;
+    std::int64_t cost = 0;
+    for (std::int32_t i = 0; i < count; ++i)
+        cost += prices[std::min<std::size_t>(static_cast<std::size_t>(used + i), prices.size() - 1)];
+    if (!purse.chargeGold(cost)) return false;
+    role.dailyStates[kind] = used + count;
+    return true;
+}
+
+}  // namespace
+
+bool DirectBuyReplies::serves(const Request& r) {
+    return r.block == 7800 && (r.command == 3 || r.command == 4);
+}
+
+Bytes DirectBuyReplies::answer(Role& role, EstateState& estate, Request& r, Purse& purse) {
+    const bool seats = r.command == 4;
+    const std::int32_t kind = seats ? kJoinPartyKind : r.fields.ReadInt();
+    if (!seats) (void)r.fields.ReadInt();                           // itemSid
+    const std::int64_t targetId = seats ? 0 : r.fields.ReadLong();  // the counter, confidante or child
+    const std::int32_t count = r.fields.ReadInt();
+    if (r.fields.failed() || r.fields.remaining() != 0) return beginReply(r, result::kMalformed).bytes();
+    const bool known = seats || (kind >= kFirstKind && kind <= kLastKind);
+    if (!known || count < 1 || count > kMaxCount || (kind == 24 && (targetId < 7 || targetId > 9)))
+        return beginReply(r, kBadPurchase).bytes();
+    if (!pay(role, static_cast<std::int16_t>(kind), count,
+             seats ? std::span(kSeatPrices) : std::span(kPrices), purse))
+        return beginReply(r, kShortOfGold).bytes();
+    if (seats) return beginReply(r, result::kOk).bytes();
+    AwardFields award;
+    if (kind == 24) {
+        // The target names the counter: 7 commerce, 8 farming, 9 conscription.
+        estate.counters[static_cast<std::size_t>(targetId - 7)].count += count;
+    } else if (kind == 25) {
+        estate.affairs.count += count;
+        award.governmentCount = count;
+    } else if (kind == 26) {
+        award.energy = count;
+    } else {
+        award.childrenEnergy = {targetId, count};
+    }
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    writeAward(out, award);
+    return out.bytes();
+}
+
+}  // namespace sandbox

@@ -1,0 +1,98 @@
+#include "ItemReplies.h"
+
+#include "EstateReplies.h"
+#include "Purse.h"
+#include "World.h"
+
+namespace sandbox {
+
+namespace {
+
+constexpr std::int32_t kEstateToken = 5710;
+constexpr std::int32_t kAffairsToken = 5711;
+
+bool complete(const host::ByteBuffer& b) {
+    return !b.failed() && b.remaining() == 0;
+}
+
+// A reply with an empty reward list: what the use gave came by its pushes.
+Bytes noAwards(const Request& r) {
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    out.WriteShort(0);
+    return out.bytes();
+}
+
+Bytes use(EstateState& estate, Request& r, Purse& purse) {
+    const std::int64_t target = r.fields.ReadLong();
+    const std::int32_t sid = r.fields.ReadInt();
+    const std::int32_t count = r.fields.ReadInt();
+    if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+    const bool refill = sid == kEstateToken;
+    if (count < 1 || (refill && (target < 7 || target > 9))) return beginReply(r, result::kMalformed).bytes();
+    if (!purse.chargeItem(sid, count)) return beginReply(r, kShortOfItems).bytes();
+    if (refill) estate.counters[static_cast<std::size_t>(target - 7)].count += count;
+    if (sid == kAffairsToken) estate.affairs.count += count;
+    return noAwards(r);
+}
+
+}  // namespace
+
+bool ItemReplies::serves(const Request& r) {
+    if (r.block == 4000)
+        return r.command == 2 || r.command == 3 || r.command == 4 || (r.command >= 6 && r.command <= 8);
+    return r.block == 4100 && (r.command == 1 || r.command == 2 || r.command == 11);
+}
+
+Bytes ItemReplies::answer(Role& role, EstateState& estate, Request& r, Purse& purse) {
+    if (r.block == 4100) {
+        if (r.command == 1) {
+            (void)r.fields.ReadLong();
+            (void)r.fields.ReadInt();
+        } else if (r.command == 2) {
+            (void)r.fields.ReadLong();
+        } else {
+            (void)r.fields.ReadInt();
+        }
+        if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+        return beginReply(r, kShortOfItems).bytes();
+    }
+    switch (r.command) {
+        case 2:
+            return use(estate, r, purse);
+        case 4: {  // an outfit or title on (held) or off
+            const std::int32_t sid = r.fields.ReadInt();
+            const std::int8_t isUse = r.fields.ReadByte();
+            if (!complete(r.fields) || (isUse != 0 && isUse != 1))
+                return beginReply(r, result::kMalformed).bytes();
+            if (isUse == 1 && purse.held(sid) < 1) return beginReply(r, kShortOfItems).bytes();
+            return beginReply(r, result::kOk).bytes();
+        }
+        case 6: {  // a new portrait, paid with the item when one is named
+            const std::int32_t sid = r.fields.ReadInt();
+            std::string head = r.fields.ReadUTF();
+            const std::int8_t sex = r.fields.ReadByte();
+            if (!complete(r.fields) || head.empty() || (sex != 1 && sex != 2))
+                return beginReply(r, result::kMalformed).bytes();
+            if (sid > 0 && !purse.chargeItem(sid, 1)) return beginReply(r, kShortOfItems).bytes();
+            role.head = std::move(head);
+            role.sex = sex;
+            return beginReply(r, result::kOk).bytes();
+        }
+        case 7: {  // a choice pack: the packs are taken, the chosen prize is not kept
+            const std::int32_t sid = r.fields.ReadInt();
+            const std::int32_t count = r.fields.ReadInt();
+            const std::int32_t pos = r.fields.ReadInt();
+            if (!complete(r.fields) || count < 1 || pos < 0) return beginReply(r, result::kMalformed).bytes();
+            if (!purse.chargeItem(sid, count)) return beginReply(r, kShortOfItems).bytes();
+            return noAwards(r);
+        }
+        default: {  // compose (3) and fragment exchange (8): id, count
+            (void)r.fields.ReadInt();
+            (void)r.fields.ReadInt();
+            if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+            return beginReply(r, kShortOfItems).bytes();
+        }
+    }
+}
+
+}  // namespace sandbox
