@@ -23,6 +23,7 @@ TEST(MenkeEndToEndTest, TheListOpensFromTheMainCityAndLevelUpsRaiseTheRetainerTo
     ASSERT_TRUE(client.start(server.httpPort()));
     ASSERT_EQ(client.command("wait 1").back(), "ok");
     ASSERT_EQ(client.command("login menkeUser 门客官", 30s).back(), "ok") << client.log();
+    ASSERT_TRUE(test::leaveTheOpening(client));
 
     // From the main city: leave the residence, then the bottom bar's retainer button.
     ASSERT_EQ(client.command("tap UIHouse uiZhuchengdi/btnSwitch").back(), "ok") << client.log();
