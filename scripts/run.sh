@@ -13,6 +13,30 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir="${BUILD_DIR:-build/release}"
+
+# --help answers at once: nothing is built, no sandbox is started, nobody logs in.
+for arg in "$@"; do
+    if [[ "$arg" == "--help" || "$arg" == "-h" ]]; then
+        cat <<'USAGE'
+usage: scripts/run.sh [client options]
+Builds the client and the sandbox server, starts the sandbox on free loopback ports, logs in as
+a new user and leaves the console to you (`help` lists its commands; docs/console.md, docs/roads.md).
+The exit status is the client's: 1 when the login failed, or with --strict when any command
+answered an error.
+  ACCOUNT=<name>    the account (default: a fresh one each run)
+  ROLE=<name>       the role name of a new role (default: 新官 and a number)
+  ROLE_LEVEL=<n>    the player level new roles start at (default 1)
+  BUILD_DIR=<dir>   the build tree (default build/release)
+USAGE
+        if [[ -x "$build_dir/gameclient" ]]; then
+            echo "client options:"
+            "$build_dir/gameclient" --help
+        else
+            echo "client options: $build_dir/gameclient --help, once built"
+        fi
+        exit 0
+    fi
+done
 {
     scripts/setup.sh
     # Only the two programs are built; the tree's other options are left as they are, so the

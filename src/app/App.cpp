@@ -34,7 +34,7 @@ namespace app {
 
 std::string usage() {
     return "usage: gameclient [--data DIR] [--assets DIR] [--meta FILE] [--store FILE] [--log FILE] "
-           "[--virtual-time] [--frames N] [--console] [--help]";
+           "[--virtual-time] [--frames N] [--console] [--strict] [--help]";
 }
 
 std::string help() {
@@ -51,8 +51,10 @@ std::string help() {
            "                  while a command is pending\n"
            "  --frames N      stop after N frames (default: run until quit)\n"
            "  --console       read commands on standard input, answer on standard output\n"
-           "                  (windows, tree, tap, input, toggle, slide, wait, state, row, login, quit;\n"
-           "                  see docs/console.md)\n"
+           "                  (`help` at the console lists the commands; see docs/console.md);\n"
+           "                  the exit status is 1 when the last login failed\n"
+           "  --strict        with --console, the exit status is 1 also when any command answered\n"
+           "                  an error\n"
            "  --help          this text\n";
 }
 
@@ -82,6 +84,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             o.virtualTime = true;
         } else if (a == "--console") {
             o.console = true;
+        } else if (a == "--strict") {
+            o.strict = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--frames") {
@@ -222,6 +226,8 @@ int App::runConsole() {
             std::this_thread::sleep_until(began + std::chrono::duration<double>(kFrameStep));
     }
     if (flags >= 0) ::fcntl(STDIN_FILENO, F_SETFL, flags);
+    // A script learns that its run failed: the login, or under --strict any command.
+    if (console.loginFailed() || (options_.strict && console.errorCount() > 0)) return 1;
     return 0;
 }
 

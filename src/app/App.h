@@ -18,7 +18,8 @@ struct Options {
     bool virtualTime = false;
     std::int64_t frames = -1;  // -1: run until quit
     bool console = false;
-    bool help = false;  // --help: print help() and exit
+    bool strict = false;  // --strict: the console's exit status counts every answered error
+    bool help = false;    // --help: print help() and exit
 };
 
 // Parses the command line; nullopt with `error` set when it is malformed.

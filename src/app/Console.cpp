@@ -6,7 +6,12 @@
 #include "client/dataConfig/ConfigTable.h"
 #include "client/framework/levelManager.h"
 #include "client/framework/uiManager.h"
+#include "client/gameData/activity/activityStore.h"
+#include "client/gameData/alliance/allianceData.h"
+#include "client/gameData/children/childrenData.h"
+#include "client/gameData/confidante/confidanteData.h"
 #include "client/gameData/gameDataManager.h"
+#include "client/gameData/menke/menkeData.h"
 #include "client/message/login/loginMsgs.h"
 #include "client/ui/login/UILogin.h"
 #include "client/ui/login/loginUiState.h"
@@ -138,6 +143,156 @@ std::string shownSince(const game::UiHookCall* mark) {
             call->hook == game::uiHookName::kReconectWindow)
             text = call->text;
     return text;
+}
+
+// The texts a command caused the player to be shown since the mark, as the console prints them
+// before its answer: "toast: <text>" for a warning toast, "popup: <text>" for a one-button popup,
+// the reconnect prompt and a return to the login scene with a message.
+std::vector<std::string> outcomesSince(const game::UiHookCall* mark) {
+    std::vector<std::string> lines;
+    for (const auto* call : callsSince(mark)) {
+        const char* kind = nullptr;
+        if (call->hook == game::uiHookName::kAlert)
+            kind = "toast: ";
+        else if (call->hook == game::uiHookName::kSingleConfirm ||
+                 call->hook == game::uiHookName::kReconectWindow ||
+                 call->hook == game::uiHookName::kSwitchToLoginScene)
+            kind = "popup: ";
+        if (!kind || call->text.empty()) continue;
+        std::string text = engine::stripRichText(call->text);
+        for (char& c : text)
+            if (c == '\n' || c == '\r') c = ' ';
+        lines.push_back(kind + text);
+    }
+    return lines;
+}
+
+// Whether the node (a window's root or a child of it) stops a finger from reaching what lies
+// below: active, drawn with a raycast-target image or taking taps as a button, and either the
+// size of the screen or a window's mask by name (most prefabs leave a stretched mask's size out).
+bool blocksInput(const engine::GameObject& node, const engine::Vec2& screen) {
+    if (!node.activeInHierarchy()) return false;
+    const auto* image = node.getComponent<engine::Image>();
+    if (!(image && image->raycastTarget) && !node.getComponent<engine::Button>()) return false;
+    const bool fullSize = node.size().x >= screen.x && node.size().y >= screen.y;
+    return fullSize || node.name() == "imgMask" || node.name() == "mask";
+}
+
+// The window that covers `target` as a finger meets it, or "" when none does: the top-most
+// window drawn above it that holds an input-blocking mask (its root or a child of the root), or
+// that is full-screen on a higher layer. The request-wait mask and the input blocker are the
+// input gate's; the guide's overlay leaves its step's target open through its hole.
+std::string coveringWindow(const game::UIBase& target) {
+    engine::Vec2 screen{750.0f, 1334.0f};
+    if (engine::GameObject* canvas = game::uiMgr->uiCanvas.get())
+        if (const auto* scaler = canvas->getComponent<engine::CanvasScaler>())
+            screen = scaler->referenceResolution;
+    const auto rank = [](std::string_view layer) {
+        static constexpr std::string_view kOrder[] = {"Normal", "Popup", "Guide", "Dialog", "Fixed"};
+        for (std::size_t i = 0; i < std::size(kOrder); ++i)
+            if (kOrder[i] == layer) return static_cast<int>(i);
+        return 0;
+    };
+    const auto windows = game::uiMgr->openWindows();
+    auto at = std::find_if(windows.begin(), windows.end(),
+                           [&](const auto& w) { return w.window.get() == &target; });
+    if (at == windows.end()) return {};
+    const int targetRank = rank(at->layer);
+    std::string cover;
+    for (auto it = std::next(at); it != windows.end(); ++it) {
+        if (it->key == "UIConnecting" || it->key == "UIGlobalMask" || it->key == "UIGuide") continue;
+        const engine::GameObject* root = it->window->root();
+        if (!root || !root->activeInHierarchy()) continue;
+        bool covers = blocksInput(*root, screen);
+        for (std::size_t i = 0; !covers && i < root->childCount(); ++i)
+            covers = blocksInput(*root->child(i), screen);
+        if (!covers && rank(it->layer) > targetRank)
+            covers = root->size().x >= screen.x && root->size().y >= screen.y;
+        if (covers) cover = it->key;
+    }
+    return cover;
+}
+
+struct CommandHelp {
+    std::string_view name;
+    std::string_view syntax;
+    std::string_view summary;
+    std::string_view example;
+};
+
+// One entry a command, in the order `help` lists them.
+constexpr CommandHelp kCommands[] = {
+    {"login", "login <account> [<role name>]",
+     "log in through the login windows; prints each window as it opens", "login tom 新官"},
+    {"windows", "windows", "the open windows, bottom to top, with their layers", "windows"},
+    {"tree", "tree <window> [<path>]", "a window's nodes, widget states and the texts the player reads",
+     "tree UIMainCity imgBg/btnLianmeng"},
+    {"tap", "tap <window> <path>", "tap a button or a toggle as a finger would (refused when covered)",
+     "tap UIHouse uiZhuchengdi/btnSwitch"},
+    {"input", "input <window> <path> <text>", "type the rest of the line into a text field",
+     "input UICPChannelLogin nodeJieMian/inputAccount tom"},
+    {"toggle", "toggle <window> <path> 0|1", "switch a toggle off or on", "toggle UILogin toggleXieyi 1"},
+    {"slide", "slide <window> <path> <value>", "move a slider to a value",
+     "slide UIMenkeDetail nodeAttr/slider 0.5"},
+    {"wait", "wait <seconds>", "let client time pass (0 to 86400 seconds)", "wait 1"},
+    {"clock", "clock [<YYYY-MM-DD> <HH:MM[:SS]>]",
+     "read or (under --virtual-time) set the device's local time", "clock 2026-12-27 10:00"},
+    {"state", "state [retainers|confidantes|children|alliance|activities]",
+     "the store as one JSON object, or one model the windows show", "state retainers"},
+    {"row", "row <table> <key>", "a configuration table's row as JSON", "row t_global 230"},
+    {"help", "help [<command>]", "the commands, or one command's syntax and an example", "help tap"},
+    {"quit", "quit", "end the client", "quit"},
+};
+
+// `state <model>`: the models the windows show, with the values they derive.
+std::optional<nlohmann::json> modelJson(std::string_view model) {
+    nlohmann::json out = nlohmann::json::array();
+    if (model == "retainers") {
+        for (const game::Menke* m : game::menkeData->getMenkeList()) {
+            nlohmann::json& j = out.emplace_back();
+            j["sid"] = m->sid;
+            j["name"] = m->name;
+            j["level"] = m->level;
+            j["exp"] = m->exp;
+            j["maxlevel"] = m->maxlevel;
+            j["title"] = m->title;
+            j["titleName"] = m->titleName;
+            j["star"] = m->star;
+            j["costMoney"] = m->costMoney;
+            j["costItems"] = nlohmann::json::array();
+            for (const auto& c : m->costItems) j["costItems"].push_back({{"sid", c.sid}, {"cost", c.cost}});
+            j["WL"] = m->WL;
+            j["ZL"] = m->ZL;
+            j["ZZ"] = m->ZZ;
+            j["ML"] = m->ML;
+            j["ALL"] = m->ALL;
+            j["fightPower"] = m->fightPower;
+            j["isLiufang"] = m->isLiufang;
+        }
+    } else if (model == "confidantes") {
+        out = nlohmann::json::object();
+        out["wifes"] = nlohmann::json::array();
+        for (const game::p_wife& w : game::gameDataManager->playerInfo.wifeList)
+            w.toJson(out["wifes"].emplace_back());
+        out["energy"] = game::confidanteData->getEnergyNum();
+        out["maxEnergy"] = game::confidanteData->getMaxEnergyNum();
+    } else if (model == "children") {
+        for (const game::p_children& c : game::childrenData->getAllChildrenListData())
+            c.toJson(out.emplace_back());
+    } else if (model == "alliance") {
+        const game::AllianceData& a = *game::allianceData;
+        out = nlohmann::json::object();
+        out["status"] = a.status ? nlohmann::json(*a.status) : nlohmann::json();
+        out["build"] = a.build;
+        a.info.toJson(out["info"]);
+    } else if (model == "activities") {
+        nlohmann::json lists = nlohmann::json::object();
+        game::activityStore->toJson(lists);
+        out = lists.value("activityData", nlohmann::json::object());
+    } else {
+        return std::nullopt;
+    }
+    return out;
 }
 
 }  // namespace
@@ -401,12 +556,20 @@ void Console::afterFrame() {
 
 void Console::finish(const std::string& last) {
     pending_.reset();
-    out_ << last << "\n";
-    out_.flush();
+    conclude(last);
 }
 
 void Console::answer(const std::vector<std::string>& lines, const std::string& last) {
     for (const auto& l : lines) out_ << l << "\n";
+    conclude(last);
+}
+
+void Console::conclude(const std::string& last) {
+    for (const std::string& line : outcomesSince(commandMark_)) out_ << line << "\n";
+    commandMark_ = lastCall();
+    const bool failed = last.rfind("error:", 0) == 0;
+    if (failed) ++errors_;
+    if (command_ == "login") loginFailed_ = failed;
     out_ << last << "\n";
     out_.flush();
 }
@@ -415,6 +578,8 @@ void Console::startNext() {
     while (!pending_ && !queue_.empty() && !quit_) {
         const Line line = std::move(queue_.front());
         queue_.pop_front();
+        commandMark_ = lastCall();
+        command_.clear();
         if (line.tooLongBytes)
             answer({}, "error: line too long (" + std::to_string(line.tooLongBytes) + " bytes, at most " +
                            std::to_string(kMaxLineBytes) + ")");
@@ -429,6 +594,7 @@ void Console::run(const std::string& line) {
     if (!tokenize(line, w)) return answer({}, "error: unclosed quote");
     if (w.empty()) return;  // blank lines are ignored
     const std::string& cmd = w[0].text;
+    command_ = cmd;
     // The words from `from` on, as one text: a quoted word alone as it reads, else the line as
     // typed from the first of them (trailing blanks dropped); nullopt when a quoted word is
     // followed by more.
@@ -448,6 +614,14 @@ void Console::run(const std::string& line) {
         auto found = game::uiMgr->findWindow(w[1].text);
         if (!found || !found->root()) error = "error: no open window " + echo(w[1].text);
         return found && found->root() ? found : nullptr;
+    };
+    // A finger on the node is refused while another window covers its window. A hidden node
+    // takes no finger whatever lies on top, so that fault is left to the tap itself.
+    const auto covered = [&](const game::UIBase& win, const engine::GameObject& node, std::string& error) {
+        if (!node.activeInHierarchy()) return false;
+        const std::string cover = coveringWindow(win);
+        if (!cover.empty()) error = "error: covered by " + cover;
+        return !cover.empty();
     };
     const auto inputAnswer = [&](host::InputResult r) {
         answer({}, r == host::InputResult::Done ? "ok" : "error: " + std::string(host::describe(r)));
@@ -481,6 +655,7 @@ void Console::run(const std::string& line) {
             engine::GameObject* node = nodeAt(*win->root(), *path, error);
             if (!node) return answer({}, error);
             if (cmd == "tree") return answer(engine::dumpTree(*node), "ok");
+            if (covered(*win, *node, error)) return answer({}, error);
             inputAnswer(host::tap(*node, ""));
         } else if (cmd == "input") {
             std::string error;
@@ -498,6 +673,7 @@ void Console::run(const std::string& line) {
             }
             engine::GameObject* node = nodeAt(*win->root(), w[2].text, error);
             if (!node) return answer({}, error);
+            if (covered(*win, *node, error)) return answer({}, error);
             inputAnswer(host::input(*node, "", text));
         } else if (cmd == "toggle" || cmd == "slide") {
             std::string error;
@@ -519,6 +695,7 @@ void Console::run(const std::string& line) {
             }
             engine::GameObject* node = nodeAt(*win->root(), *path, error);
             if (!node) return answer({}, error);
+            if (covered(*win, *node, error)) return answer({}, error);
             if (cmd == "toggle") return inputAnswer(host::toggle(*node, "", value == "1"));
             inputAnswer(host::slide(*node, "", v));
         } else if (cmd == "wait") {
@@ -546,8 +723,31 @@ void Console::run(const std::string& line) {
             }
             answer({formatLocalTime(clock.localTime(clock.wallClockSeconds()))}, "ok");
         } else if (cmd == "state") {
-            if (!noWords("state")) return;
-            answer({game::gameDataManager->toJson().dump()}, "ok");
+            if (w.size() == 1) return answer({game::gameDataManager->toJson().dump()}, "ok");
+            const std::optional<nlohmann::json> model = w.size() == 2 ? modelJson(w[1].text) : std::nullopt;
+            if (!model)
+                return answer({}, "error: usage: state [retainers|confidantes|children|alliance|activities]");
+            answer({model->dump()}, "ok");
+        } else if (cmd == "help") {
+            if (w.size() == 1) {
+                std::vector<std::string> lines;
+                for (const CommandHelp& c : kCommands) {
+                    std::string line(c.name);
+                    line.resize(std::max<std::size_t>(line.size() + 1, 9), ' ');
+                    lines.push_back(line + std::string(c.summary));
+                }
+                lines.push_back(
+                    "help <command> gives its syntax and an example; docs/console.md has every rule");
+                return answer(lines, "ok");
+            }
+            const auto* c = std::find_if(std::begin(kCommands), std::end(kCommands),
+                                         [&](const CommandHelp& h) { return h.name == w[1].text; });
+            if (w.size() != 2 || c == std::end(kCommands))
+                return answer({}, "error: usage: help [<command>]" +
+                                      (w.size() == 2 ? ": no command " + echo(w[1].text) : std::string()));
+            answer({"usage: " + std::string(c->syntax), std::string(c->summary),
+                    "example: " + std::string(c->example)},
+                   "ok");
         } else if (cmd == "row") {
             if (w.size() != 3) return answer({}, "error: usage: row <table> <key>");
             const auto* table = engine::Context::current().get<game::config::ConfigStore>().table(w[1].text);
@@ -578,7 +778,7 @@ void Console::run(const std::string& line) {
             pending->mark = lastCall();
             pending_ = std::move(pending);
         } else {
-            answer({}, "error: unknown command " + echo(cmd));
+            answer({}, "error: unknown command " + echo(cmd) + " (help lists the commands)");
         }
     } catch (const std::exception& e) {
         pending_.reset();

@@ -14,6 +14,10 @@
 #include <string_view>
 #include <vector>
 
+namespace game {
+struct UiHookCall;
+}
+
 namespace app {
 
 class Console {
@@ -33,6 +37,9 @@ public:
     // A command is pending or queued.
     bool busy() const;
     bool quitRequested() const { return quit_; }
+    // Whether the last `login` answered an error, and how many commands answered one.
+    bool loginFailed() const { return loginFailed_; }
+    int errorCount() const { return errors_; }
 
     // Splits a command line into words; "..." quotes a word holding spaces (\" and \\ inside).
     static std::vector<std::string> split(std::string_view line);
@@ -62,6 +69,8 @@ private:
     void run(const std::string& line);
     void answer(const std::vector<std::string>& lines, const std::string& last);
     void finish(const std::string& last);
+    // Writes what the command caused the player to be shown, then its last line.
+    void conclude(const std::string& last);
 
     std::ostream& out_;
     std::function<void()> quitApp_;
@@ -71,6 +80,12 @@ private:
     std::unique_ptr<Pending> pending_;
     bool inputEnded_ = false;
     bool quit_ = false;
+    // The newest call of the UI hook log when the running command began: what it caused since
+    // is printed before its answer.
+    const game::UiHookCall* commandMark_ = nullptr;
+    std::string command_;  // the running command's name
+    bool loginFailed_ = false;
+    int errors_ = 0;
 };
 
 }  // namespace app

@@ -29,6 +29,7 @@ TEST(AllianceBossEndToEndTest, AMemberBuildsBuysAndAttacksABoss) {
     test::ClientProcess client;
     ASSERT_TRUE(client.start(server.httpPort()));
     ASSERT_EQ(client.command("login builder 建设者", 30s).back(), "ok") << client.log();
+    ASSERT_TRUE(test::leaveTheOpening(client));
     ASSERT_TRUE(server.control("level 13").value_or("").rfind("ok level 13", 0) == 0);
     ASSERT_EQ(client.command("wait 1").back(), "ok");
     for (const char* step :

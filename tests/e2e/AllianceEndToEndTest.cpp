@@ -21,6 +21,7 @@ TEST(AllianceEndToEndTest, APlayerCreatesAnAllianceAndNoLogHoldsItsPassword) {
     test::ClientProcess client;
     ASSERT_TRUE(client.start(server.httpPort()));
     ASSERT_EQ(client.command("login founder 盟主大人", 30s).back(), "ok") << client.log();
+    ASSERT_TRUE(test::leaveTheOpening(client));
     // The alliance opens at player level 13; creation takes VIP 3 (or a recharge of 300).
     ASSERT_TRUE(server.control("level 13").value_or("").rfind("ok level 13", 0) == 0);
     ASSERT_TRUE(server.control("vip 3").value_or("").rfind("ok vip 3", 0) == 0);
@@ -71,6 +72,7 @@ TEST(AllianceEndToEndTest, ARandomJoinArrivesAsItsPushAndAnExpulsionLeadsBackOut
     test::ClientProcess client;
     ASSERT_TRUE(client.start(server.httpPort()));
     ASSERT_EQ(client.command("login wanderer 侠客", 30s).back(), "ok") << client.log();
+    ASSERT_TRUE(test::leaveTheOpening(client));
     ASSERT_TRUE(server.control("level 13").value_or("").rfind("ok level 13", 0) == 0);
     ASSERT_EQ(client.command("wait 1").back(), "ok");
     ASSERT_EQ(client.command("tap UIHouse uiZhuchengdi/btnSwitch").back(), "ok");

@@ -51,6 +51,7 @@ TEST(ChatEndToEndTest, ALineSentFromTheWindowComesBackAsThePush) {
     test::ClientProcess client;
     ASSERT_TRUE(client.start(server.httpPort()));
     ASSERT_EQ(client.command("login chatter 说书人", 30s).back(), "ok") << client.log();
+    ASSERT_TRUE(test::leaveTheOpening(client));
 
     ASSERT_EQ(client.command("tap UIHouse uiZhuchengdi/btnChat").back(), "ok") << client.log();
     ASSERT_EQ(client.command("wait 1").back(), "ok");

@@ -26,6 +26,8 @@ protected:
         ASSERT_TRUE(client.start(server.httpPort()));
         ASSERT_EQ(client.command("wait 1").back(), "ok");
         ASSERT_EQ(client.command("login " + account + " " + roleName, 30s).back(), "ok") << client.log();
+        std::string left;
+        ASSERT_TRUE(leaveTheOpening(client, &left)) << left;
     }
     // Runs a console line. A tap refused while a request holds the input (the wait mask: a
     // heartbeat's follow-up may be in flight) is tried again a little later, as a player would.

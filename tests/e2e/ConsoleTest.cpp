@@ -69,13 +69,20 @@ TEST_F(ConsoleTest, RulesOfTheConsole) {
         {"input UICPChannelLogin nodeJieMian/inputPassword pass word", {"ok"}},
         {"tree UICPChannelLogin nodeJieMian/inputPassword",
          {"inputPassword [InputField] \"*********\"", "ok"}},
+        // The form's mask covers the login window as it would a finger; once the form is done
+        // with, the login window takes the taps.
+        {"toggle UILogin toggleXieyi 1", {"error: covered by UICPChannelLogin"}},
+        {"tap UILogin btnEnter", {"error: covered by UICPChannelLogin"}},
+        {"input UICPChannelLogin " + account + " tom", {"ok"}},
+        {"tap UICPChannelLogin nodeJieMian/btnLogin", {"ok"}},
+        {"wait 1", {"ok"}},
         {"toggle UILogin toggleXieyi 1", {"ok"}},
         {"tree UILogin toggleXieyi", {"toggleXieyi [Toggle] on", "  txt [Text] \"我已阅读并同意\"", "ok"}},
         {"toggle UILogin toggleXieyi 0", {"ok"}},
         {"tree UILogin toggleXieyi", {"toggleXieyi [Toggle] off", "  txt [Text] \"我已阅读并同意\"", "ok"}},
         {"toggle UILogin toggleXieyi 2", {"error: toggle takes 0 or 1"}},
         {"windows now", {"error: usage: windows"}},
-        {"state please", {"error: usage: state"}},
+        {"state please", {"error: usage: state [retainers|confidantes|children|alliance|activities]"}},
         {"tree " + std::string(300, 'w'),
          {"error: no open window " + std::string(200, 'w') + "... (300 bytes)"}},
         {"tree UI\x01\xff\\", {"error: no open window UI\\x01\\xff\\\\"}},
@@ -127,7 +134,7 @@ TEST_F(ConsoleTest, ErrorsNameWhatIsWrong) {
         const char* answer;
     };
     const Case cases[] = {
-        {"bogus", "error: unknown command bogus"},
+        {"bogus", "error: unknown command bogus (help lists the commands)"},
         {"tree UINowhere", "error: no open window UINowhere"},
         {"tree UILogin no/such", "error: no node no/such"},
         {"wait -1", "error: usage: wait <seconds>"},
@@ -137,6 +144,43 @@ TEST_F(ConsoleTest, ErrorsNameWhatIsWrong) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(client.command(c.command), std::vector<std::string>{c.answer}) << c.command;
+}
+
+// `help` lists every command with one line; `help <command>` gives its syntax and an example.
+TEST_F(ConsoleTest, HelpListsTheCommandsAndGivesOnesSyntaxAndExample) {
+    const std::vector<std::string> list{
+        "login    log in through the login windows; prints each window as it opens",
+        "windows  the open windows, bottom to top, with their layers",
+        "tree     a window's nodes, widget states and the texts the player reads",
+        "tap      tap a button or a toggle as a finger would (refused when covered)",
+        "input    type the rest of the line into a text field",
+        "toggle   switch a toggle off or on",
+        "slide    move a slider to a value",
+        "wait     let client time pass (0 to 86400 seconds)",
+        "clock    read or (under --virtual-time) set the device's local time",
+        "state    the store as one JSON object, or one model the windows show",
+        "row      a configuration table's row as JSON",
+        "help     the commands, or one command's syntax and an example",
+        "quit     end the client",
+        "help <command> gives its syntax and an example; docs/console.md has every rule",
+        "ok",
+    };
+    EXPECT_EQ(client.command("help"), list);
+    struct Case {
+        const char* command;
+        std::vector<std::string> answer;
+    };
+    const Case cases[] = {
+        {"help tap",
+         {"usage: tap <window> <path>", "tap a button or a toggle as a finger would (refused when covered)",
+          "example: tap UIHouse uiZhuchengdi/btnSwitch", "ok"}},
+        {"help state",
+         {"usage: state [retainers|confidantes|children|alliance|activities]",
+          "the store as one JSON object, or one model the windows show", "example: state retainers", "ok"}},
+        {"help bogus", {"error: usage: help [<command>]: no command bogus"}},
+        {"help tap tree", {"error: usage: help [<command>]"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(client.command(c.command), c.answer) << c.command;
 }
 
 TEST_F(ConsoleTest, TheClockSetsTheDevicesLocalTimeAndRunsOnFromIt) {
@@ -212,15 +256,15 @@ struct ClientRun {
     std::string err;
 };
 
-// The binary with these arguments, from the source directory, its input empty.
-ClientRun runClient(const std::string& args) {
+// The command line, from the source directory, its input empty.
+ClientRun runInSource(const std::string& commandLine) {
     // Files of this process and call: ctest runs the cases of this suite side by side.
     static int calls = 0;
     const std::string stem =
         ::testing::TempDir() + "/client-run-" + std::to_string(::getpid()) + "-" + std::to_string(++calls);
     const std::string out = stem + ".out", err = stem + ".err";
-    const std::string command = "cd '" + std::string(GAME_SOURCE_DIR) + "' && '" + GAME_BINARY_DIR +
-                                "/gameclient' " + args + " </dev/null >'" + out + "' 2>'" + err + "'";
+    const std::string command = "cd '" + std::string(GAME_SOURCE_DIR) + "' && " + commandLine +
+                                " </dev/null >'" + out + "' 2>'" + err + "'";
     ClientRun run;
     const int raw = std::system(command.c_str());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -237,13 +281,30 @@ ClientRun runClient(const std::string& args) {
     return run;
 }
 
+// The binary with these arguments, from the source directory, its input empty.
+ClientRun runClient(const std::string& args) {
+    return runInSource("'" + std::string(GAME_BINARY_DIR) + "/gameclient' " + args);
+}
+
 TEST(ConsoleCommandLineTest, HelpListsEveryOption) {
     const ClientRun run = runClient("--help");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     for (const char* option : {"--data DIR", "--assets DIR", "--meta FILE", "--store FILE", "--log FILE",
-                               "--virtual-time", "--frames N", "--console", "--help"})
+                               "--virtual-time", "--frames N", "--console", "--strict", "--help"})
         EXPECT_NE(run.out.find("\n  " + std::string(option)), std::string::npos) << option << "\n" << run.out;
+}
+
+// The run command's usage comes at once: nothing built, no sandbox started, nobody logged in.
+TEST(ConsoleCommandLineTest, TheRunCommandsHelpPrintsTheUsageWithoutLoggingIn) {
+    const ClientRun run =
+        runInSource("BUILD_DIR='" + std::string(GAME_BINARY_DIR) + "' scripts/run.sh --help");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out.rfind("usage: scripts/run.sh [client options]\n", 0), 0u) << run.out;
+    for (const char* part : {"\n  ROLE_LEVEL=<n>    the player level new roles start at (default 1)\n",
+                             "\nclient options:\nusage: gameclient ", "\n  --strict  "})
+        EXPECT_NE(run.out.find(part), std::string::npos) << part << "\n" << run.out;
 }
 
 TEST(ConsoleCommandLineTest, AFailedStartSaysWhyOnStandardErrorAndInTheLogAndExitsNonZero) {

@@ -117,6 +117,37 @@ std::vector<std::string> ClientProcess::command(const std::string& line, std::ch
     }
 }
 
+bool leaveTheOpening(ClientProcess& client, std::string* left) {
+    struct Cover {
+        const char* window;
+        std::vector<const char*> taps;  // the first that answers ok moves it on
+    };
+    static const Cover kCovers[] = {
+        {"UIJuqing",
+         {"nodePanel1/nodeBox", "nodePanel1/btnFull", "nodePanel2/btnCurtain", "nodePanel3/btnFull"}},
+        {"UIGonggao", {"nodeWindow/btnClose"}},
+        {"UIHuodongXianshiDenglu", {"nodeWindow/btnClose"}},
+        // The confidante the first login brings (and a retainer's, when one comes).
+        {"UIHuoDeHongYan", {"imgMask"}},
+        {"UIHuoDeMenKe", {"imgMask"}},
+    };
+    std::vector<std::string> windows;
+    for (int round = 0; round < 80; ++round) {
+        windows = client.command("windows");
+        const Cover* top = nullptr;
+        for (auto it = windows.rbegin(); it != windows.rend() && !top; ++it)
+            for (const Cover& c : kCovers)
+                if (it->rfind(std::string(c.window) + " ", 0) == 0) top = &c;
+        if (!top) return true;
+        for (const char* tap : top->taps)
+            if (client.command("tap " + std::string(top->window) + " " + tap).back() == "ok") break;
+        client.command("wait 1");
+    }
+    if (left)
+        for (const auto& w : windows) *left += w + "\n";
+    return false;
+}
+
 void ClientProcess::closeStdin() {
     if (stdinFd_ >= 0) ::close(stdinFd_);
     stdinFd_ = -1;

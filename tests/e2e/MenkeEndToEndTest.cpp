@@ -25,6 +25,7 @@ TEST(MenkeEndToEndTest, TheListOpensFromTheMainCityAndLevelUpsRaiseTheRetainerTo
     ASSERT_EQ(client.command("login menkeUser 门客官", 30s).back(), "ok") << client.log();
     // Fifty levels past 151 cost about 412 million silver, more than a new role holds.
     ASSERT_EQ(server.control("money 500000000"), "ok money 500000000 1");
+    ASSERT_TRUE(test::leaveTheOpening(client));
 
     // From the main city: leave the residence, then the bottom bar's retainer button.
     ASSERT_EQ(client.command("tap UIHouse uiZhuchengdi/btnSwitch").back(), "ok") << client.log();

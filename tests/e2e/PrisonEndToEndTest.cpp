@@ -22,6 +22,7 @@ TEST(PrisonEndToEndTest, APrisonerIsPunishedForSilverAndANewOneComesWithTheNextL
     test::ClientProcess client;
     ASSERT_TRUE(client.start(server.httpPort()));
     ASSERT_EQ(client.command("login jailer 狱官", 30s).back(), "ok") << client.log();
+    ASSERT_TRUE(test::leaveTheOpening(client));
 
     ASSERT_EQ(client.command("tap UIHouse uiZhuchengdi/btnSwitch").back(), "ok") << client.log();
     ASSERT_EQ(client.command("wait 1").back(), "ok");

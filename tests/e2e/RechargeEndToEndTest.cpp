@@ -19,6 +19,7 @@ TEST(RechargeEndToEndTest, GoldBoughtOnTheOwnChannelArrivesWithTheServersPush) {
     test::ClientProcess client;
     ASSERT_TRUE(client.start(server.httpPort()));
     ASSERT_EQ(client.command("login buyer 买家", 30s).back(), "ok") << client.log();
+    ASSERT_TRUE(test::leaveTheOpening(client));
     ASSERT_EQ(test::consoleState(client)["playerInfo"]["gold"], 8888);
 
     ASSERT_EQ(client.command("tap UIHouse uiZhuchengDing/btnAddYuanbao").back(), "ok");

@@ -25,6 +25,7 @@ TEST(TradeEndToEndTest, ACityIsWonAtTheFormulasCostAndTheNextIsLost) {
     test::ClientProcess client;
     ASSERT_TRUE(client.start(server.httpPort()));
     ASSERT_EQ(client.command("login trader 行商", 30s).back(), "ok") << client.log();
+    ASSERT_TRUE(test::leaveTheOpening(client));
 
     // Out of the residence into the city; trade opens at level 36, the sandbox's new role is level 1.
     ASSERT_EQ(client.command("tap UIHouse uiZhuchengdi/btnSwitch").back(), "ok") << client.log();
@@ -93,6 +94,7 @@ TEST(PalaceEndToEndTest, AHallWithHoldersIsWorshippedOnce) {
     test::ClientProcess client;
     ASSERT_TRUE(client.start(server.httpPort()));
     ASSERT_EQ(client.command("login courtier 朝臣", 30s).back(), "ok") << client.log();
+    ASSERT_TRUE(test::leaveTheOpening(client));
     ASSERT_EQ(client.command("tap UIHouse uiZhuchengdi/btnSwitch").back(), "ok");
     ASSERT_EQ(client.command("wait 1").back(), "ok");
     ASSERT_EQ(client.command("tap UIMainCity imgBg/btnHuanggong").back(), "ok");

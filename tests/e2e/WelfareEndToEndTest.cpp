@@ -34,6 +34,7 @@ TEST(WelfareEndToEndTest, APlayerSignsInFromTheWelfareButtonAndTheCountsStayWith
     ASSERT_TRUE(client.start(server.httpPort()));
     ASSERT_EQ(client.command("wait 1").back(), "ok");
     ASSERT_EQ(client.command("login signer 签到官", 30s).back(), "ok") << client.log();
+    ASSERT_TRUE(test::leaveTheOpening(client));
     ASSERT_EQ(client.command("wait 2").back(), "ok");
 
     ASSERT_EQ(client.command("tap UIHouse uiZhuchengdi/btnWelfare").back(), "ok") << client.log();

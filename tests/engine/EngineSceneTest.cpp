@@ -143,6 +143,28 @@ TEST_F(EngineScene, ComponentsByTypeAndName) {
     EXPECT_EQ(engine::stripRichText("<size=20>x</size><quad name=a>y<bogus>"), "xy<bogus>");
 }
 
+// The styles the data draws titles and prices with are text styles too: the player reads the text
+// inside them, and tags the engine does not know stay as written.
+TEST_F(EngineScene, RichTextDropsEveryStyleTagItUnderstands) {
+    struct Case {
+        const char* text;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"<gradient=#f7f5c2,#e2bb7e><outline=2,1,#44150F>VIP3奖励</outline></gradient>", "VIP3奖励"},
+        {"<underline=#ffde00>充值</underline>", "充值"},
+        {"<GRADIENT=#fff,#000>x</Gradient>", "x"},
+        {"<outline=3,2,#44150f><color=#68c4ef>探花</color></outline>", "探花"},
+        {"<gradients=#fff>a</gradients><outlined>b", "<gradients=#fff>a</gradients><outlined>b"},
+        {"<underlinex>c</underlinex> <gradient#fff>d", "<underlinex>c</underlinex> <gradient#fff>d"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(engine::stripRichText(c.text), c.shown) << c.text;
+    auto node = GameObject::create("title");
+    auto& label = node->addComponent<engine::RichText>();
+    label.text = "<gradient=#fbdd66,#cc720c><outline=2,2,#090705>尚书</outline></gradient>";
+    EXPECT_EQ(label.displayText(), "尚书");
+}
+
 TEST_F(EngineScene, ControlsNotifyOnChangeAndRespectInputBlocking) {
     auto root = GameObject::create("root");
     auto node = GameObject::create("ctl", root.get());

@@ -41,6 +41,7 @@ TEST(EstateEndToEndTest, CollectAndAnswerACaseAgainstTheSandbox) {
     ASSERT_TRUE(client.start(server.httpPort()));
     ASSERT_EQ(client.command("wait 1").back(), "ok");
     ASSERT_EQ(client.command("login estateUser 理财官", 30s).back(), "ok") << client.log();
+    ASSERT_TRUE(test::leaveTheOpening(client));
 
     // The steward: the server's estate state, then the window on it.
     ASSERT_EQ(

@@ -31,6 +31,7 @@ TEST(FightFeaturesEndToEndTest, ADungeonWaveAnExpeditionTargetAndATrialStage) {
     test::ClientProcess client;
     ASSERT_TRUE(client.start(server.httpPort()));
     ASSERT_EQ(client.command("login veteran 老将", 30s).back(), "ok") << client.log();
+    ASSERT_TRUE(test::leaveTheOpening(client));
     ASSERT_EQ(client.command("tap UIHouse uiZhuchengdi/btnSwitch").back(), "ok") << client.log();
     ASSERT_EQ(client.command("wait 1").back(), "ok");
 

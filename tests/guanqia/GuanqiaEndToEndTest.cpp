@@ -31,6 +31,7 @@ TEST(GuanqiaEndToEndTest, AWaveIsWonAndTheNextLostWithPartOfTheSoldiers) {
     test::ClientProcess client;
     ASSERT_TRUE(client.start(server.httpPort()));
     ASSERT_EQ(client.command("login general 出征", 30s).back(), "ok") << client.log();
+    ASSERT_TRUE(test::leaveTheOpening(client));
 
     ASSERT_EQ(client.command("tap UIHouse uiZhuchengdi/btnSwitch").back(), "ok") << client.log();
     ASSERT_EQ(client.command("wait 1").back(), "ok");

@@ -39,6 +39,7 @@ TEST(XunfangEndToEndTest, ARoleVisitsTheTownFromTheMainCity) {
     test::ClientProcess client;
     ASSERT_TRUE(client.start(server.httpPort()));
     ASSERT_EQ(client.command("login visitUser 寻访官", 30s).back(), "ok") << client.log();
+    ASSERT_TRUE(test::leaveTheOpening(client));
 
     // Below level 6 the building says why it stays shut and asks nothing.
     ASSERT_EQ(client.command("tap UIHouse uiZhuchengdi/btnSwitch").back(), "ok") << client.log();
@@ -73,6 +74,7 @@ TEST(XunfangEndToEndTest, TheSandboxCanStartNewRolesAtTheVisitsLevel) {
     test::ClientProcess client;
     ASSERT_TRUE(client.start(server.httpPort()));
     ASSERT_EQ(client.command("login levelUser 六品官", 30s).back(), "ok") << client.log();
+    ASSERT_TRUE(test::leaveTheOpening(client));
     const auto state = client.command("state");
     ASSERT_EQ(state.size(), 2u);
     EXPECT_EQ(nlohmann::json::parse(state[0]).at("playerInfo").at("level"), 6);

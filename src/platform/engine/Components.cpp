@@ -23,9 +23,11 @@ bool canReceiveInput(const GameObject& object) {
 }
 
 namespace {
-// The tag names a rich-text label understands.
-constexpr std::array<std::string_view, 8> kRichTags = {"b",    "i",     "u",        "s",
-                                                       "size", "color", "material", "quad"};
+// The tag names a rich-text label understands: the text styles (bold, italic, underline,
+// strike-through, size, colour, material, inline image) and the styles the data draws titles and
+// prices with (a colour gradient, an outline, an underline of a given colour).
+constexpr std::array<std::string_view, 11> kRichTags = {
+    "b", "i", "u", "s", "size", "color", "material", "quad", "gradient", "outline", "underline"};
 
 // Length of a tag at text[pos] ('<'), or 0 when it is not one of kRichTags.
 std::size_t tagLength(std::string_view text, std::size_t pos) {
