@@ -58,6 +58,8 @@ public:
     // Control: the six notice pushes, and a new mail push.
     std::vector<Bytes> noticePushes(std::int64_t nowMs) const;
     Bytes mailPush(std::int64_t roleId, std::int64_t nowMs);
+    // Control: n own-server chat pushes of one sender, "快报1" to "快报<n>", stamped now.
+    std::vector<Bytes> burstPushes(int n, std::int64_t nowMs) const;
     // Control: the notice of a second red packet, already sold out.
     Bytes redPacketPush(std::int64_t nowMs) const;
 
