@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <string>
 #include <thread>
 
 namespace {
@@ -47,16 +48,20 @@ std::string lastOwnLine(const nlohmann::json& s) {
     return own.is_array() && !own.empty() ? own.back().value("text", "") : "";
 }
 
-TEST(ChatEndToEndTest, ALineSentFromTheWindowComesBackAsThePush) {
-    test::SandboxServerProcess server;
+// Starts both, logs in as a new role of that account and opens the chat from the residence.
+void openChatAs(test::SandboxServerProcess& server, test::ClientProcess& client, const std::string& login) {
     ASSERT_TRUE(server.start()) << server.log();
-    test::ClientProcess client;
     ASSERT_TRUE(client.start(server.httpPort()));
-    ASSERT_EQ(client.command("login chatter 说书人", 30s).back(), "ok") << client.log();
-
+    ASSERT_EQ(client.command("login " + login, 30s).back(), "ok") << client.log();
     ASSERT_EQ(client.command("tap UIHouse uiZhuchengdi/btnChat").back(), "ok") << client.log();
     ASSERT_EQ(client.command("wait 1").back(), "ok");
     ASSERT_TRUE(has(client.command("windows"), "UIChat")) << client.log();
+}
+
+TEST(ChatEndToEndTest, ALineSentFromTheWindowComesBackAsThePush) {
+    test::SandboxServerProcess server;
+    test::ClientProcess client;
+    ASSERT_NO_FATAL_FAILURE(openChatAs(server, client, "chatter 说书人"));
     // The first page of this opening reaches before the login page.
     auto s = test::consoleState(client);
     EXPECT_EQ(texts(s["chatMsgData"]["benfuChatData"]),
@@ -110,13 +115,8 @@ TEST(ChatEndToEndTest, ALineSentFromTheWindowComesBackAsThePush) {
 
 TEST(ChatEndToEndTest, ABurstOfTenThousandLinesLeavesTheConsoleAnsweringOnTheNewest) {
     test::SandboxServerProcess server;
-    ASSERT_TRUE(server.start()) << server.log();
     test::ClientProcess client;
-    ASSERT_TRUE(client.start(server.httpPort()));
-    ASSERT_EQ(client.command("login burst 听雨人", 30s).back(), "ok") << client.log();
-    ASSERT_EQ(client.command("tap UIHouse uiZhuchengdi/btnChat").back(), "ok") << client.log();
-    ASSERT_EQ(client.command("wait 1").back(), "ok");
-    ASSERT_TRUE(has(client.command("windows"), "UIChat")) << client.log();
+    ASSERT_NO_FATAL_FAILURE(openChatAs(server, client, "burst 听雨人"));
 
     ASSERT_EQ(server.control("chatburst 10000", 10s).value_or(""), "ok chatburst 10000 1");
     const auto sent = std::chrono::steady_clock::now();
