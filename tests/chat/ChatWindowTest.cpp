@@ -28,7 +28,7 @@ protected:
             [13424, "跨服发言每次消耗一个喇叭"], [30174, "前"], [30176, "，禁言结束时间："], [30177, "发言失败，请稍后再试"],
             [30445, "发送内容不能为空"], [30531, "%Y年%m月%d日 %H:%M"], [30596, "系统频道不能发言"],
             [30599, "发言太快了，请稍后再发"], [10037, "喇叭不足"], [15413, "%s服"], [13420, "已清空屏蔽列表"],
-            [13421, "已解除屏蔽"], [6074, "编号："], [11040, "御史大夫"])");
+            [13421, "已解除屏蔽"], [6074, "编号："], [11040, "御史大夫"], [11047, "九五至尊"])");
         loadTable("t_global", R"({"columns": ["n_sid", "value"], "rows": [[275, "3,600"],
             [133, "2023-11-01 00:00:00,2023-12-01 00:00:00"]]})");
         loadTable(
@@ -314,10 +314,13 @@ TEST_F(ChatWindowTest, ARowShowsTheSendersPalaceTitle) {
         const char* what;
         std::int32_t titleId;
         std::string title;
+        bool special = false;  // the highest title's background
     };
     const std::vector<Case> cases = {
         {"the outfit of a palace title", 5601,
          "<gradient=#fbdd66,#cc720c><outline=2,2,#090705>御史大夫</outline></gradient>"},
+        {"the highest title", 5635,
+         "<gradient=#fbdd66,#cc720c><outline=2,2,#090705>九五至尊</outline></gradient>", true},
         {"no title", 0, ""},
         {"below zero", -1, ""},
         {"an item without a title", 1, ""},
@@ -329,6 +332,8 @@ TEST_F(ChatWindowTest, ARowShowsTheSendersPalaceTitle) {
         engine::GameObject* last = list(*w)->getItem(list(*w)->getItemCount() - 1)->go.get();
         EXPECT_EQ(text(*w, "btnText/txtText", last), c.what);
         EXPECT_EQ(text(*w, "txtTitle", last), c.title);
+        EXPECT_EQ(last->find("imgBgTitle")->activeSelf(), c.special);
+        EXPECT_EQ(last->find("imgBg")->activeSelf(), !c.special);
     }
     EXPECT_TRUE(logged("title item 99999999 has no t_item row"));
 }

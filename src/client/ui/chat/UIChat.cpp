@@ -374,7 +374,10 @@ void UIChat::drawRow(engine::GameObject& row, const p_chatMessage& m, bool syste
          banquet && !system ? stringFormat("<underline=#FFFFFF>%s</underline>", m.text) : m.text);
     text("txtTitle", chatRows::titleText(m.titleId));
     chatRows::drawVip(row, m, !fromSystem && !(banquet && !system));
-    if (engine::GameObject* bg = row.find("imgBgTitle")) bg->setActive(m.titleId == chatRows::kTopTitle);
+    // The highest title's rows take the special background in place of the plain one.
+    const bool top = m.titleId == chatRows::kTopTitle;
+    if (engine::GameObject* bg = row.find("imgBg")) bg->setActive(!top);
+    if (engine::GameObject* bg = row.find("imgBgTitle")) bg->setActive(top);
     text("txtTime", chatRows::timeText(m));
 }
 
