@@ -10,6 +10,8 @@
 #include "client/common/EventType.h"
 #include "client/framework/eventManager.h"
 #include "client/ui/alliance/crossfight/UIAllianceCrossFightReview.h"
+#include "platform/engine/TreeDump.h"
+#include "platform/host/UIList.h"
 
 #include <string>
 #include <vector>
@@ -232,6 +234,30 @@ TEST_F(AllianceReviewWindowTest, TheEndLineNamesTheResultsWinnerOnly) {
         EXPECT_EQ(lines.back(), c.line);
         close(kReviewKey);
     }
+}
+
+TEST_F(AllianceReviewWindowTest, TheMemberListsFollowTheKnockOutsAndGoBackToTheTopAtTheEnd) {
+    auto w = openReview(threeDuelMeeting(), ownWinResult());
+    auto* left = w->getCom<host::UIList>("nodeFight/nodeLeft/listMember");
+    auto* right = w->getCom<host::UIList>("nodeFight/nodeRight/listMember");
+    ASSERT_TRUE(left && right);
+    std::vector<int> seenLeft, seenRight;
+    auto note = [](std::vector<int>& seen, const host::UIList& list) {
+        if (seen.empty() || seen.back() != list.viewIndex()) seen.push_back(list.viewIndex());
+    };
+    ASSERT_TRUE(test::probeTap(*w, "nodeResult/btnReview"));
+    for (int i = 0; i < 2000 && (seenRight.empty() || !test::probeShown(*w, "nodeResult")); ++i) {
+        frame();
+        note(seenLeft, *left);
+        note(seenRight, *right);
+    }
+    ASSERT_TRUE(test::probeShown(*w, "nodeResult"));
+    // 乙 falls in the first duel: the right list's top row follows to 丙; the meeting ends on
+    // the last duel, and the result panel takes both lists back to the top.
+    EXPECT_EQ(seenRight, (std::vector<int>{0, 1, 0}));
+    EXPECT_EQ(seenLeft, (std::vector<int>{0}));
+    const std::string line = engine::describeNode(*w->getObj("nodeFight/nodeRight/listMember"));
+    EXPECT_EQ(line.substr(line.find(']')), "] row=0") << line;
 }
 
 TEST_F(AllianceReviewWindowTest, ATauntNeverBringsHpBelowOne) {

@@ -134,6 +134,22 @@ TEST_F(CampChatWindowTest, CampMessagesAlreadyPushedAreShownWithoutAPage) {
     EXPECT_EQ(rows(*w), (std::vector<std::string>{"城下见"}));
 }
 
+TEST_F(CampChatWindowTest, AReopenedWindowStillHearsPushesAndClosedCards) {
+    openCamp();
+    reply(7200, 7, chat::page({campLine("一", 1, 30)}));
+    close("UIDWzhengduoChat");
+    auto w = open<UIDWzhengduoChat>("UIDWzhengduoChat", game::makeArgs(104));
+    ASSERT_TRUE(w);
+    ASSERT_EQ(rows(*w), (std::vector<std::string>{"一"}));
+
+    push(campLine("重开之后", 2));
+    EXPECT_EQ(rows(*w), (std::vector<std::string>{"一", "重开之后"}));
+    // A player card closed: the list is drawn again, at its end.
+    list(*w)->moveTo(*list(*w)->getItem(0));
+    game::eventMgr->broadcastEvent(game::EventType::ChatRefresh);
+    EXPECT_EQ(list(*w)->viewIndex(), 1);
+}
+
 TEST_F(CampChatWindowTest, CampRowsCarryTheCampBlockedSendersVanishAndTapsReachTheirSender) {
     auto w = openCamp();
     Line titled = campLine("白虎营在此", 2, 20, "钱都尉", 77);

@@ -138,6 +138,34 @@ TEST_F(ChatMailMsgsTest, HistoryRepliesAndTheChatPushAreReadWholeOrNotAtAll) {
     EXPECT_EQ(table().systemMsgData.size(), 1u) << "a push cut short is dropped whole";
 }
 
+TEST_F(ChatMailMsgsTest, TheChatPushRaisesItsEventWithTheMessage) {
+    struct Case {
+        std::int16_t type;
+        int event, other;
+    };
+    const std::vector<Case> cases = {
+        {1, game::EventType::Broad_Chat, game::EventType::Broad_ActivityChat},
+        {101, game::EventType::Broad_ActivityChat, game::EventType::Broad_Chat},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        std::vector<std::string> heard, heardOther;
+        const int id = game::eventMgr->registerEvent(c.event, [&heard](const game::EventParams& p) {
+            const auto* m = std::any_cast<game::p_chatMessage>(&p);
+            heard.push_back(m ? m->sendName + "：" + m->text : "no message");
+        });
+        const int otherId = game::eventMgr->registerEvent(
+            c.other, [&heardOther](const game::EventParams&) { heardOther.push_back("heard"); });
+        host::ByteBuffer b = test::FakeNetwork::pushHead(30001);
+        Line{.type = c.type, .name = "王将军", .text = "众将听令", .activityDbId = 5}.write(b);
+        net->deliverNow(b);
+        EXPECT_EQ(heard, (std::vector<std::string>{"王将军：众将听令"}));
+        EXPECT_TRUE(heardOther.empty());
+        game::eventMgr->remByUniqueId(id);
+        game::eventMgr->remByUniqueId(otherId);
+    }
+}
+
 TEST_F(ChatMailMsgsTest, TheMailRedDotFollowsStatesAndAttachments) {
     struct Case {
         const char* what;

@@ -1,6 +1,8 @@
 // The chat window against the network double: which tabs an opening offers, a pulled page that
-// keeps the reading row, blocked senders' rows and the sender a tap reaches, and the send button's
-// rules and reply codes in their order.
+// keeps the reading row, blocked senders' rows and the sender a tap reaches, the send button's
+// rules and reply codes in their order, a reopened window that still hears its events, pushes
+// that add their rows within the list's bound, the reading row kept while new lines come, and
+// the sender's palace title.
 
 #include "chat/ChatTestSupport.h"
 
@@ -10,6 +12,8 @@
 #include "client/message/profile/profileMsgs.h"
 #include "client/ui/chat/UIChat.h"
 #include "platform/host/UIList.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -24,7 +28,7 @@ protected:
             [13424, "跨服发言每次消耗一个喇叭"], [30174, "前"], [30176, "，禁言结束时间："], [30177, "发言失败，请稍后再试"],
             [30445, "发送内容不能为空"], [30531, "%Y年%m月%d日 %H:%M"], [30596, "系统频道不能发言"],
             [30599, "发言太快了，请稍后再发"], [10037, "喇叭不足"], [15413, "%s服"], [13420, "已清空屏蔽列表"],
-            [13421, "已解除屏蔽"], [6074, "编号："])");
+            [13421, "已解除屏蔽"], [6074, "编号："], [11040, "御史大夫"], [11047, "九五至尊"])");
         loadTable("t_global", R"({"columns": ["n_sid", "value"], "rows": [[275, "3,600"],
             [133, "2023-11-01 00:00:00,2023-12-01 00:00:00"]]})");
         loadTable(
@@ -221,6 +225,117 @@ TEST_F(ChatWindowTest, TheInputTakesThirtyFiveCharacters) {
     const std::string kept = w->getCom<engine::InputField>("nodeWindow/nodeInput/inputChat")->text();
     EXPECT_EQ(game::gameTools::getStringWordNum(kept), 35u);
     EXPECT_EQ(text(*w, "nodeWindow/nodeInput/txtCount"), "35/35");
+}
+
+TEST_F(ChatWindowTest, AReopenedWindowStillHearsPushesAndClosedCards) {
+    auto w = openChat(1, false);
+    reply(7200, 2, chat::page({Line{.text = "一"}, Line{.text = "二"}}));
+    close("UIChat");
+    w = openChat(std::nullopt, false);
+    reply(7200, 2, chat::page({}));
+    ASSERT_EQ(rows(*w), (std::vector<std::string>{"一", "二"}));
+
+    push(Line{.text = "重开之后"});
+    EXPECT_EQ(rows(*w), (std::vector<std::string>{"一", "二", "重开之后"}));
+    // A player card closed: the list is drawn again, at its end.
+    list(*w)->moveTo(*list(*w)->getItem(0));
+    game::eventMgr->broadcastEvent(game::EventType::ChatRefresh);
+    EXPECT_EQ(list(*w)->viewIndex(), 2);
+}
+
+TEST_F(ChatWindowTest, PushesAddTheirRowsAndTheListKeepsTheNewestFiveHundred) {
+    auto w = openChat(1, false);
+    reply(7200, 2, chat::page({Line{.text = "旧话"}}));
+    auto pushLines = [this](int from, int to) {
+        for (int i = from; i <= to; ++i) {
+            Line line{.text = "快报" + std::to_string(i)};
+            if (i == 101) line.playerId = 12;
+            push(line);
+        }
+    };
+    pushLines(1, 499);
+    std::vector<engine::GameObjectRef> cells;
+    list(*w)->loopItems([&](host::UIListItem& item, const std::any&) { cells.push_back(item.go); });
+    ASSERT_EQ(cells.size(), 500u);
+    pushLines(500, 600);
+    std::vector<std::string> newest;
+    for (int i = 101; i <= 600; ++i) newest.push_back("快报" + std::to_string(i));
+    EXPECT_EQ(rows(*w), newest);
+    EXPECT_EQ(list(*w)->viewIndex(), 499);
+    // The rows of the dropped lines carried the new ones: the same 500 cells, none destroyed.
+    frame();
+    EXPECT_TRUE(
+        std::all_of(cells.begin(), cells.end(), [](const engine::GameObjectRef& c) { return c.alive(); }));
+    EXPECT_EQ(engine::frameLoop->pendingDestroys(), 0u);
+
+    // A tap on the first row reaches the sender of the line it shows.
+    ASSERT_TRUE(test::probeTap(*w, "btnName", list(*w)->getItem(0)->go.get()));
+    auto asked = net->fields(*net->findSent(7600, 1));
+    EXPECT_EQ(asked.ReadLong(), 12);
+}
+
+TEST_F(ChatWindowTest, NewLinesAreFollowedFromTheLastRowAndTheReadingRowIsKeptOtherwise) {
+    auto w = openChat(1, false);
+    reply(7200, 2, chat::page({Line{.text = "一"}, Line{.text = "二"}, Line{.text = "三"}}));
+    host::UIList& l = *list(*w);
+    auto inView = [&] {
+        return text(*w, "btnText/txtText", l.getItem(static_cast<std::size_t>(l.viewIndex()))->go.get());
+    };
+
+    push(Line{.text = "四"});
+    EXPECT_EQ(l.viewIndex(), 3) << "at the last row: followed";
+    l.moveTo(*l.getItem(1));
+    push(Line{.text = "五"});
+    EXPECT_EQ(l.viewIndex(), 1) << "scrolled up: the reading row stays";
+    EXPECT_EQ(inView(), "二");
+
+    // At the bound the oldest rows go: the row read moves up with them.
+    for (int i = 0; i < 495; ++i) push(Line{.text = "填"});
+    ASSERT_EQ(l.getItemCount(), 500u);
+    l.moveTo(*l.getItem(10));
+    const std::string read = inView();
+    push(Line{.text = "又一句"});
+    EXPECT_EQ(l.viewIndex(), 9);
+    EXPECT_EQ(inView(), read);
+
+    // The player's own line is followed from anywhere.
+    run(5.2);
+    send(*w, "我的话");
+    reply(7200, 1, {}, 0);
+    push(Line{.name = "新科状元", .playerId = 4242, .text = "我的话"});
+    EXPECT_EQ(l.viewIndex(), 499);
+    EXPECT_EQ(inView(), "我的话");
+}
+
+TEST_F(ChatWindowTest, ARowShowsTheSendersPalaceTitle) {
+    auto w = openChat(1, false);
+    reply(7200, 2, chat::page({}));
+    struct Case {
+        const char* what;
+        std::int32_t titleId;
+        std::string title;
+        bool special = false;  // the highest title's background
+    };
+    const std::vector<Case> cases = {
+        {"the outfit of a palace title", 5601,
+         "<gradient=#fbdd66,#cc720c><outline=2,2,#090705>御史大夫</outline></gradient>"},
+        {"the highest title", 5635,
+         "<gradient=#fbdd66,#cc720c><outline=2,2,#090705>九五至尊</outline></gradient>", true},
+        {"no title", 0, ""},
+        {"below zero", -1, ""},
+        {"an item without a title", 1, ""},
+        {"an item the tables do not know", 99'999'999, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        push(Line{.text = c.what, .titleId = c.titleId});
+        engine::GameObject* last = list(*w)->getItem(list(*w)->getItemCount() - 1)->go.get();
+        EXPECT_EQ(text(*w, "btnText/txtText", last), c.what);
+        EXPECT_EQ(text(*w, "txtTitle", last), c.title);
+        EXPECT_EQ(last->find("imgBgTitle")->activeSelf(), c.special);
+        EXPECT_EQ(last->find("imgBg")->activeSelf(), !c.special);
+    }
+    EXPECT_TRUE(logged("title item 99999999 has no t_item row"));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Chat through the console against the sandbox server: a line typed and sent comes back as the
 // chat push into the own-server list and the window; a fake-muted line shows to its sender only;
 // the notice command fills the marquee, system and red-packet lists; a pushed mail joins the
-// mail list.
+// mail list; a burst of ten thousand lines leaves the console answering at once, the window on
+// the newest 500.
 
 #include "EndToEndClient.h"
 #include "SandboxServerProcess.h"
@@ -10,7 +11,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
+#include <string>
 #include <thread>
 
 namespace {
@@ -45,17 +48,21 @@ std::string lastOwnLine(const nlohmann::json& s) {
     return own.is_array() && !own.empty() ? own.back().value("text", "") : "";
 }
 
-TEST(ChatEndToEndTest, ALineSentFromTheWindowComesBackAsThePush) {
-    test::SandboxServerProcess server;
+// Starts both, logs in as a new role of that account and opens the chat from the residence.
+void openChatAs(test::SandboxServerProcess& server, test::ClientProcess& client, const std::string& login) {
     ASSERT_TRUE(server.start()) << server.log();
-    test::ClientProcess client;
     ASSERT_TRUE(client.start(server.httpPort()));
-    ASSERT_EQ(client.command("login chatter 说书人", 30s).back(), "ok") << client.log();
+    ASSERT_EQ(client.command("login " + login, 30s).back(), "ok") << client.log();
     ASSERT_TRUE(test::leaveTheOpening(client));
-
     ASSERT_EQ(client.command("tap UIHouse uiZhuchengdi/btnChat").back(), "ok") << client.log();
     ASSERT_EQ(client.command("wait 1").back(), "ok");
     ASSERT_TRUE(has(client.command("windows"), "UIChat")) << client.log();
+}
+
+TEST(ChatEndToEndTest, ALineSentFromTheWindowComesBackAsThePush) {
+    test::SandboxServerProcess server;
+    test::ClientProcess client;
+    ASSERT_NO_FATAL_FAILURE(openChatAs(server, client, "chatter 说书人"));
     // The first page of this opening reaches before the login page.
     auto s = test::consoleState(client);
     EXPECT_EQ(texts(s["chatMsgData"]["benfuChatData"]),
@@ -105,6 +112,41 @@ TEST(ChatEndToEndTest, ALineSentFromTheWindowComesBackAsThePush) {
     ASSERT_EQ(mails.size(), 3u);
     EXPECT_EQ(mails.back()["title"], "朝廷犒赏");
     EXPECT_EQ(s["mailRed"], true);
+}
+
+TEST(ChatEndToEndTest, ABurstOfTenThousandLinesLeavesTheConsoleAnsweringOnTheNewest) {
+    test::SandboxServerProcess server;
+    test::ClientProcess client;
+    ASSERT_NO_FATAL_FAILURE(openChatAs(server, client, "burst 听雨人"));
+
+    ASSERT_EQ(server.control("chatburst 10000", 10s).value_or(""), "ok chatburst 10000 1");
+    const auto sent = std::chrono::steady_clock::now();
+    // Every line has been written to the client when the control answers. Under the virtual
+    // clock frames run only while a command is pending: each short wait lets the client read
+    // what has come. The bound only keeps a loaded machine from failing the run: before the list
+    // drew a push as one row, this burst took the client minutes.
+    std::vector<std::string> tree;
+    while (std::chrono::steady_clock::now() - sent < 20s) {
+        ASSERT_EQ(client.command("wait 0.05", 20s).back(), "ok");
+        tree = client.command("tree UIChat nodeWindow/listChat", 20s);
+        if (test::treeHas(tree, "txtText", "快报10000")) break;
+    }
+    const auto answered = std::chrono::steady_clock::now() - sent;
+    EXPECT_LT(answered, 10s) << std::chrono::duration_cast<std::chrono::milliseconds>(answered).count()
+                             << " ms";
+    ASSERT_FALSE(tree.empty());
+    EXPECT_EQ(tree.back(), "ok");
+    // The store's bound of 500 rows, the reader at the newest: rows 快报9501 to 快报10000.
+    EXPECT_TRUE(has(tree, "listChat [UIList] row=499")) << tree.front();
+    std::vector<std::string> rows;  // the hidden template's empty text left out
+    for (const std::string& line : tree)
+        if (line.find("txtText [Text]") != std::string::npos && line.find("\"\"") == std::string::npos)
+            rows.push_back(line.substr(line.find('"')));
+    ASSERT_EQ(rows.size(), 500u);
+    EXPECT_EQ(rows.front(), "\"快报9501\"");
+    EXPECT_EQ(rows.back(), "\"快报10000\"");
+    EXPECT_TRUE(has(client.command("tree UIChat nodeWindow/listChat/View/Content/nodePrefab[499]/btnText"),
+                    "\"快报10000\""));
 }
 
 }  // namespace

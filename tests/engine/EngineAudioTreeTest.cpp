@@ -132,7 +132,7 @@ TEST_F(EngineTreeDump, ShowsWidgetStateMasksSecretsAndIndexesRepeatedNames) {
         "  list [UIList]",
         "    View",
         "      Content",
-        "        nodePrefab",  // the list's template is no entry
+        "        nodePrefab (hidden)",  // the list's template is no entry: a read prefab hides it
         "          txt [Text] \"T\"",
         "        nodePrefab[0]",
         "          txt [Text] \"A\"",

@@ -135,6 +135,39 @@ TEST_F(EngineFrame, DelayedDestroyAndImmediateDestroy) {
     EXPECT_EQ(ctx_.get<engine::Scene>().find("b"), nullptr);
 }
 
+TEST_F(EngineFrame, TheDestroyQueueHoldsOneEntryANodeAndKeepsTheWaitingOnesInTime) {
+    // Nodes 0..9: even ones now, odd ones in 0.05 s; every node asked twice, node 3 once more
+    // for now; node 5 dies another way while it waits.
+    std::vector<engine::GameObjectRef> refs;
+    for (int i = 0; i < 10; ++i) refs.push_back(GameObject::create("n" + std::to_string(i))->ref());
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < 10; ++i) engine::destroy(*refs[static_cast<std::size_t>(i)], i % 2 ? 0.05 : 0.0);
+    engine::destroy(*refs[3]);
+    EXPECT_EQ(loop().pendingDestroys(), 10u);
+    engine::destroyImmediate(*refs[5]);
+
+    auto alive = [&] {
+        std::string out;
+        for (const auto& r : refs) out += r.alive() ? '1' : '0';
+        return out;
+    };
+    loop().step(0.016);
+    EXPECT_EQ(alive(), "0100000101");
+    EXPECT_EQ(loop().pendingDestroys(), 3u) << "1, 7 and 9 wait; the dead 5 is dropped";
+    loop().step(0.016);
+    EXPECT_EQ(alive(), "0100000101");
+    loop().step(0.03);
+    EXPECT_EQ(alive(), "0000000000");
+    EXPECT_EQ(loop().pendingDestroys(), 0u);
+
+    // A node queued again after the queue emptied gets a fresh entry.
+    auto again = GameObject::create("again");
+    engine::destroy(*again, 0.05);
+    EXPECT_EQ(loop().pendingDestroys(), 1u);
+    loop().step(0.06);
+    EXPECT_TRUE(again->isDestroyed());
+}
+
 TEST_F(EngineFrame, AnExceptionInAHookIsLoggedAndTheFrameGoesOn) {
     int after = 0;
     loop().addUpdate([] { throw std::runtime_error("boom"); });

@@ -94,6 +94,25 @@ TEST_F(LianYin, TheMarriedListRunsLastFirstAndItsTabSelectsTheLast) {
     EXPECT_EQ(text(*w, "nodeXinxi/imgQipaokuang/txtNeirong"), "喜结良缘，白头偕老");
 }
 
+TEST_F(LianYin, EachTabShowsItsOwnListOnly) {
+    threeGrown();  // nobody married: the married list stays empty
+    auto w = openWindow();
+    struct Step {
+        std::optional<int> tab;
+        bool unmarried, married;
+    };
+    const std::vector<Step> steps = {{std::nullopt, true, false}, {1, false, true}, {0, true, false}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.tab ? "tab " + std::to_string(*step.tab) : std::string("opened"));
+        if (step.tab) selectTab(*w, *step.tab);
+        EXPECT_EQ(shown(*w, kUnmarried), step.unmarried);
+        EXPECT_EQ(shown(*w, kMarried), step.married);
+        // Neither list draws its template as a row, the empty one neither.
+        EXPECT_FALSE(shown(*w, kUnmarried + "/View/Content/nodePrefab"));
+        EXPECT_FALSE(shown(*w, kMarried + "/View/Content/nodePrefab"));
+    }
+}
+
 TEST_F(LianYin, TheServersSecondsLeftBecomeADeadlineWhenTheListArrives) {
     threeGrown();
     game::gameDataManager->timeSinceLogin = 100;

@@ -3,6 +3,7 @@
 #include "support/UITestSupport.h"
 
 #include "client/ui/UIBanquetWindow.h"
+#include "platform/engine/TreeDump.h"
 #include "platform/host/CUIBase.h"
 #include "platform/host/UIList.h"
 #include "platform/host/UITabs.h"
@@ -36,6 +37,58 @@ TEST_F(UITest, ListDrawsCellsFromItsTemplateAndCallsItsProxies) {
     list->clear();
     EXPECT_EQ(calls, (std::vector<std::string>{"show0", "show1", "refresh0", "refresh1", "hide0", "hide1"}));
     EXPECT_EQ(list->getItemCount(), 0u);
+}
+
+TEST_F(UITest, AnEmptyListShowsNoTemplateAndItsViewKeepsTheRowItShows) {
+    auto w = open("UIFull");
+    auto* list = w->getCom<host::UIList>("nodeWindow/list");
+    ASSERT_NE(list, nullptr);
+    engine::GameObject* pattern = w->getObj("nodeWindow/list/View/Content/nodePrefab");
+    EXPECT_FALSE(pattern->activeSelf()) << "hidden before any row is added";
+    auto name = [](host::UIListItem* item) {
+        return item ? item->go->find("txtName")->getComponent<engine::Text>()->text : std::string("none");
+    };
+    std::vector<std::string> calls;
+    list->setProxy("onItemShow", [&](host::UIListItem& item, const std::any& data) {
+        item.go->find("txtName")->getComponent<engine::Text>()->text = std::any_cast<std::string>(data);
+        calls.push_back("show" + std::to_string(item.index) + std::any_cast<std::string>(data));
+    });
+    list->setProxy("onItemHide", [&](host::UIListItem& item, const std::any& data) {
+        calls.push_back("hide" + std::to_string(item.index) + std::any_cast<std::string>(data));
+    });
+    for (const char* n : {"a", "b", "c", "d"}) list->addItem(std::string(n));
+    list->moveTo(*list->getItem(2));
+    EXPECT_EQ(engine::describeNode(*w->getObj("nodeWindow/list")), "list [UIList] row=2");
+
+    // The first cell carries a new last row; the view stays on "c", now row 1.
+    engine::GameObject* first = list->getItem(0)->go.get();
+    host::UIListItem* moved = list->recycleFirst(std::string("e"));
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->go.get(), first);
+    EXPECT_EQ(moved->index, 3);
+    EXPECT_EQ(list->itemOf(*first), moved);
+    EXPECT_EQ(first->siblingIndex(), static_cast<int>(first->parent()->childCount()) - 1);
+    EXPECT_EQ(list->viewIndex(), 1);
+    EXPECT_EQ(name(list->getItem(1)), "c");
+
+    // Two rows go from the head: "b" and "c"; the view falls on the first row kept.
+    engine::GameObjectRef gone = list->getItem(0)->go;
+    list->removeFirst(2);
+    EXPECT_FALSE(gone->activeSelf()) << "hidden at once";
+    EXPECT_EQ(list->getItemCount(), 2u);
+    EXPECT_EQ(name(list->getItem(0)), "d");
+    EXPECT_EQ(list->getItem(1)->index, 1);
+    EXPECT_EQ(list->viewIndex(), 0);
+    EXPECT_FALSE(list->atEnd());
+    frame();
+    EXPECT_FALSE(gone.alive());
+    EXPECT_EQ(calls, (std::vector<std::string>{"show0a", "show1b", "show2c", "show3d", "hide0a", "show3e",
+                                               "hide0b", "hide1c"}));
+
+    list->clear();
+    EXPECT_FALSE(pattern->activeSelf());
+    EXPECT_EQ(list->viewIndex(), -1);
+    EXPECT_EQ(engine::describeNode(*w->getObj("nodeWindow/list")), "list [UIList]");
 }
 
 TEST_F(UITest, TabsSelectByIndexOrTap) {

@@ -274,6 +274,18 @@ std::vector<Bytes> ChatReplies::noticePushes(std::int64_t nowMs) const {
     return out;
 }
 
+std::vector<Bytes> ChatReplies::burstPushes(int n, std::int64_t nowMs) const {
+    std::vector<Bytes> out;
+    out.reserve(static_cast<std::size_t>(std::max(n, 0)));
+    for (int i = 1; i <= n; ++i) {
+        host::ByteBuffer push = beginPush(30001);
+        writeChatLine(push,
+                      {1, "驿丞", kBig + 60, "head_4", nowMs, "快报" + std::to_string(i), 2, 0, 1, 1, 0});
+        out.push_back(push.bytes());
+    }
+    return out;
+}
+
 Bytes ChatReplies::redPacketPush(std::int64_t nowMs) const {
     host::ByteBuffer push = beginPush(30001);
     writeChatLine(push, {105, "钱御史", kBig + 12, "head_3", nowMs, "钱御史发了一个红包，手快有手慢无！", 4,

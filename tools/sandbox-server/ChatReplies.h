@@ -56,6 +56,8 @@ public:
     bool setSendResult(std::int16_t result);
     // Control: the six notice pushes.
     std::vector<Bytes> noticePushes(std::int64_t nowMs) const;
+    // Control: n own-server chat pushes of one sender, "快报1" to "快报<n>", stamped now.
+    std::vector<Bytes> burstPushes(int n, std::int64_t nowMs) const;
     // Control: the notice of a second red packet, already sold out.
     Bytes redPacketPush(std::int64_t nowMs) const;
 

@@ -770,6 +770,19 @@ std::string Server::control(const std::string& line) {
         });
         return "ok " + cmd + " " + std::to_string(sent);
     }
+    if (cmd == "chatburst") {
+        // A flood of own-server chat lines to every logged-in player, written in one go.
+        auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
+        if (!n || *n < 1 || *n > 100'000) return "error: chatburst <1..100000>";
+        const std::vector<Bytes> pushes = world_.chat().burstPushes(static_cast<int>(*n), world_.nowMs());
+        int sent = 0;
+        forEachSession([&](GameSession& s) {
+            if (!s.state.loggedIn) return;
+            for (const Bytes& push : pushes) s.send(push);
+            ++sent;
+        });
+        return "ok chatburst " + w[1] + " " + std::to_string(sent);
+    }
     if (cmd == "alliance") {
         // The server's alliance pushes, each with the state change it reports, to every logged-in
         // role it fits.

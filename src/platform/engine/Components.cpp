@@ -323,6 +323,10 @@ std::unique_ptr<Component> UIList::clone() const {
     return c;
 }
 
+void UIList::hideTemplate() const {
+    if (GameObject* pattern = gameObject().find(templatePath)) pattern->setActive(false);
+}
+
 std::unique_ptr<Component> UITabs::clone() const {
     auto c = std::make_unique<UITabs>();
     c->tabPaths = tabPaths;

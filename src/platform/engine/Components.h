@@ -315,6 +315,13 @@ public:
 
     std::string_view typeName() const override { return "UIList"; }
     std::unique_ptr<Component> clone() const override;
+    // The template is a pattern, never a row: a prefab read hides it, so an empty list shows none.
+    void hideTemplate() const;
+    // The row in view (the scroll position), -1 none; the host list moves it.
+    int viewRow() const { return viewRow_; }
+
+protected:
+    int viewRow_ = -1;
 };
 
 class UITabs : public Component {

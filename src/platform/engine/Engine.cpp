@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 namespace engine {
 
@@ -145,13 +146,21 @@ void Engine::destroy(GameObject& object, double delay) {
     if (object.isDestroyed()) return;
     const double due = Context::current().get<Clock>().realtimeSinceStartup() + std::max(0.0, delay);
     GameObjectRef ref = object.ref();
-    for (auto& d : destroys_) {
+    // One entry a node, found through the index: a list that gives up thousands of cells in one
+    // frame must not scan the queue for each.
+    const auto [at, added] = destroyIndex_.try_emplace(&object, destroys_.size());
+    if (!added) {
+        PendingDestroy& d = destroys_[at->second];
         if (d.object.sameAs(ref)) {
             d.due = std::min(d.due, due);
+            earliestDue_ = std::min(earliestDue_, d.due);
             return;
         }
+        // The address of a node freed since, now another node's.
+        at->second = destroys_.size();
     }
     destroys_.push_back({std::move(ref), due});
+    earliestDue_ = std::min(earliestDue_, due);
 }
 
 void Engine::destroyImmediate(GameObject& object) {
@@ -164,22 +173,26 @@ void Engine::destroyImmediate(GameObject& object) {
 void Engine::runDestroyPoint() {
     if (destroys_.empty()) return;
     const double now = Context::current().get<Clock>().realtimeSinceStartup();
-    std::vector<PendingDestroy> ripe;
-    for (auto it = destroys_.begin(); it != destroys_.end();) {
-        if (it->due <= now) {
-            ripe.push_back(std::move(*it));
-            it = destroys_.erase(it);
-        } else {
-            ++it;
+    if (now < earliestDue_) return;
+    // One pass: the ripe entries out, the waiting ones kept in order; entries whose node died
+    // another way are dropped.
+    std::vector<PendingDestroy> all = std::move(destroys_);
+    destroys_.clear();
+    destroyIndex_.clear();
+    earliestDue_ = std::numeric_limits<double>::infinity();
+    std::vector<std::shared_ptr<GameObject>> ripe;
+    for (PendingDestroy& d : all) {
+        std::shared_ptr<GameObject> object = d.object.lock();
+        if (!object || object->isDestroyed()) continue;
+        if (d.due <= now) {
+            ripe.push_back(std::move(object));
+            continue;
         }
+        destroyIndex_[object.get()] = destroys_.size();
+        earliestDue_ = std::min(earliestDue_, d.due);
+        destroys_.push_back(std::move(d));
     }
-    for (auto& d : ripe) {
-        if (auto object = d.object.lock()) {
-            guarded("destroy", [&] { destroyImmediate(*object); });
-        }
-    }
-    // Entries whose node died another way are dropped.
-    std::erase_if(destroys_, [](const PendingDestroy& d) { return !d.object.alive(); });
+    for (const auto& object : ripe) guarded("destroy", [&] { destroyImmediate(*object); });
 }
 
 void destroy(GameObject& object, double delay) {

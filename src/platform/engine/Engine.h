@@ -20,7 +20,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -114,6 +116,9 @@ private:
     bool inUpdatePass_ = false;
     std::vector<Timer> timers_;
     std::vector<PendingDestroy> destroys_;
+    // Where each queued node's entry is in destroys_, and the soonest due time of them all.
+    std::unordered_map<const GameObject*, std::size_t> destroyIndex_;
+    double earliestDue_ = std::numeric_limits<double>::infinity();
 };
 
 inline constexpr Singleton<Engine> frameLoop{};

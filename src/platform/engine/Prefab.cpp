@@ -207,6 +207,11 @@ std::shared_ptr<GameObject> readNode(const JsonValue& node, const std::string& p
     return object;
 }
 
+void hideListTemplates(const GameObject& node) {
+    if (const auto* list = node.getComponent<UIList>()) list->hideTemplate();
+    for (const auto& child : node.children()) hideListTemplates(*child);
+}
+
 }  // namespace
 
 std::shared_ptr<Prefab> parsePrefab(std::string_view text, const std::string& sourceName, std::string name,
@@ -222,6 +227,7 @@ std::shared_ptr<Prefab> parsePrefab(std::string_view text, const std::string& so
         logError("prefab " + sourceName + ": " + error);
         return nullptr;
     }
+    hideListTemplates(*root);
     if (name.empty()) name = root->name();
     return std::make_shared<Prefab>(std::move(name), std::move(bundleName), std::move(root));
 }

@@ -109,6 +109,8 @@ std::string describeNode(const GameObject& node) {
                 " max=" + number(s->maxValue());
         takesNoInput = takesNoInput || !s->interactable;
     }
+    if (const auto* l = node.getComponent<UIList>(); l && l->viewRow() >= 0)
+        line += " row=" + std::to_string(l->viewRow());
     if (const auto* i = node.getComponent<Image>(); i && i->fillAmount < 1.0f)
         line += " fill=" + number(i->fillAmount);
     if (const auto* t = node.getComponent<Toggle>()) {

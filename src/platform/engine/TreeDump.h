@@ -6,7 +6,8 @@
 // the visible siblings of that name, from 0, list templates left out (the index findIndexed
 // takes). "(hidden)" marks a node whose own active flag is off; the bracket lists the component
 // type names in the node's order (omitted when it has none). The state words are those of its
-// widgets: "value=<v> min=<a> max=<b>" for a slider, "fill=<f>" for an image filled below 1, "on"
+// widgets: "value=<v> min=<a> max=<b>" for a slider, "row=<i>" for a list scrolled to its row i
+// (from 0), "fill=<f>" for an image filled below 1, "on"
 // or "off" for a toggle, "disabled" for a button, toggle, slider or field that takes no input.
 // The text is what the player reads: the node's Text (else UIRichText) without its rich-text
 // tags, or its InputField's text (masking characters for a password field), with \, " and line

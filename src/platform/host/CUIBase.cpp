@@ -91,7 +91,7 @@ void CUIBase::AddClick(engine::GameObject& object, ClickHandler handler, std::we
         clickState->lastClickObject = ref;
         if (handler) handler(*target);
     });
-    bindings_.push_back({Kind::Click, object.ref(), id});
+    addBinding(Kind::Click, object, id);
 }
 
 void CUIBase::RemoveClick(engine::GameObject& object) {
@@ -113,7 +113,7 @@ void CUIBase::AddSliderOnValueChanged(engine::GameObject& object, SliderHandler 
             if (!flag || !*flag || (hasOwner && owner.expired())) return;
             if (handler) handler(v);
         });
-    bindings_.push_back({Kind::Slider, object.ref(), id});
+    addBinding(Kind::Slider, object, id);
 }
 
 void CUIBase::AddToggleOnVlaueChanged(engine::GameObject& object, ToggleHandler handler,
@@ -133,7 +133,7 @@ void CUIBase::AddToggleOnVlaueChanged(engine::GameObject& object, ToggleHandler 
             engine::GameObject* target = ref.get();
             if (target && handler) handler(*target, on);
         });
-    bindings_.push_back({Kind::Toggle, object.ref(), id});
+    addBinding(Kind::Toggle, object, id);
 }
 
 void CUIBase::AddInputFieldOnValueChanged(engine::GameObject& object, InputHandler handler,
@@ -151,7 +151,17 @@ void CUIBase::AddInputFieldOnValueChanged(engine::GameObject& object, InputHandl
             if (!flag || !*flag || (hasOwner && owner.expired())) return;
             if (handler) handler(text);
         });
-    bindings_.push_back({Kind::Input, object.ref(), id});
+    addBinding(Kind::Input, object, id);
+}
+
+void CUIBase::addBinding(Kind kind, engine::GameObject& object, int listener) {
+    // A list that draws its rows again and again binds cells that die soon after; their entries
+    // (each holding the dead node's memory through its handle) go once the count has doubled.
+    if (bindings_.size() >= pruneAt_) {
+        std::erase_if(bindings_, [](const Binding& b) { return !b.object.alive(); });
+        pruneAt_ = std::max<std::size_t>(64, 2 * bindings_.size());
+    }
+    bindings_.push_back({kind, object.ref(), listener});
 }
 
 void CUIBase::removeBindings(engine::GameObject* object, bool clicksOnly) {

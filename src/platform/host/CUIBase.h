@@ -108,6 +108,7 @@ private:
         int listener;
     };
     void removeBindings(engine::GameObject* object, bool clicksOnly);
+    void addBinding(Kind kind, engine::GameObject& object, int listener);
     void runStart();
     void scheduleHook();
 
@@ -117,6 +118,7 @@ private:
     bool detached_ = false;
     engine::UpdateHandle startHook_;
     std::vector<Binding> bindings_;
+    std::size_t pruneAt_ = 64;  // the count at which bindings of dead nodes are next let go
     // Shared with the handlers' wrappers: false once the component is gone or detached.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

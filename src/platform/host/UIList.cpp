@@ -3,6 +3,8 @@
 #include "platform/engine/ComponentTypes.h"
 #include "platform/engine/Log.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace host {
@@ -52,18 +54,43 @@ void UIList::call(const Proxy& proxy, UIListItem& item) {
     handler(item, item.data);
 }
 
+engine::GameObject* UIList::templateNode() const {
+    return gameObject().find(templatePath);
+}
+
+void UIList::setView(int index) {
+    viewRow_ = index;
+}
+
+void UIList::renumber() {
+    for (std::size_t i = 0; i < items_.size(); ++i) items_[i]->index = static_cast<int>(i);
+}
+
+namespace {
+// A cell given up: hidden and taken out of the content at once (it neither draws nor is found
+// by a path as a row), destroyed at the frame's destroy point (a click handler of the cell may be
+// the one giving it up).
+void giveUp(engine::GameObject* cell) {
+    if (!cell) return;
+    cell->setActive(false);
+    cell->setParent(nullptr);
+    engine::destroy(*cell);
+}
+}  // namespace
+
 void UIList::clear() {
     auto items = std::move(items_);
     items_.clear();
     for (auto& item : items) {
         call(hide_, *item);
-        if (engine::GameObject* cell = item->go.get()) engine::destroy(*cell);
+        giveUp(item->go.get());
     }
-    viewIndex_ = -1;
+    if (engine::GameObject* tmpl = templateNode()) tmpl->setActive(false);
+    setView(-1);
 }
 
 UIListItem* UIList::addItem(std::any data) {
-    engine::GameObject* tmpl = gameObject().find(templatePath);
+    engine::GameObject* tmpl = templateNode();
     engine::GameObject* content = gameObject().find(contentPath);
     if (!tmpl || !content) {
         engine::logError("UIList " + gameObject().pathFrom() + ": no template \"" + templatePath +
@@ -85,12 +112,54 @@ UIListItem* UIList::addItem(std::any data) {
     return raw;
 }
 
+void UIList::removeFirst(std::size_t n) {
+    n = std::min(n, items_.size());
+    if (n == 0) return;
+    std::vector<std::unique_ptr<UIListItem>> gone(
+        std::make_move_iterator(items_.begin()),
+        std::make_move_iterator(items_.begin() + static_cast<std::ptrdiff_t>(n)));
+    items_.erase(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(n));
+    renumber();
+    // The row in view moves up with the rows above it; a row in view that went leaves the view on
+    // the first row kept.
+    const int shift = static_cast<int>(n);
+    if (items_.empty())
+        setView(-1);
+    else if (viewRow_ >= 0)
+        setView(std::max(0, viewRow_ - shift));
+    for (auto& item : gone) {
+        call(hide_, *item);
+        giveUp(item->go.get());
+    }
+}
+
+UIListItem* UIList::recycleFirst(std::any data) {
+    if (items_.empty()) return nullptr;
+    std::unique_ptr<UIListItem> item = std::move(items_.front());
+    items_.erase(items_.begin());
+    call(hide_, *item);
+    if (engine::GameObject* cell = item->go.get()) cell->setAsLastSibling();
+    item->data = std::move(data);
+    items_.push_back(std::move(item));
+    renumber();
+    if (viewRow_ > 0) setView(viewRow_ - 1);
+    UIListItem* raw = items_.back().get();
+    call(show_, *raw);
+    return raw;
+}
+
 void UIList::refresh() {
     for (std::size_t i = 0; i < items_.size(); ++i) call(refresh_, *items_[i]);
 }
 
 UIListItem* UIList::getItem(std::size_t position) {
     return position < items_.size() ? items_[position].get() : nullptr;
+}
+
+UIListItem* UIList::itemOf(const engine::GameObject& cell) {
+    for (auto& item : items_)
+        if (item->go.get() == &cell) return item.get();
+    return nullptr;
 }
 
 void UIList::loopItems(const std::function<void(UIListItem& item, const std::any& data)>& fn) {

@@ -181,11 +181,11 @@ void message_sc_broadcast_chat_callBack(const sc_broadcast_chat& push) {
     const p_chatMessage& message = push.chatList;
     if (message.type == EChatMsgType::ActivityChat) {
         chatData->addActivityChatMsgData(message);
-        eventMgr->broadcastEvent(EventType::Broad_ActivityChat, false);
+        eventMgr->broadcastEvent(EventType::Broad_ActivityChat, false, message);
         return;
     }
     chatData->addChatMsgData(message);
-    eventMgr->broadcastEvent(EventType::Broad_Chat, false);
+    eventMgr->broadcastEvent(EventType::Broad_Chat, false, message);
 }
 
 namespace {

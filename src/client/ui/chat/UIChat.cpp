@@ -117,6 +117,7 @@ void UIChat::start(const OpenArgs& args) {
     setShown(*this, kTabs[3], member);
     if (!member && chatType == EChatMsgType::LianMeng) chatType = EChatMsgType::BenFu;
     if (auto* sys = getCom<host::UIList>(kSysList)) sys->clear();
+    shownChat_ = shownSys_ = Shown{};
 
     std::weak_ptr<UIBase> weak = weak_from_this();
     gameTools::sendMsg(cs_Rank_GetCrossRankIsOpen(5), [weak](const MsgData& data) {
@@ -124,6 +125,12 @@ void UIChat::start(const OpenArgs& args) {
         const auto* reply = msgAs<sc_Rank_GetCrossRankIsOpen>(data);
         if (self && self->isOpen() && reply) self->onCrossOpenReply(reply->isopen);
     });
+}
+
+void UIChat::onClear() {
+    // The close removed the event registrations; the next opening makes them again.
+    eventsRegistered_ = false;
+    started_ = false;
 }
 
 void UIChat::onCrossOpenReply(bool open) {
@@ -236,21 +243,69 @@ void UIChat::getHistory() {
     gameTools::sendMsg(cs_GET_OFFLINE_MESSAGE(command, *mark), onPage, failed);
 }
 
-void UIChat::bindChatList(std::optional<std::size_t> before) {
+namespace {
+
+std::vector<std::string> blockedIds() {
+    std::vector<std::string> ids;
+    for (const ShieldPlayer& p : shieldPlayerData->getAllShieldPlayerData()) ids.push_back(p.id);
+    return ids;
+}
+
+bool isBlocked(const p_chatMessage& m) {
+    return shieldPlayerData->checkShieldPlayerIsIn(std::to_string(m.sendPlayerId));
+}
+
+// Where the message of that sequence number is now, searched from the end (new messages come
+// there); none when the list no longer holds it.
+std::optional<std::size_t> positionOf(const ChatList& messages, std::int64_t gid) {
+    for (std::size_t i = messages.size(); i-- > 0;)
+        if (messages[i].gid == gid) return i;
+    return std::nullopt;
+}
+
+}  // namespace
+
+host::UIListItem* UIChat::addRow(host::UIList& list, const RowTag& tag, bool system) {
+    host::UIListItem* cell = list.addItem(tag);
+    if (!cell || !cell->go || system) return cell;
+    // Bound once a cell: a tap reads the row the cell shows at that moment, so a reused cell
+    // needs no new binding.
+    auto tapped = [this](engine::GameObject& button, bool name) {
+        const p_chatMessage* m = messageOfRow(button.parent());
+        if (!m) return;
+        const p_chatMessage message = *m;
+        name ? onNameTap(message) : onTextTap(message);
+    };
+    addClickByPath(
+        "btnName", [tapped](engine::GameObject& b) { tapped(b, true); }, cell->go.get());
+    addClickByPath(
+        "btnText", [tapped](engine::GameObject& b) { tapped(b, false); }, cell->go.get());
+    return cell;
+}
+
+void UIChat::drawWhole(host::UIList& list, const ChatList& messages, Shown& shown, bool system) {
+    list.clear();
+    shown = Shown{system ? EChatMsgType::SystemMsg : chatType, messages.size(),
+                  messages.empty() ? std::nullopt : messages.back().gid, 0,
+                  system ? std::vector<std::string>{} : blockedIds()};
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+        const p_chatMessage& m = messages[i];
+        if (!system && isBlocked(m)) continue;
+        host::UIListItem* cell = addRow(list, RowTag{i, m.gid}, system);
+        if (cell && cell->go) drawRow(*cell->go, m, system);
+    }
+}
+
+void UIChat::bindChatList(std::optional<std::size_t> before, Scroll scroll) {
     auto* list = getCom<host::UIList>(kList);
     ChatList* messages = currentList();
     if (!list || !messages) return;
-    list->clear();
-    for (std::size_t i = 0; i < messages->size(); ++i) {
-        const p_chatMessage& m = (*messages)[i];
-        if (shieldPlayerData->checkShieldPlayerIsIn(std::to_string(m.sendPlayerId))) continue;
-        host::UIListItem* cell = list->addItem(i);  // tagged with its position in the store's list
-        if (!cell || !cell->go) continue;
-        drawRow(*cell->go, m, false);
-        addClickByPath(
-            "btnName", [this, i](engine::GameObject&) { onNameTap(i); }, cell->go.get());
-        addClickByPath(
-            "btnText", [this, i](engine::GameObject&) { onTextTap(i); }, cell->go.get());
+    const int viewed = list->viewIndex();
+    drawWhole(*list, *messages, shownChat_, false);
+    if (scroll == Scroll::Keep && !before) {
+        if (host::UIListItem* item = viewed >= 0 ? list->getItem(static_cast<std::size_t>(viewed)) : nullptr)
+            list->moveTo(*item);
+        return;
     }
     chatRows::scrollAfterBind(*list, before);
 }
@@ -258,13 +313,51 @@ void UIChat::bindChatList(std::optional<std::size_t> before) {
 void UIChat::bindSysMsgList() {
     auto* list = getCom<host::UIList>(kSysList);
     if (!list) return;
-    list->clear();
-    const ChatList& messages = chatData->getSystemMsgData();
-    for (std::size_t i = 0; i < messages.size(); ++i) {
-        host::UIListItem* cell = list->addItem(i);
-        if (cell && cell->go) drawRow(*cell->go, messages[i], true);
-    }
+    drawWhole(*list, chatData->getSystemMsgData(), shownSys_, true);
     list->slideToEnd();
+}
+
+void UIChat::syncList(bool system, Scroll scroll) {
+    auto* list = getCom<host::UIList>(system ? kSysList : kList);
+    const ChatList* messages = system ? &chatData->getSystemMsgData() : currentList();
+    if (!list || !messages) return;
+    Shown& shown = system ? shownSys_ : shownChat_;
+    // The newest message the rows were brought up to date with, and how many went from the head.
+    std::optional<std::size_t> last;
+    if (shown.size > 0 && shown.lastGid) last = positionOf(*messages, *shown.lastGid);
+    const bool same = shown.channel == (system ? EChatMsgType::SystemMsg : chatType) &&
+                      (system || shown.blocked == blockedIds()) &&
+                      (shown.size == 0 || (last && *last < shown.size));
+    if (!same) {
+        if (system) return bindSysMsgList();
+        return bindChatList(std::nullopt, scroll);
+    }
+    const std::size_t from = shown.size == 0 ? 0 : *last + 1;
+    if (shown.size > 0) shown.dropped += shown.size - 1 - *last;
+    // Rows whose messages left the store's head come first; their cells carry the new rows.
+    std::size_t stale = 0;
+    for (std::size_t i = 0; i < list->getItemCount(); ++i) {
+        const auto* tag = std::any_cast<RowTag>(&list->getItem(i)->data);
+        if (!tag || tag->serial >= shown.dropped) break;
+        ++stale;
+    }
+    for (std::size_t i = from; i < messages->size(); ++i) {
+        const p_chatMessage& m = (*messages)[i];
+        if (!system && isBlocked(m)) continue;
+        const RowTag tag{i + shown.dropped, m.gid};
+        host::UIListItem* cell = nullptr;
+        if (stale > 0) {
+            cell = list->recycleFirst(tag);
+            --stale;
+        } else {
+            cell = addRow(*list, tag, system);
+        }
+        if (cell && cell->go) drawRow(*cell->go, m, system);
+    }
+    list->removeFirst(stale);
+    shown.size = messages->size();
+    shown.lastGid = messages->empty() ? std::nullopt : messages->back().gid;
+    if (scroll == Scroll::End) list->slideToEnd();
 }
 
 void UIChat::drawRow(engine::GameObject& row, const p_chatMessage& m, bool system) {
@@ -275,20 +368,36 @@ void UIChat::drawRow(engine::GameObject& row, const p_chatMessage& m, bool syste
     const bool fromSystem = system || m.sendPlayerId == 0;
     std::string name = m.sendName;
     if (system || (m.sendPlayerId == 0 && !banquet && chatType == EChatMsgType::BenFu)) name = lang(14578);
-    if (!system && chatType == EChatMsgType::KuaFu)
-        name = stringFormat(lang(15413) + "  %s   ", m.sendServerSortId, m.sendName);
+    if (!system && chatType == EChatMsgType::KuaFu) name = chatRows::crossServerName(m);
     text("btnName/txtName", name);
     text("btnText/txtText",
          banquet && !system ? stringFormat("<underline=#FFFFFF>%s</underline>", m.text) : m.text);
+    text("txtTitle", chatRows::titleText(m.titleId));
     chatRows::drawVip(row, m, !fromSystem && !(banquet && !system));
-    if (engine::GameObject* bg = row.find("imgBgTitle")) bg->setActive(m.titleId == chatRows::kTopTitle);
+    // The highest title's rows take the special background in place of the plain one.
+    const bool top = m.titleId == chatRows::kTopTitle;
+    if (engine::GameObject* bg = row.find("imgBg")) bg->setActive(!top);
+    if (engine::GameObject* bg = row.find("imgBgTitle")) bg->setActive(top);
     text("txtTime", chatRows::timeText(m));
 }
 
-void UIChat::onNameTap(std::size_t position) {
+const p_chatMessage* UIChat::messageOfRow(engine::GameObject* cell) {
+    auto* list = getCom<host::UIList>(kList);
     ChatList* messages = currentList();
-    if (!messages || position >= messages->size()) return;
-    const p_chatMessage m = (*messages)[position];
+    host::UIListItem* item = list && cell ? list->itemOf(*cell) : nullptr;
+    const auto* tag = item ? std::any_cast<RowTag>(&item->data) : nullptr;
+    if (!tag || !messages) return nullptr;
+    if (tag->serial >= shownChat_.dropped) {
+        const std::size_t at = tag->serial - shownChat_.dropped;
+        if (at < messages->size() && (!tag->gid || (*messages)[at].gid == tag->gid)) return &(*messages)[at];
+    }
+    if (tag->gid)
+        if (const auto at = positionOf(*messages, *tag->gid)) return &(*messages)[*at];
+    gameTools::logWarning("chat: the tapped row's message is no longer held");
+    return nullptr;
+}
+
+void UIChat::onNameTap(const p_chatMessage& m) {
     if (m.sendPlayerId == 0) return;
     if (chatType == EChatMsgType::KuaFu) {
         UIHuodongPlayerInfo::openPlayerCard(m.sendPlayerId, m.sendServerId, true);
@@ -297,11 +406,9 @@ void UIChat::onNameTap(std::size_t position) {
     UIHuodongPlayerInfo::openOwnServerCard(m.sendPlayerId, chatType == EChatMsgType::BenFu);
 }
 
-void UIChat::onTextTap(std::size_t position) {
+void UIChat::onTextTap(const p_chatMessage& m) {
     if (chatType != EChatMsgType::BenFu) return;
-    ChatList* messages = currentList();
-    if (!messages || position >= messages->size()) return;
-    chatRows::openNotice(*this, (*messages)[position]);
+    chatRows::openNotice(*this, m);
 }
 
 void UIChat::onSendBtnClick() {
@@ -355,18 +462,21 @@ void UIChat::addJiaMessage(const std::string& text) {
     ChatList* list = currentList();
     if (!list || chatType == EChatMsgType::SystemMsg) return;
     list->push_back(chatRows::ownMessage(chatType, text));
-    bindChatList();
+    syncList(false, Scroll::End);
 }
 
 void UIChat::onChatEvent(const EventParams& /*params*/) {
     if (!started_) return;
+    const bool system = chatType == EChatMsgType::SystemMsg;
     if (isMySlefSend) {
         isMySlefSend = false;
-        if (chatType != EChatMsgType::SystemMsg) bindChatList();
+        if (!system) syncList(false, Scroll::End);
         return;
     }
-    if (chatType == EChatMsgType::SystemMsg) return bindSysMsgList();
-    bindChatList();
+    // New lines are followed while the reader stands at the last row; a reader who scrolled up
+    // keeps the row they read.
+    auto* list = getCom<host::UIList>(system ? kSysList : kList);
+    syncList(system, !list || list->atEnd() ? Scroll::End : Scroll::Keep);
 }
 
 void UIChat::onCardClosed(const EventParams& /*params*/) {

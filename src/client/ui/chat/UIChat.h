@@ -10,16 +10,23 @@
 #include "client/ui/UIBase.h"
 #include "platform/engine/Engine.h"
 
+namespace host {
+class UIList;
+struct UIListItem;
+}  // namespace host
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace game {
 
 class UIChat final : public UIBase {
 public:
     void start(const OpenArgs& args) override;
+    void onClear() override;
 
     // The channel shown: 1 own server, 5 system, 102 cross-server, 2 alliance.
     int chatType = 1;
@@ -37,15 +44,41 @@ public:
     void addJiaMessage(const std::string& text);
 
 private:
+    enum class Scroll { End, Keep };
+    // A row's message: its position in the store's list counted from the head the rows were
+    // drawn whole with (so trimming the head moves no tag), and its sequence number.
+    struct RowTag {
+        std::size_t serial = 0;
+        std::optional<std::int64_t> gid;
+    };
+    // What a list's rows stand for: the channel (0 none), the store list's size and newest
+    // sequence number when they were last brought up to date, the messages dropped from its head
+    // since they were drawn whole, and the block list they skip.
+    struct Shown {
+        int channel = 0;
+        std::size_t size = 0;
+        std::optional<std::int64_t> lastGid;
+        std::size_t dropped = 0;
+        std::vector<std::string> blocked;
+    };
+
     void onCrossOpenReply(bool open);
     void showChannel();
     void getHistory();
-    // Rebinds the current channel's rows; `before` is the row count before a page was merged.
-    void bindChatList(std::optional<std::size_t> before = std::nullopt);
+    // Draws the current channel's rows whole; `before` is the row count before a page was merged.
+    void bindChatList(std::optional<std::size_t> before = std::nullopt, Scroll scroll = Scroll::End);
     void bindSysMsgList();
+    // Brings the shown list up to date with its store list: rows for the messages that came,
+    // the rows of messages the store dropped from its head reused for them; drawn whole when
+    // the rows stand for another channel or block list.
+    void syncList(bool system, Scroll scroll);
+    void drawWhole(host::UIList& list, const ChatList& messages, Shown& shown, bool system);
+    host::UIListItem* addRow(host::UIList& list, const RowTag& tag, bool system);
     void drawRow(engine::GameObject& row, const p_chatMessage& m, bool system);
-    void onNameTap(std::size_t position);
-    void onTextTap(std::size_t position);
+    // The message of the row drawn in `cell` of the chat list, or null (logged) when gone.
+    const p_chatMessage* messageOfRow(engine::GameObject* cell);
+    void onNameTap(const p_chatMessage& m);
+    void onTextTap(const p_chatMessage& m);
     void onSendReply(const MsgData& data);
     void onChatEvent(const EventParams& params);
     void onCardClosed(const EventParams& params);
@@ -54,8 +87,9 @@ private:
     void tick();
     ChatList* currentList();
 
-    bool eventsRegistered_ = false;
-    bool started_ = false;  // the cross-server reply arrived in this opening
+    bool eventsRegistered_ = false;  // for this opening: a close drops the registrations
+    bool started_ = false;           // the cross-server reply arrived in this opening
+    Shown shownChat_, shownSys_;
 };
 
 }  // namespace game

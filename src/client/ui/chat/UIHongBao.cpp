@@ -5,6 +5,7 @@
 #include "client/dataConfig/tables.h"
 #include "client/gameData/chat/chatData.h"
 #include "client/gameData/gameDataManager.h"
+#include "client/ui/chat/chatRows.h"
 #include "client/ui/preloadLanguageData.h"
 #include "platform/host/UIList.h"
 
@@ -37,17 +38,7 @@ const HongBaoEntry* entryOf(std::int64_t id) {
 
 // The palace title a claimant's outfit carries; "" for none.
 std::string titleOf(std::int32_t newFashionSid) {
-    if (newFashionSid <= 0) return {};
-    const config::Row* item = t_item[newFashionSid];
-    const std::int64_t palaceId = item ? item->getInt("fashionTitleID") : 0;
-    if (palaceId == 0) return {};
-    const config::Row* palace = t_palace[palaceId];
-    if (!palace) {
-        gameTools::logWarning("red packets: outfit " + std::to_string(newFashionSid) +
-                              " names no palace title");
-        return {};
-    }
-    return lang(palace->getInt("nameid"));
+    return chatRows::palaceTitleName(newFashionSid, "red packets");
 }
 }  // namespace
 

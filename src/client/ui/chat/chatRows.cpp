@@ -5,12 +5,14 @@
 #include "client/common/systemOpen.h"
 #include "client/common/shieldWord.h"
 #include "client/dataConfig/dataConfigMgr.h"
+#include "client/dataConfig/tables.h"
 #include "client/gameData/chat/chatData.h"
 #include "client/gameData/gameDataManager.h"
 #include "client/gameData/mainCity/mainCityData.h"
 #include "client/gameData/player/shieldPlayerData.h"
 #include "client/message/ProtocolManager.h"
 #include "client/ui/UIBase.h"
+#include "client/ui/player/UIHuodongPlayerInfo.h"
 #include "platform/engine/Components.h"
 #include "platform/host/UIList.h"
 
@@ -60,6 +62,30 @@ std::string timeText(const p_chatMessage& m) {
     const std::string ago = lang(30174);
     if (text.size() < ago.size() || text.compare(text.size() - ago.size(), ago.size(), ago) != 0) text += ago;
     return text;
+}
+
+std::string palaceTitleName(std::int32_t titleItem, std::string_view who) {
+    if (titleItem <= 0) return {};
+    const config::Row* item = t_item[titleItem];
+    if (!item) {
+        gameTools::logWarning(std::string(who) + ": title item " + std::to_string(titleItem) +
+                              " has no t_item row");
+        return {};
+    }
+    const std::int64_t palaceId = item->getInt("fashionTitleID");
+    if (palaceId == 0) return {};
+    const config::Row* palace = t_palace[palaceId];
+    if (!palace) {
+        gameTools::logWarning(std::string(who) + ": outfit " + std::to_string(titleItem) +
+                              " names no palace title");
+        return {};
+    }
+    return lang(palace->getInt("nameid"));
+}
+
+std::string titleText(std::int32_t titleItem) {
+    const std::string name = palaceTitleName(titleItem, "chat");
+    return name.empty() ? name : stringFormat(std::string(UIHuodongPlayerInfo::kTitleStyle), name);
 }
 
 void drawVip(engine::GameObject& row, const p_chatMessage& m, bool shown) {

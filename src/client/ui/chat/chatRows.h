@@ -46,6 +46,12 @@ std::string counterText(std::string_view typed);
 // A row's time: the clock time of a message sent now or later, else how long ago it was sent,
 // with lang(30174) ("ago") after an age text that does not already end in it.
 std::string timeText(const p_chatMessage& m);
+// The name of the palace title an outfit item carries (the t_palace row its fashionTitleID
+// names); "" for no item (0 or less), an item without a title, or a row missing (logged, with
+// `who` naming the caller).
+std::string palaceTitleName(std::int32_t titleItem, std::string_view who);
+// The same in the title style of a chat row; "" for none.
+std::string titleText(std::int32_t titleItem);
 // The VIP badge: shown with the sender's level sprite, or hidden.
 void drawVip(engine::GameObject& row, const p_chatMessage& m, bool shown);
 

@@ -360,6 +360,7 @@ void DuelPlayback::fillSide(int s) {
     // Three empty rows, so that the last members can still scroll to the top.
     for (int i = 0; i < 3; ++i) list->addItem(-1);
     if (engine::GameObject* c = n.listContent.get()) c->setPosition({c->position().x, 0, c->position().z});
+    if (host::UIListItem* first = list->getItem(0)) list->moveTo(*first);
 }
 
 void DuelPlayback::showSides(bool shown, bool emptyMembers) {
@@ -369,9 +370,10 @@ void DuelPlayback::showSides(bool shown, bool emptyMembers) {
         setShown(n.streak, false);
         if (engine::GameObject* c = n.listContent.get())
             c->setPosition({c->position().x, 0, c->position().z});
-        if (emptyMembers)
-            if (engine::GameObject* l = n.list.get())
-                if (auto* list = l->getComponent<host::UIList>()) list->clear();
+        auto* list = n.list.get() ? n.list->getComponent<host::UIList>() : nullptr;
+        if (list && emptyMembers) list->clear();
+        // Back to the top: the first member in view.
+        if (host::UIListItem* first = list ? list->getItem(0) : nullptr) list->moveTo(*first);
     }
 }
 
@@ -677,6 +679,11 @@ void DuelPlayback::strike(std::array<Timeline, 2>& t, int n, bool last) {
             scroll->first = kMemberRowHeight * (p - 1);
             if (lastOfMember(step(n, s), rules_)) ++p;
             scroll->second = kMemberRowHeight * (p - 1);
+            // The list's row in view is the member now at its top.
+            if (engine::GameObject* l = nodes_[static_cast<std::size_t>(s)].list.get())
+                if (auto* list = l->getComponent<host::UIList>())
+                    if (host::UIListItem* top = list->getItem(static_cast<std::size_t>(std::max(0, p - 1))))
+                        list->moveTo(*top);
             const int total = static_cast<int>(members(s).size());
             script_.showCount(s, total - (p - 1), total);
         });

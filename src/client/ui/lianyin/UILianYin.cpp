@@ -140,7 +140,14 @@ void UILianYin::start(const OpenArgs&) {
     refreshShader(getObj("nodeJiehun/nodeWindow/xijieliangyuan_fx"));
     startTick(&UILianYin::update);
     buildLists();
+    showTabList(tab_);
     hidePanel(*chooseType_, false);
+}
+
+void UILianYin::showTabList(int index) {
+    // Each tab shows its own list only.
+    setShown(*this, kUnmarriedList, index == 0);
+    setShown(*this, kMarriedList, index != 0);
 }
 
 void UILianYin::onClear() {
@@ -171,6 +178,7 @@ void UILianYin::onTab(int index) {
     setShown(*this, "nodeXinxi/nodeWeihun", false);
     setShown(*this, "nodeXinxi/nodeYihun", false);
     setShown(*this, kBubble, false);
+    showTabList(index);
     if (auto* list = getCom<host::UIList>(index == 0 ? kUnmarriedList : kMarriedList)) list->refresh();
     if (index == 0) {
         for (p_children* c : childrenData->getKejuChildrenListData())

@@ -58,6 +58,7 @@ private:
     // ---- main page (UILianYin.cpp)
     void buildLists();
     void onTab(int index);
+    void showTabList(int index);
     void select(p_children& child);
     void fillUnmarried(const p_children& child);
     void fillMarried(const p_children& child);

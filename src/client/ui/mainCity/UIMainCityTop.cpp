@@ -40,6 +40,11 @@ void UIMainCityTop::start(const OpenArgs& /*args*/) {
     refresh();
 }
 
+void UIMainCityTop::onClear() {
+    // The close removed the event registrations; a later start makes them again.
+    eventsRegistered_ = false;
+}
+
 void UIMainCityTop::onRefreshEvent(const EventParams& /*params*/) {
     refresh();
 }

@@ -16,6 +16,7 @@ public:
     static constexpr std::int32_t kTopGrade = 18;
 
     void start(const OpenArgs& args) override;
+    void onClear() override;
     void refresh();
 
     // ---- handlers (no bar instance)
@@ -27,7 +28,7 @@ public:
 
 private:
     void onRefreshEvent(const EventParams& params);
-    bool eventsRegistered_ = false;
+    bool eventsRegistered_ = false;  // while built: a close drops the registrations
 };
 
 }  // namespace game

@@ -276,6 +276,11 @@ void UIDWzhengduoChat::onChatEvent(const EventParams& /*params*/) {
     drawList(chatType, atBottom ? Scroll::End : Scroll::Keep);
 }
 
+void UIDWzhengduoChat::onClear() {
+    // The close removed the event registrations; the next opening makes them again.
+    eventsRegistered_ = false;
+}
+
 void UIDWzhengduoChat::onClose() {
     closeSelf();
     shieldPlayerData->saveShieldPlayerData();

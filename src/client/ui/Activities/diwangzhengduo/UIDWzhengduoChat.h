@@ -27,6 +27,7 @@ public:
     static constexpr std::int32_t kMinLevel = 20;
 
     void start(const OpenArgs& args) override;
+    void onClear() override;
 
     // The channel shown: 1 own server, 104 camp.
     int chatType = kOwnServer;
@@ -60,7 +61,7 @@ private:
     void onChatEvent(const EventParams& params);
     void onClose();
 
-    bool eventsRegistered_ = false;
+    bool eventsRegistered_ = false;     // for this opening: a close drops the registrations
     bool pending_[2] = {false, false};  // a page of own server / camp on its way
 };
 
