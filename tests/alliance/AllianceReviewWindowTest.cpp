@@ -199,7 +199,7 @@ TEST_F(AllianceReviewWindowTest, TheEndLineNamesTheResultsWinnerOnly) {
         std::int32_t iswin;
         bool isOther;
         const char* enemy;
-        std::string line;
+        std::vector<std::string> lines;
     };
     const std::string left = leftLine("【凌云阁】获得了本场盟战的胜利！");
     const std::string right = rightLine("【天下会】获得了本场盟战的胜利！");
@@ -209,10 +209,11 @@ TEST_F(AllianceReviewWindowTest, TheEndLineNamesTheResultsWinnerOnly) {
          1,
          false,
          "天下会",
-         left},
-        {"our last fighter knocked out, the meeting lost", {{0, 30}}, 0, false, "天下会", right},
-        {"both stand, the meeting lost", {{50, 30}}, 0, false, "天下会", right},
-        {"another alliance's meeting won by the right side", {{50, 30}}, 1, true, "凌云阁", right},
+         {left}},
+        {"our last fighter knocked out, the meeting lost", {{0, 30}}, 0, false, "天下会", {right}},
+        {"both stand, the meeting lost", {{50, 30}}, 0, false, "天下会", {right}},
+        {"another alliance's meeting won by the right side", {{50, 30}}, 1, true, "凌云阁", {right}},
+        {"both knocked out at the end: nobody stands to claim it", {{0, 0}}, 1, false, "天下会", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -229,9 +230,11 @@ TEST_F(AllianceReviewWindowTest, TheEndLineNamesTheResultsWinnerOnly) {
         std::vector<std::string> ends;
         for (const std::string& line : lines)
             if (line.find("获得了本场盟战的胜利") != std::string::npos) ends.push_back(line);
-        EXPECT_EQ(ends, std::vector<std::string>{c.line});
+        EXPECT_EQ(ends, c.lines);
         ASSERT_FALSE(lines.empty());
-        EXPECT_EQ(lines.back(), c.line);
+        if (!c.lines.empty()) {
+            EXPECT_EQ(lines.back(), c.lines.back());
+        }
         close(kReviewKey);
     }
 }

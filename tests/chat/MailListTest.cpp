@@ -148,6 +148,16 @@ TEST_F(MailListTest, ClosingTheDetailLeavesTheListOpenAndItsCloseLightsTheDot) {
     reply(7300, 2);
     ASSERT_TRUE(shown(*w, "nodeDetail"));
     ASSERT_EQ(w->getCom<host::UIList>("nodeDetail/listAward")->getItemCount(), 2u);  // gold and an item
+    // Each attachment row shows an award box; the row's own icon and count give way to it.
+    std::vector<std::string> boxCounts;
+    w->getCom<host::UIList>("nodeDetail/listAward")->loopItems([&](host::UIListItem& item, const std::any&) {
+        engine::GameObject& row = *item.go.get();
+        EXPECT_EQ(row.find("imgIcon")->getComponent<engine::Image>()->color.a, 0.0f);
+        EXPECT_EQ(row.find("txtNum")->getComponent<engine::Text>()->color.a, 0.0f);
+        ASSERT_EQ(row.childCount(), 4u) << "imgIcon, txtSid, txtNum and the box";
+        boxCounts.push_back(test::probeText(*w, "txtNum", row.child(3)));
+    });
+    EXPECT_EQ(boxCounts, (std::vector<std::string>{"500", "2"}));
     ASSERT_TRUE(tap(*w, "nodeDetail/btnClose"));
     run(0.5);  // the pop-out
     EXPECT_TRUE(w->isOpen()) << "only the detail closes";

@@ -175,6 +175,28 @@ TEST_F(CampWarFightWindowTest, AnAttackOpensTheReplayWhichNarratesEveryBoutToThe
     EXPECT_EQ(game::uiMgr->findWindow(kFightKey), nullptr);
 }
 
+// Both fighters still stand after the last bout: the end line names the side the result says won.
+TEST_F(CampWarFightWindowTest, TheEndLineNamesTheResultsWinnerOnly) {
+    for (const bool attackerWon : {true, false}) {
+        SCOPED_TRACE(attackerWon ? "the attacker won" : "the defender won");
+        game::sc_BattleFight f = replayFight({{1101, 1000}}, {{1102, 1000}}, {{500, 400}}, false);
+        f.iswin = attackerWon;
+        auto w = attack(f);
+        ASSERT_NE(w, nullptr);
+        test::StageWatch stage(*w, {});
+        std::vector<std::string> lines;
+        playOut(*w, stage, &lines);
+        std::vector<std::string> ends;
+        for (const std::string& line : lines)
+            if (line.find("战胜了") != std::string::npos) ends.push_back(line);
+        EXPECT_EQ(ends, std::vector<std::string>{
+                            attackerWon ? leftFightLine("【青龙营】王大人战胜了【白虎营】李大人")
+                                        : rightFightLine("【白虎营】李大人战胜了【青龙营】王大人")});
+        ASSERT_TRUE(test::probeTap(*w, "nodeResult/btnClose"));
+        run(0.1);
+    }
+}
+
 TEST_F(CampWarFightWindowTest, ArrowsShowTheNetBonusAndADebuffNeverBringsHpBelowOne) {
     struct Case {
         const char* name;

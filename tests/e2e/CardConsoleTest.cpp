@@ -13,7 +13,7 @@ protected:
     void SetUp() override { start("e2eCard", "买卡官"); }
 };
 
-const std::string kBook = "nodeWindow/nodeCenter/nodetianshuka/";
+const std::string kBookCardPanel = "nodeWindow/nodeCenter/nodetianshuka/";
 
 TEST_F(CardConsoleTest, TheBookCardIsBoughtOnceOnly) {
     run("tap UIHouse uiZhuchengdi/btnWelfare");
@@ -23,13 +23,15 @@ TEST_F(CardConsoleTest, TheBookCardIsBoughtOnceOnly) {
               "txtName [Text] \"天书卡\"");
     run("tap UIFuli nodeWindow/listTab/View/Content/nodePrefab[2]/imgBg");
     run("wait 1");
-    ASSERT_EQ(line("UIFuli", kBook + "btnGouMai/txtGouMai"), "txtGouMai [Text] \"立即购买\"");
+    ASSERT_EQ(line("UIFuli", kBookCardPanel + "btnGouMai/txtGouMai"), "txtGouMai [Text] \"立即购买\"");
 
-    run("tap UIFuli " + kBook + "btnGouMai");
+    run("tap UIFuli " + kBookCardPanel + "btnGouMai");
     run("wait 1");
-    EXPECT_EQ(line("UIFuli", kBook + "btnGouMai"), "btnGouMai (hidden) [Image Button]") << client.log();
-    EXPECT_EQ(line("UIFuli", kBook + "nodeRewardNo/txtSign"), "txtSign [Text] \"已激活\"");
-    EXPECT_NE(client.command("tap UIFuli " + kBook + "btnGouMai").back(), "ok") << "nothing to pay for twice";
+    EXPECT_EQ(line("UIFuli", kBookCardPanel + "btnGouMai"), "btnGouMai (hidden) [Image Button]")
+        << client.log();
+    EXPECT_EQ(line("UIFuli", kBookCardPanel + "nodeRewardNo/txtSign"), "txtSign [Text] \"已激活\"");
+    EXPECT_NE(client.command("tap UIFuli " + kBookCardPanel + "btnGouMai").back(), "ok")
+        << "nothing to pay for twice";
     run("wait 1");
     const nlohmann::json s = state();
     ASSERT_TRUE(s.is_object());

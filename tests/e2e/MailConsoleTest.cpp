@@ -15,7 +15,7 @@ protected:
     void SetUp() override { start("e2eMail", "邮件官"); }
 };
 
-const std::string kCompensation = "nodeWindow/list/View/Content/nodePrefab[1]/";
+const std::string kCompensationMailRow = "nodeWindow/list/View/Content/nodePrefab[1]/";
 
 TEST_F(MailConsoleTest, TheDetailClosesAloneAndTheListsCloseClearsTheDot) {
     run("tap UIHouse uiZhuchengdi/btnSwitch");
@@ -24,9 +24,9 @@ TEST_F(MailConsoleTest, TheDetailClosesAloneAndTheListsCloseClearsTheDot) {
     run("tap UIMainCity btnMail");
     run("wait 1");
     ASSERT_TRUE(open("UIMailList")) << client.log();
-    ASSERT_EQ(line("UIMailList", kCompensation + "txtTitle"), "txtTitle [Text] \"维护补偿\"");
+    ASSERT_EQ(line("UIMailList", kCompensationMailRow + "txtTitle"), "txtTitle [Text] \"维护补偿\"");
 
-    run("tap UIMailList " + kCompensation + "btnRow");
+    run("tap UIMailList " + kCompensationMailRow + "btnRow");
     run("wait 1");
     EXPECT_EQ(line("UIMailList", "nodeDetail"), "nodeDetail [Image]");
     run("tap UIMailList nodeDetail/btnClose");
@@ -35,7 +35,7 @@ TEST_F(MailConsoleTest, TheDetailClosesAloneAndTheListsCloseClearsTheDot) {
     EXPECT_EQ(line("UIMailList", "nodeDetail"), "nodeDetail (hidden) [Image]");
 
     // Again, and the attachment is claimed; the detail closes alone once more.
-    run("tap UIMailList " + kCompensation + "btnRow");
+    run("tap UIMailList " + kCompensationMailRow + "btnRow");
     run("wait 1");
     run("tap UIMailList nodeDetail/btnClaim");
     run("wait 1");
@@ -43,7 +43,7 @@ TEST_F(MailConsoleTest, TheDetailClosesAloneAndTheListsCloseClearsTheDot) {
     run("tap UIMailList nodeDetail/btnClose");
     run("wait 1");
     EXPECT_TRUE(open("UIMailList"));
-    EXPECT_EQ(line("UIMailList", kCompensation + "imgRead"), "imgRead [Image]");
+    EXPECT_EQ(line("UIMailList", kCompensationMailRow + "imgRead"), "imgRead [Image]");
 
     run("tap UIMailList nodeWindow/btnClose");
     run("wait 1");

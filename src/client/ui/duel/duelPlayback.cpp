@@ -659,7 +659,7 @@ void DuelPlayback::strike(std::array<Timeline, 2>& t, int n, bool last) {
             a.pause(0.1);
             a.call([this, s, out] {
                 const std::optional<int> winner = script_.winner();
-                if (winner ? *winner == s : out != duelOut::kKnockedOut) log_.add(script_.endLine(s), s);
+                if (out != duelOut::kKnockedOut && (!winner || *winner == s)) log_.add(script_.endLine(s), s);
             });
         }
         a.tween(0, 1, 0.5, [this, n, s](float v) {

@@ -131,11 +131,12 @@ public:
                                    int /*which*/) {
         return {};
     }
-    // The last pair's end line of the winning side.
+    // The last pair's end line of a side whose fighter was not knocked out (the winner's only,
+    // when winner() names one).
     virtual std::string endLine(int /*side*/) { return {}; }
-    // The side that won the meeting, as its result says; none: each side whose last fighter was
-    // not knocked out counts as the winner (a last fighter that leaves after its permitted wins
-    // is not knocked out, so without a result both sides may claim the win).
+    // The side that won, as the fight's result says; none when unknown. A last fighter that
+    // leaves after its permitted wins, or that merely survives the last exchange, is not knocked
+    // out: without the result both sides' end lines would claim the win.
     virtual std::optional<int> winner() { return std::nullopt; }
     // The participants line: members still to fight, all members.
     virtual void showCount(int /*side*/, int /*remaining*/, int /*total*/) {}

@@ -59,7 +59,7 @@ void UIMailList::start(const OpenArgs& /*args*/) {
     // The detail closes alone: the list stays open under it.
     addClickByPath("nodeDetail/btnClose", [this](engine::GameObject&) {
         scaleToHide(getObj("nodeDetail"), [](UIBase& w) {
-            if (auto* list = w.getCom<host::UIList>("nodeDetail/listAward")) list->clear();
+            static_cast<UIMailList&>(w).clearDetailAwards();
             setShown(w, "nodeDetail", false);
         });
     });
@@ -131,17 +131,27 @@ void UIMailList::showDetail(bool animate) {
     setShown(*this, "nodeDetail/imgClaimed", m->state == 2);
     if (m->state == 2) setText(*this, "nodeDetail/imgClaimed/txtLabel", lang(30278));
     setShown(*this, "nodeDetail/btnClaim", m->state != 2 && attachment);
-    if (auto* list = getCom<host::UIList>("nodeDetail/listAward")) {
-        list->clear();
-        if (attachment)
-            for (const AwardItem& a : gameTools::analyzeAward(m->fujian.front())) {
-                host::UIListItem* cell = list->addItem(a);
-                if (cell && cell->go)
-                    if (auto* t = getCom<engine::Text>("txtNum", cell->go.get()))
-                        t->text = std::to_string(a.num.value_or(0));
-            }
-    }
+    clearDetailAwards();
+    if (auto* list = getCom<host::UIList>("nodeDetail/listAward"); list && attachment)
+        for (const AwardItem& a : gameTools::analyzeAward(m->fujian.front())) {
+            host::UIListItem* cell = list->addItem(a);
+            if (!cell || !cell->go) continue;
+            engine::GameObject& row = *cell->go;
+            const std::int64_t num = a.num.value_or(0);
+            if (auto* t = getCom<engine::Text>("txtNum", &row)) t->text = std::to_string(num);
+            // The row's own icon and texts give way to the award box drawn on the row.
+            if (auto* i = getCom<engine::Image>("imgIcon", &row)) i->color.a = 0.0f;
+            for (const char* label : {"txtSid", "txtNum"})
+                if (auto* t = getCom<engine::Text>(label, &row)) t->color.a = 0.0f;
+            detailBoxes_.push_back(loadAwardBox(&row, a.type, a.sid.value_or(0), num));
+        }
     if (animate) scaleToOpen(getObj("nodeDetail"));
+}
+
+void UIMailList::clearDetailAwards() {
+    for (const UIBoxPtr& box : detailBoxes_) unloadAwardBox(box);
+    detailBoxes_.clear();
+    if (auto* list = getCom<host::UIList>("nodeDetail/listAward")) list->clear();
 }
 
 void UIMailList::onClaim() {

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace game {
 
@@ -29,6 +30,10 @@ public:
 private:
     p_mailInfo* mail(std::int64_t id);
     void showDetail(bool animate);
+    // Empties the detail's award list and unloads the award boxes drawn on its rows.
+    void clearDetailAwards();
+
+    std::vector<UIBoxPtr> detailBoxes_;
 };
 
 }  // namespace game

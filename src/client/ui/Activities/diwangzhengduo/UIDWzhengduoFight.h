@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace game {
@@ -49,6 +50,8 @@ private:
     std::string dispatchLine(int side, const DuelStep& step) override;
     std::string strikeLine(int side, const DuelStep& own, const DuelStep& enemy, int which) override;
     std::string endLine(int side) override;
+    // The attacker (left) won when the reply's iswin is set.
+    std::optional<int> winner() override { return serverData_.iswin ? 0 : 1; }
     void showCount(int side, int remaining, int total) override;
     std::string memberRow(int side, const p_alliancefight_review_member& member) override;
     void onHit() override { shake(); }
