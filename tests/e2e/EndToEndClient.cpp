@@ -117,6 +117,23 @@ std::vector<std::string> ClientProcess::command(const std::string& line, std::ch
     }
 }
 
+namespace {
+
+// The control the new-player guide lifts over its mask for the running step (the copy under its
+// "buttons" holder), as a path to tap; empty while no step asks for a tap.
+std::string liftedControl(ClientProcess& client) {
+    constexpr const char* kHolder = "layer2/nodeDynamic/buttons";
+    for (const std::string& line : client.command(std::string("tree UIGuide ") + kHolder)) {
+        // The holder's children stand two spaces in; a hidden one takes no finger.
+        if (line.size() < 3 || line.compare(0, 2, "  ") != 0 || line[2] == ' ') continue;
+        const std::string name = line.substr(2, line.find(' ', 2) - 2);
+        if (line.find(" (hidden)") == std::string::npos) return std::string(kHolder) + "/" + name;
+    }
+    return {};
+}
+
+}  // namespace
+
 bool leaveTheOpening(ClientProcess& client, std::string* left) {
     struct Cover {
         const char* window;
@@ -130,15 +147,29 @@ bool leaveTheOpening(ClientProcess& client, std::string* left) {
         // The confidante the first login brings (and a retainer's, when one comes).
         {"UIHuoDeHongYan", {"imgMask"}},
         {"UIHuoDeMenKe", {"imgMask"}},
+        // Where the guide's first chain leaves the player: her detail over the confidante list.
+        {"UIConfidanteDetail", {"btnClose"}},
+        {"UIConfidanteList", {"btnClose"}},
     };
     std::vector<std::string> windows;
-    for (int round = 0; round < 80; ++round) {
+    for (int round = 0; round < 120; ++round) {
+        // A guide step that waits for a tap comes first: its mask covers everything else.
+        if (const std::string lifted = liftedControl(client); !lifted.empty()) {
+            client.command("tap UIGuide " + lifted);
+            client.command("wait 1");
+            continue;
+        }
         windows = client.command("windows");
         const Cover* top = nullptr;
         for (auto it = windows.rbegin(); it != windows.rend() && !top; ++it)
             for (const Cover& c : kCovers)
                 if (it->rfind(std::string(c.window) + " ", 0) == 0) top = &c;
-        if (!top) return true;
+        if (!top) {
+            // A guide step between its dialogue and its pointer shows neither for a moment.
+            client.command("wait 1");
+            if (liftedControl(client).empty() && client.command("windows") == windows) return true;
+            continue;
+        }
         for (const char* tap : top->taps)
             if (client.command("tap " + std::string(top->window) + " " + tap).back() == "ok") break;
         client.command("wait 1");

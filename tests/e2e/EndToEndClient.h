@@ -48,8 +48,10 @@ private:
 
 // What a new player does after the first login before anything under them can be tapped: plays
 // the opening story through and closes the notice, the login rewards and the new confidante's
-// card that open over the residence, each from the top down as a finger meets them. False (with the windows in `left`)
-// when one of them is still open after 80 rounds.
+// card that open over the residence, each from the top down as a finger meets them, and follows
+// the new-player guide's first chain (each control it lifts is tapped, its dialogues played
+// through) to where it leaves the player, whose windows are then closed. False (with the windows
+// in `left`) when one of them is still open after 120 rounds.
 bool leaveTheOpening(ClientProcess& client, std::string* left = nullptr);
 
 // Whether one of the lines is exactly this one.
