@@ -306,9 +306,18 @@ struct Console::Pending {
 
 namespace {
 
+// `wait <seconds>`: that much client time, and then, for at most kReplyGrace more, until no
+// request holds the input: a request sent in the last frames (a heartbeat, a refresh) has its
+// reply in before the next command taps.
 struct WaitPending : Console::Pending {
+    static constexpr double kReplyGrace = 2.0;
     double until = 0.0;
-    std::string step(Console&) override { return clientTime() >= until ? "ok" : std::string(); }
+    std::string step(Console&) override {
+        const double now = clientTime();
+        if (now < until) return {};
+        if (host::inputGate->blocked() && now < until + kReplyGrace) return {};
+        return "ok";
+    }
 };
 
 // `login <account> [<role name>]`: a new user's road on the own-account channel, through the
@@ -569,7 +578,8 @@ void Console::conclude(const std::string& last) {
     commandMark_ = lastCall();
     const bool failed = last.rfind("error:", 0) == 0;
     if (failed) ++errors_;
-    if (command_ == "login") loginFailed_ = failed;
+    if (loginRunning_) loginFailed_ = failed;
+    loginRunning_ = false;
     out_ << last << "\n";
     out_.flush();
 }
@@ -579,7 +589,6 @@ void Console::startNext() {
         const Line line = std::move(queue_.front());
         queue_.pop_front();
         commandMark_ = lastCall();
-        command_.clear();
         if (line.tooLongBytes)
             answer({}, "error: line too long (" + std::to_string(line.tooLongBytes) + " bytes, at most " +
                            std::to_string(kMaxLineBytes) + ")");
@@ -594,7 +603,6 @@ void Console::run(const std::string& line) {
     if (!tokenize(line, w)) return answer({}, "error: unclosed quote");
     if (w.empty()) return;  // blank lines are ignored
     const std::string& cmd = w[0].text;
-    command_ = cmd;
     // The words from `from` on, as one text: a quoted word alone as it reads, else the line as
     // typed from the first of them (trailing blanks dropped); nullopt when a quoted word is
     // followed by more.
@@ -777,6 +785,7 @@ void Console::run(const std::string& line) {
             pending->deadline = clientTime() + LoginPending::kTimeLimit;
             pending->mark = lastCall();
             pending_ = std::move(pending);
+            loginRunning_ = true;
         } else {
             answer({}, "error: unknown command " + echo(cmd) + " (help lists the commands)");
         }

@@ -33,6 +33,7 @@ protected:
     }
     // The map's city opens its window with the city's slots.
     void openCity(int city) {
+        dismiss("UIDWzhengduoCampTips", "nodeWindow/btnOK");
         run("tap UIDWzhengduo nodeWindow/imgMap/city" + std::to_string(city));
         run("wait 1");
         ASSERT_TRUE(open("UIDWzhengduoCityInfo")) << client.log();

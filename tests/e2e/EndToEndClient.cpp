@@ -132,16 +132,27 @@ bool leaveTheOpening(ClientProcess& client, std::string* left) {
         {"UIHuoDeMenKe", {"imgMask"}},
     };
     std::vector<std::string> windows;
-    for (int round = 0; round < 80; ++round) {
+    bool quiet = false;
+    // A third of a second a round keeps the client time it takes short (the story holds its opening
+    // for six), so countdowns that a test reads after the login have not run far.
+    for (int round = 0; round < 150; ++round) {
         windows = client.command("windows");
         const Cover* top = nullptr;
         for (auto it = windows.rbegin(); it != windows.rend() && !top; ++it)
             for (const Cover& c : kCovers)
                 if (it->rfind(std::string(c.window) + " ", 0) == 0) top = &c;
-        if (!top) return true;
+        if (!top) {
+            // Settled only when a second look a second later finds none either: a closed window's
+            // request may still be out, and the next cover may come with its reply.
+            if (quiet) return true;
+            quiet = true;
+            client.command("wait 1");
+            continue;
+        }
+        quiet = false;
         for (const char* tap : top->taps)
             if (client.command("tap " + std::string(top->window) + " " + tap).back() == "ok") break;
-        client.command("wait 1");
+        client.command("wait 0.3");
     }
     if (left)
         for (const auto& w : windows) *left += w + "\n";

@@ -49,7 +49,7 @@ private:
 // What a new player does after the first login before anything under them can be tapped: plays
 // the opening story through and closes the notice, the login rewards and the new confidante's
 // card that open over the residence, each from the top down as a finger meets them. False (with the windows in `left`)
-// when one of them is still open after 80 rounds.
+// when one of them is still open after 150 rounds.
 bool leaveTheOpening(ClientProcess& client, std::string* left = nullptr);
 
 // Whether one of the lines is exactly this one.

@@ -107,6 +107,7 @@ TEST(NewcomerExitTest, TheExitStatusTellsAScriptThatItsRunFailed) {
     const Case cases[] = {
         {{}, {"login tester \"x y\"", "quit"}, 1},
         {{}, {"login tester \"x y\""}, 1},
+        {{}, {"login", "quit"}, 0},  // a usage error is no failed login
         {{}, {"bogus", "quit"}, 0},
         {{"--strict"}, {"bogus", "quit"}, 1},
         {{"--strict"}, {"wait 1", "quit"}, 0},
