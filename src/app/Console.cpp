@@ -206,8 +206,10 @@ std::string coveringWindow(const game::UIBase& target) {
         bool covers = blocksInput(*root, screen);
         for (std::size_t i = 0; !covers && i < root->childCount(); ++i)
             covers = blocksInput(*root->child(i), screen);
+        // A root the prefab gives no size is stretched over its layer: the screen.
+        const bool stretched = root->size().x <= 0.0f && root->size().y <= 0.0f;
         if (!covers && rank(it->layer) > targetRank)
-            covers = root->size().x >= screen.x && root->size().y >= screen.y;
+            covers = stretched || (root->size().x >= screen.x && root->size().y >= screen.y);
         if (covers) cover = it->key;
     }
     return cover;

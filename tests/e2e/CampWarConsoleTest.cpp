@@ -67,6 +67,12 @@ TEST_F(CampWarConsoleTest, SignUpStationATeamAttackAGarrisonAndTalkInTheCamp) {
     ASSERT_EQ(server.control("campwar 2").value_or("").rfind("ok campwar 2", 0), 0u);
     ASSERT_TRUE(settle([&] { return war()["status"] == 2; })) << client.log();
 
+    // The fighting's camp tips come up over the map, a popup-layer window the size of the screen:
+    // the map under them takes no finger until they are closed.
+    ASSERT_TRUE(settle([&] { return open("UIDWzhengduoCampTips"); })) << client.log();
+    EXPECT_EQ(client.command("tap UIDWzhengduo nodeWindow/imgMap/city2").back(),
+              "error: covered by UIDWzhengduoCampTips");
+
     // Station: the own capital's first empty slot, a team of two.
     openCity(2);
     run("tap UIDWzhengduoCityInfo nodeWindow/listTeam/View/Content/nodePrefab[1]");
