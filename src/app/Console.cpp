@@ -251,25 +251,25 @@ std::optional<nlohmann::json> modelJson(std::string_view model) {
     nlohmann::json out = nlohmann::json::array();
     if (model == "retainers") {
         for (const game::Menke* m : game::menkeData->getMenkeList()) {
-            nlohmann::json& j = out.emplace_back();
-            j["sid"] = m->sid;
-            j["name"] = m->name;
-            j["level"] = m->level;
-            j["exp"] = m->exp;
-            j["maxlevel"] = m->maxlevel;
-            j["title"] = m->title;
-            j["titleName"] = m->titleName;
-            j["star"] = m->star;
-            j["costMoney"] = m->costMoney;
-            j["costItems"] = nlohmann::json::array();
-            for (const auto& c : m->costItems) j["costItems"].push_back({{"sid", c.sid}, {"cost", c.cost}});
-            j["WL"] = m->WL;
-            j["ZL"] = m->ZL;
-            j["ZZ"] = m->ZZ;
-            j["ML"] = m->ML;
-            j["ALL"] = m->ALL;
-            j["fightPower"] = m->fightPower;
-            j["isLiufang"] = m->isLiufang;
+            nlohmann::json costItems = nlohmann::json::array();
+            for (const auto& c : m->costItems) costItems.push_back({{"sid", c.sid}, {"cost", c.cost}});
+            out.push_back({{"sid", m->sid},
+                           {"name", m->name},
+                           {"level", m->level},
+                           {"exp", m->exp},
+                           {"maxlevel", m->maxlevel},
+                           {"title", m->title},
+                           {"titleName", m->titleName},
+                           {"star", m->star},
+                           {"costMoney", m->costMoney},
+                           {"costItems", std::move(costItems)},
+                           {"WL", m->WL},
+                           {"ZL", m->ZL},
+                           {"ZZ", m->ZZ},
+                           {"ML", m->ML},
+                           {"ALL", m->ALL},
+                           {"fightPower", m->fightPower},
+                           {"isLiufang", m->isLiufang}});
         }
     } else if (model == "confidantes") {
         out = nlohmann::json::object();
