@@ -206,8 +206,10 @@ std::string coveringWindow(const game::UIBase& target) {
         bool covers = blocksInput(*root, screen);
         for (std::size_t i = 0; !covers && i < root->childCount(); ++i)
             covers = blocksInput(*root->child(i), screen);
+        // A root the prefab gives no size is stretched over its layer: the screen.
+        const bool stretched = root->size().x <= 0.0f && root->size().y <= 0.0f;
         if (!covers && rank(it->layer) > targetRank)
-            covers = root->size().x >= screen.x && root->size().y >= screen.y;
+            covers = stretched || (root->size().x >= screen.x && root->size().y >= screen.y);
         if (covers) cover = it->key;
     }
     return cover;
@@ -249,25 +251,25 @@ std::optional<nlohmann::json> modelJson(std::string_view model) {
     nlohmann::json out = nlohmann::json::array();
     if (model == "retainers") {
         for (const game::Menke* m : game::menkeData->getMenkeList()) {
-            nlohmann::json& j = out.emplace_back();
-            j["sid"] = m->sid;
-            j["name"] = m->name;
-            j["level"] = m->level;
-            j["exp"] = m->exp;
-            j["maxlevel"] = m->maxlevel;
-            j["title"] = m->title;
-            j["titleName"] = m->titleName;
-            j["star"] = m->star;
-            j["costMoney"] = m->costMoney;
-            j["costItems"] = nlohmann::json::array();
-            for (const auto& c : m->costItems) j["costItems"].push_back({{"sid", c.sid}, {"cost", c.cost}});
-            j["WL"] = m->WL;
-            j["ZL"] = m->ZL;
-            j["ZZ"] = m->ZZ;
-            j["ML"] = m->ML;
-            j["ALL"] = m->ALL;
-            j["fightPower"] = m->fightPower;
-            j["isLiufang"] = m->isLiufang;
+            nlohmann::json costItems = nlohmann::json::array();
+            for (const auto& c : m->costItems) costItems.push_back({{"sid", c.sid}, {"cost", c.cost}});
+            out.push_back({{"sid", m->sid},
+                           {"name", m->name},
+                           {"level", m->level},
+                           {"exp", m->exp},
+                           {"maxlevel", m->maxlevel},
+                           {"title", m->title},
+                           {"titleName", m->titleName},
+                           {"star", m->star},
+                           {"costMoney", m->costMoney},
+                           {"costItems", std::move(costItems)},
+                           {"WL", m->WL},
+                           {"ZL", m->ZL},
+                           {"ZZ", m->ZZ},
+                           {"ML", m->ML},
+                           {"ALL", m->ALL},
+                           {"fightPower", m->fightPower},
+                           {"isLiufang", m->isLiufang}});
         }
     } else if (model == "confidantes") {
         out = nlohmann::json::object();
@@ -306,9 +308,18 @@ struct Console::Pending {
 
 namespace {
 
+// `wait <seconds>`: that much client time, and then, for at most kReplyGrace more, until no
+// request holds the input: a request sent in the last frames (a heartbeat, a refresh) has its
+// reply in before the next command taps.
 struct WaitPending : Console::Pending {
+    static constexpr double kReplyGrace = 2.0;
     double until = 0.0;
-    std::string step(Console&) override { return clientTime() >= until ? "ok" : std::string(); }
+    std::string step(Console&) override {
+        const double now = clientTime();
+        if (now < until) return {};
+        if (host::inputGate->blocked() && now < until + kReplyGrace) return {};
+        return "ok";
+    }
 };
 
 // `login <account> [<role name>]`: a new user's road on the own-account channel, through the
@@ -569,7 +580,8 @@ void Console::conclude(const std::string& last) {
     commandMark_ = lastCall();
     const bool failed = last.rfind("error:", 0) == 0;
     if (failed) ++errors_;
-    if (command_ == "login") loginFailed_ = failed;
+    if (loginRunning_) loginFailed_ = failed;
+    loginRunning_ = false;
     out_ << last << "\n";
     out_.flush();
 }
@@ -579,7 +591,6 @@ void Console::startNext() {
         const Line line = std::move(queue_.front());
         queue_.pop_front();
         commandMark_ = lastCall();
-        command_.clear();
         if (line.tooLongBytes)
             answer({}, "error: line too long (" + std::to_string(line.tooLongBytes) + " bytes, at most " +
                            std::to_string(kMaxLineBytes) + ")");
@@ -594,7 +605,6 @@ void Console::run(const std::string& line) {
     if (!tokenize(line, w)) return answer({}, "error: unclosed quote");
     if (w.empty()) return;  // blank lines are ignored
     const std::string& cmd = w[0].text;
-    command_ = cmd;
     // The words from `from` on, as one text: a quoted word alone as it reads, else the line as
     // typed from the first of them (trailing blanks dropped); nullopt when a quoted word is
     // followed by more.
@@ -777,6 +787,7 @@ void Console::run(const std::string& line) {
             pending->deadline = clientTime() + LoginPending::kTimeLimit;
             pending->mark = lastCall();
             pending_ = std::move(pending);
+            loginRunning_ = true;
         } else {
             answer({}, "error: unknown command " + echo(cmd) + " (help lists the commands)");
         }

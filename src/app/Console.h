@@ -83,7 +83,7 @@ private:
     // The newest call of the UI hook log when the running command began: what it caused since
     // is printed before its answer.
     const game::UiHookCall* commandMark_ = nullptr;
-    std::string command_;  // the running command's name
+    bool loginRunning_ = false;  // a `login` is on its road (not refused at once)
     bool loginFailed_ = false;
     int errors_ = 0;
 };

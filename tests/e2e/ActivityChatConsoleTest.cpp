@@ -36,6 +36,7 @@ TEST_F(ActivityChatConsoleTest, TheContestChatShowsItsHistoryAndTheOwnLineComesB
     run("tap UIHouse " + icon);
     run("wait 1");
     ASSERT_TRUE(open("UIJuedi")) << client.log();
+    dismiss("UIJuediPreview", "imgMask");
     run("tap UIJuedi nodeWindow/btnChat");
     run("wait 1");
     ASSERT_TRUE(open("UIJuediChat")) << client.log();

@@ -119,6 +119,7 @@ TEST_F(AllianceWarConsoleTest, AMemberDispatchesUsesABoxAndSeesTheMatchupAndTheF
 }
 
 TEST_F(AllianceWarConsoleTest, TheFinishedWarsReplayPlaysToItsResultAndTheChestsAwardIsClaimedOnce) {
+    EXPECT_EQ(bagCountOf("银印", "UIHouse"), "") << "none of the personal award's items before";
     joinAnAlliance();
     openHub();
     run("tap UIAllianceCrossFightPrepare nodeWindow/btnNpc1");
@@ -188,7 +189,6 @@ TEST_F(AllianceWarConsoleTest, TheFinishedWarsReplayPlaysToItsResultAndTheChests
 
     // The chest: the personal award claimed once; its popup shows it at once, the window its mark
     // once the hub has asked again, and the bag holds its items.
-    EXPECT_EQ(bagCountOf("银印"), "") << "none of the personal award's items before";
     run("tap UIAllianceCrossFightPrepare nodeWindow/btnChest");
     run("wait 1");
     ASSERT_TRUE(open("UIAllianceCrossFightAward")) << client.log();
@@ -209,14 +209,21 @@ TEST_F(AllianceWarConsoleTest, TheFinishedWarsReplayPlaysToItsResultAndTheChests
     EXPECT_TRUE(shownNode(award, "nodeWindow/nodeAlliance/btnGet")) << "the alliance award is apart";
     run(std::string("tap ") + popup + " imgMask");
     run("wait 1");
-    EXPECT_EQ(bagCountOf("银印"), "txtPropNum [Text] \"拥有：1\"") << "item 5521 of t_prize 30103";
     EXPECT_NE(client.command(std::string("tap ") + award + " nodeWindow/nodePersonal/btnGet").back(), "ok")
         << "a claimed award offers no second claim";
 
-    // Asked again from the start, the hub's reply still holds it claimed.
+    // Back in the city the bag holds the award's item; asked again from the start, the hub's
+    // reply still holds it claimed.
     run(std::string("tap ") + award + " nodeWindow/btnClose");
     run("wait 1");
     run("tap UIAllianceCrossFightPrepare nodeWindow/btnClose");
+    run("wait 1");
+    run("tap UIAllianceMain btnClose");
+    run("wait 1");
+    EXPECT_EQ(bagCountOf("银印"), "txtPropNum [Text] \"拥有：1\"") << "item 5521 of t_prize 30103";
+    run("tap UIMainCity imgBg/btnLianmeng");
+    run("wait 1");
+    run("tap UIAllianceMain btnFigure");
     run("wait 1");
     openHub();
     run("tap UIAllianceCrossFightPrepare nodeWindow/btnChest");

@@ -33,6 +33,7 @@ protected:
     }
     // The map's city opens its window with the city's slots.
     void openCity(int city) {
+        dismiss("UIDWzhengduoCampTips", "nodeWindow/btnOK");
         run("tap UIDWzhengduo nodeWindow/imgMap/city" + std::to_string(city));
         run("wait 1");
         ASSERT_TRUE(open("UIDWzhengduoCityInfo")) << client.log();
@@ -65,6 +66,12 @@ TEST_F(CampWarConsoleTest, SignUpStationATeamAttackAGarrisonAndTalkInTheCamp) {
     // The fighting opens: the city push makes the map reload.
     ASSERT_EQ(server.control("campwar 2").value_or("").rfind("ok campwar 2", 0), 0u);
     ASSERT_TRUE(settle([&] { return war()["status"] == 2; })) << client.log();
+
+    // The fighting's camp tips come up over the map, a popup-layer window the size of the screen:
+    // the map under them takes no finger until they are closed.
+    ASSERT_TRUE(settle([&] { return open("UIDWzhengduoCampTips"); })) << client.log();
+    EXPECT_EQ(client.command("tap UIDWzhengduo nodeWindow/imgMap/city2").back(),
+              "error: covered by UIDWzhengduoCampTips");
 
     // Station: the own capital's first empty slot, a team of two.
     openCity(2);

@@ -60,6 +60,8 @@ TEST_F(ConfidanteConsoleTest, SummonFavorGiftAndALaundrySeat) {
     EXPECT_EQ(wife(state(), 1211)["intimacy"], 91);
     run("wait 4");
     run("tap UIConfidanteDarling btnClose");
+    run("wait 1");
+    dismiss("UIGetNewChild", "nodeWindow/btnClose");
 
     // A gift of one of three: the gains float up, the totals come with push 30025.
     run("tap UIConfidanteDetail nodeButton/btnGift");

@@ -41,6 +41,13 @@ protected:
         }
         ASSERT_EQ(answer, "ok") << line << "\n" << client.log();
     }
+    // Closes a window that came up over the one in use (the contest map's daily preview, the
+    // new-child notice), as the player taps it away before going on; nothing when none came.
+    void dismiss(const std::string& window, const std::string& path) {
+        if (!open(window)) return;
+        run("tap " + window + " " + path);
+        run("wait 1");
+    }
     bool open(const std::string& window) {
         const auto lines = client.command("windows");
         return hasLine(lines, window + " Normal") || hasLine(lines, window + " Popup") ||
@@ -89,10 +96,10 @@ protected:
         const auto lines = client.command("tree " + window + " " + path);
         return lines.size() >= 2 && lines.back() == "ok" ? lines.front() : "error: " + lines.back();
     }
-    // From the main city: the count line of the bag's detail for the item named `name`, "" when the bag holds
-    // none: each cell of the bag's first page is selected in turn.
-    std::string bagCountOf(const std::string& name) {
-        run("tap UIMainCity uiZhuchengdi/btnPack");
+    // From the main city (or the residence, `from`): the count line of the bag's detail for the item
+    // named `name`, "" when the bag holds none: each cell of the bag's first page is selected in turn.
+    std::string bagCountOf(const std::string& name, const std::string& from = "UIMainCity") {
+        run("tap " + from + " uiZhuchengdi/btnPack");
         run("wait 1");
         std::string count;
         for (int i = 0; count.empty(); ++i) {

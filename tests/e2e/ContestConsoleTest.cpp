@@ -33,6 +33,7 @@ TEST_F(ContestConsoleTest, TheMapPassesARoundsEndAndTheAwardIsClaimedOnce) {
     run("tap UIHouse " + icon);
     run("wait 1");
     ASSERT_TRUE(open("UIJuedi")) << client.log();
+    dismiss("UIJuediPreview", "imgMask");
     EXPECT_NE(line("UIJuedi", "nodeWindow/txtRound").find("\"本轮淘汰线：第420名\""), std::string::npos);
     EXPECT_NE(line("UIJuedi", "nodeWindow/nodeMapView/nodeMap/city14/txtName").find("\"14服 14\""),
               std::string::npos);
@@ -46,6 +47,8 @@ TEST_F(ContestConsoleTest, TheMapPassesARoundsEndAndTheAwardIsClaimedOnce) {
     // A city's tap reloads the cities: the third round, with its cut.
     run("tap UIJuedi nodeWindow/nodeMapView/nodeMap/city1/imgLive1");
     run("wait 1");
+    // The tap also opens the city's own server card over the map.
+    dismiss("UIJuediMyServerInfo", "nodeWindow/btnClose");
     EXPECT_NE(line("UIJuedi", "nodeWindow/txtRound").find("\"本轮淘汰线：第210名\""), std::string::npos)
         << client.log();
 
@@ -66,6 +69,7 @@ TEST_F(ContestConsoleTest, TheFightLogListsTheArenasFightsNewestFirst) {
     run("tap UIHouse " + stripIcon("巅峰决战"));
     run("wait 1");
     ASSERT_TRUE(open("UIJuedi")) << client.log();
+    dismiss("UIJuediPreview", "imgMask");
     run("tap UIJuedi nodeWindow/btnLog");
     run("wait 1");
     ASSERT_TRUE(open("UIJuediYamenFightLog")) << client.log();

@@ -152,11 +152,15 @@ bool leaveTheOpening(ClientProcess& client, std::string* left) {
         {"UIConfidanteList", {"btnClose"}},
     };
     std::vector<std::string> windows;
-    for (int round = 0; round < 120; ++round) {
+    bool quiet = false;
+    // A third of a second a round keeps the client time it takes short (the story holds its opening
+    // for six), so countdowns that a test reads after the login have not run far.
+    for (int round = 0; round < 150; ++round) {
         // A guide step that waits for a tap comes first: its mask covers everything else.
         if (const std::string lifted = liftedControl(client); !lifted.empty()) {
             client.command("tap UIGuide " + lifted);
-            client.command("wait 1");
+            client.command("wait 0.3");
+            quiet = false;
             continue;
         }
         windows = client.command("windows");
@@ -165,14 +169,18 @@ bool leaveTheOpening(ClientProcess& client, std::string* left) {
             for (const Cover& c : kCovers)
                 if (it->rfind(std::string(c.window) + " ", 0) == 0) top = &c;
         if (!top) {
-            // A guide step between its dialogue and its pointer shows neither for a moment.
+            // Settled only when a second look a second later finds none either: a closed window's
+            // request may still be out, the next cover may come with its reply, and a guide step
+            // shows neither between its dialogue and its pointer.
+            if (quiet) return true;
+            quiet = true;
             client.command("wait 1");
-            if (liftedControl(client).empty() && client.command("windows") == windows) return true;
             continue;
         }
+        quiet = false;
         for (const char* tap : top->taps)
             if (client.command("tap " + std::string(top->window) + " " + tap).back() == "ok") break;
-        client.command("wait 1");
+        client.command("wait 0.3");
     }
     if (left)
         for (const auto& w : windows) *left += w + "\n";

@@ -51,7 +51,7 @@ private:
 // card that open over the residence, each from the top down as a finger meets them, and follows
 // the new-player guide's first chain (each control it lifts is tapped, its dialogues played
 // through) to where it leaves the player, whose windows are then closed. False (with the windows
-// in `left`) when one of them is still open after 120 rounds.
+// in `left`) when one of them is still open after 150 rounds.
 bool leaveTheOpening(ClientProcess& client, std::string* left = nullptr);
 
 // Whether one of the lines is exactly this one.

@@ -104,6 +104,7 @@ TEST(EndToEndTest, NewUserReachesTheMainCityAndHeartbeatsEveryTenVirtualSeconds)
     const auto house = client.command("tree UIHouse");
     EXPECT_TRUE(test::treeHas(house, "txtNpcName", "管家"));
     EXPECT_TRUE(test::treeHas(house, "txtNpcName", "换衣坊"));
+    ASSERT_TRUE(test::leaveTheOpening(client));
     ASSERT_EQ(client.command("tap UIHouse uiZhuchengdi/btnSwitch").back(), "ok") << client.log();
     ASSERT_EQ(client.command("wait 1").back(), "ok");
     EXPECT_FALSE(test::hasLine(client.command("windows"), "UIHouse Normal")) << "hidden by the switch";

@@ -38,6 +38,7 @@ TEST_F(JuediFightConsoleTest, TheMapsFightButtonLeadsThroughAMissionsReplaysToTh
     run("tap UIHouse " + icon);
     run("wait 1");
     ASSERT_TRUE(open("UIJuedi")) << client.log();
+    dismiss("UIJuediPreview", "imgMask");
     EXPECT_THAT(line("UIJuedi", "nodeWindow/btnFight"), HasSubstr("disabled")) << "before 09:00";
     run("wait 3");
     EXPECT_THAT(line("UIJuedi", "nodeWindow/btnFight"), Not(HasSubstr("disabled"))) << "from 09:00";

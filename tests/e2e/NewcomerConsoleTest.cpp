@@ -51,7 +51,8 @@ TEST_F(NewcomerConsoleTest, ACoveredWindowRefusesTheTapUntilItsCoversAreClosed) 
 }
 
 // A building behind its level gate answers with the toast the player sees, before the `ok`; once
-// the level is reached the same tap opens the window and prints no toast.
+// the level is reached the same tap opens the window and prints no toast. A popup over it then
+// covers it.
 TEST_F(NewcomerConsoleTest, ATapPrintsTheToastItCausedBeforeItsAnswer) {
     start("gate", "门外");
     run("tap UIHouse uiZhuchengdi/btnSwitch");
@@ -64,6 +65,18 @@ TEST_F(NewcomerConsoleTest, ATapPrintsTheToastItCausedBeforeItsAnswer) {
     ASSERT_TRUE(settle([&] { return state()["playerInfo"].value("level", 0) == 13; })) << state().dump();
     EXPECT_EQ(client.command(tap), std::vector<std::string>{"ok"});
     ASSERT_TRUE(settle([&] { return open("UIAllianceOutside"); })) << client.log();
+    // The creation form, a popup whose prefab leaves its size to the screen, takes the finger
+    // from the screen under it until it is closed.
+    ASSERT_EQ(server.control("vip 3").value_or("").rfind("ok vip 3", 0), 0u);
+    run("wait 1");
+    run("tap UIAllianceOutside btnCreate");
+    run("wait 1");
+    ASSERT_TRUE(open("UIAllianceCreate")) << client.log();
+    EXPECT_EQ(client.command("tap UIAllianceOutside btnRank"),
+              std::vector<std::string>{"error: covered by UIAllianceCreate"});
+    run("tap UIAllianceCreate btnClose");
+    run("wait 1");
+    EXPECT_EQ(client.command("tap UIAllianceOutside btnRank"), std::vector<std::string>{"ok"});
 }
 
 // `state retainers` holds what the detail window shows: the level, and the silver of the next
@@ -107,6 +120,7 @@ TEST(NewcomerExitTest, TheExitStatusTellsAScriptThatItsRunFailed) {
     const Case cases[] = {
         {{}, {"login tester \"x y\"", "quit"}, 1},
         {{}, {"login tester \"x y\""}, 1},
+        {{}, {"login", "quit"}, 0},  // a usage error is no failed login
         {{}, {"bogus", "quit"}, 0},
         {{"--strict"}, {"bogus", "quit"}, 1},
         {{"--strict"}, {"wait 1", "quit"}, 0},

@@ -82,6 +82,7 @@ TEST(WelfareEndToEndTest, APlayerSignsInFromTheWelfareButtonAndTheCountsStayWith
     ASSERT_TRUE(again.start(server.httpPort()));
     ASSERT_EQ(again.command("wait 1").back(), "ok");
     ASSERT_EQ(again.command("login signer", 30s).back(), "ok") << again.log();
+    ASSERT_TRUE(test::leaveTheOpening(again));
     json = test::consoleState(again);
     ASSERT_TRUE(json.is_object());
     EXPECT_EQ(json["dailyStates"]["14"], 1);

@@ -50,6 +50,10 @@ TEST(GuanqiaEndToEndTest, AWaveIsWonAndTheNextLostWithPartOfTheSoldiers) {
     ASSERT_EQ(client.command("wait 6").back(), "ok");
     EXPECT_FALSE(has(client.command("tree UIGuanqiaFight panelWin"), "panelWin (hidden)")) << client.log();
     EXPECT_EQ(state(client)["playerInfo"]["soldier"], 99'998'800);
+    // The level-up popup the win brought covers the battle; the player closes it first.
+    ASSERT_EQ(client.command("tap UIGuanqiaFight panelWin/mask").back(), "error: covered by UILevelUp");
+    ASSERT_EQ(client.command("tap UILevelUp imgMask").back(), "ok");
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
     ASSERT_EQ(client.command("tap UIGuanqiaFight panelWin/mask").back(), "ok");
     ASSERT_EQ(client.command("wait 1").back(), "ok");
     EXPECT_TRUE(has(client.command("tree UIGuanqiaFight nodeEnemy/txtName"), "\"山寨喽啰\"")) << client.log();
