@@ -72,12 +72,20 @@ namespace {
 bool hasOwnerRef(const std::weak_ptr<const void>& owner) {
     return owner.owner_before(std::weak_ptr<const void>{}) || std::weak_ptr<const void>{}.owner_before(owner);
 }
+// Whether two owners are one (two empty ones included), alive or not.
+bool sameOwner(const std::weak_ptr<const void>& a, const std::weak_ptr<const void>& b) {
+    return !a.owner_before(b) && !b.owner_before(a);
+}
 }  // namespace
 
 void CUIBase::AddClick(engine::GameObject& object, ClickHandler handler, std::weak_ptr<const void> owner) {
     // A window binds its controls at each start, and a start can run again on the open window:
-    // the new handler replaces this component's earlier one, so one tap runs one handler.
-    removeBindings(&object, true);
+    // the new handler replaces the earlier one of the same owner, so one tap runs one handler.
+    std::erase_if(bindings_, [&](const Binding& b) {
+        if (b.kind != Kind::Click || b.object.get() != &object || !sameOwner(b.owner, owner)) return false;
+        if (auto* c = object.getComponent<engine::Button>()) c->onClick.removeListener(b.listener);
+        return true;
+    });
     auto* button = object.getComponent<engine::Button>();
     if (!button) button = &object.addComponent<engine::Button>();
     const bool hasOwner = hasOwnerRef(owner);
@@ -91,7 +99,7 @@ void CUIBase::AddClick(engine::GameObject& object, ClickHandler handler, std::we
         clickState->lastClickObject = ref;
         if (handler) handler(*target);
     });
-    bindings_.push_back({Kind::Click, object.ref(), id});
+    bindings_.push_back({Kind::Click, object.ref(), id, owner});
 }
 
 void CUIBase::RemoveClick(engine::GameObject& object) {
@@ -113,7 +121,7 @@ void CUIBase::AddSliderOnValueChanged(engine::GameObject& object, SliderHandler 
             if (!flag || !*flag || (hasOwner && owner.expired())) return;
             if (handler) handler(v);
         });
-    bindings_.push_back({Kind::Slider, object.ref(), id});
+    bindings_.push_back({Kind::Slider, object.ref(), id, {}});
 }
 
 void CUIBase::AddToggleOnVlaueChanged(engine::GameObject& object, ToggleHandler handler,
@@ -133,7 +141,7 @@ void CUIBase::AddToggleOnVlaueChanged(engine::GameObject& object, ToggleHandler 
             engine::GameObject* target = ref.get();
             if (target && handler) handler(*target, on);
         });
-    bindings_.push_back({Kind::Toggle, object.ref(), id});
+    bindings_.push_back({Kind::Toggle, object.ref(), id, {}});
 }
 
 void CUIBase::AddInputFieldOnValueChanged(engine::GameObject& object, InputHandler handler,
@@ -151,7 +159,7 @@ void CUIBase::AddInputFieldOnValueChanged(engine::GameObject& object, InputHandl
             if (!flag || !*flag || (hasOwner && owner.expired())) return;
             if (handler) handler(text);
         });
-    bindings_.push_back({Kind::Input, object.ref(), id});
+    bindings_.push_back({Kind::Input, object.ref(), id, {}});
 }
 
 void CUIBase::removeBindings(engine::GameObject* object, bool clicksOnly) {
