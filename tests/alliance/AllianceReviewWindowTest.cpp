@@ -61,7 +61,8 @@ protected:
 
     std::shared_ptr<game::UIAllianceCrossFightReview> openReview(const game::sc_AllianceFightReview& m,
                                                                  const game::AllianceFightReviewResult& r) {
-        return open<game::UIAllianceCrossFightReview>(kReviewKey, game::makeArgs(m, r));
+        return open<game::UIAllianceCrossFightReview>(kReviewKey,
+                                                      game::makeArgs(m, r));
     }
     // Presses review and plays to the result panel; the virtual time it took.
     double watch(game::UIAllianceCrossFightReview& w, test::StageWatch& stage) {

@@ -87,6 +87,15 @@ protected:
         for (const auto& u : side) n += u->stateName() == game::ESoilderStateType::Death;
         return n;
     }
+    // A battle on the window's battlefield, armies spawned and the fight's outcome started.
+    static std::unique_ptr<SoilderBattle> stage(Host& host, engine::GameObject& window, int win,
+                                                std::int64_t enemy, std::int64_t soldiers,
+                                                std::int64_t enemyLoss, std::int64_t selfLoss) {
+        auto battle = std::make_unique<SoilderBattle>(host, &window);
+        battle->spawnSoilders(enemy, "liumang_front", soldiers);
+        battle->fightStart(win, enemyLoss, selfLoss);
+        return battle;
+    }
     // Runs the battle in 60ths of a second until it ends or `limit` seconds have passed; returns
     // the seconds run. eachFrame runs before every frame.
     double runBattle(const Host& host, SoilderBattle& battle, double limit,
@@ -120,9 +129,7 @@ TEST_F(SoilderBattleTest, EveryBattleEndsOnTheServersNumbers) {
     for (const Case& c : cases) {
         Host host;
         auto window = battlefield();
-        auto battle = std::make_unique<SoilderBattle>(host, window.get());
-        battle->spawnSoilders(c.enemy, "liumang_front", c.soldiers);
-        battle->fightStart(c.win, c.enemyLoss, c.selfLoss);
+        auto battle = stage(host, *window, c.win, c.enemy, c.soldiers, c.enemyLoss, c.selfLoss);
         const double t = runBattle(host, *battle, 20.0);
         EXPECT_EQ(host.ends, 1) << c.name << ": the battle ends";
         EXPECT_FALSE(battle->isFighting()) << c.name;
@@ -143,8 +150,9 @@ TEST_F(SoilderBattleTest, EveryBattleEndsOnTheServersNumbers) {
 }
 
 // One own figure kept running, so the figures never settle: a lost battle then ends by the
-// half-minute backstop (its displays then drain to the end within a second), and a won one still ends at its
-// last enemy's death, on the server's numbers although the loss does not divide by the figures.
+// half-minute backstop (its displays drain to the end within a second after it), and a won one
+// still ends at its last enemy's death, on the server's numbers although the loss does not divide
+// by the figures.
 TEST_F(SoilderBattleTest, FiguresThatNeverSettleStillEndTheBattle) {
     struct Case {
         const char* name;
@@ -159,9 +167,7 @@ TEST_F(SoilderBattleTest, FiguresThatNeverSettleStillEndTheBattle) {
     for (const Case& c : cases) {
         Host host;
         auto window = battlefield();
-        auto battle = std::make_unique<SoilderBattle>(host, window.get());
-        battle->spawnSoilders(c.enemy, "liumang_front", c.soldiers);
-        battle->fightStart(c.win, c.enemyLoss, c.selfLoss);
+        auto battle = stage(host, *window, c.win, c.enemy, c.soldiers, c.enemyLoss, c.selfLoss);
         const double t = runBattle(host, *battle, 40.0, [&] {
             battle->ownSoilderList.back()->changeState(game::ESoilderStateType::Run);
         });

@@ -219,6 +219,26 @@ TEST_F(WelfarePanelsTest, GoingToTopUpFromTheHubOpensTheTopUpWindowAboveIt) {
     }
 }
 
+// The VIP rewards' panels all bind the one shared buy button of "nodeVip": each panel keeps its
+// own handler, so the selected one answers whichever was built last.
+TEST_F(WelfarePanelsTest, TheSharedVipButtonAnswersForTheSelectedPanel) {
+    game::gameDataManager->playerInfo.vipLv = 5;
+    auto two = hub.build(109);
+    auto three = hub.build(110);
+    for (const auto& [sid, prompt] : {std::pair{109, "确定花费50元宝购买？"},
+                                      {110, "确定花费100元宝购买？"},
+                                      {109, "确定花费50元宝购买？"}}) {
+        SCOPED_TRACE(sid);
+        hub.select(sid);
+        const std::size_t before = openedOf("uiPopupTwoButtons").size();
+        ASSERT_TRUE(two->root()->find("btnGouMai")->getComponent<engine::Button>()->click());
+        const auto popups = openedOf("uiPopupTwoButtons");
+        ASSERT_EQ(popups.size(), before + 1) << "one tap, one prompt";
+        EXPECT_EQ(std::any_cast<std::string>(popups.back().args.at(0)), prompt);
+    }
+    (void)three;
+}
+
 TEST_F(WelfarePanelsTest, TheFirstChargePanelFollowsItsStates) {
     struct Case {
         std::optional<std::int32_t> recharges, gift;

@@ -72,12 +72,20 @@ namespace {
 bool hasOwnerRef(const std::weak_ptr<const void>& owner) {
     return owner.owner_before(std::weak_ptr<const void>{}) || std::weak_ptr<const void>{}.owner_before(owner);
 }
+// Whether two owners are one (two empty ones included), alive or not.
+bool sameOwner(const std::weak_ptr<const void>& a, const std::weak_ptr<const void>& b) {
+    return !a.owner_before(b) && !b.owner_before(a);
+}
 }  // namespace
 
 void CUIBase::AddClick(engine::GameObject& object, ClickHandler handler, std::weak_ptr<const void> owner) {
     // A window binds its controls at each start, and a start can run again on the open window:
-    // the new handler replaces this component's earlier one, so one tap runs one handler.
-    removeBindings(&object, true);
+    // the new handler replaces the earlier one of the same owner, so one tap runs one handler.
+    std::erase_if(bindings_, [&](const Binding& b) {
+        if (b.kind != Kind::Click || b.object.get() != &object || !sameOwner(b.owner, owner)) return false;
+        if (auto* c = object.getComponent<engine::Button>()) c->onClick.removeListener(b.listener);
+        return true;
+    });
     auto* button = object.getComponent<engine::Button>();
     if (!button) button = &object.addComponent<engine::Button>();
     const bool hasOwner = hasOwnerRef(owner);
@@ -91,7 +99,7 @@ void CUIBase::AddClick(engine::GameObject& object, ClickHandler handler, std::we
         clickState->lastClickObject = ref;
         if (handler) handler(*target);
     });
-    addBinding(Kind::Click, object, id);
+    addBinding(Kind::Click, object, id, owner);
 }
 
 void CUIBase::RemoveClick(engine::GameObject& object) {
@@ -154,14 +162,15 @@ void CUIBase::AddInputFieldOnValueChanged(engine::GameObject& object, InputHandl
     addBinding(Kind::Input, object, id);
 }
 
-void CUIBase::addBinding(Kind kind, engine::GameObject& object, int listener) {
+void CUIBase::addBinding(Kind kind, engine::GameObject& object, int listener,
+                         std::weak_ptr<const void> owner) {
     // A list that draws its rows again and again binds cells that die soon after; their entries
     // (each holding the dead node's memory through its handle) go once the count has doubled.
     if (bindings_.size() >= pruneAt_) {
         std::erase_if(bindings_, [](const Binding& b) { return !b.object.alive(); });
         pruneAt_ = std::max<std::size_t>(64, 2 * bindings_.size());
     }
-    bindings_.push_back({kind, object.ref(), listener});
+    bindings_.push_back({kind, object.ref(), listener, std::move(owner)});
 }
 
 void CUIBase::removeBindings(engine::GameObject* object, bool clicksOnly) {

@@ -80,7 +80,8 @@ public:
     // Every tap on the object calls handler(object) and records the object as the last clicked.
     // The object gets a Button when it has none (an icon image takes taps too). owner: the
     // handler runs only while it is alive. It replaces the click handler this component bound on
-    // the object before: one tap runs one handler however often a window binds its controls.
+    // the object before for the same owner: one tap runs one handler however often a window binds
+    // its controls, while panels that share a node (owners of their own) keep one each.
     void AddClick(engine::GameObject& object, ClickHandler handler, std::weak_ptr<const void> owner = {});
     // Drops the object's click handlers.
     void RemoveClick(engine::GameObject& object);
@@ -106,9 +107,11 @@ private:
         Kind kind;
         engine::GameObjectRef object;
         int listener;
+        std::weak_ptr<const void> owner;
     };
     void removeBindings(engine::GameObject* object, bool clicksOnly);
-    void addBinding(Kind kind, engine::GameObject& object, int listener);
+    void addBinding(Kind kind, engine::GameObject& object, int listener,
+                    std::weak_ptr<const void> owner = {});
     void runStart();
     void scheduleHook();
 
