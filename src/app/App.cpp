@@ -198,6 +198,20 @@ bool pollStdin(Console& console, int waitMs) {
     return false;
 }
 
+// Real time: the rest of the frame is spent waiting on standard input, so an idle frame wakes
+// the process once rather than once for the input and once for the sleep. False at its end.
+bool waitStdinUntil(Console& console, std::chrono::steady_clock::time_point end) {
+    for (auto now = std::chrono::steady_clock::now(); now < end; now = std::chrono::steady_clock::now()) {
+        const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(end - now).count();
+        const timespec wait{static_cast<time_t>(left / 1'000'000'000),
+                            static_cast<long>(left % 1'000'000'000)};
+        pollfd fd{STDIN_FILENO, POLLIN, 0};
+        if (::ppoll(&fd, 1, &wait, nullptr) <= 0) continue;
+        if (!pollStdin(console, 0)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int App::runConsole() {
@@ -208,7 +222,8 @@ int App::runConsole() {
     while (!quitting_ && (options_.frames < 0 || framesRun_ < options_.frames)) {
         if (inputOpen) {
             const bool idleVirtual = options_.virtualTime && !console.busy();
-            if (!pollStdin(console, idleVirtual ? 50 : 0)) {
+            // In real time the previous frame's rest waited on the input already.
+            if ((options_.virtualTime || framesRun_ == 0) && !pollStdin(console, idleVirtual ? 50 : 0)) {
                 inputOpen = false;
                 console.endOfInput();
             }
@@ -222,8 +237,15 @@ int App::runConsole() {
         const auto began = std::chrono::steady_clock::now();
         frame();
         console.afterFrame();
-        if (!options_.virtualTime)
-            std::this_thread::sleep_until(began + std::chrono::duration<double>(kFrameStep));
+        if (options_.virtualTime) continue;
+        const auto end = began + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                     std::chrono::duration<double>(kFrameStep));
+        if (!inputOpen) {
+            std::this_thread::sleep_until(end);
+        } else if (!waitStdinUntil(console, end)) {
+            inputOpen = false;
+            console.endOfInput();
+        }
     }
     if (flags >= 0) ::fcntl(STDIN_FILENO, F_SETFL, flags);
     // A script learns that its run failed: the login, or under --strict any command.

@@ -15,23 +15,27 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Whether a line of a `tree` dump names the node and carries the text.
+// A new role logged in, with the silver for many level-ups (fifty levels past 151 cost about 412
+// million, more than a new role holds), then from the main city: leave the residence, then the
+// bottom bar's retainer button opens the list.
+void openTheListAs(test::SandboxServerProcess& server, test::ClientProcess& client, const std::string& login) {
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    ASSERT_EQ(client.command("login " + login, 30s).back(), "ok") << client.log();
+    ASSERT_EQ(server.control("money 500000000"), "ok money 500000000 1");
+    ASSERT_TRUE(test::leaveTheOpening(client));
+    ASSERT_EQ(client.command("tap UIHouse uiZhuchengdi/btnSwitch").back(), "ok") << client.log();
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    ASSERT_EQ(client.command("tap UIMainCity uiZhuchengdi/btnMenke").back(), "ok") << client.log();
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+}
+
 TEST(MenkeEndToEndTest, TheListOpensFromTheMainCityAndLevelUpsRaiseTheRetainerToHisCap) {
     test::SandboxServerProcess server;
     ASSERT_TRUE(server.start()) << server.log();
     test::ClientProcess client;
     ASSERT_TRUE(client.start(server.httpPort()));
-    ASSERT_EQ(client.command("wait 1").back(), "ok");
-    ASSERT_EQ(client.command("login menkeUser 门客官", 30s).back(), "ok") << client.log();
-    // Fifty levels past 151 cost about 412 million silver, more than a new role holds.
-    ASSERT_EQ(server.control("money 500000000"), "ok money 500000000 1");
-    ASSERT_TRUE(test::leaveTheOpening(client));
-
-    // From the main city: leave the residence, then the bottom bar's retainer button.
-    ASSERT_EQ(client.command("tap UIHouse uiZhuchengdi/btnSwitch").back(), "ok") << client.log();
-    ASSERT_EQ(client.command("wait 1").back(), "ok");
-    ASSERT_EQ(client.command("tap UIMainCity uiZhuchengdi/btnMenke").back(), "ok") << client.log();
-    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    openTheListAs(server, client, "menkeUser 门客官");
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(test::hasLine(client.command("windows"), "UIMenke Normal")) << client.log();
     const auto list = client.command("tree UIMenke nodeWindow/list");
     // 1101 has the highest total aptitude; 1103 is exiled and listed last.
@@ -74,12 +78,8 @@ TEST(MenkeEndToEndTest, ALevelUpCaughtByADroppedConnectionWorksAgainAfterTheReco
     ASSERT_TRUE(server.start()) << server.log();
     test::ClientProcess client;
     ASSERT_TRUE(client.start(server.httpPort()));
-    ASSERT_EQ(client.command("wait 1").back(), "ok");
-    ASSERT_EQ(client.command("login dropUser 断线官", 30s).back(), "ok") << client.log();
-    ASSERT_EQ(client.command("tap UIHouse uiZhuchengdi/btnSwitch").back(), "ok") << client.log();
-    ASSERT_EQ(client.command("wait 1").back(), "ok");
-    ASSERT_EQ(client.command("tap UIMainCity uiZhuchengdi/btnMenke").back(), "ok") << client.log();
-    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    openTheListAs(server, client, "dropUser 断线官");
+    if (HasFatalFailure()) return;
     ASSERT_EQ(client.command("tap UIMenke nodeWindow/list/View/Content/nodePrefab[0]/btnHead").back(), "ok")
         << client.log();
     ASSERT_EQ(client.command("wait 1").back(), "ok");

@@ -44,6 +44,15 @@ protected:
         return n;
     }
     void login(bool on) { game::gameDataManager->isLoggedIn = on; }
+    // A context of its own for one case of a table: manual clock, network double, quiet log.
+    struct CaseContext {
+        engine::Context ctx;
+        engine::ContextScope scope{ctx};
+        engine::Clock& clock =
+            ctx.install<engine::Clock>(std::make_unique<engine::Clock>(engine::Clock::makeManual()));
+        FakeNetwork& net = FakeNetwork::install(ctx);
+        CaseContext() { ctx.get<engine::Logger>().setQuiet(true); }
+    };
     double timer() { return game::gameMain->heartTimer; }
 };
 
@@ -205,11 +214,8 @@ TEST_F(GameMainTest, ConnectionCallbacks) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        engine::Context ctx;
-        engine::ContextScope scope(ctx);
-        ctx.get<engine::Logger>().setQuiet(true);
-        ctx.install<engine::Clock>(std::make_unique<engine::Clock>(engine::Clock::makeManual()));
-        FakeNetwork& net = installNetwork(ctx);
+        CaseContext fresh;
+        FakeNetwork& net = fresh.net;
         ASSERT_TRUE(game::dataConfigMgr::loadTableJson("t_language", R"({"columns":["n_id","content"],"rows":[
             [30012,"连接失败"],[30013,"网络异常"],[30014,"服务器已关闭"],[30015,"正在重连"],
             [30016,"账号在别处登录"],[30017,"连接已断开"]]})"));
@@ -245,11 +251,8 @@ TEST_F(GameMainTest, ALostConnectionRunsTheFailurePathOfEveryPendingRequest) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        engine::Context ctx;
-        engine::ContextScope scope(ctx);
-        ctx.get<engine::Logger>().setQuiet(true);
-        ctx.install<engine::Clock>(std::make_unique<engine::Clock>(engine::Clock::makeManual()));
-        FakeNetwork& net = installNetwork(ctx);
+        CaseContext fresh;
+        FakeNetwork& net = fresh.net;
         game::gameMain->start();
         recordUiFlowsOnly();
         login(true);

@@ -119,6 +119,8 @@ void checkShowNewWife() {
 }
 
 void checkShowNewGuestOrWife() {
+    // Both hubs ask every frame; with nothing queued there is nothing to look up.
+    if (revealQueues->newWifeList.empty() && revealQueues->newGuestList.empty()) return;
     const std::string top = topName();
     if (top != kHouse && top != kMainCity) return;
     if (!revealQueues->newWifeList.empty())

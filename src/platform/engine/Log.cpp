@@ -95,7 +95,10 @@ void Logger::write(LogLevel level, std::string_view text) {
 }
 
 void Logger::flush() {
-    if (sink_) sink_->flush();
+    // Called at the end of every frame; most frames log nothing.
+    if (!sink_ || written_ == flushedAt_) return;
+    flushedAt_ = written_;
+    sink_->flush();
 }
 
 bool Logger::contains(std::string_view fragment) const {

@@ -43,12 +43,19 @@ private:
     bool capture_ = false;
     bool quiet_ = false;
     std::uint64_t written_ = 0;
+    std::uint64_t flushedAt_ = 0;  // written_ at the last flush: nothing new, nothing to do
 };
 
 // Writes to the current context's logger.
 void log(LogLevel level, std::string_view text);
-inline void logInfo(std::string_view text) { log(LogLevel::Info, text); }
-inline void logWarning(std::string_view text) { log(LogLevel::Warning, text); }
-inline void logError(std::string_view text) { log(LogLevel::Error, text); }
+inline void logInfo(std::string_view text) {
+    log(LogLevel::Info, text);
+}
+inline void logWarning(std::string_view text) {
+    log(LogLevel::Warning, text);
+}
+inline void logError(std::string_view text) {
+    log(LogLevel::Error, text);
+}
 
 }  // namespace engine

@@ -88,6 +88,7 @@ void UIHouse::start(const OpenArgs& /*args*/) {
     setShown(*this, kArrowRight, false);
     activityListSpread_ = true;
     list_ = getCom<host::UIList>(kActivityList);
+    findSceneryNodes();
 
     // 6. shaders of the figures
     for (std::string_view entry : {kShiYe, kHongYan, kZiSi, kMeiPo})

@@ -19,6 +19,7 @@
 #include "client/ui/UIBase.h"
 #include "client/ui/task/UIZhuxianrenwu.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -117,6 +118,8 @@ private:
 
     // Scenery (houseScenery.cpp).
     void makeLoopTweens();
+    // Finds the nodes the per-frame scenery moves, once a start.
+    void findSceneryNodes();
     void updateScenery();
     void applyFestivalChanges();
     void fireEffects();
@@ -128,6 +131,10 @@ private:
     bool leftArrow_ = false;
     bool rightArrow_ = false;
     bool festivalChangesLoaded_ = false;
+    // The scroll content, the three parallax layers and the two clouds (findSceneryNodes).
+    engine::GameObjectRef sceneryContent_;
+    std::array<engine::GameObjectRef, 3> sceneryLayers_;
+    std::array<engine::GameObjectRef, 2> sceneryClouds_;
     std::vector<EffectTime> effectTimes_;
     host::UIList* list_ = nullptr;
     std::shared_ptr<UIBase> mainCityTopLua_;

@@ -30,7 +30,8 @@ struct Cloud {
     std::string_view path;
     float step, bound, restart;
 };
-constexpr Cloud kClouds[] = {{kCloud1, 0.4f, 650.0f, -650.0f}, {kCloud2, 0.5f, 600.0f, -550.0f}};
+constexpr std::array<Cloud, 2> kClouds = {
+    {{kCloud1, 0.4f, 650.0f, -650.0f}, {kCloud2, 0.5f, 600.0f, -550.0f}}};
 constexpr float kLeftArrowAtMost = -2.0f;
 constexpr float kRightArrowAtLeast = -710.0f;
 constexpr float kBubbleRise = 10.0f;
@@ -100,8 +101,19 @@ void UIHouse::makeLoopTweens() {
     }
 }
 
+void UIHouse::findSceneryNodes() {
+    auto refOf = [this](std::string_view path) {
+        engine::GameObject* node = getObj(path);
+        return node ? node->ref() : engine::GameObjectRef{};
+    };
+    sceneryContent_ = refOf(kContent);
+    const std::string_view layers[] = {kBg1, kBg2, kBg3};
+    for (std::size_t i = 0; i < std::size(layers); ++i) sceneryLayers_[i] = refOf(layers[i]);
+    for (std::size_t i = 0; i < kClouds.size(); ++i) sceneryClouds_[i] = refOf(kClouds[i].path);
+}
+
 void UIHouse::updateScenery() {
-    engine::GameObject* content = getObj(kContent);
+    engine::GameObject* content = sceneryContent_.get();
     if (!content) return;
     const float x = content->position().x;
     // 1. arrows, switched only on change
@@ -114,17 +126,17 @@ void UIHouse::updateScenery() {
         setShown(*this, kArrowRight, right);
     }
     // 2. parallax
-    const std::string_view layers[] = {kBg1, kBg2, kBg3};
-    for (std::size_t i = 0; i < std::size(layers); ++i) {
-        if (engine::GameObject* layer = getObj(layers[i])) {
+    for (std::size_t i = 0; i < sceneryLayers_.size(); ++i) {
+        if (engine::GameObject* layer = sceneryLayers_[i].get()) {
             engine::Vec3 p = layer->position();
             p.x = x * kParallax[i];
             layer->setPosition(p);
         }
     }
     // 3. clouds, per frame
-    for (const Cloud& c : kClouds) {
-        engine::GameObject* cloud = getObj(c.path);
+    for (std::size_t i = 0; i < sceneryClouds_.size(); ++i) {
+        const Cloud& c = kClouds[i];
+        engine::GameObject* cloud = sceneryClouds_[i].get();
         if (!cloud) continue;
         engine::Vec3 p = cloud->position();
         if (p.x > c.bound) p.x = c.restart;

@@ -107,6 +107,10 @@ void UIMainCity::start(const OpenArgs& /*args*/) {
     if (hooks.getHongBaoData) hooks.getHongBaoData();
 
     // 2. red-packet effect off, arrows hidden
+    bg_ = {};
+    sky_ = {};
+    if (engine::GameObject* bg = getObj(kBg)) bg_ = bg->ref();
+    if (engine::GameObject* sky = getObj(kSky)) sky_ = sky->ref();
     hongBaoEffect_ = false;
     setShown(*this, kHongBaoEffect, false);
     leftArrow_ = false;
@@ -167,10 +171,10 @@ void UIMainCity::onClear() {
 // ---- per frame ---------------------------------------------------------------------------------
 
 void UIMainCity::tick() {
-    engine::GameObject* bg = getObj(kBg);
+    engine::GameObject* bg = bg_.get();
     if (bg) {
         // 1. sky parallax
-        if (engine::GameObject* sky = getObj(kSky)) {
+        if (engine::GameObject* sky = sky_.get()) {
             engine::Vec3 p = sky->position();
             p.x = bg->position().x * kSkyRate;
             sky->setPosition(p);
@@ -348,7 +352,8 @@ void UIMainCity::onClickYamen() {
 void UIMainCity::onClickLaofang() {
     // The gate counts prisoners, so it is tested on the fresh list.
     gameTools::sendMsg(cs_Prison_GetList(1), [](const MsgData& data) {
-        if (const auto* list = msgAs<sc_Prison_GetList>(data)) gameDataManager->playerInfo.laofangData = *list;
+        if (const auto* list = msgAs<sc_Prison_GetList>(data))
+            gameDataManager->playerInfo.laofangData = *list;
         if (!gameTools::checkSystemIsOpen(127)) return;
         openWithReply<sc_Prison_GetList>(data, "UILaoFang", "prison");
     });

@@ -96,6 +96,9 @@ private:
     void setDot(std::string_view node, bool shown);
 
     std::vector<Plate> titleList_;
+    // The city's background and sky, found once at start for the per-frame parallax.
+    engine::GameObjectRef bg_;
+    engine::GameObjectRef sky_;
     std::optional<double> lastTitleTime_;
     double redDotTime_ = 0.0;
     bool hongBaoEffect_ = false;
