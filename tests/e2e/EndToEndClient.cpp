@@ -119,15 +119,36 @@ std::vector<std::string> ClientProcess::command(const std::string& line, std::ch
 
 namespace {
 
-// The control the new-player guide lifts over its mask for the running step (the copy under its
-// "buttons" holder), as a path to tap; empty while no step asks for a tap.
+// The control the new-player guide lifts over its mask for the running step, as a path to tap:
+// the first shown button at or under what it lifted (a list row takes its tap on a child).
+// Empty while no step asks for a tap.
 std::string liftedControl(ClientProcess& client) {
     constexpr const char* kHolder = "layer2/nodeDynamic/buttons";
+    std::vector<std::string> path;  // the names from the holder down to the current line
+    std::size_t hiddenBelow = std::string::npos;  // the depth of a hidden ancestor, if any
     for (const std::string& line : client.command(std::string("tree UIGuide ") + kHolder)) {
-        // The holder's children stand two spaces in; a hidden one takes no finger.
-        if (line.size() < 3 || line.compare(0, 2, "  ") != 0 || line[2] == ' ') continue;
-        const std::string name = line.substr(2, line.find(' ', 2) - 2);
-        if (line.find(" (hidden)") == std::string::npos) return std::string(kHolder) + "/" + name;
+        const std::size_t indent = line.find_first_not_of(' ');
+        if (indent == std::string::npos || indent == 0 || indent % 2 != 0) continue;
+        const std::size_t depth = indent / 2;  // the holder's children stand at depth 1
+        // A name may hold blanks: it ends where the hidden mark, the components or the text begin.
+        std::size_t end = line.size();
+        for (const char* after : {" (hidden)", " [", " \""}) end = std::min(end, line.find(after, indent));
+        const std::string name = line.substr(indent, end - indent);
+        path.resize(depth - 1);
+        path.push_back(name);
+        if (hiddenBelow != std::string::npos && depth > hiddenBelow) continue;
+        hiddenBelow = std::string::npos;
+        if (line.find(" (hidden)") != std::string::npos) {
+            hiddenBelow = depth;
+            continue;
+        }
+        const std::size_t components = line.find(" [");
+        if (components == std::string::npos) continue;
+        const std::string kinds = line.substr(components, line.find(']', components) - components);
+        if (kinds.find("Button") == std::string::npos) continue;
+        std::string at = kHolder;
+        for (const std::string& step : path) at += "/" + step;
+        return at;
     }
     return {};
 }
