@@ -528,8 +528,20 @@ TEST_F(SandboxServerTest, TaskClaimsAdvanceTheRolesProgress) {
         f.WriteShort(v);
         return f;
     };
+    // A claim's gains come as pushes before its reply: their ids, then the reply.
+    std::vector<int> pushed;
+    auto claim = [&](int block, int command, const host::ByteBuffer& fields = {}) {
+        pushed.clear();
+        Bytes frame = ask(s, block, command, fields);
+        while (frame.size() >= 2 && ((frame[0] << 8) | frame[1]) >= 30000) {
+            pushed.push_back((frame[0] << 8) | frame[1]);
+            frame = s.readFrame().value_or(Bytes{});
+        }
+        return frame;
+    };
 
-    host::ByteBuffer m(ask(s, 1700, 2));
+    host::ByteBuffer m(claim(1700, 2));
+    EXPECT_EQ(pushed, (std::vector<int>{30003, 30004, 30006})) << "silver, gold and an item";
     expectHead(m, 1700, lastUid, 2, 0);
     EXPECT_EQ(game::p_award_read(m).money, 5000);
     const game::p_mainTask next = game::p_mainTask_read(m);
@@ -538,7 +550,8 @@ TEST_F(SandboxServerTest, TaskClaimsAdvanceTheRolesProgress) {
     whole(m);
     expectResultOnly(s, 1700, 2, 9001);  // the next one is not done
 
-    host::ByteBuffer d(ask(s, 8000, 2, shortField(11)));
+    host::ByteBuffer d(claim(8000, 2, shortField(11)));
+    EXPECT_EQ(pushed, std::vector<int>{30003}) << "silver";
     expectHead(d, 8000, lastUid, 2, 0);
     EXPECT_EQ(d.ReadInt(), 20);
     const game::p_dayTask claimed = game::p_dayTask_read(d);
@@ -548,14 +561,16 @@ TEST_F(SandboxServerTest, TaskClaimsAdvanceTheRolesProgress) {
     whole(d);
     expectResultOnly(s, 8000, 2, 9002, shortField(11));  // taken already
 
-    host::ByteBuffer c(ask(s, 8000, 3, shortField(10)));
+    host::ByteBuffer c(claim(8000, 3, shortField(10)));
+    EXPECT_EQ(pushed, (std::vector<int>{30004, 30006})) << "gold and an item";
     expectHead(c, 8000, lastUid, 3, 0);
     game::p_award_read(c);
     whole(c);
     expectResultOnly(s, 8000, 3, 9002, shortField(10));
     expectResultOnly(s, 8000, 3, 9001, shortField(30));  // 20 points
 
-    host::ByteBuffer a(ask(s, 7900, 2, shortField(3)));
+    host::ByteBuffer a(claim(7900, 2, shortField(3)));
+    EXPECT_EQ(pushed, std::vector<int>{30004}) << "gold";
     expectHead(a, 7900, lastUid, 2, 0);
     const game::p_achievement step = game::p_achievement_read(a);
     EXPECT_EQ(step.sid, 3003);
@@ -853,17 +868,30 @@ TEST(SandboxServerProcessTest, RefusesAnAddressThatIsNotLoopback) {
     EXPECT_NE(server.log().find("only loopback"), std::string::npos);
 }
 
-// The notice window's popups and the account windows: a reward code paid out in the client's
-// award layout and a wrong one refused, the two activity details, and a rename checked like a
-// new role's name.
+// The notice window's popups and the account windows: a reward code paid out once in the client's
+// award layout with the gold and item pushes before it, a wrong one and a second use refused, the
+// two activity details, and a rename checked like a new role's name.
 TEST_F(SandboxServerTest, RewardCodeDetailsAndRenameAnswerLikeTheServer) {
     FrameSocket s = connected();
     createRole(s, "dave", "Dave");
     host::ByteBuffer award;
     itemSamples::writeAward(
         award, {.gold = 5000000000, .items = {101, 2}, .menkeBookExp = {}, .menkeSkin = {}, .wifeSkin = {}});
-    const Bytes paid = ask(s, 7600, 2, oneText("SANDBOX888"));
-    EXPECT_EQ(paid, concat(replyHead(7600, lastUid, 2, 0), award));
+    const Bytes goldPush = ask(s, 7600, 2, oneText("SANDBOX888"));
+    host::ByteBuffer gold;
+    for (const int v : {30004, 0, 0}) gold.WriteShort(static_cast<std::int16_t>(v));  // id, command, reason
+    gold.WriteLong(8888 + 5'000'000'000);
+    EXPECT_EQ(goldPush, gold.bytes());
+    host::ByteBuffer items;
+    items.WriteShort(30006);
+    items.WriteShort(0);
+    items.WriteBoolean(true);
+    items.WriteShort(1);
+    items.WriteInt(101);
+    items.WriteInt(2);
+    EXPECT_EQ(s.readFrame().value_or(Bytes{}), items.bytes());
+    EXPECT_EQ(s.readFrame().value_or(Bytes{}), concat(replyHead(7600, lastUid, 2, 0), award));
+    expectResultOnly(s, 7600, 2, 9, oneText("SANDBOX888"));
     expectResultOnly(s, 7600, 2, 9, oneText("WRONG-码"));
 
     host::ByteBuffer daily;

@@ -78,4 +78,19 @@ TEST_F(SpendAndGainConsoleTest, TheDailySignRaisesGoldAndSilverThroughTheirPushe
     EXPECT_EQ(p["money"], 123476789);
 }
 
+TEST_F(SpendAndGainConsoleTest, ARewardCodePaysOnceAndASecondUseIsRefusedWithItsText) {
+    enter("redeemer", "兑换官");
+    tap("UIHouse", "uiZhuchengdi/btnSwitch");
+    tap("UIMainCity", "btnConfig");
+    tap("UISettings", "nodeWindow/btnCDKey");
+    ASSERT_EQ(client.command("input UICDKey nodeWindow/inputCode SANDBOX888").back(), "ok");
+    tap("UICDKey", "nodeWindow/btnExchange");
+    EXPECT_EQ(player()["gold"], 5'000'008'888) << client.log();
+    EXPECT_FALSE(test::hasLine(client.command("windows"), "uiPopupWarning Dialog"));
+    tap("UICDKey", "nodeWindow/btnExchange");
+    EXPECT_TRUE(test::treeHas(client.command("tree uiPopupWarning"), "txtTiShi", "输入的奖励码不正确"))
+        << client.log();
+    EXPECT_EQ(player()["gold"], 5'000'008'888);
+}
+
 }  // namespace

@@ -140,6 +140,7 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     if (r.block == 7600 && r.command == 6) handler = &World::setClientStates;
     if (r.block == 4000 && r.command == 5) handler = &World::renameRole;
     if (r.block == 7600 && r.command == 1) handler = &World::playerCard;
+    if (r.block == 7600 && r.command == 2) handler = &World::rewardCode;
     if (CampChatReplies::serves(r)) {
         const Role* role = roleOf(session.accountId);
         const std::int64_t id = role ? role->id : 0;
@@ -290,7 +291,8 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     if (!handler && servesQingjia(r)) handler = &World::qingjiaReply;
     if (!handler && r.block == 5000 && r.command >= 0 && r.command <= 9) handler = &World::childrenReply;
     if (!handler && RewardTiers::serves(r)) {
-        out.reply = rewardTiers_.answer(session.accountId, r);
+        Purse purse = purseOf(session.accountId, out.pushes);
+        out.reply = rewardTiers_.answer(session.accountId, r, purse);
         return out;
     }
     if (!handler && FestivalCharge::serves(r)) {
@@ -308,7 +310,8 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
         return out;
     }
     if (!handler && ActivityEvents::serves(r)) {
-        out.reply = activities_.answer(session.accountId, r);
+        Purse purse = purseOf(session.accountId, out.pushes);
+        out.reply = activities_.answer(session.accountId, r, purse);
         return out;
     }
     if (!handler && r.block == 4000 && r.command == 1 && r.fields.remaining() == 0) {
@@ -379,8 +382,9 @@ std::optional<Bytes> World::fixedReply(SessionState&, Request& r, Outcome&) {
     return out.bytes();
 }
 
-std::optional<Bytes> World::taskReply(SessionState& session, Request& r, Outcome&) {
-    return tasks_.answer(session.accountId, r);
+std::optional<Bytes> World::taskReply(SessionState& session, Request& r, Outcome& out) {
+    Purse purse = purseOf(session.accountId, out.pushes);
+    return tasks_.answer(session.accountId, r, purse);
 }
 
 std::optional<std::vector<Bytes>> World::grantGold(const std::string& accountId, std::int64_t amount) {
@@ -648,6 +652,25 @@ std::optional<Bytes> World::renameRole(SessionState& session, Request& r, Outcom
     logInfo("role " + std::to_string(it->second.role->id) + " renamed to " + name);
     it->second.role->name = std::move(name);
     return beginReply(r, result::kOk).bytes();
+}
+
+// The reward code: its gold and items credited with their pushes, once an account.
+std::optional<Bytes> World::rewardCode(SessionState& session, Request& r, Outcome& out) {
+    const std::string code = r.fields.ReadUTF();
+    if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+    if (!session.loggedIn || !roleOf(session.accountId)) return beginReply(r, result::kNoRole).bytes();
+    if (code != kRewardCode || !codesUsed_[session.accountId].insert(code).second) {
+        logInfo("reward code " + code + " refused for " + session.accountId);
+        return beginReply(r, kCodeUnknown).bytes();
+    }
+    constexpr std::int64_t kGold = 5'000'000'000;  // past 32 bits
+    Purse purse = purseOf(session.accountId, out.pushes);
+    purse.creditGold(kGold);
+    purse.creditItems({{101, 2}});
+    host::ByteBuffer reply = beginReply(r, result::kOk);
+    writeAward(reply, 0, kGold, {101, 2});
+    logInfo("reward code " + code + " paid out to " + session.accountId);
+    return reply.bytes();
 }
 
 // A card of a player of this server: a sandbox role as it stands, anyone else a scripted official.

@@ -203,6 +203,7 @@ private:
     std::optional<Bytes> setClientStates(SessionState&, Request&, Outcome&);
     std::optional<Bytes> renameRole(SessionState&, Request&, Outcome&);
     std::optional<Bytes> playerCard(SessionState&, Request&, Outcome&);
+    std::optional<Bytes> rewardCode(SessionState&, Request&, Outcome&);
     std::optional<Bytes> fixedReply(SessionState&, Request&, Outcome&);
     std::optional<Bytes> taskReply(SessionState&, Request&, Outcome&);
     std::optional<Bytes> tradeReply(SessionState&, Request&, Outcome&);
@@ -271,6 +272,7 @@ private:
     AllianceWarReplies allianceWar_;  // each account's cross-server war
     HeroHallReplies heroHall_;
     std::map<std::string, std::map<std::int32_t, std::int32_t>> bags_;  // the items held by account
+    std::map<std::string, std::set<std::string>> codesUsed_;            // reward codes paid, by account
     std::int64_t scratchGold_ = 0;
     std::int64_t nextRoleId_ = 100001;
     std::uint64_t tokenState_ = 0;
