@@ -2,6 +2,8 @@
 // exactly what the client's decoders read, since a reply with missing or extra bytes is dropped
 // by the client and its request then waits forever.
 
+#include "client/gameData/playerRecord.h"
+#include "client/message/ProtocolManager.h"
 #include "client/message/activity/activityMsgs.h"
 #include "client/message/career/careerMsgs.h"
 #include "client/message/chat/chatMsgs.h"
@@ -684,6 +686,82 @@ TEST_F(SandboxServerTest, ControlDropsKicksAndCollides) {
     EXPECT_EQ(b.readFrame(), (Bytes{0x75, 0x32, 0x00, 0x00}));
     EXPECT_TRUE(b.readsEnd());
     EXPECT_EQ(server.control("sessions"), "sessions 0");
+}
+
+// The grants a test or a player trying the client sets up with: each reaches the logged-in role as
+// the push a server sends with such a gain and stays with the role; the clock moves every timer on.
+TEST_F(SandboxServerTest, ControlGrantsArriveAsTheirPushesAndTheClockMovesOn) {
+    FrameSocket s = connected();
+    createRole(s, "gail", "Gail");
+    auto pushOf = [](int id, auto write) {
+        host::ByteBuffer b;
+        b.WriteShort(static_cast<std::int16_t>(id));
+        b.WriteShort(0);
+        write(b);
+        return b.bytes();
+    };
+    const struct {
+        const char* command;
+        const char* answer;
+        Bytes push;
+    } grants[] = {
+        {"gold 1000", "ok gold 1000 1",
+         pushOf(30004,
+                [](host::ByteBuffer& b) {
+                    b.WriteShort(0);
+                    b.WriteLong(9888);
+                })},
+        {"money 500", "ok money 500 1",
+         pushOf(30003,
+                [](host::ByteBuffer& b) {
+                    b.WriteShort(0);
+                    b.WriteLong(123'457'289);
+                })},
+        {"item 5101 3", "ok item 5101 3 1",
+         pushOf(30006,
+                [](host::ByteBuffer& b) {
+                    b.WriteBoolean(true);
+                    b.WriteShort(1);
+                    b.WriteInt(5101);
+                    b.WriteInt(3);
+                })},
+    };
+    for (const auto& g : grants) {
+        EXPECT_EQ(server.control(g.command), g.answer);
+        EXPECT_EQ(s.readFrame(), g.push) << g.command;
+    }
+    // A retainer: the new-retainer push 30024 of 1111 at level 1, once.
+    EXPECT_EQ(server.control("guest 1111"), "ok guest 1111 1");
+    host::ByteBuffer guest(s.readFrame().value_or(Bytes{}));
+    EXPECT_EQ(guest.ReadShort(), 30024);
+    EXPECT_EQ(guest.ReadShort(), 0);
+    EXPECT_EQ(guest.ReadInt(), 1111);
+    EXPECT_EQ(guest.ReadInt(), 1);
+    EXPECT_EQ(server.control("guest 1111"), "ok guest 1111 0") << "held already";
+    EXPECT_EQ(server.control("guest 1199"), "ok guest 1199 0") << "no such retainer";
+    for (const char* bad : {"gold", "gold -5", "item 5101", "guest x", "clock", "clock -1"})
+        EXPECT_EQ(server.control(bad).value_or("").rfind("error: ", 0), 0u) << bad;
+
+    // The clock: the heartbeat's server time an hour on.
+    host::ByteBuffer before(ask(s, 1003, 0));
+    expectHead(before, 1003, lastUid, 0, 0);
+    const std::int64_t then = before.ReadLong();
+    EXPECT_EQ(server.control("clock 3600"), "ok clock 3600");
+    host::ByteBuffer after(ask(s, 1003, 0));
+    expectHead(after, 1003, lastUid, 0, 0);
+    const std::int64_t now = after.ReadLong();
+    EXPECT_GE(now - then, 3'600'000);
+    EXPECT_LT(now - then, 3'660'000);
+
+    // What was granted comes back with the next login: the gold and the silver (the retainer is
+    // kept too: a second grant finds him held).
+    FrameSocket again = connected();
+    host::ByteBuffer record(ask(again, 1005, 0, channelLogin("gail")));
+    expectHead(record, 1005, lastUid, 0, 0);
+    const std::shared_ptr<const game::p_player_bytesWriteFore> p = game::readPlayerRecord(record);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->gold, 9888);
+    EXPECT_EQ(p->money, 123'457'289);
 }
 
 TEST_F(SandboxServerTest, ASecondLoginOfOneAccountEndsTheFirstWithACollision) {
