@@ -12,7 +12,8 @@ using test::hasLine;
 
 class ConfidanteConsoleTest : public test::ConsoleSession {
 protected:
-    void SetUp() override { start("e2eWife", "红颜官"); }
+    // The first confidante's intimacy past 32 bits.
+    void SetUp() override { start("e2eWife", "红颜官", {"--wide-values"}); }
     nlohmann::json wife(const nlohmann::json& s, int sid) {
         for (const auto& w : s["playerInfo"]["wifeList"])
             if (w["sid"] == sid) return w;

@@ -37,6 +37,19 @@ protected:
     test::ClientProcess client;
 };
 
+// Without --wide-values the played role's numbers are a player's, not the 64-bit fields' tests'.
+TEST_F(SpendAndGainConsoleTest, ThePlayedRoleCarriesPlausibleNumbers) {
+    enter("player", "寻常官");
+    const nlohmann::json p = player();
+    ASSERT_FALSE(p["wifeList"].empty());
+    EXPECT_EQ(p["wifeList"][0]["sid"], 1201);
+    EXPECT_EQ(p["wifeList"][0]["intimacy"], 3200);
+    EXPECT_EQ(p["wifeList"][0]["charm"], 18000);
+    ASSERT_FALSE(p["chlidrenlist"].empty()) << p.dump().substr(0, 400);
+    EXPECT_EQ(p["chlidrenlist"][0]["name"], "赵乾");
+    EXPECT_EQ(p["chlidrenlist"][0]["fight"], 420);
+}
+
 TEST_F(SpendAndGainConsoleTest, ARetainerLevelUpTakesItsSilverThroughTheMoneyPush) {
     enter("spender", "花银官");
     EXPECT_EQ(player()["money"], 123456789);

@@ -371,10 +371,11 @@ void seedConfidantes(ConfidanteState& s, std::int64_t roleId, std::int64_t nowMs
         w.skills = skillsOf(sid);
         s.wives.push_back(w);
     }
-    // The first holds rank 1 with numbers past 2^32; two hold rank 10, one of them ready for 9.
+    // The first holds rank 1 (with numbers past 2^32 for the wide values' tests); two hold rank
+    // 10, one of them ready for 9.
     SandboxWife& first = s.wives[0];
-    first.intimacy = 5'000'000'000;
-    first.charm = 6'000'000'123;
+    first.intimacy = s.wideValues ? 5'000'000'000 : 3'200;
+    first.charm = s.wideValues ? 6'000'000'123 : 18'000;
     first.curskin = 20101;
     first.skins = {20101};
     s.wives[1].intimacy = 1500;

@@ -350,7 +350,9 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
             out.reply = std::move(reply);
             return out;
         }
-        if (std::optional<Bytes> reply = schoolReply(r)) {
+        const std::string account = session.accountId;
+        if (std::optional<Bytes> reply =
+                schoolReply(r, [this, &account](std::int32_t sid) { return menke_.has(account, sid); })) {
             out.reply = std::move(reply);
             return out;
         }
@@ -601,6 +603,8 @@ std::optional<Bytes> World::createRole(SessionState& session, Request& r, Outcom
     role.sex = sex;
     role.createTimeMs = clock_();
     role.level = roleLevel_;
+    role.confidantes.wideValues = wideValues_;
+    role.children.wideValues = wideValues_;
     estate_.of(account->accountId).level = roleLevel_;
     account->role = std::move(role);
     session.accountId = account->accountId;

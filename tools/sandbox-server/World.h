@@ -137,6 +137,10 @@ public:
     void setRedDots(const std::array<bool, 7>& dots) { redDots_ = dots; }
     // The player level of roles created from now on.
     void setRoleLevel(std::int32_t level) { roleLevel_ = level; }
+    // Whether roles created from now on carry the values past 32 bits that tests of the 64-bit
+    // fields read (a child's force of 4,294,967,400, a confidante's intimacy of 5,000,000,000 and
+    // charm of 6,000,000,123); otherwise they carry plausible ones.
+    void setWideValues(bool wide) { wideValues_ = wide; }
     // The level of an account's role; false when it has none.
     bool setLevel(const std::string& accountId, std::int32_t level);
     // Sets the office grade of an account's estate (the hunt opens from grade 5) and gives the
@@ -259,6 +263,7 @@ private:
     ChatReplies chat_;              // chat sends and pages
     MailReplies mail_;              // the mailboxes by account
     std::int32_t roleLevel_ = 1;
+    bool wideValues_ = false;
     WelfareReplies welfare_;            // shop stock by account
     MenkeReplies menke_;                // retainers by account
     RechargeReplies recharge_;          // products, orders and the paid side's state by account
