@@ -152,9 +152,11 @@ std::int64_t expectPlayerRecord(host::ByteBuffer& b, const Expected& e) {
     EXPECT_EQ(b.ReadShort(), 10002);
     EXPECT_EQ(b.ReadInt(), 4);
     for (int i = 2; i < 8; ++i) EXPECT_EQ(b.ReadShort(), 0) << "list " << i;
-    // wifeList: sixteen confidantes, the first with numbers past 2^32; three not met yet.
-    EXPECT_EQ(b.ReadShort(), 16);
+    // wifeList: sixteen confidantes and 云裳 (1219), whom the first guide chain announces; three
+    // not met yet.
+    EXPECT_EQ(b.ReadShort(), 17);
     for (std::int32_t sid = 1201; sid <= 1216; ++sid) EXPECT_EQ(game::p_wife_readFields(b).sid, sid);
+    EXPECT_EQ(game::p_wife_readFields(b).sid, 1219);
     EXPECT_EQ(b.ReadShort(), 3);
     for (auto [sid, feeling] : {std::pair{1217, 2}, std::pair{1218, 0}, std::pair{1220, 5}}) {
         EXPECT_EQ(b.ReadInt(), sid);
