@@ -401,14 +401,18 @@ TEST_F(SandboxServerTest, PreloadAndEntryRepliesAreWellFormed) {
         {"funds", 8000, 4, none, lists(1)},
         {"promotion totals", 7000, 4, none,
          [](host::ByteBuffer& b) {
+             // The role's own: level 1, the retainers' power, the seventeen confidantes'
+             // intimacy (3,200 + 1,500 + 2,500, 1,079 for 1204 to 1216, 10 for 云裳), chapter
+             // 101, seventeen confidantes, ten retainers (one above the first title), three
+             // children, no wedding.
              b.WriteInt(1);
-             b.WriteLong(5000);
-             b.WriteLong(0);
+             b.WriteLong(13'701'481'580);
+             b.WriteLong(8'289);
              b.WriteInt(101);
-             for (int i = 0; i < 4; ++i) b.WriteInt(0);
+             for (const std::int32_t n : {17, 10, 3, 0}) b.WriteInt(n);
              b.WriteLong(0);
              b.WriteLong(0);
-             b.WriteInt(0);
+             b.WriteInt(1);
          }},
         {"gold pig", 3300, 1, none,
          [](host::ByteBuffer& b) {

@@ -198,7 +198,7 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     if (!handler && TradeReplies::serves(r.block, r.command)) handler = &World::tradeReply;
     if (!handler && PalaceReplies::serves(r.block, r.command)) handler = &World::palaceReply;
     if (!handler && EstateReplies::serves(r.block, r.command)) {
-        out.reply = estate_.answer(session.accountId, r, out.pushes);
+        out.reply = estate_.answer(session.accountId, r, out.pushes, promotionTotals(session.accountId));
         return out;
     }
     if (!handler && GuanqiaReplies::serves(r.block, r.command)) {
@@ -418,6 +418,28 @@ std::optional<std::vector<Bytes>> World::grantGuest(const std::string& accountId
     host::ByteBuffer push = beginPush(30024);
     writeGuest(push, menke_.add(accountId, recruited(sid)));
     return std::vector<Bytes>{push.bytes()};
+}
+
+PromotionTotals World::promotionTotals(const std::string& accountId) {
+    PromotionTotals t;
+    t.power = menke_.powersOf(accountId).total();
+    for (const Guest& g : menke_.guestsOf(accountId)) {
+        ++t.guestCount;
+        if (g.title > 2200) ++t.guestTitleCount;
+    }
+    auto it = accounts_.find(accountId);
+    if (it == accounts_.end() || !it->second.role) return t;
+    Role& role = *it->second.role;
+    seedConfidantes(role.confidantes, role.id, nowMs());
+    seedChildren(role.children, role.id, nowMs());
+    for (const SandboxWife& w : role.confidantes.wives) {
+        ++t.wifeCount;
+        t.wifeIntimacy += w.intimacy;
+    }
+    t.childrenCount = static_cast<std::int32_t>(role.children.children.size());
+    for (const auto& [id, m] : role.marriage.byChild)
+        if (m.state == 4) ++t.marriageCount;  // wedded
+    return t;
 }
 
 Purse World::purseOf(const std::string& accountId, std::vector<Bytes>& pushes) {
