@@ -188,10 +188,13 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
         }
     }
     if (!handler && AllianceWarReplies::serves(r)) {
+        auto it = accounts_.find(session.accountId);
         const Role* role = roleOf(session.accountId);
-        const Alliance* a = alliance_.allianceOf(session.accountId);
-        out.reply = allianceWar_.answer(session.accountId, role ? role->name : "", a ? a->id : 0,
-                                        a ? a->name : "", r, nowMs(), out.pushes);
+        Alliance* a = alliance_.own(session.accountId);
+        const AllianceMember* me = a && role ? alliance_.self(*a, *it->second.role) : nullptr;
+        out.reply =
+            allianceWar_.answer(session.accountId, role ? role->name : "", a ? a->id : 0, a ? a->name : "", r,
+                                nowMs(), out.pushes, a ? (me ? me->position : 0) : 3);
         return out;
     }
     if (!handler && TaskReplies::serves(r.block, r.command)) handler = &World::taskReply;
