@@ -218,6 +218,33 @@ TEST_F(AllianceWarSandboxTest, TheSideWithFightersLeftWinsThoughItLostTheLastDue
     EXPECT_GT(last.second, 0);
 }
 
+// In an alliance of its own the player is a plain member after joining: the personal award is
+// its to take, the alliance's is the leader's and the deputies' (9946); the alliance that stands
+// in for a player without one is the player's to lead (the claims below).
+TEST_F(AllianceWarSandboxTest, APlainMemberTakesThePersonalAwardButNotTheAlliances) {
+    host::ByteBuffer check;
+    check.WriteInt(1);
+    check.WriteUTF("war-member");
+    for (const char* text : {"token", "tavrin", "sub", "device", "guid", "bundle", "1.0.0"})
+        check.WriteUTF(text);
+    check.WriteInt(1);
+    check.WriteUTF("");
+    check.WriteInt(1);
+    ask(1000, 0, check);
+    host::ByteBuffer checked = reply(1000, 0);
+    host::ByteBuffer role;
+    role.WriteUTF(checked.ReadUTF());
+    role.WriteUTF("盟中小卒");
+    role.WriteByte(1);
+    role.WriteUTF("head_1");
+    ask(1002, 0, role);
+    (void)reply(1002, 0);
+    ASSERT_EQ(server.control("alliance join"), "ok alliance join 1");
+    (void)push(30037);
+    claim(1, 9946);
+    claim(0, 0, {{5521, 1}, {5522, 1}, {5523, 1}, {5531, 1}, {5532, 1}});
+}
+
 TEST_F(AllianceWarSandboxTest, EachAwardIsClaimedOnceAndAnUnknownKindIsRefused) {
     // The items of t_prize 30102 and 30103, the prizes the entry reply names.
     claim(1, 0, {{5511, 1}, {5512, 1}, {5513, 1}, {5201, 5}, {5211, 5}, {5221, 5}, {5301, 2}});

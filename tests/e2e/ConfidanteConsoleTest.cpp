@@ -12,7 +12,8 @@ using test::hasLine;
 
 class ConfidanteConsoleTest : public test::ConsoleSession {
 protected:
-    void SetUp() override { start("e2eWife", "红颜官"); }
+    // The first confidante's intimacy past 32 bits.
+    void SetUp() override { start("e2eWife", "红颜官", {"--wide-values"}); }
     nlohmann::json wife(const nlohmann::json& s, int sid) {
         for (const auto& w : s["playerInfo"]["wifeList"])
             if (w["sid"] == sid) return w;
@@ -23,7 +24,8 @@ protected:
 TEST_F(ConfidanteConsoleTest, SummonFavorGiftAndALaundrySeat) {
     const std::string house = "Scroll View/Viewport/Content/nodeBg/imgBg4/";
     nlohmann::json s = state();
-    ASSERT_EQ(s["playerInfo"]["wifeList"].size(), 16u);
+    ASSERT_EQ(s["playerInfo"]["wifeList"].size(), 17u) << "sixteen and 云裳, the first guide chain's";
+    EXPECT_EQ(s["playerInfo"]["wifeList"][16]["sid"], 1219);
     EXPECT_EQ(wife(s, 1201)["intimacy"], 5'000'000'000LL);
     EXPECT_EQ(wife(s, 1201)["bsxImg"], "hongyanSkin_01_016") << "she wears skin 20101";
 

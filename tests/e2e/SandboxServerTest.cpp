@@ -2,6 +2,8 @@
 // exactly what the client's decoders read, since a reply with missing or extra bytes is dropped
 // by the client and its request then waits forever.
 
+#include "client/gameData/playerRecord.h"
+#include "client/message/ProtocolManager.h"
 #include "client/message/activity/activityMsgs.h"
 #include "client/message/career/careerMsgs.h"
 #include "client/message/chat/chatMsgs.h"
@@ -150,9 +152,11 @@ std::int64_t expectPlayerRecord(host::ByteBuffer& b, const Expected& e) {
     EXPECT_EQ(b.ReadShort(), 10002);
     EXPECT_EQ(b.ReadInt(), 4);
     for (int i = 2; i < 8; ++i) EXPECT_EQ(b.ReadShort(), 0) << "list " << i;
-    // wifeList: sixteen confidantes, the first with numbers past 2^32; three not met yet.
-    EXPECT_EQ(b.ReadShort(), 16);
+    // wifeList: sixteen confidantes and 云裳 (1219), whom the first guide chain announces; three
+    // not met yet.
+    EXPECT_EQ(b.ReadShort(), 17);
     for (std::int32_t sid = 1201; sid <= 1216; ++sid) EXPECT_EQ(game::p_wife_readFields(b).sid, sid);
+    EXPECT_EQ(game::p_wife_readFields(b).sid, 1219);
     EXPECT_EQ(b.ReadShort(), 3);
     for (auto [sid, feeling] : {std::pair{1217, 2}, std::pair{1218, 0}, std::pair{1220, 5}}) {
         EXPECT_EQ(b.ReadInt(), sid);
@@ -397,14 +401,18 @@ TEST_F(SandboxServerTest, PreloadAndEntryRepliesAreWellFormed) {
         {"funds", 8000, 4, none, lists(1)},
         {"promotion totals", 7000, 4, none,
          [](host::ByteBuffer& b) {
+             // The role's own: level 1, the retainers' power, the seventeen confidantes'
+             // intimacy (3,200 + 1,500 + 2,500, 1,079 for 1204 to 1216, 10 for 云裳), chapter
+             // 101, seventeen confidantes, ten retainers (one above the first title), three
+             // children, no wedding.
              b.WriteInt(1);
-             b.WriteLong(5000);
-             b.WriteLong(0);
+             b.WriteLong(13'701'481'580);
+             b.WriteLong(8'289);
              b.WriteInt(101);
-             for (int i = 0; i < 4; ++i) b.WriteInt(0);
+             for (const std::int32_t n : {17, 10, 3, 0}) b.WriteInt(n);
              b.WriteLong(0);
              b.WriteLong(0);
-             b.WriteInt(0);
+             b.WriteInt(1);
          }},
         {"gold pig", 3300, 1, none,
          [](host::ByteBuffer& b) {
@@ -528,8 +536,20 @@ TEST_F(SandboxServerTest, TaskClaimsAdvanceTheRolesProgress) {
         f.WriteShort(v);
         return f;
     };
+    // A claim's gains come as pushes before its reply: their ids, then the reply.
+    std::vector<int> pushed;
+    auto claim = [&](int block, int command, const host::ByteBuffer& fields = {}) {
+        pushed.clear();
+        Bytes frame = ask(s, block, command, fields);
+        while (frame.size() >= 2 && ((frame[0] << 8) | frame[1]) >= 30000) {
+            pushed.push_back((frame[0] << 8) | frame[1]);
+            frame = s.readFrame().value_or(Bytes{});
+        }
+        return frame;
+    };
 
-    host::ByteBuffer m(ask(s, 1700, 2));
+    host::ByteBuffer m(claim(1700, 2));
+    EXPECT_EQ(pushed, (std::vector<int>{30003, 30004, 30006})) << "silver, gold and an item";
     expectHead(m, 1700, lastUid, 2, 0);
     EXPECT_EQ(game::p_award_read(m).money, 5000);
     const game::p_mainTask next = game::p_mainTask_read(m);
@@ -538,7 +558,8 @@ TEST_F(SandboxServerTest, TaskClaimsAdvanceTheRolesProgress) {
     whole(m);
     expectResultOnly(s, 1700, 2, 9001);  // the next one is not done
 
-    host::ByteBuffer d(ask(s, 8000, 2, shortField(11)));
+    host::ByteBuffer d(claim(8000, 2, shortField(11)));
+    EXPECT_EQ(pushed, std::vector<int>{30003}) << "silver";
     expectHead(d, 8000, lastUid, 2, 0);
     EXPECT_EQ(d.ReadInt(), 20);
     const game::p_dayTask claimed = game::p_dayTask_read(d);
@@ -548,14 +569,16 @@ TEST_F(SandboxServerTest, TaskClaimsAdvanceTheRolesProgress) {
     whole(d);
     expectResultOnly(s, 8000, 2, 9002, shortField(11));  // taken already
 
-    host::ByteBuffer c(ask(s, 8000, 3, shortField(10)));
+    host::ByteBuffer c(claim(8000, 3, shortField(10)));
+    EXPECT_EQ(pushed, (std::vector<int>{30004, 30006})) << "gold and an item";
     expectHead(c, 8000, lastUid, 3, 0);
     game::p_award_read(c);
     whole(c);
     expectResultOnly(s, 8000, 3, 9002, shortField(10));
     expectResultOnly(s, 8000, 3, 9001, shortField(30));  // 20 points
 
-    host::ByteBuffer a(ask(s, 7900, 2, shortField(3)));
+    host::ByteBuffer a(claim(7900, 2, shortField(3)));
+    EXPECT_EQ(pushed, std::vector<int>{30004}) << "gold";
     expectHead(a, 7900, lastUid, 2, 0);
     const game::p_achievement step = game::p_achievement_read(a);
     EXPECT_EQ(step.sid, 3003);
@@ -669,6 +692,82 @@ TEST_F(SandboxServerTest, ControlDropsKicksAndCollides) {
     EXPECT_EQ(b.readFrame(), (Bytes{0x75, 0x32, 0x00, 0x00}));
     EXPECT_TRUE(b.readsEnd());
     EXPECT_EQ(server.control("sessions"), "sessions 0");
+}
+
+// The grants a test or a player trying the client sets up with: each reaches the logged-in role as
+// the push a server sends with such a gain and stays with the role; the clock moves every timer on.
+TEST_F(SandboxServerTest, ControlGrantsArriveAsTheirPushesAndTheClockMovesOn) {
+    FrameSocket s = connected();
+    createRole(s, "gail", "Gail");
+    auto pushOf = [](int id, auto write) {
+        host::ByteBuffer b;
+        b.WriteShort(static_cast<std::int16_t>(id));
+        b.WriteShort(0);
+        write(b);
+        return b.bytes();
+    };
+    const struct {
+        const char* command;
+        const char* answer;
+        Bytes push;
+    } grants[] = {
+        {"gold 1000", "ok gold 1000 1",
+         pushOf(30004,
+                [](host::ByteBuffer& b) {
+                    b.WriteShort(0);
+                    b.WriteLong(9888);
+                })},
+        {"money 500", "ok money 500 1",
+         pushOf(30003,
+                [](host::ByteBuffer& b) {
+                    b.WriteShort(0);
+                    b.WriteLong(123'457'289);
+                })},
+        {"item 5101 3", "ok item 5101 3 1",
+         pushOf(30006,
+                [](host::ByteBuffer& b) {
+                    b.WriteBoolean(true);
+                    b.WriteShort(1);
+                    b.WriteInt(5101);
+                    b.WriteInt(3);
+                })},
+    };
+    for (const auto& g : grants) {
+        EXPECT_EQ(server.control(g.command), g.answer);
+        EXPECT_EQ(s.readFrame(), g.push) << g.command;
+    }
+    // A retainer: the new-retainer push 30024 of 1111 at level 1, once.
+    EXPECT_EQ(server.control("guest 1111"), "ok guest 1111 1");
+    host::ByteBuffer guest(s.readFrame().value_or(Bytes{}));
+    EXPECT_EQ(guest.ReadShort(), 30024);
+    EXPECT_EQ(guest.ReadShort(), 0);
+    EXPECT_EQ(guest.ReadInt(), 1111);
+    EXPECT_EQ(guest.ReadInt(), 1);
+    EXPECT_EQ(server.control("guest 1111"), "ok guest 1111 0") << "held already";
+    EXPECT_EQ(server.control("guest 1199"), "ok guest 1199 0") << "no such retainer";
+    for (const char* bad : {"gold", "gold -5", "item 5101", "guest x", "clock", "clock -1"})
+        EXPECT_EQ(server.control(bad).value_or("").rfind("error: ", 0), 0u) << bad;
+
+    // The clock: the heartbeat's server time an hour on.
+    host::ByteBuffer before(ask(s, 1003, 0));
+    expectHead(before, 1003, lastUid, 0, 0);
+    const std::int64_t then = before.ReadLong();
+    EXPECT_EQ(server.control("clock 3600"), "ok clock 3600");
+    host::ByteBuffer after(ask(s, 1003, 0));
+    expectHead(after, 1003, lastUid, 0, 0);
+    const std::int64_t now = after.ReadLong();
+    EXPECT_GE(now - then, 3'600'000);
+    EXPECT_LT(now - then, 3'660'000);
+
+    // What was granted comes back with the next login: the gold and the silver (the retainer is
+    // kept too: a second grant finds him held).
+    FrameSocket again = connected();
+    host::ByteBuffer record(ask(again, 1005, 0, channelLogin("gail")));
+    expectHead(record, 1005, lastUid, 0, 0);
+    const std::shared_ptr<const game::p_player_bytesWriteFore> p = game::readPlayerRecord(record);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->gold, 9888);
+    EXPECT_EQ(p->money, 123'457'289);
 }
 
 TEST_F(SandboxServerTest, ASecondLoginOfOneAccountEndsTheFirstWithACollision) {
@@ -853,17 +952,30 @@ TEST(SandboxServerProcessTest, RefusesAnAddressThatIsNotLoopback) {
     EXPECT_NE(server.log().find("only loopback"), std::string::npos);
 }
 
-// The notice window's popups and the account windows: a reward code paid out in the client's
-// award layout and a wrong one refused, the two activity details, and a rename checked like a
-// new role's name.
+// The notice window's popups and the account windows: a reward code paid out once in the client's
+// award layout with the gold and item pushes before it, a wrong one and a second use refused, the
+// two activity details, and a rename checked like a new role's name.
 TEST_F(SandboxServerTest, RewardCodeDetailsAndRenameAnswerLikeTheServer) {
     FrameSocket s = connected();
     createRole(s, "dave", "Dave");
     host::ByteBuffer award;
     itemSamples::writeAward(
         award, {.gold = 5000000000, .items = {101, 2}, .menkeBookExp = {}, .menkeSkin = {}, .wifeSkin = {}});
-    const Bytes paid = ask(s, 7600, 2, oneText("SANDBOX888"));
-    EXPECT_EQ(paid, concat(replyHead(7600, lastUid, 2, 0), award));
+    const Bytes goldPush = ask(s, 7600, 2, oneText("SANDBOX888"));
+    host::ByteBuffer gold;
+    for (const int v : {30004, 0, 0}) gold.WriteShort(static_cast<std::int16_t>(v));  // id, command, reason
+    gold.WriteLong(8888 + 5'000'000'000);
+    EXPECT_EQ(goldPush, gold.bytes());
+    host::ByteBuffer items;
+    items.WriteShort(30006);
+    items.WriteShort(0);
+    items.WriteBoolean(true);
+    items.WriteShort(1);
+    items.WriteInt(101);
+    items.WriteInt(2);
+    EXPECT_EQ(s.readFrame().value_or(Bytes{}), items.bytes());
+    EXPECT_EQ(s.readFrame().value_or(Bytes{}), concat(replyHead(7600, lastUid, 2, 0), award));
+    expectResultOnly(s, 7600, 2, 9, oneText("SANDBOX888"));
     expectResultOnly(s, 7600, 2, 9, oneText("WRONG-码"));
 
     host::ByteBuffer daily;

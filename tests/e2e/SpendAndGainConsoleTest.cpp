@@ -37,6 +37,19 @@ protected:
     test::ClientProcess client;
 };
 
+// Without --wide-values the played role's numbers are a player's, not the 64-bit fields' tests'.
+TEST_F(SpendAndGainConsoleTest, ThePlayedRoleCarriesPlausibleNumbers) {
+    enter("player", "寻常官");
+    const nlohmann::json p = player();
+    ASSERT_FALSE(p["wifeList"].empty());
+    EXPECT_EQ(p["wifeList"][0]["sid"], 1201);
+    EXPECT_EQ(p["wifeList"][0]["intimacy"], 3200);
+    EXPECT_EQ(p["wifeList"][0]["charm"], 18000);
+    ASSERT_FALSE(p["chlidrenlist"].empty()) << p.dump().substr(0, 400);
+    EXPECT_EQ(p["chlidrenlist"][0]["name"], "赵乾");
+    EXPECT_EQ(p["chlidrenlist"][0]["fight"], 420);
+}
+
 TEST_F(SpendAndGainConsoleTest, ARetainerLevelUpTakesItsSilverThroughTheMoneyPush) {
     enter("spender", "花银官");
     EXPECT_EQ(player()["money"], 123456789);
@@ -76,6 +89,21 @@ TEST_F(SpendAndGainConsoleTest, TheDailySignRaisesGoldAndSilverThroughTheirPushe
     const nlohmann::json p = player();
     EXPECT_EQ(p["gold"], 8908) << client.log();
     EXPECT_EQ(p["money"], 123476789);
+}
+
+TEST_F(SpendAndGainConsoleTest, ARewardCodePaysOnceAndASecondUseIsRefusedWithItsText) {
+    enter("redeemer", "兑换官");
+    tap("UIHouse", "uiZhuchengdi/btnSwitch");
+    tap("UIMainCity", "btnConfig");
+    tap("UISettings", "nodeWindow/btnCDKey");
+    ASSERT_EQ(client.command("input UICDKey nodeWindow/inputCode SANDBOX888").back(), "ok");
+    tap("UICDKey", "nodeWindow/btnExchange");
+    EXPECT_EQ(player()["gold"], 5'000'008'888) << client.log();
+    EXPECT_FALSE(test::hasLine(client.command("windows"), "uiPopupWarning Dialog"));
+    tap("UICDKey", "nodeWindow/btnExchange");
+    EXPECT_TRUE(test::treeHas(client.command("tree uiPopupWarning"), "txtTiShi", "输入的奖励码不正确"))
+        << client.log();
+    EXPECT_EQ(player()["gold"], 5'000'008'888);
 }
 
 }  // namespace

@@ -138,6 +138,11 @@ TEST_F(MenkeSandboxTest, SchoolExileAndDoublingEventAreAnswered) {
         {[] { return game::cs_School_BuySeat(2); }, R"({"result":0,"seatcount":6})"},
         {[] { return game::cs_School_AddStudent(3, 1103, 1); }, R"({"result":0})"},
         {[] { return game::cs_School_AddStudent(3, 1199, 1); }, R"({"result":9998})"},
+        // Every retainer the role holds may study or go into exile; one it lacks (1111) may not.
+        {[] { return game::cs_School_AddStudent(3, 1110, 3); }, R"({"result":0})"},
+        {[] { return game::cs_School_AddStudent(3, 1111, 4); }, R"({"result":9998})"},
+        {[] { return game::cs_LiufangMenke_PutIn(3, 1, 1108); }, R"({"result":0})"},
+        {[] { return game::cs_LiufangMenke_PutOut(4, 1111); }, R"({"result":9998})"},
         {[] { return game::cs_School_StudyFinish(4, 1102); },
          R"({"result":0,"bookexp":6000001103,"skillexp":3000001104})"},
         {[] { return game::cs_School_OneKeyFinish(5); },

@@ -263,7 +263,8 @@ AllianceWar& AllianceWarReplies::of(const std::string& accountId, std::int64_t n
 
 std::optional<Bytes> AllianceWarReplies::answer(const std::string& accountId, const std::string& playerName,
                                                 std::int64_t allianceId, const std::string& allianceName,
-                                                Request& r, std::int64_t nowMs, std::vector<Bytes>& pushes) {
+                                                Request& r, std::int64_t nowMs, std::vector<Bytes>& pushes,
+                                                std::int32_t position) {
     if (!serves(r)) return std::nullopt;
     const std::int64_t ownId = allianceId != 0 ? allianceId : kOwnAllianceId;
     const std::string ownName = allianceId != 0 ? allianceName : "凌云阁";
@@ -427,6 +428,7 @@ std::optional<Bytes> AllianceWarReplies::answer(const std::string& accountId, co
             if (way != 0 && way != 1) return beginReply(r, kUnknownAward).bytes();
             bool& claimed = way == 1 ? war.claimedAlliance : war.claimedPersonal;
             if (claimed) return beginReply(r, kClaimed).bytes();
+            if (way == 1 && position < 2) return beginReply(r, result::kNotLeader).bytes();
             claimed = true;
             pushes.push_back(itemGainPush(way == 1 ? kAllianceItems : kPersonalItems));
             logInfo("alliance war: the " + std::string(way == 1 ? "alliance" : "personal") +

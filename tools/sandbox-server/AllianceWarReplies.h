@@ -82,10 +82,12 @@ struct AllianceWar {
 class AllianceWarReplies {
 public:
     static bool serves(const Request& request);
-    // allianceId and allianceName: the player's alliance, 0 and "" when none (a fixed one stands in).
+    // allianceId and allianceName: the player's alliance, 0 and "" when none (a fixed one stands in,
+    // which the player leads); position the player's in it (3 leader, 2 deputy, below that a
+    // plain member, who may not take the alliance's award).
     std::optional<Bytes> answer(const std::string& accountId, const std::string& playerName,
                                 std::int64_t allianceId, const std::string& allianceName, Request& request,
-                                std::int64_t nowMs, std::vector<Bytes>& pushes);
+                                std::int64_t nowMs, std::vector<Bytes>& pushes, std::int32_t position = 3);
     // The state of the account's war at nowMs (0 to 3), with the milliseconds left in it.
     static std::pair<std::int32_t, std::int64_t> stateAt(const AllianceWar& war, std::int64_t nowMs);
     // Moves every account's running war to a second into `state`; gives how many wars moved.

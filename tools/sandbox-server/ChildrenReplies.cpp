@@ -153,7 +153,7 @@ void seedChildren(ChildrenState& s, std::int64_t roleId, std::int64_t nowMs) {
     boy.aptitude = 1;
     boy.level = 9;
     boy.exp = 15;
-    boy.fight = 4'294'967'400;
+    boy.fight = s.wideValues ? 4'294'967'400 : 420;  // past 32 bits for the wide values' tests
     boy.intelligence = 180;
     boy.politics = 160;
     boy.charm = 150;

@@ -35,6 +35,7 @@ struct SandboxChild {
 
 struct ChildrenState {
     bool seeded = false;
+    bool wideValues = false;  // the first son's force past 32 bits
     std::int64_t fatherId = 0;
     std::vector<SandboxChild> children;
     std::int16_t seats = 4;

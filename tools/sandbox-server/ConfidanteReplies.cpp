@@ -9,6 +9,8 @@ namespace sandbox {
 
 namespace {
 
+constexpr std::int32_t kGuideConfidante = 1219;  // 云裳
+
 constexpr std::int16_t kNoEnergy = 9990;        // a summon without energy
 constexpr std::int16_t kNotOwned = 9991;        // a confidante the role does not have (or a bad seat)
 constexpr std::int16_t kBadStanding = 9992;     // a rank outside 1..11
@@ -238,15 +240,15 @@ std::optional<Bytes> confidanteBlock(ConfidanteState& s, Request& r, std::int64_
         }
         case 7: {  // the guide's confidante
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
-            if (!find(s, 1219)) {
+            if (!find(s, kGuideConfidante)) {
                 SandboxWife w;
-                w.sid = 1219;
+                w.sid = kGuideConfidante;
                 w.intimacy = 10;
                 w.charm = 20;
-                w.skills = skillsOf(1219);
+                w.skills = skillsOf(kGuideConfidante);
                 s.wives.push_back(w);
-                s.standing[10].push_back(1219);
-                std::erase_if(s.unmet, [](auto& e) { return e.first == 1219; });
+                s.standing[10].push_back(kGuideConfidante);
+                std::erase_if(s.unmet, [](auto& e) { return e.first == kGuideConfidante; });
                 pushes.push_back(wifePush(30028, s.wives.back()));
             }
             return beginReply(r, result::kOk).bytes();
@@ -371,10 +373,11 @@ void seedConfidantes(ConfidanteState& s, std::int64_t roleId, std::int64_t nowMs
         w.skills = skillsOf(sid);
         s.wives.push_back(w);
     }
-    // The first holds rank 1 with numbers past 2^32; two hold rank 10, one of them ready for 9.
+    // The first holds rank 1 (with numbers past 2^32 for the wide values' tests); two hold rank
+    // 10, one of them ready for 9.
     SandboxWife& first = s.wives[0];
-    first.intimacy = 5'000'000'000;
-    first.charm = 6'000'000'123;
+    first.intimacy = s.wideValues ? 5'000'000'000 : 3'200;
+    first.charm = s.wideValues ? 6'000'000'123 : 18'000;
     first.curskin = 20101;
     first.skins = {20101};
     s.wives[1].intimacy = 1500;
@@ -384,12 +387,21 @@ void seedConfidantes(ConfidanteState& s, std::int64_t roleId, std::int64_t nowMs
     s.standing[0] = {1201};
     s.standing[9] = {1202, 1203};
     for (std::int32_t sid = 1204; sid <= 1216; ++sid) s.standing[10].push_back(sid);
+    // 云裳, whom the first guide chain announces at the first login: the role holds her from its
+    // creation (the chain asks nothing of the server).
+    SandboxWife guide;
+    guide.sid = kGuideConfidante;
+    guide.intimacy = 10;
+    guide.charm = 20;
+    guide.skills = skillsOf(kGuideConfidante);
+    s.standing[10].push_back(kGuideConfidante);
     s.unmet = {{1217, 2}, {1218, 0}, {1220, 5}};
     s.energy = kEnergyCap;
     s.energyStampMs = nowMs;
     // Two seats: the last confidante sits in the first for a day, an hour and a minute more.
     s.wives.back().isliufang = true;
     s.seats = {{1216, nowMs + 90'061'000}, {}};
+    s.wives.push_back(guide);
 }
 
 void writeEnergy(host::ByteBuffer& out, const ConfidanteState& s, std::int64_t nowMs) {

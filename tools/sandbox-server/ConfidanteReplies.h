@@ -41,6 +41,7 @@ struct BornChild {
 
 struct ConfidanteState {
     bool seeded = false;
+    bool wideValues = false;  // the first confidante's intimacy and charm past 32 bits
     std::int64_t roleId = 0;  // the children's father
     std::vector<SandboxWife> wives;
     std::vector<std::pair<std::int32_t, std::int32_t>> unmet;  // sid, feeling

@@ -18,8 +18,7 @@ constexpr std::int64_t kAffairsPeriodMs = 1800 * 1000;
 constexpr std::int64_t kMoneyGain = 3'100'107'556;
 constexpr std::int64_t kFoodGain = 2'900'096'489;
 constexpr std::int64_t kSoldierGain = 2'700'100'912;
-constexpr std::int32_t kAnswerExp = 6;       // political achievement of a second answer
-constexpr std::int64_t kTotalsPower = 5000;  // the power the totals reply reports
+constexpr std::int32_t kAnswerExp = 6;  // political achievement of a second answer
 constexpr std::int16_t kCaseCount = 6;
 constexpr std::int16_t kNothingLeft = 9993;  // the sandbox's own refusal: nothing to collect
 
@@ -121,7 +120,7 @@ EstateState& EstateReplies::of(const std::string& accountId) {
 }
 
 std::optional<Bytes> EstateReplies::answer(const std::string& accountId, Request& r,
-                                           std::vector<Bytes>& pushes) {
+                                           std::vector<Bytes>& pushes, const PromotionTotals& totals) {
     if (!serves(r.block, r.command)) return std::nullopt;
     EstateState& s = of(accountId);
     const std::int64_t now = clock_();
@@ -135,14 +134,16 @@ std::optional<Bytes> EstateReplies::answer(const std::string& accountId, Request
     } else if (r.command == 2) {
         writeAffairs(out, s, now);
     } else if (r.command == 4) {
-        out.WriteInt(s.level);                        // newLevel
-        out.WriteLong(kTotalsPower);                  // power
-        out.WriteLong(0);                             // wifeIntimacy
-        out.WriteInt(start::kFirstChapter);           // chapterSid
-        for (int i = 0; i < 4; ++i) out.WriteInt(0);  // wife, guest, children, marriage counts
-        out.WriteLong(0);                             // xunFangCount
-        out.WriteLong(0);                             // yaMenFightCount
-        out.WriteInt(0);                              // guestTitleCount
+        out.WriteInt(s.level);  // newLevel
+        out.WriteLong(totals.power);
+        out.WriteLong(totals.wifeIntimacy);
+        out.WriteInt(start::kFirstChapter);  // chapterSid
+        for (std::int32_t n :
+             {totals.wifeCount, totals.guestCount, totals.childrenCount, totals.marriageCount})
+            out.WriteInt(n);
+        out.WriteLong(0);  // xunFangCount
+        out.WriteLong(0);  // yaMenFightCount
+        out.WriteInt(totals.guestTitleCount);
     } else {  // command 1: the promotion, granted; the new office comes with the level push
         std::optional<Bytes> granted = profileReply(r);
         if (!granted) return beginReply(r, result::kMalformed).bytes();

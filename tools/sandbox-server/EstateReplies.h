@@ -38,6 +38,14 @@ struct EstateState {
     std::int32_t level = 1, grade = 1, exp = 0;
 };
 
+// What the promotion totals (7000, 4) report of the role beside its level: its power, its
+// confidantes' intimacy, its household's counts.
+struct PromotionTotals {
+    std::int64_t power = 0, wifeIntimacy = 0;
+    std::int32_t wifeCount = 0, guestCount = 0, childrenCount = 0, marriageCount = 0;
+    std::int32_t guestTitleCount = 0;  // retainers above the first title
+};
+
 class EstateReplies {
 public:
     using ClockMs = std::function<std::int64_t()>;
@@ -46,7 +54,8 @@ public:
     // Whether (block, command) is one of the requests above.
     static bool serves(int block, int command);
     // The reply body; the pushes to send just before it are appended to `pushes`.
-    std::optional<Bytes> answer(const std::string& accountId, Request& request, std::vector<Bytes>& pushes);
+    std::optional<Bytes> answer(const std::string& accountId, Request& request, std::vector<Bytes>& pushes,
+                                const PromotionTotals& totals = {});
     // The state of an account, brought up to now (a new account starts with a fresh role's).
     EstateState& of(const std::string& accountId);
     // Political achievement: the level rises through the level rows; the level push (with that

@@ -1,5 +1,7 @@
 #include "EventReplies.h"
 
+#include "Purse.h"
+
 #include "ActivityPeriod.h"
 #include "KuafuReplies.h"
 #include "Records.h"
@@ -227,17 +229,19 @@ Bytes ActivityEvents::rankAwardInfo(Request& r, const std::string& accountId, bo
     return out.bytes();
 }
 
-Bytes ActivityEvents::claim(Request& r, const std::string& accountId) {
+Bytes ActivityEvents::claim(Request& r, const std::string& accountId, Purse& purse) {
     const std::int32_t sid = r.fields.ReadInt();
     if (r.fields.failed() || r.fields.remaining() != 0) return beginReply(r, result::kMalformed).bytes();
     if (sid == kMovingRankRush && stage() < 2) return beginReply(r, result::kNotClaimable).bytes();
     if (!claimed_[accountId].insert(sid).second) return beginReply(r, result::kClaimedAlready).bytes();
+    purse.creditGold(500);
+    purse.creditItems({{1001, 2}});
     host::ByteBuffer out = beginReply(r, result::kOk);
     writeAward(out, AwardFields{.gold = 500, .items = {1001, 2}});
     return out.bytes();
 }
 
-Bytes ActivityEvents::answer(const std::string& accountId, Request& r) {
+Bytes ActivityEvents::answer(const std::string& accountId, Request& r, Purse& purse) {
     switch (r.command) {
         case 1: {
             if (r.fields.remaining() != 0) return beginReply(r, result::kMalformed).bytes();
@@ -254,7 +258,7 @@ Bytes ActivityEvents::answer(const std::string& accountId, Request& r) {
         case 10:
         case 21:
         case 29:
-            return claim(r, accountId);
+            return claim(r, accountId, purse);
         case 8: {
             (void)r.fields.ReadInt();
             const std::int8_t isalliance = r.fields.ReadByte();

@@ -21,6 +21,8 @@
 
 namespace sandbox {
 
+class Purse;
+
 // The reply to a doubling-event query, or nothing for any other request.
 std::optional<Bytes> eventParameterReply(Request& r);
 
@@ -32,7 +34,8 @@ public:
     const KuafuReplies* kuafu = nullptr;
 
     static bool serves(const Request& r);
-    Bytes answer(const std::string& accountId, Request& r);
+    // A rank award claimed is credited to the purse with its pushes.
+    Bytes answer(const std::string& accountId, Request& r, Purse& purse);
     // Moves the activity clock on.
     void advance(std::int64_t seconds) { clockS_ += seconds; }
     std::int64_t clock() const { return clockS_; }
@@ -47,7 +50,7 @@ public:
 private:
     void writeList(host::ByteBuffer& out, const std::string& accountId) const;
     Bytes rankAwardInfo(Request& r, const std::string& accountId, bool alliance);
-    Bytes claim(Request& r, const std::string& accountId);
+    Bytes claim(Request& r, const std::string& accountId, Purse& purse);
 
     std::int64_t clockS_ = 0;
     std::map<std::string, int> heard_;                       // stage each account was told

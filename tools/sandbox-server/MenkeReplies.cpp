@@ -456,10 +456,14 @@ bool MenkeReplies::has(const std::string& accountId, std::int32_t sid) const {
     return false;
 }
 
-MenkeReplies::Powers MenkeReplies::powersOf(const std::string& accountId) const {
+const std::vector<Guest>& MenkeReplies::guestsOf(const std::string& accountId) const {
     const auto it = byAccount_.find(accountId);
+    return it == byAccount_.end() ? startingGuests() : it->second;
+}
+
+MenkeReplies::Powers MenkeReplies::powersOf(const std::string& accountId) const {
     Powers p;
-    for (const Guest& g : it == byAccount_.end() ? startingGuests() : it->second) {
+    for (const Guest& g : guestsOf(accountId)) {
         p.fight += g.fight;
         p.intelligence += g.intelligence;
         p.politics += g.politics;

@@ -49,6 +49,8 @@ public:
         std::int64_t total() const { return fight + intelligence + politics + charm; }
     };
     Powers powersOf(const std::string& accountId) const;
+    // The account's retainers (the starting ten until it has changed any).
+    const std::vector<Guest>& guestsOf(const std::string& accountId) const;
     // A retainer gained (recruitment): kept for the account, handed back at the next login.
     const Guest& add(const std::string& accountId, const Guest& guest);
     // The reply to a retainer request, or nothing when the request is not one of them.

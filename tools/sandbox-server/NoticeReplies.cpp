@@ -1,7 +1,5 @@
 #include "NoticeReplies.h"
 
-#include "Records.h"
-
 #include "SandboxLog.h"
 
 #include <cstdint>
@@ -14,11 +12,6 @@ namespace {
 
 bool complete(const host::ByteBuffer& b) {
     return !b.failed() && b.remaining() == 0;
-}
-
-// An award record holding only gold and item pairs (sid, count).
-void writeAward(host::ByteBuffer& out, std::int64_t gold, const std::vector<std::int32_t>& items) {
-    sandbox::writeAward(out, 0, gold, items);
 }
 
 Bytes notices(Request& r) {
@@ -34,27 +27,12 @@ Bytes notices(Request& r) {
     return out.bytes();
 }
 
-Bytes rewardCode(Request& r) {
-    const std::string code = r.fields.ReadUTF();
-    if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
-    if (code != kRewardCode) {
-        logInfo("reward code " + code + " refused");
-        return beginReply(r, kCodeUnknown).bytes();
-    }
-    host::ByteBuffer out = beginReply(r, result::kOk);
-    writeAward(out, 5000000000, {101, 2});  // 5e9 gold: past 32 bits
-    logInfo("reward code " + code + " paid out");
-    return out.bytes();
-}
-
 }  // namespace
 
 std::optional<Bytes> noticeReply(Request& r) {
     switch (r.block * 100 + r.command) {
         case 7600 * 100 + 5:
             return notices(r);
-        case 7600 * 100 + 2:
-            return rewardCode(r);
         default:
             return std::nullopt;
     }

@@ -46,6 +46,7 @@ inline constexpr std::int16_t kNoActivity = 9942;      // 活动不存在或已�
 inline constexpr std::int16_t kNotClaimable = 9943;    // 尚未达成领取条件
 inline constexpr std::int16_t kNotStarted = 9944;      // 尚未开始挑战
 inline constexpr std::int16_t kAllDone = 9945;         // 已全部完成
+inline constexpr std::int16_t kNotLeader = 9946;       // 只有盟主和副盟主可以领取
 }  // namespace result
 
 // One parsed request: its header, and a buffer positioned at its first field.

@@ -1,5 +1,7 @@
 #include "RewardTierReplies.h"
 
+#include "Purse.h"
+
 #include "Records.h"
 
 #include <algorithm>
@@ -100,11 +102,11 @@ bool RewardTiers::serves(const Request& r) {
     }
 }
 
-Bytes RewardTiers::answer(const std::string& accountId, Request& r) {
+Bytes RewardTiers::answer(const std::string& accountId, Request& r, Purse& purse) {
     if (r.command == 48) return limitedInfo(accountId, r);
-    if (r.command == 49) return limitedClaim(accountId, r);
+    if (r.command == 49) return limitedClaim(accountId, r, purse);
     const bool infoRequest = r.command == 22 || r.command == 26 || r.command == 50 || r.command == 52;
-    return infoRequest ? info(accountId, r) : claim(accountId, r);
+    return infoRequest ? info(accountId, r) : claim(accountId, r, purse);
 }
 
 Bytes RewardTiers::info(const std::string& accountId, Request& r) {
@@ -133,7 +135,7 @@ Bytes RewardTiers::info(const std::string& accountId, Request& r) {
     return out.bytes();
 }
 
-Bytes RewardTiers::claim(const std::string& accountId, Request& r) {
+Bytes RewardTiers::claim(const std::string& accountId, Request& r, Purse& purse) {
     const std::int32_t sid = r.fields.ReadInt();
     const std::int32_t awardid = r.fields.ReadInt();
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
@@ -146,10 +148,13 @@ Bytes RewardTiers::claim(const std::string& accountId, Request& r) {
     if (!claimed_[accountId].insert({sid, awardid}).second)
         return beginReply(r, result::kClaimedAlready).bytes();
     host::ByteBuffer out = beginReply(r, result::kOk);
-    if (r.command == 51 || r.command == 53)
-        out.WriteInt(tier->prizeid);
-    else
+    if (r.command == 51 || r.command == 53) {
+        out.WriteInt(tier->prizeid);  // the prize's row names what it gives; the client shows it
+    } else {
+        purse.creditGold(200);
+        purse.creditItems({{5101, 2}});
         writeAward(out, AwardFields{.gold = 200, .items = {5101, 2}});
+    }
     return out.bytes();
 }
 
@@ -171,7 +176,7 @@ Bytes RewardTiers::limitedInfo(const std::string& accountId, Request& r) {
     return out.bytes();
 }
 
-Bytes RewardTiers::limitedClaim(const std::string& accountId, Request& r) {
+Bytes RewardTiers::limitedClaim(const std::string& accountId, Request& r, Purse& purse) {
     const std::int32_t aid = r.fields.ReadInt();
     const std::int16_t chargeid = r.fields.ReadShort();
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
@@ -182,6 +187,8 @@ Bytes RewardTiers::limitedClaim(const std::string& accountId, Request& r) {
     std::int16_t& claims = limitedClaims_[accountId][chargeid];
     if (!tier || !claimable(*tier, claims)) return beginReply(r, result::kNotClaimable).bytes();
     ++claims;
+    purse.creditGold(100);
+    purse.creditItems({{5101, 1}});
     host::ByteBuffer out = beginReply(r, result::kOk);
     writeAward(out, AwardFields{.gold = 100, .items = {5101, 1}});
     out.WriteShort(chargeid);

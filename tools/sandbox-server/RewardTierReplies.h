@@ -15,16 +15,19 @@
 
 namespace sandbox {
 
+class Purse;
+
 class RewardTiers {
 public:
     static bool serves(const Request& r);
-    Bytes answer(const std::string& accountId, Request& r);
+    // A tier claimed is credited to the purse with its pushes.
+    Bytes answer(const std::string& accountId, Request& r, Purse& purse);
 
 private:
     Bytes info(const std::string& accountId, Request& r);
-    Bytes claim(const std::string& accountId, Request& r);
+    Bytes claim(const std::string& accountId, Request& r, Purse& purse);
     Bytes limitedInfo(const std::string& accountId, Request& r);
-    Bytes limitedClaim(const std::string& accountId, Request& r);
+    Bytes limitedClaim(const std::string& accountId, Request& r, Purse& purse);
     // Claims by account: {activity, tier id} and, for the limited-time tiers, their count.
     std::map<std::string, std::set<std::pair<std::int32_t, std::int32_t>>> claimed_;
     std::map<std::string, std::map<std::int16_t, std::int16_t>> limitedClaims_;

@@ -10,10 +10,7 @@ namespace sandbox {
 
 namespace {
 
-// The retainers the sandbox roles hold (MenkeReplies.cpp).
-bool held(std::int32_t sid) {
-    return sid == 1101 || sid == 1102 || sid == 1103;
-}
+using Holds = std::function<bool(std::int32_t)>;
 
 bool complete(const host::ByteBuffer& b) {
     return !b.failed() && b.remaining() == 0;
@@ -45,7 +42,7 @@ void writeGain(host::ByteBuffer& out, std::int16_t sid) {
     out.WriteLong(3000000002LL + sid);  // skill experience
 }
 
-std::optional<Bytes> school(Request& r) {
+std::optional<Bytes> school(Request& r, const Holds& held) {
     switch (r.command) {
         case 1:
             return schoolList(r);
@@ -81,7 +78,7 @@ std::optional<Bytes> school(Request& r) {
     }
 }
 
-std::optional<Bytes> exileChange(Request& r) {
+std::optional<Bytes> exileChange(Request& r, const Holds& held) {
     switch (r.command) {
         case 2:
             if (!complete(r.fields)) return refused(r, "exile cage");
@@ -104,9 +101,9 @@ std::optional<Bytes> exileChange(Request& r) {
 
 }  // namespace
 
-std::optional<Bytes> schoolReply(Request& r) {
-    if (r.block == 1200) return school(r);
-    if (r.block == 2300 && r.command != 1) return exileChange(r);
+std::optional<Bytes> schoolReply(Request& r, const std::function<bool(std::int32_t)>& holds) {
+    if (r.block == 1200) return school(r, holds);
+    if (r.block == 2300 && r.command != 1) return exileChange(r, holds);
     return std::nullopt;
 }
 

@@ -5,11 +5,14 @@
 
 #include "Protocol.h"
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace sandbox {
 
-// The reply, or nothing when the request is not one of them.
-std::optional<Bytes> schoolReply(Request& r);
+// The reply, or nothing when the request is not one of them. `holds` tells whether the asking
+// role holds a retainer: any it holds may study, be exiled or recalled.
+std::optional<Bytes> schoolReply(Request& r, const std::function<bool(std::int32_t)>& holds);
 
 }  // namespace sandbox

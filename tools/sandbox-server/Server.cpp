@@ -336,6 +336,7 @@ Server::Server(asio::io_context& io, Options options)
       signals_(io) {
     listSettings_.gameHost = options_.host;
     world_.setRoleLevel(options_.roleLevel);
+    world_.setWideValues(options_.wideValues);
     setActivityPeriod(options_.epochDayMs ? periodFrom(*options_.epochDayMs)
                                           : periodStartedAt(world_.nowMs()));
     logInfo("activities run from " + dayText(activityPeriod().startMs) + " to " +

@@ -25,6 +25,7 @@ struct Options {
     std::string readyFile;
     bool exitOnStdinEof = false;
     std::int32_t roleLevel = 1;              // player level of new roles
+    bool wideValues = false;                 // new roles carry values past 32 bits
     std::optional<std::int64_t> epochDayMs;  // the activities' first day; none: two days before today
 };
 

@@ -1,5 +1,7 @@
 #include "TaskReplies.h"
 
+#include "Purse.h"
+
 #include "Records.h"
 
 #include <algorithm>
@@ -90,7 +92,7 @@ TaskProgress& TaskReplies::of(const std::string& accountId) {
     return it->second;
 }
 
-std::optional<Bytes> TaskReplies::answer(const std::string& accountId, Request& r) {
+std::optional<Bytes> TaskReplies::answer(const std::string& accountId, Request& r, Purse& purse) {
     if (!serves(r.block, r.command)) return std::nullopt;
     TaskProgress& p = of(accountId);
     const bool withField = (r.block == 8000 && r.command != 1) || (r.block == 7900 && r.command == 2);
@@ -106,6 +108,9 @@ std::optional<Bytes> TaskReplies::answer(const std::string& accountId, Request& 
         case 1700 * 100 + 2: {
             if (p.main.getAward) return beginReply(r, kAlreadyTaken).bytes();
             if (p.main.value < mainNeed(p.main.sid)) return beginReply(r, kNotDone).bytes();
+            purse.creditMoney(5000);
+            purse.creditGold(50);
+            purse.creditItems({{5952, 1}});
             host::ByteBuffer out = beginReply(r, result::kOk);
             writeAward(out, 5000, 50, {5952, 1});
             if (p.main.sid >= kLastMainTask)
@@ -131,6 +136,7 @@ std::optional<Bytes> TaskReplies::answer(const std::string& accountId, Request& 
             if (it->getAward) return beginReply(r, kAlreadyTaken).bytes();
             it->getAward = true;
             p.activePoint += it->points;
+            purse.creditMoney(20000);
             host::ByteBuffer out = beginReply(r, result::kOk);
             out.WriteInt(p.activePoint);
             writeDay(out, *it);
@@ -143,6 +149,8 @@ std::optional<Bytes> TaskReplies::answer(const std::string& accountId, Request& 
             if (std::find(p.chests.begin(), p.chests.end(), field) != p.chests.end())
                 return beginReply(r, kAlreadyTaken).bytes();
             p.chests.push_back(field);
+            purse.creditGold(100);
+            purse.creditItems({{6308, 1}});
             host::ByteBuffer out = beginReply(r, result::kOk);
             writeAward(out, 0, 100, {6308, 1});
             return out.bytes();
@@ -168,6 +176,7 @@ std::optional<Bytes> TaskReplies::answer(const std::string& accountId, Request& 
                 it->getAward = true;
             else
                 it->sid = std::next(step)->sid;
+            purse.creditGold(30);
             host::ByteBuffer out = beginReply(r, result::kOk);
             writeAchievement(out, *it);
             writeAward(out, 0, 30, {});

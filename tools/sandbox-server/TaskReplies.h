@@ -15,6 +15,8 @@
 
 namespace sandbox {
 
+class Purse;
+
 struct TaskProgress {
     struct Main {
         std::int32_t sid = 101;
@@ -43,7 +45,8 @@ public:
     // Whether (block, command) is one of the requests above.
     static bool serves(int block, int command);
     // The whole reply body, or nothing when the request is not one of them.
-    std::optional<Bytes> answer(const std::string& accountId, Request& request);
+    // What a claim gives is credited to the purse with its pushes.
+    std::optional<Bytes> answer(const std::string& accountId, Request& request, Purse& purse);
 
 private:
     TaskProgress& of(const std::string& accountId);

@@ -140,6 +140,7 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     if (r.block == 7600 && r.command == 6) handler = &World::setClientStates;
     if (r.block == 4000 && r.command == 5) handler = &World::renameRole;
     if (r.block == 7600 && r.command == 1) handler = &World::playerCard;
+    if (r.block == 7600 && r.command == 2) handler = &World::rewardCode;
     if (CampChatReplies::serves(r)) {
         const Role* role = roleOf(session.accountId);
         const std::int64_t id = role ? role->id : 0;
@@ -187,17 +188,20 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
         }
     }
     if (!handler && AllianceWarReplies::serves(r)) {
+        auto it = accounts_.find(session.accountId);
         const Role* role = roleOf(session.accountId);
-        const Alliance* a = alliance_.allianceOf(session.accountId);
-        out.reply = allianceWar_.answer(session.accountId, role ? role->name : "", a ? a->id : 0,
-                                        a ? a->name : "", r, nowMs(), out.pushes);
+        Alliance* a = alliance_.own(session.accountId);
+        const AllianceMember* me = a && role ? alliance_.self(*a, *it->second.role) : nullptr;
+        out.reply =
+            allianceWar_.answer(session.accountId, role ? role->name : "", a ? a->id : 0, a ? a->name : "", r,
+                                nowMs(), out.pushes, a ? (me ? me->position : 0) : 3);
         return out;
     }
     if (!handler && TaskReplies::serves(r.block, r.command)) handler = &World::taskReply;
     if (!handler && TradeReplies::serves(r.block, r.command)) handler = &World::tradeReply;
     if (!handler && PalaceReplies::serves(r.block, r.command)) handler = &World::palaceReply;
     if (!handler && EstateReplies::serves(r.block, r.command)) {
-        out.reply = estate_.answer(session.accountId, r, out.pushes);
+        out.reply = estate_.answer(session.accountId, r, out.pushes, promotionTotals(session.accountId));
         return out;
     }
     if (!handler && GuanqiaReplies::serves(r.block, r.command)) {
@@ -290,7 +294,8 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     if (!handler && servesQingjia(r)) handler = &World::qingjiaReply;
     if (!handler && r.block == 5000 && r.command >= 0 && r.command <= 9) handler = &World::childrenReply;
     if (!handler && RewardTiers::serves(r)) {
-        out.reply = rewardTiers_.answer(session.accountId, r);
+        Purse purse = purseOf(session.accountId, out.pushes);
+        out.reply = rewardTiers_.answer(session.accountId, r, purse);
         return out;
     }
     if (!handler && FestivalCharge::serves(r)) {
@@ -308,7 +313,8 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
         return out;
     }
     if (!handler && ActivityEvents::serves(r)) {
-        out.reply = activities_.answer(session.accountId, r);
+        Purse purse = purseOf(session.accountId, out.pushes);
+        out.reply = activities_.answer(session.accountId, r, purse);
         return out;
     }
     if (!handler && r.block == 4000 && r.command == 1 && r.fields.remaining() == 0) {
@@ -347,7 +353,9 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
             out.reply = std::move(reply);
             return out;
         }
-        if (std::optional<Bytes> reply = schoolReply(r)) {
+        const std::string account = session.accountId;
+        if (std::optional<Bytes> reply =
+                schoolReply(r, [this, &account](std::int32_t sid) { return menke_.has(account, sid); })) {
             out.reply = std::move(reply);
             return out;
         }
@@ -379,8 +387,9 @@ std::optional<Bytes> World::fixedReply(SessionState&, Request& r, Outcome&) {
     return out.bytes();
 }
 
-std::optional<Bytes> World::taskReply(SessionState& session, Request& r, Outcome&) {
-    return tasks_.answer(session.accountId, r);
+std::optional<Bytes> World::taskReply(SessionState& session, Request& r, Outcome& out) {
+    Purse purse = purseOf(session.accountId, out.pushes);
+    return tasks_.answer(session.accountId, r, purse);
 }
 
 std::optional<std::vector<Bytes>> World::grantGold(const std::string& accountId, std::int64_t amount) {
@@ -412,6 +421,28 @@ std::optional<std::vector<Bytes>> World::grantGuest(const std::string& accountId
     host::ByteBuffer push = beginPush(30024);
     writeGuest(push, menke_.add(accountId, recruited(sid)));
     return std::vector<Bytes>{push.bytes()};
+}
+
+PromotionTotals World::promotionTotals(const std::string& accountId) {
+    PromotionTotals t;
+    t.power = menke_.powersOf(accountId).total();
+    for (const Guest& g : menke_.guestsOf(accountId)) {
+        ++t.guestCount;
+        if (g.title > 2200) ++t.guestTitleCount;
+    }
+    auto it = accounts_.find(accountId);
+    if (it == accounts_.end() || !it->second.role) return t;
+    Role& role = *it->second.role;
+    seedConfidantes(role.confidantes, role.id, nowMs());
+    seedChildren(role.children, role.id, nowMs());
+    for (const SandboxWife& w : role.confidantes.wives) {
+        ++t.wifeCount;
+        t.wifeIntimacy += w.intimacy;
+    }
+    t.childrenCount = static_cast<std::int32_t>(role.children.children.size());
+    for (const auto& [id, m] : role.marriage.byChild)
+        if (m.state == 4) ++t.marriageCount;  // wedded
+    return t;
 }
 
 Purse World::purseOf(const std::string& accountId, std::vector<Bytes>& pushes) {
@@ -597,6 +628,8 @@ std::optional<Bytes> World::createRole(SessionState& session, Request& r, Outcom
     role.sex = sex;
     role.createTimeMs = clock_();
     role.level = roleLevel_;
+    role.confidantes.wideValues = wideValues_;
+    role.children.wideValues = wideValues_;
     estate_.of(account->accountId).level = roleLevel_;
     account->role = std::move(role);
     session.accountId = account->accountId;
@@ -648,6 +681,25 @@ std::optional<Bytes> World::renameRole(SessionState& session, Request& r, Outcom
     logInfo("role " + std::to_string(it->second.role->id) + " renamed to " + name);
     it->second.role->name = std::move(name);
     return beginReply(r, result::kOk).bytes();
+}
+
+// The reward code: its gold and items credited with their pushes, once an account.
+std::optional<Bytes> World::rewardCode(SessionState& session, Request& r, Outcome& out) {
+    const std::string code = r.fields.ReadUTF();
+    if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+    if (!session.loggedIn || !roleOf(session.accountId)) return beginReply(r, result::kNoRole).bytes();
+    if (code != kRewardCode || !codesUsed_[session.accountId].insert(code).second) {
+        logInfo("reward code " + code + " refused for " + session.accountId);
+        return beginReply(r, kCodeUnknown).bytes();
+    }
+    constexpr std::int64_t kGold = 5'000'000'000;  // past 32 bits
+    Purse purse = purseOf(session.accountId, out.pushes);
+    purse.creditGold(kGold);
+    purse.creditItems({{101, 2}});
+    host::ByteBuffer reply = beginReply(r, result::kOk);
+    writeAward(reply, 0, kGold, {101, 2});
+    logInfo("reward code " + code + " paid out to " + session.accountId);
+    return reply.bytes();
 }
 
 // A card of a player of this server: a sandbox role as it stands, anyone else a scripted official.

@@ -137,6 +137,10 @@ public:
     void setRedDots(const std::array<bool, 7>& dots) { redDots_ = dots; }
     // The player level of roles created from now on.
     void setRoleLevel(std::int32_t level) { roleLevel_ = level; }
+    // Whether roles created from now on carry the values past 32 bits that tests of the 64-bit
+    // fields read (a child's force of 4,294,967,400, a confidante's intimacy of 5,000,000,000 and
+    // charm of 6,000,000,123); otherwise they carry plausible ones.
+    void setWideValues(bool wide) { wideValues_ = wide; }
     // The level of an account's role; false when it has none.
     bool setLevel(const std::string& accountId, std::int32_t level);
     // Sets the office grade of an account's estate (the hunt opens from grade 5) and gives the
@@ -203,6 +207,7 @@ private:
     std::optional<Bytes> setClientStates(SessionState&, Request&, Outcome&);
     std::optional<Bytes> renameRole(SessionState&, Request&, Outcome&);
     std::optional<Bytes> playerCard(SessionState&, Request&, Outcome&);
+    std::optional<Bytes> rewardCode(SessionState&, Request&, Outcome&);
     std::optional<Bytes> fixedReply(SessionState&, Request&, Outcome&);
     std::optional<Bytes> taskReply(SessionState&, Request&, Outcome&);
     std::optional<Bytes> tradeReply(SessionState&, Request&, Outcome&);
@@ -219,6 +224,7 @@ private:
     // The account's silver (its estate's) and gold (its role's); without a role the gold is a
     // scratch value of the world's.
     Purse purseOf(const std::string& accountId, std::vector<Bytes>& pushes);
+    PromotionTotals promotionTotals(const std::string& accountId);
     std::map<std::int32_t, std::int32_t>& bagOf(const std::string& accountId);
     const Ban* activeBan(const std::string& accountId) const;
     Account* accountOfToken(const std::string& token);
@@ -258,6 +264,7 @@ private:
     ChatReplies chat_;              // chat sends and pages
     MailReplies mail_;              // the mailboxes by account
     std::int32_t roleLevel_ = 1;
+    bool wideValues_ = false;
     WelfareReplies welfare_;            // shop stock by account
     MenkeReplies menke_;                // retainers by account
     RechargeReplies recharge_;          // products, orders and the paid side's state by account
@@ -271,6 +278,7 @@ private:
     AllianceWarReplies allianceWar_;  // each account's cross-server war
     HeroHallReplies heroHall_;
     std::map<std::string, std::map<std::int32_t, std::int32_t>> bags_;  // the items held by account
+    std::map<std::string, std::set<std::string>> codesUsed_;            // reward codes paid, by account
     std::int64_t scratchGold_ = 0;
     std::int64_t nextRoleId_ = 100001;
     std::uint64_t tokenState_ = 0;
