@@ -19,17 +19,23 @@ namespace test {
 
 class ConsoleSession : public ::testing::Test {
 protected:
-    // Starts the sandbox (with those options) and the client and logs in with that account and
-    // role name.
+    // Starts the sandbox (with those options) and the client, logs in with that account and role
+    // name and leaves the opening (its story, notice, popups and the guide's first chain).
     void start(const std::string& account, const std::string& roleName,
                const std::vector<std::string>& serverOptions = {}) {
+        startAtTheOpening(account, roleName, serverOptions);
+        if (HasFatalFailure()) return;
+        std::string left;
+        ASSERT_TRUE(leaveTheOpening(client, &left)) << left;
+    }
+    // The same up to the entry: the opening is still in front of the player.
+    void startAtTheOpening(const std::string& account, const std::string& roleName,
+                           const std::vector<std::string>& serverOptions = {}) {
         using namespace std::chrono_literals;
         ASSERT_TRUE(server.start(serverOptions)) << server.log();
         ASSERT_TRUE(client.start(server.httpPort()));
         ASSERT_EQ(client.command("wait 1").back(), "ok");
         ASSERT_EQ(client.command("login " + account + " " + roleName, 30s).back(), "ok") << client.log();
-        std::string left;
-        ASSERT_TRUE(leaveTheOpening(client, &left)) << left;
     }
     // Runs a console line. A tap refused while a request holds the input (the wait mask: a
     // heartbeat's follow-up may be in flight) is tried again a little later, as a player would.

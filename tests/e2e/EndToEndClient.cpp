@@ -168,7 +168,9 @@ bool leaveTheOpening(ClientProcess& client, std::string* left) {
         // The confidante the first login brings (and a retainer's, when one comes).
         {"UIHuoDeHongYan", {"imgMask"}},
         {"UIHuoDeMenKe", {"imgMask"}},
-        // Where the guide's first chain leaves the player: her detail over the confidante list.
+        // Where the guide's first chain leaves the player: the favour it asks for, her detail and
+        // the confidante list under them.
+        {"UIConfidanteDarling", {"btnClose"}},
         {"UIConfidanteDetail", {"btnClose"}},
         {"UIConfidanteList", {"btnClose"}},
     };

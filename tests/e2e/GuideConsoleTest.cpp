@@ -13,7 +13,7 @@ using test::hasLine;
 
 class GuideConsoleTest : public test::ConsoleSession {
 protected:
-    void SetUp() override { start("e2eGuide", "引导官"); }
+    void SetUp() override { startAtTheOpening("e2eGuide", "引导官"); }
     // Taps through the story player until it closes; false if it never does.
     bool finishStory() {
         for (int i = 0; i < 40 && open("UIJuqing"); ++i) {
