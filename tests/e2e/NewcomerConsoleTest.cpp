@@ -58,7 +58,7 @@ TEST_F(NewcomerConsoleTest, ATapPrintsTheToastItCausedBeforeItsAnswer) {
     run("tap UIHouse uiZhuchengdi/btnSwitch");
     run("wait 1");
     const std::string tap = "tap UIMainCity imgBg/btnLianmeng";
-    EXPECT_EQ(client.command(tap), (std::vector<std::string>{"toast: 达到条件后开启", "ok"}));
+    EXPECT_EQ(client.command(tap), (std::vector<std::string>{"toast: 达到13级后开启", "ok"}));
     // A later command does not repeat it.
     EXPECT_EQ(client.command("wait 1"), std::vector<std::string>{"ok"});
     ASSERT_EQ(server.control("level 13").value_or("").rfind("ok level 13", 0), 0u);

@@ -35,7 +35,9 @@ TEST_F(ServerWarConsoleTest, TheWarStepsFromRunningToSettlingToItsAwardPeriod) {
     nlohmann::json e = war();
     ASSERT_FALSE(e.is_null()) << client.log();
     EXPECT_EQ(e["curState"], 1);
-    EXPECT_GT(e["countdown"].get<double>(), 100);
+    // The opening (its story, notice and the guide's first chain) takes about half a minute of the
+    // running stage's two.
+    EXPECT_GT(e["countdown"].get<double>(), 60);
     EXPECT_LE(e["countdown"].get<double>(), 120);
 
     advance(130, 5);

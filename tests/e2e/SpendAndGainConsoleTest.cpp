@@ -22,7 +22,7 @@ protected:
     }
     void enter(const std::string& account, const std::string& role) {
         ASSERT_EQ(client.command("login " + account + " " + role, 30s).back(), "ok") << client.log();
-        ASSERT_EQ(client.command("wait 2").back(), "ok");
+        ASSERT_TRUE(test::leaveTheOpening(client));
     }
     void tap(const std::string& window, const std::string& path) {
         ASSERT_EQ(client.command("tap " + window + " " + path).back(), "ok") << path << "\n" << client.log();

@@ -236,7 +236,7 @@ TEST_F(EstateWindowTest, OneKeyRefusesWithNothingReadyAndShowsOnlyWhatWasGained)
             for (int v : {0, 0, 0, 1800, 1700, 1600}) b.WriteInt(v);
         });
     }
-    EXPECT_EQ(toasts(), std::vector<std::string>{"购买次数已用完"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"暂无可收取的资源"}) << "no refusal of its own";
     EXPECT_TRUE(toastsAsked().empty());
 
     p.business = 2;
