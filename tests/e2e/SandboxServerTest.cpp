@@ -397,11 +397,13 @@ TEST_F(SandboxServerTest, PreloadAndEntryRepliesAreWellFormed) {
         {"funds", 8000, 4, none, lists(1)},
         {"promotion totals", 7000, 4, none,
          [](host::ByteBuffer& b) {
+             // The role's own: its ten retainers' power, its sixteen confidantes' intimacy,
+             // sixteen confidantes, ten retainers, three children, no marriage.
              b.WriteInt(1);
-             b.WriteLong(5000);
-             b.WriteLong(0);
+             b.WriteLong(13'701'481'580);
+             b.WriteLong(5'000'005'079);
              b.WriteInt(101);
-             for (int i = 0; i < 4; ++i) b.WriteInt(0);
+             for (std::int32_t n : {16, 10, 3, 0}) b.WriteInt(n);
              b.WriteLong(0);
              b.WriteLong(0);
              b.WriteInt(0);

@@ -14,27 +14,70 @@ namespace {
 // Every period is 1,800 s: the sandbox's retainers hold far more than 290,000 intelligence.
 constexpr std::int64_t kEstatePeriodMs = 1800 * 1000;
 constexpr std::int64_t kAffairsPeriodMs = 1800 * 1000;
-// The gains are the retainers' totals of intelligence, politics and charm: beyond 32 bits.
-constexpr std::int64_t kMoneyGain = 3'100'107'556;
-constexpr std::int64_t kFoodGain = 2'900'096'489;
-constexpr std::int64_t kSoldierGain = 2'700'100'912;
-constexpr std::int32_t kAnswerExp = 6;       // political achievement of a second answer
-constexpr std::int64_t kTotalsPower = 5000;  // the power the totals reply reports
 constexpr std::int16_t kCaseCount = 6;
 constexpr std::int16_t kNothingLeft = 9993;  // the sandbox's own refusal: nothing to collect
 
-// Caps of the first levels (commerce, farming, conscription, affairs) and the experience each
-// level needs, as the shipped level table has them; later levels keep the last row.
+// The shipped level table (t_newLevel), level 1 to 100: the caps of commerce, farming,
+// conscription and affairs, the experience a level needs and the political achievement an
+// affairs answer gives. Beyond the last level the last row holds.
 struct LevelRow {
-    std::int32_t business, farm, soldier, affairs, exp;
+    std::int32_t business, farm, soldier, affairs, exp, answerExp;
 };
-constexpr LevelRow kLevels[] = {{3, 3, 3, 3, 10}, {4, 3, 3, 3, 20}, {4, 4, 3, 3, 35}, {4, 4, 4, 3, 50},
-                                {4, 4, 4, 4, 70}, {4, 4, 4, 4, 80}, {5, 4, 4, 4, 90}};
+constexpr LevelRow kLevels[] = {
+    {3, 3, 3, 3, 10, 1},         {4, 3, 3, 3, 20, 1},         {4, 4, 3, 3, 35, 1},
+    {4, 4, 4, 3, 50, 1},         {4, 4, 4, 4, 70, 1},         {4, 4, 4, 4, 80, 2},
+    {5, 4, 4, 4, 90, 2},         {5, 5, 4, 4, 100, 2},        {5, 5, 5, 4, 110, 2},
+    {5, 5, 5, 5, 120, 2},        {5, 5, 5, 5, 130, 3},        {6, 5, 5, 5, 140, 3},
+    {6, 6, 6, 6, 155, 3},        {6, 6, 6, 6, 170, 3},        {6, 6, 6, 6, 185, 3},
+    {6, 6, 6, 6, 200, 3},        {6, 6, 6, 6, 215, 3},        {6, 6, 6, 6, 230, 3},
+    {6, 6, 6, 6, 245, 3},        {6, 6, 6, 6, 260, 3},        {7, 6, 6, 6, 280, 4},
+    {7, 7, 6, 6, 305, 4},        {7, 7, 7, 6, 335, 4},        {7, 7, 7, 7, 370, 4},
+    {7, 7, 7, 7, 410, 4},        {7, 7, 7, 7, 455, 5},        {7, 7, 7, 7, 505, 5},
+    {7, 7, 7, 7, 560, 5},        {7, 7, 7, 7, 620, 5},        {7, 7, 7, 7, 685, 5},
+    {8, 7, 7, 7, 755, 6},        {8, 8, 7, 7, 830, 6},        {8, 8, 8, 7, 910, 6},
+    {8, 8, 8, 8, 995, 6},        {8, 8, 8, 8, 1085, 6},       {8, 8, 8, 8, 1180, 7},
+    {8, 8, 8, 8, 1280, 7},       {8, 8, 8, 8, 1385, 7},       {8, 8, 8, 8, 1495, 7},
+    {8, 8, 8, 8, 1610, 7},       {9, 8, 8, 8, 1730, 8},       {9, 9, 8, 8, 1855, 8},
+    {9, 9, 9, 8, 1985, 8},       {9, 9, 9, 9, 2120, 8},       {9, 9, 9, 9, 2260, 8},
+    {9, 9, 9, 9, 2405, 9},       {9, 9, 9, 9, 2555, 9},       {9, 9, 9, 9, 2710, 9},
+    {9, 9, 9, 9, 2870, 9},       {9, 9, 9, 9, 3035, 9},       {10, 9, 9, 9, 3205, 10},
+    {10, 10, 9, 9, 3380, 10},    {10, 10, 10, 9, 3560, 10},   {10, 10, 10, 10, 3745, 10},
+    {10, 10, 10, 10, 3935, 10},  {10, 10, 10, 10, 4130, 11},  {10, 10, 10, 10, 4330, 11},
+    {10, 10, 10, 10, 4535, 11},  {10, 10, 10, 10, 4745, 11},  {10, 10, 10, 10, 4960, 11},
+    {11, 10, 10, 10, 5180, 12},  {11, 11, 10, 10, 5405, 12},  {11, 11, 11, 10, 5635, 12},
+    {11, 11, 11, 11, 5870, 12},  {11, 11, 11, 11, 6110, 12},  {11, 11, 11, 11, 6355, 13},
+    {11, 11, 11, 11, 6605, 13},  {11, 11, 11, 11, 6860, 13},  {11, 11, 11, 11, 7120, 13},
+    {11, 11, 11, 11, 7385, 13},  {12, 11, 11, 11, 7655, 14},  {12, 12, 11, 11, 7930, 14},
+    {12, 12, 12, 11, 8210, 14},  {12, 12, 12, 12, 8495, 14},  {12, 12, 12, 12, 8785, 14},
+    {12, 12, 12, 12, 9080, 15},  {12, 12, 12, 12, 9380, 15},  {12, 12, 12, 12, 9685, 15},
+    {12, 12, 12, 12, 9995, 15},  {12, 12, 12, 12, 10310, 15}, {13, 12, 12, 12, 10630, 16},
+    {13, 13, 12, 12, 10955, 16}, {13, 13, 13, 12, 11285, 16}, {13, 13, 13, 13, 11620, 16},
+    {13, 13, 13, 13, 11960, 16}, {13, 13, 13, 13, 12305, 17}, {13, 13, 13, 13, 12655, 17},
+    {13, 13, 13, 13, 13010, 17}, {13, 13, 13, 13, 13370, 17}, {13, 13, 13, 13, 13735, 17},
+    {14, 13, 13, 13, 14105, 18}, {14, 14, 13, 13, 14480, 18}, {14, 14, 14, 13, 14860, 18},
+    {14, 14, 14, 14, 15245, 18}, {14, 14, 14, 14, 15635, 18}, {14, 14, 14, 14, 16030, 19},
+    {14, 14, 14, 14, 16430, 19}, {14, 14, 14, 14, 16835, 19}, {14, 14, 14, 14, 17245, 19},
+    {14, 14, 14, 14, 17660, 19},
+};
+static_assert(std::size(kLevels) == 100);
 
 const LevelRow& rowOf(std::int32_t level) {
     const std::size_t i =
         static_cast<std::size_t>(std::clamp<std::int32_t>(level, 1, std::size(kLevels)) - 1);
     return kLevels[i];
+}
+
+// What an affairs answer of money, food or soldiers gives: four fifths of the attribute that
+// yields it, plus 5,000, as the affairs window shows it (floor division, without the product
+// overflowing).
+std::int64_t answerGain(std::int64_t attribute) {
+    std::int64_t q = attribute / 5;
+    std::int64_t r = attribute % 5;
+    if (r < 0) {
+        --q;
+        r += 5;
+    }
+    return q * 4 + (r * 4) / 5 + 5000;
 }
 
 std::int32_t capOf(const EstateState& s, int which) {
@@ -69,6 +112,12 @@ void writeAffairs(host::ByteBuffer& out, const EstateState& s, std::int64_t nowM
     out.WriteShort(static_cast<std::int16_t>(s.affairs.count));
     out.WriteShort(s.affairs.count > 0 ? s.eventSid : 0);
     out.WriteInt(s.affairs.secondsLeft(nowMs));
+}
+
+// A round of commerce, farming and conscription yields the role's intelligence, politics and
+// charm: what the estate window shows as the yield.
+std::array<std::int64_t, 3> yields(const MenkeReplies::Powers& p) {
+    return {p.intelligence, p.politics, p.charm};
 }
 
 }  // namespace
@@ -120,29 +169,35 @@ EstateState& EstateReplies::of(const std::string& accountId) {
     return s;
 }
 
-std::optional<Bytes> EstateReplies::answer(const std::string& accountId, Request& r,
+std::optional<Bytes> EstateReplies::answer(const std::string& accountId, Request& r, const RoleStrength& role,
                                            std::vector<Bytes>& pushes) {
     if (!serves(r.block, r.command)) return std::nullopt;
     EstateState& s = of(accountId);
     const std::int64_t now = clock_();
-    if (r.block == 7000 && r.command == 3) return answerCase(s, r, pushes);
+    if (r.block == 7000 && r.command == 3) return answerCase(s, r, role.powers, pushes);
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
-    if (r.block == 6000 && r.command <= 3) return collect(s, r, r.command - 1, pushes);
-    if (r.block == 6000 && r.command == 5) return oneKey(s, r, pushes);
+    if (r.block == 6000 && r.command <= 3)
+        return collect(s, r, r.command - 1, yields(role.powers)[r.command - 1], pushes);
+    if (r.block == 6000 && r.command == 5) return oneKey(s, r, yields(role.powers), pushes);
     host::ByteBuffer out = beginReply(r, result::kOk);
     if (r.block == 6000) {  // command 6: the state
         writeEstateRecordFields(out, s, now);
     } else if (r.command == 2) {
         writeAffairs(out, s, now);
     } else if (r.command == 4) {
-        out.WriteInt(s.level);                        // newLevel
-        out.WriteLong(kTotalsPower);                  // power
-        out.WriteLong(0);                             // wifeIntimacy
-        out.WriteInt(start::kFirstChapter);           // chapterSid
-        for (int i = 0; i < 4; ++i) out.WriteInt(0);  // wife, guest, children, marriage counts
-        out.WriteLong(0);                             // xunFangCount
-        out.WriteLong(0);                             // yaMenFightCount
-        out.WriteInt(0);                              // guestTitleCount
+        // The totals a promotion is weighed on are the role's own, so it can rise past the
+        // grades that ask for power or retainers.
+        out.WriteInt(s.level);               // newLevel
+        out.WriteLong(role.powers.total());  // power
+        out.WriteLong(role.intimacy);        // wifeIntimacy
+        out.WriteInt(start::kFirstChapter);  // chapterSid
+        out.WriteInt(role.wives);            // wifeCount
+        out.WriteInt(role.guests);           // guestCount
+        out.WriteInt(role.children);         // childrenCount
+        out.WriteInt(0);                     // marriageCount
+        out.WriteLong(0);                    // xunFangCount
+        out.WriteLong(0);                    // yaMenFightCount
+        out.WriteInt(0);                     // guestTitleCount
     } else {  // command 1: the promotion, granted; the new office comes with the level push
         std::optional<Bytes> granted = profileReply(r);
         if (!granted) return beginReply(r, result::kMalformed).bytes();
@@ -159,7 +214,8 @@ std::optional<Bytes> EstateReplies::answer(const std::string& accountId, Request
     return out.bytes();
 }
 
-Bytes EstateReplies::collect(EstateState& s, Request& r, int which, std::vector<Bytes>& pushes) {
+Bytes EstateReplies::collect(EstateState& s, Request& r, int which, std::int64_t gain,
+                             std::vector<Bytes>& pushes) {
     const std::int64_t now = clock_();
     Regenerating& c = s.counters[static_cast<std::size_t>(which)];
     if (c.count <= 0) return beginReply(r, kNothingLeft).bytes();
@@ -168,16 +224,16 @@ Bytes EstateReplies::collect(EstateState& s, Request& r, int which, std::vector<
     --c.count;
     host::ByteBuffer out = beginReply(r, result::kOk);
     if (which == 0) {
-        s.money += kMoneyGain;
-        out.WriteLong(kMoneyGain);
+        s.money += gain;
+        out.WriteLong(gain);
         pushes.push_back(amountPush(30003, s.money));
     } else if (which == 1) {
-        s.food += kFoodGain;
-        out.WriteLong(kFoodGain);
+        s.food += gain;
+        out.WriteLong(gain);
         pushes.push_back(amountPush(30008, s.food));
     } else {
-        s.soldier += kSoldierGain;
-        out.WriteLong(kSoldierGain);
+        s.soldier += gain;
+        out.WriteLong(gain);
         pushes.push_back(amountPush(30009, s.soldier));
     }
     out.WriteInt(c.count);
@@ -185,12 +241,12 @@ Bytes EstateReplies::collect(EstateState& s, Request& r, int which, std::vector<
     return out.bytes();
 }
 
-Bytes EstateReplies::oneKey(EstateState& s, Request& r, std::vector<Bytes>& pushes) {
+Bytes EstateReplies::oneKey(EstateState& s, Request& r, const std::array<std::int64_t, 3>& each,
+                            std::vector<Bytes>& pushes) {
     const std::int64_t now = clock_();
     if (std::all_of(s.counters.begin(), s.counters.end(), [](const Regenerating& c) { return c.count <= 0; }))
         return beginReply(r, kNothingLeft).bytes();
     std::array<std::int64_t, 3> gains{};
-    const std::int64_t each[3] = {kMoneyGain, kFoodGain, kSoldierGain};
     std::int64_t* totals[3] = {&s.money, &s.food, &s.soldier};
     const int pushIds[3] = {30003, 30008, 30009};
     for (std::size_t i = 0; i < 3; ++i) {
@@ -209,7 +265,8 @@ Bytes EstateReplies::oneKey(EstateState& s, Request& r, std::vector<Bytes>& push
     return out.bytes();
 }
 
-Bytes EstateReplies::answerCase(EstateState& s, Request& r, std::vector<Bytes>& pushes) {
+Bytes EstateReplies::answerCase(EstateState& s, Request& r, const MenkeReplies::Powers& powers,
+                                std::vector<Bytes>& pushes) {
     const std::int16_t answerIndex = r.fields.ReadShort();
     if (!complete(r.fields) || (answerIndex != 0 && answerIndex != 1))
         return beginReply(r, result::kMalformed).bytes();
@@ -225,13 +282,13 @@ Bytes EstateReplies::answerCase(EstateState& s, Request& r, std::vector<Bytes>& 
     std::int32_t exp = 0;
     std::vector<std::int32_t> items;
     if (answerIndex == 1) {
-        exp = kAnswerExp;
+        exp = rowOf(s.level).answerExp;
     } else if (sid == 1) {
-        money = kMoneyGain / 1000;
+        money = answerGain(powers.intelligence);
     } else if (sid == 2) {
-        food = kFoodGain / 1000;
+        food = answerGain(powers.politics);
     } else if (sid == 3) {
-        soldier = kSoldierGain / 1000;
+        soldier = answerGain(powers.charm);
     } else {
         items = {sid == 4 ? 5201 : sid == 5 ? 5211 : 5221, 1};
     }

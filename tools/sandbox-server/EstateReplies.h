@@ -7,6 +7,7 @@
 // level reached by political achievement or a promotion with the level push. The pushes go out
 // just before their reply, so the reply's handler already sees the new totals and office.
 
+#include "MenkeReplies.h"
 #include "Protocol.h"
 
 #include <array>
@@ -38,6 +39,14 @@ struct EstateState {
     std::int32_t level = 1, grade = 1, exp = 0;
 };
 
+// What the role has that the estate reads: its retainers' attributes (the yields and the affairs
+// answers) and the counts a promotion is weighed on.
+struct RoleStrength {
+    MenkeReplies::Powers powers;
+    std::int64_t intimacy = 0;  // of every confidante together
+    std::int32_t guests = 0, wives = 0, children = 0;
+};
+
 class EstateReplies {
 public:
     using ClockMs = std::function<std::int64_t()>;
@@ -46,7 +55,8 @@ public:
     // Whether (block, command) is one of the requests above.
     static bool serves(int block, int command);
     // The reply body; the pushes to send just before it are appended to `pushes`.
-    std::optional<Bytes> answer(const std::string& accountId, Request& request, std::vector<Bytes>& pushes);
+    std::optional<Bytes> answer(const std::string& accountId, Request& request, const RoleStrength& role,
+                                std::vector<Bytes>& pushes);
     // The state of an account, brought up to now (a new account starts with a fresh role's).
     EstateState& of(const std::string& accountId);
     // Political achievement: the level rises through the level rows; the level push (with that
@@ -55,9 +65,11 @@ public:
                         std::int16_t reasonType = 7003);
 
 private:
-    Bytes collect(EstateState& s, Request& r, int which, std::vector<Bytes>& pushes);
-    Bytes oneKey(EstateState& s, Request& r, std::vector<Bytes>& pushes);
-    Bytes answerCase(EstateState& s, Request& r, std::vector<Bytes>& pushes);
+    Bytes collect(EstateState& s, Request& r, int which, std::int64_t gain, std::vector<Bytes>& pushes);
+    Bytes oneKey(EstateState& s, Request& r, const std::array<std::int64_t, 3>& each,
+                 std::vector<Bytes>& pushes);
+    Bytes answerCase(EstateState& s, Request& r, const MenkeReplies::Powers& powers,
+                     std::vector<Bytes>& pushes);
 
     ClockMs clock_;
     std::map<std::string, EstateState> byAccount_;

@@ -468,6 +468,11 @@ MenkeReplies::Powers MenkeReplies::powersOf(const std::string& accountId) const 
     return p;
 }
 
+std::int32_t MenkeReplies::countOf(const std::string& accountId) const {
+    const auto it = byAccount_.find(accountId);
+    return static_cast<std::int32_t>((it == byAccount_.end() ? startingGuests() : it->second).size());
+}
+
 const Guest& MenkeReplies::add(const std::string& accountId, const Guest& guest) {
     std::vector<Guest>& list = of(accountId);
     list.push_back(guest);

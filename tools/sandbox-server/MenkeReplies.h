@@ -49,6 +49,7 @@ public:
         std::int64_t total() const { return fight + intelligence + politics + charm; }
     };
     Powers powersOf(const std::string& accountId) const;
+    std::int32_t countOf(const std::string& accountId) const;
     // A retainer gained (recruitment): kept for the account, handed back at the next login.
     const Guest& add(const std::string& accountId, const Guest& guest);
     // The reply to a retainer request, or nothing when the request is not one of them.

@@ -1,8 +1,10 @@
 #include "SchoolReplies.h"
 
+#include "MenkeReplies.h"
 #include "SandboxLog.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <tuple>
 
@@ -10,10 +12,8 @@ namespace sandbox {
 
 namespace {
 
-// The retainers the sandbox roles hold (MenkeReplies.cpp).
-bool held(std::int32_t sid) {
-    return sid == 1101 || sid == 1102 || sid == 1103;
-}
+// Whether the asking role holds the retainer (starting or recruited).
+using Owns = std::function<bool(std::int32_t)>;
 
 bool complete(const host::ByteBuffer& b) {
     return !b.failed() && b.remaining() == 0;
@@ -45,7 +45,7 @@ void writeGain(host::ByteBuffer& out, std::int16_t sid) {
     out.WriteLong(3000000002LL + sid);  // skill experience
 }
 
-std::optional<Bytes> school(Request& r) {
+std::optional<Bytes> school(Request& r, const Owns& held) {
     switch (r.command) {
         case 1:
             return schoolList(r);
@@ -81,7 +81,7 @@ std::optional<Bytes> school(Request& r) {
     }
 }
 
-std::optional<Bytes> exileChange(Request& r) {
+std::optional<Bytes> exileChange(Request& r, const Owns& held) {
     switch (r.command) {
         case 2:
             if (!complete(r.fields)) return refused(r, "exile cage");
@@ -104,9 +104,10 @@ std::optional<Bytes> exileChange(Request& r) {
 
 }  // namespace
 
-std::optional<Bytes> schoolReply(Request& r) {
-    if (r.block == 1200) return school(r);
-    if (r.block == 2300 && r.command != 1) return exileChange(r);
+std::optional<Bytes> schoolReply(Request& r, const MenkeReplies& retainers, const std::string& accountId) {
+    const Owns held = [&](std::int32_t sid) { return retainers.has(accountId, sid); };
+    if (r.block == 1200) return school(r, held);
+    if (r.block == 2300 && r.command != 1) return exileChange(r, held);
     return std::nullopt;
 }
 

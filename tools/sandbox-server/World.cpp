@@ -197,7 +197,7 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     if (!handler && TradeReplies::serves(r.block, r.command)) handler = &World::tradeReply;
     if (!handler && PalaceReplies::serves(r.block, r.command)) handler = &World::palaceReply;
     if (!handler && EstateReplies::serves(r.block, r.command)) {
-        out.reply = estate_.answer(session.accountId, r, out.pushes);
+        out.reply = estate_.answer(session.accountId, r, strengthOf(session.accountId), out.pushes);
         return out;
     }
     if (!handler && GuanqiaReplies::serves(r.block, r.command)) {
@@ -347,7 +347,7 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
             out.reply = std::move(reply);
             return out;
         }
-        if (std::optional<Bytes> reply = schoolReply(r)) {
+        if (std::optional<Bytes> reply = schoolReply(r, menke_, session.accountId)) {
             out.reply = std::move(reply);
             return out;
         }
@@ -397,6 +397,11 @@ std::optional<std::vector<Bytes>> World::grantMoney(const std::string& accountId
     return pushes;
 }
 
+std::optional<Bytes> World::setTradeSilver(const std::string& accountId, std::int64_t silver) {
+    if (!roleOf(accountId) || silver < 0) return std::nullopt;
+    return trade_.setSilver(accountId, silver);
+}
+
 std::optional<std::vector<Bytes>> World::grantItem(const std::string& accountId, std::int32_t sid,
                                                    std::int32_t count) {
     if (!roleOf(accountId) || sid <= 0 || count <= 0) return std::nullopt;
@@ -431,10 +436,21 @@ const Role* World::roleOf(const std::string& accountId) const {
     return it != accounts_.end() && it->second.role ? &*it->second.role : nullptr;
 }
 
+RoleStrength World::strengthOf(const std::string& accountId) const {
+    RoleStrength strength{.powers = menke_.powersOf(accountId), .guests = menke_.countOf(accountId)};
+    if (const Role* role = roleOf(accountId)) {
+        strength.wives = static_cast<std::int32_t>(role->confidantes.wives.size());
+        for (const SandboxWife& wife : role->confidantes.wives) strength.intimacy += wife.intimacy;
+        strength.children = static_cast<std::int32_t>(role->children.children.size());
+    }
+    return strength;
+}
+
 // A session without a role (a seed or a probe) is answered as a nameless player 0.
 std::optional<Bytes> World::tradeReply(SessionState& session, Request& r, Outcome& outcome) {
     const Role* role = roleOf(session.accountId);
-    return trade_.answer(session.accountId, role ? role->id : 0, role ? role->name : "", r, outcome.pushes);
+    return trade_.answer(session.accountId, role ? role->id : 0, role ? role->name : "",
+                         menke_.powersOf(session.accountId).intelligence, r, outcome.pushes);
 }
 
 std::optional<Bytes> World::palaceReply(SessionState& session, Request& r, Outcome&) {

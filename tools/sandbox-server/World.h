@@ -147,6 +147,8 @@ public:
     // shipped retainers).
     std::optional<std::vector<Bytes>> grantGold(const std::string& accountId, std::int64_t amount);
     std::optional<std::vector<Bytes>> grantMoney(const std::string& accountId, std::int64_t amount);
+    // The silver a role trades with, set (the push of the new total); nothing without a role.
+    std::optional<Bytes> setTradeSilver(const std::string& accountId, std::int64_t silver);
     std::optional<std::vector<Bytes>> grantItem(const std::string& accountId, std::int32_t sid,
                                                 std::int32_t count);
     std::optional<std::vector<Bytes>> grantGuest(const std::string& accountId, std::int32_t sid);
@@ -216,6 +218,8 @@ private:
     std::optional<Bytes> qingjiaReply(SessionState&, Request&, Outcome&);
 
     const Role* roleOf(const std::string& accountId) const;
+    // The role's retainers' attributes and its counts, as the estate and the promotion read them.
+    RoleStrength strengthOf(const std::string& accountId) const;
     // The account's silver (its estate's) and gold (its role's); without a role the gold is a
     // scratch value of the world's.
     Purse purseOf(const std::string& accountId, std::vector<Bytes>& pushes);

@@ -1,0 +1,108 @@
+// The sandbox server's numbers agree with each other over loopback: the estate's caps follow the
+// shipped level table to its last level, the promotion is weighed on the role's own totals (its
+// retainers' power and count, its confidantes and children), and a retainer the role recruited
+// is one it holds everywhere (the school takes it, the totals count it).
+
+#include "e2e/SandboxSocketTest.h"
+
+#include <cstdint>
+#include <string>
+
+namespace {
+
+class SandboxCoherenceTest : public test::SandboxSocketTest {
+protected:
+    void SetUp() override {
+        SandboxSocketTest::SetUp();
+        createRole("coherent", "表里如一");
+    }
+    struct Totals {
+        std::int32_t level;
+        std::int64_t power, intimacy;
+        std::int32_t chapter, wives, guests, children, marriages;
+        bool operator==(const Totals&) const = default;
+    };
+    Totals totals() {
+        ask(7000, 4);
+        host::ByteBuffer b = reply(7000, 4);
+        Totals t{};
+        t.level = b.ReadInt();
+        t.power = b.ReadLong();
+        t.intimacy = b.ReadLong();
+        t.chapter = b.ReadInt();
+        t.wives = b.ReadInt();
+        t.guests = b.ReadInt();
+        t.children = b.ReadInt();
+        t.marriages = b.ReadInt();
+        for (int i = 0; i < 2; ++i) EXPECT_EQ(b.ReadLong(), 0);  // visits, yamen fights
+        EXPECT_EQ(b.ReadInt(), 0);                               // guestTitleCount
+        EXPECT_FALSE(b.failed());
+        EXPECT_EQ(b.remaining(), 0u);
+        return t;
+    }
+};
+
+TEST_F(SandboxCoherenceTest, EstateAndAffairsCapsFollowTheLevelTableToItsLastLevel) {
+    struct Case {
+        int level;
+        std::int32_t business, farm, soldier, affairs;
+    };
+    // Rows 1, 8, 13 and 100 of the level table; the levels only rise, as a role's do.
+    const Case cases[] = {{1, 3, 3, 3, 3}, {8, 5, 5, 4, 4}, {13, 6, 6, 6, 6}, {100, 14, 14, 14, 14}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        ASSERT_EQ(server.control("level " + std::to_string(c.level)).value_or(""),
+                  "ok level " + std::to_string(c.level) + " 1");
+        host::ByteBuffer level = push(30010);
+        (void)level;
+        // Ten hours: every counter regenerates to its cap.
+        ASSERT_EQ(server.control("clock 36000").value_or(""), "ok clock 36000");
+        ask(6000, 6);
+        host::ByteBuffer estate = reply(6000, 6);
+        std::int32_t counts[3] = {};
+        for (std::int32_t& n : counts) {
+            n = estate.ReadInt();
+            (void)estate.ReadInt();  // its cooldown
+        }
+        EXPECT_EQ(counts[0], c.business);
+        EXPECT_EQ(counts[1], c.farm);
+        EXPECT_EQ(counts[2], c.soldier);
+        ask(7000, 2);
+        host::ByteBuffer affairs = reply(7000, 2);
+        EXPECT_EQ(affairs.ReadShort(), c.affairs) << "maxCount";
+        EXPECT_EQ(affairs.ReadShort(), c.affairs) << "count";
+    }
+}
+
+TEST_F(SandboxCoherenceTest, PromotionTotalsAreTheRolesOwnAndARecruitCountsEverywhere) {
+    // Ten retainers of 13,701,481,580 power together, sixteen confidantes, three children.
+    EXPECT_EQ(totals(), (Totals{1, 13'701'481'580, 5'000'005'079, 101, 16, 10, 3, 0}));
+
+    // 1111 is not the role's: the school refuses him.
+    host::ByteBuffer seat;
+    seat.WriteInt(1111);
+    seat.WriteShort(3);
+    ask(1200, 3, seat);
+    (void)reply(1200, 3, 9998);
+
+    host::ByteBuffer recruit;
+    recruit.WriteInt(300);
+    recruit.WriteInt(1111);
+    ask(1800, 25, recruit);
+    (void)push(30006);  // the tokens spent
+    (void)push(30024);  // the new retainer
+    EXPECT_EQ(reply(1800, 25).ReadInt(), 1111);
+
+    // A level-1 recruit of 1,200 + 1,100 + 1,000 + 900.
+    EXPECT_EQ(totals(), (Totals{1, 13'701'485'780, 5'000'005'079, 101, 16, 11, 3, 0}));
+    ask(1200, 3, seat);
+    (void)reply(1200, 3);
+    host::ByteBuffer collect;
+    collect.WriteInt(1111);
+    ask(1200, 4, collect);
+    host::ByteBuffer gain = reply(1200, 4);
+    EXPECT_EQ(gain.ReadLong(), 6'000'001'112);
+    EXPECT_EQ(gain.ReadLong(), 3'000'001'113);
+}
+
+}  // namespace
