@@ -12,7 +12,8 @@ using test::hasLine;
 
 class ConfidanteConsoleTest : public test::ConsoleSession {
 protected:
-    void SetUp() override { start("e2eWife", "红颜官"); }
+    // Her intimacy past 32 bits is a test value, not the played role's.
+    void SetUp() override { start("e2eWife", "红颜官", {"--wide-values"}); }
     nlohmann::json wife(const nlohmann::json& s, int sid) {
         for (const auto& w : s["playerInfo"]["wifeList"])
             if (w["sid"] == sid) return w;

@@ -19,10 +19,12 @@ namespace test {
 
 class ConsoleSession : public ::testing::Test {
 protected:
-    // Starts the sandbox and the client and logs in with that account and role name.
-    void start(const std::string& account, const std::string& roleName) {
+    // Starts the sandbox (with those options) and the client and logs in with that account and
+    // role name.
+    void start(const std::string& account, const std::string& roleName,
+               const std::vector<std::string>& serverOptions = {}) {
         using namespace std::chrono_literals;
-        ASSERT_TRUE(server.start()) << server.log();
+        ASSERT_TRUE(server.start(serverOptions)) << server.log();
         ASSERT_TRUE(client.start(server.httpPort()));
         ASSERT_EQ(client.command("wait 1").back(), "ok");
         ASSERT_EQ(client.command("login " + account + " " + roleName, 30s).back(), "ok") << client.log();

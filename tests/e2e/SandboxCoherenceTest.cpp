@@ -1,12 +1,17 @@
 // The sandbox server's numbers agree with each other over loopback: the estate's caps follow the
 // shipped level table to its last level, the promotion is weighed on the role's own totals (its
 // retainers' power and count, its confidantes and children), and a retainer the role recruited
-// is one it holds everywhere (the school takes it, the totals count it).
+// is one it holds everywhere (the school takes it, the totals count it). The played household
+// shows numbers a player could have; the 64-bit test values come only with `--wide-values`.
 
 #include "e2e/SandboxSocketTest.h"
 
+#include "client/message/records/RecordRead.h"
+#include "client/message/records/childrenRecords.h"
+
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -76,7 +81,7 @@ TEST_F(SandboxCoherenceTest, EstateAndAffairsCapsFollowTheLevelTableToItsLastLev
 
 TEST_F(SandboxCoherenceTest, PromotionTotalsAreTheRolesOwnAndARecruitCountsEverywhere) {
     // Ten retainers of 13,701,481,580 power together, sixteen confidantes, three children.
-    EXPECT_EQ(totals(), (Totals{1, 13'701'481'580, 5'000'005'079, 101, 16, 10, 3, 0}));
+    EXPECT_EQ(totals(), (Totals{1, 13'701'481'580, 8'679, 101, 16, 10, 3, 0}));
 
     // 1111 is not the role's: the school refuses him.
     host::ByteBuffer seat;
@@ -94,7 +99,7 @@ TEST_F(SandboxCoherenceTest, PromotionTotalsAreTheRolesOwnAndARecruitCountsEvery
     EXPECT_EQ(reply(1800, 25).ReadInt(), 1111);
 
     // A level-1 recruit of 1,200 + 1,100 + 1,000 + 900.
-    EXPECT_EQ(totals(), (Totals{1, 13'701'485'780, 5'000'005'079, 101, 16, 11, 3, 0}));
+    EXPECT_EQ(totals(), (Totals{1, 13'701'485'780, 8'679, 101, 16, 11, 3, 0}));
     ask(1200, 3, seat);
     (void)reply(1200, 3);
     host::ByteBuffer collect;
@@ -103,6 +108,41 @@ TEST_F(SandboxCoherenceTest, PromotionTotalsAreTheRolesOwnAndARecruitCountsEvery
     host::ByteBuffer gain = reply(1200, 4);
     EXPECT_EQ(gain.ReadLong(), 6'000'001'112);
     EXPECT_EQ(gain.ReadLong(), 3'000'001'113);
+}
+
+TEST(SandboxWideValuesTest, TheHouseholdsTestValuesComeOnlyWithTheOption) {
+    struct Case {
+        std::vector<std::string> options;
+        std::int64_t intimacy;  // every confidante's together: 1201's and the other fifteen's 5,079
+        std::int64_t sonsForce;
+    };
+    const Case cases[] = {{{}, 8'679, 210}, {{"--wide-values"}, 5'000'005'079, 4'294'967'400}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options.empty() ? "played" : "wide");
+        class Session : public test::SandboxSocketTest {
+        public:
+            void TestBody() override {}
+            using SandboxSocketTest::ask;
+            using SandboxSocketTest::createRole;
+            using SandboxSocketTest::reply;
+            using SandboxSocketTest::server;
+            using SandboxSocketTest::socket;
+        } s;
+        ASSERT_TRUE(s.server.start(c.options)) << s.server.log();
+        ASSERT_TRUE(s.socket.connect(s.server.gamePort()));
+        s.createRole("household", "齐家");
+        s.ask(7000, 4);
+        host::ByteBuffer totals = s.reply(7000, 4);
+        (void)totals.ReadInt();
+        (void)totals.ReadLong();
+        EXPECT_EQ(totals.ReadLong(), c.intimacy);
+        s.ask(5000, 0);
+        host::ByteBuffer list = s.reply(5000, 0);
+        const auto children = game::recordRead::list<game::p_children>(list, game::p_children_read);
+        ASSERT_EQ(children.size(), 3u);
+        EXPECT_EQ(children[0].name, "赵乾");
+        EXPECT_EQ(children[0].fight, c.sonsForce);
+    }
 }
 
 }  // namespace

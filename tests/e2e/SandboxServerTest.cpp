@@ -151,7 +151,7 @@ std::int64_t expectPlayerRecord(host::ByteBuffer& b, const Expected& e) {
     EXPECT_EQ(b.ReadShort(), 10002);
     EXPECT_EQ(b.ReadInt(), 4);
     for (int i = 2; i < 8; ++i) EXPECT_EQ(b.ReadShort(), 0) << "list " << i;
-    // wifeList: sixteen confidantes, the first with numbers past 2^32; three not met yet.
+    // wifeList: sixteen confidantes; three not met yet.
     EXPECT_EQ(b.ReadShort(), 16);
     for (std::int32_t sid = 1201; sid <= 1216; ++sid) EXPECT_EQ(game::p_wife_readFields(b).sid, sid);
     EXPECT_EQ(b.ReadShort(), 3);
@@ -402,7 +402,7 @@ TEST_F(SandboxServerTest, PreloadAndEntryRepliesAreWellFormed) {
              // sixteen confidantes, ten retainers, three children, no marriage.
              b.WriteInt(1);
              b.WriteLong(13'701'481'580);
-             b.WriteLong(5'000'005'079);
+             b.WriteLong(8'679);
              b.WriteInt(101);
              for (std::int32_t n : {16, 10, 3, 0}) b.WriteInt(n);
              b.WriteLong(0);

@@ -1,6 +1,7 @@
 #include "ChildrenReplies.h"
 
 #include "SandboxLog.h"
+#include "WideValues.h"
 
 #include <algorithm>
 
@@ -153,7 +154,7 @@ void seedChildren(ChildrenState& s, std::int64_t roleId, std::int64_t nowMs) {
     boy.aptitude = 1;
     boy.level = 9;
     boy.exp = 15;
-    boy.fight = 4'294'967'400;
+    boy.fight = wideValues() ? 4'294'967'400 : 210;
     boy.intelligence = 180;
     boy.politics = 160;
     boy.charm = 150;

@@ -1,5 +1,7 @@
 #include "ConfidanteReplies.h"
 
+#include "WideValues.h"
+
 #include "SandboxLog.h"
 
 #include <algorithm>
@@ -373,8 +375,8 @@ void seedConfidantes(ConfidanteState& s, std::int64_t roleId, std::int64_t nowMs
     }
     // The first holds rank 1 with numbers past 2^32; two hold rank 10, one of them ready for 9.
     SandboxWife& first = s.wives[0];
-    first.intimacy = 5'000'000'000;
-    first.charm = 6'000'000'123;
+    first.intimacy = wideValues() ? 5'000'000'000 : 3'600;
+    first.charm = wideValues() ? 6'000'000'123 : 15'000;
     first.curskin = 20101;
     first.skins = {20101};
     s.wives[1].intimacy = 1500;

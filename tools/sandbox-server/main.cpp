@@ -4,6 +4,7 @@
 
 #include "ActivityPeriod.h"
 #include "SandboxLog.h"
+#include "WideValues.h"
 #include "Server.h"
 
 #include <csignal>
@@ -19,7 +20,7 @@ namespace {
 const char* const kUsage =
     "usage: sandbox-server [--host 127.0.0.1] [--port N] [--http-port N] [--control-port N]\n"
     "                      [--ready-file FILE] [--exit-on-stdin-eof] [--role-level N]\n"
-    "                      [--epoch-day YYYY-MM-DD]\n"
+    "                      [--epoch-day YYYY-MM-DD] [--wide-values]\n"
     "  --host               loopback address to listen on (default 127.0.0.1)\n"
     "  --port               game server port (default 8702; 0 picks a free one)\n"
     "  --http-port          server-list port (default 8701; 0 picks a free one)\n"
@@ -29,6 +30,8 @@ const char* const kUsage =
     "  --role-level N       player level of new roles (default 1)\n"
     "  --epoch-day DAY      first day of the running activities' week (default: two days\n"
     "                       before today, UTC)\n"
+    "  --wide-values        new roles' households carry 64-bit test values (a confidante's\n"
+    "                       intimacy of 5,000,000,000, a son's force of 4,294,967,400)\n"
     "Once listening, prints `game=N http=M [control=C]`; control commands are read a line at a\n"
     "time from standard input (`help` lists them).\n";
 
@@ -91,6 +94,8 @@ int main(int argc, char** argv) {
                 return 2;
             }
             ++i;
+        } else if (arg == "--wide-values") {
+            sandbox::setWideValues(true);
         } else if (arg == "--exit-on-stdin-eof") {
             options.exitOnStdinEof = true;
         } else if (arg == "--help" || arg == "-h") {
