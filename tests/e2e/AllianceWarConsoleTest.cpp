@@ -75,6 +75,14 @@ TEST_F(AllianceWarConsoleTest, AMemberDispatchesUsesABoxAndSeesTheMatchupAndTheF
     ASSERT_TRUE(open("UIAllianceCrossFightUseBox")) << client.log();
     EXPECT_TRUE(
         has(tree(std::string("UIAllianceCrossFightUseBox ") + kWarBoxRow + "/txtName"), "\"伏兵锦囊\""));
+    // The role holds no box yet: the server refuses it and the window stays open, the line-up
+    // without one; once the role holds one it is used (and taken from the bag).
+    run(std::string("tap UIAllianceCrossFightUseBox ") + kWarBoxRow + "/btnUse");
+    run("wait 1");
+    EXPECT_TRUE(open("UIAllianceCrossFightUseBox")) << client.log();
+    EXPECT_FALSE(has(tree("UIAllianceCrossFightView nodeWindow/scrollGroups"), "（伏兵锦囊）"));
+    ASSERT_EQ(server.control("item 5804 1").value_or(""), "ok item 5804 1 1");
+    run("wait 1");
     run(std::string("tap UIAllianceCrossFightUseBox ") + kWarBoxRow + "/btnUse");
     run("wait 1");
     EXPECT_FALSE(open("UIAllianceCrossFightUseBox")) << client.log();
