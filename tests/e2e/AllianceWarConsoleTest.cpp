@@ -217,6 +217,12 @@ TEST_F(AllianceWarConsoleTest, TheFinishedWarsReplayPlaysToItsResultAndTheChests
     EXPECT_TRUE(shownNode(award, "nodeWindow/nodeAlliance/btnGet")) << "the alliance award is apart";
     run(std::string("tap ") + popup + " imgMask");
     run("wait 1");
+    // A plain member does not claim the alliance's award: refused, it stays unclaimed.
+    run(std::string("tap ") + award + " nodeWindow/nodeAlliance/btnGet");
+    run("wait 1");
+    EXPECT_FALSE(open(popup)) << client.log();
+    EXPECT_TRUE(shownNode(award, "nodeWindow/nodeAlliance/btnGet"));
+    EXPECT_FALSE(shownNode(award, "nodeWindow/nodeAlliance/imgGot"));
     EXPECT_EQ(bagCountOf("银印"), "txtPropNum [Text] \"拥有：1\"") << "item 5521 of t_prize 30103";
     EXPECT_NE(client.command(std::string("tap ") + award + " nodeWindow/nodePersonal/btnGet").back(), "ok")
         << "a claimed award offers no second claim";

@@ -13,6 +13,8 @@ using namespace alliancewar;
 
 namespace {
 
+constexpr std::int16_t kNotAllowed = 9974;  // the post does not allow it (as the alliance's own)
+
 constexpr std::int64_t kCycleMs = kDispatchMs + kMatchedMs + kFinishedMs + kClosedMs;
 constexpr std::int64_t kPlayerPower = 3'200'000'000LL;
 constexpr std::int64_t kAmbushPower = 1'250'000'000LL;
@@ -264,8 +266,8 @@ AllianceWar& AllianceWarReplies::of(const std::string& accountId, std::int64_t n
 
 std::optional<Bytes> AllianceWarReplies::answer(const std::string& accountId, const std::string& playerName,
                                                 std::int64_t allianceId, const std::string& allianceName,
-                                                Request& r, std::int64_t nowMs, Purse& purse,
-                                                std::vector<Bytes>& pushes) {
+                                                std::int32_t position, Request& r, std::int64_t nowMs,
+                                                Purse& purse, std::vector<Bytes>& pushes) {
     if (!serves(r)) return std::nullopt;
     const std::int64_t ownId = allianceId != 0 ? allianceId : kOwnAllianceId;
     const std::string ownName = allianceId != 0 ? allianceName : "凌云阁";
@@ -429,6 +431,10 @@ std::optional<Bytes> AllianceWarReplies::answer(const std::string& accountId, co
             if (state != 0 && state != 2) return beginReply(r, kWrongState).bytes();
             // 1 the alliance award, 0 the personal one; no other kind claims either.
             if (way != 0 && way != 1) return beginReply(r, kUnknownAward).bytes();
+            if (way == 1 && position == 0) {
+                logInfo("alliance war: a plain member may not claim the alliance award");
+                return beginReply(r, kNotAllowed).bytes();
+            }
             bool& claimed = way == 1 ? war.claimedAlliance : war.claimedPersonal;
             if (claimed) return beginReply(r, kClaimed).bytes();
             claimed = true;

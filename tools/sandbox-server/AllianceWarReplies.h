@@ -86,9 +86,12 @@ public:
     static bool serves(const Request& request);
     // allianceId and allianceName: the player's alliance, 0 and "" when none (a fixed one stands in).
     // A box is taken from the account's bag (`purse`): one the account does not hold is refused.
+    // `position` is the player's post in the alliance (0 a plain member, 3 the leader; -1 outside
+    // one): a plain member does not claim the alliance's award.
     std::optional<Bytes> answer(const std::string& accountId, const std::string& playerName,
-                                std::int64_t allianceId, const std::string& allianceName, Request& request,
-                                std::int64_t nowMs, Purse& purse, std::vector<Bytes>& pushes);
+                                std::int64_t allianceId, const std::string& allianceName,
+                                std::int32_t position, Request& request, std::int64_t nowMs, Purse& purse,
+                                std::vector<Bytes>& pushes);
     // The state of the account's war at nowMs (0 to 3), with the milliseconds left in it.
     static std::pair<std::int32_t, std::int64_t> stateAt(const AllianceWar& war, std::int64_t nowMs);
     // Moves every account's running war to a second into `state`; gives how many wars moved.

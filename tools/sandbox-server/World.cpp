@@ -189,9 +189,12 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     if (!handler && AllianceWarReplies::serves(r)) {
         const Role* role = roleOf(session.accountId);
         const Alliance* a = alliance_.allianceOf(session.accountId);
+        Alliance* own = role ? alliance_.own(session.accountId) : nullptr;
+        const AllianceMember* me = own ? alliance_.self(*own, *role) : nullptr;
         Purse purse = purseOf(session.accountId, out.pushes);
-        out.reply = allianceWar_.answer(session.accountId, role ? role->name : "", a ? a->id : 0,
-                                        a ? a->name : "", r, nowMs(), purse, out.pushes);
+        out.reply =
+            allianceWar_.answer(session.accountId, role ? role->name : "", a ? a->id : 0, a ? a->name : "",
+                                me ? me->position : -1, r, nowMs(), purse, out.pushes);
         return out;
     }
     if (!handler && TaskReplies::serves(r.block, r.command)) handler = &World::taskReply;
