@@ -223,6 +223,15 @@ TEST_F(AllianceWarConsoleTest, TheFinishedWarsReplayPlaysToItsResultAndTheChests
     EXPECT_FALSE(open(popup)) << client.log();
     EXPECT_TRUE(shownNode(award, "nodeWindow/nodeAlliance/btnGet"));
     EXPECT_FALSE(shownNode(award, "nodeWindow/nodeAlliance/imgGot"));
+    // Raised a post (member to elite), the same tap claims it.
+    ASSERT_EQ(server.control("alliance job").value_or(""), "ok alliance job 1");
+    run("wait 1");
+    run(std::string("tap ") + award + " nodeWindow/nodeAlliance/btnGet");
+    run("wait 1");
+    ASSERT_TRUE(open(popup)) << client.log();
+    EXPECT_TRUE(shownNode(award, "nodeWindow/nodeAlliance/imgGot")) << client.log();
+    run(std::string("tap ") + popup + " imgMask");
+    run("wait 1");
     EXPECT_EQ(bagCountOf("银印"), "txtPropNum [Text] \"拥有：1\"") << "item 5521 of t_prize 30103";
     EXPECT_NE(client.command(std::string("tap ") + award + " nodeWindow/nodePersonal/btnGet").back(), "ok")
         << "a claimed award offers no second claim";
