@@ -68,16 +68,11 @@ const LevelRow& rowOf(std::int32_t level) {
 }
 
 // What an affairs answer of money, food or soldiers gives: four fifths of the attribute that
-// yields it, plus 5,000, as the affairs window shows it (floor division, without the product
-// overflowing).
+// yields it (rounded down; a sum of retainers' attributes, never negative), plus 5,000, as the
+// affairs window shows it. Split so the product cannot overflow.
 std::int64_t answerGain(std::int64_t attribute) {
-    std::int64_t q = attribute / 5;
-    std::int64_t r = attribute % 5;
-    if (r < 0) {
-        --q;
-        r += 5;
-    }
-    return q * 4 + (r * 4) / 5 + 5000;
+    const std::int64_t a = std::max<std::int64_t>(attribute, 0);
+    return a / 5 * 4 + a % 5 * 4 / 5 + 5000;
 }
 
 std::int32_t capOf(const EstateState& s, int which) {
