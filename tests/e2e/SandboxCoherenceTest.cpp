@@ -110,6 +110,18 @@ TEST_F(SandboxCoherenceTest, PromotionTotalsAreTheRolesOwnAndARecruitCountsEvery
     EXPECT_EQ(gain.ReadLong(), 3'000'001'113);
 }
 
+// A raw connection to a sandbox started with options of the case's own.
+class CoherenceSession : public test::SandboxSocketTest {
+public:
+    void TestBody() override {}
+    using SandboxSocketTest::ask;
+    using SandboxSocketTest::createRole;
+    using SandboxSocketTest::push;
+    using SandboxSocketTest::reply;
+    using SandboxSocketTest::server;
+    using SandboxSocketTest::socket;
+};
+
 TEST(SandboxWideValuesTest, TheHouseholdsTestValuesComeOnlyWithTheOption) {
     struct Case {
         std::vector<std::string> options;
@@ -119,15 +131,7 @@ TEST(SandboxWideValuesTest, TheHouseholdsTestValuesComeOnlyWithTheOption) {
     const Case cases[] = {{{}, 8'679, 210}, {{"--wide-values"}, 5'000'005'079, 4'294'967'400}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.options.empty() ? "played" : "wide");
-        class Session : public test::SandboxSocketTest {
-        public:
-            void TestBody() override {}
-            using SandboxSocketTest::ask;
-            using SandboxSocketTest::createRole;
-            using SandboxSocketTest::reply;
-            using SandboxSocketTest::server;
-            using SandboxSocketTest::socket;
-        } s;
+        CoherenceSession s;
         ASSERT_TRUE(s.server.start(c.options)) << s.server.log();
         ASSERT_TRUE(s.socket.connect(s.server.gamePort()));
         s.createRole("household", "齐家");
@@ -142,6 +146,51 @@ TEST(SandboxWideValuesTest, TheHouseholdsTestValuesComeOnlyWithTheOption) {
         ASSERT_EQ(children.size(), 3u);
         EXPECT_EQ(children[0].name, "赵乾");
         EXPECT_EQ(children[0].fight, c.sonsForce);
+    }
+}
+
+TEST(SandboxPackSaleTest, ThePackOfTheActivitiesWeekSellsInItsWeekOnly) {
+    struct Case {
+        std::vector<std::string> options;
+        std::int16_t result;
+    };
+    // The default week is under way; a week pinned to 2020 ended long ago.
+    const Case cases[] = {{{}, 0}, {{"--epoch-day", "2020-01-06"}, 9205}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.result);
+        CoherenceSession s;
+        ASSERT_TRUE(s.server.start(c.options)) << s.server.log();
+        ASSERT_TRUE(s.socket.connect(s.server.gamePort()));
+        s.createRole("shopper", "买家");
+        host::ByteBuffer buy;
+        buy.WriteUTF("201,1");
+        s.ask(7800, 2, buy);
+        if (c.result == 0) {
+            host::ByteBuffer gold = s.push(30004);
+            (void)gold.ReadShort();
+            EXPECT_EQ(gold.ReadLong(), 8888 - 68) << "the pack's price taken";
+            (void)s.push(30006);
+        }
+        EXPECT_EQ(s.reply(7800, 2, c.result).remaining(), 0u);
+        s.ask(7800, 1);
+        host::ByteBuffer shop = s.reply(7800, 1);
+        const std::int16_t n = shop.ReadShort();
+        std::int32_t left = -1;
+        for (std::int16_t i = 0; i < n && !shop.failed(); ++i) {
+            const std::int32_t sid = shop.ReadInt();
+            for (std::int16_t k = shop.ReadShort(); k > 0; --k) (void)shop.ReadInt();
+            const std::int32_t remain = shop.ReadInt();
+            if (sid == 201) left = remain;
+            for (int f = 0; f < 2; ++f) (void)shop.ReadInt();  // start, end
+            (void)shop.ReadUTF();                              // name
+            (void)shop.ReadShort();                            // currency
+            for (int f = 0; f < 2; ++f) (void)shop.ReadFloat();
+            (void)shop.ReadByte();   // type
+            (void)shop.ReadShort();  // minVipLevel
+            (void)shop.ReadUTF();    // bigType
+            (void)shop.ReadInt();    // gmLevel
+        }
+        EXPECT_EQ(left, c.result == 0 ? 0 : 1) << "bought once, or still unsold";
     }
 }
 
