@@ -110,6 +110,27 @@ TEST_F(SandboxCoherenceTest, PromotionTotalsAreTheRolesOwnAndARecruitCountsEvery
     EXPECT_EQ(gain.ReadLong(), 3'000'001'113);
 }
 
+TEST_F(SandboxCoherenceTest, AnAllianceTheRoleFoundsHasAnIdTheSearchTakes) {
+    host::ByteBuffer found;
+    for (const char* text : {"同心盟", "wx", "qq", "secret7", "欢迎"}) found.WriteUTF(text);
+    found.WriteByte(0);
+    ask(8100, 6, found);
+    host::ByteBuffer gold = push(30004);
+    (void)gold.ReadShort();
+    EXPECT_EQ(gold.ReadLong(), 8888 - 2000);
+    const std::int64_t id = reply(8100, 6).ReadLong();
+    (void)push(30041);
+    EXPECT_EQ(id, 8'888'000'000'001) << "past 32 bits";
+    EXPECT_LE(std::to_string(id).size(), 13u) << "the search window takes thirteen digits";
+
+    host::ByteBuffer search;
+    search.WriteLong(id);
+    ask(8100, 2, search);
+    host::ByteBuffer alliance = reply(8100, 2);
+    EXPECT_EQ(alliance.ReadLong(), id);
+    EXPECT_EQ(alliance.ReadUTF(), "同心盟");
+}
+
 // A raw connection to a sandbox started with options of the case's own.
 class CoherenceSession : public test::SandboxSocketTest {
 public:
