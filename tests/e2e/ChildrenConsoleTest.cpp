@@ -12,7 +12,7 @@ using test::hasLine;
 
 class ChildrenConsoleTest : public test::ConsoleSession {
 protected:
-    // The first son's force past 32 bits.
+    // The first son's force past 32 bits is a test value, not the played role's.
     void SetUp() override { start("e2eChild", "子嗣官", {"--wide-values"}); }
     static nlohmann::json childOf(const nlohmann::json& s, std::int64_t id) {
         for (const auto& c : s["playerInfo"]["chlidrenlist"])

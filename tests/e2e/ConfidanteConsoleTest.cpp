@@ -12,7 +12,7 @@ using test::hasLine;
 
 class ConfidanteConsoleTest : public test::ConsoleSession {
 protected:
-    // The first confidante's intimacy past 32 bits.
+    // Her intimacy past 32 bits is a test value, not the played role's.
     void SetUp() override { start("e2eWife", "红颜官", {"--wide-values"}); }
     nlohmann::json wife(const nlohmann::json& s, int sid) {
         for (const auto& w : s["playerInfo"]["wifeList"])

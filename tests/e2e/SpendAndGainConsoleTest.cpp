@@ -41,10 +41,13 @@ protected:
 TEST_F(SpendAndGainConsoleTest, ThePlayedRoleCarriesPlausibleNumbers) {
     enter("player", "寻常官");
     const nlohmann::json p = player();
-    ASSERT_FALSE(p["wifeList"].empty());
-    EXPECT_EQ(p["wifeList"][0]["sid"], 1201);
-    EXPECT_EQ(p["wifeList"][0]["intimacy"], 3200);
-    EXPECT_EQ(p["wifeList"][0]["charm"], 18000);
+    // 1201, the first the sandbox seeds (the opening's favour may have moved another up the list).
+    nlohmann::json first;
+    for (const auto& w : p["wifeList"])
+        if (w["sid"] == 1201) first = w;
+    ASSERT_TRUE(first.is_object()) << p["wifeList"].dump();
+    EXPECT_EQ(first["intimacy"], 3200);
+    EXPECT_EQ(first["charm"], 18000);
     ASSERT_FALSE(p["chlidrenlist"].empty()) << p.dump().substr(0, 400);
     EXPECT_EQ(p["chlidrenlist"][0]["name"], "赵乾");
     EXPECT_EQ(p["chlidrenlist"][0]["fight"], 420);
