@@ -10,6 +10,8 @@
 #include "client/message/records/childrenRecords.h"
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -170,6 +172,48 @@ TEST(SandboxWideValuesTest, TheHouseholdsTestValuesComeOnlyWithTheOption) {
         EXPECT_EQ(children[0].name, "赵乾");
         EXPECT_EQ(children[0].fight, c.sonsForce);
     }
+}
+
+// A level table the sandbox cannot read is reported, and the first levels built in stand in:
+// level 100 keeps the caps of level 7, the last of them, not the shipped 14.
+TEST(SandboxLevelTableTest, AnUnreadableTableIsLoggedAndTheBuiltInLevelsStand) {
+    const std::filesystem::path bad = std::filesystem::temp_directory_path() / "sandbox-bad-level-table";
+    std::filesystem::create_directories(bad / "config");
+    struct Case {
+        const char* name;
+        std::string dir, content;  // no content: no file
+    };
+    const Case cases[] = {
+        {"missing", (bad / "none").string(), ""},
+        {"not JSON", bad.string(), "{\"columns\": [\"n_sid\""},
+        {"a level out of order", bad.string(),
+         R"({"columns": ["n_sid", "n_exp", "n_businessCount", "n_farmCount", "n_soldierCount",
+             "n_governmentCount", "n_governmentExp"], "rows": [[1, 10, 3, 3, 3, 3, 1], [3, 20, 9, 9, 9, 9, 1]]})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.content.empty()) std::ofstream(bad / "config/t_newLevel.json") << c.content;
+        CoherenceSession s;
+        ASSERT_TRUE(s.server.start({"--data", c.dir})) << s.server.log();
+        ASSERT_TRUE(s.socket.connect(s.server.gamePort()));
+        s.createRole("levels", "按级");
+        ASSERT_EQ(s.server.control("level 100").value_or(""), "ok level 100 1");
+        (void)s.push(30010);
+        ASSERT_EQ(s.server.control("clock 36000").value_or(""), "ok clock 36000");
+        s.ask(6000, 6);
+        host::ByteBuffer estate = s.reply(6000, 6);
+        std::vector<std::int32_t> counts;
+        for (int i = 0; i < 3; ++i) {
+            counts.push_back(estate.ReadInt());
+            (void)estate.ReadInt();  // its cooldown
+        }
+        EXPECT_EQ(counts, (std::vector<std::int32_t>{5, 4, 4}));
+        s.ask(7000, 2);
+        EXPECT_EQ(s.reply(7000, 2).ReadShort(), 4) << "the affairs' maxCount";
+        EXPECT_NE(s.server.log().find("level table " + c.dir + "/config/t_newLevel.json"), std::string::npos)
+            << s.server.log();
+    }
+    std::filesystem::remove_all(bad);
 }
 
 TEST(SandboxPackSaleTest, ThePackOfTheActivitiesWeekSellsInItsWeekOnly) {
