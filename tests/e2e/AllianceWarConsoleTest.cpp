@@ -75,6 +75,14 @@ TEST_F(AllianceWarConsoleTest, AMemberDispatchesUsesABoxAndSeesTheMatchupAndTheF
     ASSERT_TRUE(open("UIAllianceCrossFightUseBox")) << client.log();
     EXPECT_TRUE(
         has(tree(std::string("UIAllianceCrossFightUseBox ") + kWarBoxRow + "/txtName"), "\"伏兵锦囊\""));
+    // The role holds no box yet: the server refuses it and the window stays open, the line-up
+    // without one; once the role holds one it is used (and taken from the bag).
+    run(std::string("tap UIAllianceCrossFightUseBox ") + kWarBoxRow + "/btnUse");
+    run("wait 1");
+    EXPECT_TRUE(open("UIAllianceCrossFightUseBox")) << client.log();
+    EXPECT_FALSE(has(tree("UIAllianceCrossFightView nodeWindow/scrollGroups"), "（伏兵锦囊）"));
+    ASSERT_EQ(server.control("item 5804 1").value_or(""), "ok item 5804 1 1");
+    run("wait 1");
     run(std::string("tap UIAllianceCrossFightUseBox ") + kWarBoxRow + "/btnUse");
     run("wait 1");
     EXPECT_FALSE(open("UIAllianceCrossFightUseBox")) << client.log();
@@ -207,6 +215,29 @@ TEST_F(AllianceWarConsoleTest, TheFinishedWarsReplayPlaysToItsResultAndTheChests
     EXPECT_FALSE(shownNode(award, "nodeWindow/nodePersonal/btnGet"));
     EXPECT_EQ(line(award, "nodeWindow/nodePersonal/txtClaimer"), "txtClaimer [Text] \"盟战先锋已领取\"");
     EXPECT_TRUE(shownNode(award, "nodeWindow/nodeAlliance/btnGet")) << "the alliance award is apart";
+    run(std::string("tap ") + popup + " imgMask");
+    run("wait 1");
+    // A plain member does not claim the alliance's award, nor does an elite: refused, it stays
+    // unclaimed.
+    for (const char* job : {"", "ok alliance job 1"}) {
+        SCOPED_TRACE(*job ? "an elite" : "a plain member");
+        if (*job) {
+            ASSERT_EQ(server.control("alliance job").value_or(""), job);
+            run("wait 1");
+        }
+        run(std::string("tap ") + award + " nodeWindow/nodeAlliance/btnGet");
+        run("wait 1");
+        EXPECT_FALSE(open(popup)) << client.log();
+        EXPECT_TRUE(shownNode(award, "nodeWindow/nodeAlliance/btnGet"));
+        EXPECT_FALSE(shownNode(award, "nodeWindow/nodeAlliance/imgGot"));
+    }
+    // Raised to deputy, the same tap claims it.
+    ASSERT_EQ(server.control("alliance job").value_or(""), "ok alliance job 1");
+    run("wait 1");
+    run(std::string("tap ") + award + " nodeWindow/nodeAlliance/btnGet");
+    run("wait 1");
+    ASSERT_TRUE(open(popup)) << client.log();
+    EXPECT_TRUE(shownNode(award, "nodeWindow/nodeAlliance/imgGot")) << client.log();
     run(std::string("tap ") + popup + " imgMask");
     run("wait 1");
     EXPECT_NE(client.command(std::string("tap ") + award + " nodeWindow/nodePersonal/btnGet").back(), "ok")

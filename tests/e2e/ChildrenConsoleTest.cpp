@@ -1,6 +1,7 @@
 // A new role's children through the console of the real client against the sandbox: the preload's
 // children list, a favor that bears a child, the notice's OK into the children window, the
-// newborn's name, a cultivation followed by push 30022, and the imperial exam.
+// newborn's name, a cultivation followed by push 30022, the imperial exam, and a summon that
+// bears none.
 
 #include "ConsoleSession.h"
 
@@ -12,7 +13,7 @@ using test::hasLine;
 
 class ChildrenConsoleTest : public test::ConsoleSession {
 protected:
-    // The first son's force past 32 bits.
+    // The first son's force past 32 bits is a test value, not the played role's.
     void SetUp() override { start("e2eChild", "子嗣官", {"--wide-values"}); }
     static nlohmann::json childOf(const nlohmann::json& s, std::int64_t id) {
         for (const auto& c : s["playerInfo"]["chlidrenlist"])
@@ -31,15 +32,10 @@ TEST_F(ChildrenConsoleTest, ABirthNamedCultivatedAndExamined) {
     EXPECT_EQ(s["youngChlidrenlist"].size(), 2u);
     EXPECT_EQ(s["kejuChlidrenlist"].size(), 1u);
 
-    // A summon (no child the first time), then a favor, which bears one.
+    // The opening's favour was the first visit (no child); a favor now, the second, bears one.
     run("tap UIHouse " + house + "nodeNpc/nodeHongYan/btnNpc");
     run("wait 1");
     ASSERT_TRUE(open("UIConfidanteList")) << client.log();
-    run("tap UIConfidanteList nodeBottom/btnSummon");
-    run("wait 6");
-    run("tap UIConfidanteDarling btnClose");
-    run("wait 1");
-    EXPECT_FALSE(open("UIGetNewChild"));
     run("tap UIConfidanteList nodeBack/listHongYan/View/Content/item0/imgBg");
     run("wait 1");
     run("tap UIConfidanteDetail nodeButton/nodeChongXing/btnChongXing");
@@ -91,12 +87,26 @@ TEST_F(ChildrenConsoleTest, ABirthNamedCultivatedAndExamined) {
     EXPECT_TRUE(hasLine(client.command("tree UIChildrenList nodeKeju/nodeWindow/txtName"),
                         "txtName [Text] \"赵乾\""));
 
-    // The residence's children entry: the vitality list first, then the window without a position.
+    // A summon, the third visit, bears none: the children stay four.
     run("wait 3");
     run("tap UIChildrenList nodeKeju/imgMask");
     run("tap UIChildrenList btnClose");
     run("wait 1");
     ASSERT_FALSE(open("UIChildrenList"));
+    run("tap UIHouse " + house + "nodeNpc/nodeHongYan/btnNpc");
+    run("wait 1");
+    ASSERT_TRUE(open("UIConfidanteList")) << client.log();
+    run("tap UIConfidanteList nodeBottom/btnSummon");
+    run("wait 6");
+    run("tap UIConfidanteDarling btnClose");
+    run("wait 1");
+    EXPECT_FALSE(open("UIGetNewChild"));
+    EXPECT_EQ(state()["playerInfo"]["chlidrenlist"].size(), 4u);
+    run("tap UIConfidanteList btnClose");
+    run("wait 1");
+    ASSERT_FALSE(open("UIConfidanteList"));
+
+    // The residence's children entry: the vitality list first, then the window without a position.
     run("tap UIHouse " + house + "nodeNpc/nodeZiSi/btnNpc");
     run("wait 1");
     ASSERT_TRUE(open("UIChildrenList")) << client.log();

@@ -12,7 +12,7 @@ using test::hasLine;
 
 class ConfidanteConsoleTest : public test::ConsoleSession {
 protected:
-    // The first confidante's intimacy past 32 bits.
+    // Her intimacy past 32 bits is a test value, not the played role's.
     void SetUp() override { start("e2eWife", "红颜官", {"--wide-values"}); }
     nlohmann::json wife(const nlohmann::json& s, int sid) {
         for (const auto& w : s["playerInfo"]["wifeList"])
@@ -25,7 +25,10 @@ TEST_F(ConfidanteConsoleTest, SummonFavorGiftAndALaundrySeat) {
     const std::string house = "Scroll View/Viewport/Content/nodeBg/imgBg4/";
     nlohmann::json s = state();
     ASSERT_EQ(s["playerInfo"]["wifeList"].size(), 17u) << "sixteen and 云裳, the first guide chain's";
-    EXPECT_EQ(s["playerInfo"]["wifeList"][16]["sid"], 1219);
+    EXPECT_EQ(wife(s, 1219)["intimacy"], 10);
+    // The opening's favour (the role's first visit, no child) was 1211's: 90 and one.
+    EXPECT_EQ(wife(s, 1211)["intimacy"], 91);
+    EXPECT_EQ(wife(s, 1211)["childcount"], 0);
     EXPECT_EQ(wife(s, 1201)["intimacy"], 5'000'000'000LL);
     EXPECT_EQ(wife(s, 1201)["bsxImg"], "hongyanSkin_01_016") << "she wears skin 20101";
 
@@ -35,7 +38,8 @@ TEST_F(ConfidanteConsoleTest, SummonFavorGiftAndALaundrySeat) {
     EXPECT_TRUE(
         hasLine(client.command("tree UIConfidanteList nodeBottom/txtEnergy"), "txtEnergy [Text] \"1/1\""));
 
-    // A summon: the favor scene, then push 30025 with her new experience.
+    // A summon, the second visit: the favor scene, push 30025 with the summoned one's new
+    // experience (1202, 500 + 150), and a child, which every second visit bears.
     run("tap UIConfidanteList nodeBottom/btnSummon");
     run("wait 2");
     ASSERT_TRUE(open("UIConfidanteDarling")) << client.log();
@@ -44,7 +48,13 @@ TEST_F(ConfidanteConsoleTest, SummonFavorGiftAndALaundrySeat) {
     run("wait 1");
     s = state();
     EXPECT_EQ(s["playerInfo"]["energy"], 0);
-    EXPECT_EQ(wife(s, 1201)["exp"], 620);
+    EXPECT_EQ(wife(s, 1202)["exp"], 650);
+    EXPECT_EQ(wife(s, 1201)["exp"], 500) << "not summoned";
+    EXPECT_EQ(wife(s, 1202)["childcount"], 1);
+    ASSERT_TRUE(open("UIGetNewChild")) << client.log();
+    run("tap UIGetNewChild nodeWindow/btnClose");
+    run("wait 1");
+    ASSERT_FALSE(open("UIGetNewChild"));
     EXPECT_TRUE(
         hasLine(client.command("tree UIConfidanteList nodeBottom/btnRecover"), "btnRecover [Image Button]"));
 
@@ -59,11 +69,11 @@ TEST_F(ConfidanteConsoleTest, SummonFavorGiftAndALaundrySeat) {
         run("wait 1");
     }
     ASSERT_TRUE(open("UIConfidanteDarling")) << client.log();
-    EXPECT_EQ(wife(state(), 1211)["intimacy"], 91);
+    EXPECT_EQ(wife(state(), 1211)["intimacy"], 92);
     run("wait 4");
     run("tap UIConfidanteDarling btnClose");
     run("wait 1");
-    dismiss("UIGetNewChild", "nodeWindow/btnClose");
+    EXPECT_FALSE(open("UIGetNewChild")) << "the third visit bears none";
 
     // A gift of one of three: the gains float up, the totals come with push 30025.
     run("tap UIConfidanteDetail nodeButton/btnGift");
@@ -71,7 +81,7 @@ TEST_F(ConfidanteConsoleTest, SummonFavorGiftAndALaundrySeat) {
     run("tap UIConfidanteDetail nodeGift/nodeWindow/list/View/Content/item1/btnUse");
     run("wait 1");
     s = state();
-    EXPECT_EQ(wife(s, 1211)["intimacy"], 96);
+    EXPECT_EQ(wife(s, 1211)["intimacy"], 97);
     EXPECT_EQ(wife(s, 1211)["charm"], 160);
     EXPECT_TRUE(hasLine(
         client.command("tree UIConfidanteDetail nodeGift/nodeWindow/list/View/Content/item1/txtOwned"),

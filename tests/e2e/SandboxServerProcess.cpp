@@ -80,7 +80,8 @@ bool SandboxServerProcess::start(const std::vector<std::string>& extraArgs, std:
     const int logFd = ::mkostemp(logTemplate, O_CLOEXEC);
     if (logFd >= 0) logPath_ = logTemplate;
 
-    std::vector<std::string> args = {binaryPath(), "--port", "0", "--http-port", "0"};
+    std::vector<std::string> args = {binaryPath(),           "--port", "0", "--http-port", "0", "--data",
+                                     GAME_SOURCE_DIR "/data"};
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());

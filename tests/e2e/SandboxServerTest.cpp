@@ -29,6 +29,7 @@
 #include <sys/wait.h>
 
 #include <cctype>
+#include <filesystem>
 #include <chrono>
 #include <functional>
 #include <fstream>
@@ -999,7 +1000,10 @@ TEST_F(SandboxServerTest, RewardCodeDetailsAndRenameAnswerLikeTheServer) {
     sid.WriteInt(1601);
     host::ByteBuffer login;
     login.WriteLong(3);
-    login.WriteUTF("denglu_bg");
+    // The banner names a large image the client ships, so the window shows one.
+    login.WriteUTF("lag_huodong_shitu_banner002");
+    EXPECT_TRUE(
+        std::filesystem::is_directory(GAME_SOURCE_DIR "/assets/bundles/pic_lag_huodong_shitu_banner002"));
     login.WriteShort(3);
     for (const auto& [id, need, prize, state, info] :
          {std::tuple{1, 1, 30401, 1, "91305"}, std::tuple{2, 3, 30402, 1, "91306"},

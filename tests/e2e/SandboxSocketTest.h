@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace test {
 
@@ -43,6 +44,33 @@ protected:
         host::ByteBuffer b(frame.value_or(Bytes{}));
         for (std::size_t i = 0; i < head.size() && !b.failed(); ++i) (void)b.ReadByte();
         return b;
+    }
+
+    // The account check, the login (no role yet) and the role's creation: the connection ends
+    // logged in as a new role of `account`. Its record is left unread.
+    void createRole(const std::string& account, const std::string& name) {
+        host::ByteBuffer check;
+        check.WriteInt(1);
+        check.WriteUTF(account);  // sdkId
+        for (const char* text : {"", "tavrin", "tavrin", "linux", "device-1", "com.example.game", "2.5.13"})
+            check.WriteUTF(text);
+        check.WriteInt(7);
+        check.WriteUTF("pay");
+        check.WriteInt(1);
+        ask(1000, 0, check);
+        host::ByteBuffer checked = reply(1000, 0);
+        const std::string token = checked.ReadUTF();
+        host::ByteBuffer login;
+        login.WriteUTF(token);
+        ask(1001, 0, login);
+        (void)reply(1001, 0, 11);
+        host::ByteBuffer role;
+        role.WriteUTF(token);
+        role.WriteUTF(name);
+        role.WriteByte(1);
+        role.WriteUTF("head_1");
+        ask(1002, 0, role);
+        (void)reply(1002, 0);
     }
 
     SandboxServerProcess server;

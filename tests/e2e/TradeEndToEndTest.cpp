@@ -48,9 +48,10 @@ TEST(TradeEndToEndTest, ACityIsWonAtTheFormulasCostAndTheNextIsLost) {
     EXPECT_TRUE(has(client.command("tree UITradeBuildInfo nodeWindow/txtMoney"), "\"银两：3000000\""));
     ASSERT_EQ(client.command("tap UITradeBuildInfo nodeWindow/btnTrade").back(), "ok");
     ASSERT_EQ(client.command("wait 1").back(), "ok");
-    // 123,456,789 silver less 3,000,000 / (1 + 3 atan(-1/3)) = 86,335,067 at no intelligence.
+    // 123,456,789 silver less 3,000,000 / (1 + 3 atan((3,100,339,056 / 303,000 - 1) / 3)) = 525,255
+    // at the role's intelligence, its retainers' total.
     const auto afterWin = test::consoleState(client);
-    EXPECT_EQ(afterWin["playerInfo"]["money"], 37121722);
+    EXPECT_EQ(afterWin["playerInfo"]["money"], 122931534);
     EXPECT_EQ(afterWin["playerInfo"]["food"], 100049999) << "the award's food, pushed before the reply";
     EXPECT_EQ(afterWin["states"]["10029"], 10111) << "the highest city won";
     ASSERT_TRUE(has(client.command("windows"), "UITradeProcess"));
@@ -69,7 +70,11 @@ TEST(TradeEndToEndTest, ACityIsWonAtTheFormulasCostAndTheNextIsLost) {
     EXPECT_TRUE(has(client.command("tree UITradeMain effectMask"), "effectMask (hidden)"))
         << "the walk is over";
 
-    // 94,968,574 for the second city is beyond the silver left: all of it goes, the city holds less.
+    // 577,790 for the second city is beyond a caravan left with 500,000: all of it goes, the city
+    // holds less.
+    ASSERT_EQ(server.control("trade-silver 500000").value_or(""), "ok trade-silver 500000 1");
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    ASSERT_EQ(test::consoleState(client)["playerInfo"]["money"], 500000);
     ASSERT_EQ(client.command("tap UITradeMain map/page1/city2").back(), "ok");
     ASSERT_EQ(client.command("wait 1").back(), "ok");
     ASSERT_EQ(client.command("tap UITradeBuildInfo nodeWindow/btnTrade").back(), "ok");

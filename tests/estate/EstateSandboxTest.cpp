@@ -1,6 +1,7 @@
-// The sandbox server's estate, affairs and office over loopback: each gain arrives as the push
-// of its new total just before its reply, a round collected is gone until its cooldown runs out,
-// an answer moves the cases on, political achievement and a promotion come with the level push.
+// The sandbox server's estate, affairs and office over loopback: each gain (the role's retainers'
+// intelligence, politics or charm) arrives as the push of its new total just before its reply, a
+// round collected is gone until its cooldown runs out, an answer moves the cases on, political
+// achievement and a promotion come with the level push.
 
 #include "e2e/SandboxSocketTest.h"
 
@@ -17,9 +18,9 @@ TEST_F(EstateSandboxTest, GainsComeWithTheirTotalsAndARoundCollectedIsGone) {
     ask(6000, 1);
     host::ByteBuffer money = push(30003);
     EXPECT_EQ(money.ReadShort(), 6000);
-    EXPECT_EQ(money.ReadLong(), 123'456'789 + 3'100'107'556);
+    EXPECT_EQ(money.ReadLong(), 123'456'789 + 3'100'339'056);
     host::ByteBuffer r = reply(6000, 1);
-    EXPECT_EQ(r.ReadLong(), 3'100'107'556);
+    EXPECT_EQ(r.ReadLong(), 3'100'339'056);
     EXPECT_EQ(r.ReadInt(), 1);
     const std::int32_t cd = r.ReadInt();
     EXPECT_GT(cd, 1790);
@@ -28,7 +29,7 @@ TEST_F(EstateSandboxTest, GainsComeWithTheirTotalsAndARoundCollectedIsGone) {
 
     ask(6000, 1);
     (void)push(30003);
-    EXPECT_EQ(reply(6000, 1).ReadLong(), 3'100'107'556);
+    EXPECT_EQ(reply(6000, 1).ReadLong(), 3'100'339'056);
     ask(6000, 1);
     EXPECT_EQ(reply(6000, 1, 9993).remaining(), 0u) << "nothing left to collect";
 
@@ -36,10 +37,10 @@ TEST_F(EstateSandboxTest, GainsComeWithTheirTotalsAndARoundCollectedIsGone) {
     ask(6000, 5);
     host::ByteBuffer food = push(30008);
     EXPECT_EQ(food.ReadShort(), 6000);
-    EXPECT_EQ(food.ReadLong(), 99'999'999 + 2 * 2'900'096'489);
+    EXPECT_EQ(food.ReadLong(), 99'999'999 + 2 * 2'900'345'189);
     host::ByteBuffer all = reply(6000, 5);
     EXPECT_EQ(all.ReadLong(), 0);
-    EXPECT_EQ(all.ReadLong(), 2 * 2'900'096'489);
+    EXPECT_EQ(all.ReadLong(), 2 * 2'900'345'189);
     EXPECT_EQ(all.ReadLong(), 0);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(all.ReadInt(), 0) << "counter " << i;
 
@@ -57,11 +58,12 @@ TEST_F(EstateSandboxTest, AnswersMoveTheCasesOnAndAchievementAndPromotionComeWit
     ask(7000, 3, first);
     host::ByteBuffer money = push(30003);
     EXPECT_EQ(money.ReadShort(), 6000);
-    EXPECT_EQ(money.ReadLong(), 123'456'789 + 3'100'107);
+    EXPECT_EQ(money.ReadLong(), 123'456'789 + 2'480'276'244);
     host::ByteBuffer r = reply(7000, 3);
     (void)r.ReadInt();
     (void)r.ReadInt();
-    EXPECT_EQ(r.ReadLong(), 3'100'107) << "case 1's first answer: money";
+    EXPECT_EQ(r.ReadLong(), 2'480'276'244)
+        << "case 1's first answer: four fifths of the intelligence and 5,000";
 
     host::ByteBuffer second;
     second.WriteShort(1);
@@ -69,7 +71,7 @@ TEST_F(EstateSandboxTest, AnswersMoveTheCasesOnAndAchievementAndPromotionComeWit
     host::ByteBuffer level = push(30010);
     EXPECT_EQ(level.ReadShort(), 7003);
     EXPECT_EQ(level.ReadInt(), 1);  // governmentLevel
-    EXPECT_EQ(level.ReadInt(), 6);  // exp
+    EXPECT_EQ(level.ReadInt(), 1);  // exp: the level row's political achievement
     EXPECT_EQ(level.ReadInt(), 1);  // newLevel
     (void)reply(7000, 3);
     ask(7000, 2);

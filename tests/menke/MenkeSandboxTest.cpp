@@ -138,10 +138,17 @@ TEST_F(MenkeSandboxTest, SchoolExileAndDoublingEventAreAnswered) {
         {[] { return game::cs_School_BuySeat(2); }, R"({"result":0,"seatcount":6})"},
         {[] { return game::cs_School_AddStudent(3, 1103, 1); }, R"({"result":0})"},
         {[] { return game::cs_School_AddStudent(3, 1199, 1); }, R"({"result":9998})"},
-        // Every retainer the role holds may study or go into exile; one it lacks (1111) may not.
-        {[] { return game::cs_School_AddStudent(3, 1110, 3); }, R"({"result":0})"},
-        {[] { return game::cs_School_AddStudent(3, 1111, 4); }, R"({"result":9998})"},
-        {[] { return game::cs_LiufangMenke_PutIn(3, 1, 1108); }, R"({"result":0})"},
+        // Every retainer of the ten the role holds studies or goes into exile, not only the first
+        // three; a recruitment offer the role has not recruited (1111, 1112) does neither.
+        {[] { return game::cs_School_AddStudent(3, 1107, 4); }, R"({"result":0})"},
+        {[] { return game::cs_School_AddStudent(3, 1110, 5); }, R"({"result":0})"},
+        {[] { return game::cs_School_AddStudent(3, 1111, 6); }, R"({"result":9998})"},
+        {[] { return game::cs_School_StudyFinish(4, 1110); },
+         R"({"result":0,"bookexp":6000001111,"skillexp":3000001112})"},
+        {[] { return game::cs_School_StudyFinish(4, 1111); }, R"({"result":9998})"},
+        {[] { return game::cs_LiufangMenke_PutIn(3, 3, 1109); }, R"({"result":0})"},
+        {[] { return game::cs_LiufangMenke_PutIn(3, 4, 1112); }, R"({"result":9998})"},
+        {[] { return game::cs_LiufangMenke_PutOut(4, 1105); }, R"({"result":0})"},
         {[] { return game::cs_LiufangMenke_PutOut(4, 1111); }, R"({"result":9998})"},
         {[] { return game::cs_School_StudyFinish(4, 1102); },
          R"({"result":0,"bookexp":6000001103,"skillexp":3000001104})"},

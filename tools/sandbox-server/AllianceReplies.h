@@ -128,7 +128,8 @@ private:
 
     std::map<std::int64_t, Alliance> alliances_;
     std::map<std::string, AllianceMembership> members_;
-    std::int64_t nextId_ = 9007199254750001LL;
+    // Thirteen digits at most, as the alliance search takes them; past 32 bits.
+    std::int64_t nextId_ = 8'888'000'000'001LL;
     std::int64_t nextApplicant_ = 9007199254760001LL;
 };
 

@@ -1,5 +1,6 @@
 #include "AllianceWarReplies.h"
 
+#include "Purse.h"
 #include "Records.h"
 #include "SandboxLog.h"
 
@@ -263,8 +264,8 @@ AllianceWar& AllianceWarReplies::of(const std::string& accountId, std::int64_t n
 
 std::optional<Bytes> AllianceWarReplies::answer(const std::string& accountId, const std::string& playerName,
                                                 std::int64_t allianceId, const std::string& allianceName,
-                                                Request& r, std::int64_t nowMs, std::vector<Bytes>& pushes,
-                                                std::int32_t position) {
+                                                Request& r, std::int64_t nowMs, Purse& purse,
+                                                std::vector<Bytes>& pushes, std::int32_t position) {
     if (!serves(r)) return std::nullopt;
     const std::int64_t ownId = allianceId != 0 ? allianceId : kOwnAllianceId;
     const std::string ownName = allianceId != 0 ? allianceName : "凌云阁";
@@ -417,6 +418,8 @@ std::optional<Bytes> AllianceWarReplies::answer(const std::string& accountId, co
             if (item < 5801 || item > 5806) return beginReply(r, kUnknownBox).bytes();
             if (war.usedItem != 0) return beginReply(r, kBoxUsed).bytes();
             if (war.menkeID == 0) return beginReply(r, kNotDispatched).bytes();
+            // A box is used up: one the account does not hold is refused, as the server does.
+            if (!purse.chargeItem(item, 1)) return beginReply(r, kShortOfItems).bytes();
             war.usedItem = item;
             return beginReply(r, 0).bytes();
         }

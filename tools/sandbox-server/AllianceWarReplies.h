@@ -20,6 +20,8 @@
 
 namespace sandbox {
 
+class Purse;
+
 namespace alliancewar {
 inline constexpr std::int64_t kDispatchMs = 30 * 60 * 1000;
 inline constexpr std::int64_t kMatchedMs = 10 * 60 * 1000;
@@ -84,10 +86,12 @@ public:
     static bool serves(const Request& request);
     // allianceId and allianceName: the player's alliance, 0 and "" when none (a fixed one stands in,
     // which the player leads); position the player's in it (3 leader, 2 deputy, below that a
-    // plain member, who may not take the alliance's award).
+    // plain member, who may not take the alliance's award). A box is taken from the account's bag
+    // (`purse`): one the account does not hold is refused.
     std::optional<Bytes> answer(const std::string& accountId, const std::string& playerName,
                                 std::int64_t allianceId, const std::string& allianceName, Request& request,
-                                std::int64_t nowMs, std::vector<Bytes>& pushes, std::int32_t position = 3);
+                                std::int64_t nowMs, Purse& purse, std::vector<Bytes>& pushes,
+                                std::int32_t position = 3);
     // The state of the account's war at nowMs (0 to 3), with the milliseconds left in it.
     static std::pair<std::int32_t, std::int64_t> stateAt(const AllianceWar& war, std::int64_t nowMs);
     // Moves every account's running war to a second into `state`; gives how many wars moved.

@@ -2,6 +2,7 @@
 
 #include "ProfileReplies.h"
 #include "Records.h"
+#include "LevelTable.h"
 #include "SandboxLog.h"
 
 #include <algorithm>
@@ -14,26 +15,19 @@ namespace {
 // Every period is 1,800 s: the sandbox's retainers hold far more than 290,000 intelligence.
 constexpr std::int64_t kEstatePeriodMs = 1800 * 1000;
 constexpr std::int64_t kAffairsPeriodMs = 1800 * 1000;
-// The gains are the retainers' totals of intelligence, politics and charm: beyond 32 bits.
-constexpr std::int64_t kMoneyGain = 3'100'107'556;
-constexpr std::int64_t kFoodGain = 2'900'096'489;
-constexpr std::int64_t kSoldierGain = 2'700'100'912;
-constexpr std::int32_t kAnswerExp = 6;  // political achievement of a second answer
 constexpr std::int16_t kCaseCount = 6;
 constexpr std::int16_t kNothingLeft = 9993;  // the sandbox's own refusal: nothing to collect
 
-// Caps of the first levels (commerce, farming, conscription, affairs) and the experience each
-// level needs, as the shipped level table has them; later levels keep the last row.
-struct LevelRow {
-    std::int32_t business, farm, soldier, affairs, exp;
-};
-constexpr LevelRow kLevels[] = {{3, 3, 3, 3, 10}, {4, 3, 3, 3, 20}, {4, 4, 3, 3, 35}, {4, 4, 4, 3, 50},
-                                {4, 4, 4, 4, 70}, {4, 4, 4, 4, 80}, {5, 4, 4, 4, 90}};
-
 const LevelRow& rowOf(std::int32_t level) {
-    const std::size_t i =
-        static_cast<std::size_t>(std::clamp<std::int32_t>(level, 1, std::size(kLevels)) - 1);
-    return kLevels[i];
+    return levelRow(level);
+}
+
+// What an affairs answer of money, food or soldiers gives: four fifths of the attribute that
+// yields it (rounded down; a sum of retainers' attributes, never negative), plus 5,000, as the
+// affairs window shows it. Split so the product cannot overflow.
+std::int64_t answerGain(std::int64_t attribute) {
+    const std::int64_t a = std::max<std::int64_t>(attribute, 0);
+    return a / 5 * 4 + a % 5 * 4 / 5 + 5000;
 }
 
 std::int32_t capOf(const EstateState& s, int which) {
@@ -68,6 +62,12 @@ void writeAffairs(host::ByteBuffer& out, const EstateState& s, std::int64_t nowM
     out.WriteShort(static_cast<std::int16_t>(s.affairs.count));
     out.WriteShort(s.affairs.count > 0 ? s.eventSid : 0);
     out.WriteInt(s.affairs.secondsLeft(nowMs));
+}
+
+// A round of commerce, farming and conscription yields the role's intelligence, politics and
+// charm: what the estate window shows as the yield.
+std::array<std::int64_t, 3> yields(const MenkeReplies::Powers& p) {
+    return {p.intelligence, p.politics, p.charm};
 }
 
 }  // namespace
@@ -120,14 +120,16 @@ EstateState& EstateReplies::of(const std::string& accountId) {
 }
 
 std::optional<Bytes> EstateReplies::answer(const std::string& accountId, Request& r,
-                                           std::vector<Bytes>& pushes, const PromotionTotals& totals) {
+                                           const MenkeReplies::Powers& powers, std::vector<Bytes>& pushes,
+                                           const PromotionTotals& totals) {
     if (!serves(r.block, r.command)) return std::nullopt;
     EstateState& s = of(accountId);
     const std::int64_t now = clock_();
-    if (r.block == 7000 && r.command == 3) return answerCase(s, r, pushes);
+    if (r.block == 7000 && r.command == 3) return answerCase(s, r, powers, pushes);
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
-    if (r.block == 6000 && r.command <= 3) return collect(s, r, r.command - 1, pushes);
-    if (r.block == 6000 && r.command == 5) return oneKey(s, r, pushes);
+    if (r.block == 6000 && r.command <= 3)
+        return collect(s, r, r.command - 1, yields(powers)[r.command - 1], pushes);
+    if (r.block == 6000 && r.command == 5) return oneKey(s, r, yields(powers), pushes);
     host::ByteBuffer out = beginReply(r, result::kOk);
     if (r.block == 6000) {  // command 6: the state
         writeEstateRecordFields(out, s, now);
@@ -160,7 +162,8 @@ std::optional<Bytes> EstateReplies::answer(const std::string& accountId, Request
     return out.bytes();
 }
 
-Bytes EstateReplies::collect(EstateState& s, Request& r, int which, std::vector<Bytes>& pushes) {
+Bytes EstateReplies::collect(EstateState& s, Request& r, int which, std::int64_t gain,
+                             std::vector<Bytes>& pushes) {
     const std::int64_t now = clock_();
     Regenerating& c = s.counters[static_cast<std::size_t>(which)];
     if (c.count <= 0) return beginReply(r, kNothingLeft).bytes();
@@ -169,16 +172,16 @@ Bytes EstateReplies::collect(EstateState& s, Request& r, int which, std::vector<
     --c.count;
     host::ByteBuffer out = beginReply(r, result::kOk);
     if (which == 0) {
-        s.money += kMoneyGain;
-        out.WriteLong(kMoneyGain);
+        s.money += gain;
+        out.WriteLong(gain);
         pushes.push_back(amountPush(30003, s.money));
     } else if (which == 1) {
-        s.food += kFoodGain;
-        out.WriteLong(kFoodGain);
+        s.food += gain;
+        out.WriteLong(gain);
         pushes.push_back(amountPush(30008, s.food));
     } else {
-        s.soldier += kSoldierGain;
-        out.WriteLong(kSoldierGain);
+        s.soldier += gain;
+        out.WriteLong(gain);
         pushes.push_back(amountPush(30009, s.soldier));
     }
     out.WriteInt(c.count);
@@ -186,12 +189,12 @@ Bytes EstateReplies::collect(EstateState& s, Request& r, int which, std::vector<
     return out.bytes();
 }
 
-Bytes EstateReplies::oneKey(EstateState& s, Request& r, std::vector<Bytes>& pushes) {
+Bytes EstateReplies::oneKey(EstateState& s, Request& r, const std::array<std::int64_t, 3>& each,
+                            std::vector<Bytes>& pushes) {
     const std::int64_t now = clock_();
     if (std::all_of(s.counters.begin(), s.counters.end(), [](const Regenerating& c) { return c.count <= 0; }))
         return beginReply(r, kNothingLeft).bytes();
     std::array<std::int64_t, 3> gains{};
-    const std::int64_t each[3] = {kMoneyGain, kFoodGain, kSoldierGain};
     std::int64_t* totals[3] = {&s.money, &s.food, &s.soldier};
     const int pushIds[3] = {30003, 30008, 30009};
     for (std::size_t i = 0; i < 3; ++i) {
@@ -210,7 +213,8 @@ Bytes EstateReplies::oneKey(EstateState& s, Request& r, std::vector<Bytes>& push
     return out.bytes();
 }
 
-Bytes EstateReplies::answerCase(EstateState& s, Request& r, std::vector<Bytes>& pushes) {
+Bytes EstateReplies::answerCase(EstateState& s, Request& r, const MenkeReplies::Powers& powers,
+                                std::vector<Bytes>& pushes) {
     const std::int16_t answerIndex = r.fields.ReadShort();
     if (!complete(r.fields) || (answerIndex != 0 && answerIndex != 1))
         return beginReply(r, result::kMalformed).bytes();
@@ -226,13 +230,13 @@ Bytes EstateReplies::answerCase(EstateState& s, Request& r, std::vector<Bytes>& 
     std::int32_t exp = 0;
     std::vector<std::int32_t> items;
     if (answerIndex == 1) {
-        exp = kAnswerExp;
+        exp = rowOf(s.level).answerExp;
     } else if (sid == 1) {
-        money = kMoneyGain / 1000;
+        money = answerGain(powers.intelligence);
     } else if (sid == 2) {
-        food = kFoodGain / 1000;
+        food = answerGain(powers.politics);
     } else if (sid == 3) {
-        soldier = kSoldierGain / 1000;
+        soldier = answerGain(powers.charm);
     } else {
         items = {sid == 4 ? 5201 : sid == 5 ? 5211 : 5221, 1};
     }

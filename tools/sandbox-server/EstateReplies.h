@@ -7,6 +7,7 @@
 // level reached by political achievement or a promotion with the level push. The pushes go out
 // just before their reply, so the reply's handler already sees the new totals and office.
 
+#include "MenkeReplies.h"
 #include "Protocol.h"
 
 #include <array>
@@ -54,7 +55,9 @@ public:
     // Whether (block, command) is one of the requests above.
     static bool serves(int block, int command);
     // The reply body; the pushes to send just before it are appended to `pushes`.
-    std::optional<Bytes> answer(const std::string& accountId, Request& request, std::vector<Bytes>& pushes,
+    // `powers` are the role's retainers' attributes, which the yields and the affairs answers follow.
+    std::optional<Bytes> answer(const std::string& accountId, Request& request,
+                                const MenkeReplies::Powers& powers, std::vector<Bytes>& pushes,
                                 const PromotionTotals& totals = {});
     // The state of an account, brought up to now (a new account starts with a fresh role's).
     EstateState& of(const std::string& accountId);
@@ -64,9 +67,11 @@ public:
                         std::int16_t reasonType = 7003);
 
 private:
-    Bytes collect(EstateState& s, Request& r, int which, std::vector<Bytes>& pushes);
-    Bytes oneKey(EstateState& s, Request& r, std::vector<Bytes>& pushes);
-    Bytes answerCase(EstateState& s, Request& r, std::vector<Bytes>& pushes);
+    Bytes collect(EstateState& s, Request& r, int which, std::int64_t gain, std::vector<Bytes>& pushes);
+    Bytes oneKey(EstateState& s, Request& r, const std::array<std::int64_t, 3>& each,
+                 std::vector<Bytes>& pushes);
+    Bytes answerCase(EstateState& s, Request& r, const MenkeReplies::Powers& powers,
+                     std::vector<Bytes>& pushes);
 
     ClockMs clock_;
     std::map<std::string, EstateState> byAccount_;

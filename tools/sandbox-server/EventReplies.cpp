@@ -162,8 +162,10 @@ void ActivityEvents::writeList(host::ByteBuffer& out, const std::string& account
     }
     out.WriteShort(1);  // awardlist
     rankEntry(out, 201, "累计消耗元宝", true);
-    out.WriteShort(2);  // recruitlist: 303 in its award period for a day
+    out.WriteShort(4);  // recruitlist: every recruitment the offers answer; 303 in its award period for a day
     rankEntry(out, 300, "名士招募", false);
+    rankEntry(out, 301, "谏臣招募", false);
+    rankEntry(out, 302, "五虎招募", false);
     rankEntry(out, 303, "美男招募", false, 2, 86'400);
     out.WriteShort(3);  // chargelist
     rankEntry(out, 400, "充值返利", true);

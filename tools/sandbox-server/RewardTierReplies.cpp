@@ -11,6 +11,9 @@ namespace sandbox {
 
 namespace {
 
+// The login rewards' banner: a large image the client ships (pic_ + the name).
+constexpr const char* kLoginBanner = "lag_huodong_shitu_banner002";
+
 enum class Layout { Cumulative, Recharge, Login };
 
 struct Tier {
@@ -118,7 +121,7 @@ Bytes RewardTiers::info(const std::string& accountId, Request& r) {
     host::ByteBuffer out = beginReply(r, result::kOk);
     out.WriteLong(a->nowvalue);
     if (a->layout == Layout::Recharge) out.WriteLong(259'200);  // three days left
-    if (a->layout == Layout::Login) out.WriteUTF("denglu_bg");
+    if (a->layout == Layout::Login) out.WriteUTF(kLoginBanner);
     out.WriteShort(static_cast<std::int16_t>(a->tiers.size()));
     for (const Tier& t : a->tiers) {
         const std::int16_t state = claimed.count({sid, t.awardid}) ? 2 : a->nowvalue >= t.needvalue ? 1 : 0;

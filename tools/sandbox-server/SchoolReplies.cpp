@@ -1,8 +1,10 @@
 #include "SchoolReplies.h"
 
+#include "MenkeReplies.h"
 #include "SandboxLog.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <tuple>
 

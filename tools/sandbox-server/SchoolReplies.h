@@ -1,6 +1,6 @@
 #pragma once
 // The answers of the school block 1200, of the exile cages' changes (2300, 2 to 4) and of the
-// doubling-event query (1800, 56). Like the retainer block they grant each request and keep
+// doubling-event query (1800, 56). They grant each request for a retainer the role holds and keep
 // nothing: every opening of the school sees the same seats.
 
 #include "Protocol.h"
@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace sandbox {
 

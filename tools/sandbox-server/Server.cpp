@@ -1,6 +1,7 @@
 #include "Server.h"
 
 #include "ActivityPeriod.h"
+#include "LevelTable.h"
 #include "Records.h"
 #include "SandboxLog.h"
 
@@ -337,6 +338,7 @@ Server::Server(asio::io_context& io, Options options)
     listSettings_.gameHost = options_.host;
     world_.setRoleLevel(options_.roleLevel);
     world_.setWideValues(options_.wideValues);
+    loadLevelTable(options_.dataDir + "/config/t_newLevel.json");
     setActivityPeriod(options_.epochDayMs ? periodFrom(*options_.epochDayMs)
                                           : periodStartedAt(world_.nowMs()));
     logInfo("activities run from " + dayText(activityPeriod().startMs) + " to " +
@@ -725,6 +727,19 @@ std::string Server::control(const std::string& line) {
         world_.shiftClock(*n);
         return "ok clock " + w[1];
     }
+    if (cmd == "trade-silver") {
+        auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
+        if (!n || *n < 0) return "error: trade-silver <silver>";
+        int set = 0;
+        forEachSession([&](GameSession& s) {
+            if (!s.state.loggedIn) return;
+            if (std::optional<Bytes> push = world_.setTradeSilver(s.state.accountId, *n)) {
+                s.send(*push);
+                ++set;
+            }
+        });
+        return "ok trade-silver " + w[1] + " " + std::to_string(set);
+    }
     if (cmd == "recruit-push") {
         if (w.size() != 2 || (w[1] != "before" && w[1] != "after")) return "error: recruit-push before|after";
         world_.recruit().setGuestPushAfter(w[1] == "after");
@@ -916,7 +931,7 @@ std::string Server::control(const std::string& line) {
                "prisoner "
                "<sid>, banquet-end, hanlin-seize, paid <orderId>, dungeon <HH:MM>, stage-lose <soldiers>, "
                "stage-wave <wave id>, recruit-push before|after, gold <amount>, money <amount>, item <sid> "
-               "<count>, guest <sid>, clock <seconds>, review on|off, "
+               "<count>, guest <sid>, clock <seconds>, trade-silver <silver>, review on|off, "
                "http-status <code>, chat, mail, redpacket, chatresult <0|33|34|222>, vip <n>, alliance "
                "<push>, qingjia <push>, activity <seconds>, grade <n>, campwar <phase>, alliancewar <state>, "
                "campchat <0|33|34|36|210|222>, quit";

@@ -27,6 +27,7 @@ struct Options {
     std::int32_t roleLevel = 1;              // player level of new roles
     bool wideValues = false;                 // new roles carry values past 32 bits
     std::optional<std::int64_t> epochDayMs;  // the activities' first day; none: two days before today
+    std::string dataDir = "data";            // the shipped tables (the level table is read from it)
 };
 
 class Server {

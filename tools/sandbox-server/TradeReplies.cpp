@@ -26,7 +26,6 @@ constexpr City kCities[] = {
     {10129, 35200000, 4369280}, {10130, 40500000, 5112060},
 };
 constexpr std::size_t kCityCount = sizeof(kCities) / sizeof(kCities[0]);
-constexpr std::int32_t kPlayerIntelligence = 0;  // the sandbox's roles start without any
 constexpr int kMoneyPush = 30003;
 constexpr int kItemPush = 30006;
 constexpr int kFoodPush = 30008;
@@ -122,6 +121,12 @@ std::int64_t TradeReplies::cost(std::int64_t money, std::int64_t cityIntelligenc
         std::floor(static_cast<double>(money) / (1.0 + 3.0 * std::atan((ratio - 1.0) / 3.0))));
 }
 
+Bytes TradeReplies::setSilver(const std::string& accountId, std::int64_t silver) {
+    TradeStanding& s = of(accountId);
+    s.silver = silver;
+    return moneyPush(s.silver);
+}
+
 TradeStanding& TradeReplies::of(const std::string& accountId) {
     auto [it, fresh] = byAccount_.try_emplace(accountId);
     if (fresh) {
@@ -134,7 +139,7 @@ TradeStanding& TradeReplies::of(const std::string& accountId) {
 }
 
 std::optional<Bytes> TradeReplies::answer(const std::string& accountId, std::int64_t playerId,
-                                          const std::string& name, Request& r,
+                                          const std::string& name, std::int64_t intelligence, Request& r,
                                           std::vector<Bytes>& pushesBefore) {
     if (!serves(r.block, r.command)) return std::nullopt;
     std::int32_t tradeSid = 0;
@@ -165,7 +170,7 @@ std::optional<Bytes> TradeReplies::answer(const std::string& accountId, std::int
     const std::int32_t highestBefore = s.maxWon;
     if (r.command == 2) {
         const City& city = *cityOf(s.currentSid);
-        const std::int64_t price = cost(s.cityMoney, city.intelligence, kPlayerIntelligence);
+        const std::int64_t price = cost(s.cityMoney, city.intelligence, intelligence);
         if (s.silver <= 0) return beginReply(r, kShortOfSilver).bytes();
         const bool win = s.silver >= price;
         std::int64_t spent = 0;
@@ -205,7 +210,7 @@ std::optional<Bytes> TradeReplies::answer(const std::string& accountId, std::int
     std::int16_t won = 0;
     while (!allWon(s) && s.currentSid < tradeSid) {
         const City& city = *cityOf(s.currentSid);
-        const std::int64_t price = cost(s.cityMoney, city.intelligence, kPlayerIntelligence);
+        const std::int64_t price = cost(s.cityMoney, city.intelligence, intelligence);
         if (s.silver < price) break;
         s.silver -= price;
         spent += price;

@@ -30,8 +30,13 @@ class TradeReplies {
 public:
     static bool serves(int block, int command);
     // The reply body, with the pushes to send before it; nothing when the request is not one of them.
+    // A city costs what it costs a player of the role's `intelligence` (its retainers' total).
     std::optional<Bytes> answer(const std::string& accountId, std::int64_t playerId, const std::string& name,
-                                Request& request, std::vector<Bytes>& pushesBefore);
+                                std::int64_t intelligence, Request& request,
+                                std::vector<Bytes>& pushesBefore);
+    // Sets the silver the account trades with (a test's setup: a caravan too poor for its next
+    // city); the silver push of the new total.
+    Bytes setSilver(const std::string& accountId, std::int64_t silver);
     // The cost of a city holding `money` of `cityIntelligence` for a player of `intelligence`.
     static std::int64_t cost(std::int64_t money, std::int64_t cityIntelligence, std::int64_t intelligence);
 

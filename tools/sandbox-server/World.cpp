@@ -192,16 +192,18 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
         const Role* role = roleOf(session.accountId);
         Alliance* a = alliance_.own(session.accountId);
         const AllianceMember* me = a && role ? alliance_.self(*a, *it->second.role) : nullptr;
+        Purse purse = purseOf(session.accountId, out.pushes);
         out.reply =
             allianceWar_.answer(session.accountId, role ? role->name : "", a ? a->id : 0, a ? a->name : "", r,
-                                nowMs(), out.pushes, a ? (me ? me->position : 0) : 3);
+                                nowMs(), purse, out.pushes, a ? (me ? me->position : 0) : 3);
         return out;
     }
     if (!handler && TaskReplies::serves(r.block, r.command)) handler = &World::taskReply;
     if (!handler && TradeReplies::serves(r.block, r.command)) handler = &World::tradeReply;
     if (!handler && PalaceReplies::serves(r.block, r.command)) handler = &World::palaceReply;
     if (!handler && EstateReplies::serves(r.block, r.command)) {
-        out.reply = estate_.answer(session.accountId, r, out.pushes, promotionTotals(session.accountId));
+        out.reply = estate_.answer(session.accountId, r, menke_.powersOf(session.accountId), out.pushes,
+                                   promotionTotals(session.accountId));
         return out;
     }
     if (!handler && GuanqiaReplies::serves(r.block, r.command)) {
@@ -406,6 +408,11 @@ std::optional<std::vector<Bytes>> World::grantMoney(const std::string& accountId
     return pushes;
 }
 
+std::optional<Bytes> World::setTradeSilver(const std::string& accountId, std::int64_t silver) {
+    if (!roleOf(accountId) || silver < 0) return std::nullopt;
+    return trade_.setSilver(accountId, silver);
+}
+
 std::optional<std::vector<Bytes>> World::grantItem(const std::string& accountId, std::int32_t sid,
                                                    std::int32_t count) {
     if (!roleOf(accountId) || sid <= 0 || count <= 0) return std::nullopt;
@@ -465,7 +472,8 @@ const Role* World::roleOf(const std::string& accountId) const {
 // A session without a role (a seed or a probe) is answered as a nameless player 0.
 std::optional<Bytes> World::tradeReply(SessionState& session, Request& r, Outcome& outcome) {
     const Role* role = roleOf(session.accountId);
-    return trade_.answer(session.accountId, role ? role->id : 0, role ? role->name : "", r, outcome.pushes);
+    return trade_.answer(session.accountId, role ? role->id : 0, role ? role->name : "",
+                         menke_.powersOf(session.accountId).intelligence, r, outcome.pushes);
 }
 
 std::optional<Bytes> World::palaceReply(SessionState& session, Request& r, Outcome&) {

@@ -151,6 +151,8 @@ public:
     // shipped retainers).
     std::optional<std::vector<Bytes>> grantGold(const std::string& accountId, std::int64_t amount);
     std::optional<std::vector<Bytes>> grantMoney(const std::string& accountId, std::int64_t amount);
+    // The silver a role trades with, set (the push of the new total); nothing without a role.
+    std::optional<Bytes> setTradeSilver(const std::string& accountId, std::int64_t silver);
     std::optional<std::vector<Bytes>> grantItem(const std::string& accountId, std::int32_t sid,
                                                 std::int32_t count);
     std::optional<std::vector<Bytes>> grantGuest(const std::string& accountId, std::int32_t sid);

@@ -19,7 +19,7 @@ namespace {
 const char* const kUsage =
     "usage: sandbox-server [--host 127.0.0.1] [--port N] [--http-port N] [--control-port N]\n"
     "                      [--ready-file FILE] [--exit-on-stdin-eof] [--role-level N]\n"
-    "                      [--epoch-day YYYY-MM-DD] [--wide-values]\n"
+    "                      [--epoch-day YYYY-MM-DD] [--wide-values] [--data DIR]\n"
     "  --host               loopback address to listen on (default 127.0.0.1)\n"
     "  --port               game server port (default 8702; 0 picks a free one)\n"
     "  --http-port          server-list port (default 8701; 0 picks a free one)\n"
@@ -31,6 +31,8 @@ const char* const kUsage =
     "                       before today, UTC)\n"
     "  --wide-values        new roles carry values past 32 bits (a child's force, a confidante's\n"
     "                       intimacy and charm), for tests of the 64-bit fields\n"
+    "  --data DIR           the shipped data directory, whose config/t_newLevel.json gives the\n"
+    "                       level caps (default: data, from the working directory)\n"
     "Once listening, prints `game=N http=M [control=C]`; control commands are read a line at a\n"
     "time from standard input (`help` lists them).\n";
 
@@ -92,6 +94,9 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "sandbox-server: --epoch-day needs a date as YYYY-MM-DD\n%s", kUsage);
                 return 2;
             }
+            ++i;
+        } else if (arg == "--data" && value) {
+            options.dataDir = value;
             ++i;
         } else if (arg == "--wide-values") {
             options.wideValues = true;

@@ -1,0 +1,264 @@
+// The sandbox server's numbers agree with each other over loopback: the estate's caps follow the
+// shipped level table to its last level, the promotion is weighed on the role's own totals (its
+// retainers' power and count, its confidantes and children), and a retainer the role recruited
+// is one it holds everywhere (the school takes it, the totals count it). The played household
+// shows numbers a player could have; the 64-bit test values come only with `--wide-values`.
+
+#include "e2e/SandboxSocketTest.h"
+
+#include "client/message/records/RecordRead.h"
+#include "client/message/records/childrenRecords.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+class SandboxCoherenceTest : public test::SandboxSocketTest {
+protected:
+    void SetUp() override {
+        SandboxSocketTest::SetUp();
+        createRole("coherent", "表里如一");
+    }
+    struct Totals {
+        std::int32_t level;
+        std::int64_t power, intimacy;
+        std::int32_t chapter, wives, guests, children, marriages;
+        std::int32_t titled;  // retainers above the first title
+        bool operator==(const Totals&) const = default;
+    };
+    Totals totals() {
+        ask(7000, 4);
+        host::ByteBuffer b = reply(7000, 4);
+        Totals t{};
+        t.level = b.ReadInt();
+        t.power = b.ReadLong();
+        t.intimacy = b.ReadLong();
+        t.chapter = b.ReadInt();
+        t.wives = b.ReadInt();
+        t.guests = b.ReadInt();
+        t.children = b.ReadInt();
+        t.marriages = b.ReadInt();
+        for (int i = 0; i < 2; ++i) EXPECT_EQ(b.ReadLong(), 0);  // visits, yamen fights
+        t.titled = b.ReadInt();
+        EXPECT_FALSE(b.failed());
+        EXPECT_EQ(b.remaining(), 0u);
+        return t;
+    }
+};
+
+TEST_F(SandboxCoherenceTest, EstateAndAffairsCapsFollowTheLevelTableToItsLastLevel) {
+    struct Case {
+        int level;
+        std::int32_t business, farm, soldier, affairs;
+    };
+    // Rows 1, 8, 13 and 100 of the level table; the levels only rise, as a role's do.
+    const Case cases[] = {{1, 3, 3, 3, 3}, {8, 5, 5, 4, 4}, {13, 6, 6, 6, 6}, {100, 14, 14, 14, 14}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        ASSERT_EQ(server.control("level " + std::to_string(c.level)).value_or(""),
+                  "ok level " + std::to_string(c.level) + " 1");
+        host::ByteBuffer level = push(30010);
+        (void)level;
+        // Ten hours: every counter regenerates to its cap.
+        ASSERT_EQ(server.control("clock 36000").value_or(""), "ok clock 36000");
+        ask(6000, 6);
+        host::ByteBuffer estate = reply(6000, 6);
+        std::int32_t counts[3] = {};
+        for (std::int32_t& n : counts) {
+            n = estate.ReadInt();
+            (void)estate.ReadInt();  // its cooldown
+        }
+        EXPECT_EQ(counts[0], c.business);
+        EXPECT_EQ(counts[1], c.farm);
+        EXPECT_EQ(counts[2], c.soldier);
+        ask(7000, 2);
+        host::ByteBuffer affairs = reply(7000, 2);
+        EXPECT_EQ(affairs.ReadShort(), c.affairs) << "maxCount";
+        EXPECT_EQ(affairs.ReadShort(), c.affairs) << "count";
+    }
+}
+
+TEST_F(SandboxCoherenceTest, PromotionTotalsAreTheRolesOwnAndARecruitCountsEverywhere) {
+    // Ten retainers of 13,701,481,580 power together (one above the first title), seventeen
+    // confidantes (云裳 among them), three children.
+    EXPECT_EQ(totals(), (Totals{1, 13'701'481'580, 8'289, 101, 17, 10, 3, 0, 1}));
+
+    // 1111 is not the role's: the school refuses him.
+    host::ByteBuffer seat;
+    seat.WriteInt(1111);
+    seat.WriteShort(3);
+    ask(1200, 3, seat);
+    (void)reply(1200, 3, 9998);
+
+    host::ByteBuffer recruit;
+    recruit.WriteInt(300);
+    recruit.WriteInt(1111);
+    ask(1800, 25, recruit);
+    (void)push(30006);  // the tokens spent
+    (void)push(30024);  // the new retainer
+    EXPECT_EQ(reply(1800, 25).ReadInt(), 1111);
+
+    // A level-1 recruit of 1,200 + 1,100 + 1,000 + 900.
+    EXPECT_EQ(totals(), (Totals{1, 13'701'485'780, 8'289, 101, 17, 11, 3, 0, 1}));
+    ask(1200, 3, seat);
+    (void)reply(1200, 3);
+    host::ByteBuffer collect;
+    collect.WriteInt(1111);
+    ask(1200, 4, collect);
+    host::ByteBuffer gain = reply(1200, 4);
+    EXPECT_EQ(gain.ReadLong(), 6'000'001'112);
+    EXPECT_EQ(gain.ReadLong(), 3'000'001'113);
+}
+
+TEST_F(SandboxCoherenceTest, AnAllianceTheRoleFoundsHasAnIdTheSearchTakes) {
+    host::ByteBuffer found;
+    for (const char* text : {"同心盟", "wx", "qq", "secret7", "欢迎"}) found.WriteUTF(text);
+    found.WriteByte(0);
+    ask(8100, 6, found);
+    host::ByteBuffer gold = push(30004);
+    (void)gold.ReadShort();
+    EXPECT_EQ(gold.ReadLong(), 8888 - 2000);
+    const std::int64_t id = reply(8100, 6).ReadLong();
+    (void)push(30041);
+    EXPECT_EQ(id, 8'888'000'000'001) << "past 32 bits";
+    EXPECT_LE(std::to_string(id).size(), 13u) << "the search window takes thirteen digits";
+
+    host::ByteBuffer search;
+    search.WriteLong(id);
+    ask(8100, 2, search);
+    host::ByteBuffer alliance = reply(8100, 2);
+    EXPECT_EQ(alliance.ReadLong(), id);
+    EXPECT_EQ(alliance.ReadUTF(), "同心盟");
+}
+
+// A raw connection to a sandbox started with options of the case's own.
+class CoherenceSession : public test::SandboxSocketTest {
+public:
+    void TestBody() override {}
+    using SandboxSocketTest::ask;
+    using SandboxSocketTest::createRole;
+    using SandboxSocketTest::push;
+    using SandboxSocketTest::reply;
+    using SandboxSocketTest::server;
+    using SandboxSocketTest::socket;
+};
+
+TEST(SandboxWideValuesTest, TheHouseholdsTestValuesComeOnlyWithTheOption) {
+    struct Case {
+        std::vector<std::string> options;
+        std::int64_t intimacy;  // every confidante's together: 1201's and the other sixteen's 5,089
+        std::int64_t sonsForce;
+    };
+    const Case cases[] = {{{}, 8'289, 420}, {{"--wide-values"}, 5'000'005'089, 4'294'967'400}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options.empty() ? "played" : "wide");
+        CoherenceSession s;
+        ASSERT_TRUE(s.server.start(c.options)) << s.server.log();
+        ASSERT_TRUE(s.socket.connect(s.server.gamePort()));
+        s.createRole("household", "齐家");
+        s.ask(7000, 4);
+        host::ByteBuffer totals = s.reply(7000, 4);
+        (void)totals.ReadInt();
+        (void)totals.ReadLong();
+        EXPECT_EQ(totals.ReadLong(), c.intimacy);
+        s.ask(5000, 0);
+        host::ByteBuffer list = s.reply(5000, 0);
+        const auto children = game::recordRead::list<game::p_children>(list, game::p_children_read);
+        ASSERT_EQ(children.size(), 3u);
+        EXPECT_EQ(children[0].name, "赵乾");
+        EXPECT_EQ(children[0].fight, c.sonsForce);
+    }
+}
+
+// A level table the sandbox cannot read is reported, and the first levels built in stand in:
+// level 100 keeps the caps of level 7, the last of them, not the shipped 14.
+TEST(SandboxLevelTableTest, AnUnreadableTableIsLoggedAndTheBuiltInLevelsStand) {
+    const std::filesystem::path bad = std::filesystem::temp_directory_path() / "sandbox-bad-level-table";
+    std::filesystem::create_directories(bad / "config");
+    struct Case {
+        const char* name;
+        std::string dir, content;  // no content: no file
+    };
+    const Case cases[] = {
+        {"missing", (bad / "none").string(), ""},
+        {"not JSON", bad.string(), "{\"columns\": [\"n_sid\""},
+        {"a level out of order", bad.string(),
+         R"({"columns": ["n_sid", "n_exp", "n_businessCount", "n_farmCount", "n_soldierCount",
+             "n_governmentCount", "n_governmentExp"], "rows": [[1, 10, 3, 3, 3, 3, 1], [3, 20, 9, 9, 9, 9, 1]]})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.content.empty()) std::ofstream(bad / "config/t_newLevel.json") << c.content;
+        CoherenceSession s;
+        ASSERT_TRUE(s.server.start({"--data", c.dir})) << s.server.log();
+        ASSERT_TRUE(s.socket.connect(s.server.gamePort()));
+        s.createRole("levels", "按级");
+        ASSERT_EQ(s.server.control("level 100").value_or(""), "ok level 100 1");
+        (void)s.push(30010);
+        ASSERT_EQ(s.server.control("clock 36000").value_or(""), "ok clock 36000");
+        s.ask(6000, 6);
+        host::ByteBuffer estate = s.reply(6000, 6);
+        std::vector<std::int32_t> counts;
+        for (int i = 0; i < 3; ++i) {
+            counts.push_back(estate.ReadInt());
+            (void)estate.ReadInt();  // its cooldown
+        }
+        EXPECT_EQ(counts, (std::vector<std::int32_t>{5, 4, 4}));
+        s.ask(7000, 2);
+        EXPECT_EQ(s.reply(7000, 2).ReadShort(), 4) << "the affairs' maxCount";
+        EXPECT_NE(s.server.log().find("level table " + c.dir + "/config/t_newLevel.json"), std::string::npos)
+            << s.server.log();
+    }
+    std::filesystem::remove_all(bad);
+}
+
+TEST(SandboxPackSaleTest, ThePackOfTheActivitiesWeekSellsInItsWeekOnly) {
+    struct Case {
+        std::vector<std::string> options;
+        std::int16_t result;
+    };
+    // The default week is under way; a week pinned to 2020 ended long ago.
+    const Case cases[] = {{{}, 0}, {{"--epoch-day", "2020-01-06"}, 9205}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.result);
+        CoherenceSession s;
+        ASSERT_TRUE(s.server.start(c.options)) << s.server.log();
+        ASSERT_TRUE(s.socket.connect(s.server.gamePort()));
+        s.createRole("shopper", "买家");
+        host::ByteBuffer buy;
+        buy.WriteUTF("201,1");
+        s.ask(7800, 2, buy);
+        if (c.result == 0) {
+            host::ByteBuffer gold = s.push(30004);
+            (void)gold.ReadShort();
+            EXPECT_EQ(gold.ReadLong(), 8888 - 68) << "the pack's price taken";
+            (void)s.push(30006);
+        }
+        EXPECT_EQ(s.reply(7800, 2, c.result).remaining(), 0u);
+        s.ask(7800, 1);
+        host::ByteBuffer shop = s.reply(7800, 1);
+        const std::int16_t n = shop.ReadShort();
+        std::int32_t left = -1;
+        for (std::int16_t i = 0; i < n && !shop.failed(); ++i) {
+            const std::int32_t sid = shop.ReadInt();
+            for (std::int16_t k = shop.ReadShort(); k > 0; --k) (void)shop.ReadInt();
+            const std::int32_t remain = shop.ReadInt();
+            if (sid == 201) left = remain;
+            for (int f = 0; f < 2; ++f) (void)shop.ReadInt();  // start, end
+            (void)shop.ReadUTF();                              // name
+            (void)shop.ReadShort();                            // currency
+            for (int f = 0; f < 2; ++f) (void)shop.ReadFloat();
+            (void)shop.ReadByte();   // type
+            (void)shop.ReadShort();  // minVipLevel
+            (void)shop.ReadUTF();    // bigType
+            (void)shop.ReadInt();    // gmLevel
+        }
+        EXPECT_EQ(left, c.result == 0 ? 0 : 1) << "bought once, or still unsold";
+    }
+}
+
+}  // namespace
