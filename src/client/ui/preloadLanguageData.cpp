@@ -14,9 +14,7 @@ std::map<std::string, std::vector<PreloadText>, std::less<>>& table() {
     // The entries of the shared prefabs; windows add theirs with GAME_PRELOAD_TEXTS.
     static std::map<std::string, std::vector<PreloadText>, std::less<>> t{
         {"uichengjiu",
-         {{"list/View/Content/nodePrefab/btnItem/txtItemName", 35002},
-          {"list/View/Content/nodePrefab/btnItem/txtTitle", 35003},
-          {"nodePopup/nodeWindow/list/View/Content/nodePrefab/txtAwardTitle", 35005},
+         {{"nodePopup/nodeWindow/list/View/Content/nodePrefab/txtAwardTitle", 35005},
           {"nodePopup/nodeWindow/list/View/Content/nodePrefab/nodeStatus/txtStatus", 35007}}},
         {"uichongzhi",
          {{"nodeCenter/txtTips", 35009},
