@@ -19,6 +19,12 @@ namespace test {
 
 class ConsoleSession : public ::testing::Test {
 protected:
+    // Whatever the test checked, no window, toast or popup it saw may read wrongly.
+    void TearDown() override {
+        std::string lines;
+        for (const std::string& l : client.unreadable()) lines += l + "\n";
+        EXPECT_EQ(lines, "") << "shown texts that read wrongly";
+    }
     // Starts the sandbox (with those options) and the client, logs in with that account and role
     // name and leaves the opening (its story, notice, popups and the guide's first chain).
     void start(const std::string& account, const std::string& roleName,

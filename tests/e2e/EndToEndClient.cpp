@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -113,8 +114,27 @@ std::vector<std::string> ClientProcess::command(const std::string& line, std::ch
         auto next = readLine(left);
         if (!next) return lines;
         lines.push_back(*next);
-        if (*next == "ok" || next->rfind("error: ", 0) == 0) return lines;
+        if (*next == "ok" || next->rfind("error: ", 0) == 0) break;
     }
+    // What the player read: a tree's lines, and the windows, toasts and popups the command showed.
+    const bool tree = line.rfind("tree ", 0) == 0;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        const std::string& l = lines[i];
+        const bool shown =
+            tree || l.rfind("toast: ", 0) == 0 || l.rfind("popup: ", 0) == 0 || l.rfind("window ", 0) == 0;
+        if (!shown) continue;
+        const std::string why = unreadableBecause(l);
+        if (!why.empty()) unreadable_.push_back(line + ": " + why + ": " + l);
+    }
+    return lines;
+}
+
+std::string unreadableBecause(const std::string& shown) {
+    static const std::regex tag(R"(<[A-Za-z/][^<>]*>)");
+    if (std::regex_search(shown, tag)) return "a raw tag";
+    if (shown.find("key is nil") != std::string::npos) return "a nil key";
+    if (shown.find("未知错误") != std::string::npos) return "the unknown error";
+    return {};
 }
 
 namespace {
@@ -124,7 +144,7 @@ namespace {
 // Empty while no step asks for a tap.
 std::string liftedControl(ClientProcess& client) {
     constexpr const char* kHolder = "layer2/nodeDynamic/buttons";
-    std::vector<std::string> path;  // the names from the holder down to the current line
+    std::vector<std::string> path;                // the names from the holder down to the current line
     std::size_t hiddenBelow = std::string::npos;  // the depth of a hidden ancestor, if any
     for (const std::string& line : client.command(std::string("tree UIGuide ") + kHolder)) {
         const std::size_t indent = line.find_first_not_of(' ');

@@ -37,6 +37,9 @@ public:
     std::optional<int> waitExit(std::chrono::milliseconds limit);
     std::string log() const;
     const std::string& dir() const { return dir_; }
+    // The lines a player would have read wrongly: each `tree` line, opened window and toast or
+    // popup that showed a raw markup tag, a nil key or the unknown-error text, after its command.
+    const std::vector<std::string>& unreadable() const { return unreadable_; }
 
 private:
     pid_t pid_ = -1;
@@ -44,7 +47,13 @@ private:
     int stdoutFd_ = -1;
     std::string pending_;
     std::string dir_;
+    std::vector<std::string> unreadable_;
 };
+
+// Why a shown text reads wrongly to a player: "a raw tag" for a markup tag the labels did not
+// drop, "a nil key" for a lookup of nothing, "the unknown error" for the fallback of a refusal
+// with no text; empty when it reads as meant.
+std::string unreadableBecause(const std::string& shown);
 
 // What a new player does after the first login before anything under them can be tapped: plays
 // the opening story through and closes the notice, the login rewards and the new confidante's

@@ -285,6 +285,68 @@ TEST(ShippedCaptions, EveryCaptionSlotAndEveryTitleIsWritten) {
               (std::vector<std::string>{"itemBox", "uiLianMengLog", "uiZhuchengDing", "uiZhuchengdi"}));
 }
 
+// Each shipped window prefab by its lowered name, as the fixed texts' table keys them.
+std::map<std::string, nlohmann::json> shippedPrefabs() {
+    std::map<std::string, nlohmann::json> out;
+    const std::string suffix = ".prefab.json";
+    for (const auto& bundle : fs::directory_iterator(fs::path(GAME_SOURCE_DIR) / "assets/bundles")) {
+        if (!bundle.is_directory() || bundle.path().filename().string().rfind("ui_", 0) != 0) continue;
+        for (const auto& file : fs::directory_iterator(bundle.path())) {
+            const std::string name = file.path().filename().string();
+            if (name.size() > suffix.size() && name.substr(name.size() - suffix.size()) == suffix)
+                out[lowered(name.substr(0, name.size() - suffix.size()))] =
+                    nlohmann::json::parse(shippedtest::fileText(file.path()));
+        }
+    }
+    return out;
+}
+
+// The node at a slash-separated path under the root, or null.
+const nlohmann::json* prefabNodeAt(const nlohmann::json& root, const std::string& path) {
+    const nlohmann::json* node = &root;
+    std::stringstream parts(path);
+    for (std::string part; std::getline(parts, part, '/');) {
+        const nlohmann::json* next = nullptr;
+        if (auto children = node->find("children"); children != node->end() && children->is_array())
+            for (const auto& child : *children)
+                if (child.is_object() && child.value("name", "") == part) next = &child;
+        if (!next) return nullptr;
+        node = next;
+    }
+    return node;
+}
+
+// One line for each fixed text whose prefab is not shipped or whose path holds no Text there.
+std::vector<std::string> strayFixedTexts(
+    const std::map<std::string, std::vector<game::PreloadText>, std::less<>>& table,
+    const std::map<std::string, nlohmann::json>& prefabs) {
+    std::vector<std::string> faults;
+    for (const auto& [prefab, entries] : table) {
+        auto it = prefabs.find(prefab);
+        for (const game::PreloadText& e : entries) {
+            const nlohmann::json* node = it == prefabs.end() ? nullptr : prefabNodeAt(it->second, e.path);
+            if (!node || !textOfNode(*node))
+                faults.push_back(prefab + " " + e.path + " (" + std::to_string(e.langid) + ")");
+        }
+    }
+    return faults;
+}
+
+TEST(ShippedCaptions, EveryFixedTextLandsOnATextOfItsPrefab) {
+    const auto prefabs = shippedPrefabs();
+    EXPECT_EQ(shippedtest::joinedLines(strayFixedTexts(game::preloadLanguageData(), prefabs)), "");
+    // A prefab no bundle ships, a path off the prefab, and a node with no Text are each caught.
+    const std::map<std::string, std::vector<game::PreloadText>, std::less<>> made{
+        {"uinowhere", {{"nodeWindow/txt", 1}}},
+        {"uiitem",
+         {{"nodeWindow/tabDaoJu/tabProps/txt", 2},
+          {"nodeWindow/nodeAbsent/txt", 3},
+          {"nodeWindow/btnClose", 4}}}};
+    EXPECT_EQ(strayFixedTexts(made, prefabs),
+              (std::vector<std::string>{"uiitem nodeWindow/nodeAbsent/txt (3)",
+                                        "uiitem nodeWindow/btnClose (4)", "uinowhere nodeWindow/txt (1)"}));
+}
+
 TEST(ShippedCaptions, TheCheckSeesEachWayACaptionIsWritten) {
     const WindowCode code;
     // A literal path, a fixed text, a declared node with "/txt" appended, an indexed tab.

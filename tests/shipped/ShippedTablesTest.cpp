@@ -247,6 +247,8 @@ const std::vector<Reference>& references() {
         {"t_xunFangRole", "identityid", kText},
         {"t_xunFangRole", "descriptionid", kText},
         {"t_xunFangRole", "conditionid", kText},
+        {"t_xunFangRole", "hongyanid", "t_confidante"},
+        {"t_xunFangBuilding", "roles", "t_xunFangRole"},
         {"t_chargeItem", "awardId", kPrize},
     };
     return refs;
@@ -281,6 +283,16 @@ std::string textOf(std::int64_t id) {
 
 TEST(ShippedTables, EveryIdACellNamesHasItsRow) {
     EXPECT_EQ(shippedtest::joinedLines(missingRows(references(), shipped)), "");
+}
+
+TEST(ShippedTables, TheItemsTheCodeNamesByNumberHaveTheirRows) {
+    // The bag's rename card opens the rename popup; the sandbox's reward code pays out item 101.
+    const ShippedRows& items = shipped(kItem);
+    ASSERT_TRUE(items.count(5720));
+    ASSERT_TRUE(items.count(101));
+    EXPECT_EQ(textOf(items.at(5720).value("nameid", 0)), "改名卡");
+    EXPECT_EQ(items.at(5720).value("use", 0), 1);
+    EXPECT_EQ(textOf(items.at(101).value("nameid", 0)), "奖励锦囊");
 }
 
 TEST(ShippedTables, TheReferenceCheckReadsNumbersListsAndGroups) {

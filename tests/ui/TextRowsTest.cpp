@@ -272,7 +272,7 @@ TEST_F(TextRowsTest, TheScansFindTheIdsTheyAreMeantToFind) {
     EXPECT_FALSE(code.count(10000)) << "a count limit is no text id";
     std::set<std::int64_t> prefab;
     for (const Use& u : prefabUses()) prefab.insert(u.id);
-    EXPECT_TRUE(prefab.count(35012)) << "the role-name field's placeholder";
+    EXPECT_TRUE(prefab.count(35015)) << "the bag detail's fixed tip";
     EXPECT_FALSE(prefab.count(35013)) << "a prefab without a bundle is not a built window";
 
     EXPECT_EQ(conversions("%s/%s"), 2);

@@ -127,17 +127,19 @@ TEST_F(UITest, SimulatedInputRunsBoundHandlersAndIsRefusedWhileInputIsBlocked) {
 
 TEST_F(UITest, PrefabTextsFillTextWidgetsByLowerCasedPrefabName) {
     auto node = engine::GameObject::create("uiChengjiu");
-    auto bg = engine::GameObject::create("nodeBg", node.get());
-    auto title = engine::GameObject::create("imgTitleBg", bg.get());
-    auto txt = engine::GameObject::create("txtTitle", title.get());
+    engine::GameObject* row = node.get();
+    std::vector<std::shared_ptr<engine::GameObject>> held;
+    for (const char* name : {"nodePopup", "nodeWindow", "list", "View", "Content", "nodePrefab"}) {
+        held.push_back(engine::GameObject::create(name, row));
+        row = held.back().get();
+    }
+    auto txt = engine::GameObject::create("txtAwardTitle", row);
     txt->addComponent<engine::Text>().text = "old";
-    auto popTitle = engine::GameObject::create("nodePopup", node.get());
-    auto win = engine::GameObject::create("nodeWindow", popTitle.get());
-    auto tb = engine::GameObject::create("imgTitleBg", win.get());
-    auto rich = engine::GameObject::create("txtTitle", tb.get());
+    auto status = engine::GameObject::create("nodeStatus", row);
+    auto rich = engine::GameObject::create("txtStatus", status.get());
     rich->addComponent<engine::RichText>().text = "rich";
     EXPECT_EQ(game::preloadObject("UIChengJiu", *node), 1);
-    EXPECT_EQ(txt->getComponent<engine::Text>()->text, "成就");
+    EXPECT_EQ(txt->getComponent<engine::Text>()->text, "奖励：");
     EXPECT_EQ(rich->getComponent<engine::RichText>()->text, "rich");  // rich text is passed over
     EXPECT_EQ(game::preloadObject("uiNoTexts", *node), 0);
     // One id may fill several nodes.

@@ -250,15 +250,15 @@ TEST_F(XunfangWindowTest, TheBuildingPanelListsItsCharactersInOrder) {
     EXPECT_TRUE(shown(*w, "nodeBuilding"));
     EXPECT_EQ(text(*w, "nodeBuilding/nodeWindow/txtTitle"), "醉仙酒肆");
     auto* list = node(*w, "nodeBuilding/nodeWindow/list")->getComponent<host::UIList>();
-    ASSERT_EQ(list->getItemCount(), 5u);
+    ASSERT_EQ(list->getItemCount(), 4u);
     auto cellText = [&](std::size_t i, const char* path) {
         return list->getItem(i)->go.get()->find(path)->getComponent<engine::Text>()->text;
     };
     EXPECT_EQ(cellText(0, "txtName"), "赵酒保");
     EXPECT_EQ(cellText(0, "txtCondition"), "寻访时随机结识");
-    EXPECT_EQ(cellText(4, "txtName"), "林婉儿");
+    EXPECT_EQ(cellText(3, "txtName"), "林婉儿");
     EXPECT_EQ(list->getItem(0)->go.get()->find("imgPortrait")->size().x, 226.0f);
-    EXPECT_EQ(list->getItem(4)->go.get()->find("imgPortrait")->size().x, 243.0f);
+    EXPECT_EQ(list->getItem(3)->go.get()->find("imgPortrait")->size().x, 243.0f);
     ASSERT_TRUE(tap(*w, "nodeBuilding/nodeWindow/btnClose"));
     run(0.5);
     EXPECT_FALSE(shown(*w, "nodeBuilding"));

@@ -34,7 +34,7 @@ inline constexpr std::int16_t kGoldFortune = 10;
 inline constexpr std::int64_t kReliefBase = 32000000;
 inline constexpr std::int64_t kGoldCost = 16000;
 inline constexpr std::int32_t kFirstConfidante = 1201;
-inline constexpr std::int32_t kLastConfidante = 1230;
+inline constexpr std::int32_t kLastConfidante = 1220;
 inline constexpr int kFondnessMax = 4;
 // Refusals of the sandbox's own, far from real codes.
 inline constexpr std::int16_t kNoStamina = 9990;

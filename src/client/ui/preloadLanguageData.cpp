@@ -14,31 +14,12 @@ std::map<std::string, std::vector<PreloadText>, std::less<>>& table() {
     // The entries of the shared prefabs; windows add theirs with GAME_PRELOAD_TEXTS.
     static std::map<std::string, std::vector<PreloadText>, std::less<>> t{
         {"uichengjiu",
-         {{"nodeBg/imgTitleBg/txtTitle", 35001},
-          {"nodeList/list/View/Content/nodePrefab/btnItem/txtItemName", 35002},
-          {"nodeList/list/View/Content/nodePrefab/btnItem/txtTitle", 35003},
-          {"nodePopup/nodeWindow/imgTitleBg/txtTitle", 35004},
-          {"nodePopup/nodeWindow/list/View/Content/nodePrefab/txtAwardTitle", 35005},
-          {"nodePopup/nodeWindow/list/View/Content/nodePrefab/nodeStatus/btnGet/txt", 35006},
-          {"nodePopup/nodeWindow/list/View/Content/nodePrefab/nodeStatus/txtStatus", 35007},
-          {"nodePopup/nodeWindow/list/View/Content/nodePrefab/nodeStatus/imgIcon/txt", 35008}}},
+         {{"nodePopup/nodeWindow/list/View/Content/nodePrefab/txtAwardTitle", 35005},
+          {"nodePopup/nodeWindow/list/View/Content/nodePrefab/nodeStatus/txtStatus", 35007}}},
         {"uichongzhi",
          {{"nodeCenter/txtTips", 35009},
           {"nodeBottom/nodeList/listChongZhi/View/Content/nodePrefab/btn/imgTagBg/txtTagValue", 35010},
           {"nodePayTips/nodeWindow/btnClose/txt", 35011}}},
-        {"uichuangjianjuese", {{"nodeCenter/nodeName/inputName/Placeholder", 35012}}},
-        {"uidanquerentishi", {{"nodeWindow/txtTiShi", 35013}, {"nodeWindow/btnOk/txtName1", 35011}}},
-        {"uidaoju",
-         {{"nodeBack/txtTitle", 35014},
-          {"nodeDetailContent/txtPropTip1", 35015},
-          {"nodeDetailContent/txtTimeTip", 35016},
-          {"nodeDetailContent/nodeButtons/btnXuanYan/txt", 35017},
-          {"tabDaoJu/tabProps/txtName", 35018},
-          {"tabDaoJu/tabMaterial/txtName", 35019},
-          {"tabDaoJu/tabCloth/txtName", 35020},
-          {"listDaoJu/View/Content/nodeItem/txtShiYongZhong", 35021},
-          {"listHeCheng/View/Content/nodeHeCheng/txtItem", 35022},
-          {"listHeCheng/View/Content/nodeHeCheng/btnHeCheng/txtHeCheng", 35019}}},
     };
     return t;
 }

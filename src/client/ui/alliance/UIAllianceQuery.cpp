@@ -16,10 +16,8 @@ using mainCityWidgets::setShown;
 using mainCityWidgets::setText;
 
 GAME_REGISTER_UI(UIAllianceQuery, .resName = "uiLianMengQuery", .uiLayerType = UILayerType::Popup);
-GAME_PRELOAD_TEXTS("uiLianMengQuery", {{"txtTitle", 14772},
-                                       {"inputId/txtPlaceholder", 14783},
-                                       {"btnQuery/txtName", 14781},
-                                       {"btnJoin/txtName", 14782}});
+GAME_PRELOAD_TEXTS("uiLianMengQuery",
+                   {{"txtTitle", 14772}, {"btnQuery/txtName", 14781}, {"btnJoin/txtName", 14782}});
 
 namespace {
 constexpr int kIdLimit = 13;

@@ -37,7 +37,10 @@ GAME_PRELOAD_TEXTS("uiItem", {{"nodeWindow/listHeCheng/View/Content/nodePrefab/b
                               {"nodeWindow/tabDaoJu/tabProps/txt", 35018},
                               {"nodeWindow/tabDaoJu/tabMaterial/txt", 94133},
                               {"nodeWindow/tabDaoJu/tabCloth/txt", 13103},
-                              {"nodeWindow/nodeDetailContent/nodeButtons/btnXuanYan/txt", 35017}});
+                              {"nodeWindow/nodeDetailContent/nodeButtons/btnXuanYan/txt", 35017},
+                              {"nodeWindow/nodeDetailContent/txtPropTip1", 35015},
+                              {"nodeWindow/nodeDetailContent/txtTimeTip", 35016},
+                              {"nodeWindow/listDaoJu/View/Content/nodePrefab/txtShiYongZhong", 35021}});
 
 namespace {
 
