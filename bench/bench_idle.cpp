@@ -1,6 +1,6 @@
 // An idle frame of the shipped client after a first login against the sandbox server, as the
 // player leaves it: the residence over the main city with the first login's notice and story
-// popups, and the main city alone after the residence's switch button. Frames run under the
+// popups, and the main city alone after the opening and the residence's switch button. Frames run under the
 // virtual clock (60 a second of client time), so work done once a second costs what it costs a
 // player. The figure to read is the processor time a frame: under 50 microseconds, so an idle
 // client stays under 0.3 % of a core at 60 frames a second.
@@ -9,7 +9,9 @@
 #include "app/Console.h"
 #include "client/framework/uiManager.h"
 #include "client/gameData/gameDataManager.h"
+#include "e2e/EndToEndClient.h"
 #include "e2e/SandboxServerProcess.h"
+#include "platform/engine/Clock.h"
 #include "platform/engine/Context.h"
 #include "platform/engine/Log.h"
 #include "shipped_client.h"
@@ -71,6 +73,14 @@ struct IdleClient {
         for (int i = 0; i < 60 * 120 && console->busy(); ++i) step();
         return answers.str().size() >= 3 && answers.str().compare(answers.str().size() - 3, 3, "ok\n") == 0;
     }
+    // One console command, frames until it is answered; the answer's lines.
+    std::vector<std::string> lines(const std::string& line) {
+        run(line);
+        std::vector<std::string> out;
+        std::istringstream in(answers.str());
+        for (std::string l; std::getline(in, l);) out.push_back(l);
+        return out;
+    }
     void step() {
         client->frame();
         console->afterFrame();
@@ -95,10 +105,13 @@ void idleFrames(benchmark::State& state, IdleClient& idle, const std::set<std::s
             state.SkipWithError((key + " is not open").c_str());
             return;
         }
-    const double clockBefore = game::gameDataManager->serverTime;
+    // The client's own clock: the server's time follows the sandbox's, which heartbeats may set
+    // back after an opening that ran client time ahead of it.
+    const engine::Clock& clock = engine::Context::current().get<engine::Clock>();
+    const double clockBefore = clock.realtimeSinceStartup();
     for (auto _ : state) idle.step();
     if (openKeys() != open) state.SkipWithError("the open windows changed during the run");
-    if (!(game::gameDataManager->serverTime > clockBefore)) state.SkipWithError("the clock did not move");
+    if (!(clock.realtimeSinceStartup() > clockBefore)) state.SkipWithError("the clock did not move");
     if (!game::gameDataManager->isLoggedIn) state.SkipWithError("the login was lost");
     state.counters["windows"] = static_cast<double>(open.size());
 }
@@ -115,7 +128,9 @@ BENCHMARK(BM_IdleResidence)->Unit(benchmark::kMicrosecond);
 
 void BM_IdleMainCity(benchmark::State& state) {
     IdleClient idle("idlecity");
-    if (!idle.ok || !idle.run("tap UIHouse uiZhuchengdi/btnSwitch")) {
+    // The player first goes through the opening (its story, notice and the guide's first chain).
+    if (!idle.ok || !test::leaveTheOpening([&idle](const std::string& line) { return idle.lines(line); }) ||
+        !idle.run("tap UIHouse uiZhuchengdi/btnSwitch")) {
         state.SkipWithError(("the login or the switch failed: " + idle.answers.str()).c_str());
         return;
     }

@@ -142,11 +142,11 @@ namespace {
 // The control the new-player guide lifts over its mask for the running step, as a path to tap:
 // the first shown button at or under what it lifted (a list row takes its tap on a child).
 // Empty while no step asks for a tap.
-std::string liftedControl(ClientProcess& client) {
+std::string liftedControl(const ConsoleCommand& command) {
     constexpr const char* kHolder = "layer2/nodeDynamic/buttons";
     std::vector<std::string> path;                // the names from the holder down to the current line
     std::size_t hiddenBelow = std::string::npos;  // the depth of a hidden ancestor, if any
-    for (const std::string& line : client.command(std::string("tree UIGuide ") + kHolder)) {
+    for (const std::string& line : command(std::string("tree UIGuide ") + kHolder)) {
         const std::size_t indent = line.find_first_not_of(' ');
         if (indent == std::string::npos || indent == 0 || indent % 2 != 0) continue;
         const std::size_t depth = indent / 2;  // the holder's children stand at depth 1
@@ -175,7 +175,7 @@ std::string liftedControl(ClientProcess& client) {
 
 }  // namespace
 
-bool leaveTheOpening(ClientProcess& client, std::string* left) {
+bool leaveTheOpening(const ConsoleCommand& command, std::string* left) {
     struct Cover {
         const char* window;
         std::vector<const char*> taps;  // the first that answers ok moves it on
@@ -200,13 +200,13 @@ bool leaveTheOpening(ClientProcess& client, std::string* left) {
     // for six), so countdowns that a test reads after the login have not run far.
     for (int round = 0; round < 150; ++round) {
         // A guide step that waits for a tap comes first: its mask covers everything else.
-        if (const std::string lifted = liftedControl(client); !lifted.empty()) {
-            client.command("tap UIGuide " + lifted);
-            client.command("wait 0.3");
+        if (const std::string lifted = liftedControl(command); !lifted.empty()) {
+            command("tap UIGuide " + lifted);
+            command("wait 0.3");
             quiet = false;
             continue;
         }
-        windows = client.command("windows");
+        windows = command("windows");
         const Cover* top = nullptr;
         for (auto it = windows.rbegin(); it != windows.rend() && !top; ++it)
             for (const Cover& c : kCovers)
@@ -217,17 +217,23 @@ bool leaveTheOpening(ClientProcess& client, std::string* left) {
             // shows neither between its dialogue and its pointer.
             if (quiet) return true;
             quiet = true;
-            client.command("wait 1");
+            command("wait 1");
             continue;
         }
         quiet = false;
-        for (const char* tap : top->taps)
-            if (client.command("tap " + std::string(top->window) + " " + tap).back() == "ok") break;
-        client.command("wait 0.3");
+        for (const char* tap : top->taps) {
+            const std::vector<std::string> answer = command("tap " + std::string(top->window) + " " + tap);
+            if (!answer.empty() && answer.back() == "ok") break;
+        }
+        command("wait 0.3");
     }
     if (left)
         for (const auto& w : windows) *left += w + "\n";
     return false;
+}
+
+bool leaveTheOpening(ClientProcess& client, std::string* left) {
+    return leaveTheOpening([&client](const std::string& line) { return client.command(line); }, left);
 }
 
 void ClientProcess::closeStdin() {

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,6 +63,9 @@ std::string unreadableBecause(const std::string& shown);
 // through) to where it leaves the player, whose windows are then closed. False (with the windows
 // in `left`) when one of them is still open after 150 rounds.
 bool leaveTheOpening(ClientProcess& client, std::string* left = nullptr);
+// The same through any console: one command line in, its answer's lines out.
+using ConsoleCommand = std::function<std::vector<std::string>(const std::string& line)>;
+bool leaveTheOpening(const ConsoleCommand& command, std::string* left = nullptr);
 
 // Whether one of the lines is exactly this one.
 inline bool hasLine(const std::vector<std::string>& lines, const std::string& line) {
