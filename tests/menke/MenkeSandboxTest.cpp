@@ -47,32 +47,38 @@ protected:
         return got;
     }
 
+    // Starts the server and creates a role; the model then holds its retainers.
+    void enterAsNewRole() {
+        ASSERT_TRUE(server.start());
+        ASSERT_TRUE(socket.connect(server.gamePort()));
+
+        game::ServerRecord chosen;
+        chosen.id = "1";
+        chosen.sort = "1";
+        const game::ChannelLoginInfo login{"menke-account", std::string(""), "tavrin", "sub9"};
+        std::optional<game::sc_cerify> cerify;
+        game::gameTools::sendMsg(game::cs_cerify(0, game::makeCerifyFields(login, chosen)),
+                                 [&](const game::MsgData& d) { cerify = *game::msgAs<game::sc_cerify>(d); });
+        roundTrip();
+        ASSERT_TRUE(cerify);
+        std::shared_ptr<const game::p_player_bytesWriteFore> record;
+        game::gameTools::sendMsg(game::cs_CreatPort(0, cerify->gameToken, "门客测试", 1, "head_1"),
+                                 [&](const game::MsgData& d) {
+                                     record = game::msgAs<game::sc_CreatPort>(d)->player_bytesWriteFore;
+                                 });
+        roundTrip();
+        ASSERT_TRUE(record);
+        ASSERT_EQ(record->guestList.size(), 10u);
+        game::gameDataManager->setPlayerInfo(*record);
+        roundTrip(2300);  // the exile list the model asks for
+    }
+
     SandboxServerProcess server;
     FrameSocket socket;
 };
 
 TEST_F(MenkeSandboxTest, NewRoleHasRetainersAndBlock3000IsAnswered) {
-    ASSERT_TRUE(server.start());
-    ASSERT_TRUE(socket.connect(server.gamePort()));
-
-    game::ServerRecord chosen;
-    chosen.id = "1";
-    chosen.sort = "1";
-    const game::ChannelLoginInfo login{"menke-account", std::string(""), "tavrin", "sub9"};
-    std::optional<game::sc_cerify> cerify;
-    game::gameTools::sendMsg(game::cs_cerify(0, game::makeCerifyFields(login, chosen)),
-                             [&](const game::MsgData& d) { cerify = *game::msgAs<game::sc_cerify>(d); });
-    roundTrip();
-    ASSERT_TRUE(cerify);
-    std::shared_ptr<const game::p_player_bytesWriteFore> record;
-    game::gameTools::sendMsg(
-        game::cs_CreatPort(0, cerify->gameToken, "门客测试", 1, "head_1"),
-        [&](const game::MsgData& d) { record = game::msgAs<game::sc_CreatPort>(d)->player_bytesWriteFore; });
-    roundTrip();
-    ASSERT_TRUE(record);
-    ASSERT_EQ(record->guestList.size(), 10u);
-    game::gameDataManager->setPlayerInfo(*record);
-    roundTrip(2300);  // the exile list the model asks for
+    ASSERT_NO_FATAL_FAILURE(enterAsNewRole());
 
     ASSERT_EQ(model().getCount(), 10);
     const game::Menke& first = *model().get(1101);
@@ -122,6 +128,39 @@ TEST_F(MenkeSandboxTest, NewRoleHasRetainersAndBlock3000IsAnswered) {
     EXPECT_EQ(detail["aptitude_fight"], 5000000123 - 8 * 250000006);
     EXPECT_EQ(detail["stunt_fight"], 250000006);
     EXPECT_EQ(detail["stunt_charm"], 2700000012 / 20);
+    for (const auto& line : log().captured()) EXPECT_EQ(line.find("dropped"), std::string::npos) << line;
+}
+
+// A skill level takes the skill experience the skill window shows as its cost (the skill table's
+// row of the level the skill is at); the new experience arrives by push before the reply, and a
+// level the retainer's experience cannot pay is refused and changes nothing.
+TEST_F(MenkeSandboxTest, SkillLevelUpIsPaidWithSkillExperience) {
+    ASSERT_NO_FATAL_FAILURE(enterAsNewRole());
+    const auto skill = [&](std::int32_t menke, std::int16_t sid) -> const game::Skill& {
+        for (const game::Skill& s : model().get(menke)->skills)
+            if (s.sid == sid) return s;
+        ADD_FAILURE() << "no skill " << sid;
+        return model().get(menke)->skills.front();
+    };
+    EXPECT_EQ(skill(1101, 4101).costValue, "消耗技能经验：90") << "the cost the window shows";
+    const struct {
+        std::int32_t menke;
+        std::int16_t skill;
+        const char* reply;
+        double skillExpAfter;
+    } cases[] = {
+        {1101, 4101, R"({"result":0})", 5},   // 95 - 90 at level 40
+        {1101, 4102, R"({"result":28})", 5},  // level 25 takes 46
+        {1101, 4101, R"({"result":28})", 5},  // level 41 takes more than is left
+        {1104, 4101, R"({"result":0})", 0},   // level 6 takes all 8
+        {1104, 4102, R"({"result":28})", 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ask(game::cs_GuestSkillLevelUp(4, c.menke, c.skill, 1)), nlohmann::json::parse(c.reply))
+            << c.menke << " " << c.skill;
+        EXPECT_EQ(model().get(c.menke)->exp_skill, c.skillExpAfter) << c.menke << " " << c.skill;
+    }
+    EXPECT_FALSE(skill(1101, 4102).red) << "5 experience cannot pay 46";
     for (const auto& line : log().captured()) EXPECT_EQ(line.find("dropped"), std::string::npos) << line;
 }
 

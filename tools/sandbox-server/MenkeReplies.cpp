@@ -3,9 +3,12 @@
 #include "Purse.h"
 #include "SandboxLog.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <fstream>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -187,6 +190,13 @@ constexpr std::int32_t kTitleCaps[] = {100, 150, 200, 250, 300,  350,  400,  500
 constexpr std::int32_t kFirstTitle = 2200;
 constexpr std::int32_t kTopTitle = 2215;
 constexpr std::int16_t kLevelCapReached = 31;  // t_errorcode: the retainer is at its level cap
+constexpr std::int16_t kShortOfSkillExp = 28;  // t_errorcode: 门客的技能经验不足
+
+// The skill experience that takes a skill from the level (index + 1) to the next.
+std::vector<std::int64_t>& skillCosts() {
+    static std::vector<std::int64_t> costs;
+    return costs;
+}
 
 std::int32_t capOf(std::int32_t title) {
     const std::int32_t i = title - kFirstTitle;
@@ -300,19 +310,43 @@ Bytes promote(std::vector<Guest>& list, Request& r) {
     return beginReply(r, result::kOk).bytes();
 }
 
-// Skill (command 4: skill sid, count) and halo (command 6: halo sid) level-ups.
-Bytes raise(std::vector<Guest>& list, Request& r, bool skill) {
+// Skill level-up (command 4: skill sid, count): one level, paid with the retainer's skill
+// experience at the skill table's cost of the level it is at, the new experience told by the push
+// 30021 (the client raises the level itself on the reply). A level the table does not price is
+// beyond the last.
+Bytes raiseSkill(std::vector<Guest>& list, Request& r, std::vector<Bytes>& pushes) {
     Guest* g = readGuest(list, r);
     const std::int32_t id = r.fields.ReadInt();
-    if (skill) (void)r.fields.ReadInt();  // count
-    if (!complete(r.fields) || !g) return refused(r, skill ? "skill level-up" : "halo level-up");
-    if (skill) {
-        for (auto& [sid, level] : g->skills)
-            if (sid == id) ++level;
-    } else {
-        for (std::size_t i = 0; i + 1 < g->halos.size(); i += 2)
-            if (g->halos[i] == id) ++g->halos[i + 1];
+    (void)r.fields.ReadInt();  // count
+    if (!complete(r.fields) || !g) return refused(r, "skill level-up");
+    auto skill =
+        std::find_if(g->skills.begin(), g->skills.end(), [id](const auto& s) { return s.first == id; });
+    if (skill == g->skills.end()) return refused(r, "skill level-up: no such skill");
+    const std::vector<std::int64_t>& costs = skillCosts();
+    if (skill->second < 1 || static_cast<std::size_t>(skill->second) > costs.size()) {
+        logInfo("retainer " + std::to_string(g->sid) + ": skill " + std::to_string(id) +
+                " has no next level");
+        return beginReply(r, kLevelCapReached).bytes();
     }
+    const std::int64_t cost = costs[static_cast<std::size_t>(skill->second) - 1];
+    if (g->skillexp < cost) return beginReply(r, kShortOfSkillExp).bytes();
+    g->skillexp -= cost;
+    ++skill->second;
+    host::ByteBuffer push = beginPush(30021);
+    push.WriteInt(g->sid);
+    push.WriteLong(g->bookexp);
+    push.WriteLong(g->skillexp);
+    pushes.push_back(push.bytes());
+    return beginReply(r, result::kOk).bytes();
+}
+
+// Halo level-up (command 6: halo sid).
+Bytes raiseHalo(std::vector<Guest>& list, Request& r) {
+    Guest* g = readGuest(list, r);
+    const std::int32_t id = r.fields.ReadInt();
+    if (!complete(r.fields) || !g) return refused(r, "halo level-up");
+    for (std::size_t i = 0; i + 1 < g->halos.size(); i += 2)
+        if (g->halos[i] == id) ++g->halos[i + 1];
     return beginReply(r, result::kOk).bytes();
 }
 
@@ -485,7 +519,42 @@ void MenkeReplies::writeGuestList(host::ByteBuffer& out, const std::string& acco
     for (const Guest& g : list) writeGuest(out, g);
 }
 
-std::optional<Bytes> MenkeReplies::answer(const std::string& accountId, Request& r, Purse& purse) {
+bool MenkeReplies::loadSkillCosts(const std::string& path) {
+    const auto fail = [&path](const std::string& why) {
+        logError("skill table " + path + ": " + why + "; skill level-ups are refused");
+        skillCosts().clear();
+        return false;
+    };
+    std::ifstream in(path);
+    if (!in) return fail("cannot be read");
+    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("columns") || !doc.contains("rows") ||
+        !doc["columns"].is_array() || !doc["rows"].is_array())
+        return fail("lacks its columns or rows");
+    const nlohmann::json& columns = doc["columns"];
+    const auto idAt = std::find(columns.begin(), columns.end(), "n_id");
+    const auto costAt = std::find(columns.begin(), columns.end(), "n_exp_skill");
+    if (idAt == columns.end() || costAt == columns.end()) return fail("lacks n_id or n_exp_skill");
+    const auto id = static_cast<std::size_t>(idAt - columns.begin());
+    const auto cost = static_cast<std::size_t>(costAt - columns.begin());
+    std::vector<std::int64_t> costs;
+    for (const nlohmann::json& row : doc["rows"]) {
+        const std::string which = "row " + std::to_string(costs.size() + 1);
+        if (!row.is_array() || row.size() <= std::max(id, cost) || !row[id].is_number_integer() ||
+            !row[cost].is_number_integer())
+            return fail(which + " is malformed");
+        if (row[id].get<std::int64_t>() != static_cast<std::int64_t>(costs.size()) + 1)
+            return fail(which + " is not that level");
+        if (row[cost].get<std::int64_t>() < 0) return fail(which + " has a negative cost");
+        costs.push_back(row[cost].get<std::int64_t>());
+    }
+    skillCosts() = std::move(costs);
+    logInfo("skill table: " + std::to_string(skillCosts().size()) + " levels from " + path);
+    return true;
+}
+
+std::optional<Bytes> MenkeReplies::answer(const std::string& accountId, Request& r, Purse& purse,
+                                          std::vector<Bytes>& pushes) {
     if (r.block == 2300 && r.command == 1) return exileList(r);
     if (r.block != 3200 && r.block != 3000) return std::nullopt;
     std::vector<Guest>& list = of(accountId);
@@ -502,11 +571,11 @@ std::optional<Bytes> MenkeReplies::answer(const std::string& accountId, Request&
         case 3:
             return bookLevelUp(list, r);
         case 4:
-            return raise(list, r, true);
+            return raiseSkill(list, r, pushes);
         case 5:
             return detail(list, r);
         case 6:
-            return raise(list, r, false);
+            return raiseHalo(list, r);
         case 8:
             return practice(list, r, true);
         case 9:

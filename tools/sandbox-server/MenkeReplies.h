@@ -3,7 +3,8 @@
 // (2300/1) and the stunt block 3200. Every role starts with the same ten retainers (enough to open
 // the arena, five of them at level 60 or more); a granted level-up, promotion, skill or halo
 // level-up and a dressed skin are kept for the account, so the next request and the next login
-// see them. Book levels, awakening and stunts are answered as granted without being kept.
+// see them; a level-up is paid in silver, a skill level in the retainer's skill experience. Book
+// levels, awakening and stunts are answered as granted without being kept.
 
 #include "Protocol.h"
 
@@ -55,7 +56,13 @@ public:
     const Guest& add(const std::string& accountId, const Guest& guest);
     // The reply to a retainer request, or nothing when the request is not one of them.
     // A level-up is paid from the purse.
-    std::optional<Bytes> answer(const std::string& accountId, Request& r, Purse& purse);
+    // `pushes` go out just before the reply (a skill level-up's new skill experience, 30021).
+    std::optional<Bytes> answer(const std::string& accountId, Request& r, Purse& purse,
+                                std::vector<Bytes>& pushes);
+    // The skill experience each skill level takes, read at start from the shipped table
+    // (data/config/t_skillExp.json), the cost the client's skill window shows; false (logged)
+    // when it cannot be read, and skill level-ups are then refused.
+    static bool loadSkillCosts(const std::string& path);
 
 private:
     std::vector<Guest>& of(const std::string& accountId);

@@ -2,6 +2,7 @@
 
 #include "ActivityPeriod.h"
 #include "LevelTable.h"
+#include "MenkeReplies.h"
 #include "Records.h"
 #include "SandboxLog.h"
 
@@ -339,6 +340,7 @@ Server::Server(asio::io_context& io, Options options)
     world_.setRoleLevel(options_.roleLevel);
     world_.setWideValues(options_.wideValues);
     loadLevelTable(options_.dataDir + "/config/t_newLevel.json");
+    MenkeReplies::loadSkillCosts(options_.dataDir + "/config/t_skillExp.json");
     setActivityPeriod(options_.epochDayMs ? periodFrom(*options_.epochDayMs)
                                           : periodStartedAt(world_.nowMs()));
     logInfo("activities run from " + dayText(activityPeriod().startMs) + " to " +

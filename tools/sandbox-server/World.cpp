@@ -347,7 +347,7 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
             return out;
         }
         Purse purse = purseOf(session.accountId, out.pushes);
-        if (std::optional<Bytes> reply = menke_.answer(session.accountId, r, purse)) {
+        if (std::optional<Bytes> reply = menke_.answer(session.accountId, r, purse, out.pushes)) {
             out.reply = std::move(reply);
             return out;
         }
