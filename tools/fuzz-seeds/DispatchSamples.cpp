@@ -5,6 +5,7 @@
 #include "records/RecordSamples.h"
 #include "records/SnapshotSample.h"
 #include "sandbox-server/ActivityPeriod.h"
+#include "sandbox-server/MenkeReplies.h"
 #include "sandbox-server/World.h"
 
 #include <array>
@@ -841,6 +842,10 @@ void writeGroupPurchasePush(host::ByteBuffer& out) {
     return true;
 }();
 
+// A skill level-up is paid at the shipped skill table's price, as the sandbox server reads it.
+[[maybe_unused]] const bool kSkillCostsRead =
+    sandbox::MenkeReplies::loadSkillCosts(std::string(GAME_SOURCE_DIR) + "/data/config/t_skillExp.json");
+
 // The reply fields (result onwards) a fresh sandbox world answers to one request carrying
 // `fields`: fresh, so a claim is granted every time the table is written or checked.
 std::vector<std::uint8_t> sandboxAnswer(int block, int command, void (*fields)(host::ByteBuffer&)) {
@@ -943,6 +948,13 @@ void retainerFields(host::ByteBuffer& b) {
     b.WriteInt(1101);
     for (int i = 0; i < Ints; ++i) b.WriteInt(1);
     if (Flag) b.WriteBoolean(true);
+}
+
+// Retainer 1101 raises his skill 4101 by one level, which his skill experience pays.
+void skillLevelUpFields(host::ByteBuffer& b) {
+    b.WriteInt(1101);
+    b.WriteInt(4101);
+    b.WriteInt(1);
 }
 
 // Retainer 1101 dresses the skin he owns in the sandbox.
@@ -1725,7 +1737,7 @@ constexpr DispatchSample kSamples[] = {
     {"guest_level_up", 3000, 1, fromSandbox<3000, 1, retainerFields<0>>},
     {"guest_promote", 3000, 2, fromSandbox<3000, 2, retainerFields<0>>},
     {"guest_book_level_up", 3000, 3, fromSandbox<3000, 3, bookLevelUpFields>},
-    {"guest_skill_level_up", 3000, 4, fromSandbox<3000, 4, retainerFields<2>>},
+    {"guest_skill_level_up", 3000, 4, fromSandbox<3000, 4, skillLevelUpFields>},
     {"guest_detail", 3000, 5, fromSandbox<3000, 5, retainerFields<0>>},
     {"guest_halo_level_up", 3000, 6, fromSandbox<3000, 6, retainerFields<1>>},
     {"guest_level_up_batch", 3000, 7, fromSandbox<3000, 7, retainerFields<0>>},
