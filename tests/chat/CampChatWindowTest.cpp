@@ -11,8 +11,6 @@
 #include "client/ui/Activities/diwangzhengduo/UIDWzhengduoChat.h"
 #include "platform/host/UIList.h"
 
-#include <algorithm>
-
 namespace {
 
 using chat::Line;
@@ -295,8 +293,7 @@ TEST_F(CampChatWindowTest, PushesAddTheirRowsAndEachListKeepsTheNewestFiveHundre
         };
         pushLines(1, 499);
         host::UIList& l = *list(*w, c.path);
-        std::vector<engine::GameObjectRef> cells;
-        l.loopItems([&](host::UIListItem& item, const std::any&) { cells.push_back(item.go); });
+        const std::vector<engine::GameObjectRef> cells = cellsOf(l);
         ASSERT_EQ(cells.size(), 500u);
         pushLines(500, 600);
         std::vector<std::string> newest;
@@ -304,10 +301,7 @@ TEST_F(CampChatWindowTest, PushesAddTheirRowsAndEachListKeepsTheNewestFiveHundre
         EXPECT_EQ(rows(*w, "btnText/txtText", c.path), newest);
         EXPECT_EQ(l.viewIndex(), 499);
         // The rows of the dropped lines carried the new ones: the same 500 cells, none destroyed.
-        frame();
-        EXPECT_TRUE(std::all_of(cells.begin(), cells.end(),
-                                [](const engine::GameObjectRef& cell) { return cell.alive(); }));
-        EXPECT_EQ(engine::frameLoop->pendingDestroys(), 0u);
+        expectCellsKept(cells);
 
         // A tap on the first row reaches the sender of the line it shows.
         ASSERT_TRUE(test::probeTap(*w, "btnName", l.getItem(0)->go.get()));
