@@ -282,4 +282,45 @@ TEST_F(ActivityChatWindowTest, TheContestChatIsTheActivityChatDressedAsTheCrossS
     }
 }
 
+TEST_F(ActivityChatWindowTest, PushesAddTheirRowsAndTheListKeepsTheNewestFiveHundred) {
+    for (const char* key : {"UIActivityChat", "UIJuediChat"}) {
+        SCOPED_TRACE(key);
+        store().initChatMsgData();
+        auto w = openChat(key);
+        ASSERT_TRUE(w);
+        reply(7200, 5, chat::page({said("旧话", 1'699'999'000'000)}));
+        auto pushLines = [this](int from, int to) {
+            for (int i = from; i <= to; ++i) {
+                Line line = said(("战报" + std::to_string(i)).c_str(), kNowMs + i);
+                if (i == 101) line.playerId = 12;
+                push(line);
+                push(said("别处", kNowMs + i, kOtherDb));  // another instance's: no row here
+            }
+        };
+        pushLines(1, 499);
+        host::UIList& l = *list(*w);
+        const std::vector<engine::GameObjectRef> cells = cellsOf(l);
+        ASSERT_EQ(cells.size(), 500u);
+        pushLines(500, 600);
+        std::vector<std::string> newest;
+        for (int i = 101; i <= 600; ++i) newest.push_back("战报" + std::to_string(i));
+        EXPECT_EQ(rows(*w), newest);
+        EXPECT_EQ(l.viewIndex(), 499);
+        // The rows of the dropped lines carried the new ones: the same 500 cells, none destroyed.
+        expectCellsKept(cells);
+
+        // A tap on the first row reaches the sender of the line it shows.
+        ASSERT_TRUE(test::probeTap(*w, "btnName", l.getItem(0)->go.get()));
+        EXPECT_EQ(net->fields(*net->findSent(1800, 47)).ReadLong(), 12);
+
+        // A reader who scrolled up keeps the row read while the oldest rows go.
+        l.moveTo(*l.getItem(10));
+        push(said("又一句", kNowMs + 700));
+        EXPECT_EQ(l.viewIndex(), 9);
+        EXPECT_EQ(test::probeText(*w, "btnText/txtText", l.getItem(9)->go.get()), "战报111");
+
+        close(key);
+    }
+}
+
 }  // namespace

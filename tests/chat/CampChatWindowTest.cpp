@@ -268,4 +268,53 @@ TEST_F(CampChatWindowTest, EveryReplyCodeShowsWhatItMeans) {
     EXPECT_EQ(list(*w)->viewIndex(), static_cast<int>(list(*w)->getItemCount()) - 1);
 }
 
+TEST_F(CampChatWindowTest, PushesAddTheirRowsAndEachListKeepsTheNewestFiveHundred) {
+    struct Case {
+        const char* what;
+        const char* path;
+        int channel;
+    };
+    const std::vector<Case> cases = {{"own server", "nodeWindow/listChat", 1},
+                                     {"camp", "nodeWindow/listCamp", 104}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        store().initChatMsgData();
+        auto w = open<UIDWzhengduoChat>("UIDWzhengduoChat", game::makeArgs(c.channel));
+        ASSERT_TRUE(w);
+        const Line old = c.channel == 1 ? Line{.text = "旧话"} : campLine("旧话", 1, 10);
+        reply(7200, c.channel == 1 ? 2 : 7, chat::page({old}));
+        auto pushLines = [&](int from, int to) {
+            for (int i = from; i <= to; ++i) {
+                const std::string said = "军报" + std::to_string(i);
+                const std::int64_t id = i == 101 ? 12 : kCampSender;
+                push(c.channel == 1 ? Line{.playerId = id, .text = said}
+                                    : campLine(said, 1, 1'699'999'000'000 + i, "赵校尉", id));
+            }
+        };
+        pushLines(1, 499);
+        host::UIList& l = *list(*w, c.path);
+        const std::vector<engine::GameObjectRef> cells = cellsOf(l);
+        ASSERT_EQ(cells.size(), 500u);
+        pushLines(500, 600);
+        std::vector<std::string> newest;
+        for (int i = 101; i <= 600; ++i) newest.push_back("军报" + std::to_string(i));
+        EXPECT_EQ(rows(*w, "btnText/txtText", c.path), newest);
+        EXPECT_EQ(l.viewIndex(), 499);
+        // The rows of the dropped lines carried the new ones: the same 500 cells, none destroyed.
+        expectCellsKept(cells);
+
+        // A tap on the first row reaches the sender of the line it shows.
+        ASSERT_TRUE(test::probeTap(*w, "btnName", l.getItem(0)->go.get()));
+        EXPECT_EQ(net->fields(*net->findSent(7600, 1)).ReadLong(), 12);
+
+        // A reader who scrolled up keeps the row read while the oldest rows go.
+        l.moveTo(*l.getItem(10));
+        push(c.channel == 1 ? Line{.text = "又一句"} : campLine("又一句", 2));
+        EXPECT_EQ(l.viewIndex(), 9);
+        EXPECT_EQ(test::probeText(*w, "btnText/txtText", l.getItem(9)->go.get()), "军报111");
+
+        close("UIDWzhengduoChat");
+    }
+}
+
 }  // namespace

@@ -13,7 +13,9 @@
 #include "client/message/chat/chatMsgs.h"
 #include "client/message/login/loginMsgs.h"
 #include "client/message/mail/mailMsgs.h"
+#include "platform/host/UIList.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -150,6 +152,20 @@ protected:
 
     game::ChatData& store() { return game::chatData.get(); }
     game::ChatMsgData& table() { return game::chatData->chatMsgData; }
+
+    // The cells a list draws now, to tell later whether they survived.
+    static std::vector<engine::GameObjectRef> cellsOf(host::UIList& list) {
+        std::vector<engine::GameObjectRef> cells;
+        list.loopItems([&](host::UIListItem& item, const std::any&) { cells.push_back(item.go); });
+        return cells;
+    }
+    // After a frame every one of `cells` still stands and no cell waits to be destroyed.
+    void expectCellsKept(const std::vector<engine::GameObjectRef>& cells) {
+        frame();
+        EXPECT_TRUE(std::all_of(cells.begin(), cells.end(),
+                                [](const engine::GameObjectRef& cell) { return cell.alive(); }));
+        EXPECT_EQ(engine::frameLoop->pendingDestroys(), 0u);
+    }
 };
 
 }  // namespace chat

@@ -243,27 +243,9 @@ void UIChat::getHistory() {
     gameTools::sendMsg(cs_GET_OFFLINE_MESSAGE(command, *mark), onPage, failed);
 }
 
-namespace {
-
-std::vector<std::string> blockedIds() {
-    std::vector<std::string> ids;
-    for (const ShieldPlayer& p : shieldPlayerData->getAllShieldPlayerData()) ids.push_back(p.id);
-    return ids;
-}
-
-bool isBlocked(const p_chatMessage& m) {
-    return shieldPlayerData->checkShieldPlayerIsIn(std::to_string(m.sendPlayerId));
-}
-
-// Where the message of that sequence number is now, searched from the end (new messages come
-// there); none when the list no longer holds it.
-std::optional<std::size_t> positionOf(const ChatList& messages, std::int64_t gid) {
-    for (std::size_t i = messages.size(); i-- > 0;)
-        if (messages[i].gid == gid) return i;
-    return std::nullopt;
-}
-
-}  // namespace
+using chatRows::blockedIds;
+using chatRows::isBlocked;
+using chatRows::RowTag;
 
 host::UIListItem* UIChat::addRow(host::UIList& list, const RowTag& tag, bool system) {
     host::UIListItem* cell = list.addItem(tag);
@@ -285,8 +267,7 @@ host::UIListItem* UIChat::addRow(host::UIList& list, const RowTag& tag, bool sys
 
 void UIChat::drawWhole(host::UIList& list, const ChatList& messages, Shown& shown, bool system) {
     list.clear();
-    shown = Shown{system ? EChatMsgType::SystemMsg : chatType, messages.size(),
-                  messages.empty() ? std::nullopt : messages.back().gid, 0,
+    shown = Shown{system ? EChatMsgType::SystemMsg : chatType, chatRows::drawnWhole(messages),
                   system ? std::vector<std::string>{} : blockedIds()};
     for (std::size_t i = 0; i < messages.size(); ++i) {
         const p_chatMessage& m = messages[i];
@@ -322,41 +303,16 @@ void UIChat::syncList(bool system, Scroll scroll) {
     const ChatList* messages = system ? &chatData->getSystemMsgData() : currentList();
     if (!list || !messages) return;
     Shown& shown = system ? shownSys_ : shownChat_;
-    // The newest message the rows were brought up to date with, and how many went from the head.
-    std::optional<std::size_t> last;
-    if (shown.size > 0 && shown.lastGid) last = positionOf(*messages, *shown.lastGid);
     const bool same = shown.channel == (system ? EChatMsgType::SystemMsg : chatType) &&
-                      (system || shown.blocked == blockedIds()) &&
-                      (shown.size == 0 || (last && *last < shown.size));
-    if (!same) {
+                      (system || shown.blocked == blockedIds());
+    const chatRows::RowHooks hooks{
+        [system](const p_chatMessage& m) { return !system && isBlocked(m); },
+        [this, list, system](const RowTag& tag) { return addRow(*list, tag, system); },
+        [this, system](engine::GameObject& row, const p_chatMessage& m) { drawRow(row, m, system); }};
+    if (!same || !chatRows::appendNewRows(*list, *messages, shown.rows, hooks)) {
         if (system) return bindSysMsgList();
         return bindChatList(std::nullopt, scroll);
     }
-    const std::size_t from = shown.size == 0 ? 0 : *last + 1;
-    if (shown.size > 0) shown.dropped += shown.size - 1 - *last;
-    // Rows whose messages left the store's head come first; their cells carry the new rows.
-    std::size_t stale = 0;
-    for (std::size_t i = 0; i < list->getItemCount(); ++i) {
-        const auto* tag = std::any_cast<RowTag>(&list->getItem(i)->data);
-        if (!tag || tag->serial >= shown.dropped) break;
-        ++stale;
-    }
-    for (std::size_t i = from; i < messages->size(); ++i) {
-        const p_chatMessage& m = (*messages)[i];
-        if (!system && isBlocked(m)) continue;
-        const RowTag tag{i + shown.dropped, m.gid};
-        host::UIListItem* cell = nullptr;
-        if (stale > 0) {
-            cell = list->recycleFirst(tag);
-            --stale;
-        } else {
-            cell = addRow(*list, tag, system);
-        }
-        if (cell && cell->go) drawRow(*cell->go, m, system);
-    }
-    list->removeFirst(stale);
-    shown.size = messages->size();
-    shown.lastGid = messages->empty() ? std::nullopt : messages->back().gid;
     if (scroll == Scroll::End) list->slideToEnd();
 }
 
@@ -384,15 +340,8 @@ void UIChat::drawRow(engine::GameObject& row, const p_chatMessage& m, bool syste
 const p_chatMessage* UIChat::messageOfRow(engine::GameObject* cell) {
     auto* list = getCom<host::UIList>(kList);
     ChatList* messages = currentList();
-    host::UIListItem* item = list && cell ? list->itemOf(*cell) : nullptr;
-    const auto* tag = item ? std::any_cast<RowTag>(&item->data) : nullptr;
-    if (!tag || !messages) return nullptr;
-    if (tag->serial >= shownChat_.dropped) {
-        const std::size_t at = tag->serial - shownChat_.dropped;
-        if (at < messages->size() && (!tag->gid || (*messages)[at].gid == tag->gid)) return &(*messages)[at];
-    }
-    if (tag->gid)
-        if (const auto at = positionOf(*messages, *tag->gid)) return &(*messages)[*at];
+    if (!list || !messages) return nullptr;
+    if (const p_chatMessage* m = chatRows::messageOfCell(*list, *messages, shownChat_.rows, cell)) return m;
     gameTools::logWarning("chat: the tapped row's message is no longer held");
     return nullptr;
 }

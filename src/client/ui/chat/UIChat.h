@@ -8,6 +8,7 @@
 
 #include "client/gameData/chat/chatData.h"
 #include "client/ui/UIBase.h"
+#include "client/ui/chat/chatRows.h"
 #include "platform/engine/Engine.h"
 
 namespace host {
@@ -45,20 +46,11 @@ public:
 
 private:
     enum class Scroll { End, Keep };
-    // A row's message: its position in the store's list counted from the head the rows were
-    // drawn whole with (so trimming the head moves no tag), and its sequence number.
-    struct RowTag {
-        std::size_t serial = 0;
-        std::optional<std::int64_t> gid;
-    };
-    // What a list's rows stand for: the channel (0 none), the store list's size and newest
-    // sequence number when they were last brought up to date, the messages dropped from its head
-    // since they were drawn whole, and the block list they skip.
+    // What a list's rows stand for: the channel (0 none), how far they were brought up to date
+    // with its store list, and the block list they skip.
     struct Shown {
         int channel = 0;
-        std::size_t size = 0;
-        std::optional<std::int64_t> lastGid;
-        std::size_t dropped = 0;
+        chatRows::ShownRows rows;
         std::vector<std::string> blocked;
     };
 
@@ -73,7 +65,7 @@ private:
     // the rows stand for another channel or block list.
     void syncList(bool system, Scroll scroll);
     void drawWhole(host::UIList& list, const ChatList& messages, Shown& shown, bool system);
-    host::UIListItem* addRow(host::UIList& list, const RowTag& tag, bool system);
+    host::UIListItem* addRow(host::UIList& list, const chatRows::RowTag& tag, bool system);
     void drawRow(engine::GameObject& row, const p_chatMessage& m, bool system);
     // The message of the row drawn in `cell` of the chat list, or null (logged) when gone.
     const p_chatMessage* messageOfRow(engine::GameObject* cell);

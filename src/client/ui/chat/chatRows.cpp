@@ -204,4 +204,96 @@ void bindBlockList(UIBase& window, std::string_view panel) {
     list->slideToEnd();
 }
 
+ShownRows drawnWhole(const ChatList& messages) {
+    return ShownRows{messages.size(), messages.empty() ? std::nullopt : messages.back().gid, 0};
+}
+
+std::optional<std::size_t> positionOf(const ChatList& messages, std::int64_t gid) {
+    for (std::size_t i = messages.size(); i-- > 0;)
+        if (messages[i].gid == gid) return i;
+    return std::nullopt;
+}
+
+namespace {
+
+// Rows for messages[from..], `gone` more messages having left the store's head.
+void appendRowsFrom(host::UIList& list, const ChatList& messages, ShownRows& shown, std::size_t from,
+                    std::size_t gone, const RowHooks& hooks) {
+    shown.dropped += gone;
+    // Rows whose messages left the store's head come first; their cells carry the new rows.
+    std::size_t stale = 0;
+    for (std::size_t i = 0; i < list.getItemCount(); ++i) {
+        const auto* tag = std::any_cast<RowTag>(&list.getItem(i)->data);
+        if (!tag || tag->serial >= shown.dropped) break;
+        ++stale;
+    }
+    for (std::size_t i = from; i < messages.size(); ++i) {
+        const p_chatMessage& m = messages[i];
+        if (hooks.skip && hooks.skip(m)) continue;
+        const RowTag tag{i + shown.dropped, m.gid};
+        host::UIListItem* cell = nullptr;
+        if (stale > 0) {
+            cell = list.recycleFirst(tag);
+            --stale;
+        } else {
+            cell = hooks.add(tag);
+        }
+        if (cell && cell->go) hooks.draw(*cell->go, m);
+    }
+    list.removeFirst(stale);
+    shown.size = messages.size();
+    shown.lastGid = messages.empty() ? std::nullopt : messages.back().gid;
+}
+
+}  // namespace
+
+bool appendNewRows(host::UIList& list, const ChatList& messages, ShownRows& shown, const RowHooks& hooks) {
+    if (shown.size == 0) {
+        appendRowsFrom(list, messages, shown, 0, 0, hooks);
+        return true;
+    }
+    // The newest message the rows were brought up to date with, and how many went from the head.
+    std::optional<std::size_t> last;
+    if (shown.lastGid) last = positionOf(messages, *shown.lastGid);
+    if (!last || *last >= shown.size) return false;
+    appendRowsFrom(list, messages, shown, *last + 1, shown.size - 1 - *last, hooks);
+    return true;
+}
+
+bool appendPushedRows(host::UIList& list, const ChatList& messages, ShownRows& shown, std::size_t pushed,
+                      const RowHooks& hooks) {
+    if (pushed > messages.size()) return false;
+    const std::size_t kept = messages.size() - pushed;
+    if (kept > shown.size || (kept < shown.size && messages.size() != kMaxChatList)) return false;
+    appendRowsFrom(list, messages, shown, kept, shown.size - kept, hooks);
+    return true;
+}
+
+const p_chatMessage* messageOfTag(const ChatList& messages, const ShownRows& shown, const RowTag& tag) {
+    if (tag.serial >= shown.dropped) {
+        const std::size_t at = tag.serial - shown.dropped;
+        if (at < messages.size() && (!tag.gid || messages[at].gid == tag.gid)) return &messages[at];
+    }
+    if (tag.gid)
+        if (const auto at = positionOf(messages, *tag.gid)) return &messages[*at];
+    return nullptr;
+}
+
+const p_chatMessage* messageOfCell(host::UIList& list, const ChatList& messages, const ShownRows& shown,
+                                   engine::GameObject* cell) {
+    host::UIListItem* item = cell ? list.itemOf(*cell) : nullptr;
+    const auto* tag = item ? std::any_cast<RowTag>(&item->data) : nullptr;
+    return tag ? messageOfTag(messages, shown, *tag) : nullptr;
+}
+
+std::vector<std::string> blockedIds() {
+    std::vector<std::string> ids;
+    for (const ShieldPlayer& p : shieldPlayerData->getAllShieldPlayerData()) ids.push_back(p.id);
+    return ids;
+}
+
+bool isBlocked(const p_chatMessage& m) {
+    return shieldPlayerData->checkShieldPlayerIsIn(std::to_string(m.sendPlayerId));
+}
+
 }  // namespace game::chatRows

@@ -3,6 +3,7 @@
 // row's time and VIP badge, the message a fake mute shows to its sender alone, the scroll after a
 // list is bound, the input counter and the block-list panel.
 
+#include "client/gameData/chat/chatData.h"
 #include "client/message/MsgData.h"
 #include "client/message/chat/chatMsgs.h"
 #include "platform/engine/GameObject.h"
@@ -13,10 +14,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace host {
 class UIList;
-}
+struct UIListItem;
+}  // namespace host
 
 namespace game {
 class UIBase;
@@ -81,5 +84,51 @@ void bindInputAndBlockPanel(UIBase& window, std::string_view input, std::string_
 // The block-list panel under `panel` (its txtCount and list): "n/50" and one row an entry with
 // its number from 1, name, id and a remove button (removed, drawn again, toast 13421).
 void bindBlockList(UIBase& window, std::string_view panel);
+
+// A chat row's message: its position in the store's list counted from the head the rows were
+// drawn whole with (so trimming the head moves no tag), and its sequence number.
+struct RowTag {
+    std::size_t serial = 0;
+    std::optional<std::int64_t> gid;
+};
+// What a list's rows were last brought up to date with: the store list's size and newest
+// sequence number, and the messages dropped from its head since the rows were drawn whole.
+struct ShownRows {
+    std::size_t size = 0;
+    std::optional<std::int64_t> lastGid;
+    std::size_t dropped = 0;
+};
+// The state of rows just drawn whole from `messages`.
+ShownRows drawnWhole(const ChatList& messages);
+// Where the message of that sequence number is now, searched from the end; none when gone.
+std::optional<std::size_t> positionOf(const ChatList& messages, std::int64_t gid);
+
+// How a window makes and draws the rows of a chat list: `skip` leaves a message out (a blocked
+// sender), `add` makes a cell bound once (its taps read the row the cell shows at that moment),
+// `draw` fills a cell for a message.
+struct RowHooks {
+    std::function<bool(const p_chatMessage&)> skip;
+    std::function<host::UIListItem*(const RowTag&)> add;
+    std::function<void(engine::GameObject&, const p_chatMessage&)> draw;
+};
+// Brings the rows up to date with `messages` after pushes: a row for each message after the
+// newest shown, the cells of rows whose messages left the store's head reused for them (any
+// left over go). False, with nothing changed, when the rows must be drawn whole instead: the
+// newest shown message is no longer held or messages came at the head.
+bool appendNewRows(host::UIList& list, const ChatList& messages, ShownRows& shown, const RowHooks& hooks);
+// The same for a list whose messages carry no sequence number: the newest `pushed` messages are
+// the ones appended since the rows were brought up to date. False, with nothing changed, when
+// the sizes tell otherwise (messages came at the head, or went from it below the bound).
+bool appendPushedRows(host::UIList& list, const ChatList& messages, ShownRows& shown, std::size_t pushed,
+                      const RowHooks& hooks);
+// The message of a row, found by its tag (by sequence number when it moved); null when gone.
+const p_chatMessage* messageOfTag(const ChatList& messages, const ShownRows& shown, const RowTag& tag);
+// The message of the row drawn in `cell`, or null when the cell or its message is gone.
+const p_chatMessage* messageOfCell(host::UIList& list, const ChatList& messages, const ShownRows& shown,
+                                   engine::GameObject* cell);
+
+// The ids of the blocked players, and whether a message's sender is one.
+std::vector<std::string> blockedIds();
+bool isBlocked(const p_chatMessage& m);
 
 }  // namespace game::chatRows

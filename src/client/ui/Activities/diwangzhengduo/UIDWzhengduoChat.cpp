@@ -52,6 +52,7 @@ void UIDWzhengduoChat::start(const OpenArgs& args) {
         if (const int* type = std::any_cast<int>(&args.at(0))) chatType = *type == kCamp ? kCamp : kOwnServer;
     hasgetBenfuChat = hasgetSysMsg = isMySlefSend = false;
     pending_[0] = pending_[1] = false;
+    shown_[0] = shown_[1] = Shown{};
 
     setShown(*this, "nodeWindow/nodeTabs/tabSystem", false);
     setShown(*this, "nodeWindow/nodeTabs/tabLianmeng", false);
@@ -138,30 +139,61 @@ void UIDWzhengduoChat::requestPage(int channel) {
                        onPage, onFailed);
 }
 
+host::UIListItem* UIDWzhengduoChat::addRow(host::UIList& list, const chatRows::RowTag& tag, int channel) {
+    host::UIListItem* cell = list.addItem(tag);
+    if (!cell || !cell->go) return cell;
+    // Bound once a cell: a tap reads the row the cell shows at that moment, so a reused cell
+    // needs no new binding.
+    addClickByPath(
+        "btnName",
+        [this, channel](engine::GameObject& b) {
+            if (const p_chatMessage* m = messageOf(channel, b.parent())) onNameTap(*m, channel);
+        },
+        cell->go.get());
+    if (channel == kOwnServer)
+        addClickByPath(
+            "btnText",
+            [this](engine::GameObject& b) {
+                if (const p_chatMessage* m = messageOf(kOwnServer, b.parent())) {
+                    const p_chatMessage notice = *m;
+                    chatRows::openNotice(*this, notice);
+                }
+            },
+            cell->go.get());
+    return cell;
+}
+
 void UIDWzhengduoChat::drawList(int channel, Scroll scroll, std::optional<std::size_t> anchoredAt) {
     auto* list = getCom<host::UIList>(listPath(channel));
     if (!list) return;
     const int viewed = list->viewIndex();
     list->clear();
     const ChatList& messages = listOf(channel);
+    shown_[slot(channel)] = Shown{true, chatRows::drawnWhole(messages), chatRows::blockedIds()};
     for (std::size_t i = 0; i < messages.size(); ++i) {
         const p_chatMessage& m = messages[i];
-        if (shieldPlayerData->checkShieldPlayerIsIn(std::to_string(m.sendPlayerId))) continue;
-        const RowTag tag{i, m.gid};
-        host::UIListItem* cell = list->addItem(tag);
-        if (!cell || !cell->go) continue;
-        drawRow(*cell->go, m, channel);
-        addClickByPath(
-            "btnName", [this, channel, tag](engine::GameObject&) { onNameTap(channel, tag); },
-            cell->go.get());
-        if (channel == kOwnServer)
-            addClickByPath(
-                "btnText", [this, tag](engine::GameObject&) { onTextTap(tag); }, cell->go.get());
+        if (chatRows::isBlocked(m)) continue;
+        host::UIListItem* cell = addRow(*list, chatRows::RowTag{i, m.gid}, channel);
+        if (cell && cell->go) drawRow(*cell->go, m, channel);
     }
     if (messages.empty()) return;
     if (anchoredAt || scroll == Scroll::End) return chatRows::scrollAfterBind(*list, anchoredAt);
     if (host::UIListItem* item = viewed >= 0 ? list->getItem(static_cast<std::size_t>(viewed)) : nullptr)
         list->moveTo(*item);
+}
+
+void UIDWzhengduoChat::syncList(int channel, Scroll scroll) {
+    auto* list = getCom<host::UIList>(listPath(channel));
+    if (!list) return;
+    Shown& shown = shown_[slot(channel)];
+    const chatRows::RowHooks hooks{
+        chatRows::isBlocked,
+        [this, list, channel](const chatRows::RowTag& tag) { return addRow(*list, tag, channel); },
+        [this, channel](engine::GameObject& row, const p_chatMessage& m) { drawRow(row, m, channel); }};
+    if (!shown.drawn || shown.blocked != chatRows::blockedIds() ||
+        !chatRows::appendNewRows(*list, listOf(channel), shown.rows, hooks))
+        return drawList(channel, scroll);
+    if (scroll == Scroll::End && list->getItemCount() > 0) list->slideToEnd();
 }
 
 void UIDWzhengduoChat::drawRow(engine::GameObject& row, const p_chatMessage& m, int channel) {
@@ -191,26 +223,19 @@ void UIDWzhengduoChat::drawRow(engine::GameObject& row, const p_chatMessage& m, 
     chatRows::drawVip(row, m, !banquet && !system);
 }
 
-const p_chatMessage* UIDWzhengduoChat::messageOf(int channel, const RowTag& tag) const {
-    const ChatList& messages = listOf(channel);
-    if (tag.position < messages.size() && messages[tag.position].gid == tag.gid)
-        return &messages[tag.position];
-    for (const p_chatMessage& m : messages)
-        if (tag.gid && m.gid == tag.gid) return &m;
+const p_chatMessage* UIDWzhengduoChat::messageOf(int channel, engine::GameObject* cell) {
+    if (auto* list = getCom<host::UIList>(listPath(channel)))
+        if (const p_chatMessage* m =
+                chatRows::messageOfCell(*list, listOf(channel), shown_[slot(channel)].rows, cell))
+            return m;
     gameTools::logWarning("camp chat: the tapped row's message is no longer held");
     return nullptr;
 }
 
-void UIDWzhengduoChat::onNameTap(int channel, const RowTag& tag) {
-    const p_chatMessage* m = messageOf(channel, tag);
-    if (!m) return;
-    if (channel == kCamp) return UIHuodongPlayerInfo::openOwnServerCard(m->sendPlayerId, false);
-    if (m->sendPlayerId == 0) return;
-    UIHuodongPlayerInfo::openOwnServerCard(m->sendPlayerId, true);
-}
-
-void UIDWzhengduoChat::onTextTap(const RowTag& tag) {
-    if (const p_chatMessage* m = messageOf(kOwnServer, tag)) chatRows::openNotice(*this, *m);
+void UIDWzhengduoChat::onNameTap(const p_chatMessage& m, int channel) {
+    if (channel == kCamp) return UIHuodongPlayerInfo::openOwnServerCard(m.sendPlayerId, false);
+    if (m.sendPlayerId == 0) return;
+    UIHuodongPlayerInfo::openOwnServerCard(m.sendPlayerId, true);
 }
 
 void UIDWzhengduoChat::onSendBtnClick() {
@@ -259,7 +284,7 @@ void UIDWzhengduoChat::fakeMute(const std::string& text) {
     // player's own camp, which its label needs.
     const std::int64_t camp = chatType == kCamp ? dwzhengduoData->campID : 0;
     listOf(chatType).push_back(chatRows::ownMessage(chatType, text, camp));
-    if (chatType == kCamp) return drawList(kCamp, Scroll::End);
+    if (chatType == kCamp) return syncList(kCamp, Scroll::End);
     showTab();
 }
 
@@ -267,13 +292,13 @@ void UIDWzhengduoChat::onChatEvent(const EventParams& /*params*/) {
     if (!isOpen()) return;
     if (isMySlefSend) {
         isMySlefSend = false;
-        return drawList(chatType, Scroll::End);
+        return syncList(chatType, Scroll::End);
     }
     // Follow new lines only while the reader stands at the bottom of the shown list.
     auto* list = getCom<host::UIList>(listPath(chatType));
     const bool atBottom =
         !list || list->getItemCount() == 0 || list->viewIndex() >= static_cast<int>(list->getItemCount()) - 1;
-    drawList(chatType, atBottom ? Scroll::End : Scroll::Keep);
+    syncList(chatType, atBottom ? Scroll::End : Scroll::Keep);
 }
 
 void UIDWzhengduoChat::onClear() {

@@ -7,16 +7,24 @@
 //
 // Each list row carries its message's position in the store's channel list and its sequence
 // number: a tap reaches the message the row shows even when a page or the list's bound moved it.
+// A push adds the rows of the new messages and reuses the cells of rows the bound dropped.
 // One page request a channel at a time: a pull while one is on its way asks nothing.
 
 #include "client/gameData/chat/chatData.h"
 #include "client/message/MsgData.h"
 #include "client/ui/UIBase.h"
+#include "client/ui/chat/chatRows.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
+
+namespace host {
+class UIList;
+struct UIListItem;
+}  // namespace host
 
 namespace game {
 
@@ -42,20 +50,25 @@ public:
 
 private:
     enum class Scroll { End, Keep };
-    struct RowTag {
-        std::size_t position = 0;
-        std::optional<std::int64_t> gid;
+    // Whether a list was drawn in this opening, how far its rows were brought up to date with
+    // their channel, and the block list they skip.
+    struct Shown {
+        bool drawn = false;
+        chatRows::ShownRows rows;
+        std::vector<std::string> blocked;
     };
     static ChatList& listOf(int channel);
     static std::string listPath(int channel);
     void showTab();
     void requestPage(int channel);
     void drawList(int channel, Scroll scroll, std::optional<std::size_t> anchoredAt = std::nullopt);
+    // The rows of messages pushed since the list was drawn; drawn whole when that cannot be told.
+    void syncList(int channel, Scroll scroll);
+    host::UIListItem* addRow(host::UIList& list, const chatRows::RowTag& tag, int channel);
     void drawRow(engine::GameObject& row, const p_chatMessage& m, int channel);
-    // The message a row shows, or null when the store no longer holds it.
-    const p_chatMessage* messageOf(int channel, const RowTag& tag) const;
-    void onNameTap(int channel, const RowTag& tag);
-    void onTextTap(const RowTag& tag);
+    // The message the row in `cell` shows, or null (logged) when the store no longer holds it.
+    const p_chatMessage* messageOf(int channel, engine::GameObject* cell);
+    void onNameTap(const p_chatMessage& m, int channel);
     void onSendReply(const MsgData& data, const std::string& text);
     void fakeMute(const std::string& text);
     void onChatEvent(const EventParams& params);
@@ -63,6 +76,7 @@ private:
 
     bool eventsRegistered_ = false;     // for this opening: a close drops the registrations
     bool pending_[2] = {false, false};  // a page of own server / camp on its way
+    Shown shown_[2];                    // the own-server and camp lists' rows
 };
 
 }  // namespace game

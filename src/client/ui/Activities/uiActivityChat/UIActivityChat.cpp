@@ -73,6 +73,7 @@ void UIActivityChat::start(const OpenArgs& args) {
     registerEvent(EventType::Broad_ActivityChat, &UIActivityChat::onChatEvent);
     // Rows of an earlier opening, maybe of another instance, are not this opening's.
     if (auto* list = getCom<host::UIList>(kList)) list->clear();
+    drawn_ = false;
     getHistory();
 }
 
@@ -94,12 +95,15 @@ void UIActivityChat::bindChatList(Scroll scroll, std::size_t before) {
     const int place = list->viewIndex();
     list->clear();
     const ChatList& messages = chatData->getActivityChatData(kuaFuDbId);
+    drawn_ = true;
+    shown_ = chatRows::drawnWhole(messages);
     for (std::size_t i = 0; i < messages.size(); ++i) {
-        host::UIListItem* cell = list->addItem(i);  // tagged with its position in the store's list
+        host::UIListItem* cell = list->addItem(chatRows::RowTag{i, messages[i].gid});
         if (!cell || !cell->go) continue;
         drawRow(*cell->go, messages[i]);
+        // Bound once a cell: a tap reads the row the cell shows at that moment.
         addClickByPath(
-            "btnName", [this, i](engine::GameObject&) { onNameTap(i); }, cell->go.get());
+            "btnName", [this](engine::GameObject& b) { onNameTap(b.parent()); }, cell->go.get());
     }
     if (list->getItemCount() == 0) return;
     switch (scroll) {
@@ -134,22 +138,47 @@ void UIActivityChat::drawRow(engine::GameObject& row, const p_chatMessage& m) {
     text("btnText/txtText", banquet ? stringFormat("<underline=#FFFFFF>%s</underline>", m.text) : m.text);
 }
 
-void UIActivityChat::onNameTap(std::size_t position) {
-    const ChatList& messages = chatData->getActivityChatData(kuaFuDbId);
-    if (position >= messages.size()) return;
-    const p_chatMessage& m = messages[position];
-    UIHuodongPlayerInfo::openPlayerCard(m.sendPlayerId, m.sendServerId);
+void UIActivityChat::syncList(std::size_t pushed, Scroll scroll) {
+    auto* list = getCom<host::UIList>(kList);
+    if (!list) return;
+    const chatRows::RowHooks hooks{
+        nullptr,
+        [this, list](const chatRows::RowTag& tag) {
+            host::UIListItem* cell = list->addItem(tag);
+            if (cell && cell->go)
+                addClickByPath(
+                    "btnName", [this](engine::GameObject& b) { onNameTap(b.parent()); }, cell->go.get());
+            return cell;
+        },
+        [this](engine::GameObject& row, const p_chatMessage& m) { drawRow(row, m); }};
+    if (!drawn_ ||
+        !chatRows::appendPushedRows(*list, chatData->getActivityChatData(kuaFuDbId), shown_, pushed, hooks))
+        return bindChatList(scroll);
+    if (scroll == Scroll::End && list->getItemCount() > 0) list->slideToEnd();
 }
 
-void UIActivityChat::onChatEvent(const EventParams& /*params*/) {
+void UIActivityChat::onNameTap(engine::GameObject* cell) {
+    auto* list = getCom<host::UIList>(kList);
+    const p_chatMessage* m =
+        list ? chatRows::messageOfCell(*list, chatData->getActivityChatData(kuaFuDbId), shown_, cell)
+             : nullptr;
+    if (!m) return;
+    const p_chatMessage sender = *m;
+    UIHuodongPlayerInfo::openPlayerCard(sender.sendPlayerId, sender.sendServerId);
+}
+
+void UIActivityChat::onChatEvent(const EventParams& params) {
+    // Every instance's push comes here: only one of this instance adds a row.
+    const auto* pushed = std::any_cast<p_chatMessage>(&params);
+    const std::size_t added = pushed && pushed->activityDbId == kuaFuDbId ? 1 : 0;
     if (isMySelfSend) {
         isMySelfSend = false;
-        return bindChatList(Scroll::End);
+        return syncList(added, Scroll::End);
     }
     const auto* list = getCom<host::UIList>(kList);
     const bool atEnd =
         !list || list->viewIndex() < 0 || list->viewIndex() >= static_cast<int>(list->getItemCount()) - 1;
-    bindChatList(atEnd ? Scroll::End : Scroll::Keep);
+    syncList(added, atEnd ? Scroll::End : Scroll::Keep);
 }
 
 void UIActivityChat::onSendBtnClick() {
@@ -189,7 +218,7 @@ void UIActivityChat::addJiaMessage(std::int64_t dbId, const std::string& text) {
     m.text = text;
     m.vip = static_cast<std::int16_t>(store.getPlayerVipLv());
     chatData->getActivityChatData(dbId).push_back(std::move(m));
-    if (isOpen() && kuaFuDbId == dbId) bindChatList(Scroll::End);
+    if (isOpen() && kuaFuDbId == dbId) syncList(1, Scroll::End);
 }
 
 }  // namespace game
