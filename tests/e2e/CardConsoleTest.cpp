@@ -1,9 +1,11 @@
-// A card bought in the welfare hub, through the console of the real client against the sandbox:
-// the server credits it with the gold push and sends its buy time in the state push after it;
-// from then on the panel shows the card held and offers no second payment.
+// The welfare hub through the console of the real client against the sandbox. A card bought
+// there: the server credits it with the gold push and sends its buy time in the state push after
+// it; from then on the panel shows the card held and offers no second payment. The first charge's
+// "前往充值" opens the top-up window where the player's finger reaches it, above the hub.
 
 #include "ConsoleSession.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -37,6 +39,33 @@ TEST_F(CardConsoleTest, TheBookCardIsBoughtOnceOnly) {
     ASSERT_TRUE(s.is_object());
     EXPECT_EQ(s["states"]["10004"], 1) << "one recharge";
     EXPECT_TRUE(s["states"].contains("12014")) << "the card's buy time";
+}
+
+TEST_F(CardConsoleTest, TheFirstChargeLeadsToATopUpWindowAboveTheHub) {
+    run("tap UIHouse uiZhuchengdi/btnWelfare");
+    run("wait 1");
+    ASSERT_TRUE(open("UIFuli")) << client.log();
+    const std::string tab = "nodeWindow/listTab/View/Content/nodePrefab[8]/";
+    ASSERT_EQ(line("UIFuli", tab + "txtName"), "txtName [Text] \"首充\"");
+    run("tap UIFuli " + tab + "imgBg");
+    run("wait 1");
+    const std::string panel = "nodeWindow/nodeCenter/nodeShouChong/";
+    ASSERT_EQ(line("UIFuli", panel + "btnChongZhi/txtChongZhi"), "txtChongZhi [Text] \"前往充值\"");
+
+    run("tap UIFuli " + panel + "btnChongZhi");
+    run("wait 1");
+    const auto windows = client.command("windows");
+    const auto at = [&windows](const std::string& line) {
+        return std::find(windows.begin(), windows.end(), line);
+    };
+    ASSERT_NE(at("UIRecharge Popup"), windows.end()) << client.log();
+    EXPECT_GT(at("UIRecharge Popup"), at("UIFuli Popup")) << "drawn over the hub";
+    // The hub's full-screen mask does not cover it: its close takes the finger and gives the hub back.
+    run("tap UIRecharge nodeTop/btnClose");
+    run("wait 1");
+    EXPECT_FALSE(open("UIRecharge"));
+    ASSERT_TRUE(open("UIFuli"));
+    run("tap UIFuli nodeWindow/listTab/View/Content/nodePrefab[0]/imgBg");
 }
 
 }  // namespace
