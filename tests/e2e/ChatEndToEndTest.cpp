@@ -149,4 +149,26 @@ TEST(ChatEndToEndTest, ABurstOfTenThousandLinesLeavesTheConsoleAnsweringOnTheNew
                     "\"快报10000\""));
 }
 
+// Closed and opened again from the residence, the chat still draws the lines that are pushed.
+TEST(ChatEndToEndTest, AReopenedChatStillShowsThePushedLines) {
+    test::SandboxServerProcess server;
+    test::ClientProcess client;
+    ASSERT_NO_FATAL_FAILURE(openChatAs(server, client, "reopen 观潮人"));
+    ASSERT_EQ(client.command("tap UIChat nodeWindow/btnClose").back(), "ok") << client.log();
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    ASSERT_FALSE(has(client.command("windows"), "UIChat"));
+    ASSERT_EQ(client.command("tap UIHouse uiZhuchengdi/btnChat").back(), "ok") << client.log();
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    ASSERT_TRUE(has(client.command("windows"), "UIChat")) << client.log();
+
+    ASSERT_EQ(server.control("chatburst 2").value_or(""), "ok chatburst 2 1");
+    std::vector<std::string> tree;
+    for (int i = 0; i < 100 && !test::treeHas(tree, "txtText", "快报2"); ++i) {
+        ASSERT_EQ(client.command("wait 0.1").back(), "ok");
+        tree = client.command("tree UIChat nodeWindow/listChat");
+    }
+    EXPECT_TRUE(test::treeHas(tree, "txtText", "快报1"));
+    EXPECT_TRUE(test::treeHas(tree, "txtText", "快报2")) << client.log();
+}
+
 }  // namespace
