@@ -12,6 +12,7 @@
 #include "client/ui/activityshop/uiActivityShop.h"
 #include "client/ui/recharge/UIHuodongXianshiVip.h"
 #include "e2e/SandboxServerProcess.h"
+#include "support/SandboxRoleLogin.h"
 
 namespace activityshoptest {
 namespace {
@@ -41,21 +42,7 @@ protected:
     void login() {
         ASSERT_TRUE(server.start());
         ASSERT_TRUE(socket.connect(server.gamePort()));
-        game::ServerRecord chosen;
-        chosen.id = "1";
-        chosen.sort = "1";
-        const game::ChannelLoginInfo login{"mall-account", std::string(""), "tavrin", "sub9"};
-        std::optional<game::sc_cerify> cerify;
-        game::gameTools::sendMsg(game::cs_cerify(0, game::makeCerifyFields(login, chosen)),
-                                 [&](const game::MsgData& d) { cerify = *game::msgAs<game::sc_cerify>(d); });
-        roundTrip();
-        ASSERT_TRUE(cerify);
-        std::shared_ptr<const game::p_player_bytesWriteFore> record;
-        game::gameTools::sendMsg(game::cs_CreatPort(0, cerify->gameToken, "商城客", 1, "head_1"),
-                                 [&](const game::MsgData& d) {
-                                     record = game::msgAs<game::sc_CreatPort>(d)->player_bytesWriteFore;
-                                 });
-        roundTrip();
+        const auto record = test::createSandboxRole("mall-account", "商城客", [&] { roundTrip(); });
         ASSERT_TRUE(record);
         game::gameDataManager->setPlayerInfo(*record);
         roundTrip();

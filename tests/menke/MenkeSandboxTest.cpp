@@ -13,6 +13,7 @@
 #include "client/message/school/schoolMsgs.h"
 #include "client/gameData/playerRecord.h"
 #include "e2e/SandboxServerProcess.h"
+#include "support/SandboxRoleLogin.h"
 
 #include <nlohmann/json.hpp>
 
@@ -52,21 +53,7 @@ protected:
         ASSERT_TRUE(server.start());
         ASSERT_TRUE(socket.connect(server.gamePort()));
 
-        game::ServerRecord chosen;
-        chosen.id = "1";
-        chosen.sort = "1";
-        const game::ChannelLoginInfo login{"menke-account", std::string(""), "tavrin", "sub9"};
-        std::optional<game::sc_cerify> cerify;
-        game::gameTools::sendMsg(game::cs_cerify(0, game::makeCerifyFields(login, chosen)),
-                                 [&](const game::MsgData& d) { cerify = *game::msgAs<game::sc_cerify>(d); });
-        roundTrip();
-        ASSERT_TRUE(cerify);
-        std::shared_ptr<const game::p_player_bytesWriteFore> record;
-        game::gameTools::sendMsg(game::cs_CreatPort(0, cerify->gameToken, "门客测试", 1, "head_1"),
-                                 [&](const game::MsgData& d) {
-                                     record = game::msgAs<game::sc_CreatPort>(d)->player_bytesWriteFore;
-                                 });
-        roundTrip();
+        const auto record = test::createSandboxRole("menke-account", "门客测试", [&] { roundTrip(); });
         ASSERT_TRUE(record);
         ASSERT_EQ(record->guestList.size(), 10u);
         game::gameDataManager->setPlayerInfo(*record);

@@ -9,6 +9,7 @@
 #include "client/gameData/playerRecord.h"
 #include "client/message/login/loginMsgs.h"
 #include "e2e/SandboxServerProcess.h"
+#include "support/SandboxRoleLogin.h"
 
 #include <algorithm>
 
@@ -34,20 +35,7 @@ protected:
 TEST_F(RechargeSandboxTest, APaidOrderIsCreditedOnlyByTheServersPushes) {
     ASSERT_TRUE(server.start());
     ASSERT_TRUE(socket.connect(server.gamePort()));
-    game::ServerRecord chosen;
-    chosen.id = "1";
-    chosen.sort = "1";
-    const game::ChannelLoginInfo login{"paying-account", std::string(""), "tavrin", "sub9"};
-    std::optional<game::sc_cerify> cerify;
-    game::gameTools::sendMsg(game::cs_cerify(0, game::makeCerifyFields(login, chosen)),
-                             [&](const game::MsgData& d) { cerify = *game::msgAs<game::sc_cerify>(d); });
-    roundTrip();
-    ASSERT_TRUE(cerify);
-    std::shared_ptr<const game::p_player_bytesWriteFore> record;
-    game::gameTools::sendMsg(
-        game::cs_CreatPort(0, cerify->gameToken, "付款人", 1, "head_1"),
-        [&](const game::MsgData& d) { record = game::msgAs<game::sc_CreatPort>(d)->player_bytesWriteFore; });
-    roundTrip();
+    const auto record = test::createSandboxRole("paying-account", "付款人", [&] { roundTrip(); });
     ASSERT_TRUE(record);
     game::gameDataManager->setPlayerInfo(*record);
     roundTrip();  // the login setup's requests, the gold pig's among them
