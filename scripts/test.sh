@@ -34,7 +34,18 @@ echo "== normal build"
 scripts/build.sh build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_TESTS=ON -DGAME_BENCH=ON \
     -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG"
 stage_done "normal build"
-(cd build/release && ctest -j "$jobs" --output-on-failure)
+# On a failure the failed tests run once more, alone, and what they said closes the log, where a
+# reader of CI's last lines finds it; the stage fails either way (a pass there marks a flaky test).
+run_tests() {
+    if (cd "$1" && ctest -j "$jobs" --output-on-failure); then return 0; fi
+    local again="$1/failed-again.log"
+    (cd "$1" && ctest --rerun-failed --output-on-failure) >"$again" 2>&1 || true
+    cat "$again"
+    echo "== the failed tests run alone once more:"
+    grep -E "Test +#|Failure$|^Expected|Which is|^  Actual|Value of" "$again" | tail -n 40 || true
+    return 1
+}
+run_tests build/release
 stage_done "normal tests"
 
 echo "== sanitizer build"
@@ -47,7 +58,7 @@ scripts/build.sh build/asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -D
 stage_done "sanitizer build"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-(cd build/asan && ctest -j "$jobs" --output-on-failure)
+run_tests build/asan
 stage_done "sanitizer tests"
 
 echo "== fuzz targets (${fuzz_seconds}s each, one core each, in parallel)"

@@ -95,6 +95,19 @@ public:
         outbox_.push_back(frame(body));
         flush();
     }
+    // Frames sent together leave in one write: a reply and the pushes around it reach the peer
+    // at once, as a server flushing its tick would send them. Written apart, a loaded machine let
+    // the client see the reply, run on and only later find the push that followed it.
+    void send(const std::vector<const Bytes*>& bodies) {
+        if (closed_ || closing_ || bodies.empty()) return;
+        Bytes all;
+        for (const Bytes* body : bodies) {
+            const Bytes f = frame(*body);
+            all.insert(all.end(), f.begin(), f.end());
+        }
+        outbox_.push_back(std::move(all));
+        flush();
+    }
 
     // Sends what is queued, then closes the sending side and waits for the peer to close, so
     // the peer reads everything before the end of the stream.
@@ -156,9 +169,11 @@ private:
     void answer() {
         if (!closing_) {
             Outcome outcome = server_.world_.handle(state, body_);
-            for (const Bytes& push : outcome.pushes) send(push);
-            if (outcome.reply) send(*outcome.reply);
-            for (const Bytes& push : outcome.pushesAfter) send(push);
+            std::vector<const Bytes*> frames;
+            for (const Bytes& push : outcome.pushes) frames.push_back(&push);
+            if (outcome.reply) frames.push_back(&*outcome.reply);
+            for (const Bytes& push : outcome.pushesAfter) frames.push_back(&push);
+            send(frames);
             if (outcome.loggedIn) server_.onLoggedIn(*this);
         }
         readHeader();
@@ -173,6 +188,13 @@ private:
     void flush() {
         if (writing_ || outbox_.empty() || closed_) return;
         writing_ = true;
+        // What queued up behind a write goes out in the next one, whole.
+        if (outbox_.size() > 1) {
+            Bytes all;
+            for (const Bytes& queued : outbox_) all.insert(all.end(), queued.begin(), queued.end());
+            outbox_.clear();
+            outbox_.push_back(std::move(all));
+        }
         auto self = shared_from_this();
         asio::async_write(socket_, asio::buffer(outbox_.front()),
                           [this, self](asio::error_code ec, std::size_t) {
