@@ -325,12 +325,26 @@ TEST_F(MainCityBarsTest, ThePromotionGlowShowsWhenReadyBelowTheTopOffice) {
     }
 }
 
-TEST_F(MainCityBarsTest, EachLivingTopBarAsksForTheWeeklyGiftsOnAPlayerChange) {
+// Each bar asks for itself, one request at a time: a level-up raises three refresh events at
+// once, and the request already out answers them all.
+TEST_F(MainCityBarsTest, EachLivingTopBarAsksForTheWeeklyGiftsOnceWhileItsQueryIsOut) {
+    const std::size_t before = sentOf(7600, 11);
     auto first = openBar<UIMainCityTop>("UIMainCityTop", false, "UITopA");
     auto second = openBar<UIMainCityTop>("UIMainCityTop", true, "UITopB");
-    const std::size_t before = sentOf(7600, 11);
-    game::eventMgr->broadcastEvent(game::EventType::RefreshPlayerInfo, false);
-    EXPECT_EQ(sentOf(7600, 11), before + 2);
+    ASSERT_EQ(sentOf(7600, 11), before + 2) << "one opening query a bar";
+    auto levelUp = [] {
+        for (auto e : {game::EventType::RefreshPlayerInfo, game::EventType::RefreshPlayerUpgrade,
+                       game::EventType::RefreshSWeekAward})
+            game::eventMgr->broadcastEvent(e, false);
+    };
+    levelUp();
+    EXPECT_EQ(sentOf(7600, 11), before + 2) << "both queries are still out";
+    answerVipGifts({0, 0});  // the second bar's
+    levelUp();
+    EXPECT_EQ(sentOf(7600, 11), before + 3) << "only the answered bar asks again";
+    reply(7600, 11, {}, 3);  // refused
+    levelUp();
+    EXPECT_EQ(sentOf(7600, 11), before + 4) << "a refused query does not stop the next";
 }
 
 TEST_F(MainCityBarsTest, WithRechargeOffTheAddGoldButtonHidesAndARoutedCallOnlyToasts) {

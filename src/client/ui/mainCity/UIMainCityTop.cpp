@@ -43,6 +43,7 @@ void UIMainCityTop::start(const OpenArgs& /*args*/) {
 void UIMainCityTop::onClear() {
     // The close removed the event registrations; a later start makes them again.
     eventsRegistered_ = false;
+    weekGiftAsked_ = false;
 }
 
 void UIMainCityTop::onRefreshEvent(const EventParams& /*params*/) {
@@ -66,13 +67,24 @@ void UIMainCityTop::refresh() {
     setText(*this, "nodeSoldier/txtNum", gameTools::bigNumberConvert(p.soldier));
     setText(*this, "nodeFood/txtNum", gameTools::bigNumberConvert(p.food));
     setText(*this, "nodeGold/txtNum", gameTools::bigNumberConvert(p.gold));
-    // 5. the weekly VIP gift state; a reply after the bar closed changes nothing
-    gameTools::sendMsg(cs_playerGET_VIP_WEEK_GIFT_INFO(11), [w = weak_from_this()](const MsgData& data) {
+    // 5. the weekly VIP gift state; a reply after the bar closed changes nothing. One level-up
+    // raises several refresh events at once: while a request is out it answers them all (the
+    // server answers it after the pushes that raised them), so no second one is sent.
+    if (weekGiftAsked_) return;
+    weekGiftAsked_ = true;
+    auto answered = [w = weak_from_this()](const MsgData& data) {
         auto self = std::static_pointer_cast<UIMainCityTop>(w.lock());
+        if (!self) return;
+        self->weekGiftAsked_ = false;
         const auto* reply = msgAs<sc_playerGET_VIP_WEEK_GIFT_INFO>(data);
-        if (!self || !self->isOpen() || !reply) return;
+        if (!self->isOpen() || !reply) return;
         setShown(*self, kWeekTip, showsWeekGiftTip(gameDataManager->getPlayerVipLv(), reply->vipgiftstate));
-    });
+    };
+    auto refused = [w = weak_from_this()](const MsgData& data) {
+        if (auto self = std::static_pointer_cast<UIMainCityTop>(w.lock())) self->weekGiftAsked_ = false;
+        ProtocolManager::failedFuncCommon(data);
+    };
+    if (gameTools::sendMsg(cs_playerGET_VIP_WEEK_GIFT_INFO(11), answered, refused) == 0) weekGiftAsked_ = false;
 }
 
 bool UIMainCityTop::showsWeekGiftTip(std::int32_t vipLv, const std::vector<std::int32_t>& vipgiftstate) {

@@ -29,6 +29,7 @@ public:
 private:
     void onRefreshEvent(const EventParams& params);
     bool eventsRegistered_ = false;  // while built: a close drops the registrations
+    bool weekGiftAsked_ = false;     // a weekly gift state request is out
 };
 
 }  // namespace game
