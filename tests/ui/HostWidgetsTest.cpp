@@ -3,6 +3,7 @@
 #include "support/UITestSupport.h"
 
 #include "client/ui/UIBanquetWindow.h"
+#include "client/ui/UILayerType.h"
 #include "platform/engine/TreeDump.h"
 #include "platform/host/CUIBase.h"
 #include "platform/host/UIList.h"
@@ -172,6 +173,21 @@ TEST_F(UITest, PanelBindingsGoThroughTheOwnerAndEventsReachAClosedPanel) {
     game::uiMgr->closeUIInstance(w);
     game::eventMgr->broadcastEvent(1045);
     EXPECT_EQ(events, 1);
+}
+
+// A start that runs again binds its controls again: the new handler replaces the same owner's
+// earlier one, while another owner's handler on the node stays.
+TEST_F(UITest, ABindingReplacesOnlyItsOwnOwnersEarlierHandler) {
+    auto button = engine::GameObject::create("btnTwice", game::uiMgr->layerNode(game::UILayerType::Normal));
+    auto& com = button->addComponent<host::CUIBase>();
+    auto window = std::make_shared<int>(0);
+    auto panel = std::make_shared<int>(0);
+    std::vector<std::string> runs;
+    com.AddClick(*button, [&](engine::GameObject&) { runs.push_back("first start"); }, window);
+    com.AddClick(*button, [&](engine::GameObject&) { runs.push_back("panel"); }, panel);
+    com.AddClick(*button, [&](engine::GameObject&) { runs.push_back("second start"); }, window);
+    EXPECT_EQ(host::tap(*game::uiMgr->uiRoot, "Canvas/NormalLayer/btnTwice"), host::InputResult::Done);
+    EXPECT_EQ(runs, (std::vector<std::string>{"panel", "second start"}));
 }
 
 }  // namespace
