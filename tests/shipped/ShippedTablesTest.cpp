@@ -250,6 +250,17 @@ const std::vector<Reference>& references() {
         {"t_xunFangRole", "hongyanid", "t_confidante"},
         {"t_xunFangBuilding", "roles", "t_xunFangRole"},
         {"t_chargeItem", "awardId", kPrize},
+        // {weight, item, count}: the wheel's draws.
+        {"t_lottery", "giftGroup", kItem, 3, 1},
+        {"t_lottery", "cost", kItem, 3, 0},
+        // {weight, confidante}: whom a visit may meet.
+        {"t_xunFangEvent", "beauty", "t_confidante", 2, 1},
+        {"t_guide", "dialog", kStory},
+        // {kind, sid, count}: kind 10 is an item, the others (silver) name sid 0.
+        {"t_Exchange", "material", kItem, 3, 1},
+        {"t_Exchange", "prizeAll", kItem, 3, 1},
+        {"t_crusade", "npcName", kText},
+        {"t_crusade", "nextSid", "t_crusade"},
     };
     return refs;
 }
@@ -283,6 +294,23 @@ std::string textOf(std::int64_t id) {
 
 TEST(ShippedTables, EveryIdACellNamesHasItsRow) {
     EXPECT_EQ(shippedtest::joinedLines(missingRows(references(), shipped)), "");
+}
+
+// The wheel draws its eight slots from a setting, in threes: {slot, item, count}.
+TEST(ShippedTables, EveryPrizeOnTheWheelIsAnItem) {
+    const nlohmann::json doc = nlohmann::json::parse(
+        shippedtest::fileText(fs::path(GAME_SOURCE_DIR) / "data/config/t_global.json"));
+    std::string wheel;
+    for (const auto& r : doc.at("rows"))
+        if (r.at(0) == 327) wheel = r.at(2).get<std::string>();
+    std::vector<std::int64_t> numbers;
+    std::stringstream in(wheel);
+    for (std::string n; std::getline(in, n, ',');) numbers.push_back(std::stoll(n));
+    ASSERT_EQ(numbers.size(), 24u) << "eight slots";
+    std::vector<std::string> missing;
+    for (std::size_t i = 1; i < numbers.size(); i += 3)
+        if (!shipped(kItem).count(numbers[i])) missing.push_back(std::to_string(numbers[i]));
+    EXPECT_EQ(shippedtest::joinedLines(missing), "");
 }
 
 TEST(ShippedTables, TheItemsTheCodeNamesByNumberHaveTheirRows) {

@@ -27,7 +27,7 @@ inline constexpr std::int32_t kRejoinCd = 3600;    // seconds after leaving
 inline constexpr std::int32_t kLimitActivity = 301;
 // Refusals of the sandbox's own, far from real codes.
 inline constexpr std::int16_t kBadPassword = 9970;
-inline constexpr std::int16_t kNoGold = 9971;
+inline constexpr std::int16_t kNoGold = 17;  // 元宝不足, as every gold refusal
 inline constexpr std::int16_t kAlreadyMember = 9972;
 inline constexpr std::int16_t kNoAlliance = 9973;
 inline constexpr std::int16_t kNotAllowed = 9974;

@@ -31,7 +31,7 @@ inline constexpr std::int16_t kNoBond = 9985;     // unknown bond, not open, or 
 inline constexpr std::int16_t kNoPoint = 9986;    // too few merit points
 inline constexpr std::int16_t kNoTask = 9987;     // unknown task, or started already
 inline constexpr std::int16_t kBadGuests = 9988;  // wrong number, unknown or busy retainers
-inline constexpr std::int16_t kNoGold = 9989;
+inline constexpr std::int16_t kNoGold = 17;  // 元宝不足, as every gold refusal
 inline constexpr std::int16_t kNoItem = 9990;  // not a hand-in item, or a count below 1
 inline constexpr std::int32_t kRefreshGold = 100;
 }  // namespace heroHall

@@ -22,7 +22,7 @@ inline constexpr std::int32_t kHunt = 1101;
 // Refusals of the sandbox's own, far from real codes.
 inline constexpr std::int16_t kNotHeld = 9981;    // punishing with pieces not held
 inline constexpr std::int16_t kSoldOut = 9982;    // no purchase left
-inline constexpr std::int16_t kNoGold = 9983;     // gold below the price
+inline constexpr std::int16_t kNoGold = 17;      // 元宝不足, as every gold refusal
 inline constexpr std::int16_t kNoScore = 9984;    // shop points below the price
 inline constexpr std::int16_t kPoolEmpty = 9985;  // the prisoner is finished
 inline constexpr std::int16_t kBadGoods = 9206;   // t_errorcode: 购买信息有误 (no such goods)
