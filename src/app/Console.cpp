@@ -11,6 +11,7 @@
 #include "client/gameData/children/childrenData.h"
 #include "client/gameData/confidante/confidanteData.h"
 #include "client/gameData/gameDataManager.h"
+#include "client/gameData/itemData.h"
 #include "client/gameData/menke/menkeData.h"
 #include "client/message/login/loginMsgs.h"
 #include "client/ui/login/UILogin.h"
@@ -239,7 +240,7 @@ constexpr CommandHelp kCommands[] = {
     {"wait", "wait <seconds>", "let client time pass (0 to 86400 seconds)", "wait 1"},
     {"clock", "clock [<YYYY-MM-DD> <HH:MM[:SS]>]",
      "read or (under --virtual-time) set the device's local time", "clock 2026-12-27 10:00"},
-    {"state", "state [retainers|confidantes|children|alliance|activities]",
+    {"state", "state [retainers|confidantes|children|alliance|items|activities]",
      "the store as one JSON object, or one model the windows show", "state retainers"},
     {"row", "row <table> <key>", "a configuration table's row as JSON", "row t_global 230"},
     {"help", "help [<command>]", "the commands, or one command's syntax and an example", "help tap"},
@@ -287,6 +288,11 @@ std::optional<nlohmann::json> modelJson(std::string_view model) {
         out["status"] = a.status ? nlohmann::json(*a.status) : nlohmann::json();
         out["build"] = a.build;
         a.info.toJson(out["info"]);
+    } else if (model == "items") {
+        // What the bag holds, by sid: the counts the item pushes leave.
+        out = nlohmann::json::object();
+        for (const auto& [sid, item] : game::itemData->items)
+            if (item.count > 0) out[std::to_string(sid)] = item.count;
     } else if (model == "activities") {
         nlohmann::json lists = nlohmann::json::object();
         game::activityStore->toJson(lists);
@@ -736,7 +742,7 @@ void Console::run(const std::string& line) {
             if (w.size() == 1) return answer({game::gameDataManager->toJson().dump()}, "ok");
             const std::optional<nlohmann::json> model = w.size() == 2 ? modelJson(w[1].text) : std::nullopt;
             if (!model)
-                return answer({}, "error: usage: state [retainers|confidantes|children|alliance|activities]");
+                return answer({}, "error: usage: state [retainers|confidantes|children|alliance|items|activities]");
             answer({model->dump()}, "ok");
         } else if (cmd == "help") {
             if (w.size() == 1) {

@@ -106,7 +106,7 @@ TEST_F(NewcomerConsoleTest, StateShowsARetainersLevelAndCostAfterALevelUp) {
         EXPECT_EQ(client.command(std::string("state ") + model).back(), "ok") << model;
     EXPECT_EQ(
         client.command("state nobody"),
-        std::vector<std::string>{"error: usage: state [retainers|confidantes|children|alliance|activities]"});
+        std::vector<std::string>{"error: usage: state [retainers|confidantes|children|alliance|items|activities]"});
 }
 
 // After `quit` or the end of input: a failed login exits 1, and under --strict so does any

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -27,6 +28,12 @@ protected:
     void tap(const std::string& window, const std::string& path) {
         ASSERT_EQ(client.command("tap " + window + " " + path).back(), "ok") << path << "\n" << client.log();
         ASSERT_EQ(client.command("wait 1").back(), "ok");
+    }
+    // The bag as `state items` gives it: sid to count.
+    nlohmann::json items() {
+        const auto lines = client.command("state items");
+        if (lines.size() != 2 || lines.back() != "ok") return nlohmann::json();
+        return nlohmann::json::parse(lines.front(), nullptr, false);
     }
     nlohmann::json player() {
         const nlohmann::json state = test::consoleState(client);
@@ -83,6 +90,35 @@ TEST_F(SpendAndGainConsoleTest, AMailAttachmentIsTakenOnceAndTheMailIsGoneOnReop
     ASSERT_TRUE(state.is_object());
     ASSERT_EQ(state["mailListData"].size(), 1u) << state["mailListData"].dump();
     EXPECT_EQ(state["mailListData"][0]["title"], "同僚来信");
+}
+
+TEST_F(SpendAndGainConsoleTest, APushedMailsItemsArriveInTheBagOnceAndTheMailLeaves) {
+    enter("collector", "收藏官");
+    const nlohmann::json bag = items();
+    ASSERT_TRUE(bag.is_object());
+    EXPECT_FALSE(bag.contains("1001")) << bag.dump();
+    ASSERT_EQ(server.control("mail").value_or(""), "ok mail 1");
+    tap("UIHouse", "uiZhuchengdi/btnSwitch");
+    tap("UIMainCity", "btnMail");
+    // The pushed mail is one of the three rows: its detail names it.
+    bool found = false;
+    for (int row = 0; row < 3 && !found; ++row) {
+        tap("UIMailList", "nodeWindow/list/View/Content/nodePrefab[" + std::to_string(row) + "]/btnRow");
+        found = test::treeHas(client.command("tree UIMailList"), "txtTitle", "标题：朝廷犒赏");
+        if (!found) tap("UIMailList", "nodeDetail/btnClose");
+    }
+    ASSERT_TRUE(found) << client.log();
+    tap("UIMailList", "nodeDetail/btnClaim");
+    EXPECT_EQ(items().value("1001", 0), 3) << client.log();
+    EXPECT_EQ(player()["gold"], 8'888'897'776);
+    tap("UIMailList", "nodeWindow/btnClose");
+    tap("UIMainCity", "btnMail");
+    const nlohmann::json state = test::consoleState(client);
+    ASSERT_TRUE(state.is_object());
+    std::vector<std::string> titles;
+    for (const auto& m : state["mailListData"]) titles.push_back(m.value("title", ""));
+    EXPECT_EQ(titles, (std::vector<std::string>{"维护补偿", "同僚来信"}));
+    EXPECT_EQ(items().value("1001", 0), 3) << "nothing more arrives";
 }
 
 TEST_F(SpendAndGainConsoleTest, TheDailySignRaisesGoldAndSilverThroughTheirPushes) {
