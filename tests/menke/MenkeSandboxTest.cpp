@@ -158,8 +158,9 @@ TEST_F(MenkeSandboxTest, SkillLevelUpIsPaidWithSkillExperience) {
 TEST_F(MenkeSandboxTest, TheSchoolSellsSeatsAndCreditsAFinishedStudyOnce) {
     ASSERT_NO_FATAL_FAILURE(enterAsNewRole());
     const auto gold = [] { return game::gameDataManager->playerInfo.gold; };
-    EXPECT_EQ(ask(game::cs_School_GetList(1)),
-              nlohmann::json::parse(R"({"result":0,"seatcount":5,"students":[{"sid":1101,"pos":0,"countdown":1800},
+    EXPECT_EQ(
+        ask(game::cs_School_GetList(1)),
+        nlohmann::json::parse(R"({"result":0,"seatcount":5,"students":[{"sid":1101,"pos":0,"countdown":1800},
                                        {"sid":1102,"pos":2,"countdown":0}]})"));
     // The sixth seat: t_global row 14's fifth price, 120,000, doubled by the running event 1900.
     EXPECT_EQ(ask(game::cs_Activity_GetParameterInfo(56, 1900)),
@@ -175,17 +176,18 @@ TEST_F(MenkeSandboxTest, TheSchoolSellsSeatsAndCreditsAFinishedStudyOnce) {
         std::int16_t pos;
         std::int16_t result;
     } seats[] = {
-        {1104, 1, 0},     // a free seat of his own
-        {1105, 1, 1201},  // the seat is taken
-        {1104, 3, 1202},  // he studies already
-        {1103, 3, 2302},  // he is in exile
-        {1105, 6, 1205},  // the seventh seat is not bought
-        {1105, -1, 1205},
-        {1111, 3, 9998},  // not the role's
-        {1105, 5, 0},     // the bought sixth seat
+        {1104, 1, 0},      // a free seat of his own
+        {1105, 1, 1201},   // the seat is taken
+        {1104, 3, 1202},   // he studies already
+        {1103, 3, 2302},   // he is in exile
+        {1105, 6, 1205},   // the seventh seat is not bought
+        {1105, -1, 1205},  // nor a seat before the first
+        {1111, 3, 9998},   // not the role's
+        {1105, 5, 0},      // the bought sixth seat
     };
     for (const auto& c : seats)
-        EXPECT_EQ(ask(game::cs_School_AddStudent(3, c.sid, c.pos))["result"], c.result) << c.sid << " " << c.pos;
+        EXPECT_EQ(ask(game::cs_School_AddStudent(3, c.sid, c.pos))["result"], c.result)
+            << c.sid << " " << c.pos;
 
     EXPECT_EQ(model().get(1102)->exp_book, 650);
     EXPECT_EQ(model().get(1102)->exp_skill, 12);
@@ -224,7 +226,8 @@ TEST_F(MenkeSandboxTest, TheCagesKeepTheirRetainersAndChargeTheWindowsGold) {
         roundTrip();
         return got;
     };
-    EXPECT_EQ(cages(), nlohmann::json::parse(R"({"result":0,"size":3,"menkes":[{"position":1,"menkeID":1103,"time":5400}]})"));
+    EXPECT_EQ(cages(), nlohmann::json::parse(
+                           R"({"result":0,"size":3,"menkes":[{"position":1,"menkeID":1103,"time":5400}]})"));
     EXPECT_EQ(ask(game::cs_LiufangMenke_PutIn(3, 2, 1104))["result"], 2303) << "ten retainers";
     EXPECT_EQ(ask(game::cs_Activity_GetParameterInfo(56, 1917)),
               nlohmann::json::parse(R"({"result":0,"isstarting":false,"parameter":""})"));
@@ -241,14 +244,13 @@ TEST_F(MenkeSandboxTest, TheCagesKeepTheirRetainersAndChargeTheWindowsGold) {
         std::int32_t position, sid;
         std::int16_t result;
     } exiles[] = {
-        {1, 1101, 1202},  // he studies
-        {4, 1104, 2305},  // the fourth cage is not bought
-        {0, 1104, 2305},
-        {1, 1199, 9998},  // not the role's
-        {1, 1104, 0},     // 31 outside the cages
-        {2, 1104, 2302},  // in exile already
-        {1, 1105, 2301},  // the cage is taken
-        {2, 1105, 2303},  // 30 left outside
+        {1, 1101, 1202},                   // he studies
+        {4, 1104, 2305},                   // the fourth cage is not bought
+        {0, 1104, 2305}, {1, 1199, 9998},  // not the role's
+        {1, 1104, 0},                      // 31 outside the cages
+        {2, 1104, 2302},                   // in exile already
+        {1, 1105, 2301},                   // the cage is taken
+        {2, 1105, 2303},                   // 30 left outside
     };
     for (const auto& c : exiles)
         EXPECT_EQ(ask(game::cs_LiufangMenke_PutIn(3, c.position, c.sid))["result"], c.result)
@@ -270,7 +272,9 @@ TEST_F(MenkeSandboxTest, TheCagesKeepTheirRetainersAndChargeTheWindowsGold) {
     chosen.sort = "1";
     const game::ChannelLoginInfo login{"menke-account", std::string(""), "tavrin", "sub9"};
     EXPECT_EQ(ask(game::cs_reconnect(0, game::makeCerifyFields(login, chosen)))["result"], 0);
-    EXPECT_EQ(cages(), nlohmann::json::parse(R"({"result":0,"size":5,"menkes":[{"position":1,"menkeID":1104,"time":259200}]})"));
+    EXPECT_EQ(cages(),
+              nlohmann::json::parse(
+                  R"({"result":0,"size":5,"menkes":[{"position":1,"menkeID":1104,"time":259200}]})"));
     EXPECT_TRUE(model().get(1104)->isLiufang);
 
     // Three days left: 100 for each whole day and 100 more. After the exile the recall is free.

@@ -73,7 +73,8 @@ std::vector<std::int64_t> numbers(const std::string& text) {
 
 bool SchoolReplies::loadTables(const std::string& path) {
     const auto fail = [&path](const std::string& why) {
-        logError("global table " + path + ": " + why + "; the school and the cages keep the built-in numbers");
+        logError("global table " + path + ": " + why +
+                 "; the school and the cages keep the built-in numbers");
         tables() = Tables{};
         return false;
     };
@@ -104,7 +105,8 @@ bool SchoolReplies::loadTables(const std::string& path) {
     const std::vector<std::int64_t>* gain = list(262, 2);
     const std::vector<std::int64_t>* cage = list(66, 1);
     const std::vector<std::int64_t>* exile = list(67, 1);
-    if (!seat || !study || !gain || !cage || !exile) return fail("lacks row 14, 42, 262, 66 or 67 as numbers");
+    if (!seat || !study || !gain || !cage || !exile)
+        return fail("lacks row 14, 42, 262, 66 or 67 as numbers");
     t.seatPrices = *seat;
     t.studySeconds = (*study)[0];
     t.bookGain = (*gain)[0];
@@ -164,13 +166,16 @@ Bytes SchoolReplies::seat(State& s, Request& r, std::int64_t nowMs, const std::s
                           MenkeReplies& retainers) {
     const std::int32_t sid = r.fields.ReadInt();
     const std::int16_t pos = r.fields.ReadShort();
-    if (!complete(r.fields) || !retainers.has(accountId, sid)) return refused(r, result::kMalformed, "school study");
+    if (!complete(r.fields) || !retainers.has(accountId, sid))
+        return refused(r, result::kMalformed, "school study");
     const std::string who = "school study of " + std::to_string(sid) + ": ";
-    if (pos < 0 || pos >= s.seats) return refused(r, kSeatNotOwned, who + "seat " + std::to_string(pos) + " not owned");
+    if (pos < 0 || pos >= s.seats)
+        return refused(r, kSeatNotOwned, who + "seat " + std::to_string(pos) + " not owned");
     const auto in = [&](auto pred) { return std::any_of(s.students.begin(), s.students.end(), pred); };
     if (in([pos](const Student& st) { return st.pos == pos; }))
         return refused(r, kSeatTaken, who + "seat " + std::to_string(pos) + " taken");
-    if (in([sid](const Student& st) { return st.sid == sid; })) return refused(r, kAlreadyStudying, who + "studying already");
+    if (in([sid](const Student& st) { return st.sid == sid; }))
+        return refused(r, kAlreadyStudying, who + "studying already");
     if (exiled(accountId, sid, nowMs)) return refused(r, kInExile, who + "in exile");
     s.students.push_back({sid, pos, nowMs + tables().studySeconds * 1000});
     return beginReply(r, result::kOk).bytes();
@@ -196,8 +201,8 @@ Bytes SchoolReplies::collect(State& s, Request& r, std::int64_t nowMs, const std
     const std::int32_t sid = r.fields.ReadInt();
     Guest* g = complete(r.fields) ? retainers.find(accountId, sid) : nullptr;
     if (!g) return refused(r, result::kMalformed, "school collect");
-    const auto it =
-        std::find_if(s.students.begin(), s.students.end(), [sid](const Student& st) { return st.sid == sid; });
+    const auto it = std::find_if(s.students.begin(), s.students.end(),
+                                 [sid](const Student& st) { return st.sid == sid; });
     const std::string who = "school collect of " + std::to_string(sid) + ": ";
     if (it == s.students.end()) return refused(r, kNotStudying, who + "not studying");
     if (it->endsMs > nowMs) return refused(r, kStudyNotFinished, who + "not finished");
@@ -256,7 +261,8 @@ Bytes SchoolReplies::buyCage(State& s, Request& r, Purse& purse) {
     const auto at = static_cast<std::size_t>(std::max(s.cageCount, 1) - 1);
     if (at >= tables().cagePrices.size())
         return refused(r, kNoMoreCages, "exile cage: " + std::to_string(s.cageCount) + " cages, no more");
-    if (!purse.chargeGold(tables().cagePrices[at])) return refused(r, kShortOfGold, "exile cage: short of gold");
+    if (!purse.chargeGold(tables().cagePrices[at]))
+        return refused(r, kShortOfGold, "exile cage: short of gold");
     ++s.cageCount;
     return beginReply(r, result::kOk).bytes();
 }
@@ -269,7 +275,8 @@ Bytes SchoolReplies::exile(State& s, Request& r, std::int64_t nowMs, const std::
     const std::string who = "exile of " + std::to_string(sid) + ": ";
     if (position < 1 || position > s.cageCount)
         return refused(r, kCageNotOwned, who + "cage " + std::to_string(position) + " not owned");
-    if (std::any_of(s.cages.begin(), s.cages.end(), [position](const Cage& c) { return c.position == position; }))
+    if (std::any_of(s.cages.begin(), s.cages.end(),
+                    [position](const Cage& c) { return c.position == position; }))
         return refused(r, kCageTaken, who + "cage " + std::to_string(position) + " taken");
     if (exiled(accountId, sid, nowMs)) return refused(r, kInExile, who + "in exile already");
     if (std::any_of(s.students.begin(), s.students.end(), [sid](const Student& st) { return st.sid == sid; }))
@@ -285,12 +292,16 @@ Bytes SchoolReplies::exile(State& s, Request& r, std::int64_t nowMs, const std::
 Bytes SchoolReplies::recall(State& s, Request& r, std::int64_t nowMs, const std::string& accountId,
                             MenkeReplies& retainers, Purse& purse) {
     const std::int32_t sid = r.fields.ReadInt();
-    if (!complete(r.fields) || !retainers.has(accountId, sid)) return refused(r, result::kMalformed, "exile recall");
-    const auto it = std::find_if(s.cages.begin(), s.cages.end(), [sid](const Cage& c) { return c.sid == sid; });
-    if (it == s.cages.end()) return refused(r, kNotInExile, "exile recall of " + std::to_string(sid) + ": not in exile");
+    if (!complete(r.fields) || !retainers.has(accountId, sid))
+        return refused(r, result::kMalformed, "exile recall");
+    const auto it =
+        std::find_if(s.cages.begin(), s.cages.end(), [sid](const Cage& c) { return c.sid == sid; });
+    if (it == s.cages.end())
+        return refused(r, kNotInExile, "exile recall of " + std::to_string(sid) + ": not in exile");
     const std::int32_t left = secondsLeft(it->endsMs, nowMs);
     if (left > 0) {
-        const std::int64_t price = (left / 86400 * kRecallPerDay + kRecallPerDay) * eventMultiplier(kRecallEvent);
+        const std::int64_t price =
+            (left / 86400 * kRecallPerDay + kRecallPerDay) * eventMultiplier(kRecallEvent);
         if (!purse.chargeGold(price)) return refused(r, kShortOfGold, "exile recall: short of gold");
     }
     s.cages.erase(it);
@@ -298,7 +309,8 @@ Bytes SchoolReplies::recall(State& s, Request& r, std::int64_t nowMs, const std:
 }
 
 std::optional<Bytes> SchoolReplies::answer(const std::string& accountId, Request& r, std::int64_t nowMs,
-                                           MenkeReplies& retainers, Purse& purse, std::vector<Bytes>& pushes) {
+                                           MenkeReplies& retainers, Purse& purse,
+                                           std::vector<Bytes>& pushes) {
     if (r.block != 1200 && r.block != 2300) return std::nullopt;
     State& s = of(accountId, nowMs);
     if (r.block == 1200) {

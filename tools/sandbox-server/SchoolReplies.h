@@ -77,7 +77,8 @@ private:
 
     Bytes list(State& s, Request& r, std::int64_t nowMs);
     Bytes buySeat(State& s, Request& r, Purse& purse);
-    Bytes seat(State& s, Request& r, std::int64_t nowMs, const std::string& accountId, MenkeReplies& retainers);
+    Bytes seat(State& s, Request& r, std::int64_t nowMs, const std::string& accountId,
+               MenkeReplies& retainers);
     Bytes collect(State& s, Request& r, std::int64_t nowMs, const std::string& accountId,
                   MenkeReplies& retainers, std::vector<Bytes>& pushes);
     Bytes collectAll(State& s, Request& r, std::int64_t nowMs, const std::string& accountId,
