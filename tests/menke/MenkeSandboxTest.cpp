@@ -239,6 +239,13 @@ TEST_F(MenkeSandboxTest, TheCagesKeepTheirRetainersAndChargeTheWindowsGold) {
     ASSERT_EQ(server.control("guest all"), "ok guest all 1");
     EXPECT_EQ(cages(), nlohmann::json::parse(R"({"result":0,"size":3,"menkes":[]})"));
     ASSERT_EQ(model().getCount(), 31);
+    // A retainer of the later t_menke rows: his name and the three books of his row, at level 1.
+    ASSERT_TRUE(model().exist(1118));
+    EXPECT_EQ(model().get(1118)->name, "许承安");
+    EXPECT_EQ(model().get(1118)->level, 1);
+    std::vector<std::int16_t> books;
+    for (const game::Book& b : model().get(1118)->books) books.push_back(b.sid);
+    EXPECT_EQ(books, (std::vector<std::int16_t>{3136, 3236, 3306}));
     EXPECT_FALSE(model().get(1103)->isLiufang);
     const struct {
         std::int32_t position, sid;
