@@ -312,6 +312,19 @@ TEST_F(MenkeSandboxTest, AnEarlyRecallIsPricedByTheDaysLeft) {
         EXPECT_EQ(ask(game::cs_LiufangMenke_PutOut(4, 1104))["result"], 0) << c.wait;
         EXPECT_EQ(game::gameDataManager->playerInfo.gold, c.goldAfter) << c.wait;
     }
+
+    // Spent down to 88 gold on a seat: a cage (500) and an early recall (400) are refused with 17
+    // and change nothing.
+    ASSERT_EQ(server.control("gold 232100"), "ok gold 232100 1");
+    EXPECT_EQ(ask(game::cs_School_BuySeat(2)), nlohmann::json::parse(R"({"result":0,"seatcount":6})"));
+    EXPECT_EQ(game::gameDataManager->playerInfo.gold, 88);
+    EXPECT_EQ(ask(game::cs_LiufangMenke_AddSize(2))["result"], 17);
+    EXPECT_EQ(ask(game::cs_LiufangMenke_PutIn(3, 1, 1104))["result"], 0);
+    EXPECT_EQ(ask(game::cs_LiufangMenke_PutOut(4, 1104))["result"], 17);
+    EXPECT_EQ(game::gameDataManager->playerInfo.gold, 88);
+    EXPECT_EQ(ask(game::cs_LiufangMenke_GetList(1)),
+              nlohmann::json::parse(
+                  R"({"result":0,"size":3,"menkes":[{"position":1,"menkeID":1104,"time":259200}]})"));
 }
 
 }  // namespace
