@@ -52,19 +52,19 @@ std::int32_t secondsLeft(std::int64_t endsMs, std::int64_t nowMs) {
     return static_cast<std::int32_t>((endsMs - nowMs + 999) / 1000);
 }
 
-// "1000,2000" as numbers; empty when any part is not a whole number.
+// "1000,2000" as numbers; empty when any entry is not a whole number.
 std::vector<std::int64_t> numbers(const std::string& text) {
     std::vector<std::int64_t> out;
     std::stringstream in(text);
-    std::string part;
-    while (std::getline(in, part, ',')) {
+    std::string entry;
+    while (std::getline(in, entry, ',')) {
         std::size_t used = 0;
         try {
-            out.push_back(std::stoll(part, &used));
+            out.push_back(std::stoll(entry, &used));
         } catch (const std::exception&) {
             return {};
         }
-        if (used != part.size() || out.back() < 0) return {};
+        if (used != entry.size() || out.back() < 0) return {};
     }
     return out;
 }
