@@ -106,12 +106,17 @@ TEST_F(SandboxCoherenceTest, PromotionTotalsAreTheRolesOwnAndARecruitCountsEvery
     EXPECT_EQ(totals(), (Totals{1, 13'701'485'780, 8'289, 101, 17, 11, 3, 0, 1}));
     ask(1200, 3, seat);
     (void)reply(1200, 3);
+    ASSERT_EQ(server.control("clock 3600").value_or(""), "ok clock 3600");  // the study's hour
     host::ByteBuffer collect;
     collect.WriteInt(1111);
     ask(1200, 4, collect);
+    host::ByteBuffer credited = push(30021);
+    EXPECT_EQ(credited.ReadInt(), 1111);
+    EXPECT_EQ(credited.ReadLong(), 1000) << "the recruit's book experience";
+    EXPECT_EQ(credited.ReadLong(), 2000);
     host::ByteBuffer gain = reply(1200, 4);
-    EXPECT_EQ(gain.ReadLong(), 6'000'001'112);
-    EXPECT_EQ(gain.ReadLong(), 3'000'001'113);
+    EXPECT_EQ(gain.ReadLong(), 1000);
+    EXPECT_EQ(gain.ReadLong(), 2000);
 }
 
 TEST_F(SandboxCoherenceTest, AnAllianceTheRoleFoundsHasAnIdTheSearchTakes) {

@@ -746,6 +746,20 @@ TEST_F(SandboxServerTest, ControlGrantsArriveAsTheirPushesAndTheClockMovesOn) {
     EXPECT_EQ(guest.ReadInt(), 1);
     EXPECT_EQ(server.control("guest 1111"), "ok guest 1111 0") << "held already";
     EXPECT_EQ(server.control("guest 1199"), "ok guest 1199 0") << "no such retainer";
+    // Every other shipped retainer: 1102 to 1129, 1135 and 1136 less the ten of a new role and
+    // 1111, twenty pushes, so the role holds the 31 of t_menke; then none is left to give.
+    EXPECT_EQ(server.control("guest all"), "ok guest all 1");
+    std::vector<std::int32_t> given;
+    for (int i = 0; i < 20; ++i) {
+        host::ByteBuffer one(s.readFrame().value_or(Bytes{}));
+        EXPECT_EQ(one.ReadShort(), 30024);
+        EXPECT_EQ(one.ReadShort(), 0);
+        given.push_back(one.ReadInt());
+    }
+    EXPECT_EQ(given, (std::vector<std::int32_t>{1112, 1113, 1114, 1115, 1116, 1117, 1118, 1119, 1120, 1121,
+                                                1122, 1123, 1124, 1125, 1126, 1127, 1128, 1129, 1135, 1136}));
+    EXPECT_EQ(server.control("guest all"), "ok guest all 0") << "holds them all";
+    EXPECT_EQ(server.control("guest 1130"), "ok guest 1130 0") << "not a row of t_menke";
     for (const char* bad : {"gold", "gold -5", "item 5101", "guest x", "clock", "clock -1"})
         EXPECT_EQ(server.control(bad).value_or("").rfind("error: ", 0), 0u) << bad;
 

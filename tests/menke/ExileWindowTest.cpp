@@ -223,6 +223,7 @@ TEST_F(ExileWindowTest, TheCagesAgainstTheSandboxServer) {
     FrameSocket socket;
     ASSERT_TRUE(server.start());
     ASSERT_TRUE(socket.connect(server.gamePort()));
+    ASSERT_NO_FATAL_FAILURE(enterSandboxRole(socket, "exile-window"));
     game::mainCityHooks->openLiufang();
     relay(socket);
     auto w = top<game::UILiufangMenke>("UILiufangMenke");
@@ -240,7 +241,8 @@ TEST_F(ExileWindowTest, TheCagesAgainstTheSandboxServer) {
     relay(socket);  // the recall
     EXPECT_EQ(lastToast(), "孙伯远已被召回");
     relay(socket);  // the list again
-    EXPECT_EQ(probeText(*w, "nodeWindow/txtCage"), "流放门客：1/3") << "the sandbox keeps nothing";
+    EXPECT_EQ(probeText(*w, "nodeWindow/txtCage"), "流放门客：0/3") << "the sandbox keeps the recall";
+    EXPECT_EQ(game::gameDataManager->playerInfo.gold, 8888 - 100) << "the gold push";
 }
 
 }  // namespace

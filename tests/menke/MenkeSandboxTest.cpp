@@ -14,6 +14,7 @@
 #include "client/gameData/playerRecord.h"
 #include "e2e/SandboxServerProcess.h"
 #include "support/SandboxRoleLogin.h"
+#include "client/gameData/gameDataManager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -151,45 +152,179 @@ TEST_F(MenkeSandboxTest, SkillLevelUpIsPaidWithSkillExperience) {
     for (const auto& line : log().captured()) EXPECT_EQ(line.find("dropped"), std::string::npos) << line;
 }
 
-TEST_F(MenkeSandboxTest, SchoolExileAndDoublingEventAreAnswered) {
-    ASSERT_TRUE(server.start());
-    ASSERT_TRUE(socket.connect(server.gamePort()));
+// The school as the player sees it: a seat sold at the window's doubled price (refused with 17
+// while the gold cannot pay it), a retainer seated once in a free seat he is allowed, and a study
+// collected once when its hour is over, its experience credited to the retainer by push.
+TEST_F(MenkeSandboxTest, TheSchoolSellsSeatsAndCreditsAFinishedStudyOnce) {
+    ASSERT_NO_FATAL_FAILURE(enterAsNewRole());
+    const auto gold = [] { return game::gameDataManager->playerInfo.gold; };
+    EXPECT_EQ(
+        ask(game::cs_School_GetList(1)),
+        nlohmann::json::parse(R"({"result":0,"seatcount":5,"students":[{"sid":1101,"pos":0,"countdown":1800},
+                                       {"sid":1102,"pos":2,"countdown":0}]})"));
+    // The sixth seat: t_global row 14's fifth price, 120,000, doubled by the running event 1900.
+    EXPECT_EQ(ask(game::cs_Activity_GetParameterInfo(56, 1900)),
+              nlohmann::json::parse(R"({"result":0,"isstarting":true,"parameter":"2"})"));
+    EXPECT_EQ(ask(game::cs_School_BuySeat(2)), nlohmann::json::parse(R"({"result":17})"));
+    EXPECT_EQ(gold(), 8888) << "a refused seat costs nothing";
+    ASSERT_EQ(server.control("gold 300000"), "ok gold 300000 1");
+    EXPECT_EQ(ask(game::cs_School_BuySeat(2)), nlohmann::json::parse(R"({"result":0,"seatcount":6})"));
+    EXPECT_EQ(gold(), 308888 - 240000);
+
     const struct {
-        game::BuiltRequest (*build)();
-        const char* json;
-    } cases[] = {
-        {[] { return game::cs_School_GetList(1); },
-         R"({"result":0,"seatcount":5,"students":[{"sid":1101,"pos":0,"countdown":1800},
-             {"sid":1102,"pos":2,"countdown":0}]})"},
-        {[] { return game::cs_School_BuySeat(2); }, R"({"result":0,"seatcount":6})"},
-        {[] { return game::cs_School_AddStudent(3, 1103, 1); }, R"({"result":0})"},
-        {[] { return game::cs_School_AddStudent(3, 1199, 1); }, R"({"result":9998})"},
-        // Every retainer of the ten the role holds studies or goes into exile, not only the first
-        // three; a recruitment offer the role has not recruited (1111, 1112) does neither.
-        {[] { return game::cs_School_AddStudent(3, 1107, 4); }, R"({"result":0})"},
-        {[] { return game::cs_School_AddStudent(3, 1110, 5); }, R"({"result":0})"},
-        {[] { return game::cs_School_AddStudent(3, 1111, 6); }, R"({"result":9998})"},
-        {[] { return game::cs_School_StudyFinish(4, 1110); },
-         R"({"result":0,"bookexp":6000001111,"skillexp":3000001112})"},
-        {[] { return game::cs_School_StudyFinish(4, 1111); }, R"({"result":9998})"},
-        {[] { return game::cs_LiufangMenke_PutIn(3, 3, 1109); }, R"({"result":0})"},
-        {[] { return game::cs_LiufangMenke_PutIn(3, 4, 1112); }, R"({"result":9998})"},
-        {[] { return game::cs_LiufangMenke_PutOut(4, 1105); }, R"({"result":0})"},
-        {[] { return game::cs_LiufangMenke_PutOut(4, 1111); }, R"({"result":9998})"},
-        {[] { return game::cs_School_StudyFinish(4, 1102); },
-         R"({"result":0,"bookexp":6000001103,"skillexp":3000001104})"},
-        {[] { return game::cs_School_OneKeyFinish(5); },
-         R"({"result":0,"studentids":[{"sid":1102,"bookexp":6000001103,"skillexp":3000001104}]})"},
-        {[] { return game::cs_LiufangMenke_AddSize(2); }, R"({"result":0})"},
-        {[] { return game::cs_LiufangMenke_PutIn(3, 2, 1102); }, R"({"result":0})"},
-        {[] { return game::cs_LiufangMenke_PutOut(4, 1103); }, R"({"result":0})"},
-        {[] { return game::cs_Activity_GetParameterInfo(56, 1900); },
-         R"({"result":0,"isstarting":true,"parameter":"2"})"},
-        {[] { return game::cs_Activity_GetParameterInfo(56, 1917); },
-         R"({"result":0,"isstarting":false,"parameter":""})"},
+        std::int32_t sid;
+        std::int16_t pos;
+        std::int16_t result;
+    } seats[] = {
+        {1104, 1, 0},      // a free seat of his own
+        {1105, 1, 1201},   // the seat is taken
+        {1104, 3, 1202},   // he studies already
+        {1103, 3, 2302},   // he is in exile
+        {1105, 6, 1205},   // the seventh seat is not bought
+        {1105, -1, 1205},  // nor a seat before the first
+        {1111, 3, 9998},   // not the role's
+        {1105, 5, 0},      // the bought sixth seat
     };
-    for (const auto& c : cases) EXPECT_EQ(ask(c.build()), nlohmann::json::parse(c.json)) << c.json;
+    for (const auto& c : seats)
+        EXPECT_EQ(ask(game::cs_School_AddStudent(3, c.sid, c.pos))["result"], c.result)
+            << c.sid << " " << c.pos;
+
+    EXPECT_EQ(model().get(1102)->exp_book, 650);
+    EXPECT_EQ(model().get(1102)->exp_skill, 12);
+    EXPECT_EQ(ask(game::cs_School_StudyFinish(4, 1102)),
+              nlohmann::json::parse(R"({"result":0,"bookexp":1000,"skillexp":2000})"));
+    EXPECT_EQ(model().get(1102)->exp_book, 1650) << "t_global row 262, pushed 30021";
+    EXPECT_EQ(model().get(1102)->exp_skill, 2012);
+    EXPECT_EQ(ask(game::cs_School_StudyFinish(4, 1102))["result"], 1206) << "collected once";
+    EXPECT_EQ(ask(game::cs_School_StudyFinish(4, 1104))["result"], 1203) << "an hour of study";
+    EXPECT_EQ(ask(game::cs_School_OneKeyFinish(5)), nlohmann::json::parse(R"({"result":0,"studentids":[]})"));
+
+    ASSERT_EQ(server.control("clock 3600"), "ok clock 3600");
+    EXPECT_EQ(ask(game::cs_School_OneKeyFinish(5)),
+              nlohmann::json::parse(R"({"result":0,"studentids":[{"sid":1101,"bookexp":1000,"skillexp":2000},
+                                       {"sid":1104,"bookexp":1000,"skillexp":2000},
+                                       {"sid":1105,"bookexp":1000,"skillexp":2000}]})"));
+    EXPECT_EQ(model().get(1101)->exp_book, 5800);
+    EXPECT_EQ(model().get(1101)->exp_skill, 2095);
+    EXPECT_EQ(ask(game::cs_School_GetList(1)),
+              nlohmann::json::parse(R"({"result":0,"seatcount":6,"students":[]})"));
+    EXPECT_EQ(ask(game::cs_School_StudyFinish(4, 1101))["result"], 1206);
+    EXPECT_EQ(gold(), 68888) << "studies cost nothing";
     for (const auto& line : log().captured()) EXPECT_EQ(line.find("dropped"), std::string::npos) << line;
+}
+
+// The cages as the player sees them: exiling asks for more than 30 retainers outside the cages
+// (`guest all` gives a role the shipped 31), a cage and an early recall cost the window's gold, a
+// recall after the exile is free, and the cages are the same after a reconnect.
+TEST_F(MenkeSandboxTest, TheCagesKeepTheirRetainersAndChargeTheWindowsGold) {
+    ASSERT_NO_FATAL_FAILURE(enterAsNewRole());
+    const auto gold = [] { return game::gameDataManager->playerInfo.gold; };
+    // The list as the retainer model asks for it, so its exile marks follow.
+    const auto cages = [&] {
+        nlohmann::json got = nullptr;
+        model().reloadLiufangStatus([&](const game::sc_LiufangMenke_GetList& r) { r.toJson(got); });
+        roundTrip();
+        return got;
+    };
+    EXPECT_EQ(cages(), nlohmann::json::parse(
+                           R"({"result":0,"size":3,"menkes":[{"position":1,"menkeID":1103,"time":5400}]})"));
+    EXPECT_EQ(ask(game::cs_LiufangMenke_PutIn(3, 2, 1104))["result"], 2303) << "ten retainers";
+    EXPECT_EQ(ask(game::cs_Activity_GetParameterInfo(56, 1917)),
+              nlohmann::json::parse(R"({"result":0,"isstarting":false,"parameter":""})"));
+    // An hour and a half left: no whole day, 100 gold.
+    EXPECT_EQ(ask(game::cs_LiufangMenke_PutOut(4, 1103)), nlohmann::json::parse(R"({"result":0})"));
+    EXPECT_EQ(gold(), 8788);
+    EXPECT_EQ(ask(game::cs_LiufangMenke_PutOut(4, 1103))["result"], 2306) << "recalled already";
+
+    ASSERT_EQ(server.control("guest all"), "ok guest all 1");
+    EXPECT_EQ(cages(), nlohmann::json::parse(R"({"result":0,"size":3,"menkes":[]})"));
+    ASSERT_EQ(model().getCount(), 31);
+    // A retainer of the later t_menke rows: his name and the three books of his row, at level 1.
+    ASSERT_TRUE(model().exist(1118));
+    EXPECT_EQ(model().get(1118)->name, "许承安");
+    EXPECT_EQ(model().get(1118)->level, 1);
+    std::vector<std::int16_t> books;
+    for (const game::Book& b : model().get(1118)->books) books.push_back(b.sid);
+    EXPECT_EQ(books, (std::vector<std::int16_t>{3136, 3236, 3306}));
+    EXPECT_FALSE(model().get(1103)->isLiufang);
+    const struct {
+        std::int32_t position, sid;
+        std::int16_t result;
+    } exiles[] = {
+        {1, 1101, 1202},                   // he studies
+        {4, 1104, 2305},                   // the fourth cage is not bought
+        {0, 1104, 2305}, {1, 1199, 9998},  // not the role's
+        {1, 1104, 0},                      // 31 outside the cages
+        {2, 1104, 2302},                   // in exile already
+        {1, 1105, 2301},                   // the cage is taken
+        {2, 1105, 2303},                   // 30 left outside
+    };
+    for (const auto& c : exiles)
+        EXPECT_EQ(ask(game::cs_LiufangMenke_PutIn(3, c.position, c.sid))["result"], c.result)
+            << c.position << " " << c.sid;
+    EXPECT_EQ(ask(game::cs_School_AddStudent(3, 1104, 1))["result"], 2302) << "no study in exile";
+    EXPECT_EQ(gold(), 8788) << "exiling costs nothing";
+
+    // Cages 4 and 5 at t_global row 66's 500 and 1,000; there is no sixth.
+    for (const auto& [result, goldAfter] : {std::pair{0, 8288}, {0, 7288}, {2304, 7288}}) {
+        EXPECT_EQ(ask(game::cs_LiufangMenke_AddSize(2))["result"], result);
+        EXPECT_EQ(gold(), goldAfter);
+    }
+
+    // The same cages on a new connection of the account.
+    socket.close();
+    ASSERT_TRUE(socket.connect(server.gamePort()));
+    game::ServerRecord chosen;
+    chosen.id = "1";
+    chosen.sort = "1";
+    const game::ChannelLoginInfo login{"menke-account", std::string(""), "tavrin", "sub9"};
+    EXPECT_EQ(ask(game::cs_reconnect(0, game::makeCerifyFields(login, chosen)))["result"], 0);
+    EXPECT_EQ(cages(),
+              nlohmann::json::parse(
+                  R"({"result":0,"size":5,"menkes":[{"position":1,"menkeID":1104,"time":259200}]})"));
+    EXPECT_TRUE(model().get(1104)->isLiufang);
+
+    // Three days left: 100 for each whole day and 100 more. After the exile the recall is free.
+    EXPECT_EQ(ask(game::cs_LiufangMenke_PutIn(3, 2, 1105))["result"], 2303);
+    ASSERT_EQ(server.control("clock 259199"), "ok clock 259199");
+    EXPECT_EQ(cages()["menkes"][0]["time"], 1);
+    ASSERT_EQ(server.control("clock 1"), "ok clock 1");
+    EXPECT_EQ(ask(game::cs_LiufangMenke_PutOut(4, 1104)), nlohmann::json::parse(R"({"result":0})"));
+    EXPECT_EQ(gold(), 7288) << "the exile had run out";
+    EXPECT_EQ(cages(), nlohmann::json::parse(R"({"result":0,"size":5,"menkes":[]})"));
+    EXPECT_FALSE(model().get(1104)->isLiufang);
+    for (const auto& line : log().captured()) EXPECT_EQ(line.find("dropped"), std::string::npos) << line;
+}
+
+// An early recall is charged 100 gold for each whole day left and 100 more.
+TEST_F(MenkeSandboxTest, AnEarlyRecallIsPricedByTheDaysLeft) {
+    ASSERT_NO_FATAL_FAILURE(enterAsNewRole());
+    ASSERT_EQ(server.control("guest all"), "ok guest all 1");
+    EXPECT_EQ(ask(game::cs_LiufangMenke_PutOut(4, 1103))["result"], 0);
+    EXPECT_EQ(game::gameDataManager->playerInfo.gold, 8788);
+    const struct {
+        int wait;
+        std::int64_t goldAfter;
+    } cases[] = {{0, 8788 - 400}, {86400, 8388 - 300}, {86400 * 2 + 1, 8088 - 100}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(ask(game::cs_LiufangMenke_PutIn(3, 1, 1104))["result"], 0);
+        ASSERT_EQ(server.control("clock " + std::to_string(c.wait)), "ok clock " + std::to_string(c.wait));
+        EXPECT_EQ(ask(game::cs_LiufangMenke_PutOut(4, 1104))["result"], 0) << c.wait;
+        EXPECT_EQ(game::gameDataManager->playerInfo.gold, c.goldAfter) << c.wait;
+    }
+
+    // Spent down to 88 gold on a seat: a cage (500) and an early recall (400) are refused with 17
+    // and change nothing.
+    ASSERT_EQ(server.control("gold 232100"), "ok gold 232100 1");
+    EXPECT_EQ(ask(game::cs_School_BuySeat(2)), nlohmann::json::parse(R"({"result":0,"seatcount":6})"));
+    EXPECT_EQ(game::gameDataManager->playerInfo.gold, 88);
+    EXPECT_EQ(ask(game::cs_LiufangMenke_AddSize(2))["result"], 17);
+    EXPECT_EQ(ask(game::cs_LiufangMenke_PutIn(3, 1, 1104))["result"], 0);
+    EXPECT_EQ(ask(game::cs_LiufangMenke_PutOut(4, 1104))["result"], 17);
+    EXPECT_EQ(game::gameDataManager->playerInfo.gold, 88);
+    EXPECT_EQ(ask(game::cs_LiufangMenke_GetList(1)),
+              nlohmann::json::parse(
+                  R"({"result":0,"size":3,"menkes":[{"position":1,"menkeID":1104,"time":259200}]})"));
 }
 
 }  // namespace

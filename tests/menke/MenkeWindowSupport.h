@@ -17,6 +17,7 @@
 #include "platform/engine/Bundles.h"
 #include "platform/engine/Engine.h"
 #include "platform/host/UIList.h"
+#include "support/SandboxRoleLogin.h"
 #include "support/WindowProbe.h"
 
 #include <fstream>
@@ -71,17 +72,27 @@ protected:
         net->clearSent();
     }
 
-    // Carries every request sent so far to the sandbox server and hands each reply back, then runs
-    // a frame.
+    // Carries every request sent so far to the sandbox server and hands each reply back with the
+    // pushes before it (a purchase's gold), then runs a frame. Requests the replies' handlers send
+    // wait for the next relay.
     void relay(FrameSocket& socket) {
-        for (const auto& body : net->sent()) {
-            ASSERT_TRUE(socket.sendFrame(body));
-            const std::optional<Bytes> reply = socket.readFrame();
-            ASSERT_TRUE(reply) << "no reply to block " << ((body[0] << 8) | body[1]);
-            net->deliverNow(host::ByteBuffer(*reply));
-        }
+        const std::vector<std::vector<std::uint8_t>> bodies = net->sent();
         net->clearSent();
+        for (const auto& body : bodies) {
+            ASSERT_TRUE(socket.sendFrame(body));
+            for (;;) {
+                const std::optional<Bytes> frame = socket.readFrame();
+                ASSERT_TRUE(frame) << "no reply to block " << ((body[0] << 8) | body[1]);
+                net->deliverNow(host::ByteBuffer(*frame));
+                if (((*frame)[0] << 8 | (*frame)[1]) < 30000) break;
+            }
+        }
         frame();
+    }
+
+    // Logs a new role of `account` in on the socket, so the server keeps what the windows change.
+    void enterSandboxRole(FrameSocket& socket, const std::string& account) {
+        ASSERT_TRUE(test::createSandboxRole(account, "窗口测试", [&] { relay(socket); }));
     }
 
     void frame(double dt = 0.02) {

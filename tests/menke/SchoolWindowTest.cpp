@@ -280,7 +280,8 @@ namespace test {
 namespace {
 
 // The school against the sandbox server over loopback: the building's entry, its list, the
-// doubled seat price and the purchase, each request carried to the server and its reply back.
+// doubled seat price and the purchase paid in gold, each request carried to the server and its
+// reply back.
 class SchoolSandboxTest : public MenkeWindowTest {
 protected:
     void relay() { MenkeWindowTest::relay(socket); }
@@ -292,6 +293,8 @@ TEST_F(SchoolSandboxTest, TheSchoolOpensAndSellsASeatAtTheServersPrice) {
     retainers({guest(1101, 151, 2202), guest(1102, 60, 2200), guest(1103, 12, 2200)});
     ASSERT_TRUE(server.start());
     ASSERT_TRUE(socket.connect(server.gamePort()));
+    ASSERT_NO_FATAL_FAILURE(enterSandboxRole(socket, "school-window"));
+    ASSERT_EQ(server.control("gold 300000"), "ok gold 300000 1");
     game::mainCityHooks->openShuyuan();
     relay();
     auto w = top<game::UIShuYuan>("UIShuYuan");
@@ -310,6 +313,7 @@ TEST_F(SchoolSandboxTest, TheSchoolOpensAndSellsASeatAtTheServersPrice) {
     probeTap(*prompt, "nodeWindow/btnOk");
     relay();
     EXPECT_EQ(probeText(*w, "nodeWindow/txtSeat"), "座位：2/6");
+    EXPECT_EQ(game::gameDataManager->playerInfo.gold, 8888 + 300000 - 240000) << "the gold push";
 
     ASSERT_TRUE(probeTap(*w, "nodeWindow/btnOneKey"));
     relay();

@@ -122,6 +122,12 @@ std::optional<Bytes> eventParameterReply(Request& r) {
     return out.bytes();
 }
 
+std::int64_t eventMultiplier(std::int32_t sid) {
+    for (const std::int32_t s : kRunning)
+        if (s == sid) return 2;
+    return 1;
+}
+
 bool ActivityEvents::serves(const Request& r) {
     if (r.block != 1800) return false;
     switch (r.command) {

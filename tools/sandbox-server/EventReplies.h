@@ -25,6 +25,8 @@ class Purse;
 
 // The reply to a doubling-event query, or nothing for any other request.
 std::optional<Bytes> eventParameterReply(Request& r);
+// What a price the event `sid` doubles is multiplied by: 2 while it runs, else 1.
+std::int64_t eventMultiplier(std::int32_t sid);
 
 class KuafuReplies;
 

@@ -421,18 +421,6 @@ Bytes bookBatch(std::vector<Guest>& list, Request& r) {
     return out.bytes();
 }
 
-// The exile list: three cages, the newest retainer in one of them.
-Bytes exileList(Request& r) {
-    if (!complete(r.fields)) return refused(r, "exile list");
-    host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteInt(3);    // size
-    out.WriteShort(1);  // menkes
-    out.WriteInt(1);    // position
-    out.WriteInt(1103);
-    out.WriteInt(5400);  // seconds left
-    return out.bytes();
-}
-
 // Block 3200: the stunts of a retainer. 1101 has two open slots (force stunt 100 at level 12 with
 // two stars, one empty slot); the others have none open. Every change is granted.
 Bytes stuntInfo(std::vector<Guest>& list, Request& r) {
@@ -555,7 +543,6 @@ bool MenkeReplies::loadSkillCosts(const std::string& path) {
 
 std::optional<Bytes> MenkeReplies::answer(const std::string& accountId, Request& r, Purse& purse,
                                           std::vector<Bytes>& pushes) {
-    if (r.block == 2300 && r.command == 1) return exileList(r);
     if (r.block != 3200 && r.block != 3000) return std::nullopt;
     std::vector<Guest>& list = of(accountId);
     if (r.block == 3200) return stuntReply(list, r);

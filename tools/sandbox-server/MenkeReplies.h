@@ -1,6 +1,6 @@
 #pragma once
-// The retainers of a sandbox role and the answers of the retainer block 3000, the exile list
-// (2300/1) and the stunt block 3200. Every role starts with the same ten retainers (enough to open
+// The retainers of a sandbox role and the answers of the retainer block 3000 and the stunt block
+// 3200. Every role starts with the same ten retainers (enough to open
 // the arena, five of them at level 60 or more); a granted level-up, promotion, skill or halo
 // level-up and a dressed skin are kept for the account, so the next request and the next login
 // see them; a level-up is paid in silver, a skill level in the retainer's skill experience. Book
@@ -54,6 +54,12 @@ public:
     const std::vector<Guest>& guestsOf(const std::string& accountId) const;
     // A retainer gained (recruitment): kept for the account, handed back at the next login.
     const Guest& add(const std::string& accountId, const Guest& guest);
+    // The account's retainer to change (a study's experience), null when it does not hold him.
+    Guest* find(const std::string& accountId, std::int32_t sid) {
+        for (Guest& g : of(accountId))
+            if (g.sid == sid) return &g;
+        return nullptr;
+    }
     // The reply to a retainer request, or nothing when the request is not one of them.
     // A level-up is paid from the purse.
     // `pushes` go out just before the reply (a skill level-up's new skill experience, 30021).

@@ -1,112 +1,346 @@
 #include "SchoolReplies.h"
 
+#include "EventReplies.h"
 #include "MenkeReplies.h"
+#include "Purse.h"
 #include "SandboxLog.h"
 
-#include <cstdint>
-#include <functional>
-#include <string>
-#include <tuple>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
 
 namespace sandbox {
 
 namespace {
 
-using Holds = std::function<bool(std::int32_t)>;
+constexpr std::int16_t kMaxSeats = 10;    // the school window's last seat
+constexpr std::int16_t kOneKeySeats = 5;  // the collect-all button shows from five seats
+constexpr std::int64_t kMinKept = 30;     // exiling needs more retainers than this outside the cages
+constexpr std::int64_t kRecallPerDay = 100;
+constexpr std::int32_t kSeatEvent = 1900;    // the doubling event of the seat price
+constexpr std::int32_t kRecallEvent = 1917;  // the doubling event of the early recall
+
+// The t_global rows the school and the cages read, with their shipped values.
+struct Tables {
+    std::vector<std::int64_t> seatPrices{12000, 24000, 40000, 80000, 120000, 160000, 200000, 200000, 200000};
+    std::int64_t studySeconds = 3600;
+    std::int64_t bookGain = 1000;
+    std::int64_t skillGain = 2000;
+    std::vector<std::int64_t> cagePrices{100, 200, 500, 1000};
+    std::int64_t exileSeconds = 259200;
+};
+
+Tables& tables() {
+    static Tables t;
+    return t;
+}
 
 bool complete(const host::ByteBuffer& b) {
     return !b.failed() && b.remaining() == 0;
 }
 
-Bytes refused(const Request& r, const char* what) {
-    logInfo(std::string("request refused: ") + what);
-    return beginReply(r, result::kMalformed).bytes();
+Bytes refused(const Request& r, std::int16_t code, const std::string& what) {
+    logInfo("request refused: " + what);
+    return beginReply(r, code).bytes();
 }
 
-// Five seats: 1101 studying for another half hour in the first, 1102 finished in the third.
-Bytes schoolList(Request& r) {
-    if (!complete(r.fields)) return refused(r, "school list");
-    host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteShort(5);
-    out.WriteShort(2);
-    for (auto [sid, pos, left] :
-         {std::tuple<std::int16_t, std::int16_t, std::int32_t>{1101, 0, 1800}, {1102, 2, 0}}) {
-        out.WriteShort(sid);
-        out.WriteShort(pos);
-        out.WriteInt(left);
+// Whole seconds left until `endsMs`, rounded up; 0 once it has passed.
+std::int32_t secondsLeft(std::int64_t endsMs, std::int64_t nowMs) {
+    if (endsMs <= nowMs) return 0;
+    return static_cast<std::int32_t>((endsMs - nowMs + 999) / 1000);
+}
+
+// "1000,2000" as numbers; empty when any entry is not a whole number.
+std::vector<std::int64_t> numbers(const std::string& text) {
+    std::vector<std::int64_t> out;
+    std::stringstream in(text);
+    std::string entry;
+    while (std::getline(in, entry, ',')) {
+        std::size_t used = 0;
+        try {
+            out.push_back(std::stoll(entry, &used));
+        } catch (const std::exception&) {
+            return {};
+        }
+        if (used != entry.size() || out.back() < 0) return {};
     }
-    return out.bytes();
-}
-
-void writeGain(host::ByteBuffer& out, std::int16_t sid) {
-    out.WriteShort(sid);
-    out.WriteLong(6000000001LL + sid);  // book experience
-    out.WriteLong(3000000002LL + sid);  // skill experience
-}
-
-std::optional<Bytes> school(Request& r, const Holds& held) {
-    switch (r.command) {
-        case 1:
-            return schoolList(r);
-        case 2: {
-            if (!complete(r.fields)) return refused(r, "school seat");
-            host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteShort(6);
-            return out.bytes();
-        }
-        case 3: {
-            const std::int32_t sid = r.fields.ReadInt();
-            const std::int16_t pos = r.fields.ReadShort();
-            if (!complete(r.fields) || !held(sid) || pos < 0 || pos >= 10) return refused(r, "school study");
-            return beginReply(r, result::kOk).bytes();
-        }
-        case 4: {
-            const std::int32_t sid = r.fields.ReadInt();
-            if (!complete(r.fields) || !held(sid)) return refused(r, "school collect");
-            host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteLong(6000000001LL + sid);
-            out.WriteLong(3000000002LL + sid);
-            return out.bytes();
-        }
-        case 5: {
-            if (!complete(r.fields)) return refused(r, "school collect all");
-            host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteShort(1);
-            writeGain(out, 1102);
-            return out.bytes();
-        }
-        default:
-            return std::nullopt;
-    }
-}
-
-std::optional<Bytes> exileChange(Request& r, const Holds& held) {
-    switch (r.command) {
-        case 2:
-            if (!complete(r.fields)) return refused(r, "exile cage");
-            return beginReply(r, result::kOk).bytes();
-        case 3: {
-            const std::int32_t position = r.fields.ReadInt();
-            const std::int32_t sid = r.fields.ReadInt();
-            if (!complete(r.fields) || !held(sid) || position < 1) return refused(r, "exile");
-            return beginReply(r, result::kOk).bytes();
-        }
-        case 4: {
-            const std::int32_t sid = r.fields.ReadInt();
-            if (!complete(r.fields) || !held(sid)) return refused(r, "exile recall");
-            return beginReply(r, result::kOk).bytes();
-        }
-        default:
-            return std::nullopt;
-    }
+    return out;
 }
 
 }  // namespace
 
-std::optional<Bytes> schoolReply(Request& r, const std::function<bool(std::int32_t)>& holds) {
-    if (r.block == 1200) return school(r, holds);
-    if (r.block == 2300 && r.command != 1) return exileChange(r, holds);
-    return std::nullopt;
+bool SchoolReplies::loadTables(const std::string& path) {
+    const auto fail = [&path](const std::string& why) {
+        logError("global table " + path + ": " + why +
+                 "; the school and the cages keep the built-in numbers");
+        tables() = Tables{};
+        return false;
+    };
+    std::ifstream in(path);
+    if (!in) return fail("cannot be read");
+    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("columns") || !doc.contains("rows") ||
+        !doc["columns"].is_array() || !doc["rows"].is_array())
+        return fail("lacks its columns or rows");
+    const nlohmann::json& columns = doc["columns"];
+    const auto idAt = std::find(columns.begin(), columns.end(), "n_sid");
+    const auto valueAt = std::find(columns.begin(), columns.end(), "value");
+    if (idAt == columns.end() || valueAt == columns.end()) return fail("lacks n_sid or value");
+    const auto id = static_cast<std::size_t>(idAt - columns.begin());
+    const auto value = static_cast<std::size_t>(valueAt - columns.begin());
+    std::map<std::int64_t, std::vector<std::int64_t>> rows;
+    for (const nlohmann::json& row : doc["rows"])
+        if (row.is_array() && row.size() > std::max(id, value) && row[id].is_number_integer() &&
+            row[value].is_string())
+            rows[row[id].get<std::int64_t>()] = numbers(row[value].get<std::string>());
+    const auto list = [&rows](std::int64_t sid, std::size_t least) -> const std::vector<std::int64_t>* {
+        const auto it = rows.find(sid);
+        return it != rows.end() && it->second.size() >= least ? &it->second : nullptr;
+    };
+    Tables t;
+    const std::vector<std::int64_t>* seat = list(14, 1);
+    const std::vector<std::int64_t>* study = list(42, 1);
+    const std::vector<std::int64_t>* gain = list(262, 2);
+    const std::vector<std::int64_t>* cage = list(66, 1);
+    const std::vector<std::int64_t>* exile = list(67, 1);
+    if (!seat || !study || !gain || !cage || !exile)
+        return fail("lacks row 14, 42, 262, 66 or 67 as numbers");
+    t.seatPrices = *seat;
+    t.studySeconds = (*study)[0];
+    t.bookGain = (*gain)[0];
+    t.skillGain = (*gain)[1];
+    t.cagePrices = *cage;
+    t.exileSeconds = (*exile)[0];
+    tables() = std::move(t);
+    logInfo("school: " + std::to_string(tables().seatPrices.size()) + " seat prices, studies of " +
+            std::to_string(tables().studySeconds) + " s; " + std::to_string(tables().cagePrices.size()) +
+            " cage prices, exiles of " + std::to_string(tables().exileSeconds) + " s, from " + path);
+    return true;
+}
+
+SchoolReplies::State& SchoolReplies::of(const std::string& accountId, std::int64_t nowMs) {
+    auto it = byAccount_.find(accountId);
+    if (it != byAccount_.end()) return it->second;
+    State s;
+    s.students = {{1101, 0, nowMs + 1'800'000}, {1102, 2, nowMs}};
+    s.cages = {{1, 1103, nowMs + 5'400'000}};
+    return byAccount_.emplace(accountId, std::move(s)).first->second;
+}
+
+bool SchoolReplies::exiled(const std::string& accountId, std::int32_t sid, std::int64_t nowMs) {
+    const State& s = of(accountId, nowMs);
+    return std::any_of(s.cages.begin(), s.cages.end(), [sid](const Cage& c) { return c.sid == sid; });
+}
+
+Bytes SchoolReplies::list(State& s, Request& r, std::int64_t nowMs) {
+    if (!complete(r.fields)) return refused(r, result::kMalformed, "school list");
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    out.WriteShort(s.seats);
+    out.WriteShort(static_cast<std::int16_t>(s.students.size()));
+    for (const Student& st : s.students) {
+        out.WriteShort(static_cast<std::int16_t>(st.sid));
+        out.WriteShort(st.pos);
+        out.WriteInt(secondsLeft(st.endsMs, nowMs));
+    }
+    return out.bytes();
+}
+
+// The next seat at the window's price: the list entry of the seats owned (the list begins with
+// the second seat's), doubled while the seat event runs.
+Bytes SchoolReplies::buySeat(State& s, Request& r, Purse& purse) {
+    if (!complete(r.fields)) return refused(r, result::kMalformed, "school seat");
+    const auto at = static_cast<std::size_t>(std::max<std::int16_t>(s.seats, 1) - 1);
+    if (s.seats >= kMaxSeats || at >= tables().seatPrices.size())
+        return refused(r, kNoMoreSeats, "school seat: " + std::to_string(s.seats) + " seats, no more");
+    const std::int64_t price = tables().seatPrices[at] * eventMultiplier(kSeatEvent);
+    if (!purse.chargeGold(price)) return refused(r, kShortOfGold, "school seat: short of gold");
+    ++s.seats;
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    out.WriteShort(s.seats);
+    return out.bytes();
+}
+
+Bytes SchoolReplies::seat(State& s, Request& r, std::int64_t nowMs, const std::string& accountId,
+                          MenkeReplies& retainers) {
+    const std::int32_t sid = r.fields.ReadInt();
+    const std::int16_t pos = r.fields.ReadShort();
+    if (!complete(r.fields) || !retainers.has(accountId, sid))
+        return refused(r, result::kMalformed, "school study");
+    const std::string who = "school study of " + std::to_string(sid) + ": ";
+    if (pos < 0 || pos >= s.seats)
+        return refused(r, kSeatNotOwned, who + "seat " + std::to_string(pos) + " not owned");
+    const auto in = [&](auto pred) { return std::any_of(s.students.begin(), s.students.end(), pred); };
+    if (in([pos](const Student& st) { return st.pos == pos; }))
+        return refused(r, kSeatTaken, who + "seat " + std::to_string(pos) + " taken");
+    if (in([sid](const Student& st) { return st.sid == sid; }))
+        return refused(r, kAlreadyStudying, who + "studying already");
+    if (exiled(accountId, sid, nowMs)) return refused(r, kInExile, who + "in exile");
+    s.students.push_back({sid, pos, nowMs + tables().studySeconds * 1000});
+    return beginReply(r, result::kOk).bytes();
+}
+
+namespace {
+
+// The study's experience credited to the retainer, told by the push of his new totals.
+void credit(Guest& g, std::vector<Bytes>& pushes) {
+    g.bookexp += tables().bookGain;
+    g.skillexp += tables().skillGain;
+    host::ByteBuffer push = beginPush(30021);
+    push.WriteInt(g.sid);
+    push.WriteLong(g.bookexp);
+    push.WriteLong(g.skillexp);
+    pushes.push_back(push.bytes());
+}
+
+}  // namespace
+
+Bytes SchoolReplies::collect(State& s, Request& r, std::int64_t nowMs, const std::string& accountId,
+                             MenkeReplies& retainers, std::vector<Bytes>& pushes) {
+    const std::int32_t sid = r.fields.ReadInt();
+    Guest* g = complete(r.fields) ? retainers.find(accountId, sid) : nullptr;
+    if (!g) return refused(r, result::kMalformed, "school collect");
+    const auto it = std::find_if(s.students.begin(), s.students.end(),
+                                 [sid](const Student& st) { return st.sid == sid; });
+    const std::string who = "school collect of " + std::to_string(sid) + ": ";
+    if (it == s.students.end()) return refused(r, kNotStudying, who + "not studying");
+    if (it->endsMs > nowMs) return refused(r, kStudyNotFinished, who + "not finished");
+    s.students.erase(it);
+    credit(*g, pushes);
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    out.WriteLong(tables().bookGain);
+    out.WriteLong(tables().skillGain);
+    return out.bytes();
+}
+
+// Every finished study in seat order; none finished is an empty list, not a refusal.
+Bytes SchoolReplies::collectAll(State& s, Request& r, std::int64_t nowMs, const std::string& accountId,
+                                MenkeReplies& retainers, std::vector<Bytes>& pushes) {
+    if (!complete(r.fields)) return refused(r, result::kMalformed, "school collect all");
+    if (s.seats < kOneKeySeats) return refused(r, kTooFewSeats, "school collect all: fewer than five seats");
+    std::sort(s.students.begin(), s.students.end(),
+              [](const Student& a, const Student& b) { return a.pos < b.pos; });
+    std::vector<std::int32_t> done;
+    for (auto it = s.students.begin(); it != s.students.end();) {
+        Guest* g = it->endsMs <= nowMs ? retainers.find(accountId, it->sid) : nullptr;
+        if (!g) {
+            ++it;
+            continue;
+        }
+        credit(*g, pushes);
+        done.push_back(it->sid);
+        it = s.students.erase(it);
+    }
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    out.WriteShort(static_cast<std::int16_t>(done.size()));
+    for (const std::int32_t sid : done) {
+        out.WriteShort(static_cast<std::int16_t>(sid));
+        out.WriteLong(tables().bookGain);
+        out.WriteLong(tables().skillGain);
+    }
+    return out.bytes();
+}
+
+Bytes SchoolReplies::cageList(State& s, Request& r, std::int64_t nowMs) {
+    if (!complete(r.fields)) return refused(r, result::kMalformed, "exile list");
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    out.WriteInt(s.cageCount);
+    out.WriteShort(static_cast<std::int16_t>(s.cages.size()));
+    for (const Cage& c : s.cages) {
+        out.WriteInt(c.position);
+        out.WriteInt(c.sid);
+        out.WriteInt(secondsLeft(c.endsMs, nowMs));
+    }
+    return out.bytes();
+}
+
+// The next cage at the window's price: the list entry of the cages owned.
+Bytes SchoolReplies::buyCage(State& s, Request& r, Purse& purse) {
+    if (!complete(r.fields)) return refused(r, result::kMalformed, "exile cage");
+    const auto at = static_cast<std::size_t>(std::max(s.cageCount, 1) - 1);
+    if (at >= tables().cagePrices.size())
+        return refused(r, kNoMoreCages, "exile cage: " + std::to_string(s.cageCount) + " cages, no more");
+    if (!purse.chargeGold(tables().cagePrices[at]))
+        return refused(r, kShortOfGold, "exile cage: short of gold");
+    ++s.cageCount;
+    return beginReply(r, result::kOk).bytes();
+}
+
+Bytes SchoolReplies::exile(State& s, Request& r, std::int64_t nowMs, const std::string& accountId,
+                           MenkeReplies& retainers) {
+    const std::int32_t position = r.fields.ReadInt();
+    const std::int32_t sid = r.fields.ReadInt();
+    if (!complete(r.fields) || !retainers.has(accountId, sid)) return refused(r, result::kMalformed, "exile");
+    const std::string who = "exile of " + std::to_string(sid) + ": ";
+    if (position < 1 || position > s.cageCount)
+        return refused(r, kCageNotOwned, who + "cage " + std::to_string(position) + " not owned");
+    if (std::any_of(s.cages.begin(), s.cages.end(),
+                    [position](const Cage& c) { return c.position == position; }))
+        return refused(r, kCageTaken, who + "cage " + std::to_string(position) + " taken");
+    if (exiled(accountId, sid, nowMs)) return refused(r, kInExile, who + "in exile already");
+    if (std::any_of(s.students.begin(), s.students.end(), [sid](const Student& st) { return st.sid == sid; }))
+        return refused(r, kAlreadyStudying, who + "studying");
+    const auto kept = static_cast<std::int64_t>(retainers.guestsOf(accountId).size() - s.cages.size());
+    if (kept <= kMinKept)
+        return refused(r, kTooFewKept, who + std::to_string(kept) + " retainers outside the cages");
+    s.cages.push_back({position, sid, nowMs + tables().exileSeconds * 1000});
+    return beginReply(r, result::kOk).bytes();
+}
+
+// Free once the exile has run out; before, the window's price for the whole days left.
+Bytes SchoolReplies::recall(State& s, Request& r, std::int64_t nowMs, const std::string& accountId,
+                            MenkeReplies& retainers, Purse& purse) {
+    const std::int32_t sid = r.fields.ReadInt();
+    if (!complete(r.fields) || !retainers.has(accountId, sid))
+        return refused(r, result::kMalformed, "exile recall");
+    const auto it =
+        std::find_if(s.cages.begin(), s.cages.end(), [sid](const Cage& c) { return c.sid == sid; });
+    if (it == s.cages.end())
+        return refused(r, kNotInExile, "exile recall of " + std::to_string(sid) + ": not in exile");
+    const std::int32_t left = secondsLeft(it->endsMs, nowMs);
+    if (left > 0) {
+        const std::int64_t price =
+            (left / 86400 * kRecallPerDay + kRecallPerDay) * eventMultiplier(kRecallEvent);
+        if (!purse.chargeGold(price)) return refused(r, kShortOfGold, "exile recall: short of gold");
+    }
+    s.cages.erase(it);
+    return beginReply(r, result::kOk).bytes();
+}
+
+std::optional<Bytes> SchoolReplies::answer(const std::string& accountId, Request& r, std::int64_t nowMs,
+                                           MenkeReplies& retainers, Purse& purse,
+                                           std::vector<Bytes>& pushes) {
+    if (r.block != 1200 && r.block != 2300) return std::nullopt;
+    State& s = of(accountId, nowMs);
+    if (r.block == 1200) {
+        switch (r.command) {
+            case 1:
+                return list(s, r, nowMs);
+            case 2:
+                return buySeat(s, r, purse);
+            case 3:
+                return seat(s, r, nowMs, accountId, retainers);
+            case 4:
+                return collect(s, r, nowMs, accountId, retainers, pushes);
+            case 5:
+                return collectAll(s, r, nowMs, accountId, retainers, pushes);
+            default:
+                return std::nullopt;
+        }
+    }
+    switch (r.command) {
+        case 1:
+            return cageList(s, r, nowMs);
+        case 2:
+            return buyCage(s, r, purse);
+        case 3:
+            return exile(s, r, nowMs, accountId, retainers);
+        case 4:
+            return recall(s, r, nowMs, accountId, retainers, purse);
+        default:
+            return std::nullopt;
+    }
 }
 
 }  // namespace sandbox

@@ -363,6 +363,7 @@ Server::Server(asio::io_context& io, Options options)
     world_.setWideValues(options_.wideValues);
     loadLevelTable(options_.dataDir + "/config/t_newLevel.json");
     MenkeReplies::loadSkillCosts(options_.dataDir + "/config/t_skillExp.json");
+    SchoolReplies::loadTables(options_.dataDir + "/config/t_global.json");
     setActivityPeriod(options_.epochDayMs ? periodFrom(*options_.epochDayMs)
                                           : periodStartedAt(world_.nowMs()));
     logInfo("activities run from " + dayText(activityPeriod().startMs) + " to " +
@@ -719,6 +720,18 @@ std::string Server::control(const std::string& line) {
         });
         return "ok banquet-end " + std::to_string(ended);
     }
+    if (cmd == "guest" && w.size() == 2 && w[1] == "all") {
+        // Every shipped retainer a role lacks, enough to reach the exile cages' gate.
+        int granted = 0;
+        forEachSession([&](GameSession& s) {
+            if (!s.state.loggedIn) return;
+            std::optional<std::vector<Bytes>> pushes = world_.grantAllGuests(s.state.accountId);
+            if (!pushes) return;
+            for (const Bytes& push : *pushes) s.send(push);
+            ++granted;
+        });
+        return "ok guest all " + std::to_string(granted);
+    }
     if (cmd == "gold" || cmd == "money" || cmd == "item" || cmd == "guest") {
         // Grants to every logged-in role, each told by the pushes a server sends with a gain.
         const std::size_t words = cmd == "item" ? 3 : 2;
@@ -955,7 +968,7 @@ std::string Server::control(const std::string& line) {
                "prisoner "
                "<sid>, banquet-end, hanlin-seize, paid <orderId>, dungeon <HH:MM>, stage-lose <soldiers>, "
                "stage-wave <wave id>, recruit-push before|after, gold <amount>, money <amount>, item <sid> "
-               "<count>, guest <sid>, clock <seconds>, trade-silver <silver>, review on|off, "
+               "<count>, guest <sid>|all, clock <seconds>, trade-silver <silver>, review on|off, "
                "http-status <code>, chat, mail, redpacket, chatresult <0|33|34|222>, vip <n>, alliance "
                "<push>, qingjia <push>, activity <seconds>, grade <n>, campwar <phase>, alliancewar <state>, "
                "campchat <0|33|34|36|210|222>, quit";

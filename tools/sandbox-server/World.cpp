@@ -347,17 +347,16 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
             return out;
         }
         Purse purse = purseOf(session.accountId, out.pushes);
+        if (std::optional<Bytes> reply =
+                school_.answer(session.accountId, r, nowMs(), menke_, purse, out.pushes)) {
+            out.reply = std::move(reply);
+            return out;
+        }
         if (std::optional<Bytes> reply = menke_.answer(session.accountId, r, purse, out.pushes)) {
             out.reply = std::move(reply);
             return out;
         }
         if (std::optional<Bytes> reply = eventParameterReply(r)) {
-            out.reply = std::move(reply);
-            return out;
-        }
-        const std::string account = session.accountId;
-        if (std::optional<Bytes> reply =
-                schoolReply(r, [this, &account](std::int32_t sid) { return menke_.has(account, sid); })) {
             out.reply = std::move(reply);
             return out;
         }
@@ -422,12 +421,35 @@ std::optional<std::vector<Bytes>> World::grantItem(const std::string& accountId,
 }
 
 std::optional<std::vector<Bytes>> World::grantGuest(const std::string& accountId, std::int32_t sid) {
-    // The retainers of the shipped t_menke.
-    const bool known = (sid >= 1101 && sid <= 1114) || sid == 1135 || sid == 1136;
-    if (!roleOf(accountId) || !known || menke_.has(accountId, sid)) return std::nullopt;
+    const std::vector<std::int32_t>& known = shippedGuests();
+    if (!roleOf(accountId) || std::find(known.begin(), known.end(), sid) == known.end() ||
+        menke_.has(accountId, sid))
+        return std::nullopt;
     host::ByteBuffer push = beginPush(30024);
     writeGuest(push, menke_.add(accountId, recruited(sid)));
     return std::vector<Bytes>{push.bytes()};
+}
+
+const std::vector<std::int32_t>& World::shippedGuests() {
+    // The rows of the shipped t_menke: 31, so a role can keep the 30 the exile gate asks for.
+    static const std::vector<std::int32_t> sids = [] {
+        std::vector<std::int32_t> v;
+        for (std::int32_t sid = 1101; sid <= 1129; ++sid) v.push_back(sid);
+        v.push_back(1135);
+        v.push_back(1136);
+        return v;
+    }();
+    return sids;
+}
+
+std::optional<std::vector<Bytes>> World::grantAllGuests(const std::string& accountId) {
+    if (!roleOf(accountId)) return std::nullopt;
+    std::vector<Bytes> pushes;
+    for (const std::int32_t sid : shippedGuests())
+        if (std::optional<std::vector<Bytes>> one = grantGuest(accountId, sid))
+            pushes.insert(pushes.end(), one->begin(), one->end());
+    if (pushes.empty()) return std::nullopt;
+    return pushes;
 }
 
 PromotionTotals World::promotionTotals(const std::string& accountId) {

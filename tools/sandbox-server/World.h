@@ -35,6 +35,7 @@
 #include "RewardTierReplies.h"
 #include "CareerReplies.h"
 #include "RecruitReplies.h"
+#include "SchoolReplies.h"
 #include "Protocol.h"
 #include "Purse.h"
 #include "RechargeReplies.h"
@@ -156,6 +157,11 @@ public:
     std::optional<std::vector<Bytes>> grantItem(const std::string& accountId, std::int32_t sid,
                                                 std::int32_t count);
     std::optional<std::vector<Bytes>> grantGuest(const std::string& accountId, std::int32_t sid);
+    // Every shipped retainer the role does not hold yet, one push 30024 each; nullopt when it
+    // has no role or holds them all.
+    std::optional<std::vector<Bytes>> grantAllGuests(const std::string& accountId);
+    // The retainers of the shipped t_menke, the ones `grantGuest` gives.
+    static const std::vector<std::int32_t>& shippedGuests();
     // Moves every timer of the world (cooldowns, regeneration, countdowns, the server time the
     // clients hear) on by that many seconds.
     void shiftClock(std::int64_t seconds) { shiftMs_ += seconds * 1000; }
@@ -269,6 +275,7 @@ private:
     bool wideValues_ = false;
     WelfareReplies welfare_;            // shop stock by account
     MenkeReplies menke_;                // retainers by account
+    SchoolReplies school_;              // the school's seats and the exile cages by account
     RechargeReplies recharge_;          // products, orders and the paid side's state by account
     ActivityMallReplies activityMall_;  // the activity shops, packs and the group purchase
     YamenReplies yamen_;                // the arenas by account
