@@ -16,6 +16,7 @@
 
 namespace sandbox {
 
+class Purse;
 struct Role;
 
 namespace banquet {
@@ -24,6 +25,9 @@ inline constexpr std::int64_t kShopRefreshMs = 5LL * 60 * 1000;
 inline constexpr std::int16_t kJoinsADay = 3;      // t_vip partyJoinCount at VIP 0
 inline constexpr std::int32_t kRefreshesADay = 4;  // t_vip partyBuyCount at VIP 0
 inline constexpr std::int32_t kStartShopScore = 2500;
+// The host of the hall's official banquet, whom the chat's banquet notice names.
+inline constexpr std::int64_t kOfficialHost = 1'000'000'000'101LL;
+inline constexpr const char* kOfficialHostName = "王尚书";
 // Refusals of the sandbox's own, far from real codes.
 inline constexpr std::int16_t kNoBanquet = 9970;
 inline constexpr std::int16_t kAlreadyHosting = 9971;
@@ -77,9 +81,10 @@ struct BanquetState {
 class BanquetReplies {
 public:
     static bool serves(const Request& request) { return request.block == 1600; }
-    // The reply; nothing when the request is not of the block.
+    // The reply; nothing when the request is not of the block. Hosting, joining and the shop's
+    // refresh are paid through the purse, a join's gift and the shop's goods credited to it.
     std::optional<Bytes> answer(const std::string& accountId, const Role& role, std::int64_t nowMs,
-                                Request& request);
+                                Request& request, Purse& purse);
     // Ends the account's running banquet: its results wait for the host. False when none runs.
     bool endOwn(const std::string& accountId, std::int64_t nowMs);
     BanquetState& of(const std::string& accountId, std::int64_t nowMs);

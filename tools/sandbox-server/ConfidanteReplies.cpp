@@ -1,5 +1,6 @@
 #include "ConfidanteReplies.h"
 
+#include "Purse.h"
 #include "SandboxLog.h"
 
 #include <algorithm>
@@ -10,6 +11,8 @@ namespace sandbox {
 namespace {
 
 constexpr std::int32_t kGuideConfidante = 1219;  // 云裳
+constexpr std::int32_t kEnergyPill = 5902;
+constexpr std::int32_t kEnergyPerPill = 3;
 
 constexpr std::int16_t kNoEnergy = 9990;        // a summon without energy
 constexpr std::int16_t kNotOwned = 9991;        // a confidante the role does not have (or a bad seat)
@@ -76,14 +79,9 @@ Bytes wifePush(int pushId, const SandboxWife& w) {
     return out.bytes();
 }
 
-// The item push (30006): the gift items spent.
-Bytes itemsSpent(std::int32_t sid, std::int32_t count) {
-    host::ByteBuffer out = beginPush(30006);
-    out.WriteBoolean(false);
-    out.WriteShort(1);
-    out.WriteInt(sid);
-    out.WriteInt(count);
-    return out.bytes();
+void recoverEnergy(ConfidanteState& s, std::int32_t pills, std::int64_t nowMs) {
+    s.energy = std::min(kEnergyCap, s.energy + kEnergyPerPill * pills);
+    if (s.energy >= kEnergyCap) s.energyStampMs = nowMs;
 }
 
 // A child of the visit every second time: a boy or a girl, named later by the player.
@@ -134,7 +132,7 @@ Bytes refuse(const Request& r, std::int16_t code, const std::string& why) {
 }
 
 std::optional<Bytes> confidanteBlock(ConfidanteState& s, Request& r, std::int64_t nowMs,
-                                     std::vector<Bytes>& pushes) {
+                                     std::vector<Bytes>& pushes, Purse& purse) {
     settleEnergy(s, nowMs);
     switch (r.command) {
         case 1: {  // summon
@@ -198,6 +196,8 @@ std::optional<Bytes> confidanteBlock(ConfidanteState& s, Request& r, std::int64_
             if (!complete(r.fields) || count < 1) return beginReply(r, result::kMalformed).bytes();
             SandboxWife* w = find(s, sid);
             if (!w) return refuse(r, kNotOwned, "confidante " + std::to_string(sid));
+            if (!purse.chargeItem(item, count))
+                return refuse(r, kShortOfItems, std::to_string(count) + " of gift " + std::to_string(item));
             const std::int64_t intimacy = 5LL * count;
             const std::int64_t charm = 10LL * count;
             w->intimacy += intimacy;
@@ -206,7 +206,6 @@ std::optional<Bytes> confidanteBlock(ConfidanteState& s, Request& r, std::int64_
             out.WriteInt(sid);
             out.WriteLong(intimacy);
             out.WriteLong(charm);
-            pushes.push_back(itemsSpent(item, count));
             pushes.push_back(wifePush(30025, *w));
             return out.bytes();
         }
@@ -233,9 +232,9 @@ std::optional<Bytes> confidanteBlock(ConfidanteState& s, Request& r, std::int64_
         case 6: {  // energy pills
             const std::int32_t count = r.fields.ReadInt();
             if (!complete(r.fields) || count < 1) return beginReply(r, result::kMalformed).bytes();
-            s.energy = std::min(kEnergyCap, s.energy + 3 * count);
-            if (s.energy >= kEnergyCap) s.energyStampMs = nowMs;
-            pushes.push_back(itemsSpent(5902, count));
+            if (!purse.chargeItem(kEnergyPill, count))
+                return refuse(r, kShortOfItems, std::to_string(count) + " energy pills");
+            recoverEnergy(s, count, nowMs);
             return beginReply(r, result::kOk).bytes();
         }
         case 7: {  // the guide's confidante
@@ -419,9 +418,14 @@ void writeConfidanteLists(host::ByteBuffer& out, const ConfidanteState& s) {
     }
 }
 
+void restoreEnergy(ConfidanteState& s, std::int32_t pills, std::int64_t nowMs) {
+    settleEnergy(s, nowMs);
+    if (pills > 0) recoverEnergy(s, pills, nowMs);
+}
+
 std::optional<Bytes> confidanteReply(ConfidanteState& s, Request& r, std::int64_t nowMs,
-                                     std::vector<Bytes>& pushes) {
-    if (r.block == 2000) return confidanteBlock(s, r, nowMs, pushes);
+                                     std::vector<Bytes>& pushes, Purse& purse) {
+    if (r.block == 2000) return confidanteBlock(s, r, nowMs, pushes, purse);
     if (r.block == 2400) return laundryBlock(s, r, nowMs, pushes);
     return std::nullopt;
 }

@@ -12,14 +12,18 @@
 namespace sandbox {
 
 class Purse;
+struct BanquetState;
 struct Role;
 struct EstateState;
 
 class DirectBuyReplies {
 public:
     static bool serves(const Request& r);
-    // The reply: the reward record of what was applied; 17 when the gold is short.
-    static Bytes answer(Role& role, EstateState& estate, Request& r, Purse& purse);
+    // The reply: the reward record of what was applied (the rounds, cases, the household's energy,
+    // the child's vitality, the day's banquet joins); 17 when the gold is short, 9206 for a child
+    // the role does not raise.
+    static Bytes answer(Role& role, EstateState& estate, BanquetState& banquets, std::int64_t nowMs,
+                        Request& r, Purse& purse);
 };
 
 }  // namespace sandbox
