@@ -37,9 +37,7 @@ protected:
         f.WriteInt(1);
         ask(7800, 3, f);
     }
-    void grant(const std::string& what) {
-        ASSERT_EQ(server.control(what), "ok " + what + " 1");
-    }
+    void grant(const std::string& what) { ASSERT_EQ(server.control(what), "ok " + what + " 1"); }
 };
 
 TEST_F(ChildrenSandboxTest, APillComesFromTheBagAndABoughtVigourIsCultivatedWith) {

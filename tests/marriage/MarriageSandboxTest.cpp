@@ -42,10 +42,10 @@ protected:
         (void)b.ReadInt();
         a.money = b.ReadLong();
         a.gold = b.ReadLong();
-        (void)b.ReadInt();   // experience
-        (void)b.ReadInt();   // VIP experience
-        (void)b.ReadLong();  // food
-        (void)b.ReadLong();  // soldiers
+        (void)b.ReadInt();                              // experience
+        (void)b.ReadInt();                              // VIP experience
+        (void)b.ReadLong();                             // food
+        (void)b.ReadLong();                             // soldiers
         for (int i = 0; i < 4; ++i) (void)b.ReadInt();  // energy, the three estate counts
         for (std::int16_t n = b.ReadShort(), i = 0; i < n && !b.failed(); ++i) a.items.push_back(b.ReadInt());
         EXPECT_FALSE(b.failed());

@@ -266,7 +266,8 @@ std::optional<Bytes> BanquetReplies::answer(const std::string& accountId, const 
                 if (g.id == role.id) return refused(r, banquet::kAlreadySeated, "join: seated already");
             }
             const JoinCost& cost = kJoinCost[static_cast<std::size_t>(kind)];
-            if (cost.item != 0 && purse.held(cost.item) < 1) return refused(r, kShortOfItems, "join: no gift item");
+            if (cost.item != 0 && purse.held(cost.item) < 1)
+                return refused(r, kShortOfItems, "join: no gift item");
             if (!purse.chargeGold(cost.gold)) return refused(r, kShortOfGold, "join: gold");
             if (cost.item != 0) purse.chargeItem(cost.item, 1);
             purse.creditMoney(kJoinMoney);

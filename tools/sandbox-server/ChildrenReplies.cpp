@@ -292,8 +292,10 @@ std::optional<Bytes> childrenReply(ChildrenState& s, ConfidanteState& household,
         case 5: {  // a seat
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
             if (s.seats >= kMaxSeats) return refuse(r, kSeatsFull, "ten seats");
-            const std::int64_t price = kSeatPrices[static_cast<std::size_t>(std::max<std::int16_t>(2, s.seats) - 2)];
-            if (!purse.chargeGold(price)) return refuse(r, kShortOfGold, "seat of " + std::to_string(price) + " gold");
+            const std::int64_t price =
+                kSeatPrices[static_cast<std::size_t>(std::max<std::int16_t>(2, s.seats) - 2)];
+            if (!purse.chargeGold(price))
+                return refuse(r, kShortOfGold, "seat of " + std::to_string(price) + " gold");
             ++s.seats;
             host::ByteBuffer out = beginReply(r, result::kOk);
             out.WriteShort(s.seats);
@@ -307,7 +309,8 @@ std::optional<Bytes> childrenReply(ChildrenState& s, ConfidanteState& household,
                 std::vector<SandboxChild*> tired;
                 for (SandboxChild& c : s.children)
                     if (c.grownstage == 1 && c.energy < kVitalityCap) tired.push_back(&c);
-                const auto pills = std::min<std::size_t>(tired.size(), static_cast<std::size_t>(purse.held(kVitalityPill)));
+                const auto pills =
+                    std::min<std::size_t>(tired.size(), static_cast<std::size_t>(purse.held(kVitalityPill)));
                 if (!tired.empty() && pills == 0) return refuse(r, kShortOfItems, "no vitality pill");
                 if (pills > 0) purse.chargeItem(kVitalityPill, static_cast<std::int32_t>(pills));
                 for (std::size_t k = 0; k < pills; ++k) recover(*tired[k], 1, nowMs);

@@ -58,7 +58,8 @@ void writeChild(host::ByteBuffer& out, const SandboxChild& c, std::int64_t fathe
 std::optional<Bytes> childrenReply(ChildrenState& state, ConfidanteState& household, Request& r,
                                    std::int64_t nowMs, std::vector<Bytes>& pushes, Purse& purse);
 // Whether the role has a young child of that id (the newborn of the household's visits taken up).
-bool hasYoungChild(ChildrenState& state, ConfidanteState& household, std::int64_t childId, std::int64_t nowMs);
+bool hasYoungChild(ChildrenState& state, ConfidanteState& household, std::int64_t childId,
+                   std::int64_t nowMs);
 // Gives a young child `pills` pills' worth of vitality (three points each, up to the cap), as a
 // direct purchase does; false when the role has no young child of that id.
 bool restoreVitality(ChildrenState& state, ConfidanteState& household, std::int64_t childId,
