@@ -1,6 +1,7 @@
 // The sandbox server's confidantes over loopback: a gift's items and the energy pills taken from
-// the bag (the item push before the reply), refused with nothing taken when too few are held, and
-// bought energy that lets the next summon through.
+// the bag (the item push before the reply), refused with nothing taken when too few are held,
+// bought energy that lets the next summon through, and the laundry house's seats and early recall
+// paid in gold at twice the table's price while its event runs.
 
 #include "e2e/SandboxSocketTest.h"
 #include "support/PurseFrames.h"
@@ -77,6 +78,72 @@ TEST_F(ConfidanteSandboxTest, GiftsAndPillsComeFromTheBag) {
     const auto held = test::heldItems(reply(4000, 1));
     EXPECT_EQ(held.at(5910), 10);
     EXPECT_EQ(held.at(5902), 1);
+}
+
+TEST_F(ConfidanteSandboxTest, LaundrySeatsAndAnEarlyRecallCostTheEventsPrice) {
+    ask(2400, 2);  // the third seat: 200 x 2
+    EXPECT_EQ(test::pushedTotal(push(30004)), 8488);
+    (void)reply(2400, 2);
+    ask(2400, 2);  // the fourth: 500 x 2
+    EXPECT_EQ(test::pushedTotal(push(30004)), 7488);
+    (void)reply(2400, 2);
+    ask(2400, 2);  // the fifth: 1,000 x 2
+    EXPECT_EQ(test::pushedTotal(push(30004)), 5488);
+    (void)reply(2400, 2);
+    ask(2400, 2);
+    (void)reply(2400, 2, 9991);  // five seats at most
+
+    // 1216 has a day and more left: (10 + 10) x 2.
+    host::ByteBuffer out;
+    out.WriteInt(1216);
+    ask(2400, 4, out);
+    EXPECT_EQ(test::pushedTotal(push(30004)), 5448);
+    (void)reply(2400, 4);
+
+    host::ByteBuffer in;
+    in.WriteInt(1);
+    in.WriteInt(1202);
+    ask(2400, 3, in);
+    (void)reply(2400, 3);
+    (void)push(30025);
+    ASSERT_EQ(server.control("clock 3600"), "ok clock 3600");
+    host::ByteBuffer back;
+    back.WriteInt(1202);
+    ask(2400, 4, back);  // two whole days and more left: 30 x 2
+    EXPECT_EQ(test::pushedTotal(push(30004)), 5388);
+    (void)reply(2400, 4);
+}
+
+TEST_F(ConfidanteSandboxTest, ASeatOrRecallTheGoldCannotPayChangesNothing) {
+    // 100 affairs cases (20 + 40 + 98 x 80) leave 988 gold, the third seat 588, seven more cases 28.
+    auto affairs = [&](std::int32_t count, std::int64_t left) {
+        host::ByteBuffer f;
+        f.WriteInt(25);
+        f.WriteInt(5711);
+        f.WriteLong(-1);
+        f.WriteInt(count);
+        ask(7800, 3, f);
+        EXPECT_EQ(test::pushedTotal(push(30004)), left);
+        (void)reply(7800, 3);
+    };
+    affairs(100, 988);
+    ask(2400, 2);
+    EXPECT_EQ(test::pushedTotal(push(30004)), 588);
+    (void)reply(2400, 2);
+    ask(2400, 2);
+    (void)reply(2400, 2, 17);  // the fourth's 1,000
+    affairs(7, 28);
+    host::ByteBuffer out;
+    out.WriteInt(1216);
+    ask(2400, 4, out);
+    (void)reply(2400, 4, 17);  // 40 for her early recall
+
+    ask(2400, 1);
+    host::ByteBuffer seats = reply(2400, 1);
+    EXPECT_EQ(seats.ReadInt(), 3);
+    ASSERT_EQ(seats.ReadShort(), 3);
+    EXPECT_EQ(seats.ReadInt(), 1);
+    EXPECT_EQ(seats.ReadInt(), 1216) << "still in her seat";
 }
 
 }  // namespace

@@ -18,6 +18,12 @@ constexpr std::int16_t kNoEnergy = 9990;        // a summon without energy
 constexpr std::int16_t kNotOwned = 9991;        // a confidante the role does not have (or a bad seat)
 constexpr std::int16_t kBadStanding = 9992;     // a rank outside 1..11
 constexpr int kSeatPrices = 4;                  // t_global 65 lists four prices: five seats at most
+// The gold of the next laundry-house seat by the seats held (t_global 65), and of an early recall,
+// 10 and 10 more for each whole day left; the laundry house's event (1910) runs, which the
+// doubling-event query tells the client, so both cost twice that.
+constexpr std::int64_t kLaundrySeatPrices[kSeatPrices] = {100, 200, 500, 1000};
+constexpr std::int64_t kLaundryEventMultiplier = 2;
+constexpr std::int64_t kDayMs = 86'400'000;
 constexpr std::int64_t kExileMs = 259'200'000;  // t_global 75
 
 std::vector<std::pair<std::int16_t, std::int32_t>> skillsOf(std::int32_t sid) {
@@ -298,7 +304,7 @@ std::optional<Bytes> confidanteBlock(ConfidanteState& s, Request& r, std::int64_
 }
 
 std::optional<Bytes> laundryBlock(ConfidanteState& s, Request& r, std::int64_t nowMs,
-                                  std::vector<Bytes>& pushes) {
+                                  std::vector<Bytes>& pushes, Purse& purse) {
     switch (r.command) {
         case 1: {
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
@@ -317,8 +323,10 @@ std::optional<Bytes> laundryBlock(ConfidanteState& s, Request& r, std::int64_t n
         }
         case 2:
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
-            if (s.seats.size() > static_cast<std::size_t>(kSeatPrices))
+            if (s.seats.empty() || s.seats.size() > static_cast<std::size_t>(kSeatPrices))
                 return refuse(r, kNotOwned, "no seat left");
+            if (!purse.chargeGold(kLaundrySeatPrices[s.seats.size() - 1] * kLaundryEventMultiplier))
+                return refuse(r, kShortOfGold, "a laundry-house seat");
             s.seats.push_back({});
             return beginReply(r, result::kOk).bytes();
         case 3: {
@@ -344,6 +352,9 @@ std::optional<Bytes> laundryBlock(ConfidanteState& s, Request& r, std::int64_t n
             SandboxWife* w = find(s, sid);
             if (seat == s.seats.end() || !w)
                 return refuse(r, kNotOwned, "no seat holds " + std::to_string(sid));
+            if (seat->endMs > nowMs &&
+                !purse.chargeGold(((seat->endMs - nowMs) / kDayMs * 10 + 10) * kLaundryEventMultiplier))
+                return refuse(r, kShortOfGold, "an early recall");
             *seat = {};
             w->isliufang = false;
             return beginReply(r, result::kOk).bytes();
@@ -426,7 +437,7 @@ void restoreEnergy(ConfidanteState& s, std::int32_t pills, std::int64_t nowMs) {
 std::optional<Bytes> confidanteReply(ConfidanteState& s, Request& r, std::int64_t nowMs,
                                      std::vector<Bytes>& pushes, Purse& purse) {
     if (r.block == 2000) return confidanteBlock(s, r, nowMs, pushes, purse);
-    if (r.block == 2400) return laundryBlock(s, r, nowMs, pushes);
+    if (r.block == 2400) return laundryBlock(s, r, nowMs, pushes, purse);
     return std::nullopt;
 }
 
