@@ -4,7 +4,9 @@
 // player hosts one banquet at a time, which two guests (one of them disrupting) reach at once
 // and which runs for three hours or until the control command `banquet-end` ends it; its results
 // then wait in the list reply until the host enters it. The points shop holds six slots, its
-// automatic refresh is five minutes away at each look, and the ranking has eleven rows.
+// automatic refresh is five minutes away at each look, and the ranking has eleven rows. Hosting,
+// a join and a refresh cost what the shipped rows say (t_global 22 and 34, t_partyjoin); a join's
+// silver and item and the shop's goods are credited, all through the purse.
 
 #include "Protocol.h"
 

@@ -5,7 +5,7 @@
 // 钱尚书), and every single grown child is offered three candidates of the other sex and the same
 // identity. An agreement marries the children at once (push 30027 with the wedding time, then the
 // reply's award); a proposal stays open 72 hours on the server's clock; a withdrawal gives the
-// proposal's item back.
+// proposal's price back as it was paid.
 
 #include "ChildrenReplies.h"
 #include "Protocol.h"
