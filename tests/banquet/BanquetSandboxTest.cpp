@@ -1,8 +1,10 @@
 // The sandbox server's banquets over loopback: the hall of three banquets, hosting with its two
 // arrivals, a join and its refusals, the control command that ends the own banquet and the
-// result that then waits once, and the shop's refresh limit.
+// result that then waits once, and the shop's refresh limit; what hosting, joining, the shop and
+// the bought seats cost and bring, and the chat's banquet notice naming a host of the hall.
 
 #include "e2e/SandboxSocketTest.h"
+#include "support/PurseFrames.h"
 
 namespace {
 
@@ -60,6 +62,14 @@ protected:
 };
 
 TEST_F(BanquetSandboxTest, HostingJoiningAndTheEndedBanquetsResult) {
+    createRole("banquet-host", "宴主");
+    // An official banquet's gold and dishes, and the rare gift of the join.
+    ASSERT_EQ(server.control("gold 20000"), "ok gold 20000 1");
+    EXPECT_EQ(test::pushedTotal(push(30004)), 28888);
+    for (const char* grant : {"item 5954 5", "item 5955 5", "item 5951 1"}) {
+        ASSERT_EQ(server.control(grant), std::string("ok ") + grant + " 1");
+        (void)push(30006);
+    }
     std::int16_t joins = 0;
     std::vector<std::int64_t> hosts;
     EXPECT_EQ(listState(joins, hosts), 0);
@@ -70,6 +80,9 @@ TEST_F(BanquetSandboxTest, HostingJoiningAndTheEndedBanquetsResult) {
     type.WriteShort(2);
     type.WriteShort(1);
     ask(1600, 5, type);
+    EXPECT_EQ(test::pushedTotal(push(30004)), 8888);
+    EXPECT_EQ(test::pushedItem(push(30006)), (test::ItemChange{5954, -5}));
+    EXPECT_EQ(test::pushedItem(push(30006)), (test::ItemChange{5955, -5}));
     (void)reply(1600, 5);
     ask(1600, 5, type);
     (void)reply(1600, 5, 9971);
@@ -96,6 +109,9 @@ TEST_F(BanquetSandboxTest, HostingJoiningAndTheEndedBanquetsResult) {
     join(kOfficial, 3, 50);
     (void)reply(1600, 6, 9998);
     join(kOfficial, 3, 2);
+    EXPECT_EQ(test::pushedItem(push(30006)), (test::ItemChange{5951, -1}));
+    EXPECT_EQ(test::pushedTotal(push(30003)), 123'476'789);
+    EXPECT_EQ(test::pushedItem(push(30006)), (test::ItemChange{5901, 1}));
     host::ByteBuffer joined = reply(1600, 6);
     EXPECT_EQ(joined.ReadInt(), 1000);
 
@@ -117,6 +133,7 @@ TEST_F(BanquetSandboxTest, HostingJoiningAndTheEndedBanquetsResult) {
 }
 
 TEST_F(BanquetSandboxTest, TheSearchCountsSecondsAndTheShopRefreshesFourTimes) {
+    createRole("banquet-shop", "店客");
     host::ByteBuffer id;
     id.WriteLong(kOfficial);
     ask(1600, 1, id);
@@ -129,13 +146,134 @@ TEST_F(BanquetSandboxTest, TheSearchCountsSecondsAndTheShopRefreshesFourTimes) {
     const std::int64_t seconds = found.ReadLong();
     EXPECT_GT(seconds, 7100);
     EXPECT_LE(seconds, 7200);
-    for (int i = 0; i < 4; ++i) {
+    // 20, 50, 100 and 200 gold of the 8,888.
+    for (const std::int64_t left : {8868, 8818, 8718, 8518}) {
         ask(1600, 11);
+        EXPECT_EQ(test::pushedTotal(push(30004)), left);
         host::ByteBuffer r = reply(1600, 11);
         EXPECT_EQ(r.ReadShort(), 6);
     }
     ask(1600, 11);
     (void)reply(1600, 11, 9978);
+}
+
+// A new role holds 8,888 gold, five of each family dish and none of the rare gift or the
+// disruption's token.
+TEST_F(BanquetSandboxTest, HostingAndJoiningTakeTheirPriceAndAreRefusedWhenShort) {
+    createRole("banquet-payer", "付账人");
+    host::ByteBuffer official;
+    official.WriteShort(2);
+    official.WriteShort(1);
+    ask(1600, 5, official);
+    (void)reply(1600, 5, 200);  // no official dishes: nothing taken, no push before the refusal
+    host::ByteBuffer family;
+    family.WriteShort(1);
+    family.WriteShort(1);
+    ask(1600, 5, family);
+    EXPECT_EQ(test::pushedTotal(push(30004)), 4888);
+    EXPECT_EQ(test::pushedItem(push(30006)), (test::ItemChange{5952, -5}));
+    EXPECT_EQ(test::pushedItem(push(30006)), (test::ItemChange{5953, -5}));
+    (void)reply(1600, 5);
+
+    const struct {
+        const char* what;
+        std::int16_t kind;
+        std::int16_t result;
+    } refusals[] = {{"the rich gift's 20,000 gold", 2, 17},
+                    {"the rare gift's item", 3, 200},
+                    {"the disruption's token", 4, 200}};
+    for (const auto& c : refusals) {
+        SCOPED_TRACE(c.what);
+        join(kOfficial + 1, c.kind, 3);
+        (void)reply(1600, 6, c.result);
+    }
+    join(kOfficial + 1, 1, 3);  // the plain gift's 4,000
+    EXPECT_EQ(test::pushedTotal(push(30004)), 888);
+    EXPECT_EQ(test::pushedTotal(push(30003)), 123'476'789) << "the join's 20,000 silver";
+    EXPECT_EQ(test::pushedItem(push(30006)), (test::ItemChange{5901, 1}));
+    host::ByteBuffer joined = reply(1600, 6);
+    EXPECT_EQ(joined.ReadInt(), 100);
+    (void)joined.ReadInt();  // the reward record: reason, state, then its silver and gold
+    (void)joined.ReadInt();
+    EXPECT_EQ(joined.ReadLong(), 20000);
+    EXPECT_EQ(joined.ReadLong(), 0);
+    join(kOfficial, 1, 2);
+    (void)reply(1600, 6, 17);  // 888 gold left
+
+    ask(4000, 1);
+    const auto held = test::heldItems(reply(4000, 1));
+    EXPECT_EQ(held.count(5952), 0u);
+    EXPECT_EQ(held.count(5953), 0u);
+    EXPECT_EQ(held.at(5901), 1);
+}
+
+TEST_F(BanquetSandboxTest, BoughtSeatsAreJoinsAndTheShopsGoodsReachTheBag) {
+    createRole("banquet-seats", "添座人");
+    std::int16_t joins = 0;
+    std::vector<std::int64_t> hosts;
+    (void)listState(joins, hosts);
+    EXPECT_EQ(joins, 3);
+    host::ByteBuffer two;
+    two.WriteInt(2);
+    ask(7800, 4, two);  // 100 and 200 gold
+    EXPECT_EQ(test::pushedTotal(push(30004)), 8588);
+    (void)reply(7800, 4);
+    (void)listState(joins, hosts);
+    EXPECT_EQ(joins, 5);
+
+    // Three tokens of disruption: the three banquets joined at no gold, then none left.
+    ASSERT_EQ(server.control("item 5950 3"), "ok item 5950 3 1");
+    (void)push(30006);
+    for (const std::int64_t host : {kOfficial, kOfficial + 1, kOfficial + 2}) {
+        join(host, 4, 5);
+        EXPECT_EQ(test::pushedItem(push(30006)), (test::ItemChange{5950, -1}));
+        (void)push(30003);
+        (void)push(30006);
+        (void)reply(1600, 6);
+    }
+    (void)listState(joins, hosts);
+    EXPECT_EQ(joins, 2);
+
+    // The shop's first slot for 100 of the 2,500 + 3 x 60 points.
+    host::ByteBuffer slot;
+    slot.WriteShort(1);
+    ask(1600, 9, slot);
+    EXPECT_EQ(test::pushedItem(push(30006)), (test::ItemChange{5222, 1}));
+    (void)reply(1600, 9);
+    ask(1600, 8);
+    host::ByteBuffer shop = reply(1600, 8);
+    (void)shop.ReadInt();
+    (void)shop.ReadLong();
+    EXPECT_EQ(shop.ReadInt(), 2580);
+}
+
+TEST_F(BanquetSandboxTest, TheChatsBanquetNoticeNamesAHostTheHallHolds) {
+    createRole("banquet-notice", "听报人");
+    ASSERT_EQ(server.control("chat"), "ok chat 1");
+    std::optional<std::pair<std::string, std::int64_t>> notice;
+    for (int i = 0; i < 6; ++i) {
+        host::ByteBuffer line = push(30001);
+        const std::int16_t kind = line.ReadShort();
+        const std::string name = line.ReadUTF();
+        const std::int64_t id = line.ReadLong();
+        (void)line.ReadUTF();
+        (void)line.ReadLong();
+        const std::string text = line.ReadUTF();
+        if (kind == 100) {
+            notice = {name, id};
+            EXPECT_EQ(text, "王尚书在酒楼设下宴席，欢迎诸位大人赴宴！");
+        }
+    }
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->first, "王尚书");
+    EXPECT_EQ(notice->second, kOfficial);
+    host::ByteBuffer id;
+    id.WriteLong(notice->second);
+    ask(1600, 1, id);
+    host::ByteBuffer found = reply(1600, 1);
+    EXPECT_EQ(found.ReadByte(), 1) << "a running banquet";
+    EXPECT_EQ(found.ReadLong(), kOfficial);
+    EXPECT_EQ(found.ReadUTF(), "王尚书");
 }
 
 }  // namespace

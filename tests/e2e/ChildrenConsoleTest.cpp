@@ -1,7 +1,8 @@
 // A new role's children through the console of the real client against the sandbox: the preload's
 // children list, a favor that bears a child, the notice's OK into the children window, the
 // newborn's name, a cultivation followed by push 30022, the imperial exam, and a summon that
-// bears none.
+// bears none; a girl cultivated until her vitality is spent, its purchase for gold, and the
+// cultivation it pays for.
 
 #include "ConsoleSession.h"
 
@@ -112,6 +113,43 @@ TEST_F(ChildrenConsoleTest, ABirthNamedCultivatedAndExamined) {
     ASSERT_TRUE(open("UIChildrenList")) << client.log();
     EXPECT_TRUE(
         hasLine(client.command("tree UIChildrenList nodeBottom/txtSeats"), "txtSeats [Text] \"席位：2/4\""));
+}
+
+TEST_F(ChildrenConsoleTest, BoughtVitalityIsCultivatedWith) {
+    const std::string house = "Scroll View/Viewport/Content/nodeBg/imgBg4/";
+    const std::int64_t girl = state()["playerInfo"]["chlidrenlist"][1]["id"];
+    run("tap UIHouse " + house + "nodeNpc/nodeZiSi/btnNpc");
+    run("wait 1");
+    ASSERT_TRUE(open("UIChildrenList")) << client.log();
+    run("tap UIChildrenList listChildren/View/Content/item1/btnItem");
+    run("wait 1");
+    run("tap UIChildrenList nodeCentre/nodeChild/btnName");
+    run("wait 1");
+    run("input UIChildrenList nodeName/nodeWindow/input 钱婉");
+    run("tap UIChildrenList nodeName/nodeWindow/btnOk");
+    run("wait 1");
+    for (int i = 0; i < 2; ++i) {
+        run("tap UIChildrenList nodeCentre/nodeChild/btnTrain");
+        run("wait 1");
+    }
+    nlohmann::json kid = childOf(state(), girl);
+    EXPECT_EQ(kid["name"], "钱婉");
+    EXPECT_EQ(kid["energy"], 0);
+    EXPECT_EQ(kid["level"], 3);
+
+    // No pill in the bag: the purchase window, one for 20 gold.
+    run("tap UIChildrenList nodeCentre/nodeChild/btnRecover");
+    run("wait 1");
+    ASSERT_TRUE(open("UIPopupGouMaiTiShi")) << client.log();
+    run("tap UIPopupGouMaiTiShi nodeWindow/btnOnce");
+    run("wait 1");
+    EXPECT_TRUE(settle([&] { return state()["playerInfo"]["gold"] == 8868; })) << client.log();
+    EXPECT_EQ(childOf(state(), girl)["energy"], 2);
+    run("tap UIChildrenList nodeCentre/nodeChild/btnTrain");
+    run("wait 1");
+    kid = childOf(state(), girl);
+    EXPECT_EQ(kid["energy"], 1) << client.log();
+    EXPECT_EQ(kid["level"], 4);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "BanquetReplies.h"
 
+#include "Purse.h"
 #include "Records.h"
 #include "SandboxLog.h"
 #include "World.h"
@@ -23,6 +24,29 @@ struct Goods {
 constexpr Goods kGoods[] = {{5222, 100},  {5716, 2000}, {5901, 100}, {5817, 100},
                             {5411, 4800}, {5724, 2000}, {5412, 7200}};
 constexpr int kSlots = 6;
+
+// What a join kind costs (t_partyjoin): gold for the two gifts, one item for the rare gift and
+// the disruption.
+struct JoinCost {
+    std::int64_t gold;
+    std::int32_t item;
+};
+constexpr std::array<JoinCost, 5> kJoinCost{{{0, 0}, {4000, 0}, {20000, 0}, {0, 5951}, {0, 5950}}};
+// What a join brings its guest, whatever the kind.
+constexpr std::int64_t kJoinMoney = 20000;
+constexpr std::int32_t kJoinItem = 5901;
+
+// Hosting (t_global 22): the family banquet (type 1) and the official one (type 2), gold and five
+// of each of two dishes.
+struct HostingCost {
+    std::int64_t gold;
+    std::int32_t dish1, dish2;
+};
+constexpr HostingCost kHostingCost[] = {{4000, 5952, 5953}, {20000, 5954, 5955}};
+constexpr std::int32_t kDishesEach = 5;
+
+// The shop's paid refreshes (t_global 34): the day's first, second, third, then every further one.
+constexpr std::int64_t kRefreshPrices[] = {20, 50, 100, 200};
 
 std::int16_t seatsOf(std::int16_t type) {
     return type == 1 ? 10 : 50;
@@ -58,7 +82,7 @@ BanquetGuest guest(std::int64_t id, std::int16_t seat, const char* name, std::in
 void seed(BanquetState& s, std::int64_t nowMs) {
     s.seeded = true;
     // Host ids of 13 digits, as the search field takes them.
-    Banquet official{1'000'000'000'101LL, "王尚书", 2, nowMs + 2 * 3600 * 1000, {}};
+    Banquet official{banquet::kOfficialHost, banquet::kOfficialHostName, 2, nowMs + 2 * 3600 * 1000, {}};
     official.guests = {guest(1'000'000'000'201LL, 0, "柳员外", 3), guest(1'000'000'000'202LL, 1, "陈御史", 2),
                        guest(1'000'000'000'203LL, 7, "何侍郎", 1),
                        guest(1'000'000'000'204LL, 30, "钱捕头", 4)};
@@ -133,7 +157,7 @@ bool BanquetReplies::endOwn(const std::string& accountId, std::int64_t nowMs) {
 }
 
 std::optional<Bytes> BanquetReplies::answer(const std::string& accountId, const Role& role,
-                                            std::int64_t nowMs, Request& r) {
+                                            std::int64_t nowMs, Request& r, Purse& purse) {
     if (!serves(r)) return std::nullopt;
     BanquetState& s = of(accountId, nowMs);
     host::ByteBuffer& in = r.fields;
@@ -210,6 +234,14 @@ std::optional<Bytes> BanquetReplies::answer(const std::string& accountId, const 
                 return refused(r, result::kMalformed, "host");
             if (s.ownState == 2) closeOwn(s, nowMs);
             if (s.ownState == 1) return refused(r, banquet::kAlreadyHosting, "already hosting");
+            // The dishes are looked at first, then the gold, as the hall does; nothing is taken
+            // unless both are there.
+            const HostingCost& cost = kHostingCost[type - 1];
+            if (purse.held(cost.dish1) < kDishesEach || purse.held(cost.dish2) < kDishesEach)
+                return refused(r, kShortOfItems, "host: dishes");
+            if (!purse.chargeGold(cost.gold)) return refused(r, kShortOfGold, "host: gold");
+            purse.chargeItem(cost.dish1, kDishesEach);
+            purse.chargeItem(cost.dish2, kDishesEach);
             s.ownState = 1;
             s.own = Banquet{role.id, role.name, type, nowMs + banquet::kRunMs, {}};
             // Two guests arrive at once, one of them to disrupt.
@@ -233,6 +265,13 @@ std::optional<Bytes> BanquetReplies::answer(const std::string& accountId, const 
                 if (g.seat == seat) return refused(r, banquet::kSeatTaken, "join: seat taken");
                 if (g.id == role.id) return refused(r, banquet::kAlreadySeated, "join: seated already");
             }
+            const JoinCost& cost = kJoinCost[static_cast<std::size_t>(kind)];
+            if (cost.item != 0 && purse.held(cost.item) < 1)
+                return refused(r, kShortOfItems, "join: no gift item");
+            if (!purse.chargeGold(cost.gold)) return refused(r, kShortOfGold, "join: gold");
+            if (cost.item != 0) purse.chargeItem(cost.item, 1);
+            purse.creditMoney(kJoinMoney);
+            purse.creditItems({{kJoinItem, 1}});
             BanquetGuest me{role.id,   seat, role.name,
                             role.head, kind, kKindScore[static_cast<std::size_t>(kind)]};
             b->guests.push_back(me);
@@ -240,7 +279,7 @@ std::optional<Bytes> BanquetReplies::answer(const std::string& accountId, const 
             s.shopScore += kShopPointsPerJoin;
             host::ByteBuffer out = beginReply(r, result::kOk);
             out.WriteInt(me.score);
-            writeAward(out, AwardFields{.money = 20000, .items = {5901, 1}});
+            writeAward(out, AwardFields{.money = kJoinMoney, .items = {kJoinItem, 1}});
             out.WriteLong(b->host);
             out.WriteUTF(b->name);
             out.WriteUTF("zhujue_head2");
@@ -287,6 +326,7 @@ std::optional<Bytes> BanquetReplies::answer(const std::string& accountId, const 
             if (s.shopScore < g.price) return refused(r, banquet::kTooFewPoints, "buy: points");
             s.shopScore -= g.price;
             ++s.sold[pos];
+            purse.creditItems({{g.sid, 1}});
             return beginReply(r, result::kOk).bytes();
         }
         case 10: {
@@ -311,6 +351,9 @@ std::optional<Bytes> BanquetReplies::answer(const std::string& accountId, const 
         case 11: {
             if (!complete(in)) return refused(r, result::kMalformed, "refresh");
             if (s.refreshes >= banquet::kRefreshesADay) return refused(r, banquet::kNoRefreshLeft, "refresh");
+            const std::int64_t price = kRefreshPrices[std::min<std::size_t>(
+                static_cast<std::size_t>(s.refreshes), std::size(kRefreshPrices) - 1)];
+            if (!purse.chargeGold(price)) return refused(r, kShortOfGold, "refresh: gold");
             ++s.refreshes;
             ++s.shopRound;
             s.sold.clear();

@@ -4,7 +4,9 @@
 // player hosts one banquet at a time, which two guests (one of them disrupting) reach at once
 // and which runs for three hours or until the control command `banquet-end` ends it; its results
 // then wait in the list reply until the host enters it. The points shop holds six slots, its
-// automatic refresh is five minutes away at each look, and the ranking has eleven rows.
+// automatic refresh is five minutes away at each look, and the ranking has eleven rows. Hosting,
+// a join and a refresh cost what the shipped rows say (t_global 22 and 34, t_partyjoin); a join's
+// silver and item and the shop's goods are credited, all through the purse.
 
 #include "Protocol.h"
 
@@ -16,6 +18,7 @@
 
 namespace sandbox {
 
+class Purse;
 struct Role;
 
 namespace banquet {
@@ -24,6 +27,9 @@ inline constexpr std::int64_t kShopRefreshMs = 5LL * 60 * 1000;
 inline constexpr std::int16_t kJoinsADay = 3;      // t_vip partyJoinCount at VIP 0
 inline constexpr std::int32_t kRefreshesADay = 4;  // t_vip partyBuyCount at VIP 0
 inline constexpr std::int32_t kStartShopScore = 2500;
+// The host of the hall's official banquet, whom the chat's banquet notice names.
+inline constexpr std::int64_t kOfficialHost = 1'000'000'000'101LL;
+inline constexpr const char* kOfficialHostName = "王尚书";
 // Refusals of the sandbox's own, far from real codes.
 inline constexpr std::int16_t kNoBanquet = 9970;
 inline constexpr std::int16_t kAlreadyHosting = 9971;
@@ -77,9 +83,10 @@ struct BanquetState {
 class BanquetReplies {
 public:
     static bool serves(const Request& request) { return request.block == 1600; }
-    // The reply; nothing when the request is not of the block.
+    // The reply; nothing when the request is not of the block. Hosting, joining and the shop's
+    // refresh are paid through the purse, a join's gift and the shop's goods credited to it.
     std::optional<Bytes> answer(const std::string& accountId, const Role& role, std::int64_t nowMs,
-                                Request& request);
+                                Request& request, Purse& purse);
     // Ends the account's running banquet: its results wait for the host. False when none runs.
     bool endOwn(const std::string& accountId, std::int64_t nowMs);
     BanquetState& of(const std::string& accountId, std::int64_t nowMs);

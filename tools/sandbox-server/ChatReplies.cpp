@@ -1,5 +1,6 @@
 #include "ChatReplies.h"
 
+#include "BanquetReplies.h"
 #include "SandboxLog.h"
 
 #include <algorithm>
@@ -259,8 +260,9 @@ std::vector<Bytes> ChatReplies::noticePushes(std::int64_t nowMs) const {
         {1, "韩学士", kBig + 50, "head_7", nowMs, "京城今日大雪，诸位添衣。", 5, 0, 1, 1, 0},
         {3, "", 0, "", nowMs, "恭喜钱御史晋升为一品大员！", 0, 0, 0, 0, 0},
         {4, "", 0, "", nowMs, "天下太平，五谷丰登，全服奖励已发放。", 0, 0, 0, 0, 0},
-        {100, "李尚书", kBig + 10, "head_2", nowMs, "李尚书在酒楼设下宴席，欢迎诸位大人赴宴！", 3, 0, 1, 1,
-         0},
+        // The host of a banquet the hall lists: the notice's tap opens his banquet.
+        {100, banquet::kOfficialHostName, banquet::kOfficialHost, "head_2", nowMs,
+         std::string(banquet::kOfficialHostName) + "在酒楼设下宴席，欢迎诸位大人赴宴！", 3, 0, 1, 1, 0},
         {103, "", 0, "", nowMs, "翰林院开课，诸位大人可前往研习。", 0, 0, 0, 0, 0},
         {105, "王将军", kBig + 11, "head_5", nowMs, "王将军发了一个红包，快来抢！", 0, kRedPacketId, 1, 1,
          35717},

@@ -1,5 +1,6 @@
 #include "ChildrenReplies.h"
 
+#include "Purse.h"
 #include "SandboxLog.h"
 
 #include <algorithm>
@@ -14,6 +15,16 @@ constexpr std::int16_t kNotDue = 5003;      // exam before the maximum level, or
 constexpr std::int16_t kBadChildName = 5004;
 constexpr std::int16_t kSeatsFull = 5005;
 constexpr std::size_t kMaxNameBytes = 21;  // seven three-byte characters
+constexpr std::int32_t kVitalityPill = 5901;
+constexpr std::int32_t kVitalityPerPill = 3;
+// The gold of the next seat (t_global 13) by the seats held, from two; ten seats at most.
+constexpr std::int64_t kSeatPrices[] = {12000, 24000, 40000, 80000, 120000, 160000, 200000, 200000};
+constexpr std::int16_t kMaxSeats = 10;
+
+void recover(SandboxChild& c, std::int32_t pills, std::int64_t nowMs) {
+    c.energy = std::min(kVitalityCap, c.energy + kVitalityPerPill * pills);
+    if (c.energy >= kVitalityCap) c.energyStampMs = nowMs;
+}
 
 std::int32_t maxLevelOf(std::int32_t aptitude) {
     return 10 * std::clamp(aptitude, 1, 5);
@@ -188,8 +199,24 @@ void seedChildren(ChildrenState& s, std::int64_t roleId, std::int64_t nowMs) {
     s.children = {boy, girl, grown};
 }
 
+bool hasYoungChild(ChildrenState& s, ConfidanteState& household, std::int64_t childId, std::int64_t nowMs) {
+    seedChildren(s, household.roleId ? household.roleId : s.fatherId, nowMs);
+    takeNewborn(s, household, nowMs);
+    return young(s, childId) != nullptr;
+}
+
+bool restoreVitality(ChildrenState& s, ConfidanteState& household, std::int64_t childId, std::int32_t pills,
+                     std::int64_t nowMs) {
+    if (!hasYoungChild(s, household, childId, nowMs)) return false;
+    SandboxChild* c = young(s, childId);
+    if (!c || pills < 1) return false;
+    settle(*c, nowMs);
+    recover(*c, pills, nowMs);
+    return true;
+}
+
 std::optional<Bytes> childrenReply(ChildrenState& s, ConfidanteState& household, Request& r,
-                                   std::int64_t nowMs, std::vector<Bytes>& pushes) {
+                                   std::int64_t nowMs, std::vector<Bytes>& pushes, Purse& purse) {
     if (r.block != 5000) return std::nullopt;
     seedChildren(s, household.roleId ? household.roleId : s.fatherId, nowMs);
     takeNewborn(s, household, nowMs);
@@ -237,8 +264,8 @@ std::optional<Bytes> childrenReply(ChildrenState& s, ConfidanteState& household,
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
             SandboxChild* c = young(s, sid);
             if (!c) return refuse(r, kNotHeld, "child " + std::to_string(sid));
-            c->energy = std::min(kVitalityCap, c->energy + 3);
-            if (c->energy >= kVitalityCap) c->energyStampMs = nowMs;
+            if (!purse.chargeItem(kVitalityPill, 1)) return refuse(r, kShortOfItems, "no vitality pill");
+            recover(*c, 1, nowMs);
             host::ByteBuffer out = beginReply(r, result::kOk);
             out.WriteLong(c->id);
             return out.bytes();
@@ -264,7 +291,11 @@ std::optional<Bytes> childrenReply(ChildrenState& s, ConfidanteState& household,
         }
         case 5: {  // a seat
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
-            if (s.seats >= 10) return refuse(r, kSeatsFull, "ten seats");
+            if (s.seats >= kMaxSeats) return refuse(r, kSeatsFull, "ten seats");
+            const std::int64_t price =
+                kSeatPrices[static_cast<std::size_t>(std::max<std::int16_t>(2, s.seats) - 2)];
+            if (!purse.chargeGold(price))
+                return refuse(r, kShortOfGold, "seat of " + std::to_string(price) + " gold");
             ++s.seats;
             host::ByteBuffer out = beginReply(r, result::kOk);
             out.WriteShort(s.seats);
@@ -273,15 +304,20 @@ std::optional<Bytes> childrenReply(ChildrenState& s, ConfidanteState& household,
         case 6:    // one-key recovery
         case 8: {  // every young child's vitality
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
-            std::vector<const SandboxChild*> listed;
-            for (SandboxChild& c : s.children) {
-                if (c.grownstage != 1) continue;
-                if (r.command == 6) {
-                    c.energy = kVitalityCap;
-                    c.energyStampMs = nowMs;
-                }
-                listed.push_back(&c);
+            if (r.command == 6) {
+                // A pill for each child below the cap, in the list's order, while the pills last.
+                std::vector<SandboxChild*> tired;
+                for (SandboxChild& c : s.children)
+                    if (c.grownstage == 1 && c.energy < kVitalityCap) tired.push_back(&c);
+                const auto pills =
+                    std::min<std::size_t>(tired.size(), static_cast<std::size_t>(purse.held(kVitalityPill)));
+                if (!tired.empty() && pills == 0) return refuse(r, kShortOfItems, "no vitality pill");
+                if (pills > 0) purse.chargeItem(kVitalityPill, static_cast<std::int32_t>(pills));
+                for (std::size_t k = 0; k < pills; ++k) recover(*tired[k], 1, nowMs);
             }
+            std::vector<const SandboxChild*> listed;
+            for (const SandboxChild& c : s.children)
+                if (c.grownstage == 1) listed.push_back(&c);
             host::ByteBuffer out = beginReply(r, result::kOk);
             out.WriteShort(static_cast<std::int16_t>(listed.size()));
             for (const SandboxChild* c : listed) writeEnergyCd(out, *c, nowMs);

@@ -16,6 +16,8 @@
 
 namespace sandbox {
 
+class Purse;
+
 struct SandboxChild {
     std::int64_t id = 0;
     std::string name;
@@ -51,8 +53,16 @@ void seedChildren(ChildrenState& state, std::int64_t roleId, std::int64_t nowMs)
 void writeChild(host::ByteBuffer& out, const SandboxChild& c, std::int64_t father, std::int64_t nowMs);
 
 // The reply to a children request (with the pushes that follow it), or nothing when the request
-// is not of block 5000.
+// is not of block 5000. A seat is paid in gold (t_global 13), a vitality pill (5901) taken from
+// the bag, the one-key recovery a pill for each tired child while they last.
 std::optional<Bytes> childrenReply(ChildrenState& state, ConfidanteState& household, Request& r,
-                                   std::int64_t nowMs, std::vector<Bytes>& pushes);
+                                   std::int64_t nowMs, std::vector<Bytes>& pushes, Purse& purse);
+// Whether the role has a young child of that id (the newborn of the household's visits taken up).
+bool hasYoungChild(ChildrenState& state, ConfidanteState& household, std::int64_t childId,
+                   std::int64_t nowMs);
+// Gives a young child `pills` pills' worth of vitality (three points each, up to the cap), as a
+// direct purchase does; false when the role has no young child of that id.
+bool restoreVitality(ChildrenState& state, ConfidanteState& household, std::int64_t childId,
+                     std::int32_t pills, std::int64_t nowMs);
 
 }  // namespace sandbox

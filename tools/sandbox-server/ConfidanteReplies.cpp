@@ -1,5 +1,6 @@
 #include "ConfidanteReplies.h"
 
+#include "Purse.h"
 #include "SandboxLog.h"
 
 #include <algorithm>
@@ -10,11 +11,19 @@ namespace sandbox {
 namespace {
 
 constexpr std::int32_t kGuideConfidante = 1219;  // 云裳
+constexpr std::int32_t kEnergyPill = 5902;
+constexpr std::int32_t kEnergyPerPill = 3;
 
 constexpr std::int16_t kNoEnergy = 9990;        // a summon without energy
 constexpr std::int16_t kNotOwned = 9991;        // a confidante the role does not have (or a bad seat)
 constexpr std::int16_t kBadStanding = 9992;     // a rank outside 1..11
 constexpr int kSeatPrices = 4;                  // t_global 65 lists four prices: five seats at most
+// The gold of the next laundry-house seat by the seats held (t_global 65), and of an early recall,
+// 10 and 10 more for each whole day left; the laundry house's event (1910) runs, which the
+// doubling-event query tells the client, so both cost twice that.
+constexpr std::int64_t kLaundrySeatPrices[kSeatPrices] = {100, 200, 500, 1000};
+constexpr std::int64_t kLaundryEventMultiplier = 2;
+constexpr std::int64_t kDayMs = 86'400'000;
 constexpr std::int64_t kExileMs = 259'200'000;  // t_global 75
 
 std::vector<std::pair<std::int16_t, std::int32_t>> skillsOf(std::int32_t sid) {
@@ -76,14 +85,9 @@ Bytes wifePush(int pushId, const SandboxWife& w) {
     return out.bytes();
 }
 
-// The item push (30006): the gift items spent.
-Bytes itemsSpent(std::int32_t sid, std::int32_t count) {
-    host::ByteBuffer out = beginPush(30006);
-    out.WriteBoolean(false);
-    out.WriteShort(1);
-    out.WriteInt(sid);
-    out.WriteInt(count);
-    return out.bytes();
+void recoverEnergy(ConfidanteState& s, std::int32_t pills, std::int64_t nowMs) {
+    s.energy = std::min(kEnergyCap, s.energy + kEnergyPerPill * pills);
+    if (s.energy >= kEnergyCap) s.energyStampMs = nowMs;
 }
 
 // A child of the visit every second time: a boy or a girl, named later by the player.
@@ -134,7 +138,7 @@ Bytes refuse(const Request& r, std::int16_t code, const std::string& why) {
 }
 
 std::optional<Bytes> confidanteBlock(ConfidanteState& s, Request& r, std::int64_t nowMs,
-                                     std::vector<Bytes>& pushes) {
+                                     std::vector<Bytes>& pushes, Purse& purse) {
     settleEnergy(s, nowMs);
     switch (r.command) {
         case 1: {  // summon
@@ -198,6 +202,8 @@ std::optional<Bytes> confidanteBlock(ConfidanteState& s, Request& r, std::int64_
             if (!complete(r.fields) || count < 1) return beginReply(r, result::kMalformed).bytes();
             SandboxWife* w = find(s, sid);
             if (!w) return refuse(r, kNotOwned, "confidante " + std::to_string(sid));
+            if (!purse.chargeItem(item, count))
+                return refuse(r, kShortOfItems, std::to_string(count) + " of gift " + std::to_string(item));
             const std::int64_t intimacy = 5LL * count;
             const std::int64_t charm = 10LL * count;
             w->intimacy += intimacy;
@@ -206,7 +212,6 @@ std::optional<Bytes> confidanteBlock(ConfidanteState& s, Request& r, std::int64_
             out.WriteInt(sid);
             out.WriteLong(intimacy);
             out.WriteLong(charm);
-            pushes.push_back(itemsSpent(item, count));
             pushes.push_back(wifePush(30025, *w));
             return out.bytes();
         }
@@ -233,9 +238,9 @@ std::optional<Bytes> confidanteBlock(ConfidanteState& s, Request& r, std::int64_
         case 6: {  // energy pills
             const std::int32_t count = r.fields.ReadInt();
             if (!complete(r.fields) || count < 1) return beginReply(r, result::kMalformed).bytes();
-            s.energy = std::min(kEnergyCap, s.energy + 3 * count);
-            if (s.energy >= kEnergyCap) s.energyStampMs = nowMs;
-            pushes.push_back(itemsSpent(5902, count));
+            if (!purse.chargeItem(kEnergyPill, count))
+                return refuse(r, kShortOfItems, std::to_string(count) + " energy pills");
+            recoverEnergy(s, count, nowMs);
             return beginReply(r, result::kOk).bytes();
         }
         case 7: {  // the guide's confidante
@@ -299,7 +304,7 @@ std::optional<Bytes> confidanteBlock(ConfidanteState& s, Request& r, std::int64_
 }
 
 std::optional<Bytes> laundryBlock(ConfidanteState& s, Request& r, std::int64_t nowMs,
-                                  std::vector<Bytes>& pushes) {
+                                  std::vector<Bytes>& pushes, Purse& purse) {
     switch (r.command) {
         case 1: {
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
@@ -318,8 +323,10 @@ std::optional<Bytes> laundryBlock(ConfidanteState& s, Request& r, std::int64_t n
         }
         case 2:
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
-            if (s.seats.size() > static_cast<std::size_t>(kSeatPrices))
+            if (s.seats.empty() || s.seats.size() > static_cast<std::size_t>(kSeatPrices))
                 return refuse(r, kNotOwned, "no seat left");
+            if (!purse.chargeGold(kLaundrySeatPrices[s.seats.size() - 1] * kLaundryEventMultiplier))
+                return refuse(r, kShortOfGold, "a laundry-house seat");
             s.seats.push_back({});
             return beginReply(r, result::kOk).bytes();
         case 3: {
@@ -345,6 +352,9 @@ std::optional<Bytes> laundryBlock(ConfidanteState& s, Request& r, std::int64_t n
             SandboxWife* w = find(s, sid);
             if (seat == s.seats.end() || !w)
                 return refuse(r, kNotOwned, "no seat holds " + std::to_string(sid));
+            if (seat->endMs > nowMs &&
+                !purse.chargeGold(((seat->endMs - nowMs) / kDayMs * 10 + 10) * kLaundryEventMultiplier))
+                return refuse(r, kShortOfGold, "an early recall");
             *seat = {};
             w->isliufang = false;
             return beginReply(r, result::kOk).bytes();
@@ -419,10 +429,15 @@ void writeConfidanteLists(host::ByteBuffer& out, const ConfidanteState& s) {
     }
 }
 
+void restoreEnergy(ConfidanteState& s, std::int32_t pills, std::int64_t nowMs) {
+    settleEnergy(s, nowMs);
+    if (pills > 0) recoverEnergy(s, pills, nowMs);
+}
+
 std::optional<Bytes> confidanteReply(ConfidanteState& s, Request& r, std::int64_t nowMs,
-                                     std::vector<Bytes>& pushes) {
-    if (r.block == 2000) return confidanteBlock(s, r, nowMs, pushes);
-    if (r.block == 2400) return laundryBlock(s, r, nowMs, pushes);
+                                     std::vector<Bytes>& pushes, Purse& purse) {
+    if (r.block == 2000) return confidanteBlock(s, r, nowMs, pushes, purse);
+    if (r.block == 2400) return laundryBlock(s, r, nowMs, pushes, purse);
     return std::nullopt;
 }
 

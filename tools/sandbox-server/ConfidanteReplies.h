@@ -15,6 +15,8 @@
 
 namespace sandbox {
 
+class Purse;
+
 struct SandboxWife {
     std::int32_t sid = 0;
     std::int64_t intimacy = 0;
@@ -65,8 +67,12 @@ void writeEnergy(host::ByteBuffer& out, const ConfidanteState& state, std::int64
 void writeConfidanteLists(host::ByteBuffer& out, const ConfidanteState& state);
 
 // The reply to a confidante or laundry request (with the pushes that
-// follow it), or nothing when the request is not one of them.
+// follow it), or nothing when the request is not one of them. A gift's items and the energy
+// pills (5902) are taken from the bag through the purse, whose pushes go before the reply.
 std::optional<Bytes> confidanteReply(ConfidanteState& state, Request& r, std::int64_t nowMs,
-                                     std::vector<Bytes>& pushes);
+                                     std::vector<Bytes>& pushes, Purse& purse);
+// Gives the household `pills` pills' worth of energy (three points each, up to the cap), as a
+// direct purchase does.
+void restoreEnergy(ConfidanteState& state, std::int32_t pills, std::int64_t nowMs);
 
 }  // namespace sandbox

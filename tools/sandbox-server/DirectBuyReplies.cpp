@@ -1,5 +1,6 @@
 #include "DirectBuyReplies.h"
 
+#include "BanquetReplies.h"
 #include "Purse.h"
 #include "Records.h"
 #include "World.h"
@@ -39,7 +40,8 @@ bool DirectBuyReplies::serves(const Request& r) {
     return r.block == 7800 && (r.command == 3 || r.command == 4);
 }
 
-Bytes DirectBuyReplies::answer(Role& role, EstateState& estate, Request& r, Purse& purse) {
+Bytes DirectBuyReplies::answer(Role& role, EstateState& estate, BanquetState& banquets, std::int64_t nowMs,
+                               Request& r, Purse& purse) {
     const bool seats = r.command == 4;
     const std::int32_t kind = seats ? kJoinPartyKind : r.fields.ReadInt();
     if (!seats) (void)r.fields.ReadInt();                           // itemSid
@@ -49,10 +51,19 @@ Bytes DirectBuyReplies::answer(Role& role, EstateState& estate, Request& r, Purs
     const bool known = seats || (kind >= kFirstKind && kind <= kLastKind);
     if (!known || count < 1 || count > kMaxCount || (kind == 24 && (targetId < 7 || targetId > 9)))
         return beginReply(r, kBadPurchase).bytes();
+    seedConfidantes(role.confidantes, role.id, nowMs);
+    seedChildren(role.children, role.id, nowMs);
+    // A child's vigour goes to a young child of the role; anything else is no purchase.
+    if (kind == 27 && !hasYoungChild(role.children, role.confidantes, targetId, nowMs))
+        return beginReply(r, kBadPurchase).bytes();
     if (!pay(role, static_cast<std::int16_t>(kind), count,
              seats ? std::span(kSeatPrices) : std::span(kPrices), purse))
         return beginReply(r, kShortOfGold).bytes();
-    if (seats) return beginReply(r, result::kOk).bytes();
+    if (seats) {
+        // Each seat is one more join today.
+        banquets.joinsLeft = static_cast<std::int16_t>(banquets.joinsLeft + count);
+        return beginReply(r, result::kOk).bytes();
+    }
     AwardFields award;
     if (kind == 24) {
         // The target names the counter: 7 commerce, 8 farming, 9 conscription.
@@ -61,8 +72,11 @@ Bytes DirectBuyReplies::answer(Role& role, EstateState& estate, Request& r, Purs
         estate.affairs.count += count;
         award.governmentCount = count;
     } else if (kind == 26) {
+        // A pill each, taken at once.
+        restoreEnergy(role.confidantes, count, nowMs);
         award.energy = count;
     } else {
+        restoreVitality(role.children, role.confidantes, targetId, count, nowMs);
         award.childrenEnergy = {targetId, count};
     }
     host::ByteBuffer out = beginReply(r, result::kOk);

@@ -1,8 +1,9 @@
 #pragma once
 // The direct purchases of block 7800: command 3 other than the visits' stamina pills (kind 28,
 // XunfangReplies): estate rounds (24), affairs cases (25), confidante energy (26) and a child's
-// energy (27), bought for gold at 20, 40 and then 80 a purchase of the day and applied at once;
-// command 4 the banquet seats at 100, 200 and then 300. The day's purchases of a kind are its
+// energy (27), bought for gold at 20, 40 and then 80 a purchase of the day and applied at once
+// (the energy and vitality three points a purchase, up to their caps); command 4 the banquet seats
+// at 100, 200 and then 300, each one more join of the day. The day's purchases of a kind are its
 // daily state (the kind's number, 29 for the seats), kept on the role.
 
 #include "Protocol.h"
@@ -12,14 +13,18 @@
 namespace sandbox {
 
 class Purse;
+struct BanquetState;
 struct Role;
 struct EstateState;
 
 class DirectBuyReplies {
 public:
     static bool serves(const Request& r);
-    // The reply: the reward record of what was applied; 17 when the gold is short.
-    static Bytes answer(Role& role, EstateState& estate, Request& r, Purse& purse);
+    // The reply: the reward record of what was applied (the rounds, cases, the household's energy,
+    // the child's vitality, the day's banquet joins); 17 when the gold is short, 9206 for a child
+    // the role does not raise.
+    static Bytes answer(Role& role, EstateState& estate, BanquetState& banquets, std::int64_t nowMs,
+                        Request& r, Purse& purse);
 };
 
 }  // namespace sandbox

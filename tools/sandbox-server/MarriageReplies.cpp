@@ -1,5 +1,6 @@
 #include "MarriageReplies.h"
 
+#include "Purse.h"
 #include "Records.h"
 #include "SandboxLog.h"
 
@@ -14,6 +15,32 @@ constexpr std::int16_t kNoProposal = 1102;  // no such proposal
 constexpr std::int16_t kNoMatch = 1103;     // the two children do not match
 constexpr std::int16_t kNotProposing = 1104;
 constexpr std::int16_t kBadPayment = 1105;
+
+constexpr std::int16_t kPayGold = 1;
+constexpr std::int16_t kPayItem = 2;
+constexpr std::int32_t kWeddingItem = 5901;
+
+// A marriage's price and the wedding's gift by the exam identity of the player's child
+// (t_childrenKejuIdentity): gold or one item, and the silver that comes with the item 5901.
+struct IdentityTerms {
+    std::int64_t gold;
+    std::int32_t item;
+    std::int64_t silver;
+};
+constexpr IdentityTerms kTerms[] = {{50'000, 5904, 500'000},     {100'000, 5904, 1'000'000},
+                                    {200'000, 5904, 1'500'000},  {300'000, 5905, 2'000'000},
+                                    {400'000, 5905, 2'500'000},  {500'000, 5906, 3'000'000},
+                                    {1'000'000, 5906, 3'500'000}};
+
+const IdentityTerms& termsOf(std::int32_t identity) {
+    return kTerms[static_cast<std::size_t>(std::clamp<std::int32_t>(identity, 1, std::size(kTerms)) - 1)];
+}
+
+// Takes the price in the chosen kind; the refusal code when it cannot be paid, else 0.
+std::int16_t pay(Purse& purse, std::int16_t kind, const IdentityTerms& t) {
+    if (kind == kPayGold) return purse.chargeGold(t.gold) ? 0 : kShortOfGold;
+    return purse.chargeItem(t.item, 1) ? 0 : kShortOfItems;
+}
 
 bool complete(const host::ByteBuffer& b) {
     return !b.failed() && b.remaining() == 0;
@@ -75,7 +102,7 @@ bool servesMarriage(const Request& r) {
 }
 
 std::optional<Bytes> marriageReply(MarriageState& s, ChildrenState& children, Request& r, std::int64_t nowMs,
-                                   std::vector<Bytes>& pushes) {
+                                   std::vector<Bytes>& pushes, Purse& purse) {
     if (!servesMarriage(r)) return std::nullopt;
     if (!s.seeded) {
         s.seeded = true;
@@ -151,6 +178,11 @@ std::optional<Bytes> marriageReply(MarriageState& s, ChildrenState& children, Re
             if (!found) return refuse(r, kNoProposal, "proposal " + std::to_string(other));
             if (found->sex == c->sex || found->identity != c->identity)
                 return refuse(r, kNoMatch, "proposal " + std::to_string(other));
+            const IdentityTerms& terms = termsOf(c->identity);
+            if (const std::int16_t code = pay(purse, mtype, terms))
+                return refuse(r, code, "the price of the marriage");
+            purse.creditMoney(terms.silver);
+            purse.creditItems({{kWeddingItem, 1}});
             m.state = 4;
             m.marriagename = found->name;
             m.marriagebsx = found->portrait;
@@ -161,7 +193,7 @@ std::optional<Bytes> marriageReply(MarriageState& s, ChildrenState& children, Re
             writeChild(push, *c, children.fatherId, nowMs);
             pushes.push_back(push.bytes());
             host::ByteBuffer out = beginReply(r, result::kOk);
-            writeAward(out, AwardFields{.money = 200'000, .items = {5901, 1}});
+            writeAward(out, AwardFields{.money = terms.silver, .items = {kWeddingItem, 1}});
             return out.bytes();
         }
         case 5: {
@@ -178,6 +210,9 @@ std::optional<Bytes> marriageReply(MarriageState& s, ChildrenState& children, Re
             SandboxChild* c = grown(children, mine);
             SandboxMarriage& m = s.byChild[mine];
             if (!c || m.state != 0) return refuse(r, kNoChild, "child " + std::to_string(mine));
+            if (const std::int16_t code = pay(purse, kind, termsOf(c->identity)))
+                return refuse(r, code, "the price of the proposal");
+            m.paidKind = kind;
             m.state = 1;
             m.requestid = otherid;
             m.requestname = otherid == 0 ? std::string() : "玩家" + std::to_string(otherid);
@@ -195,9 +230,21 @@ std::optional<Bytes> marriageReply(MarriageState& s, ChildrenState& children, Re
             if (it == s.byChild.end() || it->second.state < 1 || it->second.state > 3)
                 return refuse(r, kNotProposing, "child " + std::to_string(mine));
             if (r.command == 8) return beginReply(r, result::kOk).bytes();
+            // The price comes back as it was paid.
+            const SandboxChild* c = grown(children, mine);
+            const IdentityTerms& terms = termsOf(c ? c->identity : 1);
+            AwardFields back;
+            if (it->second.paidKind == kPayGold) {
+                purse.creditGold(terms.gold);
+                back.gold = terms.gold;
+            } else {
+                purse.creditItems({{terms.item, 1}});
+                back.items = {terms.item, 1};
+            }
             it->second.state = 0;
+            it->second.paidKind = 0;
             host::ByteBuffer out = beginReply(r, result::kOk);
-            writeAward(out, AwardFields{.gold = 20, .items = {5904, 1}});
+            writeAward(out, back);
             return out.bytes();
         }
         default:

@@ -5,7 +5,7 @@
 // 钱尚书), and every single grown child is offered three candidates of the other sex and the same
 // identity. An agreement marries the children at once (push 30027 with the wedding time, then the
 // reply's award); a proposal stays open 72 hours on the server's clock; a withdrawal gives the
-// proposal's item back.
+// proposal's price back as it was paid.
 
 #include "ChildrenReplies.h"
 #include "Protocol.h"
@@ -17,6 +17,8 @@
 #include <vector>
 
 namespace sandbox {
+
+class Purse;
 
 struct SandboxProposal {
     std::int64_t childId = 0;
@@ -35,6 +37,7 @@ struct SandboxMarriage {
     std::int64_t deadlineMs = 0;  // of an open proposal
     std::string marriagename, marriagebsx, marriagefathername;
     std::int64_t marriageattr = 0;
+    std::int16_t paidKind = 0;  // how an open proposal was paid: 1 gold, 2 the item
 };
 
 struct MarriageState {
@@ -52,8 +55,10 @@ std::vector<SandboxProposal> candidatesFor(std::int64_t childId, std::int16_t id
 
 // Whether the request is one of these.
 bool servesMarriage(const Request& r);
-// The reply to a marriage request or to the marriage list, with the pushes sent before it.
+// The reply to a marriage request or to the marriage list, with the pushes sent before it. A
+// proposal and an agreement are paid by the child's exam identity, in gold or with its item; the
+// wedding's silver and item are credited, a withdrawn proposal's price given back as it was paid.
 std::optional<Bytes> marriageReply(MarriageState& state, ChildrenState& children, Request& r,
-                                   std::int64_t nowMs, std::vector<Bytes>& pushes);
+                                   std::int64_t nowMs, std::vector<Bytes>& pushes, Purse& purse);
 
 }  // namespace sandbox

@@ -223,8 +223,10 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
         Purse purse = purseOf(session.accountId, out.pushes);
         Role& role = *it->second.role;
         EstateState& estate = estate_.of(session.accountId);
-        out.reply = DirectBuyReplies::serves(r) ? DirectBuyReplies::answer(role, estate, r, purse)
-                                                : ItemReplies::answer(role, estate, r, purse);
+        out.reply = DirectBuyReplies::serves(r)
+                        ? DirectBuyReplies::answer(role, estate, banquets_.of(session.accountId, nowMs()),
+                                                   nowMs(), r, purse)
+                        : ItemReplies::answer(role, estate, r, purse);
         return out;
     }
     if (!handler && ActivityMallReplies::serves(r)) handler = &World::activityMallReply;
@@ -288,7 +290,8 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     }
     if (!handler && BanquetReplies::serves(r)) {
         const Role* role = roleOf(session.accountId);
-        out.reply = banquets_.answer(session.accountId, role ? *role : Role{}, nowMs(), r);
+        Purse purse = purseOf(session.accountId, out.pushes);
+        out.reply = banquets_.answer(session.accountId, role ? *role : Role{}, nowMs(), r, purse);
         return out;
     }
     if (!handler && (r.block == 2000 || r.block == 2400) && r.command != 0) handler = &World::confidanteReply;
@@ -546,7 +549,9 @@ std::optional<Bytes> World::confidanteReply(SessionState& session, Request& r, O
         return beginReply(r, result::kNoRole).bytes();
     Role& role = *it->second.role;
     seedConfidantes(role.confidantes, role.id, nowMs());
-    std::optional<Bytes> reply = sandbox::confidanteReply(role.confidantes, r, nowMs(), out.pushesAfter);
+    Purse purse = purseOf(session.accountId, out.pushes);
+    std::optional<Bytes> reply =
+        sandbox::confidanteReply(role.confidantes, r, nowMs(), out.pushesAfter, purse);
     return reply ? reply : beginReply(r, result::kNotHandled).bytes();
 }
 
@@ -559,8 +564,9 @@ std::optional<Bytes> World::marriageReply(SessionState& session, Request& r, Out
     seedQingjia(role.qingjia, role.id, clock_());
     std::map<std::int64_t, std::int16_t> before;
     for (const auto& [id, m] : role.marriage.byChild) before[id] = m.state;
+    Purse purse = purseOf(session.accountId, out.pushes);
     std::optional<Bytes> reply =
-        sandbox::marriageReply(role.marriage, role.children, r, clock_(), out.pushes);
+        sandbox::marriageReply(role.marriage, role.children, r, clock_(), out.pushes, purse);
     // A wedding makes the partner's father an in-law.
     for (const auto& [id, m] : role.marriage.byChild)
         if (m.state == 4 && before[id] != 4)
@@ -599,8 +605,9 @@ std::optional<Bytes> World::childrenReply(SessionState& session, Request& r, Out
     Role& role = *it->second.role;
     seedConfidantes(role.confidantes, role.id, clock_());
     seedChildren(role.children, role.id, clock_());
+    Purse purse = purseOf(session.accountId, out.pushes);
     std::optional<Bytes> reply =
-        sandbox::childrenReply(role.children, role.confidantes, r, clock_(), out.pushes);
+        sandbox::childrenReply(role.children, role.confidantes, r, clock_(), out.pushes, purse);
     return reply ? reply : beginReply(r, result::kNotHandled).bytes();
 }
 
