@@ -27,7 +27,8 @@ protected:
         std::int32_t level;
         std::int64_t power, intimacy;
         std::int32_t chapter, wives, guests, children, marriages;
-        std::int32_t titled;  // retainers above the first title
+        std::int64_t visits, fights;  // visits made, own-server arena missions sent
+        std::int32_t titled;          // retainers above the first title
         bool operator==(const Totals&) const = default;
     };
     Totals totals() {
@@ -42,11 +43,27 @@ protected:
         t.guests = b.ReadInt();
         t.children = b.ReadInt();
         t.marriages = b.ReadInt();
-        for (int i = 0; i < 2; ++i) EXPECT_EQ(b.ReadLong(), 0);  // visits, yamen fights
+        t.visits = b.ReadLong();
+        t.fights = b.ReadLong();
         t.titled = b.ReadInt();
         EXPECT_FALSE(b.failed());
         EXPECT_EQ(b.remaining(), 0u);
         return t;
+    }
+    // The reply to the last request, past the pushes that come before it (a visit's vary).
+    host::ByteBuffer replyAfterPushes(int block, int command) {
+        const test::Bytes head = test::replyHead(block, uid, command, 0);
+        for (int frames = 0; frames < 20; ++frames) {
+            const std::optional<test::Bytes> frame = socket.readFrame();
+            if (!frame) break;
+            if (frame->size() >= head.size() && std::equal(head.begin(), head.end(), frame->begin())) {
+                host::ByteBuffer b(*frame);
+                for (std::size_t i = 0; i < head.size(); ++i) (void)b.ReadByte();
+                return b;
+            }
+        }
+        ADD_FAILURE() << "no reply to " << block << "/" << command;
+        return host::ByteBuffer{};
     }
 };
 
@@ -85,7 +102,7 @@ TEST_F(SandboxCoherenceTest, EstateAndAffairsCapsFollowTheLevelTableToItsLastLev
 TEST_F(SandboxCoherenceTest, PromotionTotalsAreTheRolesOwnAndARecruitCountsEverywhere) {
     // Ten retainers of 13,701,481,580 power together (one above the first title), seventeen
     // confidantes (云裳 among them), three children.
-    EXPECT_EQ(totals(), (Totals{1, 13'701'481'580, 8'289, 101, 17, 10, 3, 0, 1}));
+    EXPECT_EQ(totals(), (Totals{1, 13'701'481'580, 8'289, 101, 17, 10, 3, 0, 0, 0, 1}));
 
     // 1111 is not the role's: the school refuses him.
     host::ByteBuffer seat;
@@ -103,7 +120,7 @@ TEST_F(SandboxCoherenceTest, PromotionTotalsAreTheRolesOwnAndARecruitCountsEvery
     EXPECT_EQ(reply(1800, 25).ReadInt(), 1111);
 
     // A level-1 recruit of 1,200 + 1,100 + 1,000 + 900.
-    EXPECT_EQ(totals(), (Totals{1, 13'701'485'780, 8'289, 101, 17, 11, 3, 0, 1}));
+    EXPECT_EQ(totals(), (Totals{1, 13'701'485'780, 8'289, 101, 17, 11, 3, 0, 0, 0, 1}));
     ask(1200, 3, seat);
     (void)reply(1200, 3);
     host::ByteBuffer collect;
@@ -112,6 +129,41 @@ TEST_F(SandboxCoherenceTest, PromotionTotalsAreTheRolesOwnAndARecruitCountsEvery
     host::ByteBuffer gain = reply(1200, 4);
     EXPECT_EQ(gain.ReadLong(), 6'000'001'112);
     EXPECT_EQ(gain.ReadLong(), 3'000'001'113);
+}
+
+TEST_F(SandboxCoherenceTest, PromotionTotalsCountTheVisitsTheArenaMissionsAndTheChapterReached) {
+    // One visit, then the four left of the stamina at once.
+    for (const std::int8_t all : {0, 1}) {
+        host::ByteBuffer visit;
+        visit.WriteByte(all);
+        ask(7100, 2, visit);
+        EXPECT_EQ(replyAfterPushes(7100, 2).ReadShort(), all ? 4 : 1) << "visits made";
+    }
+    // Two own-server arena missions; each ends its chain, and the rest is over after 2 s.
+    for (int mission = 0; mission < 2; ++mission) {
+        ASSERT_EQ(server.control("clock 3").value_or(""), "ok clock 3");
+        host::ByteBuffer send;
+        send.WriteByte(1);
+        send.WriteLong(0);
+        send.WriteInt(1101);
+        ask(7700, 2, send);
+        (void)reply(7700, 2);
+        host::ByteBuffer fight;
+        fight.WriteInt(1101);
+        for (int f = 0; f < 3; ++f) {
+            ask(7700, 3, fight);
+            (void)reply(7700, 3);
+        }
+    }
+    const Totals after = totals();
+    EXPECT_EQ(after.visits, 5);
+    EXPECT_EQ(after.fights, 2);
+    EXPECT_EQ(after.chapter, 101);
+
+    // The second chapter's first wave.
+    ASSERT_EQ(server.control("stage-wave 10211").value_or(""), "ok stage-wave 10211");
+    EXPECT_EQ(totals().chapter, 102);
+    EXPECT_EQ(totals().visits, 5) << "asking again counts nothing";
 }
 
 TEST_F(SandboxCoherenceTest, AnAllianceTheRoleFoundsHasAnIdTheSearchTakes) {

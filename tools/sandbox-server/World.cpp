@@ -433,6 +433,9 @@ std::optional<std::vector<Bytes>> World::grantGuest(const std::string& accountId
 PromotionTotals World::promotionTotals(const std::string& accountId) {
     PromotionTotals t;
     t.power = menke_.powersOf(accountId).total();
+    t.chapterSid = guanqia_.chapterOf(accountId);
+    t.xunFangCount = xunfang_.visitsOf(accountId);
+    t.yaMenFightCount = yamen_.fightsOf(accountId);
     for (const Guest& g : menke_.guestsOf(accountId)) {
         ++t.guestCount;
         if (g.title > 2200) ++t.guestTitleCount;
