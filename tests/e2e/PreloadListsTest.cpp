@@ -111,7 +111,7 @@ TEST(EndToEndPreloadTest, TheMainCityIsEnteredWithEveryPreloadListInTheStore) {
         << "the camp war's phase ends an hour after the list arrived";
     activities["battlecitylist"][0].erase("curEndTime");
     const nlohmann::json expected = nlohmann::json{
-        {"chengfalist", {punishment(1, 500'000, false), punishment(2, 123'456, true)}},
+        {"chengfalist", {punishment(1, 500'000, false), punishment(2, 123'456, false)}},
         {"ranklist", {ranked(107, "冲榜赢大奖", false)}},
         {"awardlist", {ranked(201, "累计消耗元宝", true)}},
         {"recruitlist",

@@ -316,7 +316,22 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     }
     if (!handler && ActivityEvents::serves(r)) {
         Purse purse = purseOf(session.accountId, out.pushes);
-        out.reply = activities_.answer(session.accountId, r, purse);
+        const std::string& id = session.accountId;
+        out.reply = activities_.answer(id, r, purse, nowMs(), [this, &id](std::int32_t sid) {
+            RankStanding own;
+            if (const Role* role = roleOf(id)) {
+                own.roleId = role->id;
+                own.name = role->name;
+            }
+            // The punishments and the hunt rank their own kept score, the rank rushes the power.
+            // An alliance stands with its members' punishment scores (the player's is the one
+            // kept here) or with its power.
+            const bool punishing = sid == 1 || sid == 2 || sid == punishment::kHunt;
+            own.score = punishing ? punishment_.account(id, sid).score : menke_.powersOf(id).total();
+            own.alliance = alliance_.allianceOf(id);
+            if (own.alliance) own.allianceScore = punishing ? own.score : own.alliance->power();
+            return own;
+        });
         return out;
     }
     if (!handler && r.block == 4000 && r.command == 1 && r.fields.remaining() == 0) {
