@@ -325,7 +325,21 @@ std::optional<Bytes> HeroHallReplies::answer(AllianceReplies& alliances, const s
                 writeAward(out, money, 0, {});
             out.WriteShort(static_cast<std::int16_t>(kRanks.size()));
             for (const RankRow& row : kRanks) writeRank(out, row);
-            writeRank(out, {0, "逍遥阁", "萧远山", 3, 12, "天下第一服", 1001, h.point, 0});
+            // The own row is the alliance the role founded or joined, unranked (0) among them.
+            const Alliance* own = alliances.allianceOf(accountId);
+            std::string leader;
+            if (own)
+                for (const AllianceMember& m : own->members)
+                    if (m.position == 3) leader = m.name;
+            out.WriteInt(0);
+            out.WriteUTF(own ? own->name : "");
+            out.WriteUTF(leader);
+            out.WriteInt(own ? own->level : 0);
+            out.WriteInt(own ? static_cast<std::int32_t>(own->members.size()) : 0);
+            out.WriteUTF("天下第一服");
+            out.WriteInt(1001);
+            out.WriteInt(h.point);
+            out.WriteInt(0);
             out.WriteUTF("1.5");
             out.WriteUTF("2.5");
             return out.bytes();
