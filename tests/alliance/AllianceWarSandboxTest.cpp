@@ -12,8 +12,8 @@
 
 namespace warsidesandbox {
 
-constexpr std::int64_t kOwnAlliance = 9007199254750001LL;  // the stand-in for a player without one
-constexpr std::int64_t kEnemyAlliance = 9007199254790001LL;
+constexpr std::int64_t kOwnAlliance = 9'007'199'254'750LL;  // the stand-in for a player without one
+constexpr std::int64_t kEnemyAlliance = 9'007'199'254'790LL;
 
 struct LoggedMeeting {
     std::int64_t winid;
@@ -113,9 +113,9 @@ TEST_F(AllianceWarSandboxTest, FightLogComesNewestFirstAndItsCountLimitsIt) {
     for (const LoggedMeeting& m : all) {
         const bool ownWon = m.winid == warsidesandbox::kOwnAlliance;
         EXPECT_TRUE(ownWon || m.winid == warsidesandbox::kEnemyAlliance) << m.winid;
-        EXPECT_EQ(m.winArea, ownWon ? 3 : 27);
+        EXPECT_EQ(m.winArea, ownWon ? 1 : 27) << "the own server's area";
         EXPECT_EQ(m.winName, ownWon ? "凌云阁" : "九霄殿");
-        EXPECT_EQ(m.loseArea, ownWon ? 27 : 3);
+        EXPECT_EQ(m.loseArea, ownWon ? 27 : 1);
         EXPECT_EQ(m.loseName, ownWon ? "九霄殿" : "凌云阁");
         EXPECT_GT(m.winPower, 4'294'967'296LL);
         EXPECT_GT(m.timeMs, 1'700'000'000'000LL) << "milliseconds since the epoch";
@@ -187,7 +187,7 @@ TEST_F(AllianceWarSandboxTest, TheSideWithFightersLeftWinsThoughItLostTheLastDue
     host::ByteBuffer b = reply(8100, 32);
     ASSERT_EQ(b.ReadShort(), 1);
     EXPECT_EQ(b.ReadLong(), warsidesandbox::kOwnAlliance) << "the winner's id";
-    EXPECT_EQ(b.ReadInt(), 3);
+    EXPECT_EQ(b.ReadInt(), 1) << "the own server's area";
     EXPECT_EQ(b.ReadUTF(), "凌云阁");
 
     host::ByteBuffer id;

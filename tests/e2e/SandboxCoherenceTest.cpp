@@ -187,6 +187,71 @@ TEST_F(SandboxCoherenceTest, AnAllianceTheRoleFoundsHasAnIdTheSearchTakes) {
     EXPECT_EQ(alliance.ReadUTF(), "同心盟");
 }
 
+TEST_F(SandboxCoherenceTest, TheJoinedAllianceAndTheOwnServerAreOneEverywhere) {
+    ASSERT_EQ(server.control("alliance join").value_or(""), "ok alliance join 1");
+    (void)push(30037);
+    constexpr std::int64_t kJoined = 9'007'199'254'741;  // 凌云阁, thirteen digits
+
+    host::ByteBuffer search;
+    search.WriteLong(kJoined);
+    ask(8100, 2, search);
+    host::ByteBuffer found = reply(8100, 2);
+    EXPECT_EQ(found.ReadLong(), kJoined) << "the search finds the joined alliance by its id";
+    EXPECT_EQ(found.ReadUTF(), "凌云阁");
+
+    // The war's ranking: 凌云阁 and the own row on the own server 1, 醉仙楼 on server 12.
+    ask(8100, 3);
+    host::ByteBuffer ranking = reply(8100, 3);
+    for (std::int16_t n = ranking.ReadShort(); n > 0 && !ranking.failed(); --n) {
+        (void)ranking.ReadLong();
+        (void)ranking.ReadUTF();
+        (void)ranking.ReadUTF();
+        for (int k = 0; k < 2; ++k) (void)ranking.ReadInt();
+        (void)ranking.ReadLong();
+        (void)ranking.ReadInt();
+    }
+    struct Fought {
+        std::int64_t id;
+        std::string name;
+        std::int32_t server, score;
+        bool operator==(const Fought&) const = default;
+    };
+    std::vector<Fought> fought(3);
+    ASSERT_EQ(ranking.ReadShort(), 2);
+    for (Fought& f : fought) {
+        f.id = ranking.ReadLong();
+        f.name = ranking.ReadUTF();
+        f.server = ranking.ReadInt();
+        f.score = ranking.ReadInt();
+    }
+    EXPECT_EQ(fought, (std::vector<Fought>{{kJoined, "凌云阁", 1, 3200},
+                                           {5'500'000'000'001, "醉仙楼", 12, 2800},
+                                           {kJoined, "凌云阁", 1, 3200}}));
+    EXPECT_EQ(ranking.remaining(), 0u);
+
+    // The war's log: the joined alliance under its own id on area 1, against area 27.
+    host::ByteBuffer count;
+    count.WriteInt(-1);
+    ask(8100, 32, count);
+    host::ByteBuffer log = reply(8100, 32);
+    const std::int16_t meetings = log.ReadShort();
+    ASSERT_EQ(meetings, 2);
+    for (std::int16_t i = 0; i < meetings; ++i) {
+        const std::int64_t winner = log.ReadLong();
+        const std::int32_t winArea = log.ReadInt();
+        const std::string winName = log.ReadUTF();
+        (void)log.ReadLong();
+        const std::int32_t loseArea = log.ReadInt();
+        const std::string loseName = log.ReadUTF();
+        (void)log.ReadLong();
+        (void)log.ReadInt();
+        const bool ownWon = winner == kJoined;
+        EXPECT_EQ(ownWon ? winName : loseName, "凌云阁");
+        EXPECT_EQ(ownWon ? winArea : loseArea, 1);
+        EXPECT_EQ(ownWon ? loseArea : winArea, 27);
+    }
+}
+
 // A raw connection to a sandbox started with options of the case's own.
 class CoherenceSession : public test::SandboxSocketTest {
 public:

@@ -9,6 +9,8 @@
 
 namespace sandbox {
 
+static_assert(alliancewar::kOwnArea == start::kOwnServer, "the war stands the role on its own server");
+
 using namespace alliancewar;
 
 namespace {

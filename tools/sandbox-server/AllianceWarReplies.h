@@ -4,7 +4,7 @@
 // 30 minutes), matched (1, 10 minutes), finished (2, 20 minutes) and closed (3, 10 minutes), then
 // starts again; a test moves the clock to reach each state. Nine scripted allies dispatch beside
 // the player (ten with the player, enough to take part), and a scripted alliance of area 27 stands opposite
-// (ids beyond 2^53, multi-byte names). The meeting is fought here by the server's own rule: the stronger
+// (13-digit alliance ids, members beyond 2^53, multi-byte names). The meeting is fought here by the server's own rule: the stronger
 // fighter wins and keeps the difference, equals fall together, a winner leaves after its permitted wins, and
 // an ambush retainer follows its member's main one. Each award is claimable once, in states 0 and 2;
 // a claim grants the award's prize items by the item push 30006 before its reply. A request that finds
@@ -27,10 +27,10 @@ inline constexpr std::int64_t kDispatchMs = 30 * 60 * 1000;
 inline constexpr std::int64_t kMatchedMs = 10 * 60 * 1000;
 inline constexpr std::int64_t kFinishedMs = 20 * 60 * 1000;
 inline constexpr std::int64_t kClosedMs = 10 * 60 * 1000;
-inline constexpr std::int64_t kOwnAllianceId = 9007199254750001LL;  // when the player has none
-inline constexpr std::int64_t kEnemyAllianceId = 9007199254790001LL;
+inline constexpr std::int64_t kOwnAllianceId = 9'007'199'254'750LL;  // when the player has none
+inline constexpr std::int64_t kEnemyAllianceId = 9'007'199'254'790LL;
 inline constexpr std::int32_t kEnemyArea = 27;
-inline constexpr std::int32_t kOwnArea = 3;
+inline constexpr std::int32_t kOwnArea = 1;  // the role's own server (start::kOwnServer)
 inline constexpr std::int32_t kAmbushBox = 5804;
 inline constexpr std::int32_t kAmbushRetainer = 1102;  // 1103 when 1102 is the dispatched one
 // Refusals of the sandbox's own, far from real codes.
