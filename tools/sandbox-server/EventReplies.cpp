@@ -36,8 +36,13 @@ void head(host::ByteBuffer& out, std::int32_t sid, const char* describe) {
     out.WriteLong(period.awardEndMs);
 }
 
-void rankEntry(host::ByteBuffer& out, std::int32_t sid, const char* describe, bool award,
-               std::int16_t phase = 1, std::int64_t countdown = 345'600) {
+// Seconds from nowMs to a moment of the period, none once it passed.
+std::int64_t secondsUntil(std::int64_t ms, std::int64_t nowMs) {
+    return std::max<std::int64_t>(0, (ms - nowMs) / 1000);
+}
+
+void rankEntry(host::ByteBuffer& out, std::int32_t sid, const char* describe, bool award, std::int16_t phase,
+               std::int64_t countdown) {
     head(out, sid, describe);
     out.WriteLong(countdown);
     out.WriteShort(phase);
@@ -228,6 +233,10 @@ int ActivityEvents::stage() const {
 
 void ActivityEvents::writeList(host::ByteBuffer& out, const std::string& accountId, std::int64_t nowMs) const {
     const int s = stage();
+    // Every countdown runs to the period's moment its phase ends at, as accountTime and endTime say.
+    const ActivityPeriod& period = activityPeriod();
+    const std::int64_t toAccount = secondsUntil(period.endMs, nowMs);
+    const std::int64_t toEnd = secondsUntil(period.awardEndMs, nowMs);
     const bool claimed108 = claimed_.count(accountId) && claimed_.at(accountId).count(kMovingRankRush);
     out.WriteShort(2);  // chengfalist
     // A punishment's award is open once its ranking settled, until the player took it.
@@ -238,30 +247,30 @@ void ActivityEvents::writeList(host::ByteBuffer& out, const std::string& account
     chengfa(out, 1, "惩治贪官，为民除害", 500'000, open(1));
     chengfa(out, 2, "惩治贪官，为民除害", 123'456, open(2));
     out.WriteShort(s == 0 ? 1 : 2);  // ranklist
-    rankEntry(out, 107, "冲榜赢大奖", false);
+    rankEntry(out, 107, "冲榜赢大奖", false, 1, toAccount);
     if (s > 0) {
         const std::int64_t left = s == 1 ? kSettlesAt - clockS_ : s == 2 ? kEndsAt - clockS_ : 0;
         rankEntry(out, kMovingRankRush, "势力冲榜", s == 2 && !claimed108, static_cast<std::int16_t>(s),
                   left);
     }
     out.WriteShort(1);  // awardlist
-    rankEntry(out, 201, "累计消耗元宝", true);
+    rankEntry(out, 201, "累计消耗元宝", true, 1, toAccount);
     out.WriteShort(4);  // recruitlist: every recruitment the offers answer; 303 in its award period for a day
-    rankEntry(out, 300, "名士招募", false);
-    rankEntry(out, 301, "谏臣招募", false);
-    rankEntry(out, 302, "五虎招募", false);
+    rankEntry(out, 300, "名士招募", false, 1, toAccount);
+    rankEntry(out, 301, "谏臣招募", false, 1, toAccount);
+    rankEntry(out, 302, "五虎招募", false, 1, toAccount);
     rankEntry(out, 303, "美男招募", false, 2, 86'400);
     out.WriteShort(3);  // chargelist
-    rankEntry(out, 400, "充值返利", true);
-    rankEntry(out, 401, "累计充值返元宝", true);
-    rankEntry(out, 402, "累计充值天数有礼", false);
+    rankEntry(out, 400, "充值返利", true, 1, toAccount);
+    rankEntry(out, 401, "累计充值返元宝", true, 1, toAccount);
+    rankEntry(out, 402, "累计充值天数有礼", false, 1, toAccount);
     out.WriteShort(1);  // allianceranklist
     rankEntry(out, 110, "联盟冲榜", false, 1, 9'000'000'000LL);
     out.WriteShort(1);  // explorefightlist
     chengfa(out, 1101, "讨伐妖后", 0, false);
     out.WriteShort(1);  // jijinList
     head(out, 1201, "基金");
-    out.WriteLong(345'600);
+    out.WriteLong(toAccount);
     out.WriteShort(1);
     out.WriteUTF("1,680,2,1280");
     out.WriteBoolean(false);
@@ -269,30 +278,30 @@ void ActivityEvents::writeList(host::ByteBuffer& out, const std::string& account
     if (kuafu) kuafu->writeEntry(out, accountId, clockS_);
     rankEntry(out, ServerWarReplies::kWar, "跨服争霸", false, ServerWarReplies::state(clockS_),
               ServerWarReplies::left(clockS_));
-    rankEntry(out, 1310, "巅峰决战", true, 1);
+    rankEntry(out, 1310, "巅峰决战", true, 1, toAccount);
     out.WriteShort(1);  // festivalchargelist
-    rankEntry(out, 1501, "限时充值", false);
+    rankEntry(out, 1501, "限时充值", false, 1, toAccount);
     out.WriteShort(1);  // loginlist
-    rankEntry(out, 1601, "登录有礼", true);
+    rankEntry(out, 1601, "登录有礼", true, 1, toAccount);
     out.WriteShort(1);  // festivalgolduselist
-    rankEntry(out, 1701, "节日消费", false, 2);
+    rankEntry(out, 1701, "节日消费", false, 2, toEnd);  // its award period
     out.WriteShort(4);  // multipleawardchargelist
     for (const std::int32_t sid : {1800, 1801, 1802, 1803}) {
         head(out, sid, "节日充值");
-        out.WriteLong(345'600);
+        out.WriteLong(toAccount);
         out.WriteShort(1);
         out.WriteBoolean(sid != 1802);
         out.WriteUTF("元旦充值");
     }
     out.WriteShort(1);  // grouppurchaselist
     head(out, 2101, "团购");
-    out.WriteLong(172'800);
+    out.WriteLong(toAccount);
     out.WriteShort(1);
     out.WriteUTF("新春团购");
     out.WriteUTF("tuangou_01");
     out.WriteShort(1);  // battlecitylist
     head(out, 2201, "群雄逐鹿");
-    out.WriteLong(3'600);
+    out.WriteLong(toAccount);
     out.WriteShort(6);
 }
 
