@@ -44,13 +44,17 @@ protected:
         return out;
     }
 
-    // Buys three pieces 240 of punishment 1 and uses them: a rank score of 3 x 3.
+    // Buys three pieces 240 of punishment 1 for 200,000 silver each and uses them: a rank score
+    // of 3 x 3.
     void punishWithThreePieces() {
         host::ByteBuffer f;
         f.WriteInt(1);
         f.WriteInt(240);
         f.WriteInt(3);
         ask(1800, 7, f);
+        host::ByteBuffer silver = push(30003);
+        (void)silver.ReadShort();
+        EXPECT_EQ(silver.ReadLong(), 123'456'789 - 600'000) << "the silver total";
         (void)push(30006);
         (void)reply(1800, 7);
         ask(1800, 3, f);

@@ -308,8 +308,9 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
         auto it = accounts_.find(session.accountId);
         Role scratch;  // a world made for one answer has no stored role
         Role& role = it != accounts_.end() && it->second.role ? *it->second.role : scratch;
+        Purse purse = purseOf(session.accountId, out.pushes);
         out.reply = PunishmentReplies::serves(r)
-                        ? punishment_.answer(session.accountId, role, r, out.pushes)
+                        ? punishment_.answer(session.accountId, role, r, purse)
                         : hunt_.answer(session.accountId, role, estate_.of(session.accountId).grade,
                                        activities_.clock(), punishment_, r, out.pushes);
         return out;
