@@ -27,7 +27,6 @@ inline constexpr std::int64_t kDispatchMs = 30 * 60 * 1000;
 inline constexpr std::int64_t kMatchedMs = 10 * 60 * 1000;
 inline constexpr std::int64_t kFinishedMs = 20 * 60 * 1000;
 inline constexpr std::int64_t kClosedMs = 10 * 60 * 1000;
-inline constexpr std::int64_t kOwnAllianceId = 9'007'199'254'750LL;  // when the player has none
 inline constexpr std::int64_t kEnemyAllianceId = 9'007'199'254'790LL;
 inline constexpr std::int32_t kEnemyArea = 27;
 inline constexpr std::int32_t kOwnArea = 1;  // the role's own server (start::kOwnServer)
@@ -41,6 +40,7 @@ inline constexpr std::int16_t kUnknownBox = 9963;
 inline constexpr std::int16_t kClaimed = 9964;
 inline constexpr std::int16_t kNoMeeting = 9965;
 inline constexpr std::int16_t kUnknownAward = 9966;
+inline constexpr std::int16_t kNoAlliance = 9973;  // t_errorcode: 联盟、宴会或怪物不存在 (as the alliance's)
 }  // namespace alliancewar
 
 // One fighter of a side as the server sees it.
@@ -84,9 +84,9 @@ struct AllianceWar {
 class AllianceWarReplies {
 public:
     static bool serves(const Request& request);
-    // allianceId and allianceName: the player's alliance, 0 and "" when none (a fixed one stands in,
-    // which the player leads); position the player's in it (3 leader, 2 deputy, below that a
-    // plain member, who may not take the alliance's award). A box is taken from the account's bag
+    // allianceId and allianceName: the player's alliance, 0 and "" when none: a war request is
+    // then refused with kNoAlliance, as only an alliance goes to war; position the player's in it
+    // (3 leader, 2 deputy, below that a plain member, who may not take the alliance's award). A box is taken from the account's bag
     // (`purse`): one the account does not hold is refused.
     std::optional<Bytes> answer(const std::string& accountId, const std::string& playerName,
                                 std::int64_t allianceId, const std::string& allianceName, Request& request,
