@@ -34,9 +34,11 @@ protected:
         ask(1800, 8, f);
         host::ByteBuffer rest = reply(1800, 8);
         activitytest::Bytes fields{0, 0};
-        while (rest.remaining() > 0 && !rest.failed()) fields.push_back(static_cast<std::uint8_t>(rest.ReadByte()));
+        while (rest.remaining() > 0 && !rest.failed())
+            fields.push_back(static_cast<std::uint8_t>(rest.ReadByte()));
         std::unique_ptr<game::MsgData> r = activitytest::decode(1808, fields);
-        return std::unique_ptr<game::sc_Activity_GetRankList>(dynamic_cast<game::sc_Activity_GetRankList*>(r.release()));
+        return std::unique_ptr<game::sc_Activity_GetRankList>(
+            dynamic_cast<game::sc_Activity_GetRankList*>(r.release()));
     }
     static std::vector<std::string> names(const game::sc_Activity_GetRankList& list) {
         std::vector<std::string> out;

@@ -48,9 +48,9 @@ TEST(EndToEndPreloadTest, TheMainCityIsEnteredWithEveryPreloadListInTheStore) {
     ASSERT_TRUE(server.start({"--epoch-day", "2026-12-26"})) << server.log();
     // The countdowns run to the week's settlement (accountTime) and the end of its award period
     // (endTime), seconds from before the list was sent: none once that moment passed.
-    const std::int64_t startS = std::chrono::duration_cast<std::chrono::seconds>(
-                                    std::chrono::system_clock::now().time_since_epoch())
-                                    .count();
+    const std::int64_t startS =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     const std::int64_t toAccount = std::max<std::int64_t>(0, 1'798'848'000 - startS);
     const std::int64_t toEnd = std::max<std::int64_t>(0, 1'799'020'800 - startS);
     test::ClientProcess client;
@@ -118,7 +118,8 @@ TEST(EndToEndPreloadTest, TheMainCityIsEnteredWithEveryPreloadListInTheStore) {
     };
     nlohmann::json activities = state.at("activityData");
     ASSERT_EQ(activities.at("battlecitylist").size(), 1u);
-    EXPECT_GT(activities["battlecitylist"][0].at("curEndTime").get<double>(), static_cast<double>(toAccount) - 60)
+    EXPECT_GT(activities["battlecitylist"][0].at("curEndTime").get<double>(),
+              static_cast<double>(toAccount) - 60)
         << "the camp war's phase ends at the week's settlement";
     activities["battlecitylist"][0].erase("curEndTime");
     const nlohmann::json expected = nlohmann::json{
@@ -150,10 +151,13 @@ TEST(EndToEndPreloadTest, TheMainCityIsEnteredWithEveryPreloadListInTheStore) {
         {"multipleawardchargelist",
          {festival(1800, true), festival(1801, true), festival(1802, false), festival(1803, true)}},
         {"grouppurchaselist",
-         {activity(2101, "团购",
-                   {{"countdown", toAccount}, {"curState", 1}, {"name", "新春团购"}, {"pic", "tuangou_01"}})}},
+         {activity(
+             2101,
+             "团购",
+             {{"countdown", toAccount}, {"curState", 1}, {"name", "新春团购"}, {"pic", "tuangou_01"}})}},
         {"battlecitylist",
-         {activity(2201, "群雄逐鹿", {{"countdown", toAccount}, {"curState", 6}, {"cangetrankaward", false}})}}};
+         {activity(2201, "群雄逐鹿",
+                   {{"countdown", toAccount}, {"curState", 6}, {"cangetrankaward", false}})}}};
     // Ten families count down every frame since the list arrived; the others keep the server's.
     for (auto& [family, entries] : activities.items()) {
         for (std::size_t i = 0; i < entries.size() && i < expected[family].size(); ++i) {

@@ -4,7 +4,7 @@
 // 30 minutes), matched (1, 10 minutes), finished (2, 20 minutes) and closed (3, 10 minutes), then
 // starts again; a test moves the clock to reach each state. Nine scripted allies dispatch beside
 // the player (ten with the player, enough to take part), and a scripted alliance of area 27 stands opposite
-// (13-digit alliance ids, members beyond 2^53, multi-byte names). The meeting is fought here by the server's own rule: the stronger
+// (13-digit ids, multi-byte names). The meeting is fought here by the server's own rule: the stronger
 // fighter wins and keeps the difference, equals fall together, a winner leaves after its permitted wins, and
 // an ambush retainer follows its member's main one. Each award is claimable once, in states 0 and 2;
 // a claim grants the award's prize items by the item push 30006 before its reply. A request that finds
@@ -86,8 +86,8 @@ public:
     static bool serves(const Request& request);
     // allianceId and allianceName: the player's alliance, 0 and "" when none: a war request is
     // then refused with kNoAlliance, as only an alliance goes to war; position the player's in it
-    // (3 leader, 2 deputy, below that a plain member, who may not take the alliance's award). A box is taken from the account's bag
-    // (`purse`): one the account does not hold is refused.
+    // (3 leader, 2 deputy, below that a plain member, who may not take the alliance's award). A box
+    // is taken from the account's bag (`purse`): one the account does not hold is refused.
     std::optional<Bytes> answer(const std::string& accountId, const std::string& playerName,
                                 std::int64_t allianceId, const std::string& allianceName, Request& request,
                                 std::int64_t nowMs, Purse& purse, std::vector<Bytes>& pushes,

@@ -136,7 +136,8 @@ struct Ranked {
 
 // Best first; the first place of equal scores goes to whoever stood there before.
 void sortRanked(std::vector<Ranked>& rows) {
-    std::stable_sort(rows.begin(), rows.end(), [](const Ranked& a, const Ranked& b) { return a.score > b.score; });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const Ranked& a, const Ranked& b) { return a.score > b.score; });
 }
 
 // A ranking of the server's officials or alliances with 64-bit scores, the player among them
@@ -231,7 +232,8 @@ int ActivityEvents::stage() const {
     return 3;
 }
 
-void ActivityEvents::writeList(host::ByteBuffer& out, const std::string& accountId, std::int64_t nowMs) const {
+void ActivityEvents::writeList(host::ByteBuffer& out, const std::string& accountId,
+                               std::int64_t nowMs) const {
     const int s = stage();
     // Every countdown runs to the period's moment its phase ends at, as accountTime and endTime say.
     const ActivityPeriod& period = activityPeriod();
@@ -311,13 +313,14 @@ bool ActivityEvents::settled(std::int32_t sid, std::int64_t nowMs) const {
     return true;  // the scripted rankings stand settled from the start
 }
 
-Bytes ActivityEvents::rankAwardInfo(Request& r, const std::string& accountId, bool alliance, std::int64_t nowMs) {
+Bytes ActivityEvents::rankAwardInfo(Request& r, const std::string& accountId, bool alliance,
+                                    std::int64_t nowMs) {
     const std::int32_t sid = r.fields.ReadInt();
     if (r.fields.failed() || r.fields.remaining() != 0) return beginReply(r, result::kMalformed).bytes();
     const bool claimed = (alliance ? allianceClaimed_ : claimed_)[accountId].count(sid) != 0;
     const bool done = settled(sid, nowMs);
     const std::int64_t left = sid == kMovingRankRush ? kSettlesAt - clockS_
-                                                      : (activityPeriod().endMs - nowMs + 999) / 1000;  // 1, 2
+                                                     : (activityPeriod().endMs - nowMs + 999) / 1000;  // 1, 2
     host::ByteBuffer out = beginReply(r, result::kOk);
     out.WriteInt(alliance ? 3 : 2);
     out.WriteShort(claimed ? 3 : done ? 2 : 0);

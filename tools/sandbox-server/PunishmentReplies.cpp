@@ -11,7 +11,6 @@ namespace sandbox {
 
 namespace {
 
-
 // The item lists of t_activity rows 1 and 2: item, currency (2 silver, 3 gold, -1 not sold),
 // unit price, rank score of a piece.
 struct Ware {
