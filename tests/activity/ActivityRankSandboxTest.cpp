@@ -46,9 +46,9 @@ protected:
         return out;
     }
 
-    // Buys three pieces 240 of punishment 1 for 200,000 silver each and uses them: a rank score
+    // Buys three of item 240 of punishment 1 for 200,000 silver each and uses them: a rank score
     // of 3 x 3.
-    void punishWithThreePieces() {
+    void punishWithThreeItems() {
         host::ByteBuffer f;
         f.WriteInt(1);
         f.WriteInt(240);
@@ -60,7 +60,7 @@ protected:
         (void)push(30006);
         (void)reply(1800, 7);
         ask(1800, 3, f);
-        (void)push(30006);  // the pieces used
+        (void)push(30006);  // the items used
         (void)push(30006);  // the scroll of three at once
         host::ByteBuffer hit = reply(1800, 3);
         (void)hit.ReadLong();
@@ -129,7 +129,7 @@ TEST_F(ActivityRankSandbox, ARankingFollowsItsActivitysKindAndShowsTheOwnScoreAn
         EXPECT_TRUE(list->amlist.empty());
     }
 
-    punishWithThreePieces();
+    punishWithThreeItems();
     const auto scored = rankList(1, 1);
     ASSERT_NE(scored, nullptr);
     EXPECT_EQ(names(*scored), (std::vector<std::string>{"李尚书", "王侍郎", "赵御史", "榜上有名"}));

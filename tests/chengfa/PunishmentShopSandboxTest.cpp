@@ -1,6 +1,6 @@
 // The sandbox's punishment shop pays from the purse: its gold wares take the role's gold and its
 // silver wares the silver, each with the total pushed, and a purchase the role cannot pay is
-// refused with 17 and changes nothing. The pieces go to the bag, and a punishment takes them
+// refused with 17 and changes nothing. The wares go to the bag, and a punishment takes them
 // from it: more than are held is refused with 200.
 
 #include "e2e/SandboxSocketTest.h"
@@ -39,8 +39,8 @@ protected:
     }
 };
 
-TEST_F(PunishmentShopSandbox, WaresArePaidFromThePurseAndPunishmentsTakeThePiecesFromTheBag) {
-    // Nine pieces 241 cost 9,000 gold of the 8,888 held: refused, nothing pushed.
+TEST_F(PunishmentShopSandbox, WaresArePaidFromThePurseAndPunishmentsTakeTheWaresFromTheBag) {
+    // Nine of item 241 cost 9,000 gold of the 8,888 held: refused, nothing pushed.
     ask(1800, 7, fields(241, 9));
     EXPECT_EQ(reply(1800, 7, 17).remaining(), 0u);
 
@@ -54,7 +54,7 @@ TEST_F(PunishmentShopSandbox, WaresArePaidFromThePurseAndPunishmentsTakeThePiece
     itemPush(true, 240, 1);
     (void)reply(1800, 7);
 
-    // Two pieces 241 are held: three are refused, two punish (6 points each).
+    // Two of item 241 are held: three are refused, two punish (6 points each).
     ask(1800, 3, fields(241, 3));
     EXPECT_EQ(reply(1800, 3, 200).remaining(), 0u);
     ask(1800, 3, fields(241, 2));
