@@ -1,7 +1,8 @@
 // The sandbox server's cross-server war over loopback, as the side windows read it: the fight log
 // newest first with 64-bit ids, powers and times and multi-byte names, a count that limits it,
 // the member ranking of a logged meeting's winner, the meeting's winner by who has fighters
-// left, and the two awards, each claimable once with its items pushed.
+// left, and the two awards, each claimable once with its items pushed. The war is the role's
+// alliance's: a role in none is refused.
 
 #include "e2e/SandboxSocketTest.h"
 
@@ -12,8 +13,8 @@
 
 namespace warsidesandbox {
 
-constexpr std::int64_t kOwnAlliance = 9007199254750001LL;  // the stand-in for a player without one
-constexpr std::int64_t kEnemyAlliance = 9007199254790001LL;
+constexpr std::int64_t kOwnAlliance = 9'007'199'254'741LL;  // 凌云阁, which the role joins and leads
+constexpr std::int64_t kEnemyAlliance = 9'007'199'254'790LL;
 
 struct LoggedMeeting {
     std::int64_t winid;
@@ -36,6 +37,14 @@ struct RankedPlayer {
 
 class AllianceWarSandboxTest : public test::SandboxSocketTest {
 protected:
+    // A new role joins 凌云阁 (it takes random joins) and is made its leader.
+    void leadTheJoinableAlliance() {
+        createRole("war-leader", "盟战统领");
+        ASSERT_EQ(server.control("alliance join"), "ok alliance join 1");
+        (void)push(30037);
+        ASSERT_EQ(server.control("alliance leader"), "ok alliance leader 1");
+        (void)push(30034);
+    }
     std::vector<LoggedMeeting> askLog(std::int32_t count) {
         host::ByteBuffer f;
         f.WriteInt(count);
@@ -107,15 +116,30 @@ using warsidesandbox::RankedPlayer;
 // The scripted line-ups decide who won which meeting; what the side windows rely on is checked
 // here: the two alliances by name, area and 64-bit id, powers past 32 bits, the order and the
 // count.
+TEST_F(AllianceWarSandboxTest, ARoleInNoAllianceIsRefusedEveryWarRequest) {
+    createRole("war-outsider", "独行侠");
+    for (const int command : {30, 32}) {
+        host::ByteBuffer f;
+        if (command == 32) f.WriteInt(-1);
+        ask(8100, command, f);
+        EXPECT_EQ(reply(8100, command, 9973).remaining(), 0u) << command;
+    }
+    // Once it joined, the same request is answered.
+    ASSERT_EQ(server.control("alliance join"), "ok alliance join 1");
+    (void)push(30037);
+    EXPECT_EQ(askLog(-1).size(), 2u);
+}
+
 TEST_F(AllianceWarSandboxTest, FightLogComesNewestFirstAndItsCountLimitsIt) {
+    leadTheJoinableAlliance();
     const std::vector<LoggedMeeting> all = askLog(-1);
     ASSERT_EQ(all.size(), 2u);
     for (const LoggedMeeting& m : all) {
         const bool ownWon = m.winid == warsidesandbox::kOwnAlliance;
         EXPECT_TRUE(ownWon || m.winid == warsidesandbox::kEnemyAlliance) << m.winid;
-        EXPECT_EQ(m.winArea, ownWon ? 3 : 27);
+        EXPECT_EQ(m.winArea, ownWon ? 1 : 27) << "the own server's area";
         EXPECT_EQ(m.winName, ownWon ? "凌云阁" : "九霄殿");
-        EXPECT_EQ(m.loseArea, ownWon ? 27 : 3);
+        EXPECT_EQ(m.loseArea, ownWon ? 27 : 1);
         EXPECT_EQ(m.loseName, ownWon ? "九霄殿" : "凌云阁");
         EXPECT_GT(m.winPower, 4'294'967'296LL);
         EXPECT_GT(m.timeMs, 1'700'000'000'000LL) << "milliseconds since the epoch";
@@ -129,6 +153,7 @@ TEST_F(AllianceWarSandboxTest, FightLogComesNewestFirstAndItsCountLimitsIt) {
 }
 
 TEST_F(AllianceWarSandboxTest, RankingOfALoggedMeetingListsTheWinnersSideFirst) {
+    leadTheJoinableAlliance();
     const std::vector<LoggedMeeting> logged = askLog(1);
     ASSERT_EQ(logged.size(), 1u);
     host::ByteBuffer f;
@@ -177,6 +202,7 @@ TEST_F(AllianceWarSandboxTest, RankingOfALoggedMeetingListsTheWinnersSideFirst) 
 // then leaves after its permitted wins: the opponent has nobody left to send, so the own alliance
 // won, though the last duel's hp reads the other way.
 TEST_F(AllianceWarSandboxTest, TheSideWithFightersLeftWinsThoughItLostTheLastDuel) {
+    leadTheJoinableAlliance();
     ASSERT_EQ(askLog(-1).size(), 2u);  // the account's war starts with its first request
     ASSERT_EQ(server.control("alliancewar 2").value_or(""), "ok alliancewar 2 1");
     host::ByteBuffer f;
@@ -187,7 +213,7 @@ TEST_F(AllianceWarSandboxTest, TheSideWithFightersLeftWinsThoughItLostTheLastDue
     host::ByteBuffer b = reply(8100, 32);
     ASSERT_EQ(b.ReadShort(), 1);
     EXPECT_EQ(b.ReadLong(), warsidesandbox::kOwnAlliance) << "the winner's id";
-    EXPECT_EQ(b.ReadInt(), 3);
+    EXPECT_EQ(b.ReadInt(), 1) << "the own server's area";
     EXPECT_EQ(b.ReadUTF(), "凌云阁");
 
     host::ByteBuffer id;
@@ -219,8 +245,7 @@ TEST_F(AllianceWarSandboxTest, TheSideWithFightersLeftWinsThoughItLostTheLastDue
 }
 
 // In an alliance of its own the player is a plain member after joining: the personal award is
-// its to take, the alliance's is the leader's and the deputies' (9946); the alliance that stands
-// in for a player without one is the player's to lead (the claims below).
+// its to take, the alliance's is the leader's and the deputies' (9946; the leader's claims below).
 TEST_F(AllianceWarSandboxTest, APlainMemberTakesThePersonalAwardButNotTheAlliances) {
     host::ByteBuffer check;
     check.WriteInt(1);
@@ -246,6 +271,7 @@ TEST_F(AllianceWarSandboxTest, APlainMemberTakesThePersonalAwardButNotTheAllianc
 }
 
 TEST_F(AllianceWarSandboxTest, EachAwardIsClaimedOnceAndAnUnknownKindIsRefused) {
+    leadTheJoinableAlliance();
     // The items of t_prize 30102 and 30103, the prizes the entry reply names.
     claim(1, 0, {{5511, 1}, {5512, 1}, {5513, 1}, {5201, 5}, {5211, 5}, {5221, 5}, {5301, 2}});
     claim(1, 9964);
@@ -266,7 +292,7 @@ TEST_F(AllianceWarSandboxTest, EachAwardIsClaimedOnceAndAnUnknownKindIsRefused) 
         std::int32_t prize;
     };
     for (const Award& want :
-         {Award{true, "无名氏", 5'000'000'000LL, 30102}, Award{true, "无名氏", 12'000, 30103}}) {
+         {Award{true, "盟战统领", 5'000'000'000LL, 30102}, Award{true, "盟战统领", 12'000, 30103}}) {
         (void)b.ReadBoolean();
         EXPECT_EQ(b.ReadBoolean(), want.got);
         EXPECT_EQ(b.ReadUTF(), want.name);

@@ -93,7 +93,7 @@ TEST(AllianceEndToEndTest, ARandomJoinArrivesAsItsPushAndAnExpulsionLeadsBackOut
     EXPECT_FALSE(has(client.command("windows"), "UIAllianceRank")) << "joining closes the ranking";
     EXPECT_TRUE(has(client.command("windows"), "UIAllianceMain"));
     EXPECT_FALSE(has(client.command("windows"), "UIAllianceOutside"));
-    EXPECT_TRUE(has(client.command("tree UIAllianceMain txtId"), "\"联盟ID：9007199254740993\""));
+    EXPECT_TRUE(has(client.command("tree UIAllianceMain txtId"), "\"联盟ID：9007199254741\""));
     EXPECT_EQ(test::consoleState(client)["playerInfo"]["isAllianceMember"], true);
     ASSERT_EQ(client.command("tap UIAllianceMain btnLevel").back(), "ok") << client.log();
     ASSERT_EQ(client.command("wait 1").back(), "ok");

@@ -170,7 +170,7 @@ TEST_F(AllianceWarConsoleTest, TheFinishedWarsReplayPlaysToItsResultAndTheChests
     run("wait 1");
     ASSERT_TRUE(open("UIAllianceCrossFightRank")) << client.log();
     EXPECT_EQ(line("UIAllianceCrossFightRank", "nodeWindow/txtCaption"),
-              "txtCaption [Text] \"胜方：3服 凌云阁\"");
+              "txtCaption [Text] \"胜方：1服 凌云阁\"");
     EXPECT_TRUE(has(tree("UIAllianceCrossFightRank nodeWindow/listRank"), "\"盟战先锋\""));
     run("tap UIAllianceCrossFightRank nodeWindow/btnClose");
     run("wait 1");
@@ -183,7 +183,7 @@ TEST_F(AllianceWarConsoleTest, TheFinishedWarsReplayPlaysToItsResultAndTheChests
     ASSERT_TRUE(open("UIAllianceCrossFightLog")) << client.log();
     const std::string newest = "nodeWindow/listLog/View/Content/nodePrefab[0]";
     EXPECT_EQ(line("UIAllianceCrossFightLog", newest + "/txtWinner"),
-              "txtWinner [Text] \"胜方：3服 凌云阁\"");
+              "txtWinner [Text] \"胜方：1服 凌云阁\"");
     run("tap UIAllianceCrossFightLog " + newest + "/btnReview");
     run("wait 1");
     ASSERT_TRUE(open("UIAllianceCrossFightReview")) << client.log();

@@ -117,6 +117,10 @@ TEST_F(HeroHallConsoleTest, AMemberDispatchesRetainersHandsInAndIsClosedAtTheSet
     ASSERT_TRUE(open("UIAllianceHeroRank")) << client.log();
     EXPECT_TRUE(
         has(client.command("tree UIAllianceHeroRank nodeWindow/txtPointAll"), "\"联盟总积分：120000\""));
+    // The own row is the alliance the random join put the role in.
+    EXPECT_TRUE(has(client.command("tree UIAllianceHeroRank nodeWindow/pageAward/nodeMy/txtName"),
+                    "\"联盟：凌云阁\""))
+        << client.log();
     EXPECT_EQ(server.control("alliance hero-settle").value_or(""), "ok alliance hero-settle 1");
     EXPECT_TRUE(settle([&] { return open("uiPopupSingleConfirm"); })) << client.log();
     EXPECT_TRUE(has(client.command("tree uiPopupSingleConfirm nodeWindow/txtTiShi"), "本期英雄殿已结算"));

@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -43,6 +46,13 @@ TEST(EndToEndPreloadTest, TheMainCityIsEnteredWithEveryPreloadListInTheStore) {
     test::SandboxServerProcess server;
     // The activities' week pinned to the dates written below.
     ASSERT_TRUE(server.start({"--epoch-day", "2026-12-26"})) << server.log();
+    // The countdowns run to the week's settlement (accountTime) and the end of its award period
+    // (endTime), seconds from before the list was sent: none once that moment passed.
+    const std::int64_t startS =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    const std::int64_t toAccount = std::max<std::int64_t>(0, 1'798'848'000 - startS);
+    const std::int64_t toEnd = std::max<std::int64_t>(0, 1'799'020'800 - startS);
     test::ClientProcess client;
     ASSERT_TRUE(client.start(server.httpPort()));
     const auto login = client.command("login preloadUser 满城", 30s);
@@ -95,23 +105,25 @@ TEST(EndToEndPreloadTest, TheMainCityIsEnteredWithEveryPreloadListInTheStore) {
         return activity(sid, "惩治贪官，为民除害",
                         {{"curState", 1}, {"isfight", 0}, {"curBlood", blood}, {"cangetrankaward", award}});
     };
-    const auto ranked = [](int sid, const char* describe, bool award, int phase = 1,
-                           std::int64_t countdown = 345'600) {
+    const auto ranked = [toAccount](int sid, const char* describe, bool award, int phase = 1,
+                                    std::int64_t countdown = -1) {
+        if (countdown < 0) countdown = toAccount;
         return activity(sid, describe,
                         {{"countdown", countdown}, {"curState", phase}, {"cangetrankaward", award}});
     };
-    const auto festival = [](int sid, bool award) {
+    const auto festival = [toAccount](int sid, bool award) {
         return activity(
             sid, "节日充值",
-            {{"countdown", 345'600}, {"curState", 1}, {"cangetrankaward", award}, {"namestr", "元旦充值"}});
+            {{"countdown", toAccount}, {"curState", 1}, {"cangetrankaward", award}, {"namestr", "元旦充值"}});
     };
     nlohmann::json activities = state.at("activityData");
     ASSERT_EQ(activities.at("battlecitylist").size(), 1u);
-    EXPECT_GT(activities["battlecitylist"][0].at("curEndTime").get<double>(), 3'600.0)
-        << "the camp war's phase ends an hour after the list arrived";
+    EXPECT_GT(activities["battlecitylist"][0].at("curEndTime").get<double>(),
+              static_cast<double>(toAccount) - 60)
+        << "the camp war's phase ends at the week's settlement";
     activities["battlecitylist"][0].erase("curEndTime");
     const nlohmann::json expected = nlohmann::json{
-        {"chengfalist", {punishment(1, 500'000, false), punishment(2, 123'456, true)}},
+        {"chengfalist", {punishment(1, 500'000, false), punishment(2, 123'456, false)}},
         {"ranklist", {ranked(107, "冲榜赢大奖", false)}},
         {"awardlist", {ranked(201, "累计消耗元宝", true)}},
         {"recruitlist",
@@ -126,7 +138,7 @@ TEST(EndToEndPreloadTest, TheMainCityIsEnteredWithEveryPreloadListInTheStore) {
                    {{"curState", 1}, {"isfight", 0}, {"curBlood", 0}, {"cangetrankaward", false}})}},
         {"jijinList",
          {activity(1201, "基金",
-                   {{"countdown", 345'600},
+                   {{"countdown", toAccount},
                     {"curState", 1},
                     {"parameter", "1,680,2,1280"},
                     {"cangetrankaward", false}})}},
@@ -135,14 +147,17 @@ TEST(EndToEndPreloadTest, TheMainCityIsEnteredWithEveryPreloadListInTheStore) {
           ranked(1310, "巅峰决战", true)}},
         {"festivalchargelist", {ranked(1501, "限时充值", false)}},
         {"loginlist", {ranked(1601, "登录有礼", true)}},
-        {"festivalgolduselist", {ranked(1701, "节日消费", false, 2)}},
+        {"festivalgolduselist", {ranked(1701, "节日消费", false, 2, toEnd)}},
         {"multipleawardchargelist",
          {festival(1800, true), festival(1801, true), festival(1802, false), festival(1803, true)}},
         {"grouppurchaselist",
-         {activity(2101, "团购",
-                   {{"countdown", 172'800}, {"curState", 1}, {"name", "新春团购"}, {"pic", "tuangou_01"}})}},
+         {activity(
+             2101,
+             "团购",
+             {{"countdown", toAccount}, {"curState", 1}, {"name", "新春团购"}, {"pic", "tuangou_01"}})}},
         {"battlecitylist",
-         {activity(2201, "群雄逐鹿", {{"countdown", 3'600}, {"curState", 6}, {"cangetrankaward", false}})}}};
+         {activity(2201, "群雄逐鹿",
+                   {{"countdown", toAccount}, {"curState", 6}, {"cangetrankaward", false}})}}};
     // Ten families count down every frame since the list arrived; the others keep the server's.
     for (auto& [family, entries] : activities.items()) {
         for (std::size_t i = 0; i < entries.size() && i < expected[family].size(); ++i) {

@@ -27,7 +27,8 @@ protected:
         std::int32_t level;
         std::int64_t power, intimacy;
         std::int32_t chapter, wives, guests, children, marriages;
-        std::int32_t titled;  // retainers above the first title
+        std::int64_t visits, fights;  // visits made, own-server arena missions sent
+        std::int32_t titled;          // retainers above the first title
         bool operator==(const Totals&) const = default;
     };
     Totals totals() {
@@ -42,11 +43,27 @@ protected:
         t.guests = b.ReadInt();
         t.children = b.ReadInt();
         t.marriages = b.ReadInt();
-        for (int i = 0; i < 2; ++i) EXPECT_EQ(b.ReadLong(), 0);  // visits, yamen fights
+        t.visits = b.ReadLong();
+        t.fights = b.ReadLong();
         t.titled = b.ReadInt();
         EXPECT_FALSE(b.failed());
         EXPECT_EQ(b.remaining(), 0u);
         return t;
+    }
+    // The reply to the last request, past the pushes that come before it (a visit's vary).
+    host::ByteBuffer replyAfterPushes(int block, int command) {
+        const test::Bytes head = test::replyHead(block, uid, command, 0);
+        for (int frames = 0; frames < 20; ++frames) {
+            const std::optional<test::Bytes> frame = socket.readFrame();
+            if (!frame) break;
+            if (frame->size() >= head.size() && std::equal(head.begin(), head.end(), frame->begin())) {
+                host::ByteBuffer b(*frame);
+                for (std::size_t i = 0; i < head.size(); ++i) (void)b.ReadByte();
+                return b;
+            }
+        }
+        ADD_FAILURE() << "no reply to " << block << "/" << command;
+        return host::ByteBuffer{};
     }
 };
 
@@ -85,7 +102,7 @@ TEST_F(SandboxCoherenceTest, EstateAndAffairsCapsFollowTheLevelTableToItsLastLev
 TEST_F(SandboxCoherenceTest, PromotionTotalsAreTheRolesOwnAndARecruitCountsEverywhere) {
     // Ten retainers of 13,701,481,580 power together (one above the first title), seventeen
     // confidantes (云裳 among them), three children.
-    EXPECT_EQ(totals(), (Totals{1, 13'701'481'580, 8'289, 101, 17, 10, 3, 0, 1}));
+    EXPECT_EQ(totals(), (Totals{1, 13'701'481'580, 8'289, 101, 17, 10, 3, 0, 0, 0, 1}));
 
     // 1111 is not the role's: the school refuses him.
     host::ByteBuffer seat;
@@ -103,7 +120,7 @@ TEST_F(SandboxCoherenceTest, PromotionTotalsAreTheRolesOwnAndARecruitCountsEvery
     EXPECT_EQ(reply(1800, 25).ReadInt(), 1111);
 
     // A level-1 recruit of 1,200 + 1,100 + 1,000 + 900.
-    EXPECT_EQ(totals(), (Totals{1, 13'701'485'780, 8'289, 101, 17, 11, 3, 0, 1}));
+    EXPECT_EQ(totals(), (Totals{1, 13'701'485'780, 8'289, 101, 17, 11, 3, 0, 0, 0, 1}));
     ask(1200, 3, seat);
     (void)reply(1200, 3);
     ASSERT_EQ(server.control("clock 3600").value_or(""), "ok clock 3600");  // the study's hour
@@ -117,6 +134,41 @@ TEST_F(SandboxCoherenceTest, PromotionTotalsAreTheRolesOwnAndARecruitCountsEvery
     host::ByteBuffer gain = reply(1200, 4);
     EXPECT_EQ(gain.ReadLong(), 1000);
     EXPECT_EQ(gain.ReadLong(), 2000);
+}
+
+TEST_F(SandboxCoherenceTest, PromotionTotalsCountTheVisitsTheArenaMissionsAndTheChapterReached) {
+    // One visit, then the four left of the stamina at once.
+    for (const std::int8_t all : {0, 1}) {
+        host::ByteBuffer visit;
+        visit.WriteByte(all);
+        ask(7100, 2, visit);
+        EXPECT_EQ(replyAfterPushes(7100, 2).ReadShort(), all ? 4 : 1) << "visits made";
+    }
+    // Two own-server arena missions; each ends its chain, and the rest is over after 2 s.
+    for (int mission = 0; mission < 2; ++mission) {
+        ASSERT_EQ(server.control("clock 3").value_or(""), "ok clock 3");
+        host::ByteBuffer send;
+        send.WriteByte(1);
+        send.WriteLong(0);
+        send.WriteInt(1101);
+        ask(7700, 2, send);
+        (void)reply(7700, 2);
+        host::ByteBuffer fight;
+        fight.WriteInt(1101);
+        for (int f = 0; f < 3; ++f) {
+            ask(7700, 3, fight);
+            (void)reply(7700, 3);
+        }
+    }
+    const Totals after = totals();
+    EXPECT_EQ(after.visits, 5);
+    EXPECT_EQ(after.fights, 2);
+    EXPECT_EQ(after.chapter, 101);
+
+    // The second chapter's first wave.
+    ASSERT_EQ(server.control("stage-wave 10211").value_or(""), "ok stage-wave 10211");
+    EXPECT_EQ(totals().chapter, 102);
+    EXPECT_EQ(totals().visits, 5) << "asking again counts nothing";
 }
 
 TEST_F(SandboxCoherenceTest, AnAllianceTheRoleFoundsHasAnIdTheSearchTakes) {
@@ -138,6 +190,71 @@ TEST_F(SandboxCoherenceTest, AnAllianceTheRoleFoundsHasAnIdTheSearchTakes) {
     host::ByteBuffer alliance = reply(8100, 2);
     EXPECT_EQ(alliance.ReadLong(), id);
     EXPECT_EQ(alliance.ReadUTF(), "同心盟");
+}
+
+TEST_F(SandboxCoherenceTest, TheJoinedAllianceAndTheOwnServerAreOneEverywhere) {
+    ASSERT_EQ(server.control("alliance join").value_or(""), "ok alliance join 1");
+    (void)push(30037);
+    constexpr std::int64_t kJoined = 9'007'199'254'741;  // 凌云阁, thirteen digits
+
+    host::ByteBuffer search;
+    search.WriteLong(kJoined);
+    ask(8100, 2, search);
+    host::ByteBuffer found = reply(8100, 2);
+    EXPECT_EQ(found.ReadLong(), kJoined) << "the search finds the joined alliance by its id";
+    EXPECT_EQ(found.ReadUTF(), "凌云阁");
+
+    // The war's ranking: 凌云阁 and the own row on the own server 1, 醉仙楼 on server 12.
+    ask(8100, 3);
+    host::ByteBuffer ranking = reply(8100, 3);
+    for (std::int16_t n = ranking.ReadShort(); n > 0 && !ranking.failed(); --n) {
+        (void)ranking.ReadLong();
+        (void)ranking.ReadUTF();
+        (void)ranking.ReadUTF();
+        for (int k = 0; k < 2; ++k) (void)ranking.ReadInt();
+        (void)ranking.ReadLong();
+        (void)ranking.ReadInt();
+    }
+    struct Fought {
+        std::int64_t id;
+        std::string name;
+        std::int32_t server, score;
+        bool operator==(const Fought&) const = default;
+    };
+    std::vector<Fought> fought(3);
+    ASSERT_EQ(ranking.ReadShort(), 2);
+    for (Fought& f : fought) {
+        f.id = ranking.ReadLong();
+        f.name = ranking.ReadUTF();
+        f.server = ranking.ReadInt();
+        f.score = ranking.ReadInt();
+    }
+    EXPECT_EQ(fought, (std::vector<Fought>{{kJoined, "凌云阁", 1, 3200},
+                                           {5'500'000'000'001, "醉仙楼", 12, 2800},
+                                           {kJoined, "凌云阁", 1, 3200}}));
+    EXPECT_EQ(ranking.remaining(), 0u);
+
+    // The war's log: the joined alliance under its own id on area 1, against area 27.
+    host::ByteBuffer count;
+    count.WriteInt(-1);
+    ask(8100, 32, count);
+    host::ByteBuffer log = reply(8100, 32);
+    const std::int16_t meetings = log.ReadShort();
+    ASSERT_EQ(meetings, 2);
+    for (std::int16_t i = 0; i < meetings; ++i) {
+        const std::int64_t winner = log.ReadLong();
+        const std::int32_t winArea = log.ReadInt();
+        const std::string winName = log.ReadUTF();
+        (void)log.ReadLong();
+        const std::int32_t loseArea = log.ReadInt();
+        const std::string loseName = log.ReadUTF();
+        (void)log.ReadLong();
+        (void)log.ReadInt();
+        const bool ownWon = winner == kJoined;
+        EXPECT_EQ(ownWon ? winName : loseName, "凌云阁");
+        EXPECT_EQ(ownWon ? winArea : loseArea, 1);
+        EXPECT_EQ(ownWon ? loseArea : winArea, 27);
+    }
 }
 
 // A raw connection to a sandbox started with options of the case's own.

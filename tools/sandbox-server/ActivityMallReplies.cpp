@@ -1,6 +1,7 @@
 #include "ActivityMallReplies.h"
 
 #include "Records.h"
+#include "SandboxLog.h"
 #include "World.h"
 
 #include <algorithm>
@@ -21,6 +22,7 @@ constexpr std::int16_t kNoCurrency = 9962;  // the role holds too little of the 
 constexpr std::int16_t kLocked = 9963;      // the goods' unlocking recharge is not bought
 constexpr std::int16_t kNotRunning = 9964;  // the group purchase is not in its running phase
 constexpr std::int16_t kSpendReason = 0;
+constexpr std::int16_t kOffSale = 9205;  // t_errorcode: 商品剩余次数不足, as the shop's pack out of its week
 
 struct MallGoods {
     std::int32_t sid, item, count, remain;
@@ -173,6 +175,11 @@ Bytes ActivityMallReplies::mallBuy(const std::string& accountId, Role& role, Req
     for (const MallGoods& m : kMall)
         if (one && m.sid == one->first) g = &m;
     if (!g) return beginReply(r, kBadBuyText).bytes();
+    // Listed outside its sale time, sold only within it (the times are kept relative to now).
+    if ((g->start != kNone && g->start > 0) || (g->end != kNone && g->end <= 0)) {
+        logInfo("activity mall: goods " + std::to_string(g->sid) + " refused outside their sale time");
+        return beginReply(r, kOffSale).bytes();
+    }
     std::int32_t& done = mallBought_[accountId][g->sid];
     if (g->remain - done < one->second) return beginReply(r, kSoldOut).bytes();
     // The sandbox keeps no bag: only gold pays.
@@ -252,6 +259,7 @@ bool ActivityMallReplies::isLimitedPack(std::int32_t sid) {
 std::optional<Bytes> ActivityMallReplies::buyLimitedPack(Role& role, std::int32_t sid) {
     for (const LimitedPack& p : kPacks) {
         if (p.sid != sid) continue;
+        if (p.overFromNow <= 0) return std::nullopt;  // past its end: not sold any more
         auto [it, fresh] = role.limitedPacksLeft.emplace(sid, p.buyCount);
         if (it->second <= 0) return std::nullopt;
         --it->second;

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kBlock = 8100;
 constexpr std::int16_t kReasonAlliance = 8100;
+constexpr std::int64_t kJoinableId = 9'007'199'254'741LL;  // 凌云阁, which takes random joins
 
 bool complete(const host::ByteBuffer& b) {
     return !b.failed() && b.remaining() == 0;
@@ -71,7 +72,7 @@ void AllianceReplies::writeAlliance(host::ByteBuffer& out, const Alliance& a) {
 AllianceReplies::AllianceReplies() {
     constexpr std::int32_t kDay = 86400;
     Alliance a;
-    a.id = 9007199254740993LL;  // beyond 2^53: a double would read it as ...992
+    a.id = kJoinableId;  // thirteen digits, as every alliance id (the search takes 13), past 32 bits
     a.name = "凌云阁";
     a.innotice = "每日建设不可忘，盟主来袭一起上！";
     a.outnotice = "凌云之志，欢迎志同道合的大人加入";
@@ -99,7 +100,7 @@ AllianceReplies::AllianceReplies() {
     alliances_[a.id] = a;
 
     Alliance b;
-    b.id = 8800000000000123LL;
+    b.id = 8'800'000'000'123LL;
     b.name = "天下会";
     b.outnotice = "只收势力千万以上的大人";
     b.level = 12;
@@ -110,7 +111,7 @@ AllianceReplies::AllianceReplies() {
     alliances_[b.id] = b;
 
     Alliance c;
-    c.id = 7700000000000456LL;
+    c.id = 7'700'000'000'456LL;
     c.name = "风雨楼";
     c.outnotice = "风雨同舟";
     c.level = 1;
@@ -228,7 +229,7 @@ std::optional<Bytes> AllianceReplies::answer(const std::string& accountId, Role&
             }
             // A disbanded alliance's row, as a real ranking may still hold one: no leader, level 0.
             rows.insert(rows.begin() + std::min<std::ptrdiff_t>(1, static_cast<std::ptrdiff_t>(rows.size())),
-                        Row{6600000000000789LL, "逍遥派", "", 0, 0, 0});
+                        Row{6'600'000'000'789LL, "逍遥派", "", 0, 0, 0});
             host::ByteBuffer out = beginReply(r, result::kOk);
             out.WriteShort(static_cast<std::int16_t>(rows.size()));
             std::int32_t place = 1;
@@ -241,19 +242,20 @@ std::optional<Bytes> AllianceReplies::answer(const std::string& accountId, Role&
                 out.WriteLong(x.power);
                 out.WriteInt(x.level);
             }
+            // The war's ranking: 凌云阁 of the own server, 醉仙楼 of server 12, then the own alliance.
             out.WriteShort(2);
-            out.WriteLong(9007199254740993LL);
+            out.WriteLong(kJoinableId);
             out.WriteUTF("凌云阁");
-            out.WriteInt(7);
+            out.WriteInt(start::kOwnServer);
             out.WriteInt(3200);
-            out.WriteLong(5500000000000001LL);
+            out.WriteLong(5'500'000'000'001LL);
             out.WriteUTF("醉仙楼");
             out.WriteInt(12);
             out.WriteInt(2800);
             out.WriteLong(a ? a->id : 0);
             out.WriteUTF(a ? a->name : "");
-            out.WriteInt(a ? 7 : 0);
-            out.WriteInt(a && a->id == 9007199254740993LL ? 3200 : 0);
+            out.WriteInt(a ? start::kOwnServer : 0);
+            out.WriteInt(a && a->id == kJoinableId ? 3200 : 0);
             return out.bytes();
         }
         case 4: {

@@ -9,6 +9,8 @@
 
 namespace sandbox {
 
+static_assert(alliancewar::kOwnArea == start::kOwnServer, "the war stands the role on its own server");
+
 using namespace alliancewar;
 
 namespace {
@@ -267,8 +269,12 @@ std::optional<Bytes> AllianceWarReplies::answer(const std::string& accountId, co
                                                 Request& r, std::int64_t nowMs, Purse& purse,
                                                 std::vector<Bytes>& pushes, std::int32_t position) {
     if (!serves(r)) return std::nullopt;
-    const std::int64_t ownId = allianceId != 0 ? allianceId : kOwnAllianceId;
-    const std::string ownName = allianceId != 0 ? allianceName : "凌云阁";
+    if (allianceId == 0) {
+        logInfo("alliance war request " + std::to_string(r.command) + " refused: the role is in no alliance");
+        return beginReply(r, kNoAlliance).bytes();
+    }
+    const std::int64_t ownId = allianceId;
+    const std::string& ownName = allianceName;
     const std::string me = playerName.empty() ? "无名氏" : playerName;
     AllianceWar& war = of(accountId, nowMs);
     if (war.meetings.empty()) {

@@ -4,7 +4,7 @@
 // 30 minutes), matched (1, 10 minutes), finished (2, 20 minutes) and closed (3, 10 minutes), then
 // starts again; a test moves the clock to reach each state. Nine scripted allies dispatch beside
 // the player (ten with the player, enough to take part), and a scripted alliance of area 27 stands opposite
-// (ids beyond 2^53, multi-byte names). The meeting is fought here by the server's own rule: the stronger
+// (13-digit ids, multi-byte names). The meeting is fought here by the server's own rule: the stronger
 // fighter wins and keeps the difference, equals fall together, a winner leaves after its permitted wins, and
 // an ambush retainer follows its member's main one. Each award is claimable once, in states 0 and 2;
 // a claim grants the award's prize items by the item push 30006 before its reply. A request that finds
@@ -27,10 +27,9 @@ inline constexpr std::int64_t kDispatchMs = 30 * 60 * 1000;
 inline constexpr std::int64_t kMatchedMs = 10 * 60 * 1000;
 inline constexpr std::int64_t kFinishedMs = 20 * 60 * 1000;
 inline constexpr std::int64_t kClosedMs = 10 * 60 * 1000;
-inline constexpr std::int64_t kOwnAllianceId = 9007199254750001LL;  // when the player has none
-inline constexpr std::int64_t kEnemyAllianceId = 9007199254790001LL;
+inline constexpr std::int64_t kEnemyAllianceId = 9'007'199'254'790LL;
 inline constexpr std::int32_t kEnemyArea = 27;
-inline constexpr std::int32_t kOwnArea = 3;
+inline constexpr std::int32_t kOwnArea = 1;  // the role's own server (start::kOwnServer)
 inline constexpr std::int32_t kAmbushBox = 5804;
 inline constexpr std::int32_t kAmbushRetainer = 1102;  // 1103 when 1102 is the dispatched one
 // Refusals of the sandbox's own, far from real codes.
@@ -41,6 +40,7 @@ inline constexpr std::int16_t kUnknownBox = 9963;
 inline constexpr std::int16_t kClaimed = 9964;
 inline constexpr std::int16_t kNoMeeting = 9965;
 inline constexpr std::int16_t kUnknownAward = 9966;
+inline constexpr std::int16_t kNoAlliance = 9973;  // t_errorcode: 联盟、宴会或怪物不存在 (as the alliance's)
 }  // namespace alliancewar
 
 // One fighter of a side as the server sees it.
@@ -84,10 +84,10 @@ struct AllianceWar {
 class AllianceWarReplies {
 public:
     static bool serves(const Request& request);
-    // allianceId and allianceName: the player's alliance, 0 and "" when none (a fixed one stands in,
-    // which the player leads); position the player's in it (3 leader, 2 deputy, below that a
-    // plain member, who may not take the alliance's award). A box is taken from the account's bag
-    // (`purse`): one the account does not hold is refused.
+    // allianceId and allianceName: the player's alliance, 0 and "" when none: a war request is
+    // then refused with kNoAlliance, as only an alliance goes to war; position the player's in it
+    // (3 leader, 2 deputy, below that a plain member, who may not take the alliance's award). A box
+    // is taken from the account's bag (`purse`): one the account does not hold is refused.
     std::optional<Bytes> answer(const std::string& accountId, const std::string& playerName,
                                 std::int64_t allianceId, const std::string& allianceName, Request& request,
                                 std::int64_t nowMs, Purse& purse, std::vector<Bytes>& pushes,

@@ -139,12 +139,12 @@ std::optional<Bytes> EstateReplies::answer(const std::string& accountId, Request
         out.WriteInt(s.level);  // newLevel
         out.WriteLong(totals.power);
         out.WriteLong(totals.wifeIntimacy);
-        out.WriteInt(start::kFirstChapter);  // chapterSid
+        out.WriteInt(totals.chapterSid);
         for (std::int32_t n :
              {totals.wifeCount, totals.guestCount, totals.childrenCount, totals.marriageCount})
             out.WriteInt(n);
-        out.WriteLong(0);  // xunFangCount
-        out.WriteLong(0);  // yaMenFightCount
+        out.WriteLong(totals.xunFangCount);
+        out.WriteLong(totals.yaMenFightCount);
         out.WriteInt(totals.guestTitleCount);
     } else {  // command 1: the promotion, granted; the new office comes with the level push
         std::optional<Bytes> granted = profileReply(r);

@@ -13,6 +13,7 @@
 #include "Protocol.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -29,6 +30,17 @@ std::optional<Bytes> eventParameterReply(Request& r);
 std::int64_t eventMultiplier(std::int32_t sid);
 
 class KuafuReplies;
+struct Alliance;
+
+// What a ranking shows of the player: its role, its own kept score in the activity asked
+// (the punishment's rank score, the rank rush's power) and the alliance it founded or joined.
+struct RankStanding {
+    std::int64_t roleId = 0;
+    std::string name;
+    std::int64_t score = 0;
+    const Alliance* alliance = nullptr;  // none: outside every alliance
+    std::int64_t allianceScore = 0;      // the alliance's on the same ranking
+};
 
 class ActivityEvents {
 public:
@@ -36,8 +48,11 @@ public:
     const KuafuReplies* kuafu = nullptr;
 
     static bool serves(const Request& r);
-    // A rank award claimed is credited to the purse with its pushes.
-    Bytes answer(const std::string& accountId, Request& r, Purse& purse);
+    // A rank award claimed is credited to the purse with its pushes. `nowMs` is the world's
+    // clock, against which the activities' settlement (accountTime) is judged; `standing` gives
+    // the player's own score in an activity.
+    Bytes answer(const std::string& accountId, Request& r, Purse& purse, std::int64_t nowMs = 0,
+                 const std::function<RankStanding(std::int32_t sid)>& standing = {});
     // Moves the activity clock on.
     void advance(std::int64_t seconds) { clockS_ += seconds; }
     std::int64_t clock() const { return clockS_; }
@@ -50,13 +65,17 @@ public:
     int stage() const;
 
 private:
-    void writeList(host::ByteBuffer& out, const std::string& accountId) const;
-    Bytes rankAwardInfo(Request& r, const std::string& accountId, bool alliance);
-    Bytes claim(Request& r, const std::string& accountId, Purse& purse);
+    void writeList(host::ByteBuffer& out, const std::string& accountId, std::int64_t nowMs) const;
+    Bytes rankAwardInfo(Request& r, const std::string& accountId, bool alliance, std::int64_t nowMs);
+    Bytes claim(Request& r, const std::string& accountId, Purse& purse, bool alliance, std::int64_t nowMs);
+    // Whether an activity's ranking is settled at nowMs: 108 on the activity clock, the
+    // punishments 1 and 2 at the end of their running phase (accountTime), the others always.
+    bool settled(std::int32_t sid, std::int64_t nowMs) const;
 
     std::int64_t clockS_ = 0;
     std::map<std::string, int> heard_;                       // stage each account was told
-    std::map<std::string, std::set<std::int32_t>> claimed_;  // rank awards claimed by account
+    std::map<std::string, std::set<std::int32_t>> claimed_;  // personal rank awards claimed by account
+    std::map<std::string, std::set<std::int32_t>> allianceClaimed_;  // alliance rank awards by account
 };
 
 }  // namespace sandbox

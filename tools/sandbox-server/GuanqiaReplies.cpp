@@ -81,6 +81,10 @@ GuanqiaState& GuanqiaReplies::of(const std::string& accountId) {
     return it->second;
 }
 
+std::int32_t GuanqiaReplies::chapterOf(const std::string& accountId) {
+    return kWaves[of(accountId).wave].id / 100;
+}
+
 void GuanqiaReplies::enterWave(GuanqiaState& s, std::size_t index) {
     s.wave = index;
     s.juqing = 0;

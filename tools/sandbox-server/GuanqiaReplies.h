@@ -40,6 +40,8 @@ public:
     std::optional<Bytes> answer(const std::string& accountId, Request& request, EstateState& estate,
                                 std::vector<Bytes>& pushes);
     GuanqiaState& of(const std::string& accountId);
+    // The chapter of an account's current wave (t_chapter's id: 101, 102).
+    std::int32_t chapterOf(const std::string& accountId);
     // The next `count` soldier-wave fights are lost with `soldiers` lost each.
     void loseNext(std::int64_t soldiers, int count = 1);
     // Every account's current wave becomes `waveId` at full life; false for a wave not in the campaign.

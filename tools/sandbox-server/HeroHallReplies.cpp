@@ -81,9 +81,9 @@ struct RankRow {
     std::int32_t serverId, pointAll, pointRank;
 };
 constexpr std::array<RankRow, 3> kRanks{
-    {{1, "青龙会", "慕容雪", 9, 48, "天下第一服", 1001, 2'000'000'000, 150},
-     {2, "白虎堂", "司马青云", 8, 45, "江南二服", 1002, 1'250'000, 120},
-     {3, "朱雀门", "林婉儿", 7, 40, "天下第一服", 1001, 980'000, 100}}};
+    {{1, "青龙会", "慕容雪", 9, 48, "天下第一服", start::kOwnServer, 2'000'000'000, 150},
+     {2, "白虎堂", "司马青云", 8, 45, "江南二服", 2, 1'250'000, 120},
+     {3, "朱雀门", "林婉儿", 7, 40, "天下第一服", start::kOwnServer, 980'000, 100}}};
 
 void writeRank(host::ByteBuffer& out, const RankRow& r) {
     out.WriteInt(r.rank);
@@ -325,7 +325,21 @@ std::optional<Bytes> HeroHallReplies::answer(AllianceReplies& alliances, const s
                 writeAward(out, money, 0, {});
             out.WriteShort(static_cast<std::int16_t>(kRanks.size()));
             for (const RankRow& row : kRanks) writeRank(out, row);
-            writeRank(out, {0, "逍遥阁", "萧远山", 3, 12, "天下第一服", 1001, h.point, 0});
+            // The own row is the alliance the role founded or joined, unranked (0) among them.
+            const Alliance* own = alliances.allianceOf(accountId);
+            std::string leader;
+            if (own)
+                for (const AllianceMember& m : own->members)
+                    if (m.position == 3) leader = m.name;
+            out.WriteInt(0);
+            out.WriteUTF(own ? own->name : "");
+            out.WriteUTF(leader);
+            out.WriteInt(own ? own->level : 0);
+            out.WriteInt(own ? static_cast<std::int32_t>(own->members.size()) : 0);
+            out.WriteUTF("天下第一服");
+            out.WriteInt(start::kOwnServer);
+            out.WriteInt(h.point);
+            out.WriteInt(0);
             out.WriteUTF("1.5");
             out.WriteUTF("2.5");
             return out.bytes();

@@ -1,5 +1,6 @@
 #include "PunishmentReplies.h"
 
+#include "Purse.h"
 #include "Records.h"
 #include "World.h"
 
@@ -9,9 +10,6 @@
 namespace sandbox {
 
 namespace {
-
-constexpr std::int16_t kReason = 1800;
-constexpr int kItemPush = 30006;
 
 // The item lists of t_activity rows 1 and 2: item, currency (2 silver, 3 gold, -1 not sold),
 // unit price, rank score of a piece.
@@ -75,15 +73,6 @@ bool isPunishment(std::int32_t sid) {
     return sid == 1 || sid == 2;
 }
 
-Bytes itemPush(bool add, std::int32_t sid, std::int32_t num) {
-    host::ByteBuffer b = beginPush(kItemPush);
-    b.WriteBoolean(add);
-    b.WriteShort(1);
-    b.WriteInt(sid);
-    b.WriteInt(num);
-    return b.bytes();
-}
-
 }  // namespace
 
 bool PunishmentReplies::serves(const Request& r) {
@@ -107,19 +96,18 @@ std::int64_t PunishmentReplies::pool(std::int32_t sid) const {
     return sid == 1 ? 500'000 : sid == 2 ? 123'456 : 0;
 }
 
-Bytes PunishmentReplies::answer(const std::string& accountId, Role& role, Request& r,
-                                std::vector<Bytes>& pushes) {
+Bytes PunishmentReplies::answer(const std::string& accountId, Role& role, Request& r, Purse& purse) {
     switch (r.command) {
         case 2:
             return info(accountId, role, r);
         case 3:
-            return punish(accountId, role, r, pushes);
+            return punish(accountId, role, r, purse);
         case 4:
             return scoreShop(accountId, r);
         case 5:
-            return exchange(accountId, r, pushes);
+            return exchange(accountId, r, purse);
         case 7:
-            return buyItem(accountId, role, r, pushes);
+            return buyItem(accountId, r, purse);
         default:
             return itemShop(accountId, r);
     }
@@ -172,8 +160,7 @@ Bytes PunishmentReplies::info(const std::string& accountId, const Role& role, Re
     return out.bytes();
 }
 
-Bytes PunishmentReplies::punish(const std::string& accountId, const Role& role, Request& r,
-                                std::vector<Bytes>& pushes) {
+Bytes PunishmentReplies::punish(const std::string& accountId, const Role& role, Request& r, Purse& purse) {
     const std::int32_t sid = r.fields.ReadInt();
     const std::int32_t item = r.fields.ReadInt();
     const std::int32_t count = r.fields.ReadInt();
@@ -181,11 +168,9 @@ Bytes PunishmentReplies::punish(const std::string& accountId, const Role& role, 
     const Ware* ware = isPunishment(sid) ? wareOf(sid, item) : nullptr;
     if (!ware) return beginReply(r, punishment::kBadGoods).bytes();
     PunishmentAccount& a = accounts_[accountId][sid];
-    if (a.held[item] < count) return beginReply(r, punishment::kNotHeld).bytes();
     std::int64_t& left = pools_.try_emplace(sid, pool(sid)).first->second;
     if (left <= 0) return beginReply(r, punishment::kPoolEmpty).bytes();
-    a.held[item] -= count;
-    pushes.push_back(itemPush(false, item, count));
+    if (!purse.chargeItem(item, count)) return beginReply(r, kShortOfItems).bytes();
     const std::int64_t damage = ware->score * 1000 * count;
     left = std::max<std::int64_t>(0, left - damage);
     const std::int64_t score = ware->score * count;
@@ -195,7 +180,7 @@ Bytes PunishmentReplies::punish(const std::string& accountId, const Role& role, 
     // Three pieces at once or more yield a scroll.
     const bool award = count >= 3;
     records_.push_back({role.name, item, award ? 5415 : 0, award ? 1 : 0});
-    if (award) pushes.push_back(itemPush(true, 5415, 1));
+    if (award) purse.creditItems({{5415, 1}});
     host::ByteBuffer out = beginReply(r, result::kOk);
     out.WriteLong(damage);
     out.WriteLong(left);
@@ -221,7 +206,7 @@ Bytes PunishmentReplies::scoreShop(const std::string& accountId, Request& r) {
     return out.bytes();
 }
 
-Bytes PunishmentReplies::exchange(const std::string& accountId, Request& r, std::vector<Bytes>& pushes) {
+Bytes PunishmentReplies::exchange(const std::string& accountId, Request& r, Purse& purse) {
     const std::int32_t sid = r.fields.ReadInt();
     const std::int32_t item = r.fields.ReadInt();
     const std::int32_t count = r.fields.ReadInt();
@@ -235,7 +220,7 @@ Bytes PunishmentReplies::exchange(const std::string& accountId, Request& r, std:
         return beginReply(r, punishment::kNoScore).bytes();
     a.exchanged[item] += count;
     a.shopscore -= static_cast<std::int64_t>(good->price) * count;
-    pushes.push_back(itemPush(true, item, count));
+    purse.creditItems({{item, count}});
     host::ByteBuffer out = beginReply(r, result::kOk);
     out.WriteInt(sid);
     out.WriteInt(item);
@@ -243,8 +228,7 @@ Bytes PunishmentReplies::exchange(const std::string& accountId, Request& r, std:
     return out.bytes();
 }
 
-Bytes PunishmentReplies::buyItem(const std::string& accountId, Role& role, Request& r,
-                                 std::vector<Bytes>& pushes) {
+Bytes PunishmentReplies::buyItem(const std::string& accountId, Request& r, Purse& purse) {
     const std::int32_t sid = r.fields.ReadInt();
     const std::int32_t item = r.fields.ReadInt();
     const std::int32_t count = r.fields.ReadInt();
@@ -253,15 +237,13 @@ Bytes PunishmentReplies::buyItem(const std::string& accountId, Role& role, Reque
     if (!ware || ware->getWay == -1) return beginReply(r, punishment::kBadGoods).bytes();
     PunishmentAccount& a = accounts_[accountId][sid];
     if (a.bought[item] + count > ware->limit) return beginReply(r, punishment::kSoldOut).bytes();
-    if (ware->getWay == 3) {
-        const std::int64_t cost = ware->price * count;
-        if (role.gold < cost) return beginReply(r, punishment::kNoGold).bytes();
-        role.gold -= cost;
-        pushes.push_back(goldPush(kReason, role.gold));
-    }
+    // Silver (2) or gold (3) wares, taken from the purse with their push.
+    const std::int64_t cost = ware->price * count;
+    if (ware->getWay == 2 && !purse.chargeMoney(cost)) return beginReply(r, kShortOfSilver).bytes();
+    if (ware->getWay == 3 && !purse.chargeGold(cost)) return beginReply(r, kShortOfGold).bytes();
     a.bought[item] += count;
-    a.held[item] += count;
-    pushes.push_back(itemPush(true, item, count));
+    if (sid == punishment::kHunt) a.held[item] += count;
+    purse.creditItems({{item, count}});
     host::ByteBuffer out = beginReply(r, result::kOk);
     out.WriteInt(sid);
     out.WriteInt(item);

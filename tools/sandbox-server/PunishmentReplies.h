@@ -2,8 +2,9 @@
 // The sandbox's punishment activities 1 and 2 (block 1800, commands 2, 3, 4, 5, 7 and 9): one
 // shared pool a world that every punishment lowers, a personal ranking of 64-bit scores and
 // multi-byte names that the player joins, the record list that names every use, the item shop
-// (gold wares take the role's gold; the pieces bought arrive through the item push) and the
-// score exchange paid with the shop points the punishments earned. The demon-queen hunt 1101
+// (its wares paid from the purse in silver or gold, 20 or 17 when short; the wares bought go to
+// the bag and are taken from it by a punishment, 200 beyond what is held) and the score exchange
+// paid with the shop points the punishments earned, its goods credited to the bag. The demon-queen hunt 1101
 // has its own shop here as well (commands 4, 5 and 7 with its id).
 
 #include "Protocol.h"
@@ -15,14 +16,14 @@
 
 namespace sandbox {
 
+class Purse;
 struct Role;
 
 namespace punishment {
 inline constexpr std::int32_t kHunt = 1101;
 // Refusals of the sandbox's own, far from real codes.
-inline constexpr std::int16_t kNotHeld = 9981;    // punishing with pieces not held
 inline constexpr std::int16_t kSoldOut = 9982;    // no purchase left
-inline constexpr std::int16_t kNoGold = 17;      // 元宝不足, as every gold refusal
+inline constexpr std::int16_t kNoGold = 17;      // the hunt's explore: 元宝不足, as every gold refusal
 inline constexpr std::int16_t kNoScore = 9984;    // shop points below the price
 inline constexpr std::int16_t kPoolEmpty = 9985;  // the prisoner is finished
 inline constexpr std::int16_t kBadGoods = 9206;   // t_errorcode: 购买信息有误 (no such goods)
@@ -31,7 +32,7 @@ inline constexpr std::int16_t kBadGoods = 9206;   // t_errorcode: 购买信息�
 struct PunishmentAccount {
     std::int64_t score = 0;                          // rank score
     std::int64_t shopscore = 0;                      // shop points
-    std::map<std::int32_t, std::int32_t> held;       // punishment items held (bought here)
+    std::map<std::int32_t, std::int32_t> held;       // the hunt's wares bought here (its shop shows them)
     std::map<std::int32_t, std::int32_t> bought;     // item shop purchases by item
     std::map<std::int32_t, std::int32_t> exchanged;  // score exchanges by good
 };
@@ -39,7 +40,7 @@ struct PunishmentAccount {
 class PunishmentReplies {
 public:
     static bool serves(const Request& r);
-    Bytes answer(const std::string& accountId, Role& role, Request& r, std::vector<Bytes>& pushes);
+    Bytes answer(const std::string& accountId, Role& role, Request& r, Purse& purse);
     std::int64_t pool(std::int32_t sid) const;
     // What an account bought and holds of one activity's wares (the hunt shop reads it).
     PunishmentAccount& account(const std::string& accountId, std::int32_t sid) {
@@ -48,10 +49,10 @@ public:
 
 private:
     Bytes info(const std::string& accountId, const Role& role, Request& r);
-    Bytes punish(const std::string& accountId, const Role& role, Request& r, std::vector<Bytes>& pushes);
+    Bytes punish(const std::string& accountId, const Role& role, Request& r, Purse& purse);
     Bytes scoreShop(const std::string& accountId, Request& r);
-    Bytes exchange(const std::string& accountId, Request& r, std::vector<Bytes>& pushes);
-    Bytes buyItem(const std::string& accountId, Role& role, Request& r, std::vector<Bytes>& pushes);
+    Bytes exchange(const std::string& accountId, Request& r, Purse& purse);
+    Bytes buyItem(const std::string& accountId, Request& r, Purse& purse);
     Bytes itemShop(const std::string& accountId, Request& r);
 
     std::map<std::string, std::map<std::int32_t, PunishmentAccount>> accounts_;  // by account, activity

@@ -27,6 +27,8 @@ inline constexpr std::int32_t kGrade = 1;  // office grade
 inline constexpr std::int32_t kFirstWave = 10111;
 inline constexpr std::int64_t kFirstWaveLife = 800;
 inline constexpr std::int32_t kFirstChapter = 101;
+// The role's own server (the server list's only one): its area on every cross-server ranking.
+inline constexpr std::int32_t kOwnServer = 1;
 }  // namespace start
 
 // The player snapshot, every field in wire order. serverTimeSeconds is written as the record's

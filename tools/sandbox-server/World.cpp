@@ -311,15 +311,31 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
         auto it = accounts_.find(session.accountId);
         Role scratch;  // a world made for one answer has no stored role
         Role& role = it != accounts_.end() && it->second.role ? *it->second.role : scratch;
+        Purse purse = purseOf(session.accountId, out.pushes);
         out.reply = PunishmentReplies::serves(r)
-                        ? punishment_.answer(session.accountId, role, r, out.pushes)
+                        ? punishment_.answer(session.accountId, role, r, purse)
                         : hunt_.answer(session.accountId, role, estate_.of(session.accountId).grade,
                                        activities_.clock(), punishment_, r, out.pushes);
         return out;
     }
     if (!handler && ActivityEvents::serves(r)) {
         Purse purse = purseOf(session.accountId, out.pushes);
-        out.reply = activities_.answer(session.accountId, r, purse);
+        const std::string& id = session.accountId;
+        out.reply = activities_.answer(id, r, purse, nowMs(), [this, &id](std::int32_t sid) {
+            RankStanding own;
+            if (const Role* role = roleOf(id)) {
+                own.roleId = role->id;
+                own.name = role->name;
+            }
+            // The punishments and the hunt rank their own kept score, the rank rushes the power.
+            // An alliance stands with its members' punishment scores (the player's is the one
+            // kept here) or with its power.
+            const bool punishing = sid == 1 || sid == 2 || sid == punishment::kHunt;
+            own.score = punishing ? punishment_.account(id, sid).score : menke_.powersOf(id).total();
+            own.alliance = alliance_.allianceOf(id);
+            if (own.alliance) own.allianceScore = punishing ? own.score : own.alliance->power();
+            return own;
+        });
         return out;
     }
     if (!handler && r.block == 4000 && r.command == 1 && r.fields.remaining() == 0) {
@@ -458,6 +474,9 @@ std::optional<std::vector<Bytes>> World::grantAllGuests(const std::string& accou
 PromotionTotals World::promotionTotals(const std::string& accountId) {
     PromotionTotals t;
     t.power = menke_.powersOf(accountId).total();
+    t.chapterSid = guanqia_.chapterOf(accountId);
+    t.xunFangCount = xunfang_.visitsOf(accountId);
+    t.yaMenFightCount = yamen_.fightsOf(accountId);
     for (const Guest& g : menke_.guestsOf(accountId)) {
         ++t.guestCount;
         if (g.title > 2200) ++t.guestTitleCount;

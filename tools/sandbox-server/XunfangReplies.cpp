@@ -111,6 +111,7 @@ void autoRelieve(VisitState& s, std::int64_t now, std::vector<Bytes>& pushes) {
 void visit(VisitState& s, std::int64_t now, host::ByteBuffer& out, std::vector<Bytes>& pushes) {
     if (s.power == s.powerMax) s.powerPeriodStart = now;
     --s.power;
+    ++s.visitsMade;
     auto roll = [&s](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(s.random); };
     const int r = roll(0, 99);
     // A good fortune brings confidantes and gains more often.

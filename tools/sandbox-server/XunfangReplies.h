@@ -55,6 +55,7 @@ struct VisitState {
     std::int32_t pillsBoughtToday = 0;  // daily state 28
     bool autoFood = false, autoMoney = false;
     std::int16_t autoThreshold = 80;
+    std::int64_t visitsMade = 0;           // every visit so far (the promotion counts them)
     std::map<std::int32_t, int> fondness;  // confidantes not yet gained
     std::set<std::int32_t> gained;
     std::mt19937 random;
@@ -66,6 +67,12 @@ public:
     // The reply body; pushes gets the pushes that follow it.
     std::optional<Bytes> answer(const std::string& accountId, Request& r, std::int64_t nowSeconds,
                                 std::vector<Bytes>& pushes);
+
+    // The visits an account has made (0 before its first).
+    std::int64_t visitsOf(const std::string& accountId) const {
+        auto it = byAccount_.find(accountId);
+        return it == byAccount_.end() ? 0 : it->second.visitsMade;
+    }
 
 private:
     VisitState& of(const std::string& accountId, std::int64_t now);

@@ -160,6 +160,7 @@ std::optional<Bytes> YamenReplies::answer(const std::string& accountId, std::int
             a.lifeAdd = 0;
             a.fightAddBonus = a.skillAddBonus = 0;
             if (type == 1) --a.surplus;
+            if (r.block == 7700) ++missions_[accountId];
             fightInfo(b);
             offers(b);
             opponent(b);

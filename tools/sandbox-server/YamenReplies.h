@@ -50,7 +50,14 @@ public:
     Arena& contestArena(const std::string& accountId) { return arenas_[2][accountId]; }
     static void writeFightInfo(host::ByteBuffer& b, const Arena& a);
 
+    // The own-server arena missions an account has sent out (the promotion counts them).
+    std::int64_t fightsOf(const std::string& accountId) const {
+        auto it = missions_.find(accountId);
+        return it == missions_.end() ? 0 : it->second;
+    }
+
 private:
+    std::map<std::string, std::int64_t> missions_;  // own-server arena missions by account
     std::map<std::string, Arena> arenas_[3];  // [0] own server, [1] cross-server, [2] contest; by account
 };
 

@@ -1,0 +1,188 @@
+// The sandbox server's activity rankings and rank awards, read by the client's own decoders: a
+// ranking follows its activity's kind (officials, alliances, or the request's choice where the
+// activity has both) and shows the player's own kept score and alliance; the punishment's
+// personal and alliance awards are claimed apart, each once, and only once the ranking settled
+// at the end of the running phase.
+
+#include "activity/ActivityTestSupport.h"
+#include "e2e/SandboxSocketTest.h"
+
+#include "client/message/ProtocolManager.h"
+#include "client/message/activity/activityRankMsgs.h"
+#include "platform/engine/Context.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace test {
+namespace {
+
+class ActivityRankSandbox : public SandboxSocketTest {
+protected:
+    void SetUp() override {
+        SandboxSocketTest::SetUp();
+        game::ProtocolManager::loadModules();
+        createRole("ranked", "榜上有名");
+    }
+
+    std::unique_ptr<game::sc_Activity_GetRankList> rankList(std::int32_t sid, std::int8_t isalliance) {
+        host::ByteBuffer f;
+        f.WriteInt(sid);
+        f.WriteByte(isalliance);
+        ask(1800, 8, f);
+        host::ByteBuffer rest = reply(1800, 8);
+        activitytest::Bytes fields{0, 0};
+        while (rest.remaining() > 0 && !rest.failed())
+            fields.push_back(static_cast<std::uint8_t>(rest.ReadByte()));
+        std::unique_ptr<game::MsgData> r = activitytest::decode(1808, fields);
+        return std::unique_ptr<game::sc_Activity_GetRankList>(
+            dynamic_cast<game::sc_Activity_GetRankList*>(r.release()));
+    }
+    static std::vector<std::string> names(const game::sc_Activity_GetRankList& list) {
+        std::vector<std::string> out;
+        for (const auto& row : list.plist) out.push_back(row.name);
+        return out;
+    }
+
+    // Buys three of item 240 of punishment 1 for 200,000 silver each and uses them: a rank score
+    // of 3 x 3.
+    void punishWithThreeItems() {
+        host::ByteBuffer f;
+        f.WriteInt(1);
+        f.WriteInt(240);
+        f.WriteInt(3);
+        ask(1800, 7, f);
+        host::ByteBuffer silver = push(30003);
+        (void)silver.ReadShort();
+        EXPECT_EQ(silver.ReadLong(), 123'456'789 - 600'000) << "the silver total";
+        (void)push(30006);
+        (void)reply(1800, 7);
+        ask(1800, 3, f);
+        (void)push(30006);  // the items used
+        (void)push(30006);  // the scroll of three at once
+        host::ByteBuffer hit = reply(1800, 3);
+        (void)hit.ReadLong();
+        (void)hit.ReadLong();
+        EXPECT_EQ(hit.ReadLong(), 9) << "rank score";
+    }
+
+    // A rank-award claim (10 personal, 29 alliance) of punishment 1: the result, and the gold
+    // total pushed when it is granted.
+    std::int64_t claim(int command, std::int16_t result) {
+        host::ByteBuffer f;
+        f.WriteInt(1);
+        ask(1800, command, f);
+        std::int64_t gold = -1;
+        if (result == 0) {
+            host::ByteBuffer g = push(30004);
+            (void)g.ReadShort();
+            gold = g.ReadLong();
+            host::ByteBuffer items = push(30006);
+            EXPECT_TRUE(items.ReadBoolean());
+            EXPECT_EQ(items.ReadShort(), 1);
+            EXPECT_EQ(items.ReadInt(), 1001);
+            EXPECT_EQ(items.ReadInt(), 2);
+        }
+        (void)reply(1800, command, result);
+        return gold;
+    }
+    // The award state and countdown of punishment 1 (6 personal, 28 alliance).
+    std::pair<std::int16_t, std::int64_t> awardState(int command) {
+        host::ByteBuffer f;
+        f.WriteInt(1);
+        ask(1800, command, f);
+        host::ByteBuffer b = reply(1800, command);
+        (void)b.ReadInt();
+        const std::int16_t state = b.ReadShort();
+        return {state, b.ReadLong()};
+    }
+
+    engine::Context ctx;
+    engine::ContextScope scope{ctx};
+};
+
+TEST_F(ActivityRankSandbox, ARankingFollowsItsActivitysKindAndShowsTheOwnScoreAndAlliance) {
+    struct Case {
+        std::int32_t sid;
+        std::int8_t isalliance;
+        std::vector<std::string> names;
+        std::int32_t rank;
+        std::int64_t score;
+    };
+    // Before any punishment; the rank rush ranks the role's power (its ten retainers').
+    const Case before[] = {
+        {110, 1, {"清风阁", "翰墨盟"}, -1, 0},  // the alliance rush ranks alliances whatever is asked
+        {107, 2, {"榜上有名", "李尚书", "王侍郎", "赵御史"}, 1, 13'701'481'580},
+        {1, 1, {"李尚书", "王侍郎", "赵御史"}, -1, 0},
+        {1, 2, {"清风阁", "翰墨盟"}, -1, 0},
+    };
+    for (const Case& c : before) {
+        SCOPED_TRACE(c.sid * 10 + c.isalliance);
+        const auto list = rankList(c.sid, c.isalliance);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(names(*list), c.names);
+        EXPECT_EQ(list->rank, c.rank);
+        EXPECT_EQ(list->score, c.score);
+        EXPECT_EQ(list->alliancename, "") << "in no alliance";
+        EXPECT_TRUE(list->amlist.empty());
+    }
+
+    punishWithThreeItems();
+    const auto scored = rankList(1, 1);
+    ASSERT_NE(scored, nullptr);
+    EXPECT_EQ(names(*scored), (std::vector<std::string>{"李尚书", "王侍郎", "赵御史", "榜上有名"}));
+    EXPECT_EQ(scored->rank, 4);
+    EXPECT_EQ(scored->score, 9);
+
+    // An alliance of its own: the punishment's alliance ranking carries it with the role's score.
+    host::ByteBuffer found;
+    for (const char* text : {"同心盟", "wx", "qq", "secret7", "欢迎"}) found.WriteUTF(text);
+    found.WriteByte(0);
+    ask(8100, 6, found);
+    (void)push(30004);
+    (void)reply(8100, 6);
+    (void)push(30041);
+    const auto alliances = rankList(1, 2);
+    ASSERT_NE(alliances, nullptr);
+    EXPECT_EQ(names(*alliances), (std::vector<std::string>{"清风阁", "翰墨盟", "同心盟"}));
+    EXPECT_EQ(alliances->rank, 3);
+    EXPECT_EQ(alliances->score, 9);
+    EXPECT_EQ(alliances->alliancename, "同心盟");
+    ASSERT_EQ(alliances->amlist.size(), 1u);
+    EXPECT_EQ(alliances->amlist[0].name, "榜上有名");
+    EXPECT_EQ(alliances->amlist[0].value, 9);
+
+    host::ByteBuffer unknown;
+    unknown.WriteInt(999);
+    unknown.WriteByte(1);
+    ask(1800, 8, unknown);
+    EXPECT_EQ(reply(1800, 8, 9942).remaining(), 0u) << "no such activity";
+}
+
+TEST_F(ActivityRankSandbox, PunishmentAwardsSettleAtTheEndOfTheRunningPhaseAndAreClaimedApart) {
+    // Still running: both refused, the award windows count down to the settlement.
+    claim(10, 9924);
+    claim(29, 9924);
+    for (const int command : {6, 28}) {
+        const auto [state, countdown] = awardState(command);
+        EXPECT_EQ(state, 0) << command;
+        EXPECT_GT(countdown, 3 * 86'400) << "the week has five days to run";
+        EXPECT_LE(countdown, 5 * 86'400);
+    }
+
+    // A week on: the ranking has settled.
+    ASSERT_EQ(server.control("clock 604800").value_or(""), "ok clock 604800");
+    EXPECT_EQ(awardState(6).first, 2);
+    EXPECT_EQ(claim(10, 0), 8888 + 500);
+    claim(10, 9940);
+    EXPECT_EQ(awardState(6).first, 3);
+    EXPECT_EQ(awardState(28).first, 2) << "the alliance award is still to take";
+    EXPECT_EQ(claim(29, 0), 8888 + 1000);
+    claim(29, 9940);
+    EXPECT_EQ(awardState(28).first, 3);
+}
+
+}  // namespace
+}  // namespace test
