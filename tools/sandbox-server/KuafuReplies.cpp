@@ -17,7 +17,7 @@ constexpr std::int64_t kAwardsAt = 180;
 constexpr std::int64_t kAwardPeriod = 86'400;
 constexpr int kPlayers = 20;
 constexpr int kOwnPlace = 4;
-constexpr std::int32_t kOwnServer = 11, kOwnArea = 1, kWinArea = 2;
+constexpr std::int32_t kOwnServer = start::kOwnServer, kOwnArea = 1, kWinArea = 2;
 
 bool complete(const host::ByteBuffer& b) {
     return !b.failed() && b.remaining() == 0;
