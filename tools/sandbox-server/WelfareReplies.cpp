@@ -28,6 +28,14 @@ constexpr std::int16_t kMonthSigns = 10005, kLastExtra = 10006, kTotalSigns = 10
 constexpr std::int16_t kSignedToday = 14;  // daily
 // The counts of the cumulative rewards (t_global 97) and the prize each gives here.
 constexpr std::int32_t kExtraCounts[] = {3, 7, 15, 25};
+// The gold of the month's first, second and later make-ups (t_global 98), the price the sign-in
+// window asks the player to confirm.
+constexpr std::int64_t kMakeUpPrices[] = {50, 100, 200};
+
+std::int64_t makeUpPrice(std::int32_t done) {
+    constexpr std::int32_t last = static_cast<std::int32_t>(std::size(kMakeUpPrices)) - 1;
+    return kMakeUpPrices[std::clamp(done, 0, last)];
+}
 
 bool complete(const host::ByteBuffer& b) {
     return !b.failed() && b.remaining() == 0;
@@ -36,17 +44,6 @@ bool complete(const host::ByteBuffer& b) {
 std::int32_t state(const Role& role, std::int16_t key) {
     auto it = role.states.find(key);
     return it == role.states.end() ? 0 : it->second;
-}
-
-Bytes itemPush(const std::vector<std::pair<std::int32_t, std::int32_t>>& gains) {
-    host::ByteBuffer b = beginPush(30006);
-    b.WriteBoolean(true);
-    b.WriteShort(static_cast<std::int16_t>(gains.size()));
-    for (auto [sid, num] : gains) {
-        b.WriteInt(sid);
-        b.WriteInt(num);
-    }
-    return b.bytes();
 }
 
 // Takes the goods' gold (prices are fractional: rounded up to whole gold) and pushes the new
@@ -180,11 +177,13 @@ std::optional<Bytes> WelfareReplies::answer(const std::string& accountId, Role& 
         const std::int32_t signs = state(role, kMonthSigns);
         if (!repair && signedToday) return beginReply(r, kSignedAlready).bytes();
         if (repair && (!signedToday || signs + 1 > today)) return beginReply(r, kNothingToMakeUp).bytes();
+        if (repair && !purse.chargeGold(makeUpPrice(state(role, kMakeUps))))
+            return beginReply(r, kShortOfGold).bytes();
         if (!repair) role.dailyStates[kSignedToday] = 1;
         if (repair) setState(role, kMakeUps, state(role, kMakeUps) + 1, pushes);
         setState(role, kMonthSigns, signs + 1, pushes);
         setState(role, kTotalSigns, state(role, kTotalSigns) + 1, pushes);
-        pushes.push_back(itemPush({{1001, 1}}));
+        purse.creditItems({{1001, 1}});
         // Even days give VIP players the doubled part.
         const bool doubled = (signs + 1) % 2 == 0;
         purse.creditMoney(doubled ? 40'000 : 20'000);
@@ -202,7 +201,7 @@ std::optional<Bytes> WelfareReplies::answer(const std::string& accountId, Role& 
         for (std::int32_t count : kExtraCounts) {
             if (count > signs || count <= last) continue;
             setState(role, kLastExtra, count, pushes);
-            pushes.push_back(itemPush({{1002, 2}}));
+            purse.creditItems({{1002, 2}});
             purse.creditMoney(100'000);
             purse.creditGold(50);
             host::ByteBuffer out = beginReply(r, result::kOk);
@@ -259,7 +258,7 @@ std::optional<Bytes> WelfareReplies::answer(const std::string& accountId, Role& 
             for (std::size_t k = 0; k + 1 < it->items.size(); k += 2)
                 gains.emplace_back(it->items[k], it->items[k + 1] * count);
         }
-        pushes.push_back(itemPush(gains));
+        purse.creditItems(gains);
         return beginReply(r, result::kOk).bytes();
     }
     if (key == 7800 * 100 + 5) {
@@ -279,7 +278,7 @@ std::optional<Bytes> WelfareReplies::answer(const std::string& accountId, Role& 
             gains.emplace_back(g.items[0], g.items[1]);
         }
         if (gains.empty()) return beginReply(r, kSoldOut).bytes();
-        pushes.push_back(itemPush(gains));
+        purse.creditItems(gains);
         host::ByteBuffer out = beginReply(r, result::kOk);
         writeAward(out, 0, 0, items);
         return out.bytes();
