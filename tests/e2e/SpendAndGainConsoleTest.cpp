@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+#include <ctime>
 #include <string>
 
 namespace {
@@ -92,6 +94,37 @@ TEST_F(SpendAndGainConsoleTest, TheDailySignRaisesGoldAndSilverThroughTheirPushe
     const nlohmann::json p = player();
     EXPECT_EQ(p["gold"], 8908) << client.log();
     EXPECT_EQ(p["money"], 123476789);
+}
+
+// A missed day made up in the sign-in window: the window asks the price, the gold push lowers the
+// total by it less the day's 20 gold, and a make-up the role cannot pay is refused with its text.
+TEST_F(SpendAndGainConsoleTest, AMakeUpSignTakesThePriceTheWindowAsksOrIsRefusedWhenShort) {
+    // Two make-ups after today's sign need the third day of the month or later.
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    if (utc.tm_mday < 3) {
+        const std::string shift = std::to_string((3 - utc.tm_mday) * 86400);
+        ASSERT_EQ(server.control("clock " + shift), "ok clock " + shift);
+    }
+    enter("makeup", "补签官");
+    tap("UIHouse", "uiZhuchengdi/btnWelfare");
+    const std::string day = "nodeWindow/nodeCenter/nodeQianDao/listDay/View/Content/nodePrefab";
+    tap("UIFuli", day + "[0]/btnClick");
+    EXPECT_EQ(player()["gold"], 8908) << client.log();
+    tap("UIFuli", day + "[1]/btnClick");
+    EXPECT_TRUE(test::has(client.command("tree uiPopupTwoButtons"), "是否花费50元宝补签一天？")) << client.log();
+    tap("uiPopupTwoButtons", "imgBg/nodeButton/btnOk");
+    EXPECT_EQ(player()["gold"], 8908 - 50 + 20) << client.log();
+
+    ASSERT_EQ(server.control("spend-gold 8800"), "ok spend-gold 8800 1");
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    EXPECT_EQ(player()["gold"], 78);
+    tap("UIFuli", day + "[2]/btnClick");
+    EXPECT_TRUE(test::has(client.command("tree uiPopupTwoButtons"), "是否花费100元宝补签一天？")) << client.log();
+    tap("uiPopupTwoButtons", "imgBg/nodeButton/btnOk");
+    EXPECT_TRUE(test::treeHas(client.command("tree uiPopupWarning"), "txtTiShi", "元宝不足")) << client.log();
+    EXPECT_EQ(player()["gold"], 78);
 }
 
 TEST_F(SpendAndGainConsoleTest, ARewardCodePaysOnceAndASecondUseIsRefusedWithItsText) {
