@@ -10,6 +10,7 @@
 #include <chrono>
 #include <ctime>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -29,6 +30,18 @@ protected:
     void tap(const std::string& window, const std::string& path) {
         ASSERT_EQ(client.command("tap " + window + " " + path).back(), "ok") << path << "\n" << client.log();
         ASSERT_EQ(client.command("wait 1").back(), "ok");
+    }
+    // Taps the bag's cells in turn until the detail names the item; its detail's lines, or none
+    // when no cell holds it.
+    std::vector<std::string> selectInBag(const std::string& name) {
+        for (int i = 0; i < 60; ++i) {
+            const std::string cell =
+                "nodeWindow/listDaoJu/View/Content/nodePrefab[" + std::to_string(i) + "]/nodeDaoJu/itemBox/imgIcon";
+            if (client.command("tap UIItem " + cell).back() != "ok") break;
+            std::vector<std::string> detail = client.command("tree UIItem nodeWindow/nodeDetailContent");
+            if (test::treeHas(detail, "txtPropName", name)) return detail;
+        }
+        return {};
     }
     nlohmann::json player() {
         const nlohmann::json state = test::consoleState(client);
@@ -125,6 +138,25 @@ TEST_F(SpendAndGainConsoleTest, AMakeUpSignTakesThePriceTheWindowAsksOrIsRefused
     tap("uiPopupTwoButtons", "imgBg/nodeButton/btnOk");
     EXPECT_TRUE(test::treeHas(client.command("tree uiPopupWarning"), "txtTiShi", "元宝不足")) << client.log();
     EXPECT_EQ(player()["gold"], 78);
+}
+
+// The role's one rename card, used from the bag: the rename takes it (its item push comes before
+// the reply), so the bag holds none, and the player carries the new name.
+TEST_F(SpendAndGainConsoleTest, ARenameUsesUpTheRenameCardFromTheBag) {
+    enter("renamer", "旧名官");
+    tap("UIHouse", "uiZhuchengdi/btnPack");
+    const std::vector<std::string> card = selectInBag("改名卡");
+    ASSERT_FALSE(card.empty()) << client.log();
+    EXPECT_TRUE(test::treeHas(card, "txtPropNum", "拥有：1"));
+    tap("UIItem", "nodeWindow/nodeDetailContent/nodeButtons/btnShiYong");
+    ASSERT_EQ(client.command("input UIRename nodeWindow/inputName 新名官").back(), "ok") << client.log();
+    tap("UIRename", "nodeWindow/btnOK");
+    EXPECT_TRUE(test::treeHas(client.command("tree uiPopupWarning"), "txtTiShi", "改名成功")) << client.log();
+    EXPECT_EQ(player()["name"], "新名官");
+    // The open bag keeps the spent card's cell, grey: none held and no use button.
+    const std::vector<std::string> spent = selectInBag("改名卡");
+    EXPECT_TRUE(test::treeHas(spent, "txtPropNum", "拥有：0")) << client.log();
+    EXPECT_TRUE(test::has(spent, "btnShiYong (hidden)"));
 }
 
 TEST_F(SpendAndGainConsoleTest, ARewardCodePaysOnceAndASecondUseIsRefusedWithItsText) {
