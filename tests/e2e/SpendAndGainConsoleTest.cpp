@@ -35,8 +35,8 @@ protected:
     // when no cell holds it.
     std::vector<std::string> selectInBag(const std::string& name) {
         for (int i = 0; i < 60; ++i) {
-            const std::string cell =
-                "nodeWindow/listDaoJu/View/Content/nodePrefab[" + std::to_string(i) + "]/nodeDaoJu/itemBox/imgIcon";
+            const std::string cell = "nodeWindow/listDaoJu/View/Content/nodePrefab[" + std::to_string(i) +
+                                     "]/nodeDaoJu/itemBox/imgIcon";
             if (client.command("tap UIItem " + cell).back() != "ok") break;
             std::vector<std::string> detail = client.command("tree UIItem nodeWindow/nodeDetailContent");
             if (test::treeHas(detail, "txtPropName", name)) return detail;
@@ -126,7 +126,8 @@ TEST_F(SpendAndGainConsoleTest, AMakeUpSignTakesThePriceTheWindowAsksOrIsRefused
     tap("UIFuli", day + "[0]/btnClick");
     EXPECT_EQ(player()["gold"], 8908) << client.log();
     tap("UIFuli", day + "[1]/btnClick");
-    EXPECT_TRUE(test::has(client.command("tree uiPopupTwoButtons"), "是否花费50元宝补签一天？")) << client.log();
+    EXPECT_TRUE(test::has(client.command("tree uiPopupTwoButtons"), "是否花费50元宝补签一天？"))
+        << client.log();
     tap("uiPopupTwoButtons", "imgBg/nodeButton/btnOk");
     EXPECT_EQ(player()["gold"], 8908 - 50 + 20) << client.log();
 
@@ -134,7 +135,8 @@ TEST_F(SpendAndGainConsoleTest, AMakeUpSignTakesThePriceTheWindowAsksOrIsRefused
     ASSERT_EQ(client.command("wait 1").back(), "ok");
     EXPECT_EQ(player()["gold"], 78);
     tap("UIFuli", day + "[2]/btnClick");
-    EXPECT_TRUE(test::has(client.command("tree uiPopupTwoButtons"), "是否花费100元宝补签一天？")) << client.log();
+    EXPECT_TRUE(test::has(client.command("tree uiPopupTwoButtons"), "是否花费100元宝补签一天？"))
+        << client.log();
     tap("uiPopupTwoButtons", "imgBg/nodeButton/btnOk");
     EXPECT_TRUE(test::treeHas(client.command("tree uiPopupWarning"), "txtTiShi", "元宝不足")) << client.log();
     EXPECT_EQ(player()["gold"], 78);

@@ -21,10 +21,10 @@ protected:
     }
 };
 
-using test::Seen;
 using test::Gold;
 using test::ItemPushes;
 using test::Items;
+using test::Seen;
 
 // The gift waits for the first recharge, then gives its 200 gold and one item 5952 once.
 TEST_F(PaidWelfareSandboxTest, TheFirstChargeGiftIsCreditedOnceAfterARecharge) {
@@ -174,7 +174,7 @@ TEST_F(PaidWelfareSandboxTest, VipRewardsAreBoughtOnceAndDailyGiftsTakenOnceADay
     EXPECT_EQ(twice.result, 9993);
     nothingMoved(twice);
 
-    recharge(105);  // 328 yuan more: VIP 4, 6560 gold
+    recharge(105);                                         // 328 yuan more: VIP 4, 6560 gold
     control("spend-gold 17400", "ok spend-gold 17400 1");  // 58 gold left
     Seen tooDear = call(7600, 4, intField(110));
     EXPECT_EQ(tooDear.result, 17) << "the VIP 3 reward costs 100";

@@ -9,9 +9,9 @@
 
 namespace {
 
-using test::Seen;
 using test::Gold;
 using test::ItemPushes;
+using test::Seen;
 
 class SignInSandboxTest : public test::SandboxCallTest {
 protected:

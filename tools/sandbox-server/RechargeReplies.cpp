@@ -171,8 +171,8 @@ bool RechargeReplies::serves(int block, int command) {
     }
 }
 
-void RechargeReplies::credit(const std::string& accountId, Role& role, std::int32_t sid, std::int64_t nowSeconds,
-                             Purse& purse, std::vector<Bytes>& pushes) {
+void RechargeReplies::credit(const std::string& accountId, Role& role, std::int32_t sid,
+                             std::int64_t nowSeconds, Purse& purse, std::vector<Bytes>& pushes) {
     const Product* p = productOf(sid);
     if (!p) return;
     Paid& paid = of(accountId);
@@ -211,7 +211,8 @@ void RechargeReplies::credit(const std::string& accountId, Role& role, std::int3
 }
 
 std::optional<Bytes> RechargeReplies::answer(const std::string& accountId, Role& role, Request& r,
-                                             std::int64_t nowSeconds, Purse& purse, std::vector<Bytes>& pushes) {
+                                             std::int64_t nowSeconds, Purse& purse,
+                                             std::vector<Bytes>& pushes) {
     Paid& paid = of(accountId);
     switch (r.block * 100 + r.command) {
         case 1900 * 100 + 1: {   // products: list
@@ -380,9 +381,11 @@ std::optional<Bytes> RechargeReplies::answer(const std::string& accountId, Role&
             r.fields.ReadInt();  // the client's cost count; the charge is the table's
             if (!complete(r.fields)) break;
             const int draws = r.command == 1 ? 1 : 10;
-            if (!purse.chargeItem(kWheelItem, kWheelCost[r.command - 1])) return beginReply(r, kShortOfItems).bytes();
+            if (!purse.chargeItem(kWheelItem, kWheelCost[r.command - 1]))
+                return beginReply(r, kShortOfItems).bytes();
             std::vector<std::pair<std::int32_t, std::int32_t>> prizes;
-            for (int i = 0; i < draws; ++i) prizes.push_back(kWheel[static_cast<std::size_t>(i) % kWheel.size()]);
+            for (int i = 0; i < draws; ++i)
+                prizes.push_back(kWheel[static_cast<std::size_t>(i) % kWheel.size()]);
             purse.creditItems(prizes);
             host::ByteBuffer out = beginReply(r, result::kOk);
             out.WriteShort(static_cast<std::int16_t>(draws));
@@ -404,7 +407,8 @@ std::string RechargeReplies::accountOfOrder(const std::string& orderId) const {
 }
 
 std::optional<std::pair<std::string, std::vector<Bytes>>> RechargeReplies::payOrder(
-    const std::string& orderId, Role& role, std::int64_t nowSeconds, Purse& purse, std::vector<Bytes>& pushes) {
+    const std::string& orderId, Role& role, std::int64_t nowSeconds, Purse& purse,
+    std::vector<Bytes>& pushes) {
     auto it = orders_.find(orderId);
     if (it == orders_.end()) return std::nullopt;
     const Order order = it->second;

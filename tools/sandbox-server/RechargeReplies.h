@@ -68,8 +68,8 @@ private:
         std::map<std::int16_t, Fund> funds;
     };
     // Credits the product to the account, appending its pushes.
-    void credit(const std::string& accountId, Role& role, std::int32_t sid, std::int64_t nowSeconds, Purse& purse,
-                std::vector<Bytes>& pushes);
+    void credit(const std::string& accountId, Role& role, std::int32_t sid, std::int64_t nowSeconds,
+                Purse& purse, std::vector<Bytes>& pushes);
     Paid& of(const std::string& accountId) { return paid_[accountId]; }
 
     std::map<std::string, Order> orders_;
