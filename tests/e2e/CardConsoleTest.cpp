@@ -59,7 +59,8 @@ TEST_F(CardConsoleTest, TheFirstChargeGiftIsTakenOnceAfterACardIsBought) {
     run("tap UIFuli " + tab + "imgBg");
     run("wait 1");
     const std::string panel = "nodeWindow/nodeCenter/nodeShouChong/";
-    ASSERT_EQ(line("UIFuli", panel + "btnChongZhi/txtChongZhi"), "txtChongZhi [Text] \"领取\"") << client.log();
+    ASSERT_EQ(line("UIFuli", panel + "btnChongZhi/txtChongZhi"), "txtChongZhi [Text] \"领取\"")
+        << client.log();
     run("tap UIFuli " + panel + "btnChongZhi");
     run("wait 1");
     EXPECT_EQ(state()["playerInfo"]["gold"], 8888 + 280 + 200) << client.log();
