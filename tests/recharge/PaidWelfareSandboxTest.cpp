@@ -196,4 +196,35 @@ TEST_F(PaidWelfareSandboxTest, VipRewardsAreBoughtOnceAndDailyGiftsTakenOnceADay
     EXPECT_EQ(held(5952), 5 + 1 + 2);
 }
 
+// A request cut short or carrying bytes over is refused as malformed and takes or gives nothing.
+TEST_F(PaidWelfareSandboxTest, MalformedPaidRequestsChangeNothing) {
+    host::ByteBuffer oneInt;
+    oneInt.WriteInt(7500);
+    host::ByteBuffer intAndByte;
+    intAndByte.WriteInt(10);
+    intAndByte.WriteByte(1);
+    host::ByteBuffer oneByte;
+    oneByte.WriteByte(1);
+    const struct {
+        int block, command;
+        const host::ByteBuffer* fields;
+    } cases[] = {
+        {4000, 9, &oneInt},      // token payment without the product
+        {4500, 1, &oneByte},     // a draw without its count
+        {4500, 2, &intAndByte},  // ten draws with a byte over
+        {8000, 5, &oneByte},     // a fund purchase without its sid
+        {8000, 6, &oneByte},     // a fund take without its sid
+        {8000, 4, &oneByte},     // the fund list takes no fields
+        {7600, 8, &oneByte},     // the first-charge gift takes no fields
+        {7600, 26, &oneByte},    // a daily gift without its level
+        {7600, 4, &oneByte},     // a VIP reward without its sid
+    };
+    for (const auto& c : cases) {
+        Seen seen = call(c.block, c.command, *c.fields);
+        EXPECT_EQ(seen.result, 9998) << c.block << "/" << c.command;
+        nothingMoved(seen);
+    }
+    EXPECT_EQ(held(7401), 10);
+}
+
 }  // namespace
