@@ -131,8 +131,8 @@ TEST_F(PaidWelfareSandboxTest, AFundIsBoughtWithGoldAndPaysOnceADayWhileItRuns) 
     nothingMoved(over);
 }
 
-// Tokens come only from a token top-up, into the bag; they pay for a gold product at its price
-// and are refused with 200 when too few are held.
+// Tokens come only from a token top-up, into the bag; they pay for a gold product or a limited
+// pack at its price and are refused with 200 when too few are held.
 TEST_F(PaidWelfareSandboxTest, TokenTopUpsCreditTokensThatPayForAGoldProduct) {
     Seen none = call(4000, 9, twoInts(7500, 101));
     EXPECT_EQ(none.result, 200);
@@ -155,6 +155,17 @@ TEST_F(PaidWelfareSandboxTest, TokenTopUpsCreditTokensThatPayForAGoldProduct) {
     Seen again = call(4000, 9, twoInts(7500, 101));
     EXPECT_EQ(again.result, 200);
     nothingMoved(again);
+
+    // The one limited pack 99 (1200) is paid with tokens once; sold out, it takes none.
+    recharge(202);
+    EXPECT_EQ(held(7500), 3000);
+    Seen pack = call(4000, 9, twoInts(7500, 99));
+    ASSERT_EQ(pack.result, 0);
+    EXPECT_EQ(pack.items, (ItemPushes{{false, {{7500, 1200}}}}));
+    Seen soldOut = call(4000, 9, twoInts(7500, 99));
+    EXPECT_EQ(soldOut.result, 9993);
+    nothingMoved(soldOut);
+    EXPECT_EQ(held(7500), 1800);
 }
 
 // A VIP reward is bought at its gold from its level on, once; a daily gift is taken from VIP 4

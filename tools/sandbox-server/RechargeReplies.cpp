@@ -269,6 +269,12 @@ std::optional<Bytes> RechargeReplies::answer(const std::string& accountId, Role&
                            std::to_string(sid) + " refused");
                 return beginReply(r, kNoProduct).bytes();
             }
+            // A limited pack sold out takes no tokens.
+            if (ActivityMallReplies::isLimitedPack(sid)) {
+                const auto left = role.limitedPacksLeft.find(sid);
+                if (left != role.limitedPacksLeft.end() && left->second <= 0)
+                    return beginReply(r, kTaken).bytes();
+            }
             // The price in fen is the price in tokens, as the top-up window compares them.
             std::int32_t price = 0;
             for (char c : p->price) price = price * 10 + (c - '0');
