@@ -6,6 +6,9 @@
 
 #include <chrono>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -67,6 +70,88 @@ TEST_F(SignInSandboxTest, AMakeUpCostsTheWindowsPriceAndIsRefusedWhenShortOfGold
     EXPECT_EQ(third.gold, (Gold{{0, 0}, {0, 20}}));
     EXPECT_EQ(third.states.front(), (std::pair<std::int32_t, std::int32_t>{12002, 3}));
     EXPECT_EQ(held(1001), 4);
+}
+
+// A sandbox started on a data directory of its own: the make-up prices and the wheel's costs are
+// the tables' there; without the tables the built-in ones stay and the log says so.
+class ShippedCostsSandboxTest : public test::SandboxCallTest {
+protected:
+    void SetUp() override {}
+    void startOn(const std::string& dir) {
+        ASSERT_TRUE(server.start({"--data", dir})) << server.log();
+        ASSERT_TRUE(socket.connect(server.gamePort()));
+    }
+    static std::string dataDir(const std::string& name) {
+        const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / name;
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir / "config");
+        return dir.string();
+    }
+    static void write(const std::string& path, const std::string& text) {
+        std::ofstream out(path);
+        out << text;
+    }
+    void makeUpCosts(std::int64_t first, std::int64_t second) {
+        ASSERT_EQ(call(7600, 3, repair(false)).result, 0);
+        EXPECT_EQ(call(7600, 3, repair(true)).gold, (Gold{{0, 8908 - first}, {0, 8908 - first + 20}}));
+        EXPECT_EQ(call(7600, 3, repair(true)).gold,
+                  (Gold{{0, 8928 - first - second}, {0, 8928 - first - second + 20}}));
+    }
+    static host::ByteBuffer repair(bool makeUp) {
+        host::ByteBuffer f;
+        f.WriteBoolean(makeUp);
+        return f;
+    }
+    static host::ByteBuffer count(std::int32_t n) {
+        host::ByteBuffer f;
+        f.WriteInt(n);
+        return f;
+    }
+    // Three make-ups need the third day of the month or later.
+    void toTheThirdDay() {
+        const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+        std::tm utc{};
+        gmtime_r(&now, &utc);
+        if (utc.tm_mday >= 3) return;
+        const std::string shift = std::to_string((3 - utc.tm_mday) * 86400);
+        ASSERT_EQ(server.control("clock " + shift), "ok clock " + shift);
+    }
+};
+
+TEST_F(ShippedCostsSandboxTest, TheMakeUpPricesAndWheelCostsAreTheDataDirectorysTables) {
+    const std::string dir = dataDir("costs-own-tables");
+    write(dir + "/config/t_global.json", R"({"columns": ["n_sid", "|", "value", "|"],
+        "rows": [[97, "", "0,0", ""], [98, "", "70,140", ""]]})");
+    write(dir + "/config/t_lottery.json", R"({"columns": ["n_id", "|", "nl_giftGroup", "nl_cost"],
+        "rows": [[1, "", [], [7401, 5, 5]], [2, "", [], [7401, 50, 50]]]})");
+    startOn(dir);
+    toTheThirdDay();
+    createRole("tables", "读表官");
+    makeUpCosts(70, 140);
+    Seen draw = call(4500, 1, count(5));
+    ASSERT_EQ(draw.result, 0);
+    EXPECT_EQ(draw.items.front(), (std::pair<bool, test::Items>{false, {{7401, 5}}}));
+    EXPECT_EQ(held(7401), 5);
+    EXPECT_NE(server.log().find("make-up prices: 70,140 gold from " + dir), std::string::npos)
+        << server.log();
+}
+
+TEST_F(ShippedCostsSandboxTest, WithoutTheTablesTheBuiltInCostsStayAndTheLogSaysSo) {
+    const std::string dir = dataDir("costs-no-tables");
+    write(dir + "/config/t_lottery.json", R"({"columns": ["n_id", "nl_cost"], "rows": [[1, [7402, 5]]]})");
+    startOn(dir);
+    toTheThirdDay();
+    createRole("builtin", "内置官");
+    makeUpCosts(50, 100);
+    Seen draw = call(4500, 1, count(10));
+    ASSERT_EQ(draw.result, 0);
+    EXPECT_EQ(draw.items.front(), (std::pair<bool, test::Items>{false, {{7401, 10}}}));
+    const std::string log = server.log();
+    EXPECT_NE(log.find("t_global.json: cannot be read; the built-in make-up prices stay"), std::string::npos)
+        << log;
+    EXPECT_NE(
+        log.find("t_lottery.json: row 1 has no cost of item 7401; the built-in wheel costs 10 and 100 stay"),
+        std::string::npos);
 }
 
 }  // namespace

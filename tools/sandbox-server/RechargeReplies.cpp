@@ -6,8 +6,11 @@
 #include "SandboxLog.h"
 #include "World.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <array>
+#include <fstream>
 #include <string_view>
 
 namespace sandbox {
@@ -107,10 +110,13 @@ void pushState(Role& role, std::int32_t key, std::int32_t value, std::vector<Byt
 
 // The wheel's prizes, the same three of the shipped t_global 327.
 constexpr std::array<std::pair<std::int32_t, std::int32_t>, 3> kWheel{{{5952, 1}, {5953, 2}, {5954, 1}}};
-// What a turn of the wheel takes, as t_lottery's cost column has it: ten of item 7401 for one
-// draw, a hundred for ten.
+// What a turn of the wheel takes, as t_lottery's cost column has it (built in as shipped until
+// the table is read): ten of item 7401 for one draw, a hundred for ten.
 constexpr std::int32_t kWheelItem = 7401;
-constexpr std::int32_t kWheelCost[] = {10, 100};
+std::array<std::int32_t, 2>& wheelCosts() {
+    static std::array<std::int32_t, 2> costs{10, 100};
+    return costs;
+}
 
 // The token item: a token top-up credits it, the token payment spends it.
 constexpr std::int32_t kTokenItem = 7500;
@@ -148,6 +154,43 @@ constexpr std::int64_t kFundDailyGold[] = {3000, 3000, 2000, 3000, 3000, 3000, 6
 constexpr std::int64_t kDayMs = 86'400'000;
 
 }  // namespace
+
+bool RechargeReplies::loadWheelCosts(const std::string& path) {
+    const auto fail = [&path](const std::string& why) {
+        logError("lottery table " + path + ": " + why + "; the built-in wheel costs 10 and 100 stay");
+        wheelCosts() = {10, 100};
+        return false;
+    };
+    std::ifstream in(path);
+    if (!in) return fail("cannot be read");
+    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("columns") || !doc.contains("rows") ||
+        !doc["columns"].is_array() || !doc["rows"].is_array())
+        return fail("lacks its columns or rows");
+    const nlohmann::json& columns = doc["columns"];
+    const auto idAt = std::find(columns.begin(), columns.end(), "n_id");
+    const auto costAt = std::find(columns.begin(), columns.end(), "nl_cost");
+    if (idAt == columns.end() || costAt == columns.end()) return fail("lacks n_id or nl_cost");
+    const auto id = static_cast<std::size_t>(idAt - columns.begin());
+    const auto cost = static_cast<std::size_t>(costAt - columns.begin());
+    std::array<std::int32_t, 2> costs{0, 0};
+    for (const nlohmann::json& row : doc["rows"]) {
+        if (!row.is_array() || row.size() <= std::max(id, cost) || !row[id].is_number_integer()) continue;
+        const std::int64_t draw = row[id].get<std::int64_t>();
+        if (draw != 1 && draw != 2) continue;
+        const nlohmann::json& list = row[cost];
+        if (!list.is_array() || list.size() < 2 || !list[0].is_number_integer() ||
+            list[0].get<std::int64_t>() != kWheelItem || !list[1].is_number_integer() ||
+            list[1].get<std::int64_t>() <= 0 || list[1].get<std::int64_t>() > INT32_MAX)
+            return fail("row " + std::to_string(draw) + " has no cost of item 7401");
+        costs[static_cast<std::size_t>(draw - 1)] = static_cast<std::int32_t>(list[1].get<std::int64_t>());
+    }
+    if (costs[0] == 0 || costs[1] == 0) return fail("lacks row 1 or 2");
+    wheelCosts() = costs;
+    logInfo("wheel costs: " + std::to_string(costs[0]) + " and " + std::to_string(costs[1]) +
+            " of item 7401 from " + path);
+    return true;
+}
 
 bool RechargeReplies::serves(int block, int command) {
     switch (block * 100 + command) {
@@ -387,7 +430,7 @@ std::optional<Bytes> RechargeReplies::answer(const std::string& accountId, Role&
             r.fields.ReadInt();  // the client's cost count; the charge is the table's
             if (!complete(r.fields)) break;
             const int draws = r.command == 1 ? 1 : 10;
-            if (!purse.chargeItem(kWheelItem, kWheelCost[r.command - 1]))
+            if (!purse.chargeItem(kWheelItem, wheelCosts()[static_cast<std::size_t>(r.command - 1)]))
                 return beginReply(r, kShortOfItems).bytes();
             std::vector<std::pair<std::int32_t, std::int32_t>> prizes;
             for (int i = 0; i < draws; ++i)

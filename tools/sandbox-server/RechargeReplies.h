@@ -30,6 +30,10 @@ class RechargeReplies {
 public:
     // Whether (block, command) is one of the requests above.
     static bool serves(int block, int command);
+    // Reads what a turn of the lucky wheel takes from the shipped t_lottery (rows 1 and 2, one and
+    // ten draws: the count in their cost list, after the item); false (logged, the built-in 10 and
+    // 100 kept) when the file cannot be read or a row is missing or malformed.
+    static bool loadWheelCosts(const std::string& path);
     // The reply body; `pushes` receives what the request credits (sent before the reply).
     // `purse` holds the account's gold, silver and bag and appends to `pushes`.
     std::optional<Bytes> answer(const std::string& accountId, Role& role, Request& request,

@@ -3,11 +3,15 @@
 #include "ActivityPeriod.h"
 #include "Purse.h"
 #include "Records.h"
+#include "SandboxLog.h"
 #include "World.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <fstream>
 
 namespace sandbox {
 
@@ -29,12 +33,34 @@ constexpr std::int16_t kSignedToday = 14;  // daily
 // The counts of the cumulative rewards (t_global 97) and the prize each gives here.
 constexpr std::int32_t kExtraCounts[] = {3, 7, 15, 25};
 // The gold of the month's first, second and later make-ups (t_global 98), the price the sign-in
-// window asks the player to confirm.
-constexpr std::int64_t kMakeUpPrices[] = {50, 100, 200};
+// window asks the player to confirm; built in as shipped until the table is read.
+constexpr std::int32_t kMakeUpPricesRow = 98;
+std::vector<std::int64_t>& makeUpPrices() {
+    static std::vector<std::int64_t> prices{50, 100, 200};
+    return prices;
+}
 
 std::int64_t makeUpPrice(std::int32_t done) {
-    constexpr std::int32_t last = static_cast<std::int32_t>(std::size(kMakeUpPrices)) - 1;
-    return kMakeUpPrices[std::clamp(done, 0, last)];
+    const std::vector<std::int64_t>& prices = makeUpPrices();
+    const auto last = static_cast<std::int32_t>(prices.size()) - 1;
+    return prices[static_cast<std::size_t>(std::clamp(done, 0, last))];
+}
+
+// "50,100,200": the numbers, or none when the text is not whole numbers (0 or more) by commas.
+std::vector<std::int64_t> wholeNumbers(const std::string& text) {
+    std::vector<std::int64_t> out;
+    std::size_t i = 0;
+    while (i <= text.size()) {
+        const std::size_t comma = text.find(',', i);
+        const std::string item = text.substr(i, comma == std::string::npos ? std::string::npos : comma - i);
+        if (item.empty() || item.size() > 9 ||
+            !std::all_of(item.begin(), item.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return {};
+        out.push_back(std::stoll(item));
+        if (comma == std::string::npos) break;
+        i = comma + 1;
+    }
+    return out;
 }
 
 bool complete(const host::ByteBuffer& b) {
@@ -142,6 +168,38 @@ bool WelfareReplies::serves(int block, int command) {
         default:
             return false;
     }
+}
+
+bool WelfareReplies::loadMakeUpPrices(const std::string& path) {
+    const auto fail = [&path](const std::string& why) {
+        logError("global table " + path + ": " + why + "; the built-in make-up prices stay");
+        return false;
+    };
+    std::ifstream in(path);
+    if (!in) return fail("cannot be read");
+    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("columns") || !doc.contains("rows") ||
+        !doc["columns"].is_array() || !doc["rows"].is_array())
+        return fail("lacks its columns or rows");
+    const nlohmann::json& columns = doc["columns"];
+    const auto idAt = std::find(columns.begin(), columns.end(), "n_sid");
+    const auto valueAt = std::find(columns.begin(), columns.end(), "value");
+    if (idAt == columns.end() || valueAt == columns.end()) return fail("lacks n_sid or value");
+    const auto id = static_cast<std::size_t>(idAt - columns.begin());
+    const auto value = static_cast<std::size_t>(valueAt - columns.begin());
+    for (const nlohmann::json& row : doc["rows"]) {
+        if (!row.is_array() || row.size() <= std::max(id, value) || !row[id].is_number_integer() ||
+            row[id].get<std::int64_t>() != kMakeUpPricesRow)
+            continue;
+        if (!row[value].is_string()) return fail("row 98 is not a text");
+        std::vector<std::int64_t> prices = wholeNumbers(row[value].get<std::string>());
+        if (prices.empty())
+            return fail("row 98 \"" + row[value].get<std::string>() + "\" is not a price list");
+        makeUpPrices() = std::move(prices);
+        logInfo("make-up prices: " + row[value].get<std::string>() + " gold from " + path);
+        return true;
+    }
+    return fail("has no row 98");
 }
 
 void WelfareReplies::newDay(Role& role, std::int64_t nowMs) {
