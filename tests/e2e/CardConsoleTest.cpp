@@ -1,7 +1,8 @@
 // The welfare hub through the console of the real client against the sandbox. A card bought
 // there: the server credits it with the gold push and sends its buy time in the state push after
 // it; from then on the panel shows the card held and offers no second payment. The first charge's
-// "前往充值" opens the top-up window where the player's finger reaches it, above the hub.
+// gift is then taken once, and before any recharge its "前往充值" opens the top-up window where the
+// player's finger reaches it, above the hub.
 
 #include "ConsoleSession.h"
 
@@ -39,6 +40,33 @@ TEST_F(CardConsoleTest, TheBookCardIsBoughtOnceOnly) {
     ASSERT_TRUE(s.is_object());
     EXPECT_EQ(s["states"]["10004"], 1) << "one recharge";
     EXPECT_TRUE(s["states"].contains("12014")) << "the card's buy time";
+}
+
+// After a first recharge (the book card) the first charge's button takes the gift: its 200 gold
+// arrive by the gold push, and the panel offers it no more.
+TEST_F(CardConsoleTest, TheFirstChargeGiftIsTakenOnceAfterACardIsBought) {
+    run("tap UIHouse uiZhuchengdi/btnWelfare");
+    run("wait 1");
+    ASSERT_TRUE(open("UIFuli")) << client.log();
+    run("tap UIFuli nodeWindow/listTab/View/Content/nodePrefab[2]/imgBg");
+    run("wait 1");
+    run("tap UIFuli " + kBookCardPanel + "btnGouMai");
+    run("wait 1");
+    ASSERT_EQ(state()["playerInfo"]["gold"], 8888 + 280) << client.log();
+
+    const std::string tab = "nodeWindow/listTab/View/Content/nodePrefab[8]/";
+    ASSERT_EQ(line("UIFuli", tab + "txtName"), "txtName [Text] \"首充\"");
+    run("tap UIFuli " + tab + "imgBg");
+    run("wait 1");
+    const std::string panel = "nodeWindow/nodeCenter/nodeShouChong/";
+    ASSERT_EQ(line("UIFuli", panel + "btnChongZhi/txtChongZhi"), "txtChongZhi [Text] \"领取\"")
+        << client.log();
+    run("tap UIFuli " + panel + "btnChongZhi");
+    run("wait 1");
+    EXPECT_EQ(state()["playerInfo"]["gold"], 8888 + 280 + 200) << client.log();
+    EXPECT_EQ(line("UIFuli", panel + "btnChongZhi"), "btnChongZhi (hidden) [Image Button]");
+    EXPECT_NE(client.command("tap UIFuli " + panel + "btnChongZhi").back(), "ok") << "nothing to take twice";
+    EXPECT_EQ(state()["playerInfo"]["gold"], 8888 + 280 + 200);
 }
 
 TEST_F(CardConsoleTest, TheFirstChargeLeadsToATopUpWindowAboveTheHub) {

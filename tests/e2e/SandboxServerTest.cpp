@@ -327,20 +327,20 @@ TEST_F(SandboxServerTest, PreloadAndEntryRepliesAreWellFormed) {
         {"items and equipment", 4000, 1, none,
          [](host::ByteBuffer& b) {
              // the bag by item sid: awakening, stunt, practice and promotion items, the estate and
-             // affairs tokens, academy items, in-laws' letters and passes, energy pills, marriage
-             // cards, the confidantes' gifts, banquet dishes, the wheel's item; then the recruit
-             // tokens and the hero hall's hand-in items
-             b.WriteShort(35);
+             // affairs tokens, academy items, the rename card, in-laws' letters and passes, energy
+             // pills, marriage cards, the confidantes' gifts, banquet dishes, the wheel's item; then
+             // the recruit tokens and the hero hall's hand-in items
+             b.WriteShort(36);
              for (auto [sid, count] :
-                  {std::pair{5170, 30}, std::pair{5180, 60}, std::pair{5181, 6}, std::pair{5262, 5},
-                   std::pair{5263, 5},  std::pair{5264, 5},  std::pair{5265, 5}, std::pair{5290, 10},
-                   std::pair{5291, 10}, std::pair{5511, 2},  std::pair{5512, 2}, std::pair{5513, 2},
-                   std::pair{5531, 2},  std::pair{5532, 2},  std::pair{5533, 2}, std::pair{5710, 5},
-                   std::pair{5711, 5},  std::pair{5716, 1},  std::pair{5724, 1}, std::pair{5725, 5},
-                   std::pair{5726, 3},  std::pair{5902, 2},  std::pair{5904, 3}, std::pair{5910, 12},
-                   std::pair{5911, 3},  std::pair{5952, 5},  std::pair{5953, 5}, std::pair{6101, 30},
-                   std::pair{7401, 10}, std::pair{5960, 40}, std::pair{6001, 5}, std::pair{6002, 3},
-                   std::pair{6003, 1},  std::pair{6011, 2},  std::pair{6012, 4}}) {
+                  {std::pair{5170, 30}, std::pair{5180, 60}, std::pair{5181, 6},  std::pair{5262, 5},
+                   std::pair{5263, 5},  std::pair{5264, 5},  std::pair{5265, 5},  std::pair{5290, 10},
+                   std::pair{5291, 10}, std::pair{5511, 2},  std::pair{5512, 2},  std::pair{5513, 2},
+                   std::pair{5531, 2},  std::pair{5532, 2},  std::pair{5533, 2},  std::pair{5710, 5},
+                   std::pair{5711, 5},  std::pair{5716, 1},  std::pair{5720, 1},  std::pair{5724, 1},
+                   std::pair{5725, 5},  std::pair{5726, 3},  std::pair{5902, 2},  std::pair{5904, 3},
+                   std::pair{5910, 12}, std::pair{5911, 3},  std::pair{5952, 5},  std::pair{5953, 5},
+                   std::pair{6101, 30}, std::pair{7401, 10}, std::pair{5960, 40}, std::pair{6001, 5},
+                   std::pair{6002, 3},  std::pair{6003, 1},  std::pair{6011, 2},  std::pair{6012, 4}}) {
                  b.WriteInt(sid);
                  b.WriteInt(count);
                  b.WriteLong(0);
@@ -969,7 +969,7 @@ TEST(SandboxServerProcessTest, RefusesAnAddressThatIsNotLoopback) {
 
 // The notice window's popups and the account windows: a reward code paid out once in the client's
 // award layout with the gold and item pushes before it, a wrong one and a second use refused, the
-// two activity details, and a rename checked like a new role's name.
+// two activity details, and a rename checked like a new role's name and paid with a rename card.
 TEST_F(SandboxServerTest, RewardCodeDetailsAndRenameAnswerLikeTheServer) {
     FrameSocket s = connected();
     createRole(s, "dave", "Dave");
@@ -1035,8 +1035,21 @@ TEST_F(SandboxServerTest, RewardCodeDetailsAndRenameAnswerLikeTheServer) {
     createRole(other, "erin", "Erin");
     expectResultOnly(s, 4000, 5, 2, oneText("Erin"));
     expectResultOnly(s, 4000, 5, 9996, oneText(""));
-    expectResultOnly(s, 4000, 5, 0, oneText("大官人"));
+    // A rename uses up the role's one rename card: the item push of the loss, then the reply.
+    host::ByteBuffer cardUsed;
+    cardUsed.WriteShort(30006);
+    cardUsed.WriteShort(0);
+    cardUsed.WriteBoolean(false);
+    cardUsed.WriteShort(1);
+    cardUsed.WriteInt(5720);
+    cardUsed.WriteInt(1);
+    EXPECT_EQ(ask(s, 4000, 5, oneText("大官人")), cardUsed.bytes());
+    EXPECT_EQ(s.readFrame().value_or(Bytes{}), replyHead(4000, lastUid, 5, 0));
     expectResultOnly(other, 4000, 5, 2, oneText("大官人"));
+    // Without a card the rename is refused and the name stays free for another role.
+    expectResultOnly(s, 4000, 5, 200, oneText("小官人"));
+    EXPECT_EQ(ask(other, 4000, 5, oneText("小官人")), cardUsed.bytes());
+    EXPECT_EQ(other.readFrame().value_or(Bytes{}), replyHead(4000, lastUid, 5, 0));
 }
 
 // Sign-in and shop answers keep the role's counts and the stock: a second sign the same day and
@@ -1147,8 +1160,20 @@ TEST_F(SandboxServerTest, FestivalRechargeTiersAreClaimedOnceAndOnlyWhenReached)
     host::ByteBuffer award;
     itemSamples::writeAward(
         award, {.gold = 200, .items = {5101, 2}, .menkeBookExp = {}, .menkeSkin = {}, .wifeSkin = {}});
-    const Bytes paid = ask(s, 1800, 55, claimOf(1));
-    EXPECT_EQ(paid, concat(replyHead(1800, lastUid, 55, 0), award));
+    // The tier's gold and items are credited by their pushes before the reply.
+    host::ByteBuffer gold;
+    for (const int v : {30004, 0, 0}) gold.WriteShort(static_cast<std::int16_t>(v));
+    gold.WriteLong(8888 + 200);
+    host::ByteBuffer items;
+    items.WriteShort(30006);
+    items.WriteShort(0);
+    items.WriteBoolean(true);
+    items.WriteShort(1);
+    items.WriteInt(5101);
+    items.WriteInt(2);
+    EXPECT_EQ(ask(s, 1800, 55, claimOf(1)), gold.bytes());
+    EXPECT_EQ(s.readFrame().value_or(Bytes{}), items.bytes());
+    EXPECT_EQ(s.readFrame().value_or(Bytes{}), concat(replyHead(1800, lastUid, 55, 0), award));
     expectResultOnly(s, 1800, 55, 9940, claimOf(1));  // taken already
     expectResultOnly(s, 1800, 55, 9943, claimOf(3));  // not reached
     const Bytes again = ask(s, 1800, 54, sid);

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,18 @@ protected:
         const auto lines = client.command("state items");
         if (lines.size() != 2 || lines.back() != "ok") return nlohmann::json();
         return nlohmann::json::parse(lines.front(), nullptr, false);
+    }
+    // Taps the bag's cells in turn until the detail names the item; its detail's lines, or none
+    // when no cell holds it.
+    std::vector<std::string> selectInBag(const std::string& name) {
+        for (int i = 0; i < 60; ++i) {
+            const std::string cell = "nodeWindow/listDaoJu/View/Content/nodePrefab[" + std::to_string(i) +
+                                     "]/nodeDaoJu/itemBox/imgIcon";
+            if (client.command("tap UIItem " + cell).back() != "ok") break;
+            std::vector<std::string> detail = client.command("tree UIItem nodeWindow/nodeDetailContent");
+            if (test::treeHas(detail, "txtPropName", name)) return detail;
+        }
+        return {};
     }
     nlohmann::json player() {
         const nlohmann::json state = test::consoleState(client);
@@ -128,6 +142,58 @@ TEST_F(SpendAndGainConsoleTest, TheDailySignRaisesGoldAndSilverThroughTheirPushe
     const nlohmann::json p = player();
     EXPECT_EQ(p["gold"], 8908) << client.log();
     EXPECT_EQ(p["money"], 123476789);
+}
+
+// A missed day made up in the sign-in window: the window asks the price, the gold push lowers the
+// total by it less the day's 20 gold, and a make-up the role cannot pay is refused with its text.
+TEST_F(SpendAndGainConsoleTest, AMakeUpSignTakesThePriceTheWindowAsksOrIsRefusedWhenShort) {
+    // Two make-ups after today's sign need the third day of the month or later.
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    if (utc.tm_mday < 3) {
+        const std::string shift = std::to_string((3 - utc.tm_mday) * 86400);
+        ASSERT_EQ(server.control("clock " + shift), "ok clock " + shift);
+    }
+    enter("makeup", "补签官");
+    tap("UIHouse", "uiZhuchengdi/btnWelfare");
+    const std::string day = "nodeWindow/nodeCenter/nodeQianDao/listDay/View/Content/nodePrefab";
+    tap("UIFuli", day + "[0]/btnClick");
+    EXPECT_EQ(player()["gold"], 8908) << client.log();
+    tap("UIFuli", day + "[1]/btnClick");
+    EXPECT_TRUE(test::has(client.command("tree uiPopupTwoButtons"), "是否花费50元宝补签一天？"))
+        << client.log();
+    tap("uiPopupTwoButtons", "imgBg/nodeButton/btnOk");
+    EXPECT_EQ(player()["gold"], 8908 - 50 + 20) << client.log();
+
+    ASSERT_EQ(server.control("spend-gold 8800"), "ok spend-gold 8800 1");
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    EXPECT_EQ(player()["gold"], 78);
+    tap("UIFuli", day + "[2]/btnClick");
+    EXPECT_TRUE(test::has(client.command("tree uiPopupTwoButtons"), "是否花费100元宝补签一天？"))
+        << client.log();
+    tap("uiPopupTwoButtons", "imgBg/nodeButton/btnOk");
+    EXPECT_TRUE(test::treeHas(client.command("tree uiPopupWarning"), "txtTiShi", "元宝不足")) << client.log();
+    EXPECT_EQ(player()["gold"], 78);
+}
+
+// The role's one rename card, used from the bag: the rename takes it (its item push comes before
+// the reply), so the bag holds none, and the player carries the new name.
+TEST_F(SpendAndGainConsoleTest, ARenameUsesUpTheRenameCardFromTheBag) {
+    enter("renamer", "旧名官");
+    tap("UIHouse", "uiZhuchengdi/btnPack");
+    const std::vector<std::string> card = selectInBag("改名卡");
+    ASSERT_FALSE(card.empty()) << client.log();
+    EXPECT_TRUE(test::treeHas(card, "txtPropNum", "拥有：1"));
+    tap("UIItem", "nodeWindow/nodeDetailContent/nodeButtons/btnShiYong");
+    ASSERT_EQ(client.command("input UIRename nodeWindow/inputName 新名官").back(), "ok") << client.log();
+    tap("UIRename", "nodeWindow/btnOK");
+    EXPECT_TRUE(test::treeHas(client.command("tree uiPopupWarning"), "txtTiShi", "改名成功")) << client.log();
+    EXPECT_EQ(player()["name"], "新名官");
+    // The open bag keeps the spent card's cell, grey: none held and no use button.
+    const std::vector<std::string> spent = selectInBag("改名卡");
+    EXPECT_TRUE(test::treeHas(spent, "txtPropNum", "拥有：0")) << client.log();
+    EXPECT_TRUE(test::has(spent, "btnShiYong (hidden)"));
 }
 
 TEST_F(SpendAndGainConsoleTest, ARewardCodePaysOnceAndASecondUseIsRefusedWithItsText) {

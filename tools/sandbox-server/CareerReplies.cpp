@@ -1,5 +1,6 @@
 #include "CareerReplies.h"
 
+#include "Purse.h"
 #include "Records.h"
 #include "SandboxLog.h"
 
@@ -93,7 +94,7 @@ CareerState& CareerReplies::of(const std::string& accountId) {
     return it->second;
 }
 
-std::optional<Bytes> CareerReplies::answer(const std::string& accountId, Request& r) {
+std::optional<Bytes> CareerReplies::answer(const std::string& accountId, Request& r, Purse& purse) {
     CareerState& s = of(accountId);
     const bool roundB = r.command > 10;
     CareerRound& round = roundB ? s.b : s.a;
@@ -114,6 +115,9 @@ std::optional<Bytes> CareerReplies::answer(const std::string& accountId, Request
             round.claimedChests.end())
             return beginReply(r, career::kClaimed).bytes();
         round.claimedChests.push_back(sid);
+        purse.creditMoney(20'000LL * slot);
+        purse.creditGold(50LL * slot);
+        purse.creditItems({{5952, slot}});
         host::ByteBuffer out = beginReply(r, 0);
         out.WriteShort(sid);
         writeAward(out, AwardFields{.reasonType = kReasonCareer,
@@ -129,6 +133,7 @@ std::optional<Bytes> CareerReplies::answer(const std::string& accountId, Request
     if (gift != (op == 4)) return beginReply(r, career::kUnknown).bytes();
     if (it->getAward) return beginReply(r, career::kClaimed).bytes();
     if (!gift && it->value < formOf(it->sid).need) return beginReply(r, career::kNotReached).bytes();
+    if (gift && !purse.chargeGold(kGiftGold)) return beginReply(r, kShortOfGold).bytes();
     it->getAward = true;
     if (gift) it->value = formOf(it->sid).need;
     round.activePoint += kPointsPerTask;
@@ -137,10 +142,15 @@ std::optional<Bytes> CareerReplies::answer(const std::string& accountId, Request
     host::ByteBuffer out = beginReply(r, 0);
     out.WriteInt(round.activePoint);
     writeTask(out, *it);
-    if (gift)
+    if (gift) {
+        purse.creditGold(200);
+        purse.creditItems({{5952, 3}, {5953, 2}});
         writeAward(out, AwardFields{.reasonType = kReasonCareer, .gold = 200, .items = {5952, 3, 5953, 2}});
-    else
+    } else {
+        purse.creditMoney(5'000);
+        purse.creditGold(20);
         writeAward(out, AwardFields{.reasonType = kReasonCareer, .money = 5'000, .gold = 20});
+    }
     return out.bytes();
 }
 

@@ -4,6 +4,8 @@
 // account stands at day 3 of round A with 250 points and chest 1 claimed (day 3's gift unbought)
 // and at day 8 of round B with 260 points (chest 11 claimed). Needs and points mirror the shipped task table:
 // every day in the first day's form, ten points a task, chests at 60, 250, 420 and 600 points.
+// A day's gift costs 500 gold (refused 17 when short); every award is credited through the purse
+// with its pushes.
 
 #include "Protocol.h"
 
@@ -14,6 +16,8 @@
 #include <vector>
 
 namespace sandbox {
+
+class Purse;
 
 namespace career {
 // Refusals of the sandbox's own, far from real codes.
@@ -43,7 +47,7 @@ struct CareerState {
 class CareerReplies {
 public:
     static bool serves(const Request& request);
-    std::optional<Bytes> answer(const std::string& accountId, Request& request);
+    std::optional<Bytes> answer(const std::string& accountId, Request& request, Purse& purse);
     CareerState& of(const std::string& accountId);
 
 private:

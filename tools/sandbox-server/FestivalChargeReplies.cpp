@@ -1,5 +1,6 @@
 #include "FestivalChargeReplies.h"
 
+#include "Purse.h"
 #include "Records.h"
 
 #include <array>
@@ -43,8 +44,8 @@ bool complete(const host::ByteBuffer& b) {
 
 }  // namespace
 
-Bytes FestivalCharge::answer(const std::string& accountId, Request& r) {
-    return r.command == 54 ? info(accountId, r) : claim(accountId, r);
+Bytes FestivalCharge::answer(const std::string& accountId, Request& r, Purse& purse) {
+    return r.command == 54 ? info(accountId, r) : claim(accountId, r, purse);
 }
 
 Bytes FestivalCharge::info(const std::string& accountId, Request& r) {
@@ -70,7 +71,7 @@ Bytes FestivalCharge::info(const std::string& accountId, Request& r) {
     return out.bytes();
 }
 
-Bytes FestivalCharge::claim(const std::string& accountId, Request& r) {
+Bytes FestivalCharge::claim(const std::string& accountId, Request& r, Purse& purse) {
     const std::int32_t sid = r.fields.ReadInt();
     const std::int32_t awardid = r.fields.ReadInt();
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
@@ -82,8 +83,12 @@ Bytes FestivalCharge::claim(const std::string& accountId, Request& r) {
     if (!tier || f->nowvalue < tier->needvalue) return beginReply(r, result::kNotClaimable).bytes();
     if (!claimed_[accountId].insert({sid, awardid}).second)
         return beginReply(r, result::kClaimedAlready).bytes();
+    constexpr std::int64_t kGold = 200;
+    constexpr std::int32_t kItem = 5101, kCount = 2;
+    purse.creditGold(kGold);
+    purse.creditItems({{kItem, kCount}});
     host::ByteBuffer out = beginReply(r, result::kOk);
-    writeAward(out, AwardFields{.gold = 200, .items = {5101, 2}});
+    writeAward(out, AwardFields{.gold = kGold, .items = {kItem, kCount}});
     return out.bytes();
 }
 

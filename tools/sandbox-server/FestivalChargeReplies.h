@@ -1,7 +1,7 @@
 #pragma once
 // The sandbox's festival recharge tiers (block 1800, commands 54 and 55) for the activities 1800
 // to 1803: the player's value and three tiers each; a tier the value reaches is claimable, each
-// claim is taken once per account.
+// claim is taken once per account, its gold and items credited through the purse with their pushes.
 
 #include "Protocol.h"
 
@@ -13,14 +13,16 @@
 
 namespace sandbox {
 
+class Purse;
+
 class FestivalCharge {
 public:
     static bool serves(const Request& r) { return r.block == 1800 && (r.command == 54 || r.command == 55); }
-    Bytes answer(const std::string& accountId, Request& r);
+    Bytes answer(const std::string& accountId, Request& r, Purse& purse);
 
 private:
     Bytes info(const std::string& accountId, Request& r);
-    Bytes claim(const std::string& accountId, Request& r);
+    Bytes claim(const std::string& accountId, Request& r, Purse& purse);
     // Claimed tiers by account: {activity, tier id}.
     std::map<std::string, std::set<std::pair<std::int32_t, std::int32_t>>> claimed_;
 };

@@ -1,11 +1,16 @@
 #include "RechargeReplies.h"
 
 #include "ActivityMallReplies.h"
+#include "Purse.h"
 #include "Records.h"
+#include "SandboxLog.h"
 #include "World.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
+#include <fstream>
 #include <string_view>
 
 namespace sandbox {
@@ -80,7 +85,6 @@ constexpr std::array<std::int64_t, 16> kVipExp{0,    10,   50,   100,   300,   6
 // Results of the paid side.
 constexpr std::int16_t kNoProduct = 9990;  // no such product
 constexpr std::int16_t kNoOrder = 9991;    // a direct charge without an open order for the product
-constexpr std::int16_t kNoTokens = 9992;   // the role holds no tokens
 constexpr std::int16_t kTaken = 9993;      // already claimed or bought
 constexpr std::int16_t kVipTooLow = 9989;  // a VIP reward above the role's VIP level
 
@@ -106,8 +110,87 @@ void pushState(Role& role, std::int32_t key, std::int32_t value, std::vector<Byt
 
 // The wheel's prizes, the same three of the shipped t_global 327.
 constexpr std::array<std::pair<std::int32_t, std::int32_t>, 3> kWheel{{{5952, 1}, {5953, 2}, {5954, 1}}};
+// What a turn of the wheel takes, as t_lottery's cost column has it (built in as shipped until
+// the table is read): ten of item 7401 for one draw, a hundred for ten.
+constexpr std::int32_t kWheelItem = 7401;
+std::array<std::int32_t, 2>& wheelCosts() {
+    static std::array<std::int32_t, 2> costs{10, 100};
+    return costs;
+}
+
+// The token item: a token top-up credits it, the token payment spends it.
+constexpr std::int32_t kTokenItem = 7500;
+// The tokens of the two token top-ups (their names: 600 and 3000 tokens).
+std::int32_t tokensOf(std::int32_t sid) {
+    return sid == 201 ? 600 : sid == 202 ? 3000 : 0;
+}
+
+// The first-charge gift: 200 gold and one item 5952.
+constexpr std::int64_t kFirstChargeGold = 200;
+constexpr std::int32_t kFirstChargeItem = 5952;
+
+// The VIP rewards of the welfare hub (t_fuli 109 to 128, VIP 2 to 20): the gold a reward costs
+// and its prize (t_prize 11 to 29 and 51): 100 gold and one item 5952 a level above the first,
+// one item 5953 and one 5954.
+constexpr std::int64_t kVipRewardPrice[] = {50,     100,    250,    500,    1000,   2500,   5000,
+                                            10000,  25000,  50000,  100000, 200000, 300000, 400000,
+                                            500000, 600000, 700000, 800000, 1000000};
+
+// The VIP daily gifts (t_vip's dailyGift, prizes 9101 to 9112): from VIP 4, 50 gold a level
+// from the fourth and one each of items 5952 and 5953; once a day.
+constexpr std::int32_t kFirstDailyGiftLevel = 4;
+
+// The funds on offer and their gold, as the fund activity (1201) names them.
+struct FundOffer {
+    std::int16_t sid;
+    std::int64_t gold;
+};
+constexpr FundOffer kFundOffers[] = {{1, 680}, {2, 1280}};
+// A bought fund runs 15 days (t_fund's value) and gives its prize's gold once a day: t_fund's
+// prizes 3700 to 3707 by fund sid.
+constexpr std::int64_t kFundDays = 15;
+constexpr std::int64_t kFundDailyGold[] = {3000, 3000, 2000, 3000, 3000, 3000, 6000, 5000};
+
+constexpr std::int64_t kDayMs = 86'400'000;
 
 }  // namespace
+
+bool RechargeReplies::loadWheelCosts(const std::string& path) {
+    const auto fail = [&path](const std::string& why) {
+        logError("lottery table " + path + ": " + why + "; the built-in wheel costs 10 and 100 stay");
+        wheelCosts() = {10, 100};
+        return false;
+    };
+    std::ifstream in(path);
+    if (!in) return fail("cannot be read");
+    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("columns") || !doc.contains("rows") ||
+        !doc["columns"].is_array() || !doc["rows"].is_array())
+        return fail("lacks its columns or rows");
+    const nlohmann::json& columns = doc["columns"];
+    const auto idAt = std::find(columns.begin(), columns.end(), "n_id");
+    const auto costAt = std::find(columns.begin(), columns.end(), "nl_cost");
+    if (idAt == columns.end() || costAt == columns.end()) return fail("lacks n_id or nl_cost");
+    const auto id = static_cast<std::size_t>(idAt - columns.begin());
+    const auto cost = static_cast<std::size_t>(costAt - columns.begin());
+    std::array<std::int32_t, 2> costs{0, 0};
+    for (const nlohmann::json& row : doc["rows"]) {
+        if (!row.is_array() || row.size() <= std::max(id, cost) || !row[id].is_number_integer()) continue;
+        const std::int64_t draw = row[id].get<std::int64_t>();
+        if (draw != 1 && draw != 2) continue;
+        const nlohmann::json& list = row[cost];
+        if (!list.is_array() || list.size() < 2 || !list[0].is_number_integer() ||
+            list[0].get<std::int64_t>() != kWheelItem || !list[1].is_number_integer() ||
+            list[1].get<std::int64_t>() <= 0 || list[1].get<std::int64_t>() > INT32_MAX)
+            return fail("row " + std::to_string(draw) + " has no cost of item 7401");
+        costs[static_cast<std::size_t>(draw - 1)] = static_cast<std::int32_t>(list[1].get<std::int64_t>());
+    }
+    if (costs[0] == 0 || costs[1] == 0) return fail("lacks row 1 or 2");
+    wheelCosts() = costs;
+    logInfo("wheel costs: " + std::to_string(costs[0]) + " and " + std::to_string(costs[1]) +
+            " of item 7401 from " + path);
+    return true;
+}
 
 bool RechargeReplies::serves(int block, int command) {
     switch (block * 100 + command) {
@@ -120,6 +203,7 @@ bool RechargeReplies::serves(int block, int command) {
         case 7600 * 100 + 25:
         case 7600 * 100 + 26:
         case 7600 * 100 + 4:
+        case 8000 * 100 + 4:
         case 8000 * 100 + 5:
         case 8000 * 100 + 6:
         case 4500 * 100 + 1:
@@ -130,17 +214,18 @@ bool RechargeReplies::serves(int block, int command) {
     }
 }
 
-std::vector<Bytes> RechargeReplies::credit(const std::string& accountId, Role& role, std::int32_t sid,
-                                           std::int64_t nowSeconds) {
-    std::vector<Bytes> pushes;
+void RechargeReplies::credit(const std::string& accountId, Role& role, std::int32_t sid,
+                             std::int64_t nowSeconds, Purse& purse, std::vector<Bytes>& pushes) {
     const Product* p = productOf(sid);
-    if (!p) return pushes;
+    if (!p) return;
     Paid& paid = of(accountId);
     if (ActivityMallReplies::isLimitedPack(sid)) {
         std::optional<Bytes> pack = ActivityMallReplies::buyLimitedPack(role, sid);
-        if (!pack) return pushes;  // none left: nothing credited
+        if (!pack) return;  // none left: nothing credited
         pushes.push_back(std::move(*pack));
     }
+    // The tokens are in the bag before the gold push that tells the client the top-up is done.
+    if (const std::int32_t tokens = tokensOf(sid)) purse.creditItems({{kTokenItem, tokens}});
     const bool first = paid.bought.insert(sid).second;
     role.gold += p->gold + (first ? p->backGold : 0);
     ++paid.recharges;
@@ -166,11 +251,11 @@ std::vector<Bytes> RechargeReplies::credit(const std::string& accountId, Role& r
     vip.WriteInt(level);
     vip.WriteInt(static_cast<std::int32_t>(paid.vipExp));
     pushes.push_back(vip.bytes());
-    return pushes;
 }
 
 std::optional<Bytes> RechargeReplies::answer(const std::string& accountId, Role& role, Request& r,
-                                             std::int64_t nowSeconds, std::vector<Bytes>& pushes) {
+                                             std::int64_t nowSeconds, Purse& purse,
+                                             std::vector<Bytes>& pushes) {
     Paid& paid = of(accountId);
     switch (r.block * 100 + r.command) {
         case 1900 * 100 + 1: {   // products: list
@@ -213,14 +298,33 @@ std::optional<Bytes> RechargeReplies::answer(const std::string& accountId, Role&
             });
             if (it == orders_.end()) return beginReply(r, kNoOrder).bytes();
             orders_.erase(it);
-            pushes = credit(accountId, role, sid, nowSeconds);
+            credit(accountId, role, sid, nowSeconds, purse, pushes);
             return beginReply(r, result::kOk).bytes();
         }
-        case 4000 * 100 + 9:  // token payment: dbItemID, rechargeID
-            r.fields.ReadInt();
-            r.fields.ReadInt();
+        case 4000 * 100 + 9: {  // token payment: dbItemID, rechargeID
+            const std::int32_t token = r.fields.ReadInt();
+            const std::int32_t sid = r.fields.ReadInt();
             if (!complete(r.fields)) break;
-            return beginReply(r, kNoTokens).bytes();
+            const Product* p = productOf(sid);
+            // Tokens buy what money buys, but not more tokens.
+            if (token != kTokenItem || !p || tokensOf(sid) != 0) {
+                logWarning("token payment of item " + std::to_string(token) + " for product " +
+                           std::to_string(sid) + " refused");
+                return beginReply(r, kNoProduct).bytes();
+            }
+            // A limited pack sold out takes no tokens.
+            if (ActivityMallReplies::isLimitedPack(sid)) {
+                const auto left = role.limitedPacksLeft.find(sid);
+                if (left != role.limitedPacksLeft.end() && left->second <= 0)
+                    return beginReply(r, kTaken).bytes();
+            }
+            // The price in fen is the price in tokens, as the top-up window compares them.
+            std::int32_t price = 0;
+            for (char c : p->price) price = price * 10 + (c - '0');
+            if (!purse.chargeItem(kTokenItem, price)) return beginReply(r, kShortOfItems).bytes();
+            credit(accountId, role, sid, nowSeconds, purse, pushes);
+            return beginReply(r, result::kOk).bytes();
+        }
         case 7600 * 100 + 12:  // weekly VIP gift claim: Viplevel
             r.fields.ReadShort();
             if (!complete(r.fields)) break;
@@ -230,12 +334,15 @@ std::optional<Bytes> RechargeReplies::answer(const std::string& accountId, Role&
             if (paid.recharges == 0 || paid.firstGift) return beginReply(r, kTaken).bytes();
             paid.firstGift = true;
             pushState(role, 10025, 1, pushes);
+            purse.creditGold(kFirstChargeGold);
+            purse.creditItems({{kFirstChargeItem, 1}});
             host::ByteBuffer out = beginReply(r, result::kOk);
-            writeAward(out, 0, 200, {5952, 1});
+            writeAward(out, 0, kFirstChargeGold, {kFirstChargeItem, 1});
             return out.bytes();
         }
         case 7600 * 100 + 25: {  // VIP daily gifts: vipgiftstate
             if (!complete(r.fields)) break;
+            if (paid.giftDay != nowSeconds * 1000 / kDayMs) paid.dailyGifts.clear();
             host::ByteBuffer out = beginReply(r, result::kOk);
             out.WriteShort(static_cast<std::int16_t>(kVipExp.size()));
             for (std::int32_t level = 0; level < static_cast<std::int32_t>(kVipExp.size()); ++level)
@@ -245,8 +352,17 @@ std::optional<Bytes> RechargeReplies::answer(const std::string& accountId, Role&
         case 7600 * 100 + 26: {  // VIP daily gift: Viplevel
             const std::int16_t level = r.fields.ReadShort();
             if (!complete(r.fields)) break;
-            if (level > role.vipLv || !paid.dailyGifts.insert(level).second)
-                return beginReply(r, kTaken).bytes();
+            const std::int64_t today = nowSeconds * 1000 / kDayMs;
+            if (paid.giftDay != today) {
+                paid.dailyGifts.clear();
+                paid.giftDay = today;
+            }
+            if (level < kFirstDailyGiftLevel || level >= static_cast<std::int16_t>(kVipExp.size()))
+                return beginReply(r, kNoProduct).bytes();
+            if (level > role.vipLv) return beginReply(r, kVipTooLow).bytes();
+            if (!paid.dailyGifts.insert(level).second) return beginReply(r, kTaken).bytes();
+            purse.creditGold(50LL * (level - kFirstDailyGiftLevel + 1));
+            purse.creditItems({{5952, 1}, {5953, 1}});
             return beginReply(r, result::kOk).bytes();
         }
         case 7600 * 100 + 4: {  // VIP reward: vipWelfareSid -> award
@@ -256,38 +372,75 @@ std::optional<Bytes> RechargeReplies::answer(const std::string& accountId, Role&
             const std::int32_t level = sid <= 117 ? sid - 107 : sid - 108;
             if (sid < 109 || sid > 128 || sid == 118) return beginReply(r, kNoProduct).bytes();
             if (level > role.vipLv) return beginReply(r, kVipTooLow).bytes();
-            if (!paid.vipRewards.insert(sid).second) return beginReply(r, kTaken).bytes();
+            if (paid.vipRewards.count(sid)) return beginReply(r, kTaken).bytes();
+            if (!purse.chargeGold(kVipRewardPrice[level - 2])) return beginReply(r, kShortOfGold).bytes();
+            paid.vipRewards.insert(sid);
             pushState(role, 19000 + sid, 1, pushes);
+            const std::int64_t gold = 100LL * (level - 1);
+            const std::vector<std::int32_t> items{5952, level - 1, 5953, 1, 5954, 1};
+            purse.creditGold(gold);
+            purse.creditItems({{5952, level - 1}, {5953, 1}, {5954, 1}});
             host::ByteBuffer out = beginReply(r, result::kOk);
-            writeAward(out, 0, 0, {5953, 2});
+            writeAward(out, 0, gold, items);
+            return out.bytes();
+        }
+        case 8000 * 100 + 4: {  // fund list: the bought funds
+            if (!complete(r.fields)) break;
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            out.WriteShort(static_cast<std::int16_t>(paid.funds.size()));
+            for (const auto& [sid, fund] : paid.funds) {
+                out.WriteShort(sid);
+                out.WriteLong(fund.overMs);
+                out.WriteLong(fund.takenMs);
+            }
             return out.bytes();
         }
         case 8000 * 100 + 5: {  // fund purchase: sid -> overTime
             const std::int16_t sid = r.fields.ReadShort();
             if (!complete(r.fields)) break;
-            if (!paid.funds.insert(sid).second) return beginReply(r, kTaken).bytes();
+            const FundOffer* offer = nullptr;
+            for (const FundOffer& o : kFundOffers)
+                if (o.sid == sid) offer = &o;
+            if (!offer) return beginReply(r, kNoProduct).bytes();
+            if (paid.funds.count(sid)) return beginReply(r, kTaken).bytes();
+            if (!purse.chargeGold(offer->gold)) return beginReply(r, kShortOfGold).bytes();
+            const std::int64_t overMs = (nowSeconds + kFundDays * 86400) * 1000;
+            paid.funds[sid] = {overMs, 0};
             host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteLong((nowSeconds + 15 * 86400) * 1000);
+            out.WriteLong(overMs);
             return out.bytes();
         }
-        case 8000 * 100 + 6: {  // fund reward: sid -> award
+        case 8000 * 100 + 6: {  // fund reward: sid -> award, once a day while the fund runs
             const std::int16_t sid = r.fields.ReadShort();
             if (!complete(r.fields)) break;
-            if (!paid.funds.count(sid)) return beginReply(r, kTaken).bytes();
+            auto it = paid.funds.find(sid);
+            const std::int64_t nowMs = nowSeconds * 1000;
+            if (it == paid.funds.end() || nowMs >= it->second.overMs ||
+                (it->second.takenMs != 0 && it->second.takenMs / kDayMs == nowMs / kDayMs))
+                return beginReply(r, kTaken).bytes();
+            it->second.takenMs = nowMs;
+            const std::int64_t gold = sid >= 1 && sid <= 8 ? kFundDailyGold[sid - 1] : 0;
+            purse.creditGold(gold);
             host::ByteBuffer out = beginReply(r, result::kOk);
-            writeAward(out, 0, 100, {});
+            writeAward(out, 0, gold, {});
             return out.bytes();
         }
         case 4500 * 100 + 1:
         case 4500 * 100 + 2: {  // lucky wheel: count -> list
-            r.fields.ReadInt();
+            r.fields.ReadInt();  // the client's cost count; the charge is the table's
             if (!complete(r.fields)) break;
             const int draws = r.command == 1 ? 1 : 10;
+            if (!purse.chargeItem(kWheelItem, wheelCosts()[static_cast<std::size_t>(r.command - 1)]))
+                return beginReply(r, kShortOfItems).bytes();
+            std::vector<std::pair<std::int32_t, std::int32_t>> prizes;
+            for (int i = 0; i < draws; ++i)
+                prizes.push_back(kWheel[static_cast<std::size_t>(i) % kWheel.size()]);
+            purse.creditItems(prizes);
             host::ByteBuffer out = beginReply(r, result::kOk);
             out.WriteShort(static_cast<std::int16_t>(draws));
-            for (int i = 0; i < draws; ++i) {
-                out.WriteInt(kWheel[static_cast<std::size_t>(i) % kWheel.size()].first);
-                out.WriteInt(kWheel[static_cast<std::size_t>(i) % kWheel.size()].second);
+            for (auto [sid, num] : prizes) {
+                out.WriteInt(sid);
+                out.WriteInt(num);
             }
             return out.bytes();
         }
@@ -303,12 +456,14 @@ std::string RechargeReplies::accountOfOrder(const std::string& orderId) const {
 }
 
 std::optional<std::pair<std::string, std::vector<Bytes>>> RechargeReplies::payOrder(
-    const std::string& orderId, Role& role, std::int64_t nowSeconds) {
+    const std::string& orderId, Role& role, std::int64_t nowSeconds, Purse& purse,
+    std::vector<Bytes>& pushes) {
     auto it = orders_.find(orderId);
     if (it == orders_.end()) return std::nullopt;
     const Order order = it->second;
     orders_.erase(it);
-    return std::make_pair(order.accountId, credit(order.accountId, role, order.sid, nowSeconds));
+    credit(order.accountId, role, order.sid, nowSeconds, purse, pushes);
+    return std::make_pair(order.accountId, pushes);
 }
 
 }  // namespace sandbox

@@ -2,10 +2,13 @@
 // The sandbox's paid side: the recharge products of block 1900, order ids, the direct charge of
 // the own channel and the publisher's payment notice (the control command `paid <orderId>`), each
 // credited only by pushes: 30004 (the new gold total with the reason of the product's kind), the
-// state pushes of the recharge count and of a card's buy time, and the VIP push. The token payment
-// (4000, 9) is refused: a new role holds no tokens. It also answers the welfare blocks of the paid
-// side: the weekly VIP gift claim, the first-charge gift, the VIP daily gifts and VIP rewards
-// (7600: 12, 8, 25, 26, 4), the fund purchase and take (8000: 5, 6) and the lucky wheel (4500).
+// state pushes of the recharge count and of a card's buy time, and the VIP push; a token top-up
+// credits its tokens (item 7500) with the item push before its gold push. The token payment
+// (4000, 9) takes the product's price in tokens from the bag and credits the product as a paid
+// order. It also answers the welfare blocks of the paid side: the weekly VIP gift claim, the
+// first-charge gift, the VIP daily gifts and VIP rewards (7600: 12, 8, 25, 26, 4), the fund list,
+// purchase and take (8000: 4, 5, 6) and the lucky wheel (4500), every cost and gain through the
+// purse with its pushes.
 
 #include "Protocol.h"
 
@@ -21,17 +24,26 @@ namespace sandbox {
 
 struct Role;
 
+class Purse;
+
 class RechargeReplies {
 public:
     // Whether (block, command) is one of the requests above.
     static bool serves(int block, int command);
+    // Reads what a turn of the lucky wheel takes from the shipped t_lottery (rows 1 and 2, one and
+    // ten draws: the count in their cost list, after the item); false (logged, the built-in 10 and
+    // 100 kept) when the file cannot be read or a row is missing or malformed.
+    static bool loadWheelCosts(const std::string& path);
     // The reply body; `pushes` receives what the request credits (sent before the reply).
+    // `purse` holds the account's gold, silver and bag and appends to `pushes`.
     std::optional<Bytes> answer(const std::string& accountId, Role& role, Request& request,
-                                std::int64_t nowSeconds, std::vector<Bytes>& pushes);
+                                std::int64_t nowSeconds, Purse& purse, std::vector<Bytes>& pushes);
     // The publisher's notice that an order was paid: the account it credits and the pushes; none
-    // for an order that is unknown or already paid.
+    // for an order that is unknown or already paid. `purse` is the order's account's, appending to
+    // `pushes`.
     std::optional<std::pair<std::string, std::vector<Bytes>>> payOrder(const std::string& orderId, Role& role,
-                                                                       std::int64_t nowSeconds);
+                                                                       std::int64_t nowSeconds, Purse& purse,
+                                                                       std::vector<Bytes>& pushes);
     // Whether the account has bought the product at least once.
     bool hasBought(const std::string& accountId, std::int32_t sid) const {
         auto it = paid_.find(accountId);
@@ -51,11 +63,17 @@ private:
         std::set<std::int32_t> bought;  // products bought once (their first bonus is gone)
         bool firstGift = false;
         std::set<std::int32_t> vipRewards;
-        std::set<std::int32_t> dailyGifts;
-        std::set<std::int32_t> funds;
+        std::set<std::int32_t> dailyGifts;  // VIP levels whose gift was taken on giftDay
+        std::int64_t giftDay = 0;           // days since the epoch (UTC)
+        struct Fund {
+            std::int64_t overMs = 0;
+            std::int64_t takenMs = 0;  // 0 never taken
+        };
+        std::map<std::int16_t, Fund> funds;
     };
-    std::vector<Bytes> credit(const std::string& accountId, Role& role, std::int32_t sid,
-                              std::int64_t nowSeconds);
+    // Credits the product to the account, appending its pushes.
+    void credit(const std::string& accountId, Role& role, std::int32_t sid, std::int64_t nowSeconds,
+                Purse& purse, std::vector<Bytes>& pushes);
     Paid& of(const std::string& accountId) { return paid_[accountId]; }
 
     std::map<std::string, Order> orders_;

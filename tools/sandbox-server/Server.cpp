@@ -364,6 +364,8 @@ Server::Server(asio::io_context& io, Options options)
     loadLevelTable(options_.dataDir + "/config/t_newLevel.json");
     MenkeReplies::loadSkillCosts(options_.dataDir + "/config/t_skillExp.json");
     SchoolReplies::loadTables(options_.dataDir + "/config/t_global.json");
+    WelfareReplies::loadMakeUpPrices(options_.dataDir + "/config/t_global.json");
+    RechargeReplies::loadWheelCosts(options_.dataDir + "/config/t_lottery.json");
     setActivityPeriod(options_.epochDayMs ? periodFrom(*options_.epochDayMs)
                                           : periodStartedAt(world_.nowMs()));
     logInfo("activities run from " + dayText(activityPeriod().startMs) + " to " +
@@ -732,6 +734,20 @@ std::string Server::control(const std::string& line) {
         });
         return "ok guest all " + std::to_string(granted);
     }
+    if (cmd == "spend-gold") {
+        // A role that spent its gold elsewhere, for the refusals of a player who cannot pay.
+        auto a = w.size() == 2 ? number(w[1]) : std::nullopt;
+        if (!a || *a <= 0) return "error: spend-gold <amount>";
+        int charged = 0;
+        forEachSession([&](GameSession& s) {
+            if (!s.state.loggedIn) return;
+            std::optional<std::vector<Bytes>> pushes = world_.spendGold(s.state.accountId, *a);
+            if (!pushes) return;
+            for (const Bytes& push : *pushes) s.send(push);
+            ++charged;
+        });
+        return "ok spend-gold " + w[1] + " " + std::to_string(charged);
+    }
     if (cmd == "gold" || cmd == "money" || cmd == "item" || cmd == "guest") {
         // Grants to every logged-in role, each told by the pushes a server sends with a gain.
         const std::size_t words = cmd == "item" ? 3 : 2;
@@ -967,8 +983,8 @@ std::string Server::control(const std::string& line) {
                "silent <block>, unsilent <block>, lag <ms>, stats, sessions, reddot <7 digits>, level <n>, "
                "prisoner "
                "<sid>, banquet-end, hanlin-seize, paid <orderId>, dungeon <HH:MM>, stage-lose <soldiers>, "
-               "stage-wave <wave id>, recruit-push before|after, gold <amount>, money <amount>, item <sid> "
-               "<count>, guest <sid>|all, clock <seconds>, trade-silver <silver>, review on|off, "
+               "stage-wave <wave id>, recruit-push before|after, gold <amount>, spend-gold <amount>, money "
+               "<amount>, item <sid> <count>, guest <sid>|all, clock <seconds>, trade-silver <silver>, review on|off, "
                "http-status <code>, chat, mail, redpacket, chatresult <0|33|34|222>, vip <n>, alliance "
                "<push>, qingjia <push>, activity <seconds>, grade <n>, campwar <phase>, alliancewar <state>, "
                "campchat <0|33|34|36|210|222>, quit";

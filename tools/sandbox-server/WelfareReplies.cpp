@@ -3,11 +3,15 @@
 #include "ActivityPeriod.h"
 #include "Purse.h"
 #include "Records.h"
+#include "SandboxLog.h"
 #include "World.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <fstream>
 
 namespace sandbox {
 
@@ -28,6 +32,36 @@ constexpr std::int16_t kMonthSigns = 10005, kLastExtra = 10006, kTotalSigns = 10
 constexpr std::int16_t kSignedToday = 14;  // daily
 // The counts of the cumulative rewards (t_global 97) and the prize each gives here.
 constexpr std::int32_t kExtraCounts[] = {3, 7, 15, 25};
+// The gold of the month's first, second and later make-ups (t_global 98), the price the sign-in
+// window asks the player to confirm; built in as shipped until the table is read.
+constexpr std::int32_t kMakeUpPricesRow = 98;
+std::vector<std::int64_t>& makeUpPrices() {
+    static std::vector<std::int64_t> prices{50, 100, 200};
+    return prices;
+}
+
+std::int64_t makeUpPrice(std::int32_t done) {
+    const std::vector<std::int64_t>& prices = makeUpPrices();
+    const auto last = static_cast<std::int32_t>(prices.size()) - 1;
+    return prices[static_cast<std::size_t>(std::clamp(done, 0, last))];
+}
+
+// "50,100,200": the numbers, or none when the text is not whole numbers (0 or more) by commas.
+std::vector<std::int64_t> wholeNumbers(const std::string& text) {
+    std::vector<std::int64_t> out;
+    std::size_t i = 0;
+    while (i <= text.size()) {
+        const std::size_t comma = text.find(',', i);
+        const std::string item = text.substr(i, comma == std::string::npos ? std::string::npos : comma - i);
+        if (item.empty() || item.size() > 9 ||
+            !std::all_of(item.begin(), item.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return {};
+        out.push_back(std::stoll(item));
+        if (comma == std::string::npos) break;
+        i = comma + 1;
+    }
+    return out;
+}
 
 bool complete(const host::ByteBuffer& b) {
     return !b.failed() && b.remaining() == 0;
@@ -36,17 +70,6 @@ bool complete(const host::ByteBuffer& b) {
 std::int32_t state(const Role& role, std::int16_t key) {
     auto it = role.states.find(key);
     return it == role.states.end() ? 0 : it->second;
-}
-
-Bytes itemPush(const std::vector<std::pair<std::int32_t, std::int32_t>>& gains) {
-    host::ByteBuffer b = beginPush(30006);
-    b.WriteBoolean(true);
-    b.WriteShort(static_cast<std::int16_t>(gains.size()));
-    for (auto [sid, num] : gains) {
-        b.WriteInt(sid);
-        b.WriteInt(num);
-    }
-    return b.bytes();
 }
 
 // Takes the goods' gold (prices are fractional: rounded up to whole gold) and pushes the new
@@ -147,6 +170,38 @@ bool WelfareReplies::serves(int block, int command) {
     }
 }
 
+bool WelfareReplies::loadMakeUpPrices(const std::string& path) {
+    const auto fail = [&path](const std::string& why) {
+        logError("global table " + path + ": " + why + "; the built-in make-up prices stay");
+        return false;
+    };
+    std::ifstream in(path);
+    if (!in) return fail("cannot be read");
+    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("columns") || !doc.contains("rows") ||
+        !doc["columns"].is_array() || !doc["rows"].is_array())
+        return fail("lacks its columns or rows");
+    const nlohmann::json& columns = doc["columns"];
+    const auto idAt = std::find(columns.begin(), columns.end(), "n_sid");
+    const auto valueAt = std::find(columns.begin(), columns.end(), "value");
+    if (idAt == columns.end() || valueAt == columns.end()) return fail("lacks n_sid or value");
+    const auto id = static_cast<std::size_t>(idAt - columns.begin());
+    const auto value = static_cast<std::size_t>(valueAt - columns.begin());
+    for (const nlohmann::json& row : doc["rows"]) {
+        if (!row.is_array() || row.size() <= std::max(id, value) || !row[id].is_number_integer() ||
+            row[id].get<std::int64_t>() != kMakeUpPricesRow)
+            continue;
+        if (!row[value].is_string()) return fail("row 98 is not a text");
+        std::vector<std::int64_t> prices = wholeNumbers(row[value].get<std::string>());
+        if (prices.empty())
+            return fail("row 98 \"" + row[value].get<std::string>() + "\" is not a price list");
+        makeUpPrices() = std::move(prices);
+        logInfo("make-up prices: " + row[value].get<std::string>() + " gold from " + path);
+        return true;
+    }
+    return fail("has no row 98");
+}
+
 void WelfareReplies::newDay(Role& role, std::int64_t nowMs) {
     const std::int64_t today = nowMs / 86'400'000;
     if (role.statesDay == today) return;
@@ -180,11 +235,13 @@ std::optional<Bytes> WelfareReplies::answer(const std::string& accountId, Role& 
         const std::int32_t signs = state(role, kMonthSigns);
         if (!repair && signedToday) return beginReply(r, kSignedAlready).bytes();
         if (repair && (!signedToday || signs + 1 > today)) return beginReply(r, kNothingToMakeUp).bytes();
+        if (repair && !purse.chargeGold(makeUpPrice(state(role, kMakeUps))))
+            return beginReply(r, kShortOfGold).bytes();
         if (!repair) role.dailyStates[kSignedToday] = 1;
         if (repair) setState(role, kMakeUps, state(role, kMakeUps) + 1, pushes);
         setState(role, kMonthSigns, signs + 1, pushes);
         setState(role, kTotalSigns, state(role, kTotalSigns) + 1, pushes);
-        pushes.push_back(itemPush({{1001, 1}}));
+        purse.creditItems({{1001, 1}});
         // Even days give VIP players the doubled part.
         const bool doubled = (signs + 1) % 2 == 0;
         purse.creditMoney(doubled ? 40'000 : 20'000);
@@ -202,7 +259,7 @@ std::optional<Bytes> WelfareReplies::answer(const std::string& accountId, Role& 
         for (std::int32_t count : kExtraCounts) {
             if (count > signs || count <= last) continue;
             setState(role, kLastExtra, count, pushes);
-            pushes.push_back(itemPush({{1002, 2}}));
+            purse.creditItems({{1002, 2}});
             purse.creditMoney(100'000);
             purse.creditGold(50);
             host::ByteBuffer out = beginReply(r, result::kOk);
@@ -259,7 +316,7 @@ std::optional<Bytes> WelfareReplies::answer(const std::string& accountId, Role& 
             for (std::size_t k = 0; k + 1 < it->items.size(); k += 2)
                 gains.emplace_back(it->items[k], it->items[k + 1] * count);
         }
-        pushes.push_back(itemPush(gains));
+        purse.creditItems(gains);
         return beginReply(r, result::kOk).bytes();
     }
     if (key == 7800 * 100 + 5) {
@@ -279,7 +336,7 @@ std::optional<Bytes> WelfareReplies::answer(const std::string& accountId, Role& 
             gains.emplace_back(g.items[0], g.items[1]);
         }
         if (gains.empty()) return beginReply(r, kSoldOut).bytes();
-        pushes.push_back(itemPush(gains));
+        purse.creditItems(gains);
         host::ByteBuffer out = beginReply(r, result::kOk);
         writeAward(out, 0, 0, items);
         return out.bytes();

@@ -23,6 +23,10 @@ struct Role;
 class WelfareReplies {
 public:
     static bool serves(int block, int command);
+    // Reads the make-up prices from the shipped t_global (row 98, "50,100,200": the month's first,
+    // second and every later make-up); false (logged, the built-in 50, 100, 200 kept) when the
+    // file cannot be read or the row is not a list of whole numbers.
+    static bool loadMakeUpPrices(const std::string& path);
     // At the first request or login of a new day the daily states are emptied, and at a new month
     // the month's sign-in counts too (the role's first day sets the day without clearing).
     static void newDay(Role& role, std::int64_t nowMs);

@@ -304,7 +304,8 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
         return out;
     }
     if (!handler && FestivalCharge::serves(r)) {
-        out.reply = festivalCharge_.answer(session.accountId, r);
+        Purse purse = purseOf(session.accountId, out.pushes);
+        out.reply = festivalCharge_.answer(session.accountId, r, purse);
         return out;
     }
     if (!handler && (PunishmentReplies::serves(r) || HuntReplies::serves(r))) {
@@ -351,7 +352,8 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
         return out;
     }
     if (!handler && CareerReplies::serves(r)) {
-        out.reply = career_.answer(session.accountId, r);
+        Purse purse = purseOf(session.accountId, out.pushes);
+        out.reply = career_.answer(session.accountId, r, purse);
         return out;
     }
     if (!handler && YamenReplies::serves(r.block)) {
@@ -423,6 +425,13 @@ std::optional<std::vector<Bytes>> World::grantMoney(const std::string& accountId
     if (!roleOf(accountId) || amount <= 0) return std::nullopt;
     std::vector<Bytes> pushes;
     purseOf(accountId, pushes).creditMoney(amount);
+    return pushes;
+}
+
+std::optional<std::vector<Bytes>> World::spendGold(const std::string& accountId, std::int64_t amount) {
+    if (!roleOf(accountId) || amount <= 0) return std::nullopt;
+    std::vector<Bytes> pushes;
+    if (!purseOf(accountId, pushes).chargeGold(amount)) return std::nullopt;
     return pushes;
 }
 
@@ -541,7 +550,8 @@ std::optional<Bytes> World::rechargeReply(SessionState& session, Request& r, Out
         logWarning("paid request before a login; answered " + std::to_string(result::kNotHandled));
         return beginReply(r, result::kNotHandled).bytes();
     }
-    return recharge_.answer(session.accountId, *it->second.role, r, clock_() / 1000, out.pushes);
+    Purse purse = purseOf(session.accountId, out.pushes);
+    return recharge_.answer(session.accountId, *it->second.role, r, clock_() / 1000, purse, out.pushes);
 }
 
 std::optional<Bytes> World::activityMallReply(SessionState& session, Request& r, Outcome& out) {
@@ -557,9 +567,12 @@ std::optional<Bytes> World::activityMallReply(SessionState& session, Request& r,
 }
 
 std::optional<std::pair<std::string, std::vector<Bytes>>> World::payOrder(const std::string& orderId) {
-    auto it = accounts_.find(recharge_.accountOfOrder(orderId));
+    const std::string account = recharge_.accountOfOrder(orderId);
+    auto it = accounts_.find(account);
     if (it == accounts_.end() || !it->second.role) return std::nullopt;
-    return recharge_.payOrder(orderId, *it->second.role, clock_() / 1000);
+    std::vector<Bytes> pushes;
+    Purse purse = purseOf(account, pushes);
+    return recharge_.payOrder(orderId, *it->second.role, clock_() / 1000, purse, pushes);
 }
 
 std::optional<Bytes> World::confidanteReply(SessionState& session, Request& r, Outcome& out) {
@@ -724,8 +737,8 @@ std::optional<Bytes> World::reconnect(SessionState& session, Request& r, Outcome
 }
 
 // The rename item's request: the same name rules as role creation; the new name is the role's
-// from the next login on.
-std::optional<Bytes> World::renameRole(SessionState& session, Request& r, Outcome&) {
+// from the next login on. It uses up one rename card, refused with 200 when none is held.
+std::optional<Bytes> World::renameRole(SessionState& session, Request& r, Outcome& out) {
     std::string name = r.fields.ReadUTF();
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     auto it = accounts_.find(session.accountId);
@@ -734,6 +747,11 @@ std::optional<Bytes> World::renameRole(SessionState& session, Request& r, Outcom
     if (name.empty() || name.size() > kMaxNameBytes) return beginReply(r, result::kBadName).bytes();
     for (const auto& [id, other] : accounts_)
         if (other.role && other.role->name == name) return beginReply(r, result::kNameTaken).bytes();
+    constexpr std::int32_t kRenameCard = 5720;
+    if (!purseOf(session.accountId, out.pushes).chargeItem(kRenameCard, 1)) {
+        logInfo("rename of role " + std::to_string(it->second.role->id) + " refused: no rename card");
+        return beginReply(r, kShortOfItems).bytes();
+    }
     logInfo("role " + std::to_string(it->second.role->id) + " renamed to " + name);
     it->second.role->name = std::move(name);
     return beginReply(r, result::kOk).bytes();

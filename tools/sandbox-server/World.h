@@ -152,6 +152,9 @@ public:
     // shipped retainers).
     std::optional<std::vector<Bytes>> grantGold(const std::string& accountId, std::int64_t amount);
     std::optional<std::vector<Bytes>> grantMoney(const std::string& accountId, std::int64_t amount);
+    // Takes that much gold from the role, as a spend elsewhere would (push 30004); nullopt without
+    // a role or when it holds less.
+    std::optional<std::vector<Bytes>> spendGold(const std::string& accountId, std::int64_t amount);
     // The silver a role trades with, set (the push of the new total); nothing without a role.
     std::optional<Bytes> setTradeSilver(const std::string& accountId, std::int64_t silver);
     std::optional<std::vector<Bytes>> grantItem(const std::string& accountId, std::int32_t sid,

@@ -32,7 +32,8 @@ const char* const kUsage =
     "  --wide-values        new roles carry values past 32 bits (a child's force, a confidante's\n"
     "                       intimacy and charm), for tests of the 64-bit fields\n"
     "  --data DIR           the shipped data directory, whose config/t_newLevel.json gives the\n"
-    "                       level caps (default: data, from the working directory)\n"
+    "                       level caps, t_global.json the make-up prices and t_lottery.json the\n"
+    "                       wheel's costs (default: data, from the working directory)\n"
     "Once listening, prints `game=N http=M [control=C]`; control commands are read a line at a\n"
     "time from standard input (`help` lists them).\n";
 
