@@ -363,6 +363,7 @@ Server::Server(asio::io_context& io, Options options)
     world_.setWideValues(options_.wideValues);
     loadLevelTable(options_.dataDir + "/config/t_newLevel.json");
     MenkeReplies::loadSkillCosts(options_.dataDir + "/config/t_skillExp.json");
+    MenkeReplies::loadGrowthTables(options_.dataDir + "/config");
     setActivityPeriod(options_.epochDayMs ? periodFrom(*options_.epochDayMs)
                                           : periodStartedAt(world_.nowMs()));
     logInfo("activities run from " + dayText(activityPeriod().startMs) + " to " +
