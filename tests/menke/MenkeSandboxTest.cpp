@@ -116,7 +116,7 @@ TEST_F(MenkeSandboxTest, NewRoleHasRetainersAndBlock3000IsAnswered) {
     const game::Menke& first = *model().get(1101);
     EXPECT_EQ(first.name, "李文渊");
     EXPECT_EQ(first.level, 151);
-    EXPECT_EQ(first.WL, 5000000123.0);
+    EXPECT_EQ(first.WL, 486123.0);
     EXPECT_EQ(first.titleName, "举人");
     EXPECT_EQ(first.icon, "menkeSkinHead_01_001") << "wears skin 10101";
     ASSERT_EQ(first.halos.size(), 2u);
@@ -156,9 +156,9 @@ TEST_F(MenkeSandboxTest, NewRoleHasRetainersAndBlock3000IsAnswered) {
     for (const auto& c : cases) EXPECT_EQ(ask(c.build()), nlohmann::json::parse(c.json)) << c.json;
 
     const nlohmann::json detail = ask(game::cs_GetDetail(5, 1101));
-    EXPECT_EQ(detail["aptitude_fight"], 5000000123 - 8 * 250000006);
-    EXPECT_EQ(detail["stunt_fight"], 250000006);
-    EXPECT_EQ(detail["stunt_charm"], 2700000012 / 20);
+    EXPECT_EQ(detail["aptitude_fight"], 486123 - 8 * 24306);
+    EXPECT_EQ(detail["stunt_fight"], 24306);
+    EXPECT_EQ(detail["stunt_charm"], 297012 / 20);
     for (const auto& line : log().captured()) EXPECT_EQ(line.find("dropped"), std::string::npos) << line;
 }
 
@@ -377,20 +377,22 @@ TEST_F(MenkeSandboxTest, PracticeIsPaidAndItsGainsAreKept) {
     EXPECT_EQ(ask(game::cs_GuestPracticeh(8, 1101)), nlohmann::json::parse(draws[0]));
     EXPECT_EQ(held(5723), 0);
     EXPECT_EQ(held(5262), 5) << "the coupon pays the first draw";
-    EXPECT_EQ(model().get(1101)->ML, 2700000012.0 + 120);
+    EXPECT_EQ(model().get(1101)->ML, 297012.0 + 120);
     for (int i = 1; i < 12; ++i) EXPECT_EQ(ask(game::cs_GuestPracticehContinue(9)), nlohmann::json::parse(draws[i]));
     EXPECT_EQ(gold - game::gameDataManager->playerInfo.gold, 10 + 20 + 50 + 8 * 100);
     EXPECT_EQ(ask(game::cs_GuestPracticehContinue(9)), nlohmann::json::parse(R"({"result":9998})")) << "over";
-    EXPECT_EQ(model().get(1101)->WL, 5000000123.0 + 888);
-    EXPECT_EQ(model().get(1101)->ZZ, 2900000789.0 + 407);
+    EXPECT_EQ(model().get(1101)->WL, 486123.0 + 888);
+    EXPECT_EQ(model().get(1101)->ZZ, 318789.0 + 407);
+    EXPECT_EQ(game::gameDataManager->playerInfo.power, 2'934'580 + 888 + 592 + 407 + 444) << "the role's power push";
+    EXPECT_EQ(game::gameDataManager->playerInfo.intelligence, 691'056 + 592);
     const auto record = relogin();
     ASSERT_TRUE(record);
     const game::p_guest* first = guestIn(*record, 1101);
     ASSERT_TRUE(first);
-    EXPECT_EQ(first->fight, 5000000123 + 888);
-    EXPECT_EQ(first->intelligence, 3100000456 + 592);
-    EXPECT_EQ(first->politics, 2900000789 + 407);
-    EXPECT_EQ(first->charm, 2700000012 + 444);
+    EXPECT_EQ(first->fight, 486123 + 888);
+    EXPECT_EQ(first->intelligence, 352456 + 592);
+    EXPECT_EQ(first->politics, 318789 + 407);
+    EXPECT_EQ(first->charm, 297012 + 444);
 }
 
 TEST_F(MenkeSandboxTest, SchoolExileAndDoublingEventAreAnswered) {

@@ -186,6 +186,19 @@ const std::vector<Guest>& startingGuests() {
     return list;
 }
 
+const std::vector<Guest>& playedGuests() {
+    static const std::vector<Guest> list = [] {
+        std::vector<Guest> l = startingGuests();
+        Guest& first = l.front();
+        first.fight = 486123;
+        first.intelligence = 352456;
+        first.politics = 318789;
+        first.charm = 297012;
+        return l;
+    }();
+    return list;
+}
+
 namespace {
 
 // The level caps of the titles 2200 to 2215.
@@ -805,13 +818,13 @@ Bytes raiseStunt(MenkeReplies::Growth& growth, Request& r, std::int32_t stunt, b
 
 std::vector<Guest>& MenkeReplies::of(const std::string& accountId) {
     auto it = byAccount_.find(accountId);
-    if (it == byAccount_.end()) it = byAccount_.emplace(accountId, startingGuests()).first;
+    if (it == byAccount_.end()) it = byAccount_.emplace(accountId, seed()).first;
     return it->second;
 }
 
 bool MenkeReplies::has(const std::string& accountId, std::int32_t sid) const {
     const auto it = byAccount_.find(accountId);
-    const std::vector<Guest>& list = it == byAccount_.end() ? startingGuests() : it->second;
+    const std::vector<Guest>& list = it == byAccount_.end() ? seed() : it->second;
     for (const Guest& g : list)
         if (g.sid == sid) return true;
     return false;
@@ -819,7 +832,7 @@ bool MenkeReplies::has(const std::string& accountId, std::int32_t sid) const {
 
 const std::vector<Guest>& MenkeReplies::guestsOf(const std::string& accountId) const {
     const auto it = byAccount_.find(accountId);
-    return it == byAccount_.end() ? startingGuests() : it->second;
+    return it == byAccount_.end() ? seed() : it->second;
 }
 
 MenkeReplies::Powers MenkeReplies::powersOf(const std::string& accountId) const {
@@ -841,7 +854,7 @@ const Guest& MenkeReplies::add(const std::string& accountId, const Guest& guest)
 
 void MenkeReplies::writeGuestList(host::ByteBuffer& out, const std::string& accountId) const {
     const auto it = byAccount_.find(accountId);
-    const std::vector<Guest>& list = it == byAccount_.end() ? startingGuests() : it->second;
+    const std::vector<Guest>& list = it == byAccount_.end() ? seed() : it->second;
     out.WriteShort(static_cast<std::int16_t>(list.size()));
     for (const Guest& g : list) writeGuest(out, g);
 }

@@ -40,8 +40,11 @@ struct StuntSeat {
     std::int32_t seat, stunt, level, star;
 };
 
-// The ten retainers every role starts with (other features' replies read their powers).
+// The ten retainers every role starts with (other features' replies read their powers), 1101 with
+// the attributes past 32 bits that the 64-bit fields' tests read.
 const std::vector<Guest>& startingGuests();
+// The same ten as a played role has them: 1101 with plausible attributes for his level.
+const std::vector<Guest>& playedGuests();
 // A p_guest record.
 void writeGuest(host::ByteBuffer& out, const Guest& g);
 
@@ -58,6 +61,9 @@ public:
     Powers powersOf(const std::string& accountId) const;
     // The account's retainers (the starting ten until it has changed any).
     const std::vector<Guest>& guestsOf(const std::string& accountId) const;
+    // Whether accounts seen from now on start with `startingGuests()` (values past 32 bits) rather
+    // than `playedGuests()`.
+    void setWideValues(bool wide) { wideValues_ = wide; }
     // A retainer gained (recruitment): kept for the account, handed back at the next login.
     const Guest& add(const std::string& accountId, const Guest& guest);
     // The reply to a retainer request, or nothing when the request is not one of them.
@@ -95,6 +101,8 @@ private:
     Bytes practice(const std::string& accountId, Request& r, bool first, Purse& purse,
                    std::vector<Bytes>& pushes);
     std::map<std::string, PracticeRun> practice_;
+    const std::vector<Guest>& seed() const { return wideValues_ ? startingGuests() : playedGuests(); }
+    bool wideValues_ = false;
     Growth& growthOf(const std::string& accountId, std::int32_t sid);
     std::map<std::string, std::vector<Guest>> byAccount_;
     std::map<std::string, std::map<std::int32_t, Growth>> growth_;
