@@ -395,6 +395,64 @@ TEST_F(MenkeSandboxTest, PracticeIsPaidAndItsGainsAreKept) {
     EXPECT_EQ(first->charm, 297012 + 444);
 }
 
+// A growth request cut short, with bytes left over or naming what the tables do not know is
+// refused with 9998 and changes nothing: the bag and the next login's record are as they were.
+TEST_F(MenkeSandboxTest, MalformedGrowthRequestsAreRefusedAndChangeNothing) {
+    ASSERT_NO_FATAL_FAILURE(enterAsNewRole());
+    ASSERT_NO_FATAL_FAILURE(loadBag());
+    const auto ints = [](std::initializer_list<std::int32_t> values, int trailingBytes = 0) {
+        host::ByteBuffer b;
+        for (std::int32_t v : values) b.WriteInt(v);
+        for (int i = 0; i < trailingBytes; ++i) b.WriteByte(1);
+        return b;
+    };
+    host::ByteBuffer bookWay;
+    for (std::int32_t v : {1101, 3106}) bookWay.WriteInt(v);
+    bookWay.WriteByte(7);  // no such way
+    bookWay.WriteInt(1);
+    host::ByteBuffer noCount;
+    for (std::int32_t v : {1101, 3106}) noCount.WriteInt(v);
+    noCount.WriteByte(2);
+    noCount.WriteInt(0);
+    const struct {
+        const char* what;
+        int block, command;
+        host::ByteBuffer fields;
+    } cases[] = {
+        {"book level-up cut after the retainer", 3000, 3, ints({1101})},
+        {"book level-up of no known way", 3000, 3, bookWay},
+        {"book level-up of no levels", 3000, 3, noCount},
+        {"hundred scrolls of a negative count", 3000, 13, ints({1101, 3106, -5})},
+        {"awakening with a byte left over", 3000, 10, ints({1101}, 1)},
+        {"promotion cut short", 3000, 2, host::ByteBuffer()},
+        {"practice continue with bytes left over", 3000, 9, ints({1101})},
+        {"stunt seat cut short", 3200, 2, ints({1101})},
+        {"stunt learning from an item that teaches none", 3200, 3, ints({1101, 2, 5170}, 1)},
+        {"stunt level of a retainer the role lacks", 3200, 4, ints({1199, 100})},
+    };
+    std::int32_t uid = 900;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(socket.sendFrame(test::requestBody(c.block, ++uid, c.command, c.fields)));
+        const std::optional<Bytes> frame = socket.readFrame();
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(*frame, test::replyHead(c.block, uid, c.command, 9998));
+    }
+    EXPECT_EQ(held(5170), 30);
+    EXPECT_EQ(held(5181), 6);
+    const auto record = relogin();
+    ASSERT_TRUE(record);
+    const game::p_guest* first = guestIn(*record, 1101);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->star, 2);
+    EXPECT_EQ(first->title, 2202);
+    EXPECT_EQ(bookLevel(*first, 3106), 120);
+    EXPECT_EQ(first->bookexp, 4800);
+    EXPECT_EQ(ask(game::cs_Stunt_GET_INFO(1, 1101)),
+              nlohmann::json::parse(R"({"result":0,"stuntList":[{"seat":1,"stuntsid":100,"level":12,"star":2},
+                  {"seat":2,"stuntsid":0,"level":0,"star":0}]})"));
+}
+
 TEST_F(MenkeSandboxTest, SchoolExileAndDoublingEventAreAnswered) {
     ASSERT_TRUE(server.start());
     ASSERT_TRUE(socket.connect(server.gamePort()));
