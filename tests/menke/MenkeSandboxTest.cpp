@@ -20,7 +20,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace test {
 namespace {
@@ -52,8 +55,8 @@ protected:
     }
 
     // Starts the server and creates a role; the model then holds its retainers.
-    void enterAsNewRole() {
-        ASSERT_TRUE(server.start());
+    void enterAsNewRole(const std::vector<std::string>& options = {}) {
+        ASSERT_TRUE(server.start(options)) << server.log();
         ASSERT_TRUE(socket.connect(server.gamePort()));
 
         const auto record = test::createSandboxRole("menke-account", "门客测试", [&] { roundTrip(); });
@@ -451,6 +454,31 @@ TEST_F(MenkeSandboxTest, MalformedGrowthRequestsAreRefusedAndChangeNothing) {
     EXPECT_EQ(ask(game::cs_Stunt_GET_INFO(1, 1101)),
               nlohmann::json::parse(R"({"result":0,"stuntList":[{"seat":1,"stuntsid":100,"level":12,"star":2},
                   {"seat":2,"stuntsid":0,"level":0,"star":0}]})"));
+}
+
+// Without the shipped tables the growth roads have no prices: each is refused with 9998 and the
+// missing table is logged, while the seat list, kept by the server itself, still answers.
+TEST_F(MenkeSandboxTest, GrowthRoadsWithoutTheirTablesAreRefusedAndLogged) {
+    const std::string dir = (std::filesystem::temp_directory_path() / "sandbox-no-growth-tables").string();
+    ASSERT_NO_FATAL_FAILURE(enterAsNewRole({"--data", dir}));
+    const struct {
+        game::BuiltRequest (*build)();
+        const char* json;
+    } cases[] = {
+        {[] { return game::cs_Guest_UP_STAR(10, 1101); }, R"({"result":9998})"},
+        {[] { return game::cs_GuestPromote(2, 1102); }, R"({"result":9998})"},
+        {[] { return game::cs_GuestBookLevelUp(3, 1101, 3106, 2, 1); }, R"({"result":9998})"},
+        {[] { return game::cs_GuestPracticeh(8, 1101); }, R"({"result":9998})"},
+        {[] { return game::cs_Stunt_OPEN_SEAT(2, 1101, 3); }, R"({"result":9998})"},
+        {[] { return game::cs_Stunt_UP_LEVEL(4, 1101, 100); }, R"({"result":9998})"},
+        {[] { return game::cs_Stunt_GET_INFO(1, 1101); },
+         R"({"result":0,"stuntList":[{"seat":1,"stuntsid":100,"level":12,"star":2},
+             {"seat":2,"stuntsid":0,"level":0,"star":0}]})"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ask(c.build()), nlohmann::json::parse(c.json)) << c.json;
+    for (const char* table : {"t_book", "t_menkeTitle", "t_menke", "t_stunt", "t_stuntseat", "t_global"})
+        EXPECT_NE(server.log().find("table " + dir + "/config/" + table + ".json cannot be read"), std::string::npos)
+            << table;
 }
 
 TEST_F(MenkeSandboxTest, SchoolExileAndDoublingEventAreAnswered) {
