@@ -296,19 +296,19 @@ bool readTable(const std::string& path, Table& out) {
     return true;
 }
 
-// "5511,1;5512,1" as (item, count) pairs; a malformed part is left out.
+// "5511,1;5512,1" as (item, count) pairs; a malformed entry is left out.
 std::vector<std::pair<std::int32_t, std::int32_t>> itemPairs(const std::string& text) {
     std::vector<std::pair<std::int32_t, std::int32_t>> out;
     std::size_t from = 0;
     while (from <= text.size()) {
         const std::size_t end = std::min(text.find(';', from), text.size());
-        const std::string part = text.substr(from, end - from);
-        const std::size_t comma = part.find(',');
+        const std::string entry = text.substr(from, end - from);
+        const std::size_t comma = entry.find(',');
         if (comma != std::string::npos) {
             try {
-                out.emplace_back(std::stoi(part.substr(0, comma)), std::stoi(part.substr(comma + 1)));
+                out.emplace_back(std::stoi(entry.substr(0, comma)), std::stoi(entry.substr(comma + 1)));
             } catch (const std::exception&) {
-                logError("item list \"" + text + "\": \"" + part + "\" is not an item and a count");
+                logError("item list \"" + text + "\": \"" + entry + "\" is not an item and a count");
             }
         }
         from = end + 1;
