@@ -114,7 +114,7 @@ TEST_F(ActivityRankSandbox, ARankingFollowsItsActivitysKindAndShowsTheOwnScoreAn
     // Before any punishment; the rank rush ranks the role's power (its ten retainers').
     const Case before[] = {
         {110, 1, {"清风阁", "翰墨盟"}, -1, 0},  // the alliance rush ranks alliances whatever is asked
-        {107, 2, {"榜上有名", "李尚书", "王侍郎", "赵御史"}, 1, 13'701'481'580},
+        {107, 2, {"李尚书", "王侍郎", "榜上有名", "赵御史"}, 3, 2'934'580},
         {1, 1, {"李尚书", "王侍郎", "赵御史"}, -1, 0},
         {1, 2, {"清风阁", "翰墨盟"}, -1, 0},
     };

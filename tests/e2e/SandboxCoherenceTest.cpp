@@ -100,9 +100,9 @@ TEST_F(SandboxCoherenceTest, EstateAndAffairsCapsFollowTheLevelTableToItsLastLev
 }
 
 TEST_F(SandboxCoherenceTest, PromotionTotalsAreTheRolesOwnAndARecruitCountsEverywhere) {
-    // Ten retainers of 13,701,481,580 power together (one above the first title), seventeen
+    // Ten retainers of 2,934,580 power together (one above the first title), seventeen
     // confidantes (云裳 among them), three children.
-    EXPECT_EQ(totals(), (Totals{1, 13'701'481'580, 8'289, 101, 17, 10, 3, 0, 0, 0, 1}));
+    EXPECT_EQ(totals(), (Totals{1, 2'934'580, 8'289, 101, 17, 10, 3, 0, 0, 0, 1}));
 
     // 1111 is not the role's: the school refuses him.
     host::ByteBuffer seat;
@@ -120,7 +120,7 @@ TEST_F(SandboxCoherenceTest, PromotionTotalsAreTheRolesOwnAndARecruitCountsEvery
     EXPECT_EQ(reply(1800, 25).ReadInt(), 1111);
 
     // A level-1 recruit of 1,200 + 1,100 + 1,000 + 900.
-    EXPECT_EQ(totals(), (Totals{1, 13'701'485'780, 8'289, 101, 17, 11, 3, 0, 0, 0, 1}));
+    EXPECT_EQ(totals(), (Totals{1, 2'938'780, 8'289, 101, 17, 11, 3, 0, 0, 0, 1}));
     ask(1200, 3, seat);
     (void)reply(1200, 3);
     ASSERT_EQ(server.control("clock 3600").value_or(""), "ok clock 3600");  // the study's hour
@@ -274,8 +274,11 @@ TEST(SandboxWideValuesTest, TheHouseholdsTestValuesComeOnlyWithTheOption) {
         std::vector<std::string> options;
         std::int64_t intimacy;  // every confidante's together: 1201's and the other sixteen's 5,089
         std::int64_t sonsForce;
+        std::int64_t power;  // the ten retainers': 1101's and the other nine's 1,482,200
+        std::int64_t firstForce;
     };
-    const Case cases[] = {{{}, 8'289, 420}, {{"--wide-values"}, 5'000'005'089, 4'294'967'400}};
+    const Case cases[] = {{{}, 8'289, 420, 2'934'580, 486'123},
+                          {{"--wide-values"}, 5'000'005'089, 4'294'967'400, 13'701'481'580, 5'000'000'123}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.options.empty() ? "played" : "wide");
         CoherenceSession s;
@@ -285,7 +288,7 @@ TEST(SandboxWideValuesTest, TheHouseholdsTestValuesComeOnlyWithTheOption) {
         s.ask(7000, 4);
         host::ByteBuffer totals = s.reply(7000, 4);
         (void)totals.ReadInt();
-        (void)totals.ReadLong();
+        EXPECT_EQ(totals.ReadLong(), c.power);
         EXPECT_EQ(totals.ReadLong(), c.intimacy);
         s.ask(5000, 0);
         host::ByteBuffer list = s.reply(5000, 0);
@@ -293,6 +296,14 @@ TEST(SandboxWideValuesTest, TheHouseholdsTestValuesComeOnlyWithTheOption) {
         ASSERT_EQ(children.size(), 3u);
         EXPECT_EQ(children[0].name, "赵乾");
         EXPECT_EQ(children[0].fight, c.sonsForce);
+        // 1101's force: the sum of its nine sources in the attribute breakdown.
+        host::ByteBuffer first;
+        first.WriteInt(1101);
+        s.ask(3000, 5, first);
+        host::ByteBuffer breakdown = s.reply(3000, 5);
+        std::int64_t force = 0;
+        for (int i = 0; i < 9; ++i) force += breakdown.ReadLong();
+        EXPECT_EQ(force, c.firstForce);
     }
 }
 

@@ -132,7 +132,7 @@ std::int64_t expectPlayerRecord(host::ByteBuffer& b, const Expected& e) {
     EXPECT_EQ(b.ReadLong(), 99999999);   // food
     EXPECT_EQ(b.ReadLong(), 100000000);  // soldier
     // Power and the four attributes: the sums over the ten starting retainers.
-    for (const std::int64_t v : {13'701'481'580, 5'000'416'823, 3'100'339'056, 2'900'345'189, 2'700'380'512})
+    for (const std::int64_t v : {2'934'580, 902'823, 691'056, 663'189, 677'512})
         EXPECT_EQ(b.ReadLong(), v) << "power and attributes";
     EXPECT_EQ(b.ReadInt(), 1) << "energy: full at VIP 0";
     EXPECT_EQ(b.ReadInt(), 0) << "energycd: no countdown while full";
@@ -407,7 +407,7 @@ TEST_F(SandboxServerTest, PreloadAndEntryRepliesAreWellFormed) {
              // 101, seventeen confidantes, ten retainers (one above the first title), three
              // children, no wedding.
              b.WriteInt(1);
-             b.WriteLong(13'701'481'580);
+             b.WriteLong(2'934'580);
              b.WriteLong(8'289);
              b.WriteInt(101);
              for (const std::int32_t n : {17, 10, 3, 0}) b.WriteInt(n);

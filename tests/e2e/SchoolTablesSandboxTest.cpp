@@ -80,8 +80,8 @@ TEST(SchoolTablesSandboxTest, TheStudyFollowsTheGlobalTableOrTheShippedNumbersWh
         ASSERT_EQ(s.server.control("clock 1").value_or(""), "ok clock 1");
         EXPECT_EQ(s.collect(1102),
                   (std::vector<std::int64_t>{650 + 2 * c.book, 12 + 2 * c.skill, c.book, c.skill}));
-        EXPECT_EQ(s.server.log().find("global table " + (dir / "config/t_global.json").string()) !=
-                      std::string::npos,
+        // The welfare's make-up prices come from the same file and log their own line.
+        EXPECT_EQ(s.server.log().find("the school and the cages keep the built-in numbers") != std::string::npos,
                   c.logged)
             << s.server.log();
     }

@@ -72,6 +72,11 @@ TEST_F(SpendAndGainConsoleTest, ThePlayedRoleCarriesPlausibleNumbers) {
     ASSERT_FALSE(p["chlidrenlist"].empty()) << p.dump().substr(0, 400);
     EXPECT_EQ(p["chlidrenlist"][0]["name"], "赵乾");
     EXPECT_EQ(p["chlidrenlist"][0]["fight"], 420);
+    // 李文渊 at level 151 and the role's power, the ten retainers' attributes together.
+    ASSERT_FALSE(p["guestList"].empty()) << p.dump().substr(0, 400);
+    EXPECT_EQ(p["guestList"][0]["sid"], 1101);
+    EXPECT_EQ(p["guestList"][0]["fight"], 486123);
+    EXPECT_EQ(p["power"], 2934580);
 }
 
 TEST_F(SpendAndGainConsoleTest, ARetainerLevelUpTakesItsSilverThroughTheMoneyPush) {
@@ -86,6 +91,27 @@ TEST_F(SpendAndGainConsoleTest, ARetainerLevelUpTakesItsSilverThroughTheMoneyPus
     EXPECT_TRUE(test::treeHas(client.command("tree UIMenkeDetail nodeAttr/txtLevel"), "txtLevel", "161"))
         << client.log();
     EXPECT_EQ(player()["money"], 66564959);
+}
+
+// Awakening from the main city: 李文渊's step from star 2 takes the 30 of 5170 and of 6101 the bag
+// holds, through the item push; the window then shows star 3 and the next step's 45 and 40 unmet.
+TEST_F(SpendAndGainConsoleTest, AnAwakeningTakesItsItemsThroughTheItemPush) {
+    enter("awakener", "觉醒官");
+    ASSERT_EQ(server.control("level 50").value_or(""), "ok level 50 1");  // awakening opens at 50
+    tap("UIHouse", "uiZhuchengdi/btnSwitch");
+    tap("UIMainCity", "uiZhuchengdi/btnMenke");
+    tap("UIMenke", "nodeWindow/list/View/Content/nodePrefab[0]/btnHead");
+    tap("UIMenkeDetail", "nodePortrait/btnJuexing");
+    auto tree = client.command("tree UIJuexing nodeWindow");
+    EXPECT_TRUE(test::treeHas(tree, "txtStarLevel", "觉醒等级：二")) << client.log();
+    EXPECT_TRUE(test::treeHas(tree, "txtCount", "30/30")) << "both items held, in green";
+    tap("UIJuexing", "nodeWindow/btnAwaken");
+    ASSERT_EQ(client.command("wait 2").back(), "ok");
+    tree = client.command("tree UIJuexing nodeWindow");
+    EXPECT_TRUE(test::treeHas(tree, "txtStarLevel", "觉醒等级：三")) << client.log();
+    // The counts held come from the bag, which only the item push lowered.
+    EXPECT_TRUE(test::treeHas(tree, "txtCount", "0/45"));
+    EXPECT_TRUE(test::treeHas(tree, "txtCount", "0/40"));
 }
 
 TEST_F(SpendAndGainConsoleTest, AMailAttachmentIsTakenOnceAndTheMailIsGoneOnReopen) {

@@ -48,10 +48,10 @@ TEST(TradeEndToEndTest, ACityIsWonAtTheFormulasCostAndTheNextIsLost) {
     EXPECT_TRUE(has(client.command("tree UITradeBuildInfo nodeWindow/txtMoney"), "\"银两：3000000\""));
     ASSERT_EQ(client.command("tap UITradeBuildInfo nodeWindow/btnTrade").back(), "ok");
     ASSERT_EQ(client.command("wait 1").back(), "ok");
-    // 123,456,789 silver less 3,000,000 / (1 + 3 atan((3,100,339,056 / 303,000 - 1) / 3)) = 525,255
+    // 123,456,789 silver less 3,000,000 / (1 + 3 atan((691,056 / 303,000 - 1) / 3)) = 1,357,191
     // at the role's intelligence, its retainers' total.
     const auto afterWin = test::consoleState(client);
-    EXPECT_EQ(afterWin["playerInfo"]["money"], 122931534);
+    EXPECT_EQ(afterWin["playerInfo"]["money"], 122099598);
     EXPECT_EQ(afterWin["playerInfo"]["food"], 100049999) << "the award's food, pushed before the reply";
     EXPECT_EQ(afterWin["states"]["10029"], 10111) << "the highest city won";
     ASSERT_TRUE(has(client.command("windows"), "UITradeProcess"));

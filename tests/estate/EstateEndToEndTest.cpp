@@ -60,10 +60,10 @@ TEST(EstateEndToEndTest, CollectAndAnswerACaseAgainstTheSandbox) {
     ASSERT_TRUE(s.is_object());
     EXPECT_EQ(s["playerInfo"]["business"], 1);
     // The money push carried the new total: 123,456,789 and the gain, the role's intelligence of
-    // 3,100,339,056, as the window's yield line says.
-    EXPECT_EQ(s["playerInfo"]["money"], 3'223'795'845LL);
+    // 691,056, as the window's yield line says.
+    EXPECT_EQ(s["playerInfo"]["money"], 124'147'845LL);
     tree = client.command("tree UIJingYing nodeWindow/nodeTop/nodeMoney");
-    EXPECT_TRUE(treeHas(tree, "txtNum", "32.237亿"));
+    EXPECT_TRUE(treeHas(tree, "txtNum", "1.241亿"));
 
     // Closed, the counters still regenerate on the virtual clock: conscription was spent and
     // comes back after its half hour.
@@ -92,7 +92,7 @@ TEST(EstateEndToEndTest, CollectAndAnswerACaseAgainstTheSandbox) {
     s = state(client);
     EXPECT_EQ(s["playerInfo"]["zhengwuData"]["count"], 1);
     EXPECT_EQ(s["playerInfo"]["zhengwuData"]["eventSid"], 2);
-    EXPECT_EQ(s["playerInfo"]["money"], 3'223'795'845LL + 2'480'276'244)
+    EXPECT_EQ(s["playerInfo"]["money"], 124'147'845LL + 557'844)
         << "with the money push of the answer, the amount the window showed";
     tree = client.command("tree UIZhengWu");
     EXPECT_TRUE(treeHas(tree, "txtDesc", "城外农田久旱无雨，百姓忧心秋收，请大人定夺。"));

@@ -18,9 +18,9 @@ TEST_F(EstateSandboxTest, GainsComeWithTheirTotalsAndARoundCollectedIsGone) {
     ask(6000, 1);
     host::ByteBuffer money = push(30003);
     EXPECT_EQ(money.ReadShort(), 6000);
-    EXPECT_EQ(money.ReadLong(), 123'456'789 + 3'100'339'056);
+    EXPECT_EQ(money.ReadLong(), 123'456'789 + 691'056);
     host::ByteBuffer r = reply(6000, 1);
-    EXPECT_EQ(r.ReadLong(), 3'100'339'056);
+    EXPECT_EQ(r.ReadLong(), 691'056);
     EXPECT_EQ(r.ReadInt(), 1);
     const std::int32_t cd = r.ReadInt();
     EXPECT_GT(cd, 1790);
@@ -29,7 +29,7 @@ TEST_F(EstateSandboxTest, GainsComeWithTheirTotalsAndARoundCollectedIsGone) {
 
     ask(6000, 1);
     (void)push(30003);
-    EXPECT_EQ(reply(6000, 1).ReadLong(), 3'100'339'056);
+    EXPECT_EQ(reply(6000, 1).ReadLong(), 691'056);
     ask(6000, 1);
     EXPECT_EQ(reply(6000, 1, 9993).remaining(), 0u) << "nothing left to collect";
 
@@ -37,10 +37,10 @@ TEST_F(EstateSandboxTest, GainsComeWithTheirTotalsAndARoundCollectedIsGone) {
     ask(6000, 5);
     host::ByteBuffer food = push(30008);
     EXPECT_EQ(food.ReadShort(), 6000);
-    EXPECT_EQ(food.ReadLong(), 99'999'999 + 2 * 2'900'345'189);
+    EXPECT_EQ(food.ReadLong(), 99'999'999 + 2 * 663'189);
     host::ByteBuffer all = reply(6000, 5);
     EXPECT_EQ(all.ReadLong(), 0);
-    EXPECT_EQ(all.ReadLong(), 2 * 2'900'345'189);
+    EXPECT_EQ(all.ReadLong(), 2 * 663'189);
     EXPECT_EQ(all.ReadLong(), 0);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(all.ReadInt(), 0) << "counter " << i;
 
@@ -58,11 +58,11 @@ TEST_F(EstateSandboxTest, AnswersMoveTheCasesOnAndAchievementAndPromotionComeWit
     ask(7000, 3, first);
     host::ByteBuffer money = push(30003);
     EXPECT_EQ(money.ReadShort(), 6000);
-    EXPECT_EQ(money.ReadLong(), 123'456'789 + 2'480'276'244);
+    EXPECT_EQ(money.ReadLong(), 123'456'789 + 557'844);
     host::ByteBuffer r = reply(7000, 3);
     (void)r.ReadInt();
     (void)r.ReadInt();
-    EXPECT_EQ(r.ReadLong(), 2'480'276'244)
+    EXPECT_EQ(r.ReadLong(), 557'844)
         << "case 1's first answer: four fifths of the intelligence and 5,000";
 
     host::ByteBuffer second;

@@ -27,9 +27,10 @@
 
 namespace test {
 
-// The retainer items of the bag: book treasures, practice items, promotion costs, halo items.
-inline constexpr int kMenkeItems[] = {5411, 5412, 5413, 5414, 5415, 5262, 5263, 5264,
-                                      5265, 5511, 5512, 5513, 5702, 5703, 5704};
+// The retainer items of the bag: book treasures, practice items, promotion costs, halo items,
+// awakening and stunt items.
+inline constexpr int kMenkeItems[] = {5411, 5412, 5413, 5414, 5415, 5262, 5263, 5264, 5265, 5511, 5512, 5513,
+                                      5702, 5703, 5704, 5170, 6101, 5180, 5181, 5290, 5291, 5401, 5723};
 
 inline game::p_guest guest(std::int32_t sid, std::int32_t level, std::int32_t title,
                            std::vector<std::pair<std::int16_t, std::int32_t>> books = {},

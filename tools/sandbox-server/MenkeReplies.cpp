@@ -6,10 +6,14 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -173,12 +177,25 @@ const std::vector<Guest>& startingGuests() {
          4000,
          5200,
          {{4101, 1}, {4102, 1}},
-         {{3101, 2}, {3201, 1}, {3301, 1}, {3406, 2}},
+         {{3101, 100}, {3201, 1}, {3301, 1}, {3406, 2}},  // the first book at its title's cap
          {},
-         0,
+         10,  // the top star
          0,
          {}},
     };
+    return list;
+}
+
+const std::vector<Guest>& playedGuests() {
+    static const std::vector<Guest> list = [] {
+        std::vector<Guest> l = startingGuests();
+        Guest& first = l.front();
+        first.fight = 486123;
+        first.intelligence = 352456;
+        first.politics = 318789;
+        first.charm = 297012;
+        return l;
+    }();
     return list;
 }
 
@@ -207,6 +224,121 @@ Guest* find(std::vector<Guest>& list, std::int32_t sid) {
     for (Guest& g : list)
         if (g.sid == sid) return &g;
     return nullptr;
+}
+
+// Refusals of the growth roads, each with a t_errorcode row.
+constexpr std::int16_t kBelowLevelCap = 22;     // 门客没有达到最大等级
+constexpr std::int16_t kShortOfPromotion = 23;  // 门客缺少提拔道具
+constexpr std::int16_t kShortOfBookItems = 24;  // 门客缺少资质提成道具
+constexpr std::int16_t kNoSuchBook = 25;        // 门客没有该资质技能
+constexpr std::int16_t kShortOfBookExp = 26;    // 门客的资质经验不足
+constexpr std::int16_t kBookAtCap = 29;         // 门客资质已经到达上限
+constexpr std::int16_t kAtTheTop = 9992;        // 已达上限或数量不足
+// A scroll that failed: the client plays its failure without an alert.
+constexpr std::int16_t kScrollFailed = 110;
+
+constexpr std::int32_t kTopStar = 10;
+constexpr std::int32_t kTopStuntStar = 5;
+constexpr std::int32_t kTopStuntLevel = 30;
+constexpr std::int32_t kStuntSeats = 10;
+constexpr std::int32_t kFirstBookTreasure = 5411;  // for books of two stars, one more each star to six
+constexpr std::int32_t kBlessingToken = 5181;      // keeps the stunt book when a learning fails
+
+// A shipped table's rows by their first column, each cell read by its column's name.
+struct Table {
+    std::vector<std::string> columns;
+    std::map<std::int64_t, nlohmann::json> rows;
+
+    const nlohmann::json* cell(std::int64_t id, const std::string& column) const {
+        const auto row = rows.find(id);
+        const auto at = std::find(columns.begin(), columns.end(), column);
+        if (row == rows.end() || at == columns.end()) return nullptr;
+        const auto i = static_cast<std::size_t>(at - columns.begin());
+        return i < row->second.size() ? &row->second[i] : nullptr;
+    }
+    std::int64_t number(std::int64_t id, const std::string& column, std::int64_t otherwise = 0) const {
+        const nlohmann::json* v = cell(id, column);
+        return v && v->is_number_integer() ? v->get<std::int64_t>() : otherwise;
+    }
+    std::string text(std::int64_t id, const std::string& column) const {
+        const nlohmann::json* v = cell(id, column);
+        return v && v->is_string() ? v->get<std::string>() : std::string();
+    }
+};
+
+struct GrowthTables {
+    Table book, title, menke, stunt, seat, global;
+};
+
+GrowthTables& tables() {
+    static GrowthTables t;
+    return t;
+}
+
+bool readTable(const std::string& path, Table& out) {
+    out = Table{};
+    std::ifstream in(path);
+    if (!in) {
+        logError("table " + path + " cannot be read; the retainer roads it prices are refused");
+        return false;
+    }
+    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("columns") || !doc.contains("rows") ||
+        !doc["columns"].is_array() || !doc["rows"].is_array()) {
+        logError("table " + path + " lacks its columns or rows; the retainer roads it prices are refused");
+        return false;
+    }
+    for (const nlohmann::json& c : doc["columns"]) out.columns.push_back(c.is_string() ? c.get<std::string>() : "");
+    for (const nlohmann::json& row : doc["rows"])
+        if (row.is_array() && !row.empty() && row[0].is_number_integer())
+            out.rows[row[0].get<std::int64_t>()] = row;
+    logInfo("table " + path + ": " + std::to_string(out.rows.size()) + " rows");
+    return true;
+}
+
+// "5511,1;5512,1" as (item, count) pairs; a malformed entry is left out.
+std::vector<std::pair<std::int32_t, std::int32_t>> itemPairs(const std::string& text) {
+    std::vector<std::pair<std::int32_t, std::int32_t>> out;
+    std::size_t from = 0;
+    while (from <= text.size()) {
+        const std::size_t end = std::min(text.find(';', from), text.size());
+        const std::string entry = text.substr(from, end - from);
+        const std::size_t comma = entry.find(',');
+        if (comma != std::string::npos) {
+            try {
+                out.emplace_back(std::stoi(entry.substr(0, comma)), std::stoi(entry.substr(comma + 1)));
+            } catch (const std::exception&) {
+                logError("item list \"" + text + "\": \"" + entry + "\" is not an item and a count");
+            }
+        }
+        from = end + 1;
+    }
+    return out;
+}
+
+// Entry `pos` (from 1) of a number list, or -1 past its end.
+std::int64_t entryAt(const nlohmann::json* list, std::size_t pos) {
+    if (!list || !list->is_array() || pos < 1 || pos > list->size() || !(*list)[pos - 1].is_number())
+        return -1;
+    return (*list)[pos - 1].get<std::int64_t>();
+}
+
+bool holdsAll(const Purse& purse, const std::vector<std::pair<std::int32_t, std::int32_t>>& items) {
+    for (auto [sid, count] : items)
+        if (purse.held(sid) < count) return false;
+    return true;
+}
+
+void chargeAll(Purse& purse, const std::vector<std::pair<std::int32_t, std::int32_t>>& items) {
+    for (auto [sid, count] : items) purse.chargeItem(sid, count);
+}
+
+void pushExperience(const Guest& g, std::vector<Bytes>& pushes) {
+    host::ByteBuffer push = beginPush(30021);
+    push.WriteInt(g.sid);
+    push.WriteLong(g.bookexp);
+    push.WriteLong(g.skillexp);
+    pushes.push_back(push.bytes());
 }
 
 }  // namespace
@@ -303,10 +435,27 @@ Bytes levelUp(std::vector<Guest>& list, Request& r, std::int32_t levels, Purse& 
     return out.bytes();
 }
 
-Bytes promote(std::vector<Guest>& list, Request& r) {
+// A promotion takes a retainer at its title's level cap to the next title for the title's cost
+// items, and brings the new title's book experience (told by the push 30021).
+Bytes promote(std::vector<Guest>& list, Request& r, Purse& purse, std::vector<Bytes>& pushes) {
     Guest* g = readGuest(list, r);
     if (!complete(r.fields) || !g) return refused(r, "promotion");
-    if (g->title < kTopTitle) ++g->title;
+    const Table& titles = tables().title;
+    if (!titles.rows.count(g->title)) return refused(r, "promotion: no such title");
+    const std::int64_t next = titles.number(g->title, "n_nexttitle");
+    if (next <= 0 || g->title >= kTopTitle) {
+        logInfo("retainer " + std::to_string(g->sid) + " holds the top title");
+        return beginReply(r, kAtTheTop).bytes();
+    }
+    if (g->level < titles.number(g->title, "n_maxlevel_menke")) return beginReply(r, kBelowLevelCap).bytes();
+    const auto cost = itemPairs(titles.text(g->title, "cost"));
+    if (!holdsAll(purse, cost)) return beginReply(r, kShortOfPromotion).bytes();
+    chargeAll(purse, cost);
+    g->title = static_cast<std::int32_t>(next);
+    if (const std::int64_t award = titles.number(next, "n_award_bookexp"); award > 0) {
+        g->bookexp += award;
+        pushExperience(*g, pushes);
+    }
     return beginReply(r, result::kOk).bytes();
 }
 
@@ -361,14 +510,89 @@ Bytes dress(std::vector<Guest>& list, Request& r) {
     return beginReply(r, result::kOk).bytes();
 }
 
-Bytes bookLevelUp(std::vector<Guest>& list, Request& r) {
-    const Guest* g = readGuest(list, r);
-    (void)r.fields.ReadInt();   // bid
-    (void)r.fields.ReadByte();  // usetype
-    (void)r.fields.ReadInt();   // count
-    if (!complete(r.fields) || !g) return refused(r, "book level-up");
+// The book `bid` of the retainer and its title's book cap, or a refusal.
+struct BookAt {
+    std::pair<std::int16_t, std::int32_t>* book = nullptr;
+    std::int64_t cap = 0;
+    std::optional<Bytes> refusal;
+};
+
+BookAt bookOf(Guest& g, std::int32_t bid, const Request& r) {
+    BookAt at;
+    auto it = std::find_if(g.books.begin(), g.books.end(), [bid](const auto& b) { return b.first == bid; });
+    if (it == g.books.end()) {
+        logInfo("retainer " + std::to_string(g.sid) + " has no book " + std::to_string(bid));
+        at.refusal = beginReply(r, kNoSuchBook).bytes();
+        return at;
+    }
+    if (!tables().book.rows.count(bid) || !tables().title.rows.count(g.title)) {
+        at.refusal = refused(r, "book level-up: the book or the title is not in the tables");
+        return at;
+    }
+    at.book = &*it;
+    at.cap = tables().title.number(g.title, "n_maxlevel_book");
+    if (it->second >= at.cap) {
+        logInfo("retainer " + std::to_string(g.sid) + ": book " + std::to_string(bid) + " is at its cap");
+        at.refusal = beginReply(r, kBookAtCap).bytes();
+    }
+    return at;
+}
+
+// One scroll read: it succeeds as often as the book's odds say (out of 10000), the luck carried
+// over from read to read so the draw is the same on every run.
+bool scrollSucceeds(MenkeReplies::Growth& growth, std::int64_t odds) {
+    growth.scrollLuck += static_cast<std::int32_t>(std::clamp<std::int64_t>(odds, 0, 10000));
+    if (growth.scrollLuck < 10000) return false;
+    growth.scrollLuck -= 10000;
+    return true;
+}
+
+// Book level-up (command 3: retainer, book, usetype, count): 1 a scroll of the book (the table's
+// bookid, at its odds; a failed read still takes the scroll), 2 the book's experience (the table's
+// exp, told by the push 30021), 3 the treasure of the book's star, one level each, up to count.
+Bytes bookLevelUp(std::vector<Guest>& list, MenkeReplies::Growth* growth, Request& r, Purse& purse,
+                  std::vector<Bytes>& pushes) {
+    Guest* g = readGuest(list, r);
+    const std::int32_t bid = r.fields.ReadInt();
+    const std::int8_t usetype = r.fields.ReadByte();
+    const std::int32_t count = r.fields.ReadInt();
+    if (!complete(r.fields) || !g || !growth || count < 1) return refused(r, "book level-up");
+    BookAt at = bookOf(*g, bid, r);
+    if (at.refusal) return std::move(*at.refusal);
+    const Table& books = tables().book;
+    std::int32_t gained = 0;
+    switch (usetype) {
+        case 1: {
+            const auto scroll = static_cast<std::int32_t>(books.number(bid, "n_bookid"));
+            if (!purse.chargeItem(scroll, 1)) return beginReply(r, kShortOfBookItems).bytes();
+            if (!scrollSucceeds(*growth, books.number(bid, "n_bookodds")))
+                return beginReply(r, kScrollFailed).bytes();
+            gained = 1;
+            break;
+        }
+        case 2: {
+            const std::int64_t cost = books.number(bid, "n_exp");
+            if (g->bookexp < cost) return beginReply(r, kShortOfBookExp).bytes();
+            g->bookexp -= cost;
+            pushExperience(*g, pushes);
+            gained = 1;
+            break;
+        }
+        case 3: {
+            const std::int64_t star = books.number(bid, "n_star");
+            if (star < 2 || star > 6) return refused(r, "book level-up: no treasure for the book's star");
+            const auto treasure = static_cast<std::int32_t>(kFirstBookTreasure + star - 2);
+            gained = static_cast<std::int32_t>(
+                std::min<std::int64_t>({count, purse.held(treasure), at.cap - at.book->second}));
+            if (gained < 1 || !purse.chargeItem(treasure, gained)) return beginReply(r, kShortOfBookItems).bytes();
+            break;
+        }
+        default:
+            return refused(r, "book level-up: unknown way");
+    }
+    at.book->second += gained;
     host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteInt(1);
+    out.WriteInt(gained);
     return out.bytes();
 }
 
@@ -385,94 +609,210 @@ Bytes detail(std::vector<Guest>& list, Request& r) {
     return out.bytes();
 }
 
-Bytes practice(std::vector<Guest>& list, Request& r, bool first) {
-    std::int32_t sid = 1101;
-    if (first) {
-        const Guest* g = readGuest(list, r);
-        if (!g) return refused(r, "practice");
-        sid = g->sid;
+// Practice: a retainer past level 150 draws one of twelve boxes (four attributes at three grades)
+// and gains the attribute by its aptitude of the attribute's book type times the grade's rate
+// (t_global 95, high to low). The run's first draw takes a practice coupon, or else as many of
+// the four practice items as the retainer's aptitudes of their types; each further draw takes the
+// gold t_global 99 asks after that many draws. The twelfth draw ends the run.
+constexpr std::int32_t kPracticeLevel = 150;
+constexpr std::int32_t kPracticeCoupon = 5723;
+constexpr std::int32_t kPracticeBoxes = 12;
+constexpr std::int16_t kNotEligible = 9988;  // 门客不符合要求或名望不足
+// The practice item of each book type 1 to 4.
+constexpr std::pair<std::int32_t, std::int32_t> kPracticeItems[] = {{5262, 1}, {5263, 2}, {5264, 4}, {5265, 3}};
+// The book type of each attribute drawn (force, intelligence, politics, charm).
+constexpr std::int32_t kTypeOfKind[] = {1, 2, 4, 3};
+
+std::vector<double> globalNumbers(std::int64_t row) {
+    std::vector<double> out;
+    const std::string text = tables().global.text(row, "value");
+    std::size_t from = 0;
+    while (from < text.size()) {
+        const std::size_t end = std::min(text.find(',', from), text.size());
+        try {
+            out.push_back(std::stod(text.substr(from, end - from)));
+        } catch (const std::exception&) {
+            logError("t_global row " + std::to_string(row) + " is not a list of numbers");
+            return {};
+        }
+        from = end + 1;
     }
-    if (!complete(r.fields)) return refused(r, "practice");
-    host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteInt(25 + sid % 4);       // type: the attribute drawn
-    out.WriteInt(first ? 340 : 120);  // value
-    out.WriteInt(first ? 0 : 2);      // grade
-    out.WriteBoolean(!first);         // over after the second draw
-    return out.bytes();
+    return out;
 }
 
-Bytes upStar(std::vector<Guest>& list, Request& r) {
-    const Guest* g = readGuest(list, r);
+// The sum of star times level of the retainer's books of that type.
+std::int64_t aptitude(const Guest& g, std::int32_t type) {
+    std::int64_t sum = 0;
+    for (auto [id, level] : g.books)
+        if (tables().book.number(id, "n_type") == type) sum += tables().book.number(id, "n_star") * level;
+    return sum;
+}
+
+void pushAttributes(const Guest& g, const MenkeReplies::Powers& role, std::vector<Bytes>& pushes) {
+    host::ByteBuffer push = beginPush(30007);
+    push.WriteInt(g.sid);
+    for (std::int64_t v : {g.fight, g.intelligence, g.politics, g.charm, g.bookexp, g.skillexp}) push.WriteLong(v);
+    push.WriteShort(static_cast<std::int16_t>(g.halos.size()));
+    for (std::int32_t v : g.halos) push.WriteInt(v);
+    for (std::int64_t v : {g.fight, g.intelligence, g.politics, g.charm}) push.WriteLong(v * 9 / 10);
+    pushes.push_back(push.bytes());
+    host::ByteBuffer power = beginPush(30020);
+    for (std::int64_t v : {role.total(), role.fight, role.intelligence, role.politics, role.charm}) power.WriteLong(v);
+    pushes.push_back(power.bytes());
+}
+
+// Awakening: one star for the two items of the retainer's step (t_menke starStuff, the entry
+// after the star it holds), up to star 10.
+Bytes upStar(std::vector<Guest>& list, Request& r, Purse& purse) {
+    Guest* g = readGuest(list, r);
     if (!complete(r.fields) || !g) return refused(r, "awakening");
+    if (g->star >= kTopStar) {
+        logInfo("retainer " + std::to_string(g->sid) + " is at the top star");
+        return beginReply(r, kAtTheTop).bytes();
+    }
+    const nlohmann::json* steps = tables().menke.cell(g->sid, "nl_starStuff");
+    const auto entry = static_cast<std::size_t>(g->star) + 1;
+    if (!steps || !steps->is_array() || g->star < 0 || steps->size() < entry)
+        return refused(r, "awakening: the table has no step for the star held");
+    const nlohmann::json* step = &(*steps)[entry - 1];
+    std::vector<std::pair<std::int32_t, std::int32_t>> cost;
+    for (std::size_t i = 0; i < 2; ++i) {
+        const std::int64_t sid = entryAt(step, 2 * i + 1), need = entryAt(step, 2 * i + 2);
+        if (sid <= 0 || need < 0) return refused(r, "awakening: the step is malformed");
+        cost.emplace_back(static_cast<std::int32_t>(sid), static_cast<std::int32_t>(need));
+    }
+    if (!holdsAll(purse, cost)) return beginReply(r, kShortOfItems).bytes();
+    chargeAll(purse, cost);
+    ++g->star;
     host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteInt(g->star < 10 ? g->star + 1 : 10);
+    out.WriteInt(g->star);
     return out.bytes();
 }
 
-Bytes bookBatch(std::vector<Guest>& list, Request& r) {
-    const Guest* g = readGuest(list, r);
-    (void)r.fields.ReadInt();  // bid
+// A hundred scrolls at a time (command 13: retainer, book, count): each read at the book's odds,
+// the reading stopping at the title's book cap; the scrolls read are taken.
+Bytes bookBatch(std::vector<Guest>& list, MenkeReplies::Growth* growth, Request& r, Purse& purse) {
+    Guest* g = readGuest(list, r);
+    const std::int32_t bid = r.fields.ReadInt();
     const std::int32_t count = r.fields.ReadInt();
-    if (!complete(r.fields) || !g) return refused(r, "book batch");
-    host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteInt(count);
-    out.WriteInt(count / 3);
-    out.WriteInt(g->books.empty() ? count / 3 : g->books[0].second + count / 3);
-    return out.bytes();
-}
-
-// Block 3200: the stunts of a retainer. 1101 has two open slots (force stunt 100 at level 12 with
-// two stars, one empty slot); the others have none open. Every change is granted.
-Bytes stuntInfo(std::vector<Guest>& list, Request& r) {
-    const Guest* g = readGuest(list, r);
-    if (!complete(r.fields) || !g) return refused(r, "stunt list");
-    host::ByteBuffer out = beginReply(r, result::kOk);
-    if (g->sid != 1101) {
-        out.WriteShort(0);
-        return out.bytes();
+    if (!complete(r.fields) || !g || !growth || count < 1) return refused(r, "book batch");
+    BookAt at = bookOf(*g, bid, r);
+    if (at.refusal) return std::move(*at.refusal);
+    const auto scroll = static_cast<std::int32_t>(tables().book.number(bid, "n_bookid"));
+    if (purse.held(scroll) < count) return beginReply(r, kShortOfBookItems).bytes();
+    const std::int64_t odds = tables().book.number(bid, "n_bookodds");
+    std::int32_t used = 0, gained = 0;
+    while (used < count && at.book->second < at.cap) {
+        ++used;
+        if (scrollSucceeds(*growth, odds)) {
+            ++gained;
+            ++at.book->second;
+        }
     }
-    out.WriteShort(2);
-    for (std::int32_t v : {1, 100, 12, 2, 2, 0, 0, 0}) out.WriteInt(v);
-    return out.bytes();
-}
-
-Bytes stuntGrant(std::vector<Guest>& list, Request& r, int ints, bool withFlag) {
-    const Guest* g = readGuest(list, r);
-    for (int i = 0; i < ints; ++i) (void)r.fields.ReadInt();
-    if (withFlag) (void)r.fields.ReadBoolean();
-    if (!complete(r.fields) || !g) return refused(r, "stunt change");
+    purse.chargeItem(scroll, used);
     host::ByteBuffer out = beginReply(r, result::kOk);
-    if (withFlag) out.WriteBoolean(true);  // ratioSucc: the learn succeeds
+    out.WriteInt(used);
+    out.WriteInt(gained);
+    out.WriteInt(at.book->second);
     return out.bytes();
 }
 
-std::optional<Bytes> stuntReply(std::vector<Guest>& list, Request& r) {
-    switch (r.command) {
-        case 1:
-            return stuntInfo(list, r);
-        case 2:
-            return stuntGrant(list, r, 1, false);
-        case 3:
-            return stuntGrant(list, r, 2, true);
-        case 4:
-        case 5:
-            return stuntGrant(list, r, 1, false);
-        default:
-            return std::nullopt;
+// Block 3200: the stunt seats of a retainer, kept with its growth.
+Bytes stuntInfo(const MenkeReplies::Growth& growth, Request& r) {
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    out.WriteShort(static_cast<std::int16_t>(growth.seats.size()));
+    for (const StuntSeat& s : growth.seats)
+        for (std::int32_t v : {s.seat, s.stunt, s.level, s.star}) out.WriteInt(v);
+    return out.bytes();
+}
+
+// The next seat opens for the items of its t_stuntseat row.
+Bytes openSeat(MenkeReplies::Growth& growth, Request& r, std::int32_t seat, Purse& purse) {
+    if (seat != static_cast<std::int32_t>(growth.seats.size()) + 1 || seat > kStuntSeats)
+        return refused(r, "stunt seat: not the next seat to open");
+    const auto cost = itemPairs(tables().seat.text(seat, "consume"));
+    if (cost.empty()) return refused(r, "stunt seat: the table has no cost for it");
+    if (!holdsAll(purse, cost)) return beginReply(r, kShortOfItems).bytes();
+    chargeAll(purse, cost);
+    growth.seats.push_back({seat, 0, 0, 0});
+    return beginReply(r, result::kOk).bytes();
+}
+
+// The stunt a book teaches: the one whose stars take that book (t_stunt upStarConsume).
+std::int32_t stuntTaughtBy(std::int32_t book) {
+    for (const auto& [id, row] : tables().stunt.rows)
+        if (entryAt(tables().stunt.cell(id, "nl_upStarConsume"), 1) == book) return static_cast<std::int32_t>(id);
+    return 0;
+}
+
+// Learning into an open empty seat, at the seat's ratio (t_stuntseat succRatio). The book goes
+// with a success, and with a failure unless the blessing token was used; a used token is spent.
+Bytes learn(MenkeReplies::Growth& growth, Request& r, std::int32_t seat, std::int32_t book, bool useToken,
+            Purse& purse) {
+    const std::int32_t stunt = stuntTaughtBy(book);
+    auto at = std::find_if(growth.seats.begin(), growth.seats.end(),
+                           [seat](const StuntSeat& s) { return s.seat == seat; });
+    if (stunt == 0) return refused(r, "stunt learning: the item teaches no stunt");
+    if (at == growth.seats.end() || at->stunt != 0) return refused(r, "stunt learning: no open empty seat");
+    if (std::any_of(growth.seats.begin(), growth.seats.end(), [stunt](const StuntSeat& s) { return s.stunt == stunt; }))
+        return refused(r, "stunt learning: the stunt is learnt already");
+    if (purse.held(book) < 1 || (useToken && purse.held(kBlessingToken) < 1))
+        return beginReply(r, kShortOfItems).bytes();
+    std::int32_t ratio = 0;
+    try {
+        ratio = std::stoi(tables().seat.text(seat, "succRatio"));
+    } catch (const std::exception&) {
+        return refused(r, "stunt learning: the seat has no ratio");
     }
+    growth.learnLuck += std::clamp(ratio, 0, 100);
+    const bool success = growth.learnLuck >= 100;
+    if (success) {
+        growth.learnLuck -= 100;
+        *at = {seat, stunt, 1, 0};
+    }
+    if (useToken) purse.chargeItem(kBlessingToken, 1);
+    if (success || !useToken) purse.chargeItem(book, 1);
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    out.WriteBoolean(success);
+    return out.bytes();
+}
+
+// A stunt's level (up to 30, and five a star past the first five) or star (up to 5), each for the
+// items of its t_stunt row.
+Bytes raiseStunt(MenkeReplies::Growth& growth, Request& r, std::int32_t stunt, bool star, Purse& purse) {
+    auto at = std::find_if(growth.seats.begin(), growth.seats.end(),
+                           [stunt](const StuntSeat& s) { return stunt != 0 && s.stunt == stunt; });
+    if (at == growth.seats.end()) return refused(r, "stunt raise: the stunt is not learnt");
+    const bool top = star ? at->star >= kTopStuntStar
+                          : at->level >= std::min(kTopStuntLevel, 5 * at->star + 5);
+    if (top) {
+        logInfo("stunt " + std::to_string(stunt) + " is at the top its stars allow");
+        return beginReply(r, kAtTheTop).bytes();
+    }
+    const std::int64_t item =
+        star ? entryAt(tables().stunt.cell(stunt, "nl_upStarConsume"), 2 * static_cast<std::size_t>(at->star) + 1)
+             : entryAt(tables().stunt.cell(stunt, "nl_upLevelConsume"), 3 * static_cast<std::size_t>(at->level) - 1);
+    const std::int64_t count =
+        star ? entryAt(tables().stunt.cell(stunt, "nl_upStarConsume"), 2 * static_cast<std::size_t>(at->star) + 2)
+             : entryAt(tables().stunt.cell(stunt, "nl_upLevelConsume"), 3 * static_cast<std::size_t>(at->level));
+    if (item <= 0 || count < 0) return refused(r, "stunt raise: the table has no cost for it");
+    if (!purse.chargeItem(static_cast<std::int32_t>(item), static_cast<std::int32_t>(count)))
+        return beginReply(r, kShortOfItems).bytes();
+    ++(star ? at->star : at->level);
+    return beginReply(r, result::kOk).bytes();
 }
 
 }  // namespace
 
 std::vector<Guest>& MenkeReplies::of(const std::string& accountId) {
     auto it = byAccount_.find(accountId);
-    if (it == byAccount_.end()) it = byAccount_.emplace(accountId, startingGuests()).first;
+    if (it == byAccount_.end()) it = byAccount_.emplace(accountId, seed()).first;
     return it->second;
 }
 
 bool MenkeReplies::has(const std::string& accountId, std::int32_t sid) const {
     const auto it = byAccount_.find(accountId);
-    const std::vector<Guest>& list = it == byAccount_.end() ? startingGuests() : it->second;
+    const std::vector<Guest>& list = it == byAccount_.end() ? seed() : it->second;
     for (const Guest& g : list)
         if (g.sid == sid) return true;
     return false;
@@ -480,7 +820,7 @@ bool MenkeReplies::has(const std::string& accountId, std::int32_t sid) const {
 
 const std::vector<Guest>& MenkeReplies::guestsOf(const std::string& accountId) const {
     const auto it = byAccount_.find(accountId);
-    return it == byAccount_.end() ? startingGuests() : it->second;
+    return it == byAccount_.end() ? seed() : it->second;
 }
 
 MenkeReplies::Powers MenkeReplies::powersOf(const std::string& accountId) const {
@@ -502,7 +842,7 @@ const Guest& MenkeReplies::add(const std::string& accountId, const Guest& guest)
 
 void MenkeReplies::writeGuestList(host::ByteBuffer& out, const std::string& accountId) const {
     const auto it = byAccount_.find(accountId);
-    const std::vector<Guest>& list = it == byAccount_.end() ? startingGuests() : it->second;
+    const std::vector<Guest>& list = it == byAccount_.end() ? seed() : it->second;
     out.WriteShort(static_cast<std::int16_t>(list.size()));
     for (const Guest& g : list) writeGuest(out, g);
 }
@@ -541,22 +881,116 @@ bool MenkeReplies::loadSkillCosts(const std::string& path) {
     return true;
 }
 
+Bytes MenkeReplies::practice(const std::string& accountId, Request& r, bool first, Purse& purse,
+                             std::vector<Bytes>& pushes) {
+    std::vector<Guest>& list = of(accountId);
+    PracticeRun& run = practice_[accountId];
+    Guest* g = first ? readGuest(list, r) : find(accountId, run.sid);
+    if (!complete(r.fields) || !g) return refused(r, first ? "practice" : "practice: no run to continue");
+    const std::vector<double> rates = globalNumbers(95);
+    const std::vector<double> prices = globalNumbers(99);
+    if (rates.size() < 3 || prices.empty()) return refused(r, "practice: t_global has no rates or prices");
+    if (first) {
+        if (g->level <= kPracticeLevel) return beginReply(r, kNotEligible).bytes();
+        std::vector<std::pair<std::int32_t, std::int32_t>> cost;
+        if (purse.held(kPracticeCoupon) >= 1) {
+            cost.emplace_back(kPracticeCoupon, 1);
+        } else {
+            for (auto [item, type] : kPracticeItems)
+                cost.emplace_back(item, static_cast<std::int32_t>(std::min<std::int64_t>(aptitude(*g, type), INT32_MAX)));
+        }
+        if (!holdsAll(purse, cost)) return beginReply(r, kShortOfItems).bytes();
+        for (auto [item, count] : cost)
+            if (count > 0) purse.chargeItem(item, count);
+        run = {g->sid, 0, true};
+    } else {
+        if (!run.open) return refused(r, "practice: the run is over");
+        const auto at = static_cast<std::size_t>(std::max(0, run.draws - 1));
+        const auto price = static_cast<std::int64_t>(prices[std::min(at, prices.size() - 1)]);
+        if (!purse.chargeGold(price)) return beginReply(r, kShortOfGold).bytes();
+    }
+    // Five boxes on each draw from the retainer's own first one: twelve draws, twelve boxes.
+    const std::int32_t box = (g->sid + 5 * run.draws) % kPracticeBoxes;
+    const std::int32_t kind = box / 3 + 1;      // 1 force .. 4 charm
+    const std::int32_t boardGrade = box % 3;    // 0 low .. 2 high
+    const auto gain = static_cast<std::int64_t>(
+        std::floor(static_cast<double>(aptitude(*g, kTypeOfKind[kind - 1])) * rates[2 - boardGrade] + 1e-9));
+    std::int64_t* attributes[] = {&g->fight, &g->intelligence, &g->politics, &g->charm};
+    *attributes[kind - 1] += gain;
+    ++run.draws;
+    run.open = run.draws < kPracticeBoxes;
+    pushAttributes(*g, powersOf(accountId), pushes);
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    out.WriteInt(24 + kind);       // the award kind of the attribute
+    out.WriteInt(static_cast<std::int32_t>(std::min<std::int64_t>(gain, INT32_MAX)));
+    out.WriteInt(2 - boardGrade);  // the server's grades run 0 high .. 2 low
+    out.WriteBoolean(!run.open);
+    return out.bytes();
+}
+
+MenkeReplies::Growth& MenkeReplies::growthOf(const std::string& accountId, std::int32_t sid) {
+    std::map<std::int32_t, Growth>& of = growth_[accountId];
+    auto it = of.find(sid);
+    if (it == of.end()) {
+        Growth g;
+        // The first retainer comes with two seats open: its force stunt at level 12 with two stars.
+        if (sid == 1101) g.seats = {{1, 100, 12, 2}, {2, 0, 0, 0}};
+        it = of.emplace(sid, std::move(g)).first;
+    }
+    return it->second;
+}
+
+bool MenkeReplies::loadGrowthTables(const std::string& configDir) {
+    GrowthTables& t = tables();
+    bool ok = readTable(configDir + "/t_book.json", t.book);
+    ok = readTable(configDir + "/t_menkeTitle.json", t.title) && ok;
+    ok = readTable(configDir + "/t_menke.json", t.menke) && ok;
+    ok = readTable(configDir + "/t_stunt.json", t.stunt) && ok;
+    ok = readTable(configDir + "/t_stuntseat.json", t.seat) && ok;
+    ok = readTable(configDir + "/t_global.json", t.global) && ok;
+    return ok;
+}
+
 std::optional<Bytes> MenkeReplies::answer(const std::string& accountId, Request& r, Purse& purse,
                                           std::vector<Bytes>& pushes) {
     if (r.block != 3200 && r.block != 3000) return std::nullopt;
     std::vector<Guest>& list = of(accountId);
-    if (r.block == 3200) return stuntReply(list, r);
+    // Every request of both blocks opens with the retainer's sid.
+    const auto growth = [&]() -> Growth* {
+        host::ByteBuffer peek = r.fields;
+        const std::int32_t sid = peek.ReadInt();
+        return !peek.failed() && find(accountId, sid) ? &growthOf(accountId, sid) : nullptr;
+    };
+    if (r.block == 3200) {
+        if (r.command < 1 || r.command > 5) return std::nullopt;
+        Growth* g = growth();
+        (void)r.fields.ReadInt();  // the retainer
+        const std::int32_t first = r.command == 1 ? 0 : r.fields.ReadInt();
+        const std::int32_t book = r.command == 3 ? r.fields.ReadInt() : 0;
+        const bool useToken = r.command == 3 && r.fields.ReadBoolean();
+        if (!complete(r.fields) || !g) return refused(r, "stunt request");
+        switch (r.command) {
+            case 1:
+                return stuntInfo(*g, r);
+            case 2:
+                return openSeat(*g, r, first, purse);
+            case 3:
+                return learn(*g, r, first, book, useToken, purse);
+            default:
+                return raiseStunt(*g, r, first, r.command == 5, purse);
+        }
+    }
     switch (r.command) {
         case 1:
             return levelUp(list, r, 1, purse);
         case 7:
             return levelUp(list, r, 10, purse);
         case 2:
-            return promote(list, r);
+            return promote(list, r, purse, pushes);
         case 14:
             return dress(list, r);
         case 3:
-            return bookLevelUp(list, r);
+            return bookLevelUp(list, growth(), r, purse, pushes);
         case 4:
             return raiseSkill(list, r, pushes);
         case 5:
@@ -564,13 +998,13 @@ std::optional<Bytes> MenkeReplies::answer(const std::string& accountId, Request&
         case 6:
             return raiseHalo(list, r);
         case 8:
-            return practice(list, r, true);
+            return practice(accountId, r, true, purse, pushes);
         case 9:
-            return practice(list, r, false);
+            return practice(accountId, r, false, purse, pushes);
         case 10:
-            return upStar(list, r);
+            return upStar(list, r, purse);
         case 13:
-            return bookBatch(list, r);
+            return bookBatch(list, growth(), r, purse);
         default:
             return std::nullopt;
     }

@@ -2,9 +2,10 @@
 // The retainers of a sandbox role and the answers of the retainer block 3000 and the stunt block
 // 3200. Every role starts with the same ten retainers (enough to open
 // the arena, five of them at level 60 or more); a granted level-up, promotion, skill or halo
-// level-up and a dressed skin are kept for the account, so the next request and the next login
-// see them; a level-up is paid in silver, a skill level in the retainer's skill experience. Book
-// levels, awakening and stunts are answered as granted without being kept.
+// level-up, book level, awakening star, stunt and a dressed skin are kept for the account, so the
+// next request and the next login see them; a level-up is paid in silver, a skill level in the
+// retainer's skill experience, and books, promotions, awakening and stunts in the items and book
+// experience the client's tables ask, refused when short or at the top.
 
 #include "Protocol.h"
 
@@ -34,8 +35,16 @@ struct Guest {
     std::vector<std::int16_t> skins;  // owned
 };
 
-// The ten retainers every role starts with (other features' replies read their powers).
+// A stunt seat of a retainer; stunt 0 is an open seat with nothing learnt.
+struct StuntSeat {
+    std::int32_t seat, stunt, level, star;
+};
+
+// The ten retainers every role starts with (other features' replies read their powers), 1101 with
+// the attributes past 32 bits that the 64-bit fields' tests read.
 const std::vector<Guest>& startingGuests();
+// The same ten as a played role has them: 1101 with plausible attributes for his level.
+const std::vector<Guest>& playedGuests();
 // A p_guest record.
 void writeGuest(host::ByteBuffer& out, const Guest& g);
 
@@ -52,6 +61,9 @@ public:
     Powers powersOf(const std::string& accountId) const;
     // The account's retainers (the starting ten until it has changed any).
     const std::vector<Guest>& guestsOf(const std::string& accountId) const;
+    // Whether accounts seen from now on start with `startingGuests()` (values past 32 bits) rather
+    // than `playedGuests()`.
+    void setWideValues(bool wide) { wideValues_ = wide; }
     // A retainer gained (recruitment): kept for the account, handed back at the next login.
     const Guest& add(const std::string& accountId, const Guest& guest);
     // The account's retainer to change (a study's experience), null when it does not hold him.
@@ -69,10 +81,37 @@ public:
     // (data/config/t_skillExp.json), the cost the client's skill window shows; false (logged)
     // when it cannot be read, and skill level-ups are then refused.
     static bool loadSkillCosts(const std::string& path);
+    // The books, titles, awakening steps and stunts the retainer roads charge, read at start from
+    // the shipped tables in `configDir` (t_book, t_menkeTitle, t_menke, t_stunt, t_stuntseat and
+    // the practice rates and prices of t_global);
+    // false (logged) when one cannot be read, and the roads it prices are then refused.
+    static bool loadGrowthTables(const std::string& configDir);
+
+    // What a retainer's growth keeps beside its record: the stunt seats and the luck that makes
+    // a chance of success come true as often as the table says (a deterministic draw).
+    struct Growth {
+        std::vector<StuntSeat> seats;
+        std::int32_t scrollLuck = 0;  // out of 10000, the book scrolls' odds
+        std::int32_t learnLuck = 0;   // out of 100, the stunt seats' learning ratio
+    };
+
+    // A practice run of the account: its retainer, the draws made, whether the twelfth is made.
+    struct PracticeRun {
+        std::int32_t sid = 0;
+        std::int32_t draws = 0;
+        bool open = false;
+    };
 
 private:
     std::vector<Guest>& of(const std::string& accountId);
+    Bytes practice(const std::string& accountId, Request& r, bool first, Purse& purse,
+                   std::vector<Bytes>& pushes);
+    std::map<std::string, PracticeRun> practice_;
+    const std::vector<Guest>& seed() const { return wideValues_ ? startingGuests() : playedGuests(); }
+    bool wideValues_ = false;
+    Growth& growthOf(const std::string& accountId, std::int32_t sid);
     std::map<std::string, std::vector<Guest>> byAccount_;
+    std::map<std::string, std::map<std::int32_t, Growth>> growth_;
 };
 
 }  // namespace sandbox

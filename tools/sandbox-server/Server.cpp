@@ -366,6 +366,7 @@ Server::Server(asio::io_context& io, Options options)
     SchoolReplies::loadTables(options_.dataDir + "/config/t_global.json");
     WelfareReplies::loadMakeUpPrices(options_.dataDir + "/config/t_global.json");
     RechargeReplies::loadWheelCosts(options_.dataDir + "/config/t_lottery.json");
+    MenkeReplies::loadGrowthTables(options_.dataDir + "/config");
     setActivityPeriod(options_.epochDayMs ? periodFrom(*options_.epochDayMs)
                                           : periodStartedAt(world_.nowMs()));
     logInfo("activities run from " + dayText(activityPeriod().startMs) + " to " +

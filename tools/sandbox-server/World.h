@@ -140,8 +140,12 @@ public:
     void setRoleLevel(std::int32_t level) { roleLevel_ = level; }
     // Whether roles created from now on carry the values past 32 bits that tests of the 64-bit
     // fields read (a child's force of 4,294,967,400, a confidante's intimacy of 5,000,000,000 and
-    // charm of 6,000,000,123); otherwise they carry plausible ones.
-    void setWideValues(bool wide) { wideValues_ = wide; }
+    // charm of 6,000,000,123, retainer 1101's force of 5,000,000,123); otherwise they carry
+    // plausible ones.
+    void setWideValues(bool wide) {
+        wideValues_ = wide;
+        menke_.setWideValues(wide);
+    }
     // The level of an account's role; false when it has none.
     bool setLevel(const std::string& accountId, std::int32_t level);
     // Sets the office grade of an account's estate (the hunt opens from grade 5) and gives the
