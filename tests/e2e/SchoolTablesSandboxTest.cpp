@@ -81,8 +81,9 @@ TEST(SchoolTablesSandboxTest, TheStudyFollowsTheGlobalTableOrTheShippedNumbersWh
         EXPECT_EQ(s.collect(1102),
                   (std::vector<std::int64_t>{650 + 2 * c.book, 12 + 2 * c.skill, c.book, c.skill}));
         // The welfare's make-up prices come from the same file and log their own line.
-        EXPECT_EQ(s.server.log().find("the school and the cages keep the built-in numbers") != std::string::npos,
-                  c.logged)
+        EXPECT_EQ(
+            s.server.log().find("the school and the cages keep the built-in numbers") != std::string::npos,
+            c.logged)
             << s.server.log();
     }
     std::filesystem::remove_all(dir);
