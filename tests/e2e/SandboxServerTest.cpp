@@ -1133,10 +1133,11 @@ TEST_F(SandboxServerTest, FestivalRechargeTiersAreClaimedOnceAndOnlyWhenReached)
     const std::int64_t need[] = {6480, 6'480'000'000LL, 9'980'000'000LL};
     const std::int32_t prize[] = {30401, 30402, 30404};
     const std::int32_t extra[] = {30502, 0, 30504};
+    std::int64_t countdown = 0;
     auto tiers = [&](std::int16_t firstState) {
         host::ByteBuffer b;
         b.WriteLong(6'480'000'000LL);
-        b.WriteLong(345'600);
+        b.WriteLong(countdown);
         b.WriteShort(3);
         for (int i = 0; i < 3; ++i) {
             b.WriteInt(i + 1);
@@ -1149,7 +1150,19 @@ TEST_F(SandboxServerTest, FestivalRechargeTiersAreClaimedOnceAndOnlyWhenReached)
         }
         return b;
     };
+    // The countdown runs to the activities' end: two days before the sandbox's start day, a week on.
+    const std::int64_t dayMs = 86'400'000;
+    const std::int64_t before = nowMs();
     const Bytes first = ask(s, 1800, 54, sid);
+    const std::int64_t endMs = (before / dayMs - 2 + 7) * dayMs;
+    const std::size_t at = replyHead(1800, lastUid, 54, 0).size() + 8;
+    ASSERT_GE(first.size(), at + 8);
+    host::ByteBuffer sent(
+        std::vector<std::uint8_t>(first.begin() + static_cast<std::ptrdiff_t>(at), first.end()));
+    countdown = sent.ReadLong();
+    EXPECT_LE(countdown, (endMs - before) / 1000);
+    EXPECT_GE(countdown, (endMs - nowMs()) / 1000 - 1);
+    EXPECT_GT(countdown, 4 * 86'400) << "more than four days of the week are left on its third day";
     EXPECT_EQ(first, concat(replyHead(1800, lastUid, 54, 0), tiers(1)));
     auto claimOf = [](std::int32_t awardid) {
         host::ByteBuffer b;

@@ -1,8 +1,10 @@
 #include "FestivalChargeReplies.h"
 
+#include "ActivityPeriod.h"
 #include "Purse.h"
 #include "Records.h"
 
+#include <algorithm>
 #include <array>
 
 namespace sandbox {
@@ -44,11 +46,11 @@ bool complete(const host::ByteBuffer& b) {
 
 }  // namespace
 
-Bytes FestivalCharge::answer(const std::string& accountId, Request& r, Purse& purse) {
-    return r.command == 54 ? info(accountId, r) : claim(accountId, r, purse);
+Bytes FestivalCharge::answer(const std::string& accountId, Request& r, Purse& purse, std::int64_t nowMs) {
+    return r.command == 54 ? info(accountId, r, nowMs) : claim(accountId, r, purse);
 }
 
-Bytes FestivalCharge::info(const std::string& accountId, Request& r) {
+Bytes FestivalCharge::info(const std::string& accountId, Request& r, std::int64_t nowMs) {
     const std::int32_t sid = r.fields.ReadInt();
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     const Festival* f = festivalOf(sid);
@@ -56,7 +58,8 @@ Bytes FestivalCharge::info(const std::string& accountId, Request& r) {
     const auto& claimed = claimed_[accountId];
     host::ByteBuffer out = beginReply(r, result::kOk);
     out.WriteLong(f->nowvalue);
-    out.WriteLong(345'600);
+    // The seconds to the activities' end, as the activity list gives them.
+    out.WriteLong(std::max<std::int64_t>(0, (activityPeriod().endMs - nowMs) / 1000));
     out.WriteShort(static_cast<std::int16_t>(f->tiers.size()));
     for (const Tier& t : f->tiers) {
         out.WriteInt(t.awardid);

@@ -18,10 +18,11 @@ class Purse;
 class FestivalCharge {
 public:
     static bool serves(const Request& r) { return r.block == 1800 && (r.command == 54 || r.command == 55); }
-    Bytes answer(const std::string& accountId, Request& r, Purse& purse);
+    // `nowMs` is the world's clock: the info's countdown runs to the activities' end.
+    Bytes answer(const std::string& accountId, Request& r, Purse& purse, std::int64_t nowMs);
 
 private:
-    Bytes info(const std::string& accountId, Request& r);
+    Bytes info(const std::string& accountId, Request& r, std::int64_t nowMs);
     Bytes claim(const std::string& accountId, Request& r, Purse& purse);
     // Claimed tiers by account: {activity, tier id}.
     std::map<std::string, std::set<std::pair<std::int32_t, std::int32_t>>> claimed_;

@@ -305,7 +305,7 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     }
     if (!handler && FestivalCharge::serves(r)) {
         Purse purse = purseOf(session.accountId, out.pushes);
-        out.reply = festivalCharge_.answer(session.accountId, r, purse);
+        out.reply = festivalCharge_.answer(session.accountId, r, purse, nowMs());
         return out;
     }
     if (!handler && (PunishmentReplies::serves(r) || HuntReplies::serves(r))) {
