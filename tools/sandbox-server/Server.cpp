@@ -1,6 +1,7 @@
 #include "Server.h"
 
 #include "ActivityPeriod.h"
+#include "GlobalTable.h"
 #include "LevelTable.h"
 #include "MenkeReplies.h"
 #include "Records.h"
@@ -363,6 +364,7 @@ Server::Server(asio::io_context& io, Options options)
     world_.setWideValues(options_.wideValues);
     loadLevelTable(options_.dataDir + "/config/t_newLevel.json");
     MenkeReplies::loadSkillCosts(options_.dataDir + "/config/t_skillExp.json");
+    loadGlobalTable(options_.dataDir + "/config/t_global.json");
     setActivityPeriod(options_.epochDayMs ? periodFrom(*options_.epochDayMs)
                                           : periodStartedAt(world_.nowMs()));
     logInfo("activities run from " + dayText(activityPeriod().startMs) + " to " +

@@ -336,7 +336,8 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
         return out;
     }
     if (!handler && YamenReplies::serves(r.block)) {
-        if (std::optional<Bytes> reply = yamen_.answer(session.accountId, nowMs(), r)) {
+        Purse purse = purseOf(session.accountId, out.pushes);
+        if (std::optional<Bytes> reply = yamen_.answer(session.accountId, nowMs(), r, &purse)) {
             out.reply = std::move(reply);
             return out;
         }
