@@ -282,8 +282,9 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     }
     if (!handler && CampWarReplies::serves(r)) {
         const Role* role = roleOf(session.accountId);
+        Purse purse = purseOf(session.accountId, out.pushes);
         out.reply = campWar_.answer(role ? role->id : 0, role ? role->name : "", startingGuests(), nowMs(), r,
-                                    out.pushes);
+                                    purse, out.pushes);
         return out;
     }
     if (!handler && BanquetReplies::serves(r)) {
