@@ -263,14 +263,16 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     }
     if (!handler && ServerWarReplies::serves(r)) {
         const Role* role = roleOf(session.accountId);
+        Purse purse = purseOf(session.accountId, out.pushes);
         out.reply = serverWar_.answer(session.accountId, role ? role->id : 0, role ? role->name : "", r,
-                                      activities_.clock());
+                                      activities_.clock(), purse);
         return out;
     }
     if (!handler && ContestReplies::serves(r)) {
         const Role* role = roleOf(session.accountId);
-        out.reply =
-            contest_.answer(session.accountId, role ? role->id : 0, role ? role->name : "", r, nowMs());
+        Purse purse = purseOf(session.accountId, out.pushes);
+        out.reply = contest_.answer(session.accountId, role ? role->id : 0, role ? role->name : "", r,
+                                    nowMs(), purse);
         return out;
     }
     if (!handler && r.block == 1800 && r.command >= 39 && r.command <= 46) {
