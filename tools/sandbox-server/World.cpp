@@ -239,7 +239,8 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
         return out;
     }
     if (!handler && ProvingReplies::serves(r)) {
-        out.reply = proving_.answer(session.accountId, r);
+        Purse purse = purseOf(session.accountId, out.pushes);
+        out.reply = proving_.answer(session.accountId, r, menke_.guestsOf(session.accountId), purse);
         return out;
     }
     if (!handler && TaofaReplies::serves(r)) {
