@@ -1,9 +1,9 @@
 // The office arena through the console of the real client against the sandbox: a new role's ten
 // retainers open the arena building, the first cooldown is ended for gold, an attack offer is
-// bought for gold (the offers' panel shows what is left), and a normal mission is played to its end: three
-// fights replayed round by round (a plain win, a win of critical strikes, the third win that turns a streak
-// card), the chain's end and the next cooldown. Every check is a whole line of the window as the console
-// dumps it.
+// bought for gold (the offers' panel shows what is left), and a normal mission is played to its
+// end: three fights replayed round by round (a plain win, a win of critical strikes, the third win
+// that turns a streak card), the chain's end and the next cooldown. Every check is a whole line of
+// the window as the console dumps it.
 
 #include "ConsoleSession.h"
 
