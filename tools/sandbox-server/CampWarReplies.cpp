@@ -329,12 +329,25 @@ std::optional<Bytes> CampWarReplies::answer(std::int64_t me, const std::string& 
             if (!complete(in)) return refused(r, result::kMalformed, "revive");
             std::vector<std::int32_t> back;
             if (sid == 0)
-                back.swap(p.dead);
-            else if (auto it = std::find(p.dead.begin(), p.dead.end(), sid); it != p.dead.end()) {
-                p.dead.erase(it);
+                back = p.dead;
+            else if (std::find(p.dead.begin(), p.dead.end(), sid) != p.dead.end())
                 back.push_back(sid);
-            } else
+            else
                 return refused(r, campwar::kBadRetainer, "revive of a living retainer");
+            // A retainer's first t_global 122 revives are free, the later ones cost t_global 123's
+            // gold for their number (the last price beyond the list), all paid at once.
+            const std::vector<std::int64_t> freeRow = globalInts(globals::kCampWarFreeRevives);
+            const std::int64_t free = freeRow.empty() ? 0 : freeRow[0];
+            const std::vector<std::int64_t> prices = globalInts(globals::kCampWarRevivePrices);
+            std::int64_t cost = 0;
+            for (std::int32_t s : back) {
+                const std::int64_t had = p.reviveCount[s];
+                if (had >= free && !prices.empty())
+                    cost += prices[std::min(static_cast<std::size_t>(had - free), prices.size() - 1)];
+            }
+            if (!purse.chargeGold(cost)) return refused(r, kShortOfGold, "too little gold for a revive");
+            std::erase_if(p.dead,
+                          [&back](std::int32_t s) { return std::ranges::find(back, s) != back.end(); });
             for (std::int32_t s : back) {
                 ++p.reviveCount[s];
                 p.hp[s] = maxHpOf(guests, s);

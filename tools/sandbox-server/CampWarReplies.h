@@ -12,7 +12,8 @@
 // team in: the city changes hands and is protected for 900 s. Every change of a city pushes 30053
 // before the reply; a fight also pushes 30052 (the achievements moved on). When the fighting
 // closes (phase 3) every signed-up player earns 30 points for each city the camp holds.
-// An action point is bought for gold at t_global 130's price of the purchase (17 short of gold);
+// An action point is bought for gold at t_global 130's price of the purchase, a revive past a
+// retainer's free ones (t_global 122) at t_global 123's (17 short of gold);
 // each achievement award (5,000 silver) is credited once (then 9940).
 
 #include "CampWarSideReplies.h"

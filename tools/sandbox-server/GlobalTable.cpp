@@ -17,6 +17,8 @@ namespace {
 std::map<std::int32_t, std::string>& table() {
     static std::map<std::int32_t, std::string> rows{{globals::kArenaRestGoldPerMinute, "10"},
                                                     {globals::kCampWarPointPrices, "50,100,200,400"},
+                                                    {globals::kCampWarFreeRevives, "1"},
+                                                    {globals::kCampWarRevivePrices, "10,20,30"},
                                                     {globals::kTrialShopRefreshGold, "20"}};
     return rows;
 }

@@ -18,6 +18,8 @@ std::vector<std::int64_t> globalInts(std::int32_t sid);
 namespace globals {
 inline constexpr std::int32_t kArenaRestGoldPerMinute = 92;  // gold a started minute of rest costs
 inline constexpr std::int32_t kCampWarPointPrices = 130;     // the n-th bought action point's gold
+inline constexpr std::int32_t kCampWarFreeRevives = 122;     // a retainer's revives without a price
+inline constexpr std::int32_t kCampWarRevivePrices = 123;    // the gold of the later revives in turn
 inline constexpr std::int32_t kTrialShopRefreshGold = 253;   // times the refreshes so far plus one
 }  // namespace globals
 
