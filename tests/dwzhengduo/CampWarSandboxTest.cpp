@@ -5,7 +5,11 @@
 #include "e2e/SandboxSocketTest.h"
 
 #include "client/gameData/dwzhengduo/campFightCompiler.h"
+#include "activity/ActivityTestSupport.h"
+#include "client/message/ProtocolManager.h"
+#include "client/message/dwzhengduo/battleMsgs.h"
 #include "client/message/records/RecordRead.h"
+#include "platform/engine/Context.h"
 
 #include <optional>
 
@@ -13,6 +17,8 @@ namespace {
 
 class CampWarSandboxTest : public test::SandboxSocketTest {
 protected:
+    engine::Context ctx;
+    engine::ContextScope scope{ctx};
     struct Info {
         std::int32_t status = 0, power = 0, campID = 0;
         bool applied = false;
@@ -228,6 +234,40 @@ TEST_F(CampWarSandboxTest, ARevivePastTheFreeOneIsRefusedWithoutTheGold) {
     f.WriteInt(26);
     ask(9100, 4, f);
     (void)reply(9100, 4, 9943);  // he stays fallen: the team has no living retainer
+}
+
+TEST_F(CampWarSandboxTest, ARetainerTheRoleRecruitedStandsInTheWarWithHisHitPoints) {
+    createRole("e2eCampRecruit", "招募官");
+    host::ByteBuffer stranger;
+    stranger.WriteShort(1);
+    stranger.WriteInt(0);
+    stranger.WriteLong(0);
+    stranger.WriteUTF(" ");
+    stranger.WriteInt(1);
+    for (int k = 0; k < 3; ++k) stranger.WriteInt(0);
+    stranger.WriteByte(1);
+    stranger.WriteInt(0);
+    stranger.WriteInt(1111);
+    stranger.WriteShort(0);
+    ask(9100, 3, stranger);
+    (void)reply(9100, 3, 9947);  // not held yet
+    ASSERT_EQ(server.control("guest 1111").value_or(""), "ok guest 1111 1");
+    (void)push(30024);
+    game::ProtocolManager::loadModules();
+    ask(9100, 2);
+    host::ByteBuffer rest = reply(9100, 2);
+    activitytest::Bytes fields{0, 0};
+    while (rest.remaining() > 0 && !rest.failed())
+        fields.push_back(static_cast<std::uint8_t>(rest.ReadByte()));
+    const std::unique_ptr<game::MsgData> decoded = activitytest::decode(9102, fields);
+    const auto* formation = dynamic_cast<const game::sc_BattleGetFormation*>(decoded.get());
+    ASSERT_NE(formation, nullptr);
+    ASSERT_EQ(formation->menkesHP.size(), 11u) << "the ten and the recruit";
+    EXPECT_EQ(formation->menkesHP.back().menkeID, 1111);
+    EXPECT_EQ(formation->menkesHP.back().curHP, 12'001) << "force 1,200 x 10 and level 1";
+    EXPECT_EQ(formation->menkesHP.back().maxHP, 12'001);
+    stationInTheCapital({1111});  // saved and stationed
+    EXPECT_EQ(info().power, 9);
 }
 
 }  // namespace

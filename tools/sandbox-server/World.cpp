@@ -286,8 +286,8 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     if (!handler && CampWarReplies::serves(r)) {
         const Role* role = roleOf(session.accountId);
         Purse purse = purseOf(session.accountId, out.pushes);
-        out.reply = campWar_.answer(role ? role->id : 0, role ? role->name : "", startingGuests(), nowMs(), r,
-                                    purse, out.pushes);
+        out.reply = campWar_.answer(role ? role->id : 0, role ? role->name : "",
+                                    menke_.guestsOf(session.accountId), nowMs(), r, purse, out.pushes);
         return out;
     }
     if (!handler && BanquetReplies::serves(r)) {
