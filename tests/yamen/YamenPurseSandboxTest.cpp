@@ -108,6 +108,13 @@ TEST_F(YamenPurseSandboxTest, EachExtraMissionTakesOneItemUntilNoneIsLeft) {
 
 TEST_F(YamenPurseSandboxTest, PursuitRevengeAndChallengeTakeTheirTokensAndANormalMissionIsFree) {
     createRole("e2eArenaTokens", "追杀官");
+    host::ByteBuffer tooLong;
+    tooLong.WriteByte(3);
+    tooLong.WriteLong(5'000'000'123LL);
+    tooLong.WriteInt(1102);
+    tooLong.WriteByte(0);
+    ask(7700, 2, tooLong);
+    (void)reply(7700, 2, 9998);  // malformed: no token taken, no push
     for (int n = 0; n < 3; ++n) mission(3, 0);  // pursuits: 5714 x3
     mission(3, 200);
     mission(2, 0);  // a revenge and two challenges share 5722 x3

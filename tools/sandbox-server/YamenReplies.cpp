@@ -159,12 +159,10 @@ std::optional<Bytes> YamenReplies::answer(const std::string& accountId, std::int
             const std::int32_t sid = r.fields.ReadInt();
             if (r.fields.failed() || type < 1 || type > 4) return beginReply(r, result::kMalformed).bytes();
             if (cdLeft() > 0) return beginReply(r, result::kResting).bytes();
-            if (purse && type != 1) {
-                // A pursuit takes its token, a revenge or a challenge theirs.
-                const std::int32_t token = type == 3 ? kPursuitToken : kRevengeToken;
-                if (!r.fields.failed() && r.fields.remaining() == 0 && !purse->chargeItem(token, 1))
-                    return beginReply(r, kShortOfItems).bytes();
-            }
+            if (r.fields.remaining() != 0) break;  // refused as malformed, nothing started
+            // A pursuit takes a pursuit token, a revenge or a challenge a revenge token.
+            if (purse && type != 1 && !purse->chargeItem(type == 3 ? kPursuitToken : kRevengeToken, 1))
+                return beginReply(r, kShortOfItems).bytes();
             a.missionType = type;
             a.menKeSid = type == 1 ? 1101 : (sid ? sid : 1101);
             a.winCount = 0;
