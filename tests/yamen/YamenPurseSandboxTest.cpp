@@ -1,7 +1,8 @@
 // What the arena takes from the account over loopback: ending the rest costs 10 gold a started
-// minute (t_global 92) on the own and the cross-server arena, an extra mission one item 5715, a
-// pursuit one 5714, a revenge or a challenge one 5722, an offer its price in arena currency or
-// gold; each charge is pushed before the reply, and what cannot be paid is refused unchanged.
+// minute (t_global 92) on the own and the cross-server arena, an extra mission one item 5715 (one
+// for every five retainers at level 60 or more), a pursuit one 5714, a revenge or a challenge one
+// 5722, an offer its price in arena currency or gold; each charge is pushed before the reply, and
+// what cannot be paid is refused unchanged.
 
 #include "e2e/SandboxSocketTest.h"
 
@@ -89,21 +90,35 @@ TEST_F(YamenPurseSandboxTest, ARestIsNotEndedWithoutTheGold) {
     EXPECT_EQ(state(7700)[0], 2) << "the rest goes on";
 }
 
-TEST_F(YamenPurseSandboxTest, EachExtraMissionTakesOneItemUntilNoneIsLeft) {
+TEST_F(YamenPurseSandboxTest, AnExtraMissionTakesOneItemUpToTheRetainersAllowance) {
     createRole("e2eArenaExtra", "加次官");
-    for (int n = 1; n <= 3; ++n) {
-        ask(7700, 10);
-        EXPECT_EQ(pushedItems(), (ItemPush{false, {{5715, 1}}})) << n;
-        host::ByteBuffer b = reply(7700, 10);
-        EXPECT_EQ(b.ReadInt(), 4 + n) << "missions left";
-        EXPECT_EQ(b.ReadInt(), n) << "extra missions used";
-    }
     ask(7700, 10);
-    (void)reply(7700, 10, 200);  // the three are used: short of items
+    EXPECT_EQ(pushedItems(), (ItemPush{false, {{5715, 1}}}));
+    host::ByteBuffer b = reply(7700, 10);
+    EXPECT_EQ(b.ReadInt(), 5) << "missions left";
+    EXPECT_EQ(b.ReadInt(), 1) << "extra missions used";
+    ask(7700, 10);
+    (void)reply(7700, 10, 9992);  // five retainers at level 60 allow one: no item taken
     const auto s = state(7700);
-    EXPECT_EQ(s[1], 7);
-    EXPECT_EQ(s[2], 3);
-    EXPECT_FALSE(bag().contains(5715));
+    EXPECT_EQ(s[1], 5);
+    EXPECT_EQ(s[2], 1);
+    EXPECT_EQ(bag().at(5715), 2);
+}
+
+TEST_F(YamenPurseSandboxTest, AnExtraMissionIsRefusedWithoutTheItem) {
+    createRole("e2eArenaNoItem", "无令官");
+    host::ByteBuffer use;
+    use.WriteLong(0);
+    use.WriteInt(5715);
+    use.WriteInt(3);
+    ask(4000, 2, use);
+    EXPECT_EQ(pushedItems(), (ItemPush{false, {{5715, 3}}}));
+    (void)reply(4000, 2);
+    ask(7700, 10);
+    (void)reply(7700, 10, 200);  // short of items
+    const auto s = state(7700);
+    EXPECT_EQ(s[1], 4);
+    EXPECT_EQ(s[2], 0);
 }
 
 TEST_F(YamenPurseSandboxTest, PursuitRevengeAndChallengeTakeTheirTokensAndANormalMissionIsFree) {
@@ -114,7 +129,7 @@ TEST_F(YamenPurseSandboxTest, PursuitRevengeAndChallengeTakeTheirTokensAndANorma
     tooLong.WriteInt(1102);
     tooLong.WriteByte(0);
     ask(7700, 2, tooLong);
-    (void)reply(7700, 2, 9998);  // malformed: no token taken, no push
+    (void)reply(7700, 2, 9998);                 // malformed: no token taken, no push
     for (int n = 0; n < 3; ++n) mission(3, 0);  // pursuits: 5714 x3
     mission(3, 200);
     mission(2, 0);  // a revenge and two challenges share 5722 x3

@@ -341,7 +341,8 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     }
     if (!handler && YamenReplies::serves(r.block)) {
         Purse purse = purseOf(session.accountId, out.pushes);
-        if (std::optional<Bytes> reply = yamen_.answer(session.accountId, nowMs(), r, &purse)) {
+        const std::int32_t extras = YamenReplies::extraMissionsOf(menke_.guestsOf(session.accountId));
+        if (std::optional<Bytes> reply = yamen_.answer(session.accountId, nowMs(), r, &purse, extras)) {
             out.reply = std::move(reply);
             return out;
         }

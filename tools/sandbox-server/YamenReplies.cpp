@@ -111,8 +111,14 @@ void YamenReplies::writeFightInfo(host::ByteBuffer& b, const Arena& a) {
         ints(b, {});
 }
 
+std::int32_t YamenReplies::extraMissionsOf(const std::vector<Guest>& guests) {
+    const auto atLevel =
+        std::count_if(guests.begin(), guests.end(), [](const Guest& g) { return g.level >= kArenaLevel; });
+    return static_cast<std::int32_t>(atLevel / 5);
+}
+
 std::optional<Bytes> YamenReplies::answer(const std::string& accountId, std::int64_t nowMs, Request& r,
-                                          Purse* purse) {
+                                          Purse* purse, std::int32_t extraMissions) {
     const bool cross = r.block != 7700;
     Arena& a = arenas_[r.block == 7700 ? 0 : r.block == 2600 ? 1 : 2][accountId];
     if (r.block == 2600) r.fields.ReadLong();  // the activity's database id
@@ -279,6 +285,7 @@ std::optional<Bytes> YamenReplies::answer(const std::string& accountId, std::int
             break;
         case 10:  // extra mission, for one item
             if (r.fields.remaining() != 0) break;
+            if (purse && a.itemCount >= extraMissions) return beginReply(r, kNoMoreExtraMissions).bytes();
             if (purse && !purse->chargeItem(kExtraMissionItem, 1))
                 return beginReply(r, kShortOfItems).bytes();
             ++a.itemCount;  // the extra missions used
