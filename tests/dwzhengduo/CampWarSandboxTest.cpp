@@ -5,12 +5,20 @@
 #include "e2e/SandboxSocketTest.h"
 
 #include "client/gameData/dwzhengduo/campFightCompiler.h"
+#include "activity/ActivityTestSupport.h"
+#include "client/message/ProtocolManager.h"
+#include "client/message/dwzhengduo/battleMsgs.h"
 #include "client/message/records/RecordRead.h"
+#include "platform/engine/Context.h"
+
+#include <optional>
 
 namespace {
 
 class CampWarSandboxTest : public test::SandboxSocketTest {
 protected:
+    engine::Context ctx;
+    engine::ContextScope scope{ctx};
     struct Info {
         std::int32_t status = 0, power = 0, campID = 0;
         bool applied = false;
@@ -35,6 +43,60 @@ protected:
         (void)b.ReadInt();
         i.campID = b.ReadInt();
         return i;
+    }
+    // Signs up, opens the fighting and stations team 1 of `sids` in the own capital.
+    void stationInTheCapital(std::initializer_list<std::int32_t> sids) {
+        ask(9100, 6);
+        (void)reply(9100, 6);
+        ASSERT_EQ(server.control("campwar 2").value_or("").rfind("ok campwar 2", 0), 0u);
+        ask(9100, 1);
+        (void)replyAfterPushes(9100, 1);  // the cities' change a logged-in role hears
+        host::ByteBuffer save;
+        save.WriteShort(1);
+        save.WriteInt(0);
+        save.WriteLong(0);
+        save.WriteUTF(" ");
+        save.WriteInt(1);
+        for (int k = 0; k < 3; ++k) save.WriteInt(0);
+        save.WriteByte(static_cast<std::int8_t>(sids.size()));
+        std::int16_t pos = 0;
+        for (std::int32_t sid : sids) {
+            save.WriteInt(0);
+            save.WriteInt(sid);
+            save.WriteShort(pos++);
+        }
+        ask(9100, 3, save);
+        (void)reply(9100, 3);
+        host::ByteBuffer station;
+        station.WriteShort(1);
+        station.WriteInt(2);
+        station.WriteInt(1);
+        ask(9100, 13, station);
+        (void)push(30053);
+        (void)reply(9100, 13);
+    }
+    // Team 1 attacks a garrison team; whether it won.
+    bool attackGarrison(std::int32_t city, std::int32_t garrison) {
+        host::ByteBuffer f;
+        f.WriteInt(1);
+        f.WriteLong(0);
+        f.WriteInt(garrison);
+        f.WriteInt(city);
+        ask(9100, 4, f);
+        (void)push(30053);
+        (void)push(30052);
+        host::ByteBuffer fight = reply(9100, 4);
+        (void)game::p_alliancefight_review_alliance_read(fight);
+        (void)game::p_alliancefight_review_alliance_read(fight);
+        (void)game::recordRead::list<game::p_alliancefight_review_log>(fight,
+                                                                       game::p_alliancefight_review_log_read);
+        return fight.ReadBoolean();
+    }
+    void revive(std::int32_t sid, std::int16_t result = 0) {
+        host::ByteBuffer f;
+        f.WriteInt(sid);
+        ask(9100, 12, f);
+        (void)reply(9100, 12, result);
     }
 };
 
@@ -133,6 +195,79 @@ TEST_F(CampWarSandboxTest, SignUpStationAndAttackAGarrison) {
     ASSERT_FALSE(f.logs.empty());
     EXPECT_EQ(f.iswin, f.logs.back().fightpower2 == 0 && f.logs.back().fightpower1 != 0);
     EXPECT_EQ(info().power, 8) << "ten points, one for the station, one for the fight";
+}
+
+TEST_F(CampWarSandboxTest, AFallenRetainersFirstReviveIsFreeAndTheLaterOnesCostGold) {
+    createRole("e2eCampRevive", "复活官");
+    stationInTheCapital({1110});  // level 8: 41,008 hit points against a garrison team's 45,000
+    revive(1110, 9947);           // not fallen
+    // t_global 122: one free revive; 123: then 10, 20, 30 gold, and 30 for every later one.
+    const struct {
+        std::int32_t city, garrison;
+        std::optional<std::int64_t> goldAfter;  // none: free, no push
+    } rounds[] = {
+        {26, 3001, std::nullopt}, {26, 3002, 8878}, {26, 3003, 8858}, {26, 3004, 8828}, {27, 3001, 8798}};
+    for (const auto& round : rounds) {
+        SCOPED_TRACE(round.garrison);
+        EXPECT_FALSE(attackGarrison(round.city, round.garrison));
+        host::ByteBuffer f;
+        f.WriteInt(1110);
+        ask(9100, 12, f);
+        if (round.goldAfter) {
+            EXPECT_EQ(pushedTotal(30004), *round.goldAfter);
+        }
+        (void)reply(9100, 12);
+    }
+    EXPECT_EQ(info().power, 4) << "ten points, one for the station, five for the fights";
+}
+
+TEST_F(CampWarSandboxTest, ARevivePastTheFreeOneIsRefusedWithoutTheGold) {
+    stationInTheCapital({1110});  // no role: no gold
+    EXPECT_FALSE(attackGarrison(26, 3001));
+    revive(1110);  // the free one
+    EXPECT_FALSE(attackGarrison(26, 3002));
+    revive(1110, 17);  // 10 gold for none
+    host::ByteBuffer f;
+    f.WriteInt(1);
+    f.WriteLong(0);
+    f.WriteInt(3003);
+    f.WriteInt(26);
+    ask(9100, 4, f);
+    (void)reply(9100, 4, 9943);  // he stays fallen: the team has no living retainer
+}
+
+TEST_F(CampWarSandboxTest, ARetainerTheRoleRecruitedStandsInTheWarWithHisHitPoints) {
+    createRole("e2eCampRecruit", "招募官");
+    host::ByteBuffer stranger;
+    stranger.WriteShort(1);
+    stranger.WriteInt(0);
+    stranger.WriteLong(0);
+    stranger.WriteUTF(" ");
+    stranger.WriteInt(1);
+    for (int k = 0; k < 3; ++k) stranger.WriteInt(0);
+    stranger.WriteByte(1);
+    stranger.WriteInt(0);
+    stranger.WriteInt(1111);
+    stranger.WriteShort(0);
+    ask(9100, 3, stranger);
+    (void)reply(9100, 3, 9947);  // not held yet
+    ASSERT_EQ(server.control("guest 1111").value_or(""), "ok guest 1111 1");
+    (void)push(30024);
+    game::ProtocolManager::loadModules();
+    ask(9100, 2);
+    host::ByteBuffer rest = reply(9100, 2);
+    activitytest::Bytes fields{0, 0};
+    while (rest.remaining() > 0 && !rest.failed())
+        fields.push_back(static_cast<std::uint8_t>(rest.ReadByte()));
+    const std::unique_ptr<game::MsgData> decoded = activitytest::decode(9102, fields);
+    const auto* formation = dynamic_cast<const game::sc_BattleGetFormation*>(decoded.get());
+    ASSERT_NE(formation, nullptr);
+    ASSERT_EQ(formation->menkesHP.size(), 11u) << "the ten and the recruit";
+    EXPECT_EQ(formation->menkesHP.back().menkeID, 1111);
+    EXPECT_EQ(formation->menkesHP.back().curHP, 12'001) << "force 1,200 x 10 and level 1";
+    EXPECT_EQ(formation->menkesHP.back().maxHP, 12'001);
+    stationInTheCapital({1111});  // saved and stationed
+    EXPECT_EQ(info().power, 9);
 }
 
 }  // namespace

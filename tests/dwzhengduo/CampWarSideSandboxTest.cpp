@@ -1,9 +1,11 @@
 // The sandbox camp war's side answers over loopback: the city awards paid when the fighting
-// closes, the limited points shop, the rank awards claimable once, the held war items, the long
-// rankings and the records of all nine kinds.
+// closes, the limited points shop, the rank awards claimable once, the war items taken from the
+// bag, the action points bought for gold, the achievement awards credited once, the long rankings
+// and the records of all nine kinds.
 
 #include "e2e/SandboxSocketTest.h"
 
+#include <map>
 #include <set>
 
 namespace {
@@ -31,6 +33,19 @@ protected:
             goods.push_back(g);
         }
         return {score, goods};
+    }
+    // The bag as the item list gives it: sid -> count.
+    std::map<std::int32_t, std::int32_t> bag() {
+        ask(4000, 1);
+        host::ByteBuffer b = reply(4000, 1);
+        std::map<std::int32_t, std::int32_t> held;
+        for (int n = b.ReadShort(); n > 0 && !b.failed(); --n) {
+            const std::int32_t sid = b.ReadInt();
+            held[sid] = b.ReadInt();
+            (void)b.ReadLong();
+            (void)b.ReadByte();
+        }
+        return held;
     }
     // An item push: gain or loss, {sid, num}.
     std::pair<bool, std::vector<std::pair<std::int32_t, std::int32_t>>> items() {
@@ -62,6 +77,7 @@ TEST_F(CampWarSideSandboxTest, ThePointsOfTheHeldCitiesBuyFromALimitedShop) {
     std::tie(score, goods) = shop();
     EXPECT_EQ(score, 10);
     EXPECT_EQ(goods[0][1], 4);
+    EXPECT_EQ(bag().at(5952), 6) << "the bag's five and the one bought";
 }
 
 TEST_F(CampWarSideSandboxTest, EachRankAwardIsClaimedOnceInTheAwardPhaseWithinTheBands) {
@@ -86,10 +102,15 @@ TEST_F(CampWarSideSandboxTest, EachRankAwardIsClaimedOnceInTheAwardPhaseWithinTh
     ask(9100, 18, one(1));
     (void)reply(9100, 18, 9954);  // rank 61 is past the last band
     ask(9100, 18, one(0));
-    EXPECT_TRUE(items().first);
+    EXPECT_EQ(items(), (std::pair<bool, std::vector<std::pair<std::int32_t, std::int32_t>>>{
+                           true, {{5952, 16}, {5953, 1}, {5954, 1}}}));
     (void)reply(9100, 18);
     ask(9100, 18, one(0));
     (void)reply(9100, 18, 9953);  // once
+    const std::map<std::int32_t, std::int32_t> held = bag();
+    EXPECT_EQ(held.at(5952), 21);
+    EXPECT_EQ(held.at(5953), 6);
+    EXPECT_EQ(held.at(5954), 1);
 }
 
 TEST_F(CampWarSideSandboxTest, WarItemsAreHeldAndUsedUpDuringTheFighting) {
@@ -103,7 +124,72 @@ TEST_F(CampWarSideSandboxTest, WarItemsAreHeldAndUsedUpDuringTheFighting) {
         (void)reply(9100, 14);
     }
     ask(9100, 14, one(5953));
-    (void)reply(9100, 14, 9952);  // none left
+    (void)reply(9100, 14, 200);  // none left in the bag: short of items
+    ask(9100, 14, one(5910));
+    (void)reply(9100, 14, 9952);  // a bag item that is no war item
+    const std::map<std::int32_t, std::int32_t> held = bag();
+    EXPECT_FALSE(held.contains(5953)) << "the five used are gone from the bag";
+    EXPECT_EQ(held.at(5952), 5);
+    EXPECT_EQ(held.at(5910), 12);
+}
+
+TEST_F(CampWarSideSandboxTest, ActionPointsCostTheGoldOfEachPurchaseUntilTheRoleCannotPay) {
+    createRole("e2eCampPoints", "阵营官");
+    ask(9100, 20);
+    (void)reply(9100, 20, 9940);  // not before the fighting, and nothing charged
+    ask(9100, 6);
+    (void)reply(9100, 6);
+    control("campwar 2");
+    ask(9100, 1);
+    (void)replyAfterPushes(9100, 1);  // the cities' change the fighting's start pushes
+    // t_global 130: 50, 100, 200, 400, then 400 for every further point; the role holds 8,888.
+    std::int64_t gold = 8888;
+    for (int bought = 1; bought <= 24; ++bought) {
+        const std::int64_t price = bought <= 4 ? std::int64_t{50} << (bought - 1) : 400;
+        ask(9100, 20);
+        gold -= price;
+        EXPECT_EQ(pushedTotal(30004), gold) << bought;
+        host::ByteBuffer b = reply(9100, 20);
+        EXPECT_EQ(b.ReadInt(), 10 + bought) << "the points";
+        EXPECT_EQ(b.ReadInt(), bought) << "the purchases";
+    }
+    EXPECT_EQ(gold, 138);
+    ask(9100, 20);
+    (void)reply(9100, 20, 17);  // 400 for 138: short of gold, no push, no point
+    ask(9100, 1);
+    host::ByteBuffer info = reply(9100, 1);
+    (void)info.ReadInt();
+    (void)info.ReadBoolean();
+    (void)info.ReadBoolean();
+    EXPECT_EQ(info.ReadInt(), 34);
+}
+
+TEST_F(CampWarSideSandboxTest, EachAchievementAwardCreditsItsSilverOnce) {
+    createRole("e2eCampAchieve", "战功官");
+    host::ByteBuffer kind;
+    kind.WriteShort(1);
+    ask(9100, 16, kind);
+    EXPECT_EQ(pushedTotal(30003), 123'461'789) << "the role's 123,456,789 silver and 5,000";
+    host::ByteBuffer award = reply(9100, 16);
+    EXPECT_EQ(award.ReadInt(), 100);
+    ask(9100, 16, kind);
+    (void)reply(9100, 16, 9940);  // once
+    host::ByteBuffer kills;
+    kills.WriteShort(2);
+    ask(9100, 16, kills);
+    EXPECT_EQ(pushedTotal(30003), 123'466'789);
+    EXPECT_EQ(reply(9100, 16).ReadInt(), 200);
+    ask(9100, 15);
+    host::ByteBuffer list = reply(9100, 15);
+    EXPECT_EQ(list.ReadShort(), 2);
+    (void)list.ReadInt();
+    (void)list.ReadInt();
+    (void)list.ReadLong();
+    EXPECT_TRUE(list.ReadBoolean()) << "the score award shows taken";
+    (void)list.ReadInt();
+    (void)list.ReadInt();
+    (void)list.ReadLong();
+    EXPECT_TRUE(list.ReadBoolean()) << "the kill award shows taken";
 }
 
 TEST_F(CampWarSideSandboxTest, RankingsAreLongAndRecordsCoverEveryKind) {

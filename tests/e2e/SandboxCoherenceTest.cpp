@@ -349,6 +349,49 @@ TEST(SandboxLevelTableTest, AnUnreadableTableIsLoggedAndTheBuiltInLevelsStand) {
     std::filesystem::remove_all(bad);
 }
 
+// The arena prices ending its rest with the global table's row 92; a table that is missing or
+// lacks a row the sandbox prices with is reported, and the shipped 10 gold a minute stands in.
+TEST(SandboxGlobalTableTest, TheArenaRestIsPricedByTheTableOrTheBuiltInRows) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "sandbox-global-table";
+    std::filesystem::create_directories(dir / "config");
+    const std::string columns = R"({"columns": ["n_sid", "|", "value", "|"], "rows": [)";
+    struct Case {
+        const char* name;
+        std::string dir, content;  // no content: no file
+        std::int64_t goldAfter;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"read", dir.string(),
+         columns + R"([92, "", "7", ""], [122, "", "1", ""], [123, "", "10", ""], [130, "", "50", ""],
+                      [253, "", "20", ""]]})",
+         8888 - 7, false},
+        {"missing", (dir / "none").string(), "", 8888 - 10, true},
+        {"a row short", dir.string(), columns + R"([92, "", "7", ""]]})", 8888 - 10, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.content.empty()) std::ofstream(dir / "config/t_global.json") << c.content;
+        CoherenceSession s;
+        ASSERT_TRUE(s.server.start({"--data", c.dir})) << s.server.log();
+        ASSERT_TRUE(s.socket.connect(s.server.gamePort()));
+        s.createRole("rest", "休整");
+        s.ask(7700, 1);
+        EXPECT_EQ(s.reply(7700, 1).ReadInt(), 2) << "a 2-second rest: one started minute";
+        s.ask(7700, 11);
+        host::ByteBuffer gold = s.push(30004);
+        (void)gold.ReadShort();
+        EXPECT_EQ(gold.ReadLong(), c.goldAfter);
+        (void)s.reply(7700, 11);
+        // The school's and the welfare's numbers come from the same file and log their own lines.
+        EXPECT_EQ(s.server.log().find("t_global.json: ") != std::string::npos &&
+                      s.server.log().find("; the built-in rows stay") != std::string::npos,
+                  c.logged)
+            << s.server.log();
+    }
+    std::filesystem::remove_all(dir);
+}
+
 TEST(SandboxPackSaleTest, ThePackOfTheActivitiesWeekSellsInItsWeekOnly) {
     struct Case {
         std::vector<std::string> options;

@@ -327,19 +327,21 @@ TEST_F(SandboxServerTest, PreloadAndEntryRepliesAreWellFormed) {
         {"items and equipment", 4000, 1, none,
          [](host::ByteBuffer& b) {
              // the bag by item sid: awakening, stunt, practice and promotion items, the estate and
-             // affairs tokens, academy items, the rename card, in-laws' letters and passes, energy
-             // pills, marriage cards, the confidantes' gifts, banquet dishes, the wheel's item; then
-             // the recruit tokens and the hero hall's hand-in items
-             b.WriteShort(36);
+             // affairs tokens, the arena's tokens and extra-mission item, academy items, the rename
+             // card, the trial's revive item, in-laws' letters and passes, energy pills, marriage cards,
+             // the confidantes' gifts, banquet dishes, the wheel's item; then the recruit tokens and the
+             // hero hall's hand-in items
+             b.WriteShort(40);
              for (auto [sid, count] :
                   {std::pair{5170, 30}, std::pair{5180, 60}, std::pair{5181, 6},  std::pair{5262, 5},
                    std::pair{5263, 5},  std::pair{5264, 5},  std::pair{5265, 5},  std::pair{5290, 10},
                    std::pair{5291, 10}, std::pair{5511, 2},  std::pair{5512, 2},  std::pair{5513, 2},
                    std::pair{5531, 2},  std::pair{5532, 2},  std::pair{5533, 2},  std::pair{5710, 5},
-                   std::pair{5711, 5},  std::pair{5716, 1},  std::pair{5720, 1},  std::pair{5724, 1},
-                   std::pair{5725, 5},  std::pair{5726, 3},  std::pair{5902, 2},  std::pair{5904, 3},
-                   std::pair{5910, 12}, std::pair{5911, 3},  std::pair{5952, 5},  std::pair{5953, 5},
-                   std::pair{6101, 30}, std::pair{7401, 10}, std::pair{5960, 40}, std::pair{6001, 5},
+                   std::pair{5711, 5},  std::pair{5714, 3},  std::pair{5715, 3},  std::pair{5716, 1},
+                   std::pair{5720, 1},  std::pair{5722, 3},  std::pair{5724, 1},  std::pair{5725, 5},
+                   std::pair{5726, 3},  std::pair{5902, 2},  std::pair{5904, 3},  std::pair{5910, 12},
+                   std::pair{5911, 3},  std::pair{5952, 5},  std::pair{5953, 5},  std::pair{6101, 30},
+                   std::pair{6304, 2},  std::pair{7401, 10}, std::pair{5960, 40}, std::pair{6001, 5},
                    std::pair{6002, 3},  std::pair{6003, 1},  std::pair{6011, 2},  std::pair{6012, 4}}) {
                  b.WriteInt(sid);
                  b.WriteInt(count);

@@ -1,8 +1,9 @@
 // The office arena through the console of the real client against the sandbox: a new role's ten
-// retainers open the arena building, the first cooldown is ended for gold, and a normal mission is
-// played to its end: three fights replayed round by round (a plain win, a win of critical strikes,
-// the third win that turns a streak card), the chain's end and the next cooldown. Every check is
-// a whole line of the window as the console dumps it.
+// retainers open the arena building, the first cooldown is ended for gold, an attack offer is
+// bought for gold (the offers' panel shows what is left), and a normal mission is played to its
+// end: three fights replayed round by round (a plain win, a win of critical strikes, the third win
+// that turns a streak card), the chain's end and the next cooldown. Every check is a whole line of
+// the window as the console dumps it.
 
 #include "ConsoleSession.h"
 
@@ -64,6 +65,16 @@ TEST_F(YamenConsoleTest, ANormalMissionArrestsThreeRetainersAndEndsInTheNextCool
     EXPECT_EQ(line("nodeJibu/txtPlayer"), label("txtPlayer", "衙门官（积分：260）"));
     EXPECT_EQ(line("nodeJibu/txtMenke"), label("txtMenke", "李文渊  等级151"));
     EXPECT_EQ(line("nodeJibu/txtStanding"), label("txtStanding", "剩余门客：3/3"));
+    // The offers' panel opens with the arrest: the gold left after the rest's 10, then the 25 %
+    // attack offer bought for 100 gold while the arena currency stays.
+    const std::string offers = "nodeLinshishuxing/nodeWindow/";
+    EXPECT_EQ(line(offers + "txtGold"), label("txtGold", "8878"));
+    EXPECT_EQ(line(offers + "txtCurrency"), label("txtCurrency", "88"));
+    run("tap UIYamen " + offers + "nodeSkill2/btnGoumai");
+    run("wait 1");
+    EXPECT_EQ(line(offers + "txtGold"), label("txtGold", "8778"));
+    EXPECT_EQ(line(offers + "txtCurrency"), label("txtCurrency", "88"));
+    EXPECT_EQ(line(offers + "nodeSkill2/imgBought/txtLabel"), label("txtLabel", "已购买"));
 
     // Three fights against the defenders as they stand; each replay runs to its result panel.
     const struct {

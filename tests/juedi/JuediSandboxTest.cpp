@@ -113,6 +113,7 @@ TEST_F(JuediSandbox, FourteenServersLoseTheirPlayersAtEachRoundsEnd) {
 }
 
 TEST_F(JuediSandbox, AwardsAreClaimableOnceFromTheContestsEnd) {
+    createRole("e2eContest", "决战官");
     auto awards = [&] {
         host::ByteBuffer f;
         f.WriteInt(1310);
@@ -139,11 +140,19 @@ TEST_F(JuediSandbox, AwardsAreClaimableOnceFromTheContestsEnd) {
     ASSERT_NE(over, nullptr);
     EXPECT_EQ(over->playerstate, 2);
     EXPECT_EQ(over->serverstate, 2);
-    host::ByteBuffer given = claim(0, 0);
+    // The award reaches the purse before its reply: the role's 8,888 gold and 300, and the items.
+    host::ByteBuffer f;
+    f.WriteInt(1310);
+    f.WriteShort(0);
+    ask(1800, 44, f);
+    EXPECT_EQ(pushedTotal(30004), 9188);
+    EXPECT_EQ(pushedItems(), (ItemPush{true, {{5952, 3}, {5953, 1}, {5954, 1}}}));
+    host::ByteBuffer given = reply(1800, 44);
     const auto g = decodeRest<game::sc_Activity_ServerWarAwardGet>(1844, given);
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->rank, 10);
-    claim(0, 9940);  // taken already
+    EXPECT_EQ(g->award.gold, 300);
+    claim(0, 9940);  // taken already, and nothing credited again
     const auto after = awards();
     ASSERT_NE(after, nullptr);
     EXPECT_EQ(after->playerstate, 3);

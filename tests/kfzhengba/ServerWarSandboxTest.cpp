@@ -1,6 +1,6 @@
 // The sandbox server's server war 1302, read by the client's own decoders: twenty players of two
 // servers, the claim states over the activity clock (not settled, being computed, claimable), the
-// claims once each, and both rankings.
+// claims once each, credited to the role's gold and bag with their pushes, and both rankings.
 
 #include "activity/ActivityTestSupport.h"
 #include "e2e/SandboxSocketTest.h"
@@ -9,6 +9,8 @@
 #include "client/message/kuafu/serverRankMsgs.h"
 #include "platform/engine/Context.h"
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -23,13 +25,17 @@ protected:
     }
 
     template <class Reply>
+    // `pushes` reads what comes before the reply.
     std::unique_ptr<Reply> ask1302(int command, int key, std::optional<std::int16_t> kind = std::nullopt,
-                                   std::int16_t result = 0) {
+                                   std::int16_t result = 0, const std::function<void()>& pushes = {}) {
         host::ByteBuffer f;
         f.WriteInt(1302);
         if (kind) f.WriteShort(*kind);
         ask(1800, command, f);
-        host::ByteBuffer rest = reply(1800, command, result);
+        if (pushes) pushes();
+        host::ByteBuffer rest =
+            clockMoved ? replyAfterPushes(1800, command, result) : reply(1800, command, result);
+        clockMoved = false;
         if (result != 0) return nullptr;
         activitytest::Bytes fields{0, 0};
         while (rest.remaining() > 0 && !rest.failed())
@@ -37,10 +43,13 @@ protected:
         std::unique_ptr<game::MsgData> r = activitytest::decode(key, fields);
         return std::unique_ptr<Reply>(dynamic_cast<Reply*>(r.release()));
     }
+    // A logged-in role hears the clock's steps before the next reply.
     void clock(int seconds) {
         ASSERT_EQ(server.control("activity " + std::to_string(seconds)).value_or("").rfind("ok activity ", 0),
                   0u);
+        clockMoved = true;
     }
+    bool clockMoved = false;
 
     engine::Context ctx;
     engine::ContextScope scope{ctx};
@@ -67,6 +76,7 @@ TEST_F(ServerWarSandbox, TwentyPlayersOfTwoServersAndTheOwnStanding) {
 }
 
 TEST_F(ServerWarSandbox, TheClaimStatesFollowTheClockAndEachClaimIsGivenOnce) {
+    createRole("e2eServerWar", "跨服官");
     struct Step {
         int advance;
         std::int16_t state;
@@ -82,11 +92,16 @@ TEST_F(ServerWarSandbox, TheClaimStatesFollowTheClockAndEachClaimIsGivenOnce) {
         EXPECT_EQ(tiers->playerlist[1].endrank, 3);
         ASSERT_EQ(tiers->serverlist.size(), 2u);
     }
-    const auto personal = ask1302<game::sc_Activity_ServerWarAwardGet>(44, 1844, 0);
+    // The award is credited before the reply that shows it: the role's 8,888 gold and 300 more,
+    // and the items gained.
+    const auto personal = ask1302<game::sc_Activity_ServerWarAwardGet>(44, 1844, 0, 0, [this] {
+        EXPECT_EQ(pushedTotal(30004), 9188);
+        EXPECT_EQ(pushedItems(), (ItemPush{true, {{5952, 3}, {5953, 1}}}));
+    });
     ASSERT_NE(personal, nullptr);
     EXPECT_EQ(personal->rank, 4);
     EXPECT_EQ(personal->award.gold, 300);
-    ask1302<game::sc_Activity_ServerWarAwardGet>(44, 1844, 0, 9940);  // taken already
+    ask1302<game::sc_Activity_ServerWarAwardGet>(44, 1844, 0, 9940);  // taken already, nothing credited
     const auto tiers = ask1302<game::sc_Activity_ServerWarAwardList>(42, 1842);
     ASSERT_NE(tiers, nullptr);
     EXPECT_EQ(tiers->playerstate, 3);
@@ -94,6 +109,25 @@ TEST_F(ServerWarSandbox, TheClaimStatesFollowTheClockAndEachClaimIsGivenOnce) {
     const auto d = ask1302<game::sc_Activity_ServerWarInfo>(40, 1840);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->state, 1) << "the server award still waits";
+
+    // The server award, then the bag holds both awards' items beyond the role's five of each.
+    const auto server = ask1302<game::sc_Activity_ServerWarAwardGet>(44, 1844, 1, 0, [this] {
+        EXPECT_EQ(pushedTotal(30004), 9688);
+        EXPECT_EQ(pushedItems(), (ItemPush{true, {{5952, 3}, {5953, 1}}}));
+    });
+    ASSERT_NE(server, nullptr);
+    EXPECT_EQ(server->award.gold, 500);
+    ask(4000, 1);
+    host::ByteBuffer bag = reply(4000, 1);
+    std::map<std::int32_t, std::int32_t> held;
+    for (int n = bag.ReadShort(); n > 0 && !bag.failed(); --n) {
+        const std::int32_t sid = bag.ReadInt();
+        held[sid] = bag.ReadInt();
+        (void)bag.ReadLong();
+        (void)bag.ReadByte();
+    }
+    EXPECT_EQ(held[5952], 11);
+    EXPECT_EQ(held[5953], 7);
 }
 
 TEST_F(ServerWarSandbox, BothRankingsAnswer) {

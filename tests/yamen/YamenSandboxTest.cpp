@@ -1,5 +1,6 @@
 // The arena against the sandbox server over loopback: the main city's arena entry fetches the
-// state and opens the window, the cooldown is cleared for gold, a normal mission is started and
+// state and opens the window, the cooldown is cleared for the gold the offer quotes (the gold push
+// before the reply), a normal mission is started and
 // its three fights are replayed (a plain win, a win of critical strikes, the third win that turns
 // a streak card and ends the chain), and the chain's end fetches the next state. Every reply is
 // the sandbox's, read by the client's own decoders.
@@ -8,24 +9,31 @@
 
 #include "client/framework/frameworkLoad.h"
 #include "client/gameData/mainCity/mainCityData.h"
-#include "e2e/SandboxServerProcess.h"
+#include "client/gameData/gameDataManager.h"
+#include "e2e/SandboxSocketTest.h"
 
 namespace yamen {
 namespace {
 
 class YamenSandboxTest : public YamenTest {
 protected:
-    // Carries the client's requests to the server and hands each reply back.
-    // A reply may send the next request at once (the state after a cleared cooldown): those go too.
+    // Carries the client's requests to the server and hands the pushes before each reply and the
+    // reply back. A reply may send the next request at once (the state after a cleared cooldown):
+    // those go too.
     void roundTrip() {
         while (net->sentCount() != 0) {
             const std::vector<std::vector<std::uint8_t>> bodies = net->sent();
             net->clearSent();
             for (const auto& body : bodies) {
                 ASSERT_TRUE(socket.sendFrame(body));
-                const std::optional<test::Bytes> reply = socket.readFrame();
-                ASSERT_TRUE(reply) << "no reply to block " << ((body[0] << 8) | body[1]);
-                net->deliverNow(host::ByteBuffer(*reply));
+                for (;;) {
+                    const std::optional<test::Bytes> frame = socket.readFrame();
+                    ASSERT_TRUE(frame && frame->size() >= 2)
+                        << "no reply to block " << ((body[0] << 8) | body[1]);
+                    net->deliverNow(host::ByteBuffer(*frame));
+                    if ((*frame)[0] == body[0] && (*frame)[1] == body[1])
+                        break;  // the reply, after its pushes
+                }
             }
         }
     }
@@ -39,12 +47,14 @@ protected:
 
     test::SandboxServerProcess server;
     test::FrameSocket socket;
+    std::int32_t uid = 1000;  // the role's creation, before the client's own requests
 };
 
 TEST_F(YamenSandboxTest, AMissionOfThreeFightsAgainstTheSandbox) {
     ASSERT_TRUE(server.start()) << server.log();
     ASSERT_TRUE(socket.connect(server.gamePort()));
-    for (game::FrameworkLoadStep step : game::frameworkLoadSteps()) step();  // as the shipped client loads
+    ASSERT_TRUE(test::createRoleOn(socket, uid, "e2eArenaWindow", "衙门官"));  // 8,888 gold
+    for (game::FrameworkLoadStep step : game::frameworkLoadSteps()) step();    // as the shipped client loads
     ASSERT_TRUE(game::mainCityHooks->openYamen);
     game::mainCityHooks->openYamen();
     roundTrip();
@@ -63,6 +73,7 @@ TEST_F(YamenSandboxTest, AMissionOfThreeFightsAgainstTheSandbox) {
     roundTrip();
     play(0.4);
     ASSERT_TRUE(shown(*w, "nodeQingzhan/imgBody")) << "a retainer on duty once the cooldown is gone";
+    EXPECT_EQ(game::gameDataManager->getGold(), 8878) << "the gold push of the 10 paid";
 
     // The mission: the dialogue's confirm, then the arrest panel against three defenders.
     ASSERT_TRUE(tap(*w, "nodeQingzhan/imgBody"));

@@ -2,6 +2,7 @@
 
 #include "CampFightScript.h"
 
+#include "GlobalTable.h"
 #include "MenkeReplies.h"
 #include "Records.h"
 #include "SandboxLog.h"
@@ -35,6 +36,7 @@ const std::vector<CityRow>& cityRows() {
 constexpr std::int64_t kCampOnePlayer = 1'000'000'000'601LL;
 constexpr std::int64_t kCampTwoPlayer = 1'000'000'000'602LL;
 constexpr std::int32_t kNpcHp = 9'000;
+constexpr std::int64_t kAchievementSilver = 5000;
 
 bool complete(const host::ByteBuffer& b) {
     return !b.failed() && b.remaining() == 0;
@@ -183,7 +185,7 @@ Bytes CampWarReplies::info(const Request& r, const WarPlayer& p, std::int64_t me
 
 std::optional<Bytes> CampWarReplies::answer(std::int64_t me, const std::string& name,
                                             const std::vector<Guest>& guests, std::int64_t nowMs, Request& r,
-                                            std::vector<Bytes>& pushes) {
+                                            Purse& purse, std::vector<Bytes>& pushes) {
     if (!serves(r)) return std::nullopt;
     if (phaseEndMs_ == 0) phaseEndMs_ = nowMs + campwar::kPhaseMs;
     WarPlayer& p = player(me, name);
@@ -193,7 +195,7 @@ std::optional<Bytes> CampWarReplies::answer(std::int64_t me, const std::string& 
     auto fighting = [&]() { return phase_ == 2 && p.applied; };
     auto cityChanged = [&]() { pushes.push_back(beginPush(30053).bytes()); };
     if (CampWarSideReplies::serves(r.command))
-        return side_.answer(r, p, me, {phase_, campScore_.at(1), campScore_.at(2), nowMs}, pushes);
+        return side_.answer(r, p, me, {phase_, campScore_.at(1), campScore_.at(2), nowMs}, purse);
     switch (r.command) {
         case 1:
             if (!complete(in)) return refused(r, result::kMalformed, "info");
@@ -327,12 +329,25 @@ std::optional<Bytes> CampWarReplies::answer(std::int64_t me, const std::string& 
             if (!complete(in)) return refused(r, result::kMalformed, "revive");
             std::vector<std::int32_t> back;
             if (sid == 0)
-                back.swap(p.dead);
-            else if (auto it = std::find(p.dead.begin(), p.dead.end(), sid); it != p.dead.end()) {
-                p.dead.erase(it);
+                back = p.dead;
+            else if (std::find(p.dead.begin(), p.dead.end(), sid) != p.dead.end())
                 back.push_back(sid);
-            } else
+            else
                 return refused(r, campwar::kBadRetainer, "revive of a living retainer");
+            // A retainer's first t_global 122 revives are free, the later ones cost t_global 123's
+            // gold for their number (the last price beyond the list), all paid at once.
+            const std::vector<std::int64_t> freeRow = globalInts(globals::kCampWarFreeRevives);
+            const std::int64_t free = freeRow.empty() ? 0 : freeRow[0];
+            const std::vector<std::int64_t> prices = globalInts(globals::kCampWarRevivePrices);
+            std::int64_t cost = 0;
+            for (std::int32_t s : back) {
+                const std::int64_t had = p.reviveCount[s];
+                if (had >= free && !prices.empty())
+                    cost += prices[std::min(static_cast<std::size_t>(had - free), prices.size() - 1)];
+            }
+            if (!purse.chargeGold(cost)) return refused(r, kShortOfGold, "too little gold for a revive");
+            std::erase_if(p.dead,
+                          [&back](std::int32_t s) { return std::ranges::find(back, s) != back.end(); });
             for (std::int32_t s : back) {
                 ++p.reviveCount[s];
                 p.hp[s] = maxHpOf(guests, s);
@@ -393,27 +408,37 @@ std::optional<Bytes> CampWarReplies::answer(std::int64_t me, const std::string& 
             out.WriteInt(p.scoreHistory >= 10 ? 101 : 100);
             out.WriteInt(1);
             out.WriteLong(p.scoreHistory);
-            out.WriteBoolean(false);
+            out.WriteBoolean(p.achievementsClaimed.count(1) != 0);
             out.WriteInt(200);
             out.WriteInt(2);
             out.WriteLong(p.kills);
-            out.WriteBoolean(false);
+            out.WriteBoolean(p.achievementsClaimed.count(2) != 0);
             return out.bytes();
         }
         case 16: {
             const std::int16_t kind = in.ReadShort();
             if (!complete(in)) return refused(r, result::kMalformed, "achievement award");
+            if (!p.achievementsClaimed.insert(kind == 2 ? 2 : 1).second)
+                return refused(r, result::kClaimedAlready, "an achievement award taken before");
+            purse.creditMoney(kAchievementSilver);
             host::ByteBuffer out = beginReply(r, result::kOk);
             out.WriteInt(kind == 2 ? 200 : 100);
             out.WriteInt(kind);
             out.WriteLong(kind == 2 ? p.kills : p.scoreHistory);
             out.WriteBoolean(true);
-            writeAward(out, AwardFields{.money = 5000});
+            writeAward(out, AwardFields{.money = kAchievementSilver});
             return out.bytes();
         }
         case 20: {
             if (!complete(in)) return refused(r, result::kMalformed, "buy action point");
             if (!fighting()) return refused(r, campwar::kWrongPhase, "points outside the fighting");
+            // The n-th purchase costs the table's n-th price, the last one beyond it.
+            const std::vector<std::int64_t> prices = globalInts(globals::kCampWarPointPrices);
+            const std::int64_t price =
+                prices.empty() ? 0
+                               : prices[std::min(static_cast<std::size_t>(std::max(p.powerbuycount, 0)),
+                                                 prices.size() - 1)];
+            if (!purse.chargeGold(price)) return refused(r, kShortOfGold, "too little gold for a point");
             ++p.power;
             ++p.powerbuycount;
             host::ByteBuffer out = beginReply(r, result::kOk);

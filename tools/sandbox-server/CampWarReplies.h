@@ -12,13 +12,18 @@
 // team in: the city changes hands and is protected for 900 s. Every change of a city pushes 30053
 // before the reply; a fight also pushes 30052 (the achievements moved on). When the fighting
 // closes (phase 3) every signed-up player earns 30 points for each city the camp holds.
+// An action point is bought for gold at t_global 130's price of the purchase, a revive past a
+// retainer's free ones (t_global 122) at t_global 123's (17 short of gold);
+// each achievement award (5,000 silver) is credited once (then 9940).
 
 #include "CampWarSideReplies.h"
 #include "Protocol.h"
+#include "Purse.h"
 
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -89,6 +94,7 @@ struct WarPlayer {
     std::map<std::int32_t, std::int32_t> hp;           // retainer sid -> hit points left
     std::map<std::int32_t, std::int32_t> reviveCount;  // retainer sid -> revives had
     std::vector<std::int32_t> dead;
+    std::set<std::int16_t> achievementsClaimed;  // the kinds whose award was taken
 };
 
 class CampWarReplies {
@@ -97,7 +103,7 @@ public:
     static bool serves(const Request& request) { return request.block == 9100; }
     std::optional<Bytes> answer(std::int64_t playerId, const std::string& playerName,
                                 const std::vector<Guest>& guests, std::int64_t nowMs, Request& request,
-                                std::vector<Bytes>& pushesBefore);
+                                Purse& purse, std::vector<Bytes>& pushesBefore);
     // The control command: the war's phase (0 to 3); false for another number.
     bool setPhase(std::int32_t phase, std::int64_t nowMs);
     std::int32_t phase() const { return phase_; }

@@ -10,14 +10,11 @@ namespace sandbox {
 
 namespace {
 
-constexpr int kItemPush = 30006;
-
 struct Good {
     std::int32_t item, count, price;
 };
 constexpr std::array<Good, 3> kGoods{{{5952, 5, 20}, {5953, 3, 50}, {5954, 1, 200}}};
 constexpr std::array<std::int32_t, 2> kWarItems{5952, 5953};
-constexpr std::int32_t kStartHeld = 5;
 
 // {startrank, endrank, prizeid} of the three rankings, and the items each prize pushes.
 struct Band {
@@ -84,17 +81,6 @@ void writeList(host::ByteBuffer& out, const std::vector<Ranked>& list, const War
     }
 }
 
-Bytes itemPush(bool gain, const std::vector<std::pair<std::int32_t, std::int32_t>>& items) {
-    host::ByteBuffer b = beginPush(kItemPush);
-    b.WriteBoolean(gain);
-    b.WriteShort(static_cast<std::int16_t>(items.size()));
-    for (auto [sid, num] : items) {
-        b.WriteInt(sid);
-        b.WriteInt(num);
-    }
-    return b.bytes();
-}
-
 bool complete(const host::ByteBuffer& b) {
     return !b.failed() && b.remaining() == 0;
 }
@@ -141,7 +127,6 @@ bool CampWarSideReplies::serves(int command) {
 CampWarSideReplies::Side& CampWarSideReplies::side(std::int64_t playerId) {
     auto [it, added] = sides_.try_emplace(playerId);
     if (added) {
-        for (std::int32_t sid : kWarItems) it->second.held[sid] = kStartHeld;
         for (const Good& g : kGoods) it->second.left[g.item] = g.count;
     }
     return it->second;
@@ -162,7 +147,7 @@ std::int32_t CampWarSideReplies::killRank(const WarPlayer& p) {
 }
 
 std::optional<Bytes> CampWarSideReplies::answer(Request& r, WarPlayer& p, std::int64_t me,
-                                                const CampWarView& war, std::vector<Bytes>& pushes) {
+                                                const CampWarView& war, Purse& purse) {
     if (r.block != 9100 || !serves(r.command)) return std::nullopt;
     host::ByteBuffer& in = r.fields;
     Side& s = side(me);
@@ -209,7 +194,7 @@ std::optional<Bytes> CampWarSideReplies::answer(Request& r, WarPlayer& p, std::i
             if (p.scoreCurrent < good->price) return refused(r, campwar::kNoPoints, "too few points");
             --s.left[item];
             p.scoreCurrent -= good->price;
-            pushes.push_back(itemPush(true, {{item, 1}}));
+            purse.creditItems({{item, 1}});
             return beginReply(r, result::kOk).bytes();
         }
         case 14: {
@@ -217,12 +202,10 @@ std::optional<Bytes> CampWarSideReplies::answer(Request& r, WarPlayer& p, std::i
             if (!complete(in)) return refused(r, result::kMalformed, "item");
             if (war.phase != 2 || !p.applied)
                 return refused(r, campwar::kWrongPhase, "an item outside the fighting");
-            auto held = s.held.find(item);
-            if (held == s.held.end() || held->second <= 0)
-                return refused(r, campwar::kNoItem, "an item not held");
-            --held->second;
+            if (std::find(kWarItems.begin(), kWarItems.end(), item) == kWarItems.end())
+                return refused(r, campwar::kNoItem, "not a war item");
+            if (!purse.chargeItem(item, 1)) return refused(r, kShortOfItems, "a war item not held");
             ++s.used;
-            pushes.push_back(itemPush(false, {{item, 1}}));
             return beginReply(r, result::kOk).bytes();
         }
         case 17: {
@@ -254,7 +237,7 @@ std::optional<Bytes> CampWarSideReplies::answer(Request& r, WarPlayer& p, std::i
                 if (rank >= b.start && rank <= b.end) band = &b;
             if (kind != 0 && !band) return refused(r, campwar::kNotEarned, "a rank past the bands");
             s.got[kind] = true;
-            pushes.push_back(itemPush(true, prizeItems(band ? band->prize : bandsOf(0).back().prize)));
+            purse.creditItems(prizeItems(band ? band->prize : bandsOf(0).back().prize));
             return beginReply(r, result::kOk).bytes();
         }
         default: {  // 19

@@ -1,12 +1,15 @@
 #pragma once
 // The sandbox camp war's side answers (block 9100): the long rankings (command 8), the points shop
 // and its exchange (10, 11), the war items (14), the rank award bands and their claim (17, 18) and
-// the records of all nine kinds (19). Each player holds 5 of each war item to start with (as the
-// login's item list gives them), a limited shop (5, 3 and 1 exchanges) and three awards, each
+// the records of all nine kinds (19). The war items are the bag's (a new role holds 5 of each), a
+// limited shop (5, 3 and 1 exchanges) and three awards, each
 // claimable once in the award phase: the camp award at any rank, the personal and kill awards
-// within the bands (1, 2-3, 4-10).
+// within the bands (1, 2-3, 4-10). The shop's goods and the awards are credited to the account's
+// bag and the war items used are taken from it, each with its item push (30006); a war item the
+// bag lacks is refused with 200.
 
 #include "Protocol.h"
+#include "Purse.h"
 
 #include <cstdint>
 #include <map>
@@ -38,7 +41,7 @@ class CampWarSideReplies {
 public:
     static bool serves(int command);
     std::optional<Bytes> answer(Request& r, WarPlayer& p, std::int64_t playerId, const CampWarView& war,
-                                std::vector<Bytes>& pushes);
+                                Purse& purse);
     // The item bonuses (aptitude, attribute) of the items the player has used.
     std::pair<std::int32_t, std::int32_t> itemBonus(std::int64_t playerId) const;
 
@@ -48,7 +51,6 @@ public:
 
 private:
     struct Side {
-        std::map<std::int32_t, std::int32_t> held;  // war item -> count
         std::map<std::int32_t, std::int32_t> left;  // shop item -> exchanges left
         std::int32_t used = 0;
         bool got[3] = {false, false, false};

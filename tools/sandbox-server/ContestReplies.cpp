@@ -200,7 +200,7 @@ std::int64_t ContestReplies::clock(std::int64_t nowMs) {
 }
 
 Bytes ContestReplies::answer(const std::string& accountId, std::int64_t roleId, const std::string& roleName,
-                             Request& r, std::int64_t nowMs) {
+                             Request& r, std::int64_t nowMs, Purse& purse) {
     const std::int64_t clockS = clock(nowMs);
     if (r.block == kBlock) {
         switch (r.command) {
@@ -245,6 +245,8 @@ Bytes ContestReplies::answer(const std::string& accountId, std::int64_t roleId, 
                 return beginReply(r, taken.count(kind) ? result::kClaimedAlready : result::kNotClaimable)
                     .bytes();
             taken.insert(kind);
+            purse.creditGold(kind == 0 ? 300 : 500);
+            purse.creditItems({{5952, 3}, {5953, 1}, {5954, 1}});
             out = beginReply(r, result::kOk);
             writeAward(out, 0, kind == 0 ? 300 : 500, {5952, 3, 5953, 1, 5954, 1});
             out.WriteInt(kind == 0 ? 10 : 1);  // the rank the award was given on

@@ -10,13 +10,15 @@
 // arrest (9) and the offers' payment (ContestArrestReplies.h). Block 1800
 // for activity 1310: the award tiers with both claim states (42), the claims (44, once each per
 // account, from the contest's end), the personal ranking with the player in it (45) and the server
-// ranking (46).
+// ranking (46). A claim credits its gold and items to the account's purse with their pushes
+// (30004, 30006) before the reply that carries the award.
 // Scores travel with their band offset (0, 100, 200 or 300 million).
 //
 // The contest's clock runs with the world's clock from 10 minutes before the second round ends;
 // the control command `contest <seconds>` moves it on.
 
 #include "Protocol.h"
+#include "Purse.h"
 #include "YamenReplies.h"
 
 #include <cstdint>
@@ -32,7 +34,7 @@ public:
     static bool serves(const Request& r);
     // The reply to a request `serves` accepts.
     Bytes answer(const std::string& accountId, std::int64_t roleId, const std::string& roleName, Request& r,
-                 std::int64_t nowMs);
+                 std::int64_t nowMs, Purse& purse);
     // Moves the contest's clock on.
     void advance(std::int64_t seconds) { offsetS_ += seconds; }
     // Seconds since the contest's start at the world time `nowMs`.

@@ -1,5 +1,6 @@
 #include "ProvingReplies.h"
 
+#include "GlobalTable.h"
 #include "SandboxLog.h"
 
 #include <algorithm>
@@ -8,28 +9,19 @@ namespace sandbox {
 
 namespace {
 
-// The sandbox role's retainers in the trial: full life and the damage of a strike.
-struct Fighter {
-    std::int32_t sid;
-    std::int64_t maxLife;
-    std::int64_t attack;
-};
-constexpr Fighter kOwn[] = {{1101, 50'000, 9'000}, {1102, 8'000, 1'500}, {1103, 3'000, 600}};
+using Fighter = ProvingReplies::Fighter;
 
-const Fighter* ownOf(std::int32_t sid) {
-    for (const Fighter& f : kOwn)
-        if (f.sid == sid) return &f;
+const Guest* guestOf(const std::vector<Guest>& guests, std::int32_t sid) {
+    for (const Guest& g : guests)
+        if (g.sid == sid) return &g;
     return nullptr;
 }
 
 // The enemies of a stage: retainers 1102 and 1103 in the enemy's colours, growing each stage.
-struct Enemy {
-    std::int32_t sid;
-    std::int64_t maxLife;
-    std::int64_t attack;
-};
+using Enemy = Fighter;
 std::vector<Enemy> enemiesOf(std::int32_t stage) {
-    return {{1102, 6'000LL * stage, 1'200LL * stage}, {1103, 4'000LL * stage, 900LL * stage}};
+    return {{1102, 60'000'000LL * stage, 12'000'000LL * stage},
+            {1103, 40'000'000LL * stage, 9'000'000LL * stage}};
 }
 
 std::vector<ProvingGoodsState> goodsRound(std::int32_t round) {
@@ -71,7 +63,14 @@ ProvingState& ProvingReplies::of(const std::string& accountId) {
     return it->second;
 }
 
-bool ProvingReplies::play(std::int32_t stage, const std::vector<std::int32_t>& own,
+ProvingReplies::Fighter ProvingReplies::fighterOf(const Guest& g) {
+    std::int64_t books = 0;
+    for (const auto& [id, level] : g.books) books += level;
+    const std::int64_t life = books * 1'000'000;  // as the guest record's totalBookValue
+    return {g.sid, life, std::max<std::int64_t>(1, life / 10)};
+}
+
+bool ProvingReplies::play(std::int32_t stage, const std::vector<Fighter>& own,
                           std::map<std::int32_t, std::int64_t>& lives, std::vector<std::int64_t>& enemyLives,
                           std::string& text) {
     const std::vector<Enemy> enemies = enemiesOf(stage);
@@ -85,14 +84,14 @@ bool ProvingReplies::play(std::int32_t stage, const std::vector<std::int32_t>& o
         return -1;
     };
     auto firstOwn = [&]() -> const Fighter* {
-        for (std::int32_t sid : own)
-            if (const Fighter* f = ownOf(sid); f && lifeOf(*f) > 0) return f;
+        for (const Fighter& f : own)
+            if (f.sid != -1 && lifeOf(f) > 0) return &f;
         return nullptr;
     };
     for (int round = 0; round < 20 && firstEnemy() >= 0 && firstOwn(); ++round) {
         text += "round=" + std::to_string(round + 1) + ";isMine=true;";
-        for (std::int32_t sid : own) {
-            const Fighter* f = ownOf(sid);
+        for (const Fighter& placed : own) {
+            const Fighter* f = placed.sid == -1 ? nullptr : &placed;
             const int target = firstEnemy();
             if (!f || lifeOf(*f) <= 0 || target < 0) continue;
             auto& life = enemyLives[static_cast<std::size_t>(target)];
@@ -117,7 +116,8 @@ bool ProvingReplies::play(std::int32_t stage, const std::vector<std::int32_t>& o
     return firstEnemy() < 0;
 }
 
-std::optional<Bytes> ProvingReplies::answer(const std::string& accountId, Request& r) {
+std::optional<Bytes> ProvingReplies::answer(const std::string& accountId, Request& r,
+                                            const std::vector<Guest>& guests, Purse& purse) {
     if (!serves(r)) return std::nullopt;
     ProvingState& s = of(accountId);
     std::vector<std::int32_t> own;
@@ -138,19 +138,28 @@ std::optional<Bytes> ProvingReplies::answer(const std::string& accountId, Reques
             out.WriteBoolean(false);
             out.WriteShort(static_cast<std::int16_t>(s.lives.size()));
             for (const auto& [sid, life] : s.lives) {
-                const Fighter* f = ownOf(sid);
-                writeWar(out, sid, f ? f->maxLife : life, life, f ? f->attack : 0);
+                const Guest* g = guestOf(guests, sid);
+                const Fighter f = g ? fighterOf(*g) : Fighter{sid, life, 0};
+                writeWar(out, sid, std::max(f.maxLife, life), life, f.attack);
             }
             return out.bytes();
         case 2: {
             if (s.stage > proving::kStages) return beginReply(r, proving::kAllCleared).bytes();
             bool anyone = false;
+            std::vector<Fighter> fighters;
             for (std::int32_t sid : own) {
-                if (sid == -1) continue;
-                const Fighter* f = ownOf(sid);
-                if (!f) return beginReply(r, proving::kNotOwned).bytes();
+                if (sid == -1) {
+                    fighters.push_back({-1, 0, 0});
+                    continue;
+                }
+                const Guest* g = guestOf(guests, sid);
+                if (!g) return beginReply(r, proving::kNotOwned).bytes();
+                if (g->level < proving::kMinLevel) return beginReply(r, proving::kTooLow).bytes();
+                if (std::count(own.begin(), own.end(), sid) > 1)
+                    return beginReply(r, result::kMalformed).bytes();
                 auto it = s.lives.find(sid);
                 if (it != s.lives.end() && it->second <= 0) return beginReply(r, proving::kDown).bytes();
+                fighters.push_back(fighterOf(*g));
                 anyone = true;
             }
             if (!anyone) return beginReply(r, proving::kNobody).bytes();
@@ -161,7 +170,7 @@ std::optional<Bytes> ProvingReplies::answer(const std::string& accountId, Reques
             for (const Enemy& e : enemies) writeWar(out, e.sid, e.maxLife, e.maxLife, e.attack);
             writeWar(out, 0, 0, 0, 0);  // the third place stands empty
             std::string text;
-            const bool win = play(s.stage, own, s.lives, enemyLives, text);
+            const bool win = play(s.stage, fighters, s.lives, enemyLives, text);
             const std::int32_t points = win ? 500 + 100 * s.stage : 0;
             logInfo("trial: stage " + std::to_string(s.stage) + (win ? " won" : " lost"));
             if (win) {
@@ -184,19 +193,25 @@ std::optional<Bytes> ProvingReplies::answer(const std::string& accountId, Reques
             if (s.points < g->price * b) return beginReply(r, proving::kNoPoints).bytes();
             s.points -= g->price * b;
             g->left -= b;
+            purse.creditItems({{g->item, g->quantity * b}});
             return out.bytes();
         }
-        case 5:
+        case 5: {
+            const std::vector<std::int64_t> base = globalInts(globals::kTrialShopRefreshGold);
+            if (!purse.chargeGold((s.refreshes + 1) * (base.empty() ? 0 : base[0])))
+                return beginReply(r, kShortOfGold).bytes();
             ++s.refreshes;
             s.goods = goodsRound(s.refreshes);
             writeShop(out, s);
             return out.bytes();
+        }
         case 6: {
-            const Fighter* f = ownOf(a);
+            const Guest* g = guestOf(guests, a);
             auto it = s.lives.find(a);
-            if (!f) return beginReply(r, proving::kNotOwned).bytes();
+            if (!g) return beginReply(r, proving::kNotOwned).bytes();
             if (it == s.lives.end() || it->second > 0) return beginReply(r, proving::kNotDown).bytes();
-            it->second = f->maxLife;
+            if (!purse.chargeItem(kReviveItem, 1)) return beginReply(r, kShortOfItems).bytes();
+            it->second = fighterOf(*g).maxLife;
             return out.bytes();
         }
         default:

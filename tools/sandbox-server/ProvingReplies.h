@@ -1,13 +1,18 @@
 #pragma once
 // The sandbox's trial ground and its answers to block 3400: each account climbs fifteen stages
-// with the sandbox role's retainers (mirrors: retainer, full trial life, attack). A stage's
-// enemies are two of the player's own retainers at the stage's strength; the fight is played
+// with any retainer the role holds at level 60 or more (below: 9988; one it does not hold: 9950).
+// A retainer's full trial life is his total book value (the guest record's totalBookValue, the
+// life the client's choosing window shows) and a strike takes a tenth of it. A stage's enemies
+// are two retainers at the stage's strength; the fight is played
 // here turn by turn, player first, each side's living fighters striking the other side's first
 // living one, and written out as the fight string the client replays. Lives carry over between
-// fights; a revive restores one. The points shop sells four goods for trial points; a refresh
-// turns the goods over.
+// fights; a revive restores one for an item 6304 from the bag (200 without). The points shop sells
+// four goods for trial points, credited to the bag with the item push; a refresh turns the goods
+// over for (refreshes so far + 1) x t_global 253 gold (17 short of gold).
 
+#include "MenkeReplies.h"
 #include "Protocol.h"
+#include "Purse.h"
 
 #include <cstdint>
 #include <map>
@@ -29,6 +34,8 @@ inline constexpr std::int16_t kNoGoods = 9954;
 inline constexpr std::int16_t kNoPoints = 9955;
 inline constexpr std::int16_t kSoldOut = 9956;
 inline constexpr std::int16_t kNotDown = 9957;
+inline constexpr std::int16_t kTooLow = 9988;  // 门客不符合要求
+inline constexpr std::int32_t kMinLevel = 60;
 }  // namespace proving
 
 struct ProvingGoodsState {
@@ -46,10 +53,21 @@ struct ProvingState {
 class ProvingReplies {
 public:
     static bool serves(const Request& request);
-    std::optional<Bytes> answer(const std::string& accountId, Request& request);
-    // The fight string of `own` (sids, -1 empty) against the stage's enemies; the turns change
-    // `lives` and the enemies' lives as they are played. True when the player won.
-    static bool play(std::int32_t stage, const std::vector<std::int32_t>& own,
+    // `guests` are the role's retainers; `purse` pays the revives and refreshes and takes the goods.
+    static constexpr std::int32_t kReviveItem = 6304;
+    std::optional<Bytes> answer(const std::string& accountId, Request& request,
+                                const std::vector<Guest>& guests, Purse& purse);
+    // A retainer in the trial: full life and the damage of a strike.
+    struct Fighter {
+        std::int32_t sid;
+        std::int64_t maxLife;
+        std::int64_t attack;
+    };
+    static Fighter fighterOf(const Guest& g);
+    // The fight string of `own` (fighters in their places, sid -1 empty) against the stage's
+    // enemies; the turns change `lives` and the enemies' lives as they are played. True when the
+    // player won.
+    static bool play(std::int32_t stage, const std::vector<Fighter>& own,
                      std::map<std::int32_t, std::int64_t>& lives, std::vector<std::int64_t>& enemyLives,
                      std::string& text);
 

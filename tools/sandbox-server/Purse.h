@@ -57,7 +57,9 @@ private:
 // The bag of a new role: the gifts, pills, cards, letters, dishes and tokens the household and
 // academy roads take, and the items the retainer roads take (practice 5262-5265, awakening 5170
 // and 6101, the promotions of titles 2200 and 2202, stunts 5180, 5181, 5290 and 5291) and the
-// lucky wheel's 7401, the estate and affairs tokens 5710 and 5711, and one rename card 5720.
+// lucky wheel's 7401, the estate and affairs tokens 5710 and 5711, one rename card 5720, the
+// arena's pursuit and revenge tokens 5714 and 5722 and its extra-mission item 5715, the trial
+// ground's revive item 6304.
 std::map<std::int32_t, std::int32_t> startingBag();
 
 }  // namespace sandbox

@@ -1,6 +1,7 @@
 #include "Server.h"
 
 #include "ActivityPeriod.h"
+#include "GlobalTable.h"
 #include "LevelTable.h"
 #include "MenkeReplies.h"
 #include "Records.h"
@@ -367,6 +368,7 @@ Server::Server(asio::io_context& io, Options options)
     WelfareReplies::loadMakeUpPrices(options_.dataDir + "/config/t_global.json");
     RechargeReplies::loadWheelCosts(options_.dataDir + "/config/t_lottery.json");
     MenkeReplies::loadGrowthTables(options_.dataDir + "/config");
+    loadGlobalTable(options_.dataDir + "/config/t_global.json");
     setActivityPeriod(options_.epochDayMs ? periodFrom(*options_.epochDayMs)
                                           : periodStartedAt(world_.nowMs()));
     logInfo("activities run from " + dayText(activityPeriod().startMs) + " to " +

@@ -95,7 +95,7 @@ std::vector<Bytes> ServerWarReplies::catchUp(const std::string& accountId, std::
 }
 
 Bytes ServerWarReplies::answer(const std::string& accountId, std::int64_t roleId, const std::string& roleName,
-                               Request& r, std::int64_t clockS) {
+                               Request& r, std::int64_t clockS, Purse& purse) {
     (void)r.fields.ReadInt();  // the war, checked by serves
     const std::int16_t kind = r.command == 44 ? r.fields.ReadShort() : 0;
     if (!complete(r.fields) || (r.command == 44 && kind != 0 && kind != 1))
@@ -133,6 +133,8 @@ Bytes ServerWarReplies::answer(const std::string& accountId, std::int64_t roleId
                 return beginReply(r, taken.count(kind) ? result::kClaimedAlready : result::kNotClaimable)
                     .bytes();
             taken.insert(kind);
+            purse.creditGold(kind == 0 ? 300 : 500);
+            purse.creditItems({{5952, 3}, {5953, 1}});
             writeAward(out, AwardFields{.gold = kind == 0 ? 300 : 500, .items = {5952, 3, 5953, 1}});
             out.WriteInt(kind == 0 ? kMyPlace : 2);  // the rank the award was given on
             logInfo("server war award " + std::to_string(kind) + " claimed by " + accountId);

@@ -4,9 +4,11 @@
 // settling until 240 s, then its award period. Block 1800 for activity 1302: the war's detail
 // with twenty players of both servers (40), the award tiers with both claim states (42), the
 // claims (44, once each per account in the award period), the personal (45) and the server (46)
-// rankings. Each step reaches the players as push 30029.
+// rankings. Each step reaches the players as push 30029. A claim credits its gold and items to the
+// account's purse with their pushes (30004, 30006) before the reply that carries the award.
 
 #include "Protocol.h"
+#include "Purse.h"
 
 #include <cstdint>
 #include <map>
@@ -26,7 +28,7 @@ public:
     // Block 1800, commands 40, 42, 44, 45, 46, naming activity 1302.
     static bool serves(const Request& r);
     Bytes answer(const std::string& accountId, std::int64_t roleId, const std::string& roleName, Request& r,
-                 std::int64_t clockS);
+                 std::int64_t clockS, Purse& purse);
 
     // The war's state at the clock (1, 5, 2) and the seconds left in it.
     static std::int16_t state(std::int64_t clockS);

@@ -241,7 +241,8 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
         return out;
     }
     if (!handler && ProvingReplies::serves(r)) {
-        out.reply = proving_.answer(session.accountId, r);
+        Purse purse = purseOf(session.accountId, out.pushes);
+        out.reply = proving_.answer(session.accountId, r, menke_.guestsOf(session.accountId), purse);
         return out;
     }
     if (!handler && TaofaReplies::serves(r)) {
@@ -265,14 +266,16 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     }
     if (!handler && ServerWarReplies::serves(r)) {
         const Role* role = roleOf(session.accountId);
+        Purse purse = purseOf(session.accountId, out.pushes);
         out.reply = serverWar_.answer(session.accountId, role ? role->id : 0, role ? role->name : "", r,
-                                      activities_.clock());
+                                      activities_.clock(), purse);
         return out;
     }
     if (!handler && ContestReplies::serves(r)) {
         const Role* role = roleOf(session.accountId);
-        out.reply =
-            contest_.answer(session.accountId, role ? role->id : 0, role ? role->name : "", r, nowMs());
+        Purse purse = purseOf(session.accountId, out.pushes);
+        out.reply = contest_.answer(session.accountId, role ? role->id : 0, role ? role->name : "", r,
+                                    nowMs(), purse);
         return out;
     }
     if (!handler && r.block == 1800 && r.command >= 39 && r.command <= 46) {
@@ -284,8 +287,9 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     }
     if (!handler && CampWarReplies::serves(r)) {
         const Role* role = roleOf(session.accountId);
-        out.reply = campWar_.answer(role ? role->id : 0, role ? role->name : "", startingGuests(), nowMs(), r,
-                                    out.pushes);
+        Purse purse = purseOf(session.accountId, out.pushes);
+        out.reply = campWar_.answer(role ? role->id : 0, role ? role->name : "",
+                                    menke_.guestsOf(session.accountId), nowMs(), r, purse, out.pushes);
         return out;
     }
     if (!handler && BanquetReplies::serves(r)) {
@@ -357,7 +361,9 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
         return out;
     }
     if (!handler && YamenReplies::serves(r.block)) {
-        if (std::optional<Bytes> reply = yamen_.answer(session.accountId, nowMs(), r)) {
+        Purse purse = purseOf(session.accountId, out.pushes);
+        const std::int32_t extras = YamenReplies::extraMissionsOf(menke_.guestsOf(session.accountId));
+        if (std::optional<Bytes> reply = yamen_.answer(session.accountId, nowMs(), r, &purse, extras)) {
             out.reply = std::move(reply);
             return out;
         }

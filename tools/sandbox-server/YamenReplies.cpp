@@ -1,8 +1,10 @@
 #include "YamenReplies.h"
 
+#include "GlobalTable.h"
 #include "SandboxLog.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace sandbox {
@@ -12,6 +14,10 @@ namespace {
 constexpr std::int64_t kOpponentId = 5'000'000'123;
 constexpr std::int32_t kOpponentServer = 7;
 constexpr std::int32_t kDefenders[3] = {1101, 1102, 1103};
+// The own and cross-server arenas' three offers: price kind (11 arena currency, 3 gold), price,
+// bonus kind, bonus.
+constexpr std::array<std::int32_t, 12> kArenaOffers{11, 30, 1, 2000, 3, 100, 2, 2500, 3, 300, 3, 5000};
+constexpr std::int32_t kGoldKind = 3;
 
 // The scripts of a normal chain's three fights, then the one of a lost fight.
 constexpr const char* kWon =
@@ -105,7 +111,14 @@ void YamenReplies::writeFightInfo(host::ByteBuffer& b, const Arena& a) {
         ints(b, {});
 }
 
-std::optional<Bytes> YamenReplies::answer(const std::string& accountId, std::int64_t nowMs, Request& r) {
+std::int32_t YamenReplies::extraMissionsOf(const std::vector<Guest>& guests) {
+    const auto atLevel =
+        std::count_if(guests.begin(), guests.end(), [](const Guest& g) { return g.level >= kArenaLevel; });
+    return static_cast<std::int32_t>(atLevel / 5);
+}
+
+std::optional<Bytes> YamenReplies::answer(const std::string& accountId, std::int64_t nowMs, Request& r,
+                                          Purse* purse, std::int32_t extraMissions) {
     const bool cross = r.block != 7700;
     Arena& a = arenas_[r.block == 7700 ? 0 : r.block == 2600 ? 1 : 2][accountId];
     if (r.block == 2600) r.fields.ReadLong();  // the activity's database id
@@ -115,7 +128,8 @@ std::optional<Bytes> YamenReplies::answer(const std::string& accountId, std::int
             b.WriteShort(static_cast<std::int16_t>(kContestOffers.size()));
             for (std::int32_t v : kContestOffers) b.WriteInt(v);
         } else {
-            ints(b, {11, 30, 1, 2000, 3, 100, 2, 2500, 3, 300, 3, 5000});
+            b.WriteShort(static_cast<std::int16_t>(kArenaOffers.size()));
+            for (std::int32_t v : kArenaOffers) b.WriteInt(v);
         }
     };
     const auto opponent = [&](host::ByteBuffer& b) {
@@ -151,6 +165,10 @@ std::optional<Bytes> YamenReplies::answer(const std::string& accountId, std::int
             const std::int32_t sid = r.fields.ReadInt();
             if (r.fields.failed() || type < 1 || type > 4) return beginReply(r, result::kMalformed).bytes();
             if (cdLeft() > 0) return beginReply(r, result::kResting).bytes();
+            if (r.fields.remaining() != 0) break;  // refused as malformed, nothing started
+            // A pursuit takes a pursuit token, a revenge or a challenge a revenge token.
+            if (purse && type != 1 && !purse->chargeItem(type == 3 ? kPursuitToken : kRevengeToken, 1))
+                return beginReply(r, kShortOfItems).bytes();
             a.missionType = type;
             a.menKeSid = type == 1 ? 1101 : (sid ? sid : 1101);
             a.winCount = 0;
@@ -198,6 +216,17 @@ std::optional<Bytes> YamenReplies::answer(const std::string& accountId, std::int
             const std::int8_t index = r.fields.ReadByte();
             if (index < 0 || index > 2) return beginReply(r, result::kMalformed).bytes();
             if (a.buyAdd != 0) return beginReply(r, result::kClaimedAlready).bytes();
+            if (r.fields.failed() || r.fields.remaining() != 0) break;
+            if (purse) {
+                const std::int32_t kind = kArenaOffers[static_cast<std::size_t>(4 * index)];
+                const std::int32_t price = kArenaOffers[static_cast<std::size_t>(4 * index + 1)];
+                if (kind == kGoldKind) {
+                    if (!purse->chargeGold(price)) return beginReply(r, kShortOfGold).bytes();
+                } else {
+                    if (a.currency < price) return beginReply(r, kShortOfCurrency).bytes();
+                    a.currency -= price;
+                }
+            }
             a.buyAdd = index + 1;
             fightInfo(b);
             break;
@@ -255,15 +284,24 @@ std::optional<Bytes> YamenReplies::answer(const std::string& accountId, std::int
             a.standing = 0;
             a.cdEndMs = nowMs + 2000;
             break;
-        case 10:  // extra mission
-            ++a.itemCount;
+        case 10:  // extra mission, for one item
+            if (r.fields.remaining() != 0) break;
+            if (purse && a.itemCount >= extraMissions) return beginReply(r, kNoMoreExtraMissions).bytes();
+            if (purse && !purse->chargeItem(kExtraMissionItem, 1))
+                return beginReply(r, kShortOfItems).bytes();
+            ++a.itemCount;  // the extra missions used
             ++a.surplus;
             b.WriteInt(a.surplus);
             b.WriteInt(a.itemCount);
             break;
-        case 11:  // clear the cooldown
+        case 11: {  // clear the cooldown: gold for every started minute left
+            if (r.fields.remaining() != 0) break;
+            const std::vector<std::int64_t> rate = globalInts(globals::kArenaRestGoldPerMinute);
+            const std::int64_t cost = (cdLeft() + 59) / 60 * (rate.empty() ? 0 : rate[0]);
+            if (purse && !purse->chargeGold(cost)) return beginReply(r, kShortOfGold).bytes();
             a.cdEndMs = nowMs;
             break;
+        }
         default:
             return std::nullopt;
     }

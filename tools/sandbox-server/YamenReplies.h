@@ -6,24 +6,38 @@
 // that turns a streak card and ends the chain), a revenge, pursuit or challenge loses its first
 // fight and ends. Purchases, the one-key arrest, the logs, the rank list and the pursuit card
 // answer with realistic lists, 64-bit values and multi-byte names.
+// The own and cross-server arenas are paid from the account's purse: ending the rest costs gold
+// for every started minute (t_global 92), an extra mission one 5715, a pursuit one 5714, a revenge
+// or a challenge one 5722, an offer its price (arena currency or gold); what cannot be paid is
+// refused (17 short of gold, 200 short of items, 9921 short of arena currency); the extra missions
+// stop at one for every five retainers at level 60 or more (9992).
 // The elimination contest's arena (block 3100 commands 1 to 4, ContestReplies forwards them) is a
 // third arena with the cross-server layouts and no database id in its requests; its fights are
 // the same chain with lives in the billions on both sides.
 
+#include "MenkeReplies.h"
 #include "Protocol.h"
+#include "Purse.h"
 
 #include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace sandbox {
 
 class YamenReplies {
 public:
     static bool serves(int block) { return block == 7700 || block == 2600; }
-    std::optional<Bytes> answer(const std::string& accountId, std::int64_t nowMs, Request& r);
+    // `purse` pays the own and cross-server arenas' costs; the contest arena passes none.
+    // `extraMissions` is how many extra missions the role's retainers allow (one for every five at
+    // the arena's level, as the client counts them).
+    std::optional<Bytes> answer(const std::string& accountId, std::int64_t nowMs, Request& r,
+                                Purse* purse = nullptr, std::int32_t extraMissions = 0);
+    static constexpr std::int32_t kArenaLevel = 60;
+    static std::int32_t extraMissionsOf(const std::vector<Guest>& guests);
 
     struct Arena {
         std::int64_t cdEndMs = -1;  // -1: no info asked yet
@@ -42,6 +56,12 @@ public:
         std::int32_t fightAddBonus = 0, skillAddBonus = 0;
     };
     static constexpr std::int64_t kMaxLife = 6'000'000'000;
+    // The bag items the arena takes.
+    static constexpr std::int32_t kExtraMissionItem = 5715;
+    static constexpr std::int32_t kPursuitToken = 5714;
+    static constexpr std::int32_t kRevengeToken = 5722;  // a revenge's or a challenge's
+    static constexpr std::int16_t kShortOfCurrency = 9921;
+    static constexpr std::int16_t kNoMoreExtraMissions = 9992;  // 已达上限
     // The contest's three offers (price kind, price, bonus kind, bonus in hundredths of a percent),
     // each priced in the arena currency, item 11.
     static constexpr std::array<std::int32_t, 12> kContestOffers{11, 30,   1,  2000, 11, 60,

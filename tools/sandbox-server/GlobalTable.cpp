@@ -1,0 +1,77 @@
+#include "GlobalTable.h"
+
+#include "SandboxLog.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <map>
+
+namespace sandbox {
+
+namespace {
+
+// The rows as shipped, for a sandbox started without the data directory.
+std::map<std::int32_t, std::string>& table() {
+    static std::map<std::int32_t, std::string> rows{{globals::kArenaRestGoldPerMinute, "10"},
+                                                    {globals::kCampWarPointPrices, "50,100,200,400"},
+                                                    {globals::kCampWarFreeRevives, "1"},
+                                                    {globals::kCampWarRevivePrices, "10,20,30"},
+                                                    {globals::kTrialShopRefreshGold, "20"}};
+    return rows;
+}
+
+bool refuse(const std::string& path, const std::string& why) {
+    logError("global table " + path + ": " + why + "; the built-in rows stay");
+    return false;
+}
+
+}  // namespace
+
+bool loadGlobalTable(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) return refuse(path, "cannot be read");
+    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) return refuse(path, "is not a JSON object");
+    const auto columns = doc.find("columns");
+    const auto rows = doc.find("rows");
+    if (columns == doc.end() || !columns->is_array() || rows == doc.end() || !rows->is_array())
+        return refuse(path, "lacks its columns or rows");
+    const auto sidAt = std::find(columns->begin(), columns->end(), "n_sid");
+    const auto valueAt = std::find(columns->begin(), columns->end(), "value");
+    if (sidAt == columns->end() || valueAt == columns->end()) return refuse(path, "lacks n_sid or value");
+    const auto sidColumn = static_cast<std::size_t>(sidAt - columns->begin());
+    const auto valueColumn = static_cast<std::size_t>(valueAt - columns->begin());
+    std::map<std::int32_t, std::string> read;
+    for (const nlohmann::json& row : *rows) {
+        if (!row.is_array() || row.size() <= std::max(sidColumn, valueColumn)) continue;
+        const nlohmann::json& sid = row[sidColumn];
+        const nlohmann::json& value = row[valueColumn];
+        if (!sid.is_number_integer() || !value.is_string()) continue;
+        read[sid.get<std::int32_t>()] = value.get<std::string>();
+    }
+    for (const auto& [sid, builtIn] : table())
+        if (!read.count(sid)) return refuse(path, "lacks row " + std::to_string(sid));
+    table() = std::move(read);
+    logInfo("global table: " + std::to_string(table().size()) + " rows from " + path);
+    return true;
+}
+
+std::vector<std::int64_t> globalInts(std::int32_t sid) {
+    std::vector<std::int64_t> out;
+    const auto it = table().find(sid);
+    if (it == table().end()) return out;
+    const std::string& text = it->second;
+    for (std::size_t at = 0; at <= text.size();) {
+        const std::size_t end = std::min(text.find(',', at), text.size());
+        std::int64_t v = 0;
+        const auto [p, ec] = std::from_chars(text.data() + at, text.data() + end, v);
+        if (ec == std::errc{} && p == text.data() + end) out.push_back(v);
+        at = end + 1;
+    }
+    return out;
+}
+
+}  // namespace sandbox
