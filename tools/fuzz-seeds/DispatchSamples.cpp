@@ -5,7 +5,11 @@
 #include "records/RecordSamples.h"
 #include "records/SnapshotSample.h"
 #include "sandbox-server/ActivityPeriod.h"
+#include "sandbox-server/GlobalTable.h"
 #include "sandbox-server/MenkeReplies.h"
+#include "sandbox-server/RechargeReplies.h"
+#include "sandbox-server/SchoolReplies.h"
+#include "sandbox-server/WelfareReplies.h"
 #include "sandbox-server/World.h"
 
 #include <array>
@@ -589,7 +593,7 @@ void writeGoldPush(host::ByteBuffer& out) {
 
 void allianceRecord(host::ByteBuffer& out) {
     const sandbox::AllianceReplies replies;
-    const sandbox::Alliance* a = replies.find(9007199254740993LL);
+    const sandbox::Alliance* a = replies.find(9'007'199'254'741LL);  // 凌云阁, with its members
     sandbox::AllianceReplies::writeAlliance(out, a ? *a : sandbox::Alliance{});
 }
 
@@ -845,12 +849,70 @@ void writeGroupPurchasePush(host::ByteBuffer& out) {
 // A skill level-up is paid at the shipped skill table's price, as the sandbox server reads it.
 [[maybe_unused]] const bool kSkillCostsRead =
     sandbox::MenkeReplies::loadSkillCosts(std::string(GAME_SOURCE_DIR) + "/data/config/t_skillExp.json");
+// The other prices the sandbox server reads from the shipped tables at its start.
+[[maybe_unused]] const bool kPricesRead = [] {
+    const std::string config = std::string(GAME_SOURCE_DIR) + "/data/config";
+    sandbox::MenkeReplies::loadGrowthTables(config);
+    sandbox::SchoolReplies::loadTables(config + "/t_global.json");
+    sandbox::WelfareReplies::loadMakeUpPrices(config + "/t_global.json");
+    sandbox::RechargeReplies::loadWheelCosts(config + "/t_lottery.json");
+    sandbox::loadGlobalTable(config + "/t_global.json");
+    return true;
+}();
+
+// One request of `block` and `command` with its fields, sent on the session.
+std::optional<sandbox::Bytes> sendTo(sandbox::World& world, sandbox::SessionState& session, int block,
+                                     int command, const host::ByteBuffer& fields) {
+    host::ByteBuffer request;
+    request.WriteShort(static_cast<std::int16_t>(block));
+    request.WriteShort(static_cast<std::int16_t>(block));
+    request.WriteInt(1);
+    request.WriteShort(static_cast<std::int16_t>(command));
+    for (const std::uint8_t c : fields.bytes()) request.WriteByte(static_cast<std::int8_t>(c));
+    return world.handle(session, request.bytes()).reply;
+}
+
+// The seed account's role, made as a first session makes it (the account check, the login, the
+// role's creation), for the replies that answer a role only: a war is its alliance's.
+sandbox::SessionState seedRole(sandbox::World& world) {
+    sandbox::SessionState session;
+    host::ByteBuffer check;
+    check.WriteInt(1);
+    check.WriteUTF("seed-account");
+    for (const char* text : {"", "tavrin", "tavrin", "linux", "seed-device", "com.example.game", "2.5.13"})
+        check.WriteUTF(text);
+    check.WriteInt(7);
+    check.WriteUTF("pay");
+    check.WriteInt(1);
+    const std::optional<sandbox::Bytes> checked = sendTo(world, session, 1000, 0, check);
+    constexpr std::size_t kResultEnd = 12;  // the reply header and the result
+    if (!checked || checked->size() < kResultEnd) return session;
+    host::ByteBuffer reply(std::vector<std::uint8_t>(checked->begin() + kResultEnd, checked->end()));
+    const std::string token = reply.ReadUTF();
+    host::ByteBuffer login;
+    login.WriteUTF(token);
+    (void)sendTo(world, session, 1001, 0, login);
+    host::ByteBuffer role;
+    role.WriteUTF(token);
+    role.WriteUTF("种子");
+    role.WriteByte(1);
+    role.WriteUTF("head_1");
+    (void)sendTo(world, session, 1002, 0, role);
+    // Enough to pay every road a seed asks for.
+    (void)world.grantGold(session.accountId, 1'000'000'000);
+    (void)world.grantMoney(session.accountId, 1'000'000'000);
+    for (const std::int32_t sid :
+         {5901, 5950, 5951, 5954, 5955, 5170, 6101, 5180, 5181, 5290, 5291, 5723, 5401})
+        (void)world.grantItem(session.accountId, sid, 100);
+    return session;
+}
 
 // The reply fields (result onwards) a fresh sandbox world answers to one request carrying
 // `fields`: fresh, so a claim is granted every time the table is written or checked.
-std::vector<std::uint8_t> sandboxAnswer(int block, int command, void (*fields)(host::ByteBuffer&)) {
+std::vector<std::uint8_t> sandboxAnswer(int block, int command, void (*fields)(host::ByteBuffer&),
+                                        bool asRole = false) {
     sandbox::World world([] { return 1'700'000'000'000LL; });
-    sandbox::SessionState session{"seed-account", true};
+    sandbox::SessionState session = asRole ? seedRole(world) : sandbox::SessionState{"seed-account", true};
     host::ByteBuffer request;
     request.WriteShort(static_cast<std::int16_t>(block));
     request.WriteShort(static_cast<std::int16_t>(block));
@@ -870,6 +932,70 @@ template <int Block, int Command, void (*Fields)(host::ByteBuffer&) = nullptr>
 void fromSandbox(host::ByteBuffer& out) {
     for (const std::uint8_t c : sandboxAnswer(Block, Command, Fields))
         out.WriteByte(static_cast<std::int8_t>(c));
+}
+// The same, asked by a role of its own that can pay: the roads the sandbox charges answer in full.
+template <int Block, int Command, void (*Fields)(host::ByteBuffer&) = nullptr>
+void fromSandboxAsRole(host::ByteBuffer& out) {
+    for (const std::uint8_t c : sandboxAnswer(Block, Command, Fields, true))
+        out.WriteByte(static_cast<std::int8_t>(c));
+}
+
+// A request's answer after the steps that lead to it, all asked by one paying role in one world:
+// each step a command of the same block and its retainer or fields.
+struct Step {
+    int command;
+    std::vector<std::int32_t> ints;
+};
+std::vector<std::uint8_t> answerAfter(int block, std::initializer_list<Step> steps, bool allGuests = false) {
+    sandbox::World world([] { return 1'700'000'000'000LL; });
+    sandbox::SessionState session = seedRole(world);
+    if (allGuests) (void)world.grantAllGuests(session.accountId);
+    std::optional<sandbox::Bytes> reply;
+    for (const Step& step : steps) {
+        host::ByteBuffer fields;
+        for (const std::int32_t v : step.ints) fields.WriteInt(v);
+        reply = sendTo(world, session, block, step.command, fields);
+    }
+    constexpr std::size_t kReplyHeader = 10;
+    if (!reply || reply->size() < kReplyHeader) return {};
+    return {reply->begin() + kReplyHeader, reply->end()};
+}
+void writeBytes(host::ByteBuffer& out, const std::vector<std::uint8_t>& bytes) {
+    for (const std::uint8_t c : bytes) out.WriteByte(static_cast<std::int8_t>(c));
+}
+
+// A practice draw goes on from the first one.
+void fromPracticeContinue(host::ByteBuffer& out) {
+    writeBytes(out, answerAfter(3000, {{8, {1101}}, {9, {}}}));
+}
+// 1102 (title 2200, level 60) raised to its cap of 100, then promoted.
+void fromPromotion(host::ByteBuffer& out) {
+    writeBytes(out, answerAfter(3000, {{7, {1102}}, {7, {1102}}, {7, {1102}}, {7, {1102}}, {2, {1102}}}));
+}
+// With every shipped retainer held and 1103 called back from his cage, more than 30 stay out:
+// 1104 goes into the cage.
+void fromExilePutIn(host::ByteBuffer& out) {
+    writeBytes(out, answerAfter(2300, {{4, {1103}}, {3, {1, 1104}}}, true));
+}
+// 1103, in his cage, is called back early.
+void fromExilePutOut(host::ByteBuffer& out) {
+    writeBytes(out, answerAfter(2300, {{4, {1103}}}));
+}
+
+// The sandbox war's answer for a role that joined 凌云阁, the alliance that takes random joins,
+// and leads it.
+template <int Command, void (*Fields)(host::ByteBuffer&) = nullptr>
+void fromAllianceWar(host::ByteBuffer& out) {
+    sandbox::World world([] { return 1'700'000'000'000LL; });
+    sandbox::SessionState session = seedRole(world);
+    for (const char* kind : {"join", "leader"}) (void)world.alliancePush(session.accountId, kind);
+    host::ByteBuffer fields;
+    if constexpr (Fields != nullptr) Fields(fields);
+    const std::optional<sandbox::Bytes> reply = sendTo(world, session, 8100, Command, fields);
+    constexpr std::size_t kReplyHeader = 10;
+    if (!reply || reply->size() < kReplyHeader) return;
+    for (auto it = reply->begin() + kReplyHeader; it != reply->end(); ++it)
+        out.WriteByte(static_cast<std::int8_t>(*it));
 }
 
 // The sandbox dungeon's answer to the last of `requests` (command and fields), all sent to one
@@ -963,23 +1089,48 @@ void dressUpFields(host::ByteBuffer& b) {
     b.WriteInt(10101);
 }
 
-// The school's seat request: the retainer's sid and the seat.
+// The school's seat request: the retainer's sid and the seat (1104 studies nowhere; seat 1 is free).
 void schoolSeatFields(host::ByteBuffer& b) {
-    b.WriteInt(1101);
+    b.WriteInt(1104);
     b.WriteShort(1);
 }
 
-// An exile: the cage, then the retainer's sid.
-void exilePutInFields(host::ByteBuffer& b) {
-    b.WriteInt(1);
-    b.WriteInt(1101);
+// Retainer 1102, whose study in the sandbox's school is over.
+void finishedStudentFields(host::ByteBuffer& b) {
+    b.WriteInt(1102);
 }
 
-// The doubling-event query of the school seat.
+// 1101 raises his book 3106 with his book experience (a scroll may fail and answer no fields).
 void bookLevelUpFields(host::ByteBuffer& b) {
     b.WriteInt(1101);
     b.WriteInt(3106);
-    b.WriteByte(1);
+    b.WriteByte(2);
+    b.WriteInt(1);
+}
+
+// 1101 opens his third stunt seat, the next after the two he has.
+void stuntSeatFields(host::ByteBuffer& b) {
+    b.WriteInt(1101);
+    b.WriteInt(3);
+}
+// 1101 raises his stunt 100 (level 12, two stars) a level or a star.
+void stuntRaiseFields(host::ByteBuffer& b) {
+    b.WriteInt(1101);
+    b.WriteInt(100);
+}
+
+// 1101 learns stunt 101 from its book 5291 into his open second seat, the blessing token used.
+void stuntLearnFields(host::ByteBuffer& b) {
+    b.WriteInt(1101);
+    b.WriteInt(2);
+    b.WriteInt(5291);
+    b.WriteBoolean(true);
+}
+
+// Five scrolls read at once for 1101's book 3106.
+void bookBatchFields(host::ByteBuffer& b) {
+    b.WriteInt(1101);
+    b.WriteInt(3106);
     b.WriteInt(5);
 }
 
@@ -1092,10 +1243,10 @@ void huntRecoveryFields(host::ByteBuffer& b) {
     b.WriteInt(1105);
 }
 
-// The sandbox war's own alliance (the seed account belongs to none), whose meeting is ranked or
-// replayed; the meeting log in full; a dispatch; the alliance award.
+// The war's own alliance, 凌云阁, whose meeting is ranked or replayed; the meeting log in full; a
+// dispatch; the alliance award.
 void warAllianceFields(host::ByteBuffer& b) {
-    b.WriteLong(sandbox::alliancewar::kOwnAllianceId);
+    b.WriteLong(9'007'199'254'741LL);
 }
 void warLogAllFields(host::ByteBuffer& b) {
     b.WriteInt(-1);
@@ -1586,9 +1737,9 @@ constexpr DispatchSample kSamples[] = {
     {"marriage_gift_back", 1100, 8, resultOnly},
     {"marriage_withdraw", 1100, 9, writeAwardReply},
     {"school_list", 1200, 1, fromSandbox<1200, 1>},
-    {"school_buy_seat", 1200, 2, fromSandbox<1200, 2>},
-    {"school_add_student", 1200, 3, fromSandbox<1200, 3, schoolSeatFields>},
-    {"school_study_finish", 1200, 4, fromSandbox<1200, 4, retainerFields<0>>},
+    {"school_buy_seat", 1200, 2, fromSandboxAsRole<1200, 2>},
+    {"school_add_student", 1200, 3, fromSandboxAsRole<1200, 3, schoolSeatFields>},
+    {"school_study_finish", 1200, 4, fromSandboxAsRole<1200, 4, finishedStudentFields>},
     {"school_one_key", 1200, 5, fromSandbox<1200, 5>},
     {"prison_list", 1300, 1, fromSandbox<1300, 1>},
     {"prison_punish", 1300, 2, fromSandbox<1300, 2, punishFields>},
@@ -1611,12 +1762,12 @@ constexpr DispatchSample kSamples[] = {
     {"banquet_own", 1600, 3, writeOwnBanquet},
     {"banquet_enter", 1600, 4, fromSandbox<1600, 4, enterBanquetFields>},
     {"banquet_host", 1600, 5, resultOnly},
-    {"banquet_join", 1600, 6, fromSandbox<1600, 6, joinBanquetFields>},
+    {"banquet_join", 1600, 6, fromSandboxAsRole<1600, 6, joinBanquetFields>},
     {"banquet_records", 1600, 7, fromSandbox<1600, 7>},
     {"banquet_shop", 1600, 8, fromSandbox<1600, 8>},
     {"banquet_buy", 1600, 9, fromSandbox<1600, 9, banquetSlotFields>},
     {"banquet_rank", 1600, 10, fromSandbox<1600, 10>},
-    {"banquet_shop_refresh", 1600, 11, fromSandbox<1600, 11>},
+    {"banquet_shop_refresh", 1600, 11, fromSandboxAsRole<1600, 11>},
     {"main_task", 1700, 1, writeMainTask},
     {"main_task_award", 1700, 2, fromSandbox<1700, 2>},
     {"activity_list", 1800, 1, fromSandbox<1800, 1>},
@@ -1694,9 +1845,9 @@ constexpr DispatchSample kSamples[] = {
     {"academy_level_up", 2200, 6, fromSandbox<2200, 6>},
     {"academy_protect", 2200, 7, resultOnly},
     {"exile_list", 2300, 1, fromSandbox<2300, 1>},
-    {"exile_add_cage", 2300, 2, fromSandbox<2300, 2>},
-    {"exile_put_in", 2300, 3, fromSandbox<2300, 3, exilePutInFields>},
-    {"exile_put_out", 2300, 4, fromSandbox<2300, 4, retainerFields<0>>},
+    {"exile_add_cage", 2300, 2, fromSandboxAsRole<2300, 2>},
+    {"exile_put_in", 2300, 3, fromExilePutIn},
+    {"exile_put_out", 2300, 4, fromExilePutOut},
     {"laundry_list", 2400, 1, writeSeatList},
     {"laundry_add_seat", 2400, 2, resultOnly},
     {"laundry_put_in", 2400, 3, resultOnly},
@@ -1728,23 +1879,23 @@ constexpr DispatchSample kSamples[] = {
     {"seven_sign", 2700, 1, fromSandbox<2700, 1>},
     {"seven_sign_award", 2700, 2, fromSandbox<2700, 2, shortFields<29>>},
     {"seven_sign_chest", 2700, 3, fromSandbox<2700, 3, shortFields<2>>},
-    {"seven_sign_gift", 2700, 4, fromSandbox<2700, 4, shortFields<42>>},
+    {"seven_sign_gift", 2700, 4, fromSandboxAsRole<2700, 4, shortFields<42>>},
     {"seven_sign_round_b", 2700, 11, fromSandbox<2700, 11>},
     {"seven_sign_award_round_b", 2700, 12, fromSandbox<2700, 12, shortFields<99>>},
     {"seven_sign_chest_round_b", 2700, 13, fromSandbox<2700, 13, shortFields<12>>},
-    {"seven_sign_gift_round_b", 2700, 14, fromSandbox<2700, 14, shortFields<112>>},
+    {"seven_sign_gift_round_b", 2700, 14, fromSandboxAsRole<2700, 14, shortFields<112>>},
     {"red_packet_claim", 2900, 1, fromSandbox<2900, 1, redPacketFields>},
     {"guest_level_up", 3000, 1, fromSandbox<3000, 1, retainerFields<0>>},
-    {"guest_promote", 3000, 2, fromSandbox<3000, 2, retainerFields<0>>},
-    {"guest_book_level_up", 3000, 3, fromSandbox<3000, 3, bookLevelUpFields>},
+    {"guest_promote", 3000, 2, fromPromotion},
+    {"guest_book_level_up", 3000, 3, fromSandboxAsRole<3000, 3, bookLevelUpFields>},
     {"guest_skill_level_up", 3000, 4, fromSandbox<3000, 4, skillLevelUpFields>},
     {"guest_detail", 3000, 5, fromSandbox<3000, 5, retainerFields<0>>},
     {"guest_halo_level_up", 3000, 6, fromSandbox<3000, 6, retainerFields<1>>},
     {"guest_level_up_batch", 3000, 7, fromSandbox<3000, 7, retainerFields<0>>},
-    {"guest_practice", 3000, 8, fromSandbox<3000, 8, retainerFields<0>>},
-    {"guest_practice_continue", 3000, 9, fromSandbox<3000, 9>},
-    {"guest_up_star", 3000, 10, fromSandbox<3000, 10, retainerFields<0>>},
-    {"guest_book_batch", 3000, 13, fromSandbox<3000, 13, retainerFields<2>>},
+    {"guest_practice", 3000, 8, fromSandboxAsRole<3000, 8, retainerFields<0>>},
+    {"guest_practice_continue", 3000, 9, fromPracticeContinue},
+    {"guest_up_star", 3000, 10, fromSandboxAsRole<3000, 10, retainerFields<0>>},
+    {"guest_book_batch", 3000, 13, fromSandboxAsRole<3000, 13, bookBatchFields>},
     {"guest_dress_up", 3000, 14, fromSandbox<3000, 14, dressUpFields>},
     // The contest arena's replies have the cross-server arena's layouts: the sandbox's answers
     // to block 2600 serve as its samples.
@@ -1759,16 +1910,16 @@ constexpr DispatchSample kSamples[] = {
     {"contest_cities", 3100, 21, fromSandbox<3100, 21>},
     {"contest_city", 3100, 22, fromSandbox<3100, 22, contestServerFields>},
     {"stunt_info", 3200, 1, fromSandbox<3200, 1, retainerFields<0>>},
-    {"stunt_open_seat", 3200, 2, fromSandbox<3200, 2, retainerFields<1>>},
-    {"stunt_learn", 3200, 3, fromSandbox<3200, 3, retainerFields<2, true>>},
-    {"stunt_up_level", 3200, 4, fromSandbox<3200, 4, retainerFields<1>>},
-    {"stunt_up_star", 3200, 5, fromSandbox<3200, 5, retainerFields<1>>},
+    {"stunt_open_seat", 3200, 2, fromSandboxAsRole<3200, 2, stuntSeatFields>},
+    {"stunt_learn", 3200, 3, fromSandboxAsRole<3200, 3, stuntLearnFields>},
+    {"stunt_up_level", 3200, 4, fromSandboxAsRole<3200, 4, stuntRaiseFields>},
+    {"stunt_up_star", 3200, 5, fromSandboxAsRole<3200, 5, stuntRaiseFields>},
     {"gold_pig", 3300, 1, writeGoldPig},
     {"proving_info", 3400, 1, fromSandbox<3400, 1>},
     {"proving_fight", 3400, 2, fromSandbox<3400, 2, provingFightFields>},
     {"proving_shop", 3400, 3, fromSandbox<3400, 3>},
     {"proving_shop_buy", 3400, 4, fromSandbox<3400, 4, provingBuyFields>},
-    {"proving_shop_refresh", 3400, 5, fromSandbox<3400, 5>},
+    {"proving_shop_refresh", 3400, 5, fromSandboxAsRole<3400, 5>},
     {"proving_revive", 3400, 6, resultOnly},
     {"get_items", 4000, 1, writeGetItems},
     {"use_item", 4000, 2, awardListReply},
@@ -1905,13 +2056,13 @@ constexpr DispatchSample kSamples[] = {
     {"alliance_boss_reset", 8100, 16, resultOnly},
     {"alliance_boss_log", 8100, 17, writeBossLog},
     {"alliance_boss_rank", 8100, 26, writeBossRank},
-    {"alliance_war_entry", 8100, 30, fromSandbox<8100, 30>},
-    {"alliance_war_rank", 8100, 31, fromSandbox<8100, 31, warAllianceFields>},
-    {"alliance_war_log", 8100, 32, fromSandbox<8100, 32, warLogAllFields>},
-    {"alliance_war_dispatch", 8100, 33, fromSandbox<8100, 33, warDispatchFields>},
-    {"alliance_war_review", 8100, 34, fromSandbox<8100, 34, warAllianceFields>},
+    {"alliance_war_entry", 8100, 30, fromAllianceWar<30>},
+    {"alliance_war_rank", 8100, 31, fromAllianceWar<31, warAllianceFields>},
+    {"alliance_war_log", 8100, 32, fromAllianceWar<32, warLogAllFields>},
+    {"alliance_war_dispatch", 8100, 33, fromAllianceWar<33, warDispatchFields>},
+    {"alliance_war_review", 8100, 34, fromAllianceWar<34, warAllianceFields>},
     {"alliance_war_use_box", 8100, 35, resultOnly},
-    {"alliance_war_award", 8100, 36, fromSandbox<8100, 36, warAwardFields>},
+    {"alliance_war_award", 8100, 36, fromAllianceWar<36, warAwardFields>},
     {"hero_house_info", 2800, 1, writeHeroHouseInfo},
     {"hero_house_study", 2800, 2, resultOnly},
     {"hero_house_levelup", 2800, 3, resultOnly},
