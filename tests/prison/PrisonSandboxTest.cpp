@@ -48,7 +48,7 @@ TEST_F(PrisonSandboxTest, PunishmentsSpendPrestigeTakeHealthAndPushTheirGainsFir
 
     punish(0, 1);
     host::ByteBuffer money = push(30003);
-    EXPECT_EQ(money.ReadShort(), 1300);
+    EXPECT_EQ(money.ReadShort(), 0);
     EXPECT_EQ(money.ReadLong(), 123'456'789 + 25'000);
     host::ByteBuffer item = push(30006);
     EXPECT_TRUE(item.ReadBoolean());
@@ -62,8 +62,8 @@ TEST_F(PrisonSandboxTest, PunishmentsSpendPrestigeTakeHealthAndPushTheirGainsFir
 
     // One key on the second: eleven punishments spend the 110 prestige, 120 health falls to 10.
     punish(1, 2);
-    EXPECT_EQ(push(30003).ReadShort(), 1300);
-    (void)push(30006);
+    EXPECT_EQ(pushedTotal(30003), 123'456'789 + 25'000 + 11 * 2 * 25'000);
+    EXPECT_EQ(pushedItems(), (ItemPush{true, {{5710, 11}}}));
     host::ByteBuffer all = reply(1300, 2);
     EXPECT_EQ(all.ReadInt(), 0);
     EXPECT_EQ(all.ReadInt(), 10);
@@ -82,6 +82,25 @@ TEST_F(PrisonSandboxTest, PunishmentsSpendPrestigeTakeHealthAndPushTheirGainsFir
     ask(1300, 1);
     host::ByteBuffer after = reply(1300, 1);
     EXPECT_EQ(after.ReadInt(), 0);
+}
+
+// The silver a punishment pays lands on the role's own total (the one a grant moved), and its
+// estate tokens in the role's bag.
+TEST_F(PrisonSandboxTest, APunishmentsRewardRaisesTheRolesSilver) {
+    createRole("warden-account", "Warden");
+    ASSERT_EQ(server.control("money 1000"), "ok money 1000 1");
+    EXPECT_EQ(pushedTotal(30003), 123'457'789);
+
+    punish(0, 3);  // the third official pays 75,000
+    EXPECT_EQ(pushedTotal(30003), 123'457'789 + 75'000);
+    EXPECT_EQ(pushedItems(), (ItemPush{true, {{5710, 1}}}));
+    host::ByteBuffer one = reply(1300, 2);
+    EXPECT_EQ(one.ReadInt(), 110);
+    EXPECT_EQ(one.ReadInt(), 490);
+    expectAward(one, 75'000, 1);
+
+    ASSERT_EQ(server.control("money 1"), "ok money 1 1");
+    EXPECT_EQ(pushedTotal(30003), 123'457'789 + 75'000 + 1) << "the grant adds to the reward";
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 // makes a visit, a one-key visit, a silver relief and a setting, then buys pills; every reply and
 // push must be exactly what its decoder reads (or the client drops it and the window waits), and
 // the numbers must hang together: stamina spent and bought back, the relief's cost taken from
-// the silver the pushes announced, the day's relief count raised by the state push.
+// the silver the pushes announced, the pills' gold taken from the role's gold by its push, the
+// day's relief count raised by the state push.
 
 #include "xunfang/XunfangTestSupport.h"
 
 #include "client/message/directBuy/directBuyMsgs.h"
 #include "e2e/SandboxServerProcess.h"
+#include "e2e/SandboxSocketTest.h"
 #include "platform/host/UIList.h"
 
 namespace {
@@ -41,7 +43,15 @@ protected:
 TEST_F(XunfangSandboxTest, VisitsReliefAndPillsAreAnsweredInFullAndCoherently) {
     ASSERT_TRUE(server.start());
     ASSERT_TRUE(socket.connect(server.gamePort()));
+    std::int32_t uid = 0;
+    ASSERT_TRUE(test::createRoleOn(socket, uid, "visitor", "Visitor"));
+    while (socket.readFrame(150ms)) {
+    }
     game::gameDataManager->isLoggedIn = true;
+    // The new role's totals, as its record carries them.
+    game::gameDataManager->playerInfo.money = 123'456'789;
+    game::gameDataManager->playerInfo.food = 99'999'999;
+    game::gameDataManager->playerInfo.gold = 8'888;
 
     bool loaded = false;
     model().reload([&](int) { loaded = true; });
@@ -94,6 +104,7 @@ TEST_F(XunfangSandboxTest, VisitsReliefAndPillsAreAnsweredInFullAndCoherently) {
     roundTrip();
     ASSERT_TRUE(bought);
     EXPECT_EQ(bought->award.xunfangEnergy, 5) << "six stamina bought, the cap of five reached";
+    EXPECT_EQ(game::gameDataManager->playerInfo.gold, 8'888 - 20 - 40) << "two pills at 20 and 40 gold";
     model().reload();
     roundTrip();
     EXPECT_EQ(model().power, 5);

@@ -10,8 +10,6 @@ namespace sandbox {
 namespace {
 
 constexpr std::int16_t kReasonPrison = 1300;
-constexpr int kMoneyPush = 30003;
-constexpr int kItemPush = 30006;
 constexpr int kNewPrisonerPush = 30026;
 
 const prison::Official* officialOf(std::int32_t sid) {
@@ -51,7 +49,6 @@ bool PrisonReplies::serves(const Request& r) {
 PrisonState& PrisonReplies::of(const std::string& accountId) {
     auto [it, fresh] = states_.try_emplace(accountId);
     if (fresh) {
-        it->second.silver = start::kMoney;
         // The first at full health (the window opens on his intro), the second half punished.
         it->second.prisoners = {{1, 100}, {2, 120}, {3, 500}};
     }
@@ -71,8 +68,7 @@ std::optional<Bytes> PrisonReplies::capture(const std::string& accountId, std::i
     return push.bytes();
 }
 
-std::optional<Bytes> PrisonReplies::answer(const std::string& accountId, Request& r,
-                                           std::vector<Bytes>& pushesBefore) {
+std::optional<Bytes> PrisonReplies::answer(const std::string& accountId, Request& r, Purse& purse) {
     if (!serves(r)) return std::nullopt;
     PrisonState& s = of(accountId);
     std::int16_t oneKey = 1;
@@ -108,20 +104,11 @@ std::optional<Bytes> PrisonReplies::answer(const std::string& accountId, Request
         ++times;
     } while (oneKey == 1 && held->hp > 0 && s.nowfame >= o->cost);
     const std::int64_t silver = prison::kSilverPerPunish * o->sid * times;
-    s.silver += silver;
     logInfo("prison: official " + std::to_string(sid) + " punished " + std::to_string(times) +
             " time(s), health " + std::to_string(held->hp) + ", prestige " + std::to_string(s.nowfame));
 
-    host::ByteBuffer money = beginPush(kMoneyPush);
-    money.WriteShort(kReasonPrison);
-    money.WriteLong(s.silver);
-    pushesBefore.push_back(money.bytes());
-    host::ByteBuffer item = beginPush(kItemPush);
-    item.WriteBoolean(true);
-    item.WriteShort(1);
-    item.WriteInt(prison::kAwardItem);
-    item.WriteInt(times);
-    pushesBefore.push_back(item.bytes());
+    purse.creditMoney(silver);
+    purse.creditItems({{prison::kAwardItem, times}});
 
     host::ByteBuffer out = beginReply(r, result::kOk);
     out.WriteInt(s.nowfame);

@@ -3,11 +3,12 @@
 // punishment (2, singly or with the one-key flag until the prisoner is finished or the prestige
 // runs out) and the never-sent one-key request (3, answered with the same rules on the first
 // living prisoner). A new account holds three officials, the first at full health; prestige
-// starts below its cap and is spent at each official's cost. Each punishment pays silver (kept
-// here from the new role's amount; the new total is pushed before the reply) and one estate token
-// (its item push before the reply). capture() takes another official and pushes 30026.
+// starts below its cap and is spent at each official's cost. Each punishment pays silver and one
+// estate token into the role's purse (the silver push and the item push before the reply).
+// capture() takes another official and pushes 30026.
 
 #include "Protocol.h"
+#include "Purse.h"
 
 #include <cstdint>
 #include <map>
@@ -48,15 +49,14 @@ struct Prisoner {
 struct PrisonState {
     std::int32_t nowfame = prison::kStartFame;
     std::vector<Prisoner> prisoners;
-    std::int64_t silver = 0;
 };
 
 class PrisonReplies {
 public:
     static bool serves(const Request& request);
-    // The reply, with the pushes to send before it appended to pushesBefore.
-    std::optional<Bytes> answer(const std::string& accountId, Request& request,
-                                std::vector<Bytes>& pushesBefore);
+    // The reply; a punishment's silver and estate tokens are credited to the role's purse, whose
+    // pushes go before the reply.
+    std::optional<Bytes> answer(const std::string& accountId, Request& request, Purse& purse);
     // Takes the official (full health) into the account's prison and returns push 30026; nothing
     // for an unknown official or one already held.
     std::optional<Bytes> capture(const std::string& accountId, std::int16_t sid);

@@ -211,7 +211,10 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
         return out;
     }
     if (!handler && XunfangReplies::serves(r)) {
-        out.reply = xunfang_.answer(session.accountId, r, nowMs() / 1000, out.pushes);
+        Purse purse = purseOf(session.accountId, out.pushes);
+        EstateState& estate = estate_.of(session.accountId);
+        Means means{purse, estate.food, estate.soldier};
+        out.reply = xunfang_.answer(session.accountId, r, nowMs() / 1000, means, out.pushes);
         return out;
     }
     if (!handler && (DirectBuyReplies::serves(r) || ItemReplies::serves(r))) {
@@ -232,7 +235,8 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     if (!handler && ActivityMallReplies::serves(r)) handler = &World::activityMallReply;
     if (!handler && WelfareReplies::serves(r.block, r.command)) handler = &World::welfareReply;
     if (!handler && PrisonReplies::serves(r)) {
-        out.reply = prison_.answer(session.accountId, r, out.pushes);
+        Purse purse = purseOf(session.accountId, out.pushes);
+        out.reply = prison_.answer(session.accountId, r, purse);
         return out;
     }
     if (!handler && FubenReplies::serves(r)) {

@@ -88,27 +88,32 @@ std::int64_t reliefCost(const VisitState& s) {
     return (s.reliefsToday + 1) * kReliefBase;
 }
 
-// A silver or food relief; false when the means or the cap refuse it.
-bool relieve(VisitState& s, bool withMoney, std::int64_t now, std::vector<Bytes>& pushes) {
-    std::int64_t& means = withMoney ? s.money : s.food;
+// A silver relief is paid from the role's purse, a food relief from the food the player record
+// carries; false (nothing changed) when the means or the cap refuse it.
+bool relieve(VisitState& s, Means& m, bool withMoney, std::int64_t now, std::vector<Bytes>& pushes) {
     const std::int64_t cost = reliefCost(s);
-    if (means < cost || s.fortune >= kZenzaiMaxFortune) return false;
-    means -= cost;
+    if (s.fortune >= kZenzaiMaxFortune) return false;
+    if (withMoney) {
+        if (!m.purse.chargeMoney(cost)) return false;
+    } else {
+        if (m.food < cost) return false;
+        m.food -= cost;
+        pushes.push_back(totalPush(30008, m.food));
+    }
     ++s.reliefsToday;
     setFortune(s, std::min<int>(kZenzaiMaxFortune, s.fortune + kFortuneStep), now);
-    pushes.push_back(totalPush(withMoney ? 30003 : 30008, means));
     pushes.push_back(statePush(5, s.reliefsToday));
     return true;
 }
 
 // The server's own relief after a visit, with silver first, up to the player's threshold.
-void autoRelieve(VisitState& s, std::int64_t now, std::vector<Bytes>& pushes) {
+void autoRelieve(VisitState& s, Means& m, std::int64_t now, std::vector<Bytes>& pushes) {
     if (s.fortune >= s.autoThreshold) return;
-    if (s.autoMoney && relieve(s, true, now, pushes)) return;
-    if (s.autoFood) relieve(s, false, now, pushes);
+    if (s.autoMoney && relieve(s, m, true, now, pushes)) return;
+    if (s.autoFood) relieve(s, m, false, now, pushes);
 }
 
-void visit(VisitState& s, std::int64_t now, host::ByteBuffer& out, std::vector<Bytes>& pushes) {
+void visit(VisitState& s, Means& m, std::int64_t now, host::ByteBuffer& out, std::vector<Bytes>& pushes) {
     if (s.power == s.powerMax) s.powerPeriodStart = now;
     --s.power;
     ++s.visitsMade;
@@ -137,23 +142,30 @@ void visit(VisitState& s, std::int64_t now, host::ByteBuffer& out, std::vector<B
     }
     if (event == kEventGain || event == kEventLoss) {
         const int kind = roll(0, 2);
-        std::int64_t& total = kind == 0 ? s.money : kind == 1 ? s.food : s.soldier;
         std::int64_t& field = kind == 0 ? award.money : kind == 1 ? award.food : award.soldier;
         std::int64_t amount = 1000LL * roll(10, 99);
-        if (event == kEventLoss) amount = -std::min(amount, total);
-        total += amount;
+        if (kind == 0) {
+            // Silver moves on the role's purse, with its push.
+            if (event == kEventLoss) amount = -std::min(amount, m.purse.money());
+            if (amount > 0) m.purse.creditMoney(amount);
+            if (amount < 0) m.purse.chargeMoney(-amount);
+        } else {
+            std::int64_t& total = kind == 1 ? m.food : m.soldier;
+            if (event == kEventLoss) amount = -std::min(amount, total);
+            total += amount;
+            pushes.push_back(totalPush(kind == 1 ? 30008 : 30009, total));
+        }
         field = amount;
-        pushes.push_back(totalPush(kind == 0 ? 30003 : kind == 1 ? 30008 : 30009, total));
     }
     setFortune(s, s.fortune - kFortuneStep, now);
-    autoRelieve(s, now, pushes);
+    autoRelieve(s, m, now, pushes);
     out.WriteInt(event);  // xunFangSid: the t_xunFangEvent id of that type
     out.WriteInt(beauty);
     out.WriteInt(fondness);
     writeAward(out, award);
 }
 
-Bytes visits(VisitState& s, Request& r, std::int64_t now, std::vector<Bytes>& pushes) {
+Bytes visits(VisitState& s, Means& m, Request& r, std::int64_t now, std::vector<Bytes>& pushes) {
     const std::int8_t subType = r.fields.ReadByte();
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     if (subType != 0 && subType != 1) return beginReply(r, kBadSubType).bytes();
@@ -161,25 +173,27 @@ Bytes visits(VisitState& s, Request& r, std::int64_t now, std::vector<Bytes>& pu
     const int n = subType == 1 ? s.power : 1;
     host::ByteBuffer out = beginReply(r, result::kOk);
     out.WriteShort(static_cast<std::int16_t>(n));
-    for (int i = 0; i < n; ++i) visit(s, now, out, pushes);
+    for (int i = 0; i < n; ++i) visit(s, m, now, out, pushes);
     writeState(out, s, now);
     logInfo("visits: " + std::to_string(n) + " made, stamina " + std::to_string(s.power) + ", fortune " +
             std::to_string(s.fortune));
     return out.bytes();
 }
 
-Bytes relief(VisitState& s, Request& r, std::int64_t now, std::vector<Bytes>& pushes) {
+Bytes relief(VisitState& s, Means& m, Request& r, std::int64_t now, std::vector<Bytes>& pushes) {
     const std::int8_t subType = r.fields.ReadByte();
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     if (subType == 2 || subType == 4) {
         const bool money = subType == 2;
-        if ((money ? s.money : s.food) < reliefCost(s)) return beginReply(r, kNotEnough).bytes();
-        if (!relieve(s, money, now, pushes)) return beginReply(r, kFortuneCapped).bytes();
+        // No code names food running short, so that refusal stays the sandbox's own.
+        if (money && m.purse.money() < reliefCost(s)) return beginReply(r, kShortOfSilver).bytes();
+        if (!money && m.food < reliefCost(s)) return beginReply(r, kNotEnough).bytes();
+        if (!relieve(s, m, money, now, pushes)) return beginReply(r, kFortuneCapped).bytes();
     } else if (subType == 3) {
         const bool free = s.goldReliefsToday < kFreeGoldReliefs;
-        if (!free && s.gold < kGoldCost) return beginReply(r, kNotEnough).bytes();
+        if (!free && m.purse.gold() < kGoldCost) return beginReply(r, kShortOfGold).bytes();
         if (s.fortune >= kMaxFortune) return beginReply(r, kFortuneCapped).bytes();
-        if (!free) s.gold -= kGoldCost;
+        if (!free) m.purse.chargeGold(kGoldCost);
         ++s.goldReliefsToday;
         setFortune(s, std::min<int>(kMaxFortune, s.fortune + kGoldFortune), now);
         pushes.push_back(statePush(7, s.goldReliefsToday));
@@ -205,7 +219,7 @@ Bytes setAuto(VisitState& s, Request& r) {
     return beginReply(r, result::kOk).bytes();
 }
 
-Bytes buyPills(VisitState& s, Request& r, std::int64_t now) {
+Bytes buyPills(VisitState& s, Purse& purse, Request& r, std::int64_t now) {
     (void)r.fields.ReadInt();  // the kind, 28
     const std::int32_t item = r.fields.ReadInt();
     (void)r.fields.ReadLong();  // targetId
@@ -216,8 +230,7 @@ Bytes buyPills(VisitState& s, Request& r, std::int64_t now) {
     std::int64_t price = 0;
     for (int i = 0; i < count; ++i)
         price += kPillPrices[std::min<std::size_t>(static_cast<std::size_t>(s.pillsBoughtToday + i), 2)];
-    if (s.gold < price) return beginReply(r, kNotEnough).bytes();
-    s.gold -= price;
+    if (!purse.chargeGold(price)) return beginReply(r, kShortOfGold).bytes();
     s.pillsBoughtToday += count;
     if (s.power == s.powerMax) s.powerPeriodStart = now;
     const std::int16_t before = s.power;
@@ -242,10 +255,6 @@ VisitState& XunfangReplies::of(const std::string& accountId, std::int64_t now) {
     auto [it, added] = byAccount_.try_emplace(accountId);
     VisitState& s = it->second;
     if (added) {
-        s.money = start::kMoney;
-        s.food = start::kFood;
-        s.soldier = start::kSoldier;
-        s.gold = start::kGold;
         s.powerPeriodStart = now;
         s.fortunePeriodStart = now;
         s.random.seed(static_cast<std::uint32_t>(std::hash<std::string>{}(accountId)));
@@ -254,11 +263,11 @@ VisitState& XunfangReplies::of(const std::string& accountId, std::int64_t now) {
 }
 
 std::optional<Bytes> XunfangReplies::answer(const std::string& accountId, Request& r, std::int64_t now,
-                                            std::vector<Bytes>& pushes) {
+                                            Means& m, std::vector<Bytes>& pushes) {
     if (!serves(r)) return std::nullopt;
     VisitState& s = of(accountId, now);
     regenerate(s, now);
-    if (r.block == 7800) return buyPills(s, r, now);
+    if (r.block == 7800) return buyPills(s, m.purse, r, now);
     switch (r.command) {
         case 1: {
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
@@ -267,9 +276,9 @@ std::optional<Bytes> XunfangReplies::answer(const std::string& accountId, Reques
             return out.bytes();
         }
         case 2:
-            return visits(s, r, now, pushes);
+            return visits(s, m, r, now, pushes);
         case 3:
-            return relief(s, r, now, pushes);
+            return relief(s, m, r, now, pushes);
         default:
             return setAuto(s, r);
     }

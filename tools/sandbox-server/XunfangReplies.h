@@ -4,11 +4,13 @@
 // kind 28). Stamina comes back one point per period up to the cap and fortune two points per
 // period up to 90, both worked out from the clock at each request. A visit draws its event, its
 // confidante (of the shipped visit event table's list) and its amount; a relief costs what the
-// client's settings table says and raises fortune. Money, food and soldiers are kept here from
-// the new role's amounts on, and each change is followed by the push of the new total; the
+// client's settings table says and raises fortune. Silver and gold are the role's purse (a
+// charge it cannot pay is refused with 20 or 17); food and soldiers are the totals the player
+// record carries, each change pushed with its new total (30008, 30009) before the reply; the
 // day's relief counts by the state push 30014.
 
 #include "Protocol.h"
+#include "Purse.h"
 
 #include <cstdint>
 #include <map>
@@ -49,7 +51,6 @@ struct VisitState {
     std::int64_t powerPeriodStart = 0;  // seconds; meaningful while power < powerMax
     std::int16_t fortune = xunfang::kInitFortune;
     std::int64_t fortunePeriodStart = 0;  // meaningful while fortune < 90
-    std::int64_t money = 0, food = 0, soldier = 0, gold = 0;
     std::int32_t reliefsToday = 0;      // daily state 5
     std::int32_t goldReliefsToday = 0;  // daily state 7
     std::int32_t pillsBoughtToday = 0;  // daily state 28
@@ -61,11 +62,18 @@ struct VisitState {
     std::mt19937 random;
 };
 
+// What a visit spends and gains: the role's purse and the food and soldiers of its record.
+struct Means {
+    Purse& purse;
+    std::int64_t& food;
+    std::int64_t& soldier;
+};
+
 class XunfangReplies {
 public:
     static bool serves(const Request& r);
-    // The reply body; pushes gets the pushes that follow it.
-    std::optional<Bytes> answer(const std::string& accountId, Request& r, std::int64_t nowSeconds,
+    // The reply body; pushes gets the pushes that go before it.
+    std::optional<Bytes> answer(const std::string& accountId, Request& r, std::int64_t nowSeconds, Means& means,
                                 std::vector<Bytes>& pushes);
 
     // The visits an account has made (0 before its first).
