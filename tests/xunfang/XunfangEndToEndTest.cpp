@@ -85,4 +85,58 @@ TEST(XunfangEndToEndTest, TheSandboxCanStartNewRolesAtTheVisitsLevel) {
     EXPECT_EQ(client.command("quit").back(), "ok");
 }
 
+// The relief window's silver and food reliefs lower the top bar's totals by their cost, and a
+// grant afterwards adds to what the relief left: the visits spend the role's own silver.
+TEST(XunfangEndToEndTest, AReliefFromTheVisitsWindowLowersTheTopBar) {
+    test::SandboxServerProcess server;
+    ASSERT_TRUE(server.start({"--role-level", "6"})) << server.log();
+    test::ClientProcess client;
+    ASSERT_TRUE(client.start(server.httpPort()));
+    ASSERT_EQ(client.command("login reliefUser 赈灾官", 30s).back(), "ok") << client.log();
+    ASSERT_TRUE(test::leaveTheOpening(client));
+    ASSERT_EQ(client.command("tap UIHouse uiZhuchengdi/btnSwitch").back(), "ok");
+    ASSERT_EQ(client.command("tap UIMainCity imgBg/btnXunfang").back(), "ok");
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    ASSERT_TRUE(isOpen(client, "UIXunfang")) << client.log();
+    const auto bar = [&](const char* field) {
+        return shownText(client.command(std::string("tree UIXunfang nodeTop/") + field));
+    };
+
+    // Two visits lower fortune from the reliefs' cap of 90 to 86, room for two reliefs; what
+    // they find may move the totals.
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(client.command("tap UIXunfang nodeBottom/btnXunfang").back(), "ok") << client.log();
+        ASSERT_EQ(client.command("wait 5").back(), "ok");
+        ASSERT_EQ(client.command("tap UIXunfang nodeResult/btnClose").back(), "ok");
+    }
+    // The bar shows silver above a hundred million in its short form; the record holds the total.
+    const auto state = client.command("state");
+    ASSERT_EQ(state.size(), 2u);
+    const nlohmann::json player = nlohmann::json::parse(state[0]).at("playerInfo");
+    const std::int64_t silver = player.at("money").get<std::int64_t>();
+    const std::int64_t food = player.at("food").get<std::int64_t>();
+    EXPECT_EQ(bar("txtFood"), std::to_string(food));
+    EXPECT_GT(silver, 123'000'000);
+    EXPECT_GT(food, 99'000'000);
+
+    ASSERT_EQ(client.command("tap UIXunfang nodeBottom/btnAddFate").back(), "ok");
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    EXPECT_EQ(shownText(client.command("tree UIXunfang nodeRelief/nodeWindow/btnMoney/txtCost")), "32000000");
+    ASSERT_EQ(client.command("tap UIXunfang nodeRelief/nodeWindow/btnMoney").back(), "ok");
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    EXPECT_EQ(bar("txtMoney"), std::to_string(silver - 32'000'000));
+    EXPECT_EQ(bar("txtFood"), std::to_string(food));
+    EXPECT_EQ(shownText(client.command("tree UIXunfang nodeRelief/nodeWindow/btnFood/txtCost")), "64000000");
+
+    ASSERT_EQ(client.command("tap UIXunfang nodeRelief/nodeWindow/btnFood").back(), "ok");
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    EXPECT_EQ(bar("txtFood"), std::to_string(food - 64'000'000));
+    EXPECT_EQ(bar("txtMoney"), std::to_string(silver - 32'000'000));
+
+    ASSERT_EQ(server.control("money 5"), std::optional<std::string>("ok money 5 1"));
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    EXPECT_EQ(bar("txtMoney"), std::to_string(silver - 32'000'000 + 5));
+    EXPECT_EQ(client.command("quit").back(), "ok");
+}
+
 }  // namespace
