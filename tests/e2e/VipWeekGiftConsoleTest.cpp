@@ -1,7 +1,7 @@
-// The weekly VIP gift through the console of the real client against the sandbox: a VIP 1 role
-// opens the top-up window from the main city's gold button, takes the gift on the VIP tab, and
-// its items arrive by the item push; reopened, the window names the gift taken this week and
-// offers no second claim.
+// The weekly VIP gift through the console of the real client against the sandbox: the top bar
+// tells a VIP 1 role of the waiting gift; the role opens the top-up window from the main city's
+// gold button, takes the gift on the VIP tab, and its gold and items arrive by their pushes; the
+// tip goes, and reopened, the window names the gift taken this week and offers no second claim.
 
 #include "ConsoleSession.h"
 
@@ -29,8 +29,10 @@ protected:
 };
 
 TEST_F(VipWeekGiftConsoleTest, AVipOneRoleTakesTheWeeksGiftOnceFromTheTopUpWindow) {
+    const std::string tip = "uiZhuchengDing/btnAddYuanbao/imgWeekTip";
     ASSERT_EQ(server.control("vip 1").value_or(""), "ok vip 1 1");
     run("wait 1");
+    EXPECT_EQ(line("UIHouse", tip), "imgWeekTip [Image]") << "the top bar tells of the waiting gift";
     openVipTab();
     EXPECT_EQ(line("UIRecharge", "nodeWeekGift/txtTitle"), "txtTitle [Text] \"VIP 1 每周礼包 \"");
     ASSERT_EQ(line("UIRecharge", "nodeWeekGift/btnGet"), "btnGet [Image Button]") << "not yet taken";
@@ -43,6 +45,7 @@ TEST_F(VipWeekGiftConsoleTest, AVipOneRoleTakesTheWeeksGiftOnceFromTheTopUpWindo
     EXPECT_EQ(held("5954"), 1) << client.log();
     EXPECT_EQ(state()["playerInfo"]["gold"], 8888 + 100);
     EXPECT_EQ(line("UIRecharge", "nodeWeekGift/btnGet"), "btnGet (hidden) [Image Button]");
+    EXPECT_EQ(line("UIHouse", tip), "imgWeekTip (hidden) [Image]") << "and no more once it is taken";
 
     run("tap UIRecharge nodeTop/btnClose");
     run("wait 1");
