@@ -427,10 +427,10 @@ TEST_F(SandboxServerTest, PreloadAndEntryRepliesAreWellFormed) {
         {"power-award check", 7600, 7, none, none},
         {"weekly VIP gifts", 7600, 11, none,
          [](host::ByteBuffer& b) {
-             b.WriteShort(13);
+             b.WriteShort(16);
              b.WriteInt(1);
-             for (int vip = 1; vip < 13; ++vip) b.WriteInt(0);
-             b.WriteInt(1);
+             for (int vip = 1; vip < 16; ++vip) b.WriteInt(0);
+             b.WriteInt(0);  // nothing claimed this week
          }},
         {"cross-server flag", 1400, 5, none, [](host::ByteBuffer& b) { b.WriteBoolean(true); }},
     };

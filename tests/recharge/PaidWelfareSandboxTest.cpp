@@ -207,6 +207,63 @@ TEST_F(PaidWelfareSandboxTest, VipRewardsAreBoughtOnceAndDailyGiftsTakenOnceADay
     EXPECT_EQ(held(5952), 5 + 1 + 2);
 }
 
+// The weekly gift's state as the top bar and the recharge window read it: one entry a VIP level
+// from 0 (1 taken), then the level claimed this week.
+std::pair<std::vector<std::int32_t>, std::int32_t> weekGiftState(Seen seen) {
+    EXPECT_EQ(seen.result, 0);
+    std::vector<std::int32_t> states(static_cast<std::size_t>(std::max<std::int16_t>(seen.reply.ReadShort(), 0)));
+    for (std::int32_t& v : states) v = seen.reply.ReadInt();
+    const std::int32_t level = seen.reply.ReadInt();
+    EXPECT_EQ(seen.reply.remaining(), 0u);
+    return {states, level};
+}
+std::vector<std::int32_t> takenAt(std::int32_t level) {
+    std::vector<std::int32_t> states(16, 0);
+    states[0] = 1;  // VIP 0 has no gift
+    states[static_cast<std::size_t>(level)] = 1;
+    return states;
+}
+
+// The weekly gift is the one of the role's own VIP level (t_vip's weekGift: VIP n gives the prize
+// of 100n gold and n of item 5954), claimed once a calendar week; the state reports the claim
+// until the next Monday.
+TEST_F(PaidWelfareSandboxTest, TheWeeklyVipGiftIsClaimedOnceAWeekAtTheRolesOwnLevel) {
+    EXPECT_EQ(weekGiftState(call(7600, 11)), std::make_pair(takenAt(0), 0)) << "nothing claimed";
+    Seen vip0 = call(7600, 12, shortField(1));
+    EXPECT_EQ(vip0.result, 9989) << "VIP 0 has no gift";
+    nothingMoved(vip0);
+
+    control("vip 2", "ok vip 2 1");
+    Seen other = call(7600, 12, shortField(1));
+    EXPECT_EQ(other.result, 9989) << "the VIP 1 gift asked at VIP 2";
+    nothingMoved(other);
+
+    Seen gift = call(7600, 12, shortField(2));
+    ASSERT_EQ(gift.result, 0);
+    EXPECT_EQ(gift.gold, (Gold{{0, 8888 + 200}}));
+    EXPECT_EQ(gift.items, (ItemPushes{{true, {{5954, 2}}}}));
+    EXPECT_EQ(held(5954), 2);
+    EXPECT_EQ(weekGiftState(call(7600, 11)), std::make_pair(takenAt(2), 2));
+
+    Seen twice = call(7600, 12, shortField(2));
+    EXPECT_EQ(twice.result, 9993);
+    nothingMoved(twice);
+    control("vip 3", "ok vip 3 1");
+    Seen higher = call(7600, 12, shortField(3));
+    EXPECT_EQ(higher.result, 9993) << "one gift a week, whatever the level";
+    nothingMoved(higher);
+    EXPECT_EQ(weekGiftState(call(7600, 11)), std::make_pair(takenAt(2), 2));
+
+    control("clock 604800", "ok clock 604800", 0);  // a week on: past the next Monday
+    EXPECT_EQ(weekGiftState(call(7600, 11)), std::make_pair(takenAt(0), 0)) << "a new week";
+    Seen next = call(7600, 12, shortField(3));
+    ASSERT_EQ(next.result, 0);
+    EXPECT_EQ(next.gold, (Gold{{0, 9088 + 300}}));
+    EXPECT_EQ(next.items, (ItemPushes{{true, {{5954, 3}}}}));
+    EXPECT_EQ(held(5954), 5);
+    EXPECT_EQ(weekGiftState(call(7600, 11)), std::make_pair(takenAt(3), 3));
+}
+
 // A request cut short or carrying bytes over is refused as malformed and takes or gives nothing.
 TEST_F(PaidWelfareSandboxTest, MalformedPaidRequestsChangeNothing) {
     host::ByteBuffer oneInt;
@@ -229,6 +286,8 @@ TEST_F(PaidWelfareSandboxTest, MalformedPaidRequestsChangeNothing) {
         {7600, 8, &oneByte},     // the first-charge gift takes no fields
         {7600, 26, &oneByte},    // a daily gift without its level
         {7600, 4, &oneByte},     // a VIP reward without its sid
+        {7600, 11, &oneByte},    // the weekly gift state takes no fields
+        {7600, 12, &oneInt},     // a weekly gift claim with bytes over its level
     };
     for (const auto& c : cases) {
         Seen seen = call(c.block, c.command, *c.fields);

@@ -856,6 +856,7 @@ void writeGroupPurchasePush(host::ByteBuffer& out) {
     sandbox::SchoolReplies::loadTables(config + "/t_global.json");
     sandbox::WelfareReplies::loadMakeUpPrices(config + "/t_global.json");
     sandbox::RechargeReplies::loadWheelCosts(config + "/t_lottery.json");
+    sandbox::RechargeReplies::loadWeekGifts(config);
     sandbox::loadGlobalTable(config + "/t_global.json");
     return true;
 }();
@@ -964,6 +965,17 @@ void writeBytes(host::ByteBuffer& out, const std::vector<std::uint8_t>& bytes) {
     for (const std::uint8_t c : bytes) out.WriteByte(static_cast<std::int8_t>(c));
 }
 
+// The weekly VIP gift claimed by a VIP 1 role: its gift credited, result 0.
+void fromVipWeekGiftClaim(host::ByteBuffer& out) {
+    sandbox::World world([] { return 1'700'000'000'000LL; });
+    sandbox::SessionState session = seedRole(world);
+    (void)world.setVipLevel(session.accountId, 1);
+    host::ByteBuffer fields;
+    fields.WriteShort(1);
+    const std::optional<sandbox::Bytes> reply = sendTo(world, session, 7600, 12, fields);
+    constexpr std::size_t kReplyHeader = 10;
+    if (reply && reply->size() >= kReplyHeader) writeBytes(out, {reply->begin() + kReplyHeader, reply->end()});
+}
 // A practice draw goes on from the first one.
 void fromPracticeContinue(host::ByteBuffer& out) {
     writeBytes(out, answerAfter(3000, {{8, {1101}}, {9, {}}}));
@@ -2000,8 +2012,8 @@ constexpr DispatchSample kSamples[] = {
     // The cumulative reward's reply has the sign reply's layout.
     {"sign_extra_award", 7600, 10, fromSandbox<7600, 3, signFields>},
     {"first_charge_award", 7600, 8, awardReply},
-    {"vip_week_gift", 7600, 11, fromSandbox<7600, 11>},
-    {"vip_week_gift_claim", 7600, 12, resultOnly},
+    {"vip_week_gift", 7600, 11, fromSandboxAsRole<7600, 11>},
+    {"vip_week_gift_claim", 7600, 12, fromVipWeekGiftClaim},
     {"vip_daily_gifts", 7600, 25, writeVipDailyGifts},
     {"vip_daily_gift", 7600, 26, resultOnly},
     {"arena_info", 7700, 1, fromSandbox<7700, 1, arenaDbId<false>>},

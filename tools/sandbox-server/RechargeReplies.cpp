@@ -153,7 +153,117 @@ constexpr std::int64_t kFundDailyGold[] = {3000, 3000, 2000, 3000, 3000, 3000, 6
 
 constexpr std::int64_t kDayMs = 86'400'000;
 
+// The weekly VIP gifts by VIP level from 0: t_vip's weekGift prize, its gold and items. Built in
+// as shipped until the tables are read: VIP n gives 100n gold and n of item 5954; VIP 0 none.
+struct WeekGift {
+    std::int64_t gold = 0;
+    std::vector<std::pair<std::int32_t, std::int32_t>> items;
+};
+std::vector<WeekGift>& weekGifts() {
+    static std::vector<WeekGift> gifts = [] {
+        std::vector<WeekGift> g(kVipExp.size());
+        for (std::int32_t level = 1; level < static_cast<std::int32_t>(g.size()); ++level)
+            g[static_cast<std::size_t>(level)] = {100LL * level, {{5954, level}}};
+        return g;
+    }();
+    return gifts;
+}
+
+// The week of a moment: the gift's text speaks of "this week", a calendar week from Monday
+// 00:00 UTC (1970-01-01 was a Thursday).
+std::int64_t weekOf(std::int64_t nowSeconds) {
+    return (nowSeconds / 86'400 + 3) / 7;
+}
+
+// The columns and rows of a shipped table, or the reason it has none.
+struct Table {
+    std::vector<std::string> columns;
+    nlohmann::json rows;
+    std::string error;
+    std::size_t column(const std::string& name) const {
+        return static_cast<std::size_t>(std::find(columns.begin(), columns.end(), name) - columns.begin());
+    }
+};
+Table readTable(const std::string& path) {
+    Table t;
+    std::ifstream in(path);
+    if (!in) {
+        t.error = path + " cannot be read";
+        return t;
+    }
+    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("columns") || !doc.contains("rows") ||
+        !doc["columns"].is_array() || !doc["rows"].is_array()) {
+        t.error = path + " lacks its columns or rows";
+        return t;
+    }
+    for (const nlohmann::json& c : doc["columns"]) t.columns.push_back(c.is_string() ? c.get<std::string>() : "");
+    t.rows = doc["rows"];
+    return t;
+}
+
 }  // namespace
+
+bool RechargeReplies::loadWeekGifts(const std::string& configDir) {
+    const auto fail = [](const std::string& why) {
+        logError("weekly VIP gifts: " + why + "; the built-in gifts stay");
+        return false;
+    };
+    const Table vip = readTable(configDir + "/t_vip.json");
+    if (!vip.error.empty()) return fail(vip.error);
+    const Table prize = readTable(configDir + "/t_prize.json");
+    if (!prize.error.empty()) return fail(prize.error);
+    const std::size_t vipSid = vip.column("n_sid"), weekGift = vip.column("weekGift");
+    const std::size_t prizeSid = prize.column("n_sid"), gold = prize.column("n_gold"),
+                      items = prize.column("nl_items");
+    if (vipSid >= vip.columns.size() || weekGift >= vip.columns.size())
+        return fail("t_vip lacks n_sid or weekGift");
+    if (prizeSid >= prize.columns.size() || gold >= prize.columns.size() || items >= prize.columns.size())
+        return fail("t_prize lacks n_sid, n_gold or nl_items");
+    // The prize of each level, then each prize's gold and items.
+    std::map<std::int64_t, WeekGift> prizes;
+    for (const nlohmann::json& row : prize.rows) {
+        if (!row.is_array() || row.size() <= std::max({prizeSid, gold, items}) || !row[prizeSid].is_number_integer())
+            continue;
+        WeekGift g;
+        if (row[gold].is_number_integer()) g.gold = row[gold].get<std::int64_t>();
+        // The items are a flat list of sid and count, or a list of such pairs.
+        std::vector<std::int64_t> flat;
+        for (const nlohmann::json& v : row[items]) {
+            if (v.is_number_integer()) flat.push_back(v.get<std::int64_t>());
+            if (v.is_array())
+                for (const nlohmann::json& w : v)
+                    if (w.is_number_integer()) flat.push_back(w.get<std::int64_t>());
+        }
+        for (std::size_t i = 0; i + 1 < flat.size(); i += 2)
+            if (flat[i] > 0 && flat[i] <= INT32_MAX && flat[i + 1] > 0 && flat[i + 1] <= INT32_MAX)
+                g.items.emplace_back(static_cast<std::int32_t>(flat[i]), static_cast<std::int32_t>(flat[i + 1]));
+        prizes[row[prizeSid].get<std::int64_t>()] = std::move(g);
+    }
+    std::vector<WeekGift> gifts;
+    for (const nlohmann::json& row : vip.rows) {
+        if (!row.is_array() || row.size() <= std::max(vipSid, weekGift) || !row[vipSid].is_number_integer())
+            continue;
+        const std::int64_t level = row[vipSid].get<std::int64_t>();
+        if (level < 0 || level > 100) return fail("t_vip row " + std::to_string(level) + " is no VIP level");
+        if (gifts.size() <= static_cast<std::size_t>(level)) gifts.resize(static_cast<std::size_t>(level) + 1);
+        const std::string text = row[weekGift].is_string() ? row[weekGift].get<std::string>() : "";
+        std::int64_t sid = 0;
+        for (char c : text) {
+            if (c < '0' || c > '9' || sid > 100'000'000) return fail("t_vip row " + std::to_string(level) +
+                                                                      " weekGift \"" + text + "\" is no prize");
+            sid = sid * 10 + (c - '0');
+        }
+        if (sid == 0) continue;  // no gift at this level
+        const auto it = prizes.find(sid);
+        if (it == prizes.end()) return fail("t_prize has no row " + std::to_string(sid));
+        gifts[static_cast<std::size_t>(level)] = it->second;
+    }
+    if (gifts.size() < 2) return fail("t_vip has no VIP levels");
+    weekGifts() = std::move(gifts);
+    logInfo("weekly VIP gifts of " + std::to_string(weekGifts().size() - 1) + " VIP levels from " + configDir);
+    return true;
+}
 
 bool RechargeReplies::loadWheelCosts(const std::string& path) {
     const auto fail = [&path](const std::string& why) {
@@ -198,6 +308,7 @@ bool RechargeReplies::serves(int block, int command) {
         case 1900 * 100 + 2:
         case 1900 * 100 + 3:
         case 4000 * 100 + 9:
+        case 7600 * 100 + 11:
         case 7600 * 100 + 12:
         case 7600 * 100 + 8:
         case 7600 * 100 + 25:
@@ -325,10 +436,41 @@ std::optional<Bytes> RechargeReplies::answer(const std::string& accountId, Role&
             credit(accountId, role, sid, nowSeconds, purse, pushes);
             return beginReply(r, result::kOk).bytes();
         }
-        case 7600 * 100 + 12:  // weekly VIP gift claim: Viplevel
-            r.fields.ReadShort();
+        case 7600 * 100 + 11: {  // weekly VIP gifts: vipgiftstate, weeklevel
             if (!complete(r.fields)) break;
-            return beginReply(r, kTaken).bytes();  // the week's gift is already claimed
+            const std::int32_t claimed = paid.weekGiftWeek == weekOf(nowSeconds) ? paid.weekGiftLevel : 0;
+            const std::vector<WeekGift>& gifts = weekGifts();
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            out.WriteShort(static_cast<std::int16_t>(gifts.size()));
+            // VIP 0 has no gift to claim; the level claimed this week is taken.
+            for (std::int32_t level = 0; level < static_cast<std::int32_t>(gifts.size()); ++level)
+                out.WriteInt(level == 0 || level == claimed ? 1 : 0);
+            out.WriteInt(claimed);
+            return out.bytes();
+        }
+        case 7600 * 100 + 12: {  // weekly VIP gift claim: Viplevel
+            const std::int16_t level = r.fields.ReadShort();
+            if (!complete(r.fields)) break;
+            // One gift a week, the one of the role's own VIP level.
+            if (role.vipLv == 0 || level != role.vipLv) {
+                logWarning("weekly VIP gift of level " + std::to_string(level) + " asked at VIP " +
+                           std::to_string(role.vipLv) + "; refused");
+                return beginReply(r, kVipTooLow).bytes();
+            }
+            const std::vector<WeekGift>& gifts = weekGifts();
+            if (level < 1 || static_cast<std::size_t>(level) >= gifts.size()) {
+                logWarning("no weekly VIP gift at level " + std::to_string(level));
+                return beginReply(r, kNoProduct).bytes();
+            }
+            const std::int64_t week = weekOf(nowSeconds);
+            if (paid.weekGiftWeek == week) return beginReply(r, kTaken).bytes();
+            paid.weekGiftWeek = week;
+            paid.weekGiftLevel = level;
+            const WeekGift& gift = gifts[static_cast<std::size_t>(level)];
+            if (gift.gold > 0) purse.creditGold(gift.gold);
+            if (!gift.items.empty()) purse.creditItems(gift.items);
+            return beginReply(r, result::kOk).bytes();
+        }
         case 7600 * 100 + 8: {                     // first-charge gift: award
             if (!complete(r.fields)) break;
             if (paid.recharges == 0 || paid.firstGift) return beginReply(r, kTaken).bytes();

@@ -5,8 +5,8 @@
 // state pushes of the recharge count and of a card's buy time, and the VIP push; a token top-up
 // credits its tokens (item 7500) with the item push before its gold push. The token payment
 // (4000, 9) takes the product's price in tokens from the bag and credits the product as a paid
-// order. It also answers the welfare blocks of the paid side: the weekly VIP gift claim, the
-// first-charge gift, the VIP daily gifts and VIP rewards (7600: 12, 8, 25, 26, 4), the fund list,
+// order. It also answers the welfare blocks of the paid side: the weekly VIP gift state and
+// claim, the first-charge gift, the VIP daily gifts and VIP rewards (7600: 11, 12, 8, 25, 26, 4), the fund list,
 // purchase and take (8000: 4, 5, 6) and the lucky wheel (4500), every cost and gain through the
 // purse with its pushes.
 
@@ -34,6 +34,10 @@ public:
     // ten draws: the count in their cost list, after the item); false (logged, the built-in 10 and
     // 100 kept) when the file cannot be read or a row is missing or malformed.
     static bool loadWheelCosts(const std::string& path);
+    // Reads the weekly VIP gifts from the shipped tables in `configDir`: each t_vip row's weekGift
+    // prize and that t_prize row's gold and items; false (logged, the built-in gifts kept) when a
+    // table cannot be read or a row is missing or malformed.
+    static bool loadWeekGifts(const std::string& configDir);
     // The reply body; `pushes` receives what the request credits (sent before the reply).
     // `purse` holds the account's gold, silver and bag and appends to `pushes`.
     std::optional<Bytes> answer(const std::string& accountId, Role& role, Request& request,
@@ -65,6 +69,8 @@ private:
         std::set<std::int32_t> vipRewards;
         std::set<std::int32_t> dailyGifts;  // VIP levels whose gift was taken on giftDay
         std::int64_t giftDay = 0;           // days since the epoch (UTC)
+        std::int32_t weekGiftLevel = 0;     // the VIP level the weekly gift was claimed at
+        std::int64_t weekGiftWeek = -1;     // the week of that claim (weeks from Monday 00:00 UTC)
         struct Fund {
             std::int64_t overMs = 0;
             std::int64_t takenMs = 0;  // 0 never taken

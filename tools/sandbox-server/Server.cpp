@@ -367,6 +367,7 @@ Server::Server(asio::io_context& io, Options options)
     SchoolReplies::loadTables(options_.dataDir + "/config/t_global.json");
     WelfareReplies::loadMakeUpPrices(options_.dataDir + "/config/t_global.json");
     RechargeReplies::loadWheelCosts(options_.dataDir + "/config/t_lottery.json");
+    RechargeReplies::loadWeekGifts(options_.dataDir + "/config");
     MenkeReplies::loadGrowthTables(options_.dataDir + "/config");
     loadGlobalTable(options_.dataDir + "/config/t_global.json");
     setActivityPeriod(options_.epochDayMs ? periodFrom(*options_.epochDayMs)
@@ -893,6 +894,7 @@ std::string Server::control(const std::string& line) {
         int sent = 0;
         forEachSession([&](GameSession& s) {
             if (!s.state.loggedIn) return;
+            (void)world_.setVipLevel(s.state.accountId, static_cast<std::int32_t>(*n));
             s.send(body);
             ++sent;
         });

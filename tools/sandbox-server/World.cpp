@@ -431,6 +431,13 @@ std::optional<std::vector<Bytes>> World::grantGold(const std::string& accountId,
     return pushes;
 }
 
+bool World::setVipLevel(const std::string& accountId, std::int32_t level) {
+    const auto it = accounts_.find(accountId);
+    if (it == accounts_.end() || !it->second.role || level < 0) return false;
+    it->second.role->vipLv = level;
+    return true;
+}
+
 std::optional<std::vector<Bytes>> World::grantMoney(const std::string& accountId, std::int64_t amount) {
     if (!roleOf(accountId) || amount <= 0) return std::nullopt;
     std::vector<Bytes> pushes;

@@ -156,6 +156,8 @@ public:
     // shipped retainers).
     std::optional<std::vector<Bytes>> grantGold(const std::string& accountId, std::int64_t amount);
     std::optional<std::vector<Bytes>> grantMoney(const std::string& accountId, std::int64_t amount);
+    // Sets the role's VIP level, as a recharge reaching it would; false without a role.
+    bool setVipLevel(const std::string& accountId, std::int32_t level);
     // Takes that much gold from the role, as a spend elsewhere would (push 30004); nullopt without
     // a role or when it holds less.
     std::optional<std::vector<Bytes>> spendGold(const std::string& accountId, std::int64_t amount);
