@@ -164,7 +164,7 @@ std::optional<Bytes> marriageReply(MarriageState& s, ChildrenState& children, Re
             const std::int64_t mine = r.fields.ReadLong();
             const std::int64_t other = r.fields.ReadLong();
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
-            if (mtype != 1 && mtype != 2)
+            if (mtype != kPayGold && mtype != kPayItem)
                 return refuse(r, kBadPayment, "payment kind " + std::to_string(mtype));
             SandboxChild* c = grown(children, mine);
             SandboxMarriage& m = s.byChild[mine];
@@ -206,7 +206,8 @@ std::optional<Bytes> marriageReply(MarriageState& s, ChildrenState& children, Re
             const std::int64_t otherid = r.fields.ReadLong();
             const std::int16_t kind = r.fields.ReadShort();
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
-            if (kind != 1 && kind != 2) return refuse(r, kBadPayment, "payment kind " + std::to_string(kind));
+            if (kind != kPayGold && kind != kPayItem)
+                return refuse(r, kBadPayment, "payment kind " + std::to_string(kind));
             SandboxChild* c = grown(children, mine);
             SandboxMarriage& m = s.byChild[mine];
             if (!c || m.state != 0) return refuse(r, kNoChild, "child " + std::to_string(mine));
