@@ -861,6 +861,17 @@ void writeGroupPurchasePush(host::ByteBuffer& out) {
     return true;
 }();
 
+// A reply's fields, result onwards (after the id, unique id, reserved and command type); none
+// when there was no reply.
+std::vector<std::uint8_t> replyFields(const std::optional<sandbox::Bytes>& reply) {
+    constexpr std::size_t kReplyHeader = 10;
+    if (!reply || reply->size() < kReplyHeader) return {};
+    return {reply->begin() + kReplyHeader, reply->end()};
+}
+void writeBytes(host::ByteBuffer& out, const std::vector<std::uint8_t>& bytes) {
+    for (const std::uint8_t c : bytes) out.WriteByte(static_cast<std::int8_t>(c));
+}
+
 // One request of `block` and `command` with its fields, sent on the session.
 std::optional<sandbox::Bytes> sendTo(sandbox::World& world, sandbox::SessionState& session, int block,
                                      int command, const host::ByteBuffer& fields) {
@@ -923,10 +934,7 @@ std::vector<std::uint8_t> sandboxAnswer(int block, int command, void (*fields)(h
     else
         request.WriteShort(static_cast<std::int16_t>(command));
     if (fields) fields(request);
-    const std::optional<sandbox::Bytes> reply = world.handle(session, request.bytes()).reply;
-    constexpr std::size_t kReplyHeader = 10;  // id, unique id, reserved, command type
-    if (!reply || reply->size() < kReplyHeader) return {};
-    return {reply->begin() + kReplyHeader, reply->end()};
+    return replyFields(world.handle(session, request.bytes()).reply);
 }
 
 template <int Block, int Command, void (*Fields)(host::ByteBuffer&) = nullptr>
@@ -957,14 +965,8 @@ std::vector<std::uint8_t> answerAfter(int block, std::initializer_list<Step> ste
         for (const std::int32_t v : step.ints) fields.WriteInt(v);
         reply = sendTo(world, session, block, step.command, fields);
     }
-    constexpr std::size_t kReplyHeader = 10;
-    if (!reply || reply->size() < kReplyHeader) return {};
-    return {reply->begin() + kReplyHeader, reply->end()};
+    return replyFields(reply);
 }
-void writeBytes(host::ByteBuffer& out, const std::vector<std::uint8_t>& bytes) {
-    for (const std::uint8_t c : bytes) out.WriteByte(static_cast<std::int8_t>(c));
-}
-
 // The weekly VIP gift claimed by a VIP 1 role: its gift credited, result 0.
 void fromVipWeekGiftClaim(host::ByteBuffer& out) {
     sandbox::World world([] { return 1'700'000'000'000LL; });
@@ -973,8 +975,7 @@ void fromVipWeekGiftClaim(host::ByteBuffer& out) {
     host::ByteBuffer fields;
     fields.WriteShort(1);
     const std::optional<sandbox::Bytes> reply = sendTo(world, session, 7600, 12, fields);
-    constexpr std::size_t kReplyHeader = 10;
-    if (reply && reply->size() >= kReplyHeader) writeBytes(out, {reply->begin() + kReplyHeader, reply->end()});
+    writeBytes(out, replyFields(reply));
 }
 // A practice draw goes on from the first one.
 void fromPracticeContinue(host::ByteBuffer& out) {
@@ -1004,10 +1005,7 @@ void fromAllianceWar(host::ByteBuffer& out) {
     host::ByteBuffer fields;
     if constexpr (Fields != nullptr) Fields(fields);
     const std::optional<sandbox::Bytes> reply = sendTo(world, session, 8100, Command, fields);
-    constexpr std::size_t kReplyHeader = 10;
-    if (!reply || reply->size() < kReplyHeader) return;
-    for (auto it = reply->begin() + kReplyHeader; it != reply->end(); ++it)
-        out.WriteByte(static_cast<std::int8_t>(*it));
+    writeBytes(out, replyFields(reply));
 }
 
 // The sandbox dungeon's answer to the last of `requests` (command and fields), all sent to one
@@ -1029,9 +1027,7 @@ std::vector<std::uint8_t> fubenAnswer(std::int64_t nowMs,
         if (fields) fields(request);
         reply = world.handle(session, request.bytes()).reply;
     }
-    constexpr std::size_t kReplyHeader = 10;
-    if (!reply || reply->size() < kReplyHeader) return {};
-    return {reply->begin() + kReplyHeader, reply->end()};
+    return replyFields(reply);
 }
 
 void armyWartype(host::ByteBuffer& b) {
@@ -1112,7 +1108,7 @@ void finishedStudentFields(host::ByteBuffer& b) {
     b.WriteInt(1102);
 }
 
-// 1101 raises his book 3106 with his book experience (a scroll may fail and answer no fields).
+// 1101 raises his book 3106 with his book experience (a scroll may fail, which answers no fields).
 void bookLevelUpFields(host::ByteBuffer& b) {
     b.WriteInt(1101);
     b.WriteInt(3106);
@@ -1465,10 +1461,7 @@ void fromArenaMission(host::ByteBuffer& out) {
             Fields(request);
         reply = world.handle(session, request.bytes()).reply;
     }
-    constexpr std::size_t kReplyHeader = 10;
-    if (!reply || reply->size() < kReplyHeader) return;
-    for (auto it = reply->begin() + kReplyHeader; it != reply->end(); ++it)
-        out.WriteByte(static_cast<std::int8_t>(*it));
+    writeBytes(out, replyFields(reply));
 }
 
 void writeMainTaskRecord(host::ByteBuffer& out) {
