@@ -1,7 +1,7 @@
 // The sandbox server's recruitment over loopback: the offers of every activity with the token and
 // its need, a recruit that spends the tokens and gives the retainer (its pushes before the reply,
 // or the retainer's after it when the script says so; the item list tells what is left), and the refusals of
-// an owned retainer, too few tokens and an unknown activity.
+// an owned retainer, too few tokens (200, nothing taken from the bag) and an unknown activity.
 
 #include "e2e/SandboxSocketTest.h"
 
@@ -43,6 +43,21 @@ protected:
         const game::p_guest g = game::p_guest_read(b);
         whole(b);
         return g.sid;
+    }
+    // The item list's counts by item sid.
+    std::map<std::int32_t, std::int32_t> held() {
+        ask(4000, 1);
+        host::ByteBuffer items = reply(4000, 1);
+        std::map<std::int32_t, std::int32_t> out;
+        for (std::int16_t n = items.ReadShort(), i = 0; i < n && !items.failed(); ++i) {
+            const std::int32_t sid = items.ReadInt();
+            out[sid] = items.ReadInt();
+            (void)items.ReadLong();
+            (void)items.ReadByte();
+        }
+        EXPECT_EQ(items.ReadShort(), 0) << "no equipment";
+        whole(items);
+        return out;
     }
     static std::int32_t recruited(host::ByteBuffer b) {
         const std::int32_t sid = b.ReadInt();
@@ -88,17 +103,8 @@ TEST_F(RecruitSandboxTest, ARecruitSpendsTheTokensOnceAndTheScriptMovesTheRetain
     askRecruit(300, 1101);
     reply(1800, 25, 9967);  // owned from the start
     askRecruit(300, 1112);
-    reply(1800, 25, 9968);  // 20 tokens left of 60
-    ask(4000, 1);           // the item list of the next login holds what is left
-    host::ByteBuffer items = reply(4000, 1);
-    std::map<std::int32_t, std::int32_t> held;
-    for (std::int16_t n = items.ReadShort(), i = 0; i < n && !items.failed(); ++i) {
-        const std::int32_t sid = items.ReadInt();
-        held[sid] = items.ReadInt();
-        (void)items.ReadLong();
-        (void)items.ReadByte();
-    }
-    EXPECT_EQ(held[5960], 20);
+    reply(1800, 25, 200);  // 20 tokens left of 60
+    EXPECT_EQ(held().at(5960), 20) << "the item list of the next login holds what is left";
 
     ASSERT_EQ(server.control("recruit-push after").value_or(""), "ok recruit-push after");
     askRecruit(303, 1113);  // 15 of the 20 left
@@ -111,6 +117,40 @@ TEST_F(RecruitSandboxTest, ARecruitSpendsTheTokensOnceAndTheScriptMovesTheRetain
         game::recordRead::list<game::p_recruitactivity_award>(b, game::p_recruitactivity_award_read);
     ASSERT_EQ(offers.size(), 3u);
     EXPECT_EQ(offers[2].iscollect, 1) << "1113 is collected in every activity that offers him";
+}
+
+}  // namespace
+
+namespace {
+
+// The tokens are the bag's: each recruit lowers the bag's count by its push, the last token spent
+// leaves none in the item list, and a recruit then is refused with 200 and sends nothing.
+TEST_F(RecruitSandboxTest, TheBagsTokensPayUntilNoneIsLeftThenARecruitIsRefusedWith200) {
+    createRole("recruiter", "招贤纳士");
+    EXPECT_EQ(held().at(5960), 40);
+    struct Step {
+        std::int32_t activity, guest, spent, left;
+    };
+    for (const Step& s : {Step{302, 1114, 25, 15}, Step{303, 1113, 15, 0}}) {
+        SCOPED_TRACE(s.guest);
+        askRecruit(s.activity, s.guest);
+        EXPECT_EQ(spent(push(30006)), (std::pair<std::int32_t, std::int32_t>{5960, s.spent}));
+        EXPECT_EQ(gained(push(30024)), s.guest);
+        EXPECT_EQ(recruited(reply(1800, 25)), s.guest);
+        const auto items = held();
+        EXPECT_EQ(items.count(5960) ? items.at(5960) : 0, s.left);
+        EXPECT_EQ(items.count(5960), s.left > 0 ? 1u : 0u) << "an item used up leaves the list";
+    }
+    askRecruit(300, 1111);  // 20 tokens asked, none held
+    reply(1800, 25, 200);
+    askInfo(300);  // the next frame answers the offers: the refusal pushed nothing
+    host::ByteBuffer b = reply(1800, 24);
+    const auto offers =
+        game::recordRead::list<game::p_recruitactivity_award>(b, game::p_recruitactivity_award_read);
+    ASSERT_EQ(offers.size(), 3u);
+    EXPECT_EQ(offers[2].guestid, 1111);
+    EXPECT_EQ(offers[2].iscollect, 0) << "the refused recruit gave no retainer";
+    EXPECT_EQ(held().count(5960), 0u);
 }
 
 }  // namespace

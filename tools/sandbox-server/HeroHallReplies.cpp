@@ -109,20 +109,6 @@ std::optional<Bytes> HeroHallReplies::push(const std::string& kind) {
     return beginPush(30051).bytes();
 }
 
-const HeroHallReplies::Bag& HeroHallReplies::startingBag() {
-    static const Bag bag{{6001, 5}, {6002, 3}, {6003, 1}, {6011, 2}, {6012, 4}};
-    return bag;
-}
-
-HeroHallReplies::Bag HeroHallReplies::bag(const std::string& accountId) const {
-    const auto it = halls_.find(accountId);
-    if (it == halls_.end()) return startingBag();
-    Bag out;
-    for (const auto& [sid, count] : it->second.bag)
-        if (count > 0) out.emplace_back(sid, count);
-    return out;
-}
-
 HeroHallReplies::Hall& HeroHallReplies::hallOf(const std::string& accountId, std::int64_t nowMs) {
     auto [it, fresh] = halls_.try_emplace(accountId);
     if (fresh) {
@@ -131,28 +117,21 @@ HeroHallReplies::Hall& HeroHallReplies::hallOf(const std::string& accountId, std
                             {1, false, 0, {}, {}},
                             {11, false, 0, {}, {}},
                             {29, false, 0, namedOf(29), {}}};
-        for (const auto& [sid, count] : startingBag()) it->second.bag[sid] = count;
     }
     return it->second;
 }
 
-void HeroHallReplies::handIn(Hall& h, const Bag& units, std::vector<Bytes>& pushesBefore,
-                             std::vector<Bytes>& pushesAfter) {
-    if (units.empty()) return;
-    host::ByteBuffer p = beginPush(30006);
-    p.WriteBoolean(false);
-    p.WriteShort(static_cast<std::int16_t>(units.size()));
+bool HeroHallReplies::handIn(Hall& h, const Bag& units, Purse& purse, std::vector<Bytes>& pushesAfter) {
+    if (units.empty()) return true;
+    if (!purse.chargeItems(units)) return false;
     std::int64_t points = 0, exp = 0;
     for (const auto& [sid, count] : units) {
-        p.WriteInt(sid);
-        p.WriteInt(count);
-        h.bag[sid] -= count;
         h.pool[sid] += count;
         points += pointsOf(sid) * count;
         exp += progressOf(sid) * count;
     }
-    pushesBefore.push_back(p.bytes());
     credit(h, points, exp, pushesAfter);
+    return true;
 }
 
 void HeroHallReplies::credit(Hall& h, std::int64_t points, std::int64_t exp,
@@ -172,7 +151,7 @@ void HeroHallReplies::credit(Hall& h, std::int64_t points, std::int64_t exp,
 }
 
 std::optional<Bytes> HeroHallReplies::answer(AllianceReplies& alliances, const std::string& accountId,
-                                             Role& role, Request& r, std::int64_t nowMs,
+                                             Role& role, Request& r, std::int64_t nowMs, Purse& purse,
                                              std::vector<Bytes>& pushesBefore,
                                              std::vector<Bytes>& pushesAfter) {
     if (!serves(r)) return std::nullopt;
@@ -229,15 +208,18 @@ std::optional<Bytes> HeroHallReplies::answer(AllianceReplies& alliances, const s
             const std::int32_t sid = in.ReadInt();
             const std::int32_t count = in.ReadInt();
             if (!complete(in)) return refuse(result::kMalformed);
-            if (count < 1 || std::find(kTurnInItems.begin(), kTurnInItems.end(), sid) == kTurnInItems.end() ||
-                h.bag[sid] < count)
+            if (count < 1 || std::find(kTurnInItems.begin(), kTurnInItems.end(), sid) == kTurnInItems.end())
                 return refuse(heroHall::kNoItem);
-            handIn(h, {{sid, count}}, pushesBefore, pushesAfter);
+            if (!handIn(h, {{sid, count}}, purse, pushesAfter)) return refuse(kShortOfItems);
             return beginReply(r, result::kOk).bytes();
         }
         case 2806: {
             if (!complete(in)) return refuse(result::kMalformed);
-            handIn(h, bag(accountId), pushesBefore, pushesAfter);
+            // Every hand-in item the bag holds, in one item push.
+            Bag held;
+            for (const std::int32_t sid : kTurnInItems)
+                if (const std::int32_t count = purse.held(sid); count > 0) held.emplace_back(sid, count);
+            handIn(h, held, purse, pushesAfter);
             return beginReply(r, result::kOk).bytes();
         }
         case 8137: {

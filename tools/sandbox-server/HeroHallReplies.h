@@ -3,8 +3,8 @@
 // commands 37 to 40). Every account starts with the hall at level 3 and 250 experience, 2300
 // merit points, bond 1 at level 2 and bonds 2 and 3 open at level 0, and a week of five tasks:
 // one running (three retainers sent, an hour left on the clock), one finished, two waiting, and
-// one naming its retainers. The hand-in items the role holds are kept here (the login's item list
-// carries them); a hand-in takes them from the bag (item push before the reply) and credits the
+// one naming its retainers. The hand-in items are the account's bag's; a hand-in takes them from
+// the bag (item push before the reply, refused with 200 when fewer are held) and credits the
 // merit points and build progress of the client's tables; the hall climbs by the levels of the
 // client's table and a new level opens the next bond (push 30050 after the reply). A start runs
 // half an hour and credits points and progress by the task's stars. The first task refresh is
@@ -14,6 +14,7 @@
 
 #include "AllianceReplies.h"
 #include "Protocol.h"
+#include "Purse.h"
 
 #include <cstdint>
 #include <map>
@@ -38,14 +39,12 @@ inline constexpr std::int32_t kRefreshGold = 100;
 
 class HeroHallReplies {
 public:
-    using Bag = std::vector<std::pair<std::int32_t, std::int32_t>>;  // item sid, count held
+    using Bag = std::vector<std::pair<std::int32_t, std::int32_t>>;  // item sid, count
     static bool serves(const Request& request);
+    // `purse` is the account's, its pushes going to `pushesBefore`.
     std::optional<Bytes> answer(AllianceReplies& alliances, const std::string& accountId, Role& role,
-                                Request& request, std::int64_t nowMs, std::vector<Bytes>& pushesBefore,
-                                std::vector<Bytes>& pushesAfter);
-    // The hand-in items a new role holds, and those the account holds now (for the item list).
-    static const Bag& startingBag();
-    Bag bag(const std::string& accountId) const;
+                                Request& request, std::int64_t nowMs, Purse& purse,
+                                std::vector<Bytes>& pushesBefore, std::vector<Bytes>& pushesAfter);
     // The settlement push for "hero-settle"; none for another kind.
     static std::optional<Bytes> push(const std::string& kind);
 
@@ -66,14 +65,13 @@ private:
         bool freeRefresh = true;
         std::int32_t draws = 0;
         std::map<std::int32_t, std::int32_t> pool{{6001, 18003}, {6002, 120}, {6012, 6012}};
-        std::map<std::int32_t, std::int32_t> bag;
     };
     Hall& hallOf(const std::string& accountId, std::int64_t nowMs);
     // Points and build progress; every level gained opens its bond (push after the reply).
     static void credit(Hall& h, std::int64_t points, std::int64_t exp, std::vector<Bytes>& pushesAfter);
-    // Takes the units from the bag and the pool, with the item push and the gains.
-    static void handIn(Hall& h, const Bag& units, std::vector<Bytes>& pushesBefore,
-                       std::vector<Bytes>& pushesAfter);
+    // Takes the units from the bag into the pool, with the item push and the gains; false
+    // (nothing taken) when the bag holds fewer.
+    static bool handIn(Hall& h, const Bag& units, Purse& purse, std::vector<Bytes>& pushesAfter);
 
     std::map<std::string, Hall> halls_;
 };

@@ -57,12 +57,34 @@ bool Purse::chargeItem(std::int32_t sid, std::int32_t count) {
     return true;
 }
 
+bool Purse::chargeItems(const std::vector<std::pair<std::int32_t, std::int32_t>>& items) {
+    if (items.empty()) return true;
+    std::map<std::int32_t, std::int32_t> wanted;
+    for (const auto& [sid, count] : items) {
+        if (count <= 0) return false;
+        wanted[sid] += count;
+    }
+    for (const auto& [sid, count] : wanted)
+        if (held(sid) < count) return false;
+    host::ByteBuffer push = beginPush(30006);
+    push.WriteBoolean(false);  // a loss
+    push.WriteShort(static_cast<std::int16_t>(items.size()));
+    for (const auto& [sid, count] : items) {
+        if (((*items_)[sid] -= count) == 0) items_->erase(sid);
+        push.WriteInt(sid);
+        push.WriteInt(count);
+    }
+    pushes_.push_back(push.bytes());
+    return true;
+}
+
 std::map<std::int32_t, std::int32_t> startingBag() {
     return {{5910, 12}, {5911, 3},  {5902, 2},  {5904, 3}, {5725, 5}, {5726, 3}, {5952, 5},  {5953, 5},
             {5716, 1},  {5724, 1},  {5262, 5},  {5263, 5}, {5264, 5}, {5265, 5}, {5170, 30}, {6101, 30},
             {5511, 2},  {5512, 2},  {5513, 2},  {5531, 2}, {5532, 2}, {5533, 2}, {5180, 60}, {5181, 6},
             {5290, 10}, {5291, 10}, {7401, 10}, {5710, 5}, {5711, 5},
-            {5720, 1},  {5714, 3},  {5715, 3},  {5722, 3},  {6304, 2}};
+            {5720, 1},  {5714, 3},  {5715, 3},  {5722, 3},  {6304, 2},
+            {5960, 40}, {6001, 5},  {6002, 3},  {6003, 1},  {6011, 2},  {6012, 4}};
 }
 
 void Purse::pushMoney() {

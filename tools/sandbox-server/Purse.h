@@ -44,6 +44,8 @@ public:
     // Takes that many of the item from the bag with the item push of the loss; false (nothing
     // taken) when fewer are held.
     bool chargeItem(std::int32_t sid, std::int32_t count);
+    // Takes all of those items in one item push; false (nothing taken) when any is short.
+    bool chargeItems(const std::vector<std::pair<std::int32_t, std::int32_t>>& items);
 
 private:
     void pushMoney();
@@ -59,7 +61,8 @@ private:
 // and 6101, the promotions of titles 2200 and 2202, stunts 5180, 5181, 5290 and 5291) and the
 // lucky wheel's 7401, the estate and affairs tokens 5710 and 5711, one rename card 5720, the
 // arena's pursuit and revenge tokens 5714 and 5722 and its extra-mission item 5715, the trial
-// ground's revive item 6304.
+// ground's revive item 6304, the recruit tokens 5960 and the hero hall's hand-in items
+// (6001 to 6003, 6011, 6012).
 std::map<std::int32_t, std::int32_t> startingBag();
 
 }  // namespace sandbox

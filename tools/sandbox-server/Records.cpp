@@ -4,7 +4,6 @@
 #include "Purse.h"
 
 #include "EstateReplies.h"
-#include "HeroHallReplies.h"
 #include "HouseReplies.h"
 #include "MainCityReplies.h"
 #include "MenkeReplies.h"
@@ -82,14 +81,9 @@ void writePlayerRecord(host::ByteBuffer& out, const Account& account, const Role
     ActivityMallReplies::writeLimitedPacks(out, role, serverTimeSeconds);  // levelDirectWelfare
 }
 
-void writeItemList(host::ByteBuffer& out, const std::map<std::int32_t, std::int32_t>& bag,
-                   std::int32_t recruitTokens,
-                   const std::vector<std::pair<std::int32_t, std::int32_t>>& handIns) {
-    std::vector<std::pair<std::int32_t, std::int32_t>> all(bag.begin(), bag.end());
-    all.emplace_back(5960, recruitTokens);
-    all.insert(all.end(), handIns.begin(), handIns.end());
-    out.WriteShort(static_cast<std::int16_t>(all.size()));
-    for (const auto& [sid, count] : all) {
+void writeItemList(host::ByteBuffer& out, const std::map<std::int32_t, std::int32_t>& bag) {
+    out.WriteShort(static_cast<std::int16_t>(bag.size()));
+    for (const auto& [sid, count] : bag) {
         out.WriteInt(sid);
         out.WriteInt(count);
         out.WriteLong(0);  // overTime
@@ -113,7 +107,7 @@ bool writeFixedReply(host::ByteBuffer& out, int block, int command) {
             emptyList(out);                        // menke
             return true;
         case 4000 * 100 + 1:  // items and equipment, as a new role holds them
-            writeItemList(out, startingBag(), kStartRecruitTokens, HeroHallReplies::startingBag());
+            writeItemList(out, startingBag());
             return true;
         case 3300 * 100 + 1:  // gold pig, asked at every login
             out.WriteInt(0);  // tablecountdown

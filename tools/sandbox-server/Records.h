@@ -42,13 +42,8 @@ void writePlayerRecord(host::ByteBuffer& out, const Account& account, const Role
 // Writes the fields of the fixed result-0 reply to (block, command); false when the sandbox has
 // no fixed reply for it. Block 7200 command 2 and the lists of PreloadLists.h are not here.
 bool writeFixedReply(host::ByteBuffer& out, int block, int command);
-// The item list (4000/1) with that many recruit tokens (item 5960); a new role holds 40.
-inline constexpr std::int32_t kStartRecruitTokens = 40;
-// The account's bag comes first, the recruit tokens and the hero hall's hand-in items held
-// (item sid, count) follow.
-void writeItemList(host::ByteBuffer& out, const std::map<std::int32_t, std::int32_t>& bag,
-                   std::int32_t recruitTokens,
-                   const std::vector<std::pair<std::int32_t, std::int32_t>>& handIns);
+// The item list (4000/1): the account's bag by item sid, then no equipment.
+void writeItemList(host::ByteBuffer& out, const std::map<std::int32_t, std::int32_t>& bag);
 
 // The player state push (30014) of one state.
 Bytes statePush(std::int32_t key, std::int32_t value);

@@ -75,28 +75,15 @@ bool complete(const host::ByteBuffer& b) {
     return !b.failed() && b.remaining() == 0;
 }
 
-Bytes tokensSpent(std::int32_t count) {
-    host::ByteBuffer out = beginPush(30006);
-    out.WriteBoolean(false);
-    out.WriteShort(1);
-    out.WriteInt(recruit::kToken);
-    out.WriteInt(count);
-    return out.bytes();
-}
-
 }  // namespace
 
 bool RecruitReplies::serves(const Request& r) {
     return r.block == 1800 && (r.command == 24 || r.command == 25);
 }
 
-std::int32_t RecruitReplies::tokens(const std::string& accountId) const {
-    const auto it = spent_.find(accountId);
-    return kStartRecruitTokens - (it == spent_.end() ? 0 : it->second);
-}
-
 std::optional<Bytes> RecruitReplies::answer(const std::string& accountId, Request& r, MenkeReplies& retainers,
-                                            std::vector<Bytes>& pushes, std::vector<Bytes>& pushesAfter) {
+                                            Purse& purse, std::vector<Bytes>& pushes,
+                                            std::vector<Bytes>& pushesAfter) {
     const std::int32_t sid = r.fields.ReadInt();
     const std::int32_t guestid = r.command == 25 ? r.fields.ReadInt() : 0;
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
@@ -121,9 +108,7 @@ std::optional<Bytes> RecruitReplies::answer(const std::string& accountId, Reques
         if (o.guestid == guestid) offer = &o;
     if (!offer) return beginReply(r, recruit::kUnknown).bytes();
     if (retainers.has(accountId, guestid)) return beginReply(r, recruit::kOwned).bytes();
-    if (tokens(accountId) < offer->need) return beginReply(r, recruit::kTooFew).bytes();
-    spent_[accountId] += offer->need;
-    pushes.push_back(tokensSpent(offer->need));
+    if (!purse.chargeItem(recruit::kToken, offer->need)) return beginReply(r, kShortOfItems).bytes();
     host::ByteBuffer guest = beginPush(30024);
     writeGuest(guest, retainers.add(accountId, recruited(guestid)));
     (guestPushAfter_ ? pushesAfter : pushes).push_back(guest.bytes());

@@ -166,7 +166,8 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     if (!handler && HeroHallReplies::serves(r)) {
         auto it = accounts_.find(session.accountId);
         if (session.loggedIn && it != accounts_.end() && it->second.role) {
-            out.reply = heroHall_.answer(alliance_, session.accountId, *it->second.role, r, nowMs(),
+            Purse purse = purseOf(session.accountId, out.pushes);
+            out.reply = heroHall_.answer(alliance_, session.accountId, *it->second.role, r, nowMs(), purse,
                                          out.pushes, out.pushesAfter);
             return out;
         }
@@ -348,15 +349,15 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
         return out;
     }
     if (!handler && r.block == 4000 && r.command == 1 && r.fields.remaining() == 0) {
-        // The item list with the recruit tokens the account has left.
+        // The item list: the account's bag as it is now.
         host::ByteBuffer items = beginReply(r, result::kOk);
-        writeItemList(items, bagOf(session.accountId), recruit_.tokens(session.accountId),
-                      heroHall_.bag(session.accountId));
+        writeItemList(items, bagOf(session.accountId));
         out.reply = items.bytes();
         return out;
     }
     if (!handler && RecruitReplies::serves(r)) {
-        out.reply = recruit_.answer(session.accountId, r, menke_, out.pushes, out.pushesAfter);
+        Purse purse = purseOf(session.accountId, out.pushes);
+        out.reply = recruit_.answer(session.accountId, r, menke_, purse, out.pushes, out.pushesAfter);
         return out;
     }
     if (!handler && CareerReplies::serves(r)) {
