@@ -61,6 +61,11 @@ TEST_F(ActivityMallSaleSandbox, ALimitedPackPastItsEndOpensNoOrderOneRunningIsCr
     ask(1900, 2, ended);
     EXPECT_EQ(reply(1900, 2, 9991).remaining(), 0u) << "no open order to charge, no push before it";
     EXPECT_EQ(server.control("paid SBX-1-97").value_or(""), "error: no open order SBX-1-97");
+    host::ByteBuffer tokens;
+    tokens.WriteInt(7500);
+    tokens.WriteInt(97);
+    ask(4000, 9, tokens);
+    EXPECT_EQ(reply(4000, 9, 9205).remaining(), 0u) << "paid in tokens: refused, no bag push before it";
 
     host::ByteBuffer running;
     running.WriteInt(99);  // runs two days
