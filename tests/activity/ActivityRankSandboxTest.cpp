@@ -68,11 +68,11 @@ protected:
         EXPECT_EQ(hit.ReadLong(), 9) << "rank score";
     }
 
-    // A rank-award claim (10 personal, 29 alliance) of punishment 1: the result, and the gold
-    // total pushed when it is granted.
-    std::int64_t claim(int command, std::int16_t result) {
+    // A rank-award claim (10 or 21 personal, 29 alliance) of activity sid (punishment 1 unless
+    // told): the result, and the gold total pushed when it is granted.
+    std::int64_t claim(int command, std::int16_t result, std::int32_t sid = 1) {
         host::ByteBuffer f;
-        f.WriteInt(1);
+        f.WriteInt(sid);
         ask(1800, command, f);
         std::int64_t gold = -1;
         if (result == 0) {
@@ -88,10 +88,11 @@ protected:
         (void)reply(1800, command, result);
         return gold;
     }
-    // The award state and countdown of punishment 1 (6 personal, 28 alliance).
-    std::pair<std::int16_t, std::int64_t> awardState(int command) {
+    // The award state and countdown of activity sid, punishment 1 unless told (6 or 20 personal,
+    // 28 alliance).
+    std::pair<std::int16_t, std::int64_t> awardState(int command, std::int32_t sid = 1) {
         host::ByteBuffer f;
-        f.WriteInt(1);
+        f.WriteInt(sid);
         ask(1800, command, f);
         host::ByteBuffer b = reply(1800, command);
         (void)b.ReadInt();
@@ -182,6 +183,34 @@ TEST_F(ActivityRankSandbox, PunishmentAwardsSettleAtTheEndOfTheRunningPhaseAndAr
     EXPECT_EQ(claim(29, 0), 8888 + 1000);
     claim(29, 9940);
     EXPECT_EQ(awardState(28).first, 3);
+}
+
+// The rank rush 107 and the hunt 1101 settle at the week's end like the punishments: refused
+// with 9924 before it, taken once after it, each award apart.
+TEST_F(ActivityRankSandbox, TheRankRushAndTheHuntAwardsSettleAtTheWeeksEndAndAreTakenOnce) {
+    struct Case {
+        std::int32_t sid;
+        int info, get;
+        std::int64_t goldAfter;  // the gold total pushed once granted, the claims in this order
+    };
+    const Case cases[] = {{107, 20, 21, 8888 + 500}, {1101, 6, 10, 8888 + 1000}, {1101, 28, 29, 8888 + 1500}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.sid) + " claimed by " + std::to_string(c.get));
+        claim(c.get, 9924, c.sid);
+        const auto [state, countdown] = awardState(c.info, c.sid);
+        EXPECT_EQ(state, 0);
+        EXPECT_GT(countdown, 3 * 86'400) << "the week has five days to run";
+        EXPECT_LE(countdown, 5 * 86'400);
+    }
+
+    ASSERT_EQ(server.control("clock 604800").value_or(""), "ok clock 604800");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.sid) + " claimed by " + std::to_string(c.get));
+        EXPECT_EQ(awardState(c.info, c.sid), (std::pair<std::int16_t, std::int64_t>{2, 0}));
+        EXPECT_EQ(claim(c.get, 0, c.sid), c.goldAfter);
+        claim(c.get, 9940, c.sid);
+        EXPECT_EQ(awardState(c.info, c.sid).first, 3);
+    }
 }
 
 }  // namespace

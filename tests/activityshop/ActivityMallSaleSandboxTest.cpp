@@ -1,6 +1,6 @@
 // The sandbox's activity mall sells goods within their sale time only: goods listed after their
 // end or before their start are refused with 9205 and take no gold; goods on sale are paid. A
-// limited-time pack past its end is not credited when paid; one still running is.
+// limited-time pack past its end is refused its order with 9205; one still running is credited.
 
 #include "e2e/SandboxSocketTest.h"
 
@@ -51,50 +51,53 @@ TEST_F(ActivityMallSaleSandbox, GoodsOutsideTheirSaleTimeAreRefusedAndTakeNoGold
     EXPECT_EQ(reply(8200, 2).remaining(), 0u);
 }
 
-TEST_F(ActivityMallSaleSandbox, ALimitedPackPastItsEndIsNotCreditedOneRunningIs) {
-    struct Case {
-        std::int32_t sid;
-        bool credited;
-    };
-    const Case cases[] = {{97, false}, {99, true}};  // 97 ended an hour ago, 99 runs two days
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.sid);
-        host::ByteBuffer order;
-        order.WriteInt(c.sid);
-        ask(1900, 3, order);
-        EXPECT_EQ(reply(1900, 3).ReadUTF().rfind("SBX-", 0), 0u);
-        ask(1900, 2, order);
-        // The pushes ahead of the reply, by id, and the first pack push's fields.
-        std::vector<int> pushIds;
-        std::int32_t packSid = 0, packLeft = -1;
-        const test::Bytes head = test::replyHead(1900, uid, 2, 0);
-        bool replied = false;
-        for (int frames = 0; frames < 10 && !replied; ++frames) {
-            const std::optional<test::Bytes> frame = socket.readFrame();
-            ASSERT_TRUE(frame);
-            if (frame->size() >= head.size() && std::equal(head.begin(), head.end(), frame->begin())) {
-                replied = true;
-                break;
-            }
-            host::ByteBuffer b(*frame);
-            const int id = b.ReadShort();
-            (void)b.ReadShort();
-            if (id == 30012 && pushIds.empty()) {
-                packSid = b.ReadInt();
-                packLeft = b.ReadInt();
-            }
-            pushIds.push_back(id);
+// A pack past its end is not sold: its order is refused before one is opened, so neither a direct
+// charge nor a payment notice has anything to credit. A pack still running is credited.
+TEST_F(ActivityMallSaleSandbox, ALimitedPackPastItsEndOpensNoOrderOneRunningIsCredited) {
+    host::ByteBuffer ended;
+    ended.WriteInt(97);  // ended an hour ago
+    ask(1900, 3, ended);
+    EXPECT_EQ(reply(1900, 3, 9205).remaining(), 0u) << "no order id";
+    ask(1900, 2, ended);
+    EXPECT_EQ(reply(1900, 2, 9991).remaining(), 0u) << "no open order to charge, no push before it";
+    EXPECT_EQ(server.control("paid SBX-1-97").value_or(""), "error: no open order SBX-1-97");
+    host::ByteBuffer tokens;
+    tokens.WriteInt(7500);
+    tokens.WriteInt(97);
+    ask(4000, 9, tokens);
+    EXPECT_EQ(reply(4000, 9, 9205).remaining(), 0u) << "paid in tokens: refused, no bag push before it";
+
+    host::ByteBuffer running;
+    running.WriteInt(99);  // runs two days
+    ask(1900, 3, running);
+    EXPECT_EQ(reply(1900, 3).ReadUTF(), "SBX-1-99") << "the refused pack took no order number";
+    ask(1900, 2, running);
+    // The pushes ahead of the reply, by id, and the first pack push's fields.
+    std::vector<int> pushIds;
+    std::int32_t packSid = 0, packLeft = -1;
+    const test::Bytes head = test::replyHead(1900, uid, 2, 0);
+    bool replied = false;
+    for (int frames = 0; frames < 10 && !replied; ++frames) {
+        const std::optional<test::Bytes> frame = socket.readFrame();
+        ASSERT_TRUE(frame);
+        if (frame->size() >= head.size() && std::equal(head.begin(), head.end(), frame->begin())) {
+            replied = true;
+            break;
         }
-        EXPECT_TRUE(replied);
-        if (c.credited) {
-            ASSERT_FALSE(pushIds.empty());
-            EXPECT_EQ(pushIds.front(), 30012);
-            EXPECT_EQ(packSid, c.sid);
-            EXPECT_EQ(packLeft, 0) << "its one purchase taken";
-        } else {
-            EXPECT_TRUE(pushIds.empty()) << "nothing credited";
+        host::ByteBuffer b(*frame);
+        const int id = b.ReadShort();
+        (void)b.ReadShort();
+        if (id == 30012 && pushIds.empty()) {
+            packSid = b.ReadInt();
+            packLeft = b.ReadInt();
         }
+        pushIds.push_back(id);
     }
+    EXPECT_TRUE(replied);
+    ASSERT_FALSE(pushIds.empty());
+    EXPECT_EQ(pushIds.front(), 30012);
+    EXPECT_EQ(packSid, 99);
+    EXPECT_EQ(packLeft, 0) << "its one purchase taken";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "ConsoleSession.h"
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -99,10 +100,16 @@ TEST_F(ActivityConsoleTest, TheStripFollowsARankRushThatStartsIsFlaggedAndEnds) 
     EXPECT_FALSE(red(item));
 }
 
-// A player claims the personal rank rush 107 (claimable from the start) and the first daily
-// recharge tier, each from its strip icon, and the sandbox refuses a second claim of the tier.
+// A player claims the personal rank rush 107 (once its week ended) and the first daily recharge
+// tier, each from its strip icon, and the sandbox refuses a second claim of the tier.
 TEST_F(ActivityConsoleTest, ARankRushAwardAndARechargeTierAreClaimedFromTheStrip) {
     run("wait 1");
+    // The rush settles at its week's end; the week here began two days before today (UTC).
+    const auto now = std::chrono::system_clock::now();
+    const auto weekEnd = std::chrono::floor<std::chrono::days>(now) + std::chrono::days{5};
+    const std::string past =
+        std::to_string(std::chrono::duration_cast<std::chrono::seconds>(weekEnd - now).count() + 60);
+    ASSERT_EQ(server.control("clock " + past).value_or(""), "ok clock " + past);
     const std::string rush = stripIcon("个人冲榜");
     ASSERT_FALSE(rush.empty()) << client.log();
     run("tap UIHouse " + rush);

@@ -256,6 +256,11 @@ bool ActivityMallReplies::isLimitedPack(std::int32_t sid) {
     return std::any_of(kPacks.begin(), kPacks.end(), [sid](const LimitedPack& p) { return p.sid == sid; });
 }
 
+bool ActivityMallReplies::limitedPackEnded(std::int32_t sid) {
+    return std::any_of(kPacks.begin(), kPacks.end(),
+                       [sid](const LimitedPack& p) { return p.sid == sid && p.overFromNow <= 0; });
+}
+
 std::optional<Bytes> ActivityMallReplies::buyLimitedPack(Role& role, std::int32_t sid) {
     for (const LimitedPack& p : kPacks) {
         if (p.sid != sid) continue;

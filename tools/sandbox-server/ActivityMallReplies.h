@@ -40,6 +40,8 @@ public:
     // purchase is left).
     static bool isLimitedPack(std::int32_t sid);
     static std::optional<Bytes> buyLimitedPack(Role& role, std::int32_t sid);
+    // Whether sid is a limited-time pack past its end: no order is opened for it.
+    static bool limitedPackEnded(std::int32_t sid);
 
     // The scripted buyers' purchases of a pack by the activity clock.
     static std::int32_t scriptedBuys(std::int64_t clockS);

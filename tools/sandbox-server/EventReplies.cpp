@@ -255,7 +255,7 @@ void ActivityEvents::writeList(host::ByteBuffer& out, const std::string& account
     chengfa(out, 1, "惩治贪官，为民除害", 500'000, open(1));
     chengfa(out, 2, "惩治贪官，为民除害", 123'456, open(2));
     out.WriteShort(s == 0 ? 1 : 2);  // ranklist
-    rankEntry(out, 107, "冲榜赢大奖", false, 1, toAccount);
+    rankEntry(out, 107, "冲榜赢大奖", open(107), 1, toAccount);
     if (s > 0) {
         const std::int64_t left = s == 1 ? kSettlesAt - clockS_ : s == 2 ? kEndsAt - clockS_ : 0;
         rankEntry(out, kMovingRankRush, "势力冲榜", s == 2 && !claimed108, static_cast<std::int16_t>(s),
@@ -275,7 +275,7 @@ void ActivityEvents::writeList(host::ByteBuffer& out, const std::string& account
     out.WriteShort(1);  // allianceranklist
     rankEntry(out, 110, "联盟冲榜", false, 1, 9'000'000'000LL);
     out.WriteShort(1);  // explorefightlist
-    chengfa(out, 1101, "讨伐妖后", 0, false);
+    chengfa(out, 1101, "讨伐妖后", 0, open(1101));
     out.WriteShort(1);  // jijinList
     head(out, 1201, "基金");
     out.WriteLong(toAccount);
@@ -315,7 +315,8 @@ void ActivityEvents::writeList(host::ByteBuffer& out, const std::string& account
 
 bool ActivityEvents::settled(std::int32_t sid, std::int64_t nowMs) const {
     if (sid == kMovingRankRush) return stage() >= 2;
-    if (sid == 1 || sid == 2) return nowMs >= activityPeriod().endMs;
+    // The punishments, the rank rush 107 and the hunt 1101 settle at the week's end (accountTime).
+    if (sid == 1 || sid == 2 || sid == 107 || sid == 1101) return nowMs >= activityPeriod().endMs;
     return true;  // the scripted rankings stand settled from the start
 }
 

@@ -69,7 +69,8 @@ private:
     Bytes rankAwardInfo(Request& r, const std::string& accountId, bool alliance, std::int64_t nowMs);
     Bytes claim(Request& r, const std::string& accountId, Purse& purse, bool alliance, std::int64_t nowMs);
     // Whether an activity's ranking is settled at nowMs: 108 on the activity clock, the
-    // punishments 1 and 2 at the end of their running phase (accountTime), the others always.
+    // punishments 1 and 2, the rank rush 107 and the hunt 1101 at the end of their running phase
+    // (accountTime), the others always.
     bool settled(std::int32_t sid, std::int64_t nowMs) const;
 
     std::int64_t clockS_ = 0;

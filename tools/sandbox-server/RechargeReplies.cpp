@@ -87,6 +87,7 @@ constexpr std::int16_t kNoProduct = 9990;  // no such product
 constexpr std::int16_t kNoOrder = 9991;    // a direct charge without an open order for the product
 constexpr std::int16_t kTaken = 9993;      // already claimed or bought
 constexpr std::int16_t kVipTooLow = 9989;  // a VIP reward above the role's VIP level
+constexpr std::int16_t kPackEnded = 9205;  // t_errorcode: a limited pack past its end is not sold
 
 const Product* productOf(std::int32_t sid) {
     for (const Product& p : kProducts)
@@ -395,6 +396,11 @@ std::optional<Bytes> RechargeReplies::answer(const std::string& accountId, Role&
             const std::int32_t sid = r.fields.ReadInt();
             if (!complete(r.fields)) break;
             if (!productOf(sid)) return beginReply(r, kNoProduct).bytes();
+            // Refused before the player is sent to pay: nothing could be credited for it.
+            if (ActivityMallReplies::limitedPackEnded(sid)) {
+                logInfo("order of limited pack " + std::to_string(sid) + " refused: past its end");
+                return beginReply(r, kPackEnded).bytes();
+            }
             const std::string id = "SBX-" + std::to_string(nextOrder_++) + "-" + std::to_string(sid);
             orders_[id] = {accountId, sid};
             host::ByteBuffer out = beginReply(r, result::kOk);
@@ -423,7 +429,8 @@ std::optional<Bytes> RechargeReplies::answer(const std::string& accountId, Role&
                            std::to_string(sid) + " refused");
                 return beginReply(r, kNoProduct).bytes();
             }
-            // A limited pack sold out takes no tokens.
+            // A limited pack past its end or sold out takes no tokens.
+            if (ActivityMallReplies::limitedPackEnded(sid)) return beginReply(r, kPackEnded).bytes();
             if (ActivityMallReplies::isLimitedPack(sid)) {
                 const auto left = role.limitedPacksLeft.find(sid);
                 if (left != role.limitedPacksLeft.end() && left->second <= 0)
