@@ -922,8 +922,8 @@ sandbox::SessionState seedRole(sandbox::World& world) {
 // The reply fields (result onwards) a fresh sandbox world answers to one request carrying
 // `fields`: fresh, so a claim is granted every time the table is written or checked.
 std::vector<std::uint8_t> sandboxAnswer(int block, int command, void (*fields)(host::ByteBuffer&),
-                                        bool asRole = false) {
-    sandbox::World world([] { return 1'700'000'000'000LL; });
+                                        bool asRole = false, std::int64_t nowMs = 1'700'000'000'000LL) {
+    sandbox::World world([nowMs] { return nowMs; });
     sandbox::SessionState session = asRole ? seedRole(world) : sandbox::SessionState{"seed-account", true};
     host::ByteBuffer request;
     request.WriteShort(static_cast<std::int16_t>(block));
@@ -941,6 +941,12 @@ template <int Block, int Command, void (*Fields)(host::ByteBuffer&) = nullptr>
 void fromSandbox(host::ByteBuffer& out) {
     for (const std::uint8_t c : sandboxAnswer(Block, Command, Fields))
         out.WriteByte(static_cast<std::int8_t>(c));
+}
+// The same, an hour after the pinned activities' week ended (2027-01-02 00:00 UTC): its rankings
+// have settled and their awards are taken.
+template <int Block, int Command, void (*Fields)(host::ByteBuffer&) = nullptr>
+void fromSandboxSettled(host::ByteBuffer& out) {
+    writeBytes(out, sandboxAnswer(Block, Command, Fields, false, 1'798'848'000'000LL + 3'600'000));
 }
 // The same, asked by a role of its own that can pay: the roads the sandbox charges answer in full.
 template <int Block, int Command, void (*Fields)(host::ByteBuffer&) = nullptr>
@@ -1790,19 +1796,19 @@ constexpr DispatchSample kSamples[] = {
     {"hunt_recovery", 1800, 36, fromSandbox<1800, 36, huntRecoveryFields>},
     {"hunt_shop", 1800, 37, fromSandbox<1800, 37, huntFields>},
     {"hunt_buy_explore", 1800, 38, fromSandbox<1800, 38>},
-    {"activity_rank_award_info", 1800, 6, fromSandbox<1800, 6, rankRushFields>},
+    {"activity_rank_award_info", 1800, 6, fromSandboxSettled<1800, 6, rankRushFields>},
     {"activity_rank_list", 1800, 8, fromSandbox<1800, 8, rankListFields>},
-    {"activity_rank_award_get", 1800, 10, fromSandbox<1800, 10, rankRushFields>},
-    {"rank_rush_award_info", 1800, 20, fromSandbox<1800, 20, rankRushFields>},
-    {"rank_rush_award_get", 1800, 21, fromSandbox<1800, 21, rankRushFields>},
+    {"activity_rank_award_get", 1800, 10, fromSandboxSettled<1800, 10, rankRushFields>},
+    {"rank_rush_award_info", 1800, 20, fromSandboxSettled<1800, 20, rankRushFields>},
+    {"rank_rush_award_get", 1800, 21, fromSandboxSettled<1800, 21, rankRushFields>},
     {"recruit_info", 1800, 24, writeRecruitInfo},
     {"recruit_get", 1800, 25, writeRecruitGet},
     {"cumulative_info", 1800, 22, fromSandbox<1800, 22, tierFields<201>>},
     {"cumulative_get", 1800, 23, fromSandbox<1800, 23, tierFields<201, 1>>},
     {"charge_info", 1800, 26, fromSandbox<1800, 26, tierFields<401>>},
     {"charge_get", 1800, 27, fromSandbox<1800, 27, tierFields<401, 1>>},
-    {"alliance_rank_award_info", 1800, 28, fromSandbox<1800, 28, rankRushFields>},
-    {"alliance_rank_award_get", 1800, 29, fromSandbox<1800, 29, rankRushFields>},
+    {"alliance_rank_award_info", 1800, 28, fromSandboxSettled<1800, 28, rankRushFields>},
+    {"alliance_rank_award_get", 1800, 29, fromSandboxSettled<1800, 29, rankRushFields>},
     {"alliance_rank_members", 1800, 30, fromSandbox<1800, 30, allianceMemberFields>},
     {"cross_rank_rush_info", 1800, 39, writeServerRankInfo},
     {"server_war_info", 1800, 40, writeServerWarInfo},
