@@ -270,4 +270,36 @@ TEST_F(CampWarSandboxTest, ARetainerTheRoleRecruitedStandsInTheWarWithHisHitPoin
     EXPECT_EQ(info().power, 9);
 }
 
+TEST_F(CampWarSandboxTest, ATeamIsNotSavedWithARetainerInACage) {
+    createRole("e2eCampCaged", "流放阵营");
+    const auto save = [this](std::initializer_list<std::int32_t> sids, std::int16_t result) {
+        host::ByteBuffer f;
+        f.WriteShort(1);
+        f.WriteInt(0);
+        f.WriteLong(0);
+        f.WriteUTF(" ");
+        f.WriteInt(1);
+        for (int k = 0; k < 3; ++k) f.WriteInt(0);
+        f.WriteByte(static_cast<std::int8_t>(sids.size()));
+        std::int16_t pos = 0;
+        for (std::int32_t sid : sids) {
+            f.WriteInt(0);
+            f.WriteInt(sid);
+            f.WriteShort(pos++);
+        }
+        ask(9100, 3, f);
+        (void)reply(9100, 3, result);
+    };
+    // A new role's 1103 sits in the first cage.
+    save({1102, 1103}, 2302);
+    save({1103}, 2302);
+    save({1102, 1104}, 0);
+    host::ByteBuffer recall;
+    recall.WriteInt(1103);
+    ask(2300, 4, recall);
+    EXPECT_EQ(pushedTotal(30004), 8788);
+    (void)reply(2300, 4);
+    save({1102, 1103}, 0);  // recalled, he stands on the team
+}
+
 }  // namespace

@@ -72,7 +72,7 @@ protected:
 TEST_F(ProvingSandboxTest, AnyRetainerHeldAtLevelSixtyFightsWithHisBookLife) {
     createRole("e2eTrial", "试炼官");
     (void)fight({1120, -1, -1}, 9950);  // not held
-    (void)fight({1103, -1, -1}, 9988);  // held at level 12
+    (void)fight({1107, -1, -1}, 9988);  // held at level 45
     (void)fight({-1, -1, -1}, 9952);    // nobody
 
     // 1104 (level 85, books 69): 69,000,000 life, strikes of 6,900,000, alone against stage 1.
@@ -145,6 +145,21 @@ TEST_F(ProvingSandboxTest, ARefreshIsRefusedWithoutTheGold) {
     (void)shop.ReadInt();
     EXPECT_EQ(shop.ReadShort(), 16);
     EXPECT_EQ(shop.ReadInt(), 5511) << "the goods were not turned over";
+}
+
+TEST_F(ProvingSandboxTest, ARetainerInACageDoesNotFight) {
+    createRole("e2eTrialCaged", "流放试炼");
+    // A new role's 1103 sits in the first cage: refused before his level is looked at.
+    (void)fight({1103, -1, -1}, 2302);
+    (void)fight({1104, 1103, -1}, 2302);
+    EXPECT_EQ(info().second, (std::vector<War>{})) << "nobody fought";
+    host::ByteBuffer recall;
+    recall.WriteInt(1103);
+    ask(2300, 4, recall);
+    EXPECT_EQ(pushedTotal(30004), 8788);
+    (void)reply(2300, 4);
+    (void)fight({1103, -1, -1}, 9988);  // out of the cage, held at level 12
+    EXPECT_FALSE(fight({1104, -1, -1}).text.empty());
 }
 
 }  // namespace

@@ -186,4 +186,56 @@ TEST_F(YamenPurseSandboxTest, OffersCostArenaCurrencyOrGoldAndAreRefusedWhenShor
     EXPECT_EQ(state(7700)[3], 28);
 }
 
+TEST_F(YamenPurseSandboxTest, TheExtraMissionsAreADaysAndCountAgainFromMidnight) {
+    createRole("e2eArenaNewDay", "翌日官");
+    ask(7700, 10);
+    EXPECT_EQ(pushedItems(), (ItemPush{false, {{5715, 1}}}));
+    (void)reply(7700, 10);
+    ask(7700, 10);
+    (void)reply(7700, 10, 9992);  // the day's one is used
+    EXPECT_EQ(state(7700)[2], 1);
+    ASSERT_EQ(server.control("clock 86400").value_or(""), "ok clock 86400");
+    EXPECT_EQ(state(7700)[2], 0) << "a new day: none used yet";
+    ask(7700, 10);
+    EXPECT_EQ(pushedItems(), (ItemPush{false, {{5715, 1}}}));
+    host::ByteBuffer b = reply(7700, 10);
+    EXPECT_EQ(b.ReadInt(), 6) << "missions left";
+    EXPECT_EQ(b.ReadInt(), 1) << "extra missions used";
+    ask(7700, 10);
+    (void)reply(7700, 10, 9992);  // and again one a day
+    EXPECT_EQ(bag().at(5715), 1);
+}
+
+TEST_F(YamenPurseSandboxTest, AMissionRefusesARetainerInACage) {
+    createRole("e2eArenaCaged", "流放官");
+    // A new role's retainer 1103 sits in the first cage; 1102 is free.
+    for (int block : {7700, 2600}) {
+        host::ByteBuffer caged = fields(block);
+        caged.WriteByte(3);
+        if (block == 2600) caged.WriteInt(7);
+        caged.WriteLong(5'000'000'123LL);
+        caged.WriteInt(1103);
+        ask(block, 2, caged);
+        (void)reply(block, 2, 2302);  // in exile: no token taken, no push
+    }
+    EXPECT_EQ(bag().at(5714), 3);
+    mission(3, 0);
+    mission(3, 0, 2600);
+    EXPECT_EQ(bag().at(5714), 1);
+    // Recalled (100 gold), he goes out.
+    host::ByteBuffer recall;
+    recall.WriteInt(1103);
+    ask(2300, 4, recall);
+    EXPECT_EQ(pushedTotal(30004), 8788);
+    (void)reply(2300, 4);
+    host::ByteBuffer free = fields(7700);
+    free.WriteByte(3);
+    free.WriteLong(5'000'000'123LL);
+    free.WriteInt(1103);
+    ask(7700, 2, free);
+    EXPECT_EQ(pushedItems(), (ItemPush{false, {{5714, 1}}}));
+    (void)reply(7700, 2);
+    EXPECT_FALSE(bag().contains(5714));
+}
+
 }  // namespace

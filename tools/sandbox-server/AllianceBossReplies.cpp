@@ -110,7 +110,7 @@ std::map<std::int32_t, AllianceBossReplies::Boss>& AllianceBossReplies::bossesOf
 std::optional<Bytes> AllianceBossReplies::answer(AllianceReplies& alliances, const std::string& accountId,
                                                  Role& role, Request& r, std::int64_t nowMs,
                                                  std::vector<Bytes>& pushesBefore,
-                                                 std::vector<Bytes>& pushesAfter) {
+                                                 std::vector<Bytes>& pushesAfter, const CagedCheck& caged) {
     if (!serves(r)) return std::nullopt;
     host::ByteBuffer& in = r.fields;
     auto refuse = [&](std::int16_t code) { return beginReply(r, code).bytes(); };
@@ -197,6 +197,7 @@ std::optional<Bytes> AllianceBossReplies::answer(AllianceReplies& alliances, con
                 return refuse(result::kMalformed);
             auto& fought = fought_[accountId];
             if (fought.count(menke)) return refuse(allianceBoss::kFought);
+            if (caged && caged(menke)) return refuse(kInExile);
             Boss& b = it->second;
             host::ByteBuffer out = beginReply(r, result::kOk);
             if (b.status != 1) {

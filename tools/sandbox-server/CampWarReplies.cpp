@@ -185,7 +185,7 @@ Bytes CampWarReplies::info(const Request& r, const WarPlayer& p, std::int64_t me
 
 std::optional<Bytes> CampWarReplies::answer(std::int64_t me, const std::string& name,
                                             const std::vector<Guest>& guests, std::int64_t nowMs, Request& r,
-                                            Purse& purse, std::vector<Bytes>& pushes) {
+                                            Purse& purse, std::vector<Bytes>& pushes, const CagedCheck& caged) {
     if (!serves(r)) return std::nullopt;
     if (phaseEndMs_ == 0) phaseEndMs_ = nowMs + campwar::kPhaseMs;
     WarPlayer& p = player(me, name);
@@ -244,6 +244,7 @@ std::optional<Bytes> CampWarReplies::answer(std::int64_t me, const std::string& 
                     if (pos < 0 || pos > 4 || maxHpOf(guests, sid) == 0 || ++seen[sid] > 1)
                         return refused(r, campwar::kBadRetainer,
                                        "a retainer not held, placed twice or off the team");
+                    if (caged && caged(sid)) return refused(r, kInExile, "a retainer in exile on a team");
                     members[static_cast<std::size_t>(pos)] = sid;
                 }
                 saved[teamid] = members;

@@ -19,6 +19,7 @@
 #include "CampWarSideReplies.h"
 #include "Protocol.h"
 #include "Purse.h"
+#include "SchoolReplies.h"
 
 #include <cstdint>
 #include <map>
@@ -101,9 +102,11 @@ class CampWarReplies {
 public:
     CampWarReplies();
     static bool serves(const Request& request) { return request.block == 9100; }
+    // A team saved with a retainer `caged` holds is refused (2302).
     std::optional<Bytes> answer(std::int64_t playerId, const std::string& playerName,
                                 const std::vector<Guest>& guests, std::int64_t nowMs, Request& request,
-                                Purse& purse, std::vector<Bytes>& pushesBefore);
+                                Purse& purse, std::vector<Bytes>& pushesBefore,
+                                const CagedCheck& caged = {});
     // The control command: the war's phase (0 to 3); false for another number.
     bool setPhase(std::int32_t phase, std::int64_t nowMs);
     std::int32_t phase() const { return phase_; }

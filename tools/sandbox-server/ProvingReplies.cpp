@@ -117,7 +117,8 @@ bool ProvingReplies::play(std::int32_t stage, const std::vector<Fighter>& own,
 }
 
 std::optional<Bytes> ProvingReplies::answer(const std::string& accountId, Request& r,
-                                            const std::vector<Guest>& guests, Purse& purse) {
+                                            const std::vector<Guest>& guests, Purse& purse,
+                                            const CagedCheck& caged) {
     if (!serves(r)) return std::nullopt;
     ProvingState& s = of(accountId);
     std::vector<std::int32_t> own;
@@ -154,6 +155,7 @@ std::optional<Bytes> ProvingReplies::answer(const std::string& accountId, Reques
                 }
                 const Guest* g = guestOf(guests, sid);
                 if (!g) return beginReply(r, proving::kNotOwned).bytes();
+                if (caged && caged(sid)) return beginReply(r, kInExile).bytes();
                 if (g->level < proving::kMinLevel) return beginReply(r, proving::kTooLow).bytes();
                 if (std::count(own.begin(), own.end(), sid) > 1)
                     return beginReply(r, result::kMalformed).bytes();

@@ -13,6 +13,7 @@
 #include "MenkeReplies.h"
 #include "Protocol.h"
 #include "Purse.h"
+#include "SchoolReplies.h"
 
 #include <cstdint>
 #include <map>
@@ -55,8 +56,10 @@ public:
     static bool serves(const Request& request);
     // `guests` are the role's retainers; `purse` pays the revives and refreshes and takes the goods.
     static constexpr std::int32_t kReviveItem = 6304;
+    // A fight sending out a retainer `caged` holds is refused (2302).
     std::optional<Bytes> answer(const std::string& accountId, Request& request,
-                                const std::vector<Guest>& guests, Purse& purse);
+                                const std::vector<Guest>& guests, Purse& purse,
+                                const CagedCheck& caged = {});
     // A retainer in the trial: full life and the damage of a strike.
     struct Fighter {
         std::int32_t sid;

@@ -15,6 +15,7 @@
 #include "Protocol.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -24,6 +25,11 @@ namespace sandbox {
 
 class MenkeReplies;
 class Purse;
+
+// Whether the requesting account's retainer sits in a cage: the features that send a retainer out
+// (the arena, the trial ground, the alliance boss, the camp war's teams) refuse a caged one with
+// kInExile. An empty check cages nobody.
+using CagedCheck = std::function<bool(std::int32_t sid)>;
 
 // Refusals with a t_errorcode row.
 inline constexpr std::int16_t kSeatTaken = 1201;         // 该座位已有门客

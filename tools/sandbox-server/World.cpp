@@ -176,7 +176,7 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
         auto it = accounts_.find(session.accountId);
         if (session.loggedIn && it != accounts_.end() && it->second.role) {
             out.reply = allianceBoss_.answer(alliance_, session.accountId, *it->second.role, r, nowMs(),
-                                             out.pushes, out.pushesAfter);
+                                             out.pushes, out.pushesAfter, cagedOf(session.accountId));
             return out;
         }
     }
@@ -247,7 +247,8 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     }
     if (!handler && ProvingReplies::serves(r)) {
         Purse purse = purseOf(session.accountId, out.pushes);
-        out.reply = proving_.answer(session.accountId, r, menke_.guestsOf(session.accountId), purse);
+        out.reply = proving_.answer(session.accountId, r, menke_.guestsOf(session.accountId), purse,
+                                    cagedOf(session.accountId));
         return out;
     }
     if (!handler && TaofaReplies::serves(r)) {
@@ -294,7 +295,8 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
         const Role* role = roleOf(session.accountId);
         Purse purse = purseOf(session.accountId, out.pushes);
         out.reply = campWar_.answer(role ? role->id : 0, role ? role->name : "",
-                                    menke_.guestsOf(session.accountId), nowMs(), r, purse, out.pushes);
+                                    menke_.guestsOf(session.accountId), nowMs(), r, purse, out.pushes,
+                                    cagedOf(session.accountId));
         return out;
     }
     if (!handler && BanquetReplies::serves(r)) {
@@ -368,7 +370,8 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     if (!handler && YamenReplies::serves(r.block)) {
         Purse purse = purseOf(session.accountId, out.pushes);
         const std::int32_t extras = YamenReplies::extraMissionsOf(menke_.guestsOf(session.accountId));
-        if (std::optional<Bytes> reply = yamen_.answer(session.accountId, nowMs(), r, &purse, extras)) {
+        if (std::optional<Bytes> reply =
+                yamen_.answer(session.accountId, nowMs(), r, &purse, extras, cagedOf(session.accountId))) {
             out.reply = std::move(reply);
             return out;
         }
@@ -521,6 +524,10 @@ PromotionTotals World::promotionTotals(const std::string& accountId) {
     for (const auto& [id, m] : role.marriage.byChild)
         if (m.state == 4) ++t.marriageCount;  // wedded
     return t;
+}
+
+CagedCheck World::cagedOf(const std::string& accountId) {
+    return [this, accountId](std::int32_t sid) { return school_.exiled(accountId, sid, nowMs()); };
 }
 
 Purse World::purseOf(const std::string& accountId, std::vector<Bytes>& pushes) {

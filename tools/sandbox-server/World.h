@@ -241,6 +241,8 @@ private:
     // The account's silver (its estate's) and gold (its role's); without a role the gold is a
     // scratch value of the world's.
     Purse purseOf(const std::string& accountId, std::vector<Bytes>& pushes);
+    // Whether a retainer of the account sits in an exile cage, as the school keeps them.
+    CagedCheck cagedOf(const std::string& accountId);
     PromotionTotals promotionTotals(const std::string& accountId);
     std::map<std::int32_t, std::int32_t>& bagOf(const std::string& accountId);
     const Ban* activeBan(const std::string& accountId) const;

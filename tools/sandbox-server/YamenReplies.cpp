@@ -118,9 +118,16 @@ std::int32_t YamenReplies::extraMissionsOf(const std::vector<Guest>& guests) {
 }
 
 std::optional<Bytes> YamenReplies::answer(const std::string& accountId, std::int64_t nowMs, Request& r,
-                                          Purse* purse, std::int32_t extraMissions) {
+                                          Purse* purse, std::int32_t extraMissions,
+                                          const CagedCheck& caged) {
     const bool cross = r.block != 7700;
     Arena& a = arenas_[r.block == 7700 ? 0 : r.block == 2600 ? 1 : 2][accountId];
+    // The extra missions are a day's: a new day of the world's clock starts them from none.
+    const std::int64_t today = nowMs / 86'400'000;
+    if (a.day != today) {
+        if (a.day >= 0) a.itemCount = 0;
+        a.day = today;
+    }
     if (r.block == 2600) r.fields.ReadLong();  // the activity's database id
     const auto fightInfo = [&](host::ByteBuffer& b) { writeFightInfo(b, a); };
     const auto offers = [&](host::ByteBuffer& b) {
@@ -166,6 +173,7 @@ std::optional<Bytes> YamenReplies::answer(const std::string& accountId, std::int
             if (r.fields.failed() || type < 1 || type > 4) return beginReply(r, result::kMalformed).bytes();
             if (cdLeft() > 0) return beginReply(r, result::kResting).bytes();
             if (r.fields.remaining() != 0) break;  // refused as malformed, nothing started
+            if (sid != 0 && caged && caged(sid)) return beginReply(r, kInExile).bytes();
             // A pursuit takes a pursuit token, a revenge or a challenge a revenge token.
             if (purse && type != 1 && !purse->chargeItem(type == 3 ? kPursuitToken : kRevengeToken, 1))
                 return beginReply(r, kShortOfItems).bytes();

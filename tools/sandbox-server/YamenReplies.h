@@ -18,6 +18,7 @@
 #include "MenkeReplies.h"
 #include "Protocol.h"
 #include "Purse.h"
+#include "SchoolReplies.h"
 
 #include <array>
 #include <cstdint>
@@ -33,16 +34,19 @@ public:
     static bool serves(int block) { return block == 7700 || block == 2600; }
     // `purse` pays the own and cross-server arenas' costs; the contest arena passes none.
     // `extraMissions` is how many extra missions the role's retainers allow (one for every five at
-    // the arena's level, as the client counts them).
+    // the arena's level, as the client counts them) and a day, counted again from 00:00 UTC of the
+    // world's clock. A mission naming a retainer `caged` holds is refused (2302).
     std::optional<Bytes> answer(const std::string& accountId, std::int64_t nowMs, Request& r,
-                                Purse* purse = nullptr, std::int32_t extraMissions = 0);
+                                Purse* purse = nullptr, std::int32_t extraMissions = 0,
+                                const CagedCheck& caged = {});
     static constexpr std::int32_t kArenaLevel = 60;
     static std::int32_t extraMissionsOf(const std::vector<Guest>& guests);
 
     struct Arena {
         std::int64_t cdEndMs = -1;  // -1: no info asked yet
         std::int32_t surplus = 4;
-        std::int32_t itemCount = 0;
+        std::int32_t itemCount = 0;  // the day's extra missions
+        std::int64_t day = -1;       // the world clock's day of itemCount; -1: none yet
         std::int8_t missionType = 0;
         std::int32_t menKeSid = 1101;
         std::int32_t winCount = 0;

@@ -1,0 +1,43 @@
+// The alliance boss against the sandbox over loopback: a retainer in an exile cage is refused
+// (2302) and the boss keeps its hit points; out of the cage he strikes like any other.
+
+#include "e2e/SandboxSocketTest.h"
+
+#include <cstdint>
+
+namespace bosssandbox {
+
+class AllianceBossSandboxTest : public test::SandboxSocketTest {
+protected:
+    // Boss 1 (it runs at 150,000,000 of 400,000,000 in a new alliance) struck by `sid`: the hit
+    // points left, or -1 when refused with `result`.
+    std::int64_t strike(std::int32_t sid, std::int16_t result = 0) {
+        host::ByteBuffer f;
+        f.WriteInt(1);
+        f.WriteInt(sid);
+        ask(8100, 15, f);
+        host::ByteBuffer b = replyAfterPushes(8100, 15, result);
+        if (result != 0) return -1;
+        EXPECT_FALSE(b.ReadBoolean()) << "not killed";
+        (void)b.ReadLong();  // the damage
+        return b.ReadLong();
+    }
+};
+
+TEST_F(AllianceBossSandboxTest, ARetainerInACageDoesNotStrikeTheBoss) {
+    createRole("e2eBossCaged", "流放盟员");
+    ASSERT_EQ(server.control("alliance join"), "ok alliance join 1");
+    (void)push(30037);
+    // A new role's 1103 sits in the first cage.
+    EXPECT_EQ(strike(1103, 2302), -1);
+    // 15% of 400,000,000 and the retainer's id.
+    EXPECT_EQ(strike(1104), 150'000'000 - 60'001'104);
+    host::ByteBuffer recall;
+    recall.WriteInt(1103);
+    ask(2300, 4, recall);
+    EXPECT_EQ(pushedTotal(30004), 8788);
+    (void)reply(2300, 4);
+    EXPECT_EQ(strike(1103), 150'000'000 - 60'001'104 - 60'001'103);
+}
+
+}  // namespace bosssandbox
