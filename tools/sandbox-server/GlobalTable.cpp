@@ -1,12 +1,12 @@
 #include "GlobalTable.h"
 
 #include "SandboxLog.h"
+#include "ShippedTable.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <map>
 
 namespace sandbox {
@@ -31,21 +31,11 @@ bool refuse(const std::string& path, const std::string& why) {
 }  // namespace
 
 bool loadGlobalTable(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) return refuse(path, "cannot be read");
-    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return refuse(path, "is not a JSON object");
-    const auto columns = doc.find("columns");
-    const auto rows = doc.find("rows");
-    if (columns == doc.end() || !columns->is_array() || rows == doc.end() || !rows->is_array())
-        return refuse(path, "lacks its columns or rows");
-    const auto sidAt = std::find(columns->begin(), columns->end(), "n_sid");
-    const auto valueAt = std::find(columns->begin(), columns->end(), "value");
-    if (sidAt == columns->end() || valueAt == columns->end()) return refuse(path, "lacks n_sid or value");
-    const auto sidColumn = static_cast<std::size_t>(sidAt - columns->begin());
-    const auto valueColumn = static_cast<std::size_t>(valueAt - columns->begin());
+    const ShippedTable global = readShippedTable(path, {"n_sid", "value"});
+    if (!global.error.empty()) return refuse(path, global.error);
+    const std::size_t sidColumn = *global.column("n_sid"), valueColumn = *global.column("value");
     std::map<std::int32_t, std::string> read;
-    for (const nlohmann::json& row : *rows) {
+    for (const nlohmann::json& row : global.rows) {
         if (!row.is_array() || row.size() <= std::max(sidColumn, valueColumn)) continue;
         const nlohmann::json& sid = row[sidColumn];
         const nlohmann::json& value = row[valueColumn];

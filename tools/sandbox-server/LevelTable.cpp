@@ -1,12 +1,12 @@
 #include "LevelTable.h"
 
 #include "SandboxLog.h"
+#include "ShippedTable.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <optional>
 
 namespace sandbox {
@@ -41,25 +41,16 @@ bool refuse(const std::string& path, const std::string& why) {
 }  // namespace
 
 bool loadLevelTable(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) return refuse(path, "cannot be read");
-    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return refuse(path, "is not a JSON object");
-    const auto columns = doc.find("columns");
-    const auto rows = doc.find("rows");
-    if (columns == doc.end() || !columns->is_array() || rows == doc.end() || !rows->is_array())
-        return refuse(path, "lacks its columns or rows");
     constexpr std::array<const char*, 7> kNames = {"n_sid",          "n_businessCount",   "n_farmCount",
                                                    "n_soldierCount", "n_governmentCount", "n_exp",
                                                    "n_governmentExp"};
+    const ShippedTable levelsRead =
+        readShippedTable(path, {kNames[0], kNames[1], kNames[2], kNames[3], kNames[4], kNames[5], kNames[6]});
+    if (!levelsRead.error.empty()) return refuse(path, levelsRead.error);
     std::array<std::size_t, kNames.size()> at{};
-    for (std::size_t n = 0; n < kNames.size(); ++n) {
-        const auto it = std::find(columns->begin(), columns->end(), kNames[n]);
-        if (it == columns->end()) return refuse(path, std::string("lacks the column ") + kNames[n]);
-        at[n] = static_cast<std::size_t>(it - columns->begin());
-    }
+    for (std::size_t n = 0; n < kNames.size(); ++n) at[n] = *levelsRead.column(kNames[n]);
     std::vector<LevelRow> levels;
-    for (const nlohmann::json& row : *rows) {
+    for (const nlohmann::json& row : levelsRead.rows) {
         std::array<std::int32_t, kNames.size()> v{};
         for (std::size_t n = 0; n < kNames.size(); ++n) {
             const std::optional<std::int32_t> c = row.is_array() ? cell(row, at[n]) : std::nullopt;

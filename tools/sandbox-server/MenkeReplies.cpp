@@ -2,6 +2,7 @@
 
 #include "Purse.h"
 #include "SandboxLog.h"
+#include "ShippedTable.h"
 
 #include <nlohmann/json.hpp>
 
@@ -9,7 +10,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -277,19 +277,13 @@ GrowthTables& tables() {
 
 bool readTable(const std::string& path, Table& out) {
     out = Table{};
-    std::ifstream in(path);
-    if (!in) {
-        logError("table " + path + " cannot be read; the retainer roads it prices are refused");
+    ShippedTable read = readShippedTable(path);
+    if (!read.error.empty()) {
+        logError("table " + path + " " + read.error + "; the retainer roads it prices are refused");
         return false;
     }
-    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("columns") || !doc.contains("rows") ||
-        !doc["columns"].is_array() || !doc["rows"].is_array()) {
-        logError("table " + path + " lacks its columns or rows; the retainer roads it prices are refused");
-        return false;
-    }
-    for (const nlohmann::json& c : doc["columns"]) out.columns.push_back(c.is_string() ? c.get<std::string>() : "");
-    for (const nlohmann::json& row : doc["rows"])
+    out.columns = std::move(read.columns);
+    for (const nlohmann::json& row : read.rows)
         if (row.is_array() && !row.empty() && row[0].is_number_integer())
             out.rows[row[0].get<std::int64_t>()] = row;
     logInfo("table " + path + ": " + std::to_string(out.rows.size()) + " rows");
@@ -584,7 +578,8 @@ Bytes bookLevelUp(std::vector<Guest>& list, MenkeReplies::Growth* growth, Reques
             const auto treasure = static_cast<std::int32_t>(kFirstBookTreasure + star - 2);
             gained = static_cast<std::int32_t>(
                 std::min<std::int64_t>({count, purse.held(treasure), at.cap - at.book->second}));
-            if (gained < 1 || !purse.chargeItem(treasure, gained)) return beginReply(r, kShortOfBookItems).bytes();
+            if (gained < 1 || !purse.chargeItem(treasure, gained))
+                return beginReply(r, kShortOfBookItems).bytes();
             break;
         }
         default:
@@ -619,7 +614,8 @@ constexpr std::int32_t kPracticeCoupon = 5723;
 constexpr std::int32_t kPracticeBoxes = 12;
 constexpr std::int16_t kNotEligible = 9988;  // 门客不符合要求或名望不足
 // The practice item of each book type 1 to 4.
-constexpr std::pair<std::int32_t, std::int32_t> kPracticeItems[] = {{5262, 1}, {5263, 2}, {5264, 4}, {5265, 3}};
+constexpr std::pair<std::int32_t, std::int32_t> kPracticeItems[] = {
+    {5262, 1}, {5263, 2}, {5264, 4}, {5265, 3}};
 // The book type of each attribute drawn (force, intelligence, politics, charm).
 constexpr std::int32_t kTypeOfKind[] = {1, 2, 4, 3};
 
@@ -651,13 +647,15 @@ std::int64_t aptitude(const Guest& g, std::int32_t type) {
 void pushAttributes(const Guest& g, const MenkeReplies::Powers& role, std::vector<Bytes>& pushes) {
     host::ByteBuffer push = beginPush(30007);
     push.WriteInt(g.sid);
-    for (std::int64_t v : {g.fight, g.intelligence, g.politics, g.charm, g.bookexp, g.skillexp}) push.WriteLong(v);
+    for (std::int64_t v : {g.fight, g.intelligence, g.politics, g.charm, g.bookexp, g.skillexp})
+        push.WriteLong(v);
     push.WriteShort(static_cast<std::int16_t>(g.halos.size()));
     for (std::int32_t v : g.halos) push.WriteInt(v);
     for (std::int64_t v : {g.fight, g.intelligence, g.politics, g.charm}) push.WriteLong(v * 9 / 10);
     pushes.push_back(push.bytes());
     host::ByteBuffer power = beginPush(30020);
-    for (std::int64_t v : {role.total(), role.fight, role.intelligence, role.politics, role.charm}) power.WriteLong(v);
+    for (std::int64_t v : {role.total(), role.fight, role.intelligence, role.politics, role.charm})
+        power.WriteLong(v);
     pushes.push_back(power.bytes());
 }
 
@@ -741,7 +739,8 @@ Bytes openSeat(MenkeReplies::Growth& growth, Request& r, std::int32_t seat, Purs
 // The stunt a book teaches: the one whose stars take that book (t_stunt upStarConsume).
 std::int32_t stuntTaughtBy(std::int32_t book) {
     for (const auto& [id, row] : tables().stunt.rows)
-        if (entryAt(tables().stunt.cell(id, "nl_upStarConsume"), 1) == book) return static_cast<std::int32_t>(id);
+        if (entryAt(tables().stunt.cell(id, "nl_upStarConsume"), 1) == book)
+            return static_cast<std::int32_t>(id);
     return 0;
 }
 
@@ -754,7 +753,8 @@ Bytes learn(MenkeReplies::Growth& growth, Request& r, std::int32_t seat, std::in
                            [seat](const StuntSeat& s) { return s.seat == seat; });
     if (stunt == 0) return refused(r, "stunt learning: the item teaches no stunt");
     if (at == growth.seats.end() || at->stunt != 0) return refused(r, "stunt learning: no open empty seat");
-    if (std::any_of(growth.seats.begin(), growth.seats.end(), [stunt](const StuntSeat& s) { return s.stunt == stunt; }))
+    if (std::any_of(growth.seats.begin(), growth.seats.end(),
+                    [stunt](const StuntSeat& s) { return s.stunt == stunt; }))
         return refused(r, "stunt learning: the stunt is learnt already");
     if (purse.held(book) < 1 || (useToken && purse.held(kBlessingToken) < 1))
         return beginReply(r, kShortOfItems).bytes();
@@ -783,18 +783,20 @@ Bytes raiseStunt(MenkeReplies::Growth& growth, Request& r, std::int32_t stunt, b
     auto at = std::find_if(growth.seats.begin(), growth.seats.end(),
                            [stunt](const StuntSeat& s) { return stunt != 0 && s.stunt == stunt; });
     if (at == growth.seats.end()) return refused(r, "stunt raise: the stunt is not learnt");
-    const bool top = star ? at->star >= kTopStuntStar
-                          : at->level >= std::min(kTopStuntLevel, 5 * at->star + 5);
+    const bool top =
+        star ? at->star >= kTopStuntStar : at->level >= std::min(kTopStuntLevel, 5 * at->star + 5);
     if (top) {
         logInfo("stunt " + std::to_string(stunt) + " is at the top its stars allow");
         return beginReply(r, kAtTheTop).bytes();
     }
-    const std::int64_t item =
-        star ? entryAt(tables().stunt.cell(stunt, "nl_upStarConsume"), 2 * static_cast<std::size_t>(at->star) + 1)
-             : entryAt(tables().stunt.cell(stunt, "nl_upLevelConsume"), 3 * static_cast<std::size_t>(at->level) - 1);
-    const std::int64_t count =
-        star ? entryAt(tables().stunt.cell(stunt, "nl_upStarConsume"), 2 * static_cast<std::size_t>(at->star) + 2)
-             : entryAt(tables().stunt.cell(stunt, "nl_upLevelConsume"), 3 * static_cast<std::size_t>(at->level));
+    const std::int64_t item = star ? entryAt(tables().stunt.cell(stunt, "nl_upStarConsume"),
+                                             2 * static_cast<std::size_t>(at->star) + 1)
+                                   : entryAt(tables().stunt.cell(stunt, "nl_upLevelConsume"),
+                                             3 * static_cast<std::size_t>(at->level) - 1);
+    const std::int64_t count = star ? entryAt(tables().stunt.cell(stunt, "nl_upStarConsume"),
+                                              2 * static_cast<std::size_t>(at->star) + 2)
+                                    : entryAt(tables().stunt.cell(stunt, "nl_upLevelConsume"),
+                                              3 * static_cast<std::size_t>(at->level));
     if (item <= 0 || count < 0) return refused(r, "stunt raise: the table has no cost for it");
     if (!purse.chargeItem(static_cast<std::int32_t>(item), static_cast<std::int32_t>(count)))
         return beginReply(r, kShortOfItems).bytes();
@@ -853,20 +855,11 @@ bool MenkeReplies::loadSkillCosts(const std::string& path) {
         skillCosts().clear();
         return false;
     };
-    std::ifstream in(path);
-    if (!in) return fail("cannot be read");
-    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("columns") || !doc.contains("rows") ||
-        !doc["columns"].is_array() || !doc["rows"].is_array())
-        return fail("lacks its columns or rows");
-    const nlohmann::json& columns = doc["columns"];
-    const auto idAt = std::find(columns.begin(), columns.end(), "n_id");
-    const auto costAt = std::find(columns.begin(), columns.end(), "n_exp_skill");
-    if (idAt == columns.end() || costAt == columns.end()) return fail("lacks n_id or n_exp_skill");
-    const auto id = static_cast<std::size_t>(idAt - columns.begin());
-    const auto cost = static_cast<std::size_t>(costAt - columns.begin());
+    const ShippedTable table = readShippedTable(path, {"n_id", "n_exp_skill"});
+    if (!table.error.empty()) return fail(table.error);
+    const std::size_t id = *table.column("n_id"), cost = *table.column("n_exp_skill");
     std::vector<std::int64_t> costs;
-    for (const nlohmann::json& row : doc["rows"]) {
+    for (const nlohmann::json& row : table.rows) {
         const std::string which = "row " + std::to_string(costs.size() + 1);
         if (!row.is_array() || row.size() <= std::max(id, cost) || !row[id].is_number_integer() ||
             !row[cost].is_number_integer())
@@ -897,7 +890,8 @@ Bytes MenkeReplies::practice(const std::string& accountId, Request& r, bool firs
             cost.emplace_back(kPracticeCoupon, 1);
         } else {
             for (auto [item, type] : kPracticeItems)
-                cost.emplace_back(item, static_cast<std::int32_t>(std::min<std::int64_t>(aptitude(*g, type), INT32_MAX)));
+                cost.emplace_back(
+                    item, static_cast<std::int32_t>(std::min<std::int64_t>(aptitude(*g, type), INT32_MAX)));
         }
         if (!holdsAll(purse, cost)) return beginReply(r, kShortOfItems).bytes();
         for (auto [item, count] : cost)
@@ -911,8 +905,8 @@ Bytes MenkeReplies::practice(const std::string& accountId, Request& r, bool firs
     }
     // Five boxes on each draw from the retainer's own first one: twelve draws, twelve boxes.
     const std::int32_t box = (g->sid + 5 * run.draws) % kPracticeBoxes;
-    const std::int32_t kind = box / 3 + 1;      // 1 force .. 4 charm
-    const std::int32_t boardGrade = box % 3;    // 0 low .. 2 high
+    const std::int32_t kind = box / 3 + 1;    // 1 force .. 4 charm
+    const std::int32_t boardGrade = box % 3;  // 0 low .. 2 high
     const auto gain = static_cast<std::int64_t>(
         std::floor(static_cast<double>(aptitude(*g, kTypeOfKind[kind - 1])) * rates[2 - boardGrade] + 1e-9));
     std::int64_t* attributes[] = {&g->fight, &g->intelligence, &g->politics, &g->charm};
@@ -921,7 +915,7 @@ Bytes MenkeReplies::practice(const std::string& accountId, Request& r, bool firs
     run.open = run.draws < kPracticeBoxes;
     pushAttributes(*g, powersOf(accountId), pushes);
     host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteInt(24 + kind);       // the award kind of the attribute
+    out.WriteInt(24 + kind);  // the award kind of the attribute
     out.WriteInt(static_cast<std::int32_t>(std::min<std::int64_t>(gain, INT32_MAX)));
     out.WriteInt(2 - boardGrade);  // the server's grades run 0 high .. 2 low
     out.WriteBoolean(!run.open);

@@ -4,13 +4,13 @@
 #include "Purse.h"
 #include "Records.h"
 #include "SandboxLog.h"
+#include "ShippedTable.h"
 #include "World.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <string_view>
 
 namespace sandbox {
@@ -176,33 +176,6 @@ std::int64_t weekOf(std::int64_t nowSeconds) {
     return (nowSeconds / 86'400 + 3) / 7;
 }
 
-// The columns and rows of a shipped table, or the reason it has none.
-struct Table {
-    std::vector<std::string> columns;
-    nlohmann::json rows;
-    std::string error;
-    std::size_t column(const std::string& name) const {
-        return static_cast<std::size_t>(std::find(columns.begin(), columns.end(), name) - columns.begin());
-    }
-};
-Table readTable(const std::string& path) {
-    Table t;
-    std::ifstream in(path);
-    if (!in) {
-        t.error = path + " cannot be read";
-        return t;
-    }
-    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("columns") || !doc.contains("rows") ||
-        !doc["columns"].is_array() || !doc["rows"].is_array()) {
-        t.error = path + " lacks its columns or rows";
-        return t;
-    }
-    for (const nlohmann::json& c : doc["columns"]) t.columns.push_back(c.is_string() ? c.get<std::string>() : "");
-    t.rows = doc["rows"];
-    return t;
-}
-
 }  // namespace
 
 bool RechargeReplies::loadWeekGifts(const std::string& configDir) {
@@ -210,21 +183,19 @@ bool RechargeReplies::loadWeekGifts(const std::string& configDir) {
         logError("weekly VIP gifts: " + why + "; the built-in gifts stay");
         return false;
     };
-    const Table vip = readTable(configDir + "/t_vip.json");
-    if (!vip.error.empty()) return fail(vip.error);
-    const Table prize = readTable(configDir + "/t_prize.json");
-    if (!prize.error.empty()) return fail(prize.error);
-    const std::size_t vipSid = vip.column("n_sid"), weekGift = vip.column("weekGift");
-    const std::size_t prizeSid = prize.column("n_sid"), gold = prize.column("n_gold"),
-                      items = prize.column("nl_items");
-    if (vipSid >= vip.columns.size() || weekGift >= vip.columns.size())
-        return fail("t_vip lacks n_sid or weekGift");
-    if (prizeSid >= prize.columns.size() || gold >= prize.columns.size() || items >= prize.columns.size())
-        return fail("t_prize lacks n_sid, n_gold or nl_items");
+    const std::string vipPath = configDir + "/t_vip.json", prizePath = configDir + "/t_prize.json";
+    const ShippedTable vip = readShippedTable(vipPath, {"n_sid", "weekGift"});
+    if (!vip.error.empty()) return fail(vipPath + " " + vip.error);
+    const ShippedTable prize = readShippedTable(prizePath, {"n_sid", "n_gold", "nl_items"});
+    if (!prize.error.empty()) return fail(prizePath + " " + prize.error);
+    const std::size_t vipSid = *vip.column("n_sid"), weekGift = *vip.column("weekGift");
+    const std::size_t prizeSid = *prize.column("n_sid"), gold = *prize.column("n_gold"),
+                      items = *prize.column("nl_items");
     // The prize of each level, then each prize's gold and items.
     std::map<std::int64_t, WeekGift> prizes;
     for (const nlohmann::json& row : prize.rows) {
-        if (!row.is_array() || row.size() <= std::max({prizeSid, gold, items}) || !row[prizeSid].is_number_integer())
+        if (!row.is_array() || row.size() <= std::max({prizeSid, gold, items}) ||
+            !row[prizeSid].is_number_integer())
             continue;
         WeekGift g;
         if (row[gold].is_number_integer()) g.gold = row[gold].get<std::int64_t>();
@@ -238,7 +209,8 @@ bool RechargeReplies::loadWeekGifts(const std::string& configDir) {
         }
         for (std::size_t i = 0; i + 1 < flat.size(); i += 2)
             if (flat[i] > 0 && flat[i] <= INT32_MAX && flat[i + 1] > 0 && flat[i + 1] <= INT32_MAX)
-                g.items.emplace_back(static_cast<std::int32_t>(flat[i]), static_cast<std::int32_t>(flat[i + 1]));
+                g.items.emplace_back(static_cast<std::int32_t>(flat[i]),
+                                     static_cast<std::int32_t>(flat[i + 1]));
         prizes[row[prizeSid].get<std::int64_t>()] = std::move(g);
     }
     std::vector<WeekGift> gifts;
@@ -247,12 +219,13 @@ bool RechargeReplies::loadWeekGifts(const std::string& configDir) {
             continue;
         const std::int64_t level = row[vipSid].get<std::int64_t>();
         if (level < 0 || level > 100) return fail("t_vip row " + std::to_string(level) + " is no VIP level");
-        if (gifts.size() <= static_cast<std::size_t>(level)) gifts.resize(static_cast<std::size_t>(level) + 1);
+        if (gifts.size() <= static_cast<std::size_t>(level))
+            gifts.resize(static_cast<std::size_t>(level) + 1);
         const std::string text = row[weekGift].is_string() ? row[weekGift].get<std::string>() : "";
         std::int64_t sid = 0;
         for (char c : text) {
-            if (c < '0' || c > '9' || sid > 100'000'000) return fail("t_vip row " + std::to_string(level) +
-                                                                      " weekGift \"" + text + "\" is no prize");
+            if (c < '0' || c > '9' || sid > 100'000'000)
+                return fail("t_vip row " + std::to_string(level) + " weekGift \"" + text + "\" is no prize");
             sid = sid * 10 + (c - '0');
         }
         if (sid == 0) continue;  // no gift at this level
@@ -262,7 +235,8 @@ bool RechargeReplies::loadWeekGifts(const std::string& configDir) {
     }
     if (gifts.size() < 2) return fail("t_vip has no VIP levels");
     weekGifts() = std::move(gifts);
-    logInfo("weekly VIP gifts of " + std::to_string(weekGifts().size() - 1) + " VIP levels from " + configDir);
+    logInfo("weekly VIP gifts of " + std::to_string(weekGifts().size() - 1) + " VIP levels from " +
+            configDir);
     return true;
 }
 
@@ -272,20 +246,11 @@ bool RechargeReplies::loadWheelCosts(const std::string& path) {
         wheelCosts() = {10, 100};
         return false;
     };
-    std::ifstream in(path);
-    if (!in) return fail("cannot be read");
-    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("columns") || !doc.contains("rows") ||
-        !doc["columns"].is_array() || !doc["rows"].is_array())
-        return fail("lacks its columns or rows");
-    const nlohmann::json& columns = doc["columns"];
-    const auto idAt = std::find(columns.begin(), columns.end(), "n_id");
-    const auto costAt = std::find(columns.begin(), columns.end(), "nl_cost");
-    if (idAt == columns.end() || costAt == columns.end()) return fail("lacks n_id or nl_cost");
-    const auto id = static_cast<std::size_t>(idAt - columns.begin());
-    const auto cost = static_cast<std::size_t>(costAt - columns.begin());
+    const ShippedTable lottery = readShippedTable(path, {"n_id", "nl_cost"});
+    if (!lottery.error.empty()) return fail(lottery.error);
+    const std::size_t id = *lottery.column("n_id"), cost = *lottery.column("nl_cost");
     std::array<std::int32_t, 2> costs{0, 0};
-    for (const nlohmann::json& row : doc["rows"]) {
+    for (const nlohmann::json& row : lottery.rows) {
         if (!row.is_array() || row.size() <= std::max(id, cost) || !row[id].is_number_integer()) continue;
         const std::int64_t draw = row[id].get<std::int64_t>();
         if (draw != 1 && draw != 2) continue;
@@ -478,7 +443,7 @@ std::optional<Bytes> RechargeReplies::answer(const std::string& accountId, Role&
             if (!gift.items.empty()) purse.creditItems(gift.items);
             return beginReply(r, result::kOk).bytes();
         }
-        case 7600 * 100 + 8: {                     // first-charge gift: award
+        case 7600 * 100 + 8: {  // first-charge gift: award
             if (!complete(r.fields)) break;
             if (paid.recharges == 0 || paid.firstGift) return beginReply(r, kTaken).bytes();
             paid.firstGift = true;
@@ -575,7 +540,7 @@ std::optional<Bytes> RechargeReplies::answer(const std::string& accountId, Role&
             return out.bytes();
         }
         case 4500 * 100 + 1:
-        case 4500 * 100 + 2: {  // lucky wheel: count -> list
+        case 4500 * 100 + 2: {   // lucky wheel: count -> list
             r.fields.ReadInt();  // the client's cost count; the charge is the table's
             if (!complete(r.fields)) break;
             const int draws = r.command == 1 ? 1 : 10;

@@ -4,11 +4,11 @@
 #include "MenkeReplies.h"
 #include "Purse.h"
 #include "SandboxLog.h"
+#include "ShippedTable.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
 namespace sandbox {
@@ -78,20 +78,11 @@ bool SchoolReplies::loadTables(const std::string& path) {
         tables() = Tables{};
         return false;
     };
-    std::ifstream in(path);
-    if (!in) return fail("cannot be read");
-    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("columns") || !doc.contains("rows") ||
-        !doc["columns"].is_array() || !doc["rows"].is_array())
-        return fail("lacks its columns or rows");
-    const nlohmann::json& columns = doc["columns"];
-    const auto idAt = std::find(columns.begin(), columns.end(), "n_sid");
-    const auto valueAt = std::find(columns.begin(), columns.end(), "value");
-    if (idAt == columns.end() || valueAt == columns.end()) return fail("lacks n_sid or value");
-    const auto id = static_cast<std::size_t>(idAt - columns.begin());
-    const auto value = static_cast<std::size_t>(valueAt - columns.begin());
+    const ShippedTable global = readShippedTable(path, {"n_sid", "value"});
+    if (!global.error.empty()) return fail(global.error);
+    const std::size_t id = *global.column("n_sid"), value = *global.column("value");
     std::map<std::int64_t, std::vector<std::int64_t>> rows;
-    for (const nlohmann::json& row : doc["rows"])
+    for (const nlohmann::json& row : global.rows)
         if (row.is_array() && row.size() > std::max(id, value) && row[id].is_number_integer() &&
             row[value].is_string())
             rows[row[id].get<std::int64_t>()] = numbers(row[value].get<std::string>());

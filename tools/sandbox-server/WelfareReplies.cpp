@@ -4,6 +4,7 @@
 #include "Purse.h"
 #include "Records.h"
 #include "SandboxLog.h"
+#include "ShippedTable.h"
 #include "World.h"
 
 #include <nlohmann/json.hpp>
@@ -11,7 +12,6 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
-#include <fstream>
 
 namespace sandbox {
 
@@ -175,19 +175,10 @@ bool WelfareReplies::loadMakeUpPrices(const std::string& path) {
         logError("global table " + path + ": " + why + "; the built-in make-up prices stay");
         return false;
     };
-    std::ifstream in(path);
-    if (!in) return fail("cannot be read");
-    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("columns") || !doc.contains("rows") ||
-        !doc["columns"].is_array() || !doc["rows"].is_array())
-        return fail("lacks its columns or rows");
-    const nlohmann::json& columns = doc["columns"];
-    const auto idAt = std::find(columns.begin(), columns.end(), "n_sid");
-    const auto valueAt = std::find(columns.begin(), columns.end(), "value");
-    if (idAt == columns.end() || valueAt == columns.end()) return fail("lacks n_sid or value");
-    const auto id = static_cast<std::size_t>(idAt - columns.begin());
-    const auto value = static_cast<std::size_t>(valueAt - columns.begin());
-    for (const nlohmann::json& row : doc["rows"]) {
+    const ShippedTable global = readShippedTable(path, {"n_sid", "value"});
+    if (!global.error.empty()) return fail(global.error);
+    const std::size_t id = *global.column("n_sid"), value = *global.column("value");
+    for (const nlohmann::json& row : global.rows) {
         if (!row.is_array() || row.size() <= std::max(id, value) || !row[id].is_number_integer() ||
             row[id].get<std::int64_t>() != kMakeUpPricesRow)
             continue;
