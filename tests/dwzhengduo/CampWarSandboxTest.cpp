@@ -44,6 +44,24 @@ protected:
         i.campID = b.ReadInt();
         return i;
     }
+    // The save of team 1 (no city, no name) with `sids` in positions 0, 1, ...
+    static host::ByteBuffer teamSave(std::initializer_list<std::int32_t> sids) {
+        host::ByteBuffer f;
+        f.WriteShort(1);
+        f.WriteInt(0);
+        f.WriteLong(0);
+        f.WriteUTF(" ");
+        f.WriteInt(1);
+        for (int k = 0; k < 3; ++k) f.WriteInt(0);
+        f.WriteByte(static_cast<std::int8_t>(sids.size()));
+        std::int16_t pos = 0;
+        for (std::int32_t sid : sids) {
+            f.WriteInt(0);
+            f.WriteInt(sid);
+            f.WriteShort(pos++);
+        }
+        return f;
+    }
     // Signs up, opens the fighting and stations team 1 of `sids` in the own capital.
     void stationInTheCapital(std::initializer_list<std::int32_t> sids) {
         ask(9100, 6);
@@ -51,21 +69,7 @@ protected:
         ASSERT_EQ(server.control("campwar 2").value_or("").rfind("ok campwar 2", 0), 0u);
         ask(9100, 1);
         (void)replyAfterPushes(9100, 1);  // the cities' change a logged-in role hears
-        host::ByteBuffer save;
-        save.WriteShort(1);
-        save.WriteInt(0);
-        save.WriteLong(0);
-        save.WriteUTF(" ");
-        save.WriteInt(1);
-        for (int k = 0; k < 3; ++k) save.WriteInt(0);
-        save.WriteByte(static_cast<std::int8_t>(sids.size()));
-        std::int16_t pos = 0;
-        for (std::int32_t sid : sids) {
-            save.WriteInt(0);
-            save.WriteInt(sid);
-            save.WriteShort(pos++);
-        }
-        ask(9100, 3, save);
+        ask(9100, 3, teamSave(sids));
         (void)reply(9100, 3);
         host::ByteBuffer station;
         station.WriteShort(1);
@@ -125,20 +129,7 @@ TEST_F(CampWarSandboxTest, SignUpStationAndAttackAGarrison) {
     const auto answer = server.control("campwar 2");
     ASSERT_TRUE(answer && answer->rfind("ok campwar 2", 0) == 0) << (answer ? *answer : "no answer");
 
-    host::ByteBuffer save;
-    save.WriteShort(1);
-    save.WriteInt(0);
-    save.WriteLong(0);
-    save.WriteUTF(" ");
-    save.WriteInt(1);
-    for (int k = 0; k < 3; ++k) save.WriteInt(0);
-    save.WriteByte(2);
-    for (auto [sid, pos] : {std::pair{1101, 0}, {1102, 1}}) {
-        save.WriteInt(0);
-        save.WriteInt(sid);
-        save.WriteShort(static_cast<std::int16_t>(pos));
-    }
-    ask(9100, 3, save);
+    ask(9100, 3, teamSave({1101, 1102}));
     (void)reply(9100, 3);
 
     host::ByteBuffer station;
@@ -238,18 +229,7 @@ TEST_F(CampWarSandboxTest, ARevivePastTheFreeOneIsRefusedWithoutTheGold) {
 
 TEST_F(CampWarSandboxTest, ARetainerTheRoleRecruitedStandsInTheWarWithHisHitPoints) {
     createRole("e2eCampRecruit", "招募官");
-    host::ByteBuffer stranger;
-    stranger.WriteShort(1);
-    stranger.WriteInt(0);
-    stranger.WriteLong(0);
-    stranger.WriteUTF(" ");
-    stranger.WriteInt(1);
-    for (int k = 0; k < 3; ++k) stranger.WriteInt(0);
-    stranger.WriteByte(1);
-    stranger.WriteInt(0);
-    stranger.WriteInt(1111);
-    stranger.WriteShort(0);
-    ask(9100, 3, stranger);
+    ask(9100, 3, teamSave({1111}));
     (void)reply(9100, 3, 9947);  // not held yet
     ASSERT_EQ(server.control("guest 1111").value_or(""), "ok guest 1111 1");
     (void)push(30024);
@@ -273,21 +253,7 @@ TEST_F(CampWarSandboxTest, ARetainerTheRoleRecruitedStandsInTheWarWithHisHitPoin
 TEST_F(CampWarSandboxTest, ATeamIsNotSavedWithARetainerInACage) {
     createRole("e2eCampCaged", "流放阵营");
     const auto save = [this](std::initializer_list<std::int32_t> sids, std::int16_t result) {
-        host::ByteBuffer f;
-        f.WriteShort(1);
-        f.WriteInt(0);
-        f.WriteLong(0);
-        f.WriteUTF(" ");
-        f.WriteInt(1);
-        for (int k = 0; k < 3; ++k) f.WriteInt(0);
-        f.WriteByte(static_cast<std::int8_t>(sids.size()));
-        std::int16_t pos = 0;
-        for (std::int32_t sid : sids) {
-            f.WriteInt(0);
-            f.WriteInt(sid);
-            f.WriteShort(pos++);
-        }
-        ask(9100, 3, f);
+        ask(9100, 3, teamSave(sids));
         (void)reply(9100, 3, result);
     };
     // A new role's 1103 sits in the first cage.

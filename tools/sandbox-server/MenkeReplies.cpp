@@ -327,6 +327,8 @@ void chargeAll(Purse& purse, const std::vector<std::pair<std::int32_t, std::int3
     for (auto [sid, count] : items) purse.chargeItem(sid, count);
 }
 
+}  // namespace
+
 void pushExperience(const Guest& g, std::vector<Bytes>& pushes) {
     host::ByteBuffer push = beginPush(30021);
     push.WriteInt(g.sid);
@@ -334,8 +336,6 @@ void pushExperience(const Guest& g, std::vector<Bytes>& pushes) {
     push.WriteLong(g.skillexp);
     pushes.push_back(push.bytes());
 }
-
-}  // namespace
 
 void writeGuest(host::ByteBuffer& out, const Guest& g) {
     out.WriteInt(g.sid);
@@ -475,11 +475,7 @@ Bytes raiseSkill(std::vector<Guest>& list, Request& r, std::vector<Bytes>& pushe
     if (g->skillexp < cost) return beginReply(r, kShortOfSkillExp).bytes();
     g->skillexp -= cost;
     ++skill->second;
-    host::ByteBuffer push = beginPush(30021);
-    push.WriteInt(g->sid);
-    push.WriteLong(g->bookexp);
-    push.WriteLong(g->skillexp);
-    pushes.push_back(push.bytes());
+    pushExperience(*g, pushes);
     return beginReply(r, result::kOk).bytes();
 }
 

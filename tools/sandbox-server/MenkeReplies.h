@@ -47,6 +47,8 @@ const std::vector<Guest>& startingGuests();
 const std::vector<Guest>& playedGuests();
 // A p_guest record.
 void writeGuest(host::ByteBuffer& out, const Guest& g);
+// The retainer's new book and skill experience, as the push 30021 tells the client.
+void pushExperience(const Guest& g, std::vector<Bytes>& pushes);
 
 class MenkeReplies {
 public:

@@ -178,11 +178,7 @@ namespace {
 void credit(Guest& g, std::vector<Bytes>& pushes) {
     g.bookexp += tables().bookGain;
     g.skillexp += tables().skillGain;
-    host::ByteBuffer push = beginPush(30021);
-    push.WriteInt(g.sid);
-    push.WriteLong(g.bookexp);
-    push.WriteLong(g.skillexp);
-    pushes.push_back(push.bytes());
+    pushExperience(g, pushes);
 }
 
 }  // namespace
