@@ -13,7 +13,7 @@
 
 #include "client/common/UiHooks.h"
 #include "client/common/gameDef.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/gameData/gameDataManager.h"
 #include "client/gameData/itemData.h"
 #include "client/gameData/playerGlobals.h"

@@ -7,7 +7,7 @@
 
 #include "client/common/EventType.h"
 #include "client/dataConfig/tables.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/gameData/gameDataManager.h"
 #include "client/gameData/menke/menkeData.h"
 #include "client/message/academy/academyMsgs.h"

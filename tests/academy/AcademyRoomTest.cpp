@@ -8,7 +8,7 @@
 #include "academy/AcademyTestSupport.h"
 
 #include "client/common/gameTools.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/ui/popup/popupArgs.h"
 
 namespace {

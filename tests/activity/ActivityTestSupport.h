@@ -5,7 +5,7 @@
 
 #include "client/common/EventType.h"
 #include "client/dataConfig/dataConfigMgr.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/gameData/activity/activityStore.h"
 #include "client/common/sendMsg.h"
 #include "client/message/ProtocolManager.h"

@@ -6,7 +6,7 @@
 
 #include "client/common/EAwardType.h"
 #include "client/common/EventType.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/framework/sdkManager.h"
 #include "client/gameData/activityshop/activityShopRules.h"
 #include "client/gameData/house/houseData.h"

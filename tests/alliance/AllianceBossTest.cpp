@@ -6,7 +6,7 @@
 #include "AllianceTestSupport.h"
 
 #include "client/common/EventType.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/gameData/menke/menkeData.h"
 #include "client/message/alliance/allianceBossMsgs.h"
 #include "client/ui/alliance/UIAllianceActivityFight.h"

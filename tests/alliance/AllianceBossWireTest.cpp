@@ -6,7 +6,7 @@
 
 #include "client/common/EventType.h"
 #include "client/common/sendMsg.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/message/activity/activityParameterMsgs.h"
 #include "client/message/alliance/allianceBossMsgs.h"
 

@@ -5,7 +5,7 @@
 #include "AllianceTestSupport.h"
 
 #include "client/common/EventType.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/framework/uiManager.h"
 #include "client/message/alliance/allianceFightMsgs.h"
 #include "client/message/item/itemPushes.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "client/common/EventType.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/ui/alliance/UIAllianceMain.h"
 #include "platform/host/UIList.h"
 

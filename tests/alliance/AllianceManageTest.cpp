@@ -5,7 +5,7 @@
 #include "AllianceTestSupport.h"
 
 #include "client/common/EventType.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/ui/alliance/UIAllianceApply.h"
 #include "client/ui/alliance/UIAllianceChange.h"
 #include "client/ui/alliance/UIAllianceInfoEdit.h"

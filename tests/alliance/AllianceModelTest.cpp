@@ -5,7 +5,7 @@
 #include "AllianceTestSupport.h"
 
 #include "client/common/EventType.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/framework/uiManager.h"
 #include "client/gameData/chat/chatData.h"
 #include "client/ui/mainCity/UIMainCity.h"

@@ -4,7 +4,7 @@
 #include "AllianceTestSupport.h"
 
 #include "client/common/EventType.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/ui/alliance/UIAllianceInfo.h"
 #include "client/ui/alliance/UIAllianceMain.h"
 #include "client/ui/alliance/UIAllianceOutside.h"

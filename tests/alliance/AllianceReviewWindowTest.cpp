@@ -8,7 +8,7 @@
 #include "support/WindowProbe.h"
 
 #include "client/common/EventType.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/ui/alliance/crossfight/UIAllianceCrossFightReview.h"
 #include "platform/engine/TreeDump.h"
 #include "platform/host/UIList.h"

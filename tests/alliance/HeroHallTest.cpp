@@ -6,7 +6,7 @@
 
 #include "client/common/EventType.h"
 #include "client/common/sendMsg.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/gameData/alliance/fetterData.h"
 #include "client/gameData/menke/menkeData.h"
 #include "client/gameData/menke/menkeFetters.h"

@@ -6,7 +6,7 @@
 
 #include "client/common/EAwardType.h"
 #include "client/common/gameTools.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/gameData/alliance/fetterData.h"
 #include "client/gameData/itemData.h"
 #include "client/gameData/mainCity/mainCityData.h"

@@ -6,7 +6,7 @@
 
 #include "client/common/EventType.h"
 #include "client/common/sendMsg.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "platform/host/LocalStore.h"
 
 #include <nlohmann/json.hpp>

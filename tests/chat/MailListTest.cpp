@@ -7,7 +7,7 @@
 #include "client/common/EAwardType.h"
 #include "client/common/EventType.h"
 #include "client/common/reveal.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/ui/mail/UIMailList.h"
 #include "client/ui/mail/UIMailOnekeyResult.h"
 #include "platform/host/UIList.h"

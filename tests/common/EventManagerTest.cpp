@@ -1,5 +1,5 @@
 #include "client/common/EventType.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 
 #include "common/CommonTestSupport.h"
 

@@ -10,7 +10,7 @@
 #include "client/common/EventType.h"
 #include "client/common/UiHooks.h"
 #include "client/dataConfig/dataConfigMgr.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/framework/gameMain.h"
 #include "client/gameData/confidante/confidanteData.h"
 #include "client/gameData/gameDataManager.h"

@@ -4,7 +4,7 @@
 #include "dwzhengduo/CampWarTestSupport.h"
 
 #include "client/common/EventType.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/gameData/gameDataManager.h"
 #include "menke/MenkeTestSupport.h"
 #include "support/RequestBytes.h"

@@ -4,7 +4,7 @@
 #include "estate/EstateTestSupport.h"
 
 #include "client/common/EventType.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/gameData/activity/activityStore.h"
 #include "client/gameData/dwzhengduo/dwzhengduoData.h"
 #include "client/gameData/menke/menkeData.h"

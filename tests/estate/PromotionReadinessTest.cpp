@@ -5,7 +5,7 @@
 #include "EstateTestSupport.h"
 
 #include "client/common/EventType.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/message/player/governmentMsgs.h"
 
 namespace {

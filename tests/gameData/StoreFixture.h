@@ -5,7 +5,7 @@
 
 #include "client/common/EventType.h"
 #include "client/dataConfig/dataConfigMgr.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/framework/gameMain.h"
 #include "client/gameData/gameDataManager.h"
 #include "client/gameData/playerGlobals.h"

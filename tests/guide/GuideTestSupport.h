@@ -9,7 +9,7 @@
 #include "itemui/ItemUiTestSupport.h"
 
 #include "client/common/gameDef.h"
-#include "client/framework/hooks.h"
+#include "client/common/hooks.h"
 #include "client/gameData/gameDataManager.h"
 #include "client/ui/UIGuide.h"
 #include "client/ui/guide/GuideData.h"

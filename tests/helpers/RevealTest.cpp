@@ -4,7 +4,7 @@
 
 #include "client/common/EventType.h"
 #include "client/dataConfig/tables.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/gameData/itemData.h"
 #include "client/gameData/playerGlobals.h"
 #include "helpers/HelperTestSupport.h"

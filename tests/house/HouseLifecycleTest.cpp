@@ -6,7 +6,7 @@
 #include "client/common/EventType.h"
 #include "client/common/reveal.h"
 #include "client/common/systemOpen.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/message/preload/preloadMsgs.h"
 
 namespace house {

@@ -10,7 +10,7 @@
 #include "client/common/EventType.h"
 #include "client/common/gameDef.h"
 #include "client/dataConfig/dataConfigMgr.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/framework/resourceManager.h"
 #include "client/framework/uiManager.h"
 #include "client/gameData/gameDataManager.h"

@@ -7,7 +7,7 @@
 
 #include "client/common/EventType.h"
 #include "client/common/UiHooks.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/framework/uiManager.h"
 #include "client/ui/Activities/juedi/UIJuediYamenWrap.h"
 #include "client/ui/Activities/juedi/juediWindows.h"

@@ -6,7 +6,7 @@
 
 #include "client/common/EventType.h"
 #include "client/common/UiHooks.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/gameData/activity/activityStore.h"
 #include "client/gameData/juedi/juediData.h"
 #include "client/gameData/yamen/yamenData.h"

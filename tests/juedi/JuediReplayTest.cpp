@@ -7,7 +7,7 @@
 #include "yamen/YamenTestSupport.h"
 
 #include "client/common/EventType.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/framework/uiManager.h"
 #include "client/ui/Activities/juedi/UIJuediYamenWrap.h"
 

@@ -8,7 +8,7 @@
 #include "client/common/EventType.h"
 #include "client/common/gameTools.h"
 #include "client/dataConfig/tables.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/gameData/house/houseData.h"
 #include "client/message/profile/profileMsgs.h"
 #include "client/ui/Activities/juedi/UIJuediEnemyServerInfo.h"

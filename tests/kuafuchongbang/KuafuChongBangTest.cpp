@@ -10,7 +10,7 @@
 #include "client/common/EventType.h"
 #include "client/common/sendMsg.h"
 #include "client/common/systemOpen.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/gameData/activity/activityStore.h"
 #include "client/gameData/juedi/juediData.h"
 #include "client/ui/Activities/kfZhengba/UIKuaFuZhengBaList.h"

@@ -5,7 +5,7 @@
 
 #include "client/common/EventType.h"
 #include "client/gameData/chat/chatData.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/message/mainCity/mainCityMsgs.h"
 
 namespace maincity {

@@ -6,8 +6,8 @@
 #include "client/common/EventType.h"
 #include "client/common/reveal.h"
 #include "client/common/systemOpen.h"
-#include "client/framework/eventManager.h"
-#include "client/framework/hooks.h"
+#include "client/common/eventManager.h"
+#include "client/common/hooks.h"
 
 namespace maincity {
 namespace {

@@ -6,7 +6,7 @@
 #include "items/ItemRecordSamples.h"
 #include "client/common/EventType.h"
 #include "client/dataConfig/dataConfigMgr.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/gameData/gameDataManager.h"
 #include "client/gameData/itemData.h"
 #include "client/gameData/menke/menkeData.h"

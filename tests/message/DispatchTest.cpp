@@ -7,8 +7,8 @@
 
 #include "client/common/EventType.h"
 #include "client/common/gameDef.h"
-#include "client/framework/eventManager.h"
-#include "client/framework/hooks.h"
+#include "client/common/eventManager.h"
+#include "client/common/hooks.h"
 #include "client/gameData/playerRecord.h"
 #include "client/message/ProtocolManager.h"
 #include "client/message/message_heart.h"

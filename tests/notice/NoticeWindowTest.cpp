@@ -3,7 +3,7 @@
 
 #include "notice/NoticeTestSupport.h"
 
-#include "client/framework/hooks.h"
+#include "client/common/hooks.h"
 #include "client/framework/uiManager.h"
 #include "client/ui/UIHooks.h"
 #include "client/ui/notice/UIGonggao.h"

@@ -5,7 +5,7 @@
 
 #include "client/common/EAwardType.h"
 #include "client/common/EventType.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/ui/login/roleName.h"
 #include "client/framework/audioManager.h"
 #include "client/message/login/loginMsgs.h"

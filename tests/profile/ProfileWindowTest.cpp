@@ -5,7 +5,7 @@
 #include "ProfileTestSupport.h"
 
 #include "client/common/EventType.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/ui/player/UIPlayerInfo.h"
 #include "platform/host/Clipboard.h"
 

@@ -6,7 +6,7 @@
 #include "support/UITestSupport.h"
 
 #include "client/common/EAwardType.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/gameData/itemData.h"
 #include "client/ui/preloadLanguageData.h"
 #include "platform/engine/Components.h"

@@ -4,7 +4,7 @@
 #include "support/UITestSupport.h"
 
 #include "client/common/EventType.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/ui/UIGuide.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "welfare/WelfareTestSupport.h"
 
 #include "client/common/EventType.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/ui/welfare/UIFuliQianDao.h"
 
 namespace welfaretest {

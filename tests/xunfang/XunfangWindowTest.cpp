@@ -6,7 +6,7 @@
 
 #include "items/ItemRecordSamples.h"
 #include "client/common/EventType.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/gameData/itemData.h"
 #include "client/ui/popup/popupArgs.h"
 #include "platform/host/UIList.h"

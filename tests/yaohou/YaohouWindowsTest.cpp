@@ -5,7 +5,7 @@
 #include "chengfa/ChengFaTestSupport.h"
 
 #include "client/common/EventType.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/gameData/menke/menkeData.h"
 #include "client/message/yaohou/yaohouMsgs.h"
 #include "client/ui/yaohou/UIYaohouAward.h"

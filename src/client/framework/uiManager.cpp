@@ -2,8 +2,8 @@
 
 #include "client/common/gameDef.h"
 #include "client/common/gameTools.h"
-#include "client/framework/eventManager.h"
-#include "client/framework/hooks.h"
+#include "client/common/eventManager.h"
+#include "client/common/hooks.h"
 #include "client/framework/resourceManager.h"
 #include "client/gameData/gameDataManager.h"
 #include "client/ui/UIHooks.h"

@@ -2,7 +2,7 @@
 
 #include "client/common/EventType.h"
 #include "client/common/gameTools.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/framework/gameMain.h"
 #include "client/gameData/StoreConfig.h"
 #include "client/gameData/playerGlobals.h"

@@ -6,7 +6,7 @@
 #include "client/common/reconnect.h"
 #include "client/common/sendMsg.h"
 #include "client/framework/audioManager.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/framework/sdkManager.h"
 #include "client/framework/uiManager.h"
 #include "client/gameData/activity/activityStore.h"

@@ -3,7 +3,7 @@
 #include "client/common/gameTools.h"
 #include "client/common/reconnect.h"
 #include "client/framework/gameMain.h"
-#include "client/framework/hooks.h"
+#include "client/common/hooks.h"
 #include "client/framework/levelManager.h"
 #include "client/framework/sdkManager.h"
 #include "client/framework/uiManager.h"

@@ -4,7 +4,7 @@
 #include "client/common/gameTools.h"
 #include "client/dataConfig/dataConfigMgr.h"
 #include "client/dataConfig/tables.h"
-#include "client/framework/hooks.h"
+#include "client/common/hooks.h"
 #include "client/framework/resourceManager.h"
 #include "client/framework/uiManager.h"
 #include "client/gameData/itemData.h"

@@ -11,7 +11,7 @@
 // held by shared_ptr; every binding holds the window weakly and runs only while it is open, so a
 // closed window is never called. No window replaces afterStart or close.
 
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/ui/UIConfig.h"
 #include "client/ui/UILayerType.h"
 #include "platform/engine/Components.h"

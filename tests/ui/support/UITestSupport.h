@@ -6,7 +6,7 @@
 
 #include "client/common/gameDef.h"
 #include "client/dataConfig/dataConfigMgr.h"
-#include "client/framework/hooks.h"
+#include "client/common/hooks.h"
 #include "client/framework/resourceManager.h"
 #include "client/framework/uiManager.h"
 #include "client/ui/UIBase.h"

@@ -5,7 +5,7 @@
 #include "client/common/sendMsg.h"
 #include "client/dataConfig/ConfigTable.h"
 #include "client/dataConfig/tables.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/gameData/StoreHooks.h"
 #include "client/gameData/menke/menkeData.h"
 #include "client/gameData/menke/menkeFetters.h"

@@ -6,7 +6,7 @@
 #include "client/dataConfig/ConfigTable.h"
 #include "client/dataConfig/dataConfigMgr.h"
 #include "client/dataConfig/tables.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/framework/gameMain.h"
 #include "client/gameData/StoreHooks.h"
 #include "client/gameData/gameDataManager.h"

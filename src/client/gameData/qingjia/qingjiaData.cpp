@@ -3,7 +3,7 @@
 #include "client/common/EventType.h"
 #include "client/common/gameTools.h"
 #include "client/common/sendMsg.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/gameData/StoreHooks.h"
 #include "client/gameData/gameDataManager.h"
 #include "platform/engine/Engine.h"

@@ -3,7 +3,7 @@
 #include "client/common/EventType.h"
 #include "client/common/gameDef.h"
 #include "client/common/gameTools.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/gameData/chat/chatData.h"
 #include "client/gameData/gameDataManager.h"
 #include "client/message/ProtocolManager.h"

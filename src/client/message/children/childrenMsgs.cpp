@@ -2,7 +2,7 @@
 
 #include "client/common/EventType.h"
 #include "client/common/gameTools.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/gameData/children/childrenData.h"
 #include "client/message/records/RecordRead.h"
 

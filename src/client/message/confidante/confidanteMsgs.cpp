@@ -3,7 +3,7 @@
 #include "client/common/EventType.h"
 #include "client/common/gameTools.h"
 #include "client/common/reveal.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/gameData/confidante/confidanteData.h"
 #include "client/message/records/RecordJson.h"
 #include "client/message/records/RecordRead.h"

@@ -1,6 +1,6 @@
 #include "client/message/login/loginFlows.h"
 
-#include "client/framework/hooks.h"
+#include "client/common/hooks.h"
 #include "platform/host/CGameUtil.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include "client/common/UiHooks.h"
 #include "client/common/gameTools.h"
 #include "client/common/sendMsg.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/gameData/alliance/allianceData.h"
 #include "client/ui/mainCity/mainCityWidgets.h"
 #include "client/ui/preloadLanguageData.h"

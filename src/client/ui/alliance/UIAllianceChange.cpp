@@ -6,7 +6,7 @@
 #include "client/common/sendMsg.h"
 #include "client/dataConfig/ConfigTable.h"
 #include "client/dataConfig/tables.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/gameData/alliance/allianceData.h"
 #include "client/gameData/gameDataManager.h"
 #include "client/ui/mainCity/mainCityWidgets.h"

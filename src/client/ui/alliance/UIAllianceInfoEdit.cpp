@@ -7,7 +7,7 @@
 #include "client/common/shieldWord.h"
 #include "client/dataConfig/ConfigTable.h"
 #include "client/dataConfig/tables.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/framework/uiManager.h"
 #include "client/gameData/alliance/allianceData.h"
 #include "client/ui/alliance/allianceDialogs.h"

@@ -5,7 +5,7 @@
 // While open it is the window that hears the alliance pushes: it reloads the model, redraws and
 // relays the news to the other alliance windows. Opened without arguments.
 
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/ui/UIBase.h"
 #include "client/ui/alliance/allianceBubble.h"
 #include "platform/engine/Engine.h"

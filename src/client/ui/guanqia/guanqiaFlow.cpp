@@ -4,7 +4,7 @@
 #include "client/common/gameTools.h"
 #include "client/common/sendMsg.h"
 #include "client/dataConfig/tables.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/framework/uiManager.h"
 #include "client/gameData/gameDataManager.h"
 #include "client/gameData/playerGlobals.h"

@@ -2,7 +2,7 @@
 // every context that loads the framework run the same guide.
 #include "client/common/reconnect.h"
 #include "client/framework/frameworkLoad.h"
-#include "client/framework/hooks.h"
+#include "client/common/hooks.h"
 #include "client/gameData/gameDataManager.h"
 #include "client/ui/UIHooks.h"
 #include "client/ui/guide/GuideData.h"

@@ -8,7 +8,7 @@
 #include "client/common/sendMsg.h"
 #include "client/dataConfig/ConfigTable.h"
 #include "client/dataConfig/dataConfigMgr.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/gameData/children/childrenData.h"
 #include "client/gameData/gameDataManager.h"
 #include "client/gameData/itemData.h"

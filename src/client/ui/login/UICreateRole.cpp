@@ -6,7 +6,7 @@
 #include "client/common/shieldWord.h"
 #include "client/dataConfig/ConfigTable.h"
 #include "client/dataConfig/dataConfigMgr.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/framework/levelManager.h"
 #include "client/framework/sdkManager.h"
 #include "client/framework/uiManager.h"

@@ -5,7 +5,7 @@
 #include "client/common/textExcerpt.h"
 #include "client/dataConfig/dataConfigMgr.h"
 #include "client/framework/audioManager.h"
-#include "client/framework/hooks.h"
+#include "client/common/hooks.h"
 #include "client/framework/levelManager.h"
 #include "client/framework/sdkManager.h"
 #include "client/framework/uiManager.h"

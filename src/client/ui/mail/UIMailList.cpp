@@ -7,7 +7,7 @@
 #include "client/common/reveal.h"
 #include "client/common/sendMsg.h"
 #include "client/framework/audioManager.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/framework/uiManager.h"
 #include "client/gameData/mail/mailData.h"
 #include "client/ui/mainCity/mainCityWidgets.h"

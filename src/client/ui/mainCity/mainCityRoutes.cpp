@@ -2,7 +2,7 @@
 // handler, which needs no window. And the plate pass as the first step of the guide's re-check.
 #include "client/common/systemOpen.h"
 #include "client/framework/frameworkLoad.h"
-#include "client/framework/hooks.h"
+#include "client/common/hooks.h"
 #include "client/framework/uiManager.h"
 #include "client/ui/mainCity/UIMainCity.h"
 #include "client/ui/mainCity/UIMainCityBottom.h"

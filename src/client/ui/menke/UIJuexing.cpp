@@ -5,7 +5,7 @@
 #include "client/common/sendMsg.h"
 #include "client/dataConfig/tables.h"
 #include "client/framework/audioManager.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/framework/uiManager.h"
 #include "client/gameData/itemData.h"
 #include "client/gameData/menke/menkeData.h"

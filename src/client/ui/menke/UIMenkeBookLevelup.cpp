@@ -4,7 +4,7 @@
 #include "client/common/gameTools.h"
 #include "client/common/sendMsg.h"
 #include "client/framework/audioManager.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/gameData/itemData.h"
 #include "client/gameData/menke/menkeData.h"
 #include "client/message/menke/menkeMsgs.h"

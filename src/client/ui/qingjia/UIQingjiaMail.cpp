@@ -6,7 +6,7 @@
 #include "client/common/gameTools.h"
 #include "client/common/sendMsg.h"
 #include "client/common/shieldWord.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/gameData/itemData.h"
 #include "client/ui/banquet/banquetWidgets.h"
 #include "client/ui/confidante/confidanteViews.h"

@@ -4,7 +4,7 @@
 #include "client/common/gameTools.h"
 #include "client/ui/login/roleName.h"
 #include "client/common/sendMsg.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/gameData/gameDataManager.h"
 #include "client/message/item/itemMsgs.h"
 #include "client/ui/popup/uiPopupWarning.h"

@@ -8,7 +8,7 @@
 #include "client/common/sendMsg.h"
 #include "client/dataConfig/dataConfigMgr.h"
 #include "client/framework/audioManager.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/gameData/gameDataManager.h"
 #include "client/message/welfare/welfareMsgs.h"
 #include "client/ui/popup/uiPopupIconAward.h"

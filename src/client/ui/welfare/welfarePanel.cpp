@@ -1,7 +1,7 @@
 #include "client/ui/welfare/welfarePanel.h"
 
 #include "client/common/gameTools.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/framework/uiManager.h"
 #include "client/ui/welfare/UIFuli.h"
 

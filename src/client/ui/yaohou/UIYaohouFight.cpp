@@ -7,7 +7,7 @@
 #include "client/dataConfig/dataConfigMgr.h"
 #include "client/dataConfig/tables.h"
 #include "client/framework/audioManager.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/framework/uiManager.h"
 #include "client/gameData/activity/activityStore.h"
 #include "client/gameData/itemData.h"

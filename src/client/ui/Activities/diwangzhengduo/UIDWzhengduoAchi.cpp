@@ -2,7 +2,7 @@
 
 #include "client/common/EventType.h"
 #include "client/common/gameTools.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/framework/uiManager.h"
 #include "client/ui/Activities/diwangzhengduo/campWarSideViews.h"
 #include "client/ui/recharge/rechargeWidgets.h"

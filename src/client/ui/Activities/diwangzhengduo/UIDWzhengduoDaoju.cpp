@@ -3,7 +3,7 @@
 #include "client/common/EventType.h"
 #include "client/common/gameTools.h"
 #include "client/dataConfig/dataConfigMgr.h"
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 #include "client/framework/uiManager.h"
 #include "client/gameData/dwzhengduo/dwzhengduoData.h"
 #include "client/gameData/itemData.h"

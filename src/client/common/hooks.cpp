@@ -1,4 +1,4 @@
-#include "client/framework/hooks.h"
+#include "client/common/hooks.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "client/framework/eventManager.h"
+#include "client/common/eventManager.h"
 
 #include "client/common/gameTools.h"
 
