@@ -9,6 +9,7 @@
 
 #include "client/common/gameDef.h"
 #include "client/message/ProtocolManager.h"
+#include "client/message/Wire.h"
 #include "client/message/records/p_award.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Context.h"
@@ -39,24 +40,8 @@ struct TenFieldReply : game::MsgData {
     std::int32_t count = 0;
     std::int64_t endTime = 0;
     std::int8_t flag = 0;
+    GAME_REPLY_FIELDS(TenFieldReply, sid, money, gold, level, kind, open, name, count, endTime, flag)
 };
-
-std::unique_ptr<game::MsgData> decodeTenFields(host::ByteBuffer& b) {
-    auto r = std::make_unique<TenFieldReply>();
-    r->result = b.ReadShort();
-    if (r->result != 0) return r;
-    r->sid = b.ReadInt();
-    r->money = b.ReadLong();
-    r->gold = b.ReadLong();
-    r->level = b.ReadInt();
-    r->kind = b.ReadShort();
-    r->open = b.ReadBoolean();
-    r->name = b.ReadUTF();
-    r->count = b.ReadInt();
-    r->endTime = b.ReadLong();
-    r->flag = b.ReadByte();
-    return r;
-}
 
 // A reply's header and a result of 0.
 void writeReplyHead(host::ByteBuffer& b, int block, int uniqueId, int commandType) {
@@ -89,7 +74,7 @@ void BM_DispatchTenFieldReply(benchmark::State& state) {
     ctx.get<engine::Logger>().setQuiet(true);
     ctx.install<engine::Clock>(std::make_unique<engine::Clock>(engine::Clock::makeManual()));
     game::gameDef->MsgLogEnable = false;
-    game::ProtocolManager::register_(kKey, {kKey, "message_sc_bench", decodeTenFields, nullptr});
+    game::ProtocolManager::register_(kKey, {kKey, "message_sc_bench", game::wire::decode<TenFieldReply>, nullptr});
 
     const std::vector<std::uint8_t> bytes = replyBytes(1);
     std::int64_t sum = 0;
@@ -115,20 +100,8 @@ constexpr int kAwardKey = kAwardBlock + kAwardCommand;
 // A reply that carries one reward record, as most feature replies do.
 struct AwardReply : game::MsgData {
     game::p_award award;
-    bool visitFields(game::FieldVisitor& v) const override {
-        v("result", result);
-        if (result == 0) v("award", award);
-        return true;
-    }
+    GAME_REPLY_FIELDS(AwardReply, award)
 };
-
-std::unique_ptr<game::MsgData> decodeAward(host::ByteBuffer& b) {
-    auto r = std::make_unique<AwardReply>();
-    r->result = b.ReadShort();
-    if (r->result != 0) return r;
-    game::p_award_readInto(b, r->award);
-    return r;
-}
 
 // A reward of money, gold, experience and ten item pairs; the other lists empty.
 std::vector<std::uint8_t> awardReplyBytes(int uniqueId) {
@@ -172,7 +145,7 @@ void dispatchAwardReplies(benchmark::State& state, bool messageLog) {
     log.setQuiet(!messageLog);
     ctx.install<engine::Clock>(std::make_unique<engine::Clock>(engine::Clock::makeManual()));
     game::gameDef->MsgLogEnable = messageLog;
-    game::ProtocolManager::register_(kAwardKey, {kAwardKey, "message_sc_bench_award", decodeAward, nullptr});
+    game::ProtocolManager::register_(kAwardKey, {kAwardKey, "message_sc_bench_award", game::wire::decode<AwardReply>, nullptr});
 
     const std::vector<std::uint8_t> bytes = awardReplyBytes(1);
     std::int64_t items = 0;

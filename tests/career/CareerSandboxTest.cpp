@@ -60,7 +60,7 @@ TEST_F(CareerSandboxTest, ClaimsChestsAndGiftsMoveTheRoundOnce) {
     const game::p_sevenSign_Task claimed = game::p_sevenSign_Task_read(claim);
     EXPECT_EQ(claimed.sid, 29);
     EXPECT_TRUE(claimed.getAward);
-    EXPECT_EQ(game::p_award_read(claim).money, 5000);
+    EXPECT_EQ(game::wire::read<game::p_award>(claim).money, 5000);
     whole(claim);
     askSid(2, 29);
     reply(2700, 2, 9978);  // claimed already
@@ -73,7 +73,7 @@ TEST_F(CareerSandboxTest, ClaimsChestsAndGiftsMoveTheRoundOnce) {
     expectGains({{5952, 2}});
     host::ByteBuffer chest = reply(2700, 3);
     EXPECT_EQ(chest.ReadShort(), 2);
-    EXPECT_EQ(game::p_award_read(chest).gold, 100);
+    EXPECT_EQ(game::wire::read<game::p_award>(chest).gold, 100);
     whole(chest);
     askSid(3, 2);
     reply(2700, 3, 9978);
@@ -87,7 +87,7 @@ TEST_F(CareerSandboxTest, ClaimsChestsAndGiftsMoveTheRoundOnce) {
     host::ByteBuffer gift = reply(2700, 4);
     EXPECT_EQ(gift.ReadInt(), 270);
     EXPECT_TRUE(game::p_sevenSign_Task_read(gift).getAward);
-    EXPECT_EQ(game::p_award_read(gift).gold, 200);
+    EXPECT_EQ(game::wire::read<game::p_award>(gift).gold, 200);
     whole(gift);
 
     askSid(12, 99);

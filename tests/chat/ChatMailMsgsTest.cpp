@@ -186,7 +186,7 @@ TEST_F(ChatMailMsgsTest, TheMailRedDotFollowsStatesAndAttachments) {
         SCOPED_TRACE(c.what);
         host::ByteBuffer b;
         writeMail(b, 1, c.state, c.gold, c.items);
-        game::mailData->setMailListData({game::p_mailInfo_read(b)});
+        game::mailData->setMailListData({game::wire::read<game::p_mailInfo>(b)});
         EXPECT_EQ(game::mailData->getMailRed(), c.red);
     }
 }
@@ -196,7 +196,7 @@ TEST_F(ChatMailMsgsTest, APushedMailIsAppendedAndRaisesRedMail) {
     game::eventMgr->registerEvent(game::EventType::Red_Mail, [&](const auto&...) { ++redMail; });
     host::ByteBuffer list;
     writeMail(list, 10, 1, std::nullopt);
-    game::mailData->setMailListData({game::p_mailInfo_read(list)});
+    game::mailData->setMailListData({game::wire::read<game::p_mailInfo>(list)});
     EXPECT_FALSE(game::mailData->getMailRed());
 
     host::ByteBuffer p = test::FakeNetwork::pushHead(30005);

@@ -20,7 +20,7 @@ game::p_mailInfo mailOf(std::int64_t id, std::int8_t state, const char* title,
                         std::optional<itemSamples::AwardFields> award) {
     host::ByteBuffer b;
     chat::writeMail(b, id, state, title, award);
-    return game::p_mailInfo_read(b);
+    return game::wire::read<game::p_mailInfo>(b);
 }
 
 class MailListTest : public chat::ChatTest {

@@ -478,7 +478,7 @@ TEST_F(SandboxServerTest, PreloadListsCarryEntriesThatTheClientReadsWhole) {
     };
     const std::vector<Case> cases = {
         {"mail", 7300, 1, none,
-         [](host::ByteBuffer& b) { return list<game::p_mailInfo>(b, game::p_mailInfo_read).size(); }},
+         [](host::ByteBuffer& b) { return list<game::p_mailInfo>(b, game::wire::read<game::p_mailInfo>).size(); }},
         {"marriage proposals", 1100, 1, none,
          [](host::ByteBuffer& b) { return list<game::p_marriageinfo>(b, game::p_marriageinfo_read).size(); }},
         {"activity list", 1800, 1, none,
@@ -554,7 +554,7 @@ TEST_F(SandboxServerTest, TaskClaimsAdvanceTheRolesProgress) {
     host::ByteBuffer m(claim(1700, 2));
     EXPECT_EQ(pushed, (std::vector<int>{30003, 30004, 30006})) << "silver, gold and an item";
     expectHead(m, 1700, lastUid, 2, 0);
-    EXPECT_EQ(game::p_award_read(m).money, 5000);
+    EXPECT_EQ(game::wire::read<game::p_award>(m).money, 5000);
     const game::p_mainTask next = game::p_mainTask_read(m);
     EXPECT_EQ(next.sid, 102);
     EXPECT_EQ(next.value, 0);
@@ -568,14 +568,14 @@ TEST_F(SandboxServerTest, TaskClaimsAdvanceTheRolesProgress) {
     const game::p_dayTask claimed = game::p_dayTask_read(d);
     EXPECT_EQ(claimed.sid, 10);
     EXPECT_TRUE(claimed.getAward);
-    game::p_award_read(d);
+    game::wire::read<game::p_award>(d);
     whole(d);
     expectResultOnly(s, 8000, 2, 9002, shortField(11));  // taken already
 
     host::ByteBuffer c(claim(8000, 3, shortField(10)));
     EXPECT_EQ(pushed, (std::vector<int>{30004, 30006})) << "gold and an item";
     expectHead(c, 8000, lastUid, 3, 0);
-    game::p_award_read(c);
+    game::wire::read<game::p_award>(c);
     whole(c);
     expectResultOnly(s, 8000, 3, 9002, shortField(10));
     expectResultOnly(s, 8000, 3, 9001, shortField(30));  // 20 points
@@ -587,7 +587,7 @@ TEST_F(SandboxServerTest, TaskClaimsAdvanceTheRolesProgress) {
     EXPECT_EQ(step.sid, 3003);
     EXPECT_EQ(step.value, 123456789);
     EXPECT_FALSE(step.getAward);
-    game::p_award_read(a);
+    game::wire::read<game::p_award>(a);
     whole(a);
     expectResultOnly(s, 7900, 2, 9001, shortField(3));  // 123456789 is short of the next need
 }

@@ -45,7 +45,7 @@ std::unique_ptr<game::MsgData> decodeAward(host::ByteBuffer& b) {
     auto r = std::make_unique<AwardReply>();
     r->result = b.ReadShort();
     if (r->result != 0) return r;
-    r->award = game::p_award_read(b);
+    r->award = game::wire::read<game::p_award>(b);
     r->note = b.ReadUTF();
     return r;
 }

@@ -174,7 +174,7 @@ RecordWriter attribute() {
 }
 
 const ReaderCase kCases[] = {
-    {"p_award", award, reader<game::p_award, game::p_award_read>()},
+    {"p_award", award, reader<game::p_award, game::wire::read<game::p_award>>()},
     {"p_guest", [] { return guest(12); }, reader<game::p_guest, game::p_guest_read>()},
     {"p_children", child, reader<game::p_children, game::p_children_read>()},
     {"p_playerSimpleInfo", playerCard, reader<game::p_playerSimpleInfo, game::p_playerSimpleInfo_read>()},
@@ -251,7 +251,7 @@ TEST(RewardRecord, AnEmptyRewardTakes122BytesAndReadsAsZero) {
     for (int i = 0; i < 2; ++i) b.WriteInt(0);     // fetterPoint, gm_level_exp
     for (int i = 0; i < 2; ++i) b.WriteShort(0);   // menkeSkin, wifeSkin
     ASSERT_EQ(b.size(), 122u);
-    const game::p_award award = game::p_award_read(b);
+    const game::p_award award = game::wire::read<game::p_award>(b);
     EXPECT_FALSE(b.failed());
     EXPECT_EQ(b.remaining(), 0u);
     EXPECT_EQ(asJson(award), asJson(game::p_award{}));
@@ -261,7 +261,7 @@ TEST(RewardRecord, GoldAbove2To31AndSixtyFourBitPairsArriveIntact) {
     engine::Context ctx;
     engine::ContextScope scope(ctx);
     host::ByteBuffer b = award().buffer();
-    const game::p_award r = game::p_award_read(b);
+    const game::p_award r = game::wire::read<game::p_award>(b);
     EXPECT_EQ(r.gold, 3'000'000'000LL);
     ASSERT_EQ(r.wifeIntimacy.size(), 2u);
     EXPECT_EQ(r.wifeIntimacy[1], kBig);
@@ -282,7 +282,7 @@ TEST(RewardRecord, ANegativeListCountFailsTheBufferAndReadsNoElements) {
     for (int i = 0; i < 4; ++i) msg.WriteInt(0);
     msg.WriteShort(-1);  // itemList
     for (int i = 0; i < 40; ++i) msg.WriteInt(1);
-    const game::p_award r = game::p_award_read(msg);
+    const game::p_award r = game::wire::read<game::p_award>(msg);
     EXPECT_TRUE(msg.failed());
     EXPECT_TRUE(r.itemList.empty());
 }

@@ -1,4 +1,5 @@
 #include "client/message/ProtocolManager.h"
+#include "client/message/Request.h"
 
 #include "client/common/EventType.h"
 #include "client/common/gameDef.h"
@@ -155,20 +156,31 @@ host::ByteBuffer& beginRequest(RequestModule& module, int commandType, int& uniq
 }
 
 namespace {
-struct CommandParams : MsgRecord {
+// A request's command type, then its fields at the same level.
+struct RequestParams : MsgRecord {
     int type = 0;
+    const MsgRecord* fields = nullptr;
     bool visitFields(FieldVisitor& v) const override {
         v("type", type);
+        if (fields) fields->visitFields(v);
         return true;
     }
 };
 }  // namespace
 
+void logRequest(int uniqueId, int commandType, const MsgRecord& fields) {
+    if (!gameDef->MsgLogEnable) return;
+    RequestParams params;
+    params.type = commandType;
+    params.fields = &fields;
+    gameTools::printMsg(uniqueId, params);
+}
+
 BuiltRequest buildCommandRequest(RequestModule& module, int commandType) {
     int uniqueId = 0;
     beginRequest(module, commandType, uniqueId);
     if (gameDef->MsgLogEnable) {
-        CommandParams params;
+        RequestParams params;
         params.type = commandType;
         gameTools::printMsg(uniqueId, params);
     }

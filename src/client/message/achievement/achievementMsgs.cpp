@@ -18,7 +18,7 @@ std::unique_ptr<MsgData> decodeAward(host::ByteBuffer& b) {
     r->result = b.ReadShort();
     if (r->result != 0) return r;
     r->achievement = p_achievement_read(b);
-    r->award = p_award_read(b);
+    r->award = wire::read<p_award>(b);
     return r;
 }
 

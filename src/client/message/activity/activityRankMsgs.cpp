@@ -154,7 +154,7 @@ std::unique_ptr<MsgData> decodeRankList(host::ByteBuffer& b) {
 
 template <class Reply>
 std::unique_ptr<MsgData> decodeClaim(host::ByteBuffer& b) {
-    return recordRead::reply<Reply>(b, [](Reply& r, host::ByteBuffer& in) { r.award = p_award_read(in); });
+    return recordRead::reply<Reply>(b, [](Reply& r, host::ByteBuffer& in) { r.award = wire::read<p_award>(in); });
 }
 
 std::unique_ptr<MsgData> decodeMembers(host::ByteBuffer& b) {

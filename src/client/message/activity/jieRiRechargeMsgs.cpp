@@ -70,7 +70,7 @@ std::unique_ptr<MsgData> decodeInfo(host::ByteBuffer& b) {
 
 std::unique_ptr<MsgData> decodeGet(host::ByteBuffer& b) {
     return recordRead::reply<sc_Charge_MultipleAwardChargeGet>(
-        b, [](sc_Charge_MultipleAwardChargeGet& r, host::ByteBuffer& in) { r.award = p_award_read(in); });
+        b, [](sc_Charge_MultipleAwardChargeGet& r, host::ByteBuffer& in) { r.award = wire::read<p_award>(in); });
 }
 
 }  // namespace

@@ -191,7 +191,7 @@ std::unique_ptr<MsgData> decodeTierInfo(host::ByteBuffer& b) {
 
 template <class Reply>
 std::unique_ptr<MsgData> decodeAwardOnly(host::ByteBuffer& b) {
-    return recordRead::reply<Reply>(b, [](Reply& r, host::ByteBuffer& in) { r.award = p_award_read(in); });
+    return recordRead::reply<Reply>(b, [](Reply& r, host::ByteBuffer& in) { r.award = wire::read<p_award>(in); });
 }
 
 template <class Reply>
@@ -217,7 +217,7 @@ std::unique_ptr<MsgData> decodeFestivalChargeInfo(host::ByteBuffer& b) {
 std::unique_ptr<MsgData> decodeFestivalChargeGet(host::ByteBuffer& b) {
     return recordRead::reply<sc_Activity_FestivalChargeActivityAwardGet>(
         b, [](sc_Activity_FestivalChargeActivityAwardGet& r, host::ByteBuffer& in) {
-            r.award = p_award_read(in);
+            r.award = wire::read<p_award>(in);
             r.chargeid = in.ReadShort();
         });
 }

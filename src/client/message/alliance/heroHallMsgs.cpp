@@ -301,7 +301,7 @@ std::unique_ptr<MsgData> decodeRank(host::ByteBuffer& b) {
             r.point_build = in.ReadInt();
             r.point_week = in.ReadInt();
             r.countdown = in.ReadInt();
-            r.awards = recordRead::list<p_award>(in, p_award_read);
+            r.awards = wire::readList<p_award>(in);
             r.ranks = recordRead::list<p_herorank>(in, p_herorank_read);
             r.myrank = p_herorank_read(in);
             r.addition_award = in.ReadUTF();

@@ -257,7 +257,7 @@ std::unique_ptr<MsgData> decodeResultOnly(host::ByteBuffer& b) {
 std::unique_ptr<MsgData> decodeJoin(host::ByteBuffer& b) {
     return recordRead::reply<sc_Party_JoinParty>(b, [](sc_Party_JoinParty& r, host::ByteBuffer& in) {
         r.score = in.ReadInt();
-        p_award_readInto(in, r.award);
+        wire::readInto(in, r.award);
         r.hostid = in.ReadLong();
         r.hostname = in.ReadUTF();
         r.hosthead = in.ReadUTF();

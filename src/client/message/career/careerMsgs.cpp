@@ -106,7 +106,7 @@ std::unique_ptr<MsgData> decodeTask(host::ByteBuffer& b) {
     return recordRead::reply<Reply>(b, [](Reply& r, host::ByteBuffer& in) {
         r.activePoint = in.ReadInt();
         r.task = p_sevenSign_Task_read(in);
-        r.award = p_award_read(in);
+        r.award = wire::read<p_award>(in);
     });
 }
 
@@ -114,7 +114,7 @@ template <class Reply>
 std::unique_ptr<MsgData> decodeChest(host::ByteBuffer& b) {
     return recordRead::reply<Reply>(b, [](Reply& r, host::ByteBuffer& in) {
         r.sid = in.ReadShort();
-        r.award = p_award_read(in);
+        r.award = wire::read<p_award>(in);
     });
 }
 

@@ -129,7 +129,7 @@ std::unique_ptr<MsgData> decodePunish(host::ByteBuffer& b) {
         r.hp = in.ReadLong();
         r.score = in.ReadLong();
         r.shopscore = in.ReadLong();
-        r.award = p_award_read(in);
+        r.award = wire::read<p_award>(in);
     });
 }
 

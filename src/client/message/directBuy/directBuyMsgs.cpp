@@ -34,7 +34,7 @@ struct DirectBuyParams : MsgRecord {
 std::unique_ptr<MsgData> decodeDirectBuyItem(host::ByteBuffer& b) {
     auto r = std::make_unique<sc_DIRECT_BUY_ITEM>();
     r->result = b.ReadShort();
-    if (r->result == 0) r->award = p_award_read(b);
+    if (r->result == 0) r->award = wire::read<p_award>(b);
     return r;
 }
 

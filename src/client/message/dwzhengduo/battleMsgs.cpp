@@ -393,7 +393,7 @@ std::unique_ptr<MsgData> decodeAchievementAward(host::ByteBuffer& b) {
     return recordRead::reply<sc_BattleAchievement_GET_AWARD>(
         b, [](sc_BattleAchievement_GET_AWARD& r, host::ByteBuffer& in) {
             r.achievement = p_achievement_read(in);
-            p_award_readInto(in, r.award);
+            wire::readInto(in, r.award);
         });
 }
 

@@ -75,7 +75,7 @@ std::unique_ptr<MsgData> decodeAnswer(host::ByteBuffer& b) {
     auto r = std::make_unique<sc_governmentGET_GOVERNMENT_AWARD>();
     r->result = b.ReadShort();
     if (r->result != 0) return r;
-    p_award_readInto(b, r->award);
+    wire::readInto(b, r->award);
     r->maxCount = b.ReadShort();
     r->count = b.ReadShort();
     r->eventSid = b.ReadShort();

@@ -177,7 +177,7 @@ std::unique_ptr<MsgData> decodeArmy(host::ByteBuffer& b) {
             r.monsterhp = in.ReadLong();
             r.addscore = in.ReadInt();
             r.addshopscore = in.ReadInt();
-            p_award_readInto(in, r.award);
+            wire::readInto(in, r.award);
             r.record = readRecords(in);
         });
 }

@@ -44,7 +44,7 @@ std::unique_ptr<MsgData> decodeFight(host::ByteBuffer& b) {
     if (r->result != 0) return r;
     r->win = b.ReadByte();
     r->lastGuanqiaId = b.ReadInt();
-    p_award_readInto(b, r->award);
+    wire::readInto(b, r->award);
     GuanqiaInfo& s = r->state;
     s.guanQiaSid = b.ReadInt();
     s.juqing = b.ReadByte();

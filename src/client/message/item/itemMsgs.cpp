@@ -50,7 +50,7 @@ template <class T>
 std::unique_ptr<MsgData> decodeAwardList(host::ByteBuffer& b) {
     auto r = std::make_unique<T>();
     r->result = b.ReadShort();
-    if (r->result == 0) r->award = recordRead::list<p_award>(b, p_award_read);
+    if (r->result == 0) r->award = wire::readList<p_award>(b);
     return r;
 }
 

@@ -182,13 +182,13 @@ std::unique_ptr<MsgData> decodeAwardList(host::ByteBuffer& b) {
 
 std::unique_ptr<MsgData> decodeRankClaim(host::ByteBuffer& b) {
     return recordRead::reply<sc_Activity_ServerRankAwardGet>(
-        b, [](sc_Activity_ServerRankAwardGet& r, host::ByteBuffer& in) { p_award_readInto(in, r.award); });
+        b, [](sc_Activity_ServerRankAwardGet& r, host::ByteBuffer& in) { wire::readInto(in, r.award); });
 }
 
 std::unique_ptr<MsgData> decodeWarClaim(host::ByteBuffer& b) {
     return recordRead::reply<sc_Activity_ServerWarAwardGet>(
         b, [](sc_Activity_ServerWarAwardGet& r, host::ByteBuffer& in) {
-            p_award_readInto(in, r.award);
+            wire::readInto(in, r.award);
             r.rank = in.ReadInt();
         });
 }

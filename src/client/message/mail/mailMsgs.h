@@ -4,9 +4,9 @@
 
 #include "client/message/MsgData.h"
 #include "client/message/ProtocolManager.h"
-#include "platform/engine/Context.h"
+#include "client/message/Wire.h"
 #include "client/message/records/p_award.h"
-#include "platform/host/ByteBuffer.h"
+#include "platform/engine/Context.h"
 
 #include <cstdint>
 #include <string>
@@ -25,34 +25,33 @@ struct p_mailInfo : MsgRecord {
     std::string title;
     std::string text;
     std::vector<p_award> fujian;  // the attachment; only the first record counts
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_mailInfo, id, type, state, senderPid, receiverPid, postTime, title, text, fujian)
 };
-p_mailInfo p_mailInfo_read(host::ByteBuffer& buffer);
 
 struct sc_mailGET_ALL_MAILS : MsgData {  // 7301
     std::vector<p_mailInfo> mail;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_mailGET_ALL_MAILS, mail)
 };
 
 struct sc_mailLOOK_MAIL : MsgData {  // 7302: the result alone
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_mailLOOK_MAIL)
 };
 
 struct sc_mail_del_readMail : MsgData {  // 7303: the ids the server deleted
     std::vector<std::int64_t> maillist;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_mail_del_readMail, maillist)
 };
 
 struct sc_mail_ONE_KEY_ALL : MsgData {  // 7304: what a claim of all gave
     std::vector<p_award> awardList;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_mail_ONE_KEY_ALL, awardList)
 };
 
 // Push 30005: one new mail (`newAdd` is read and not used).
 struct sc_broadcast_RECEIVE_MAIL : MsgData {
     std::int8_t newAdd = 0;
     p_mailInfo mail;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(sc_broadcast_RECEIVE_MAIL, newAdd, mail)
 };
 
 // Appends the mail to the mail model and broadcasts Red_Mail.
@@ -65,7 +64,13 @@ struct MailRequestModules {
 };
 inline constexpr engine::Singleton<MailRequestModules> mailRequests{};
 
-// Command type 2: getAward 0 marks the mail read, 1 claims its attachment.
+// The fields of a mail look (command type 2): getAward 0 marks the mail read, 1 claims its
+// attachment.
+struct cs_mailLOOK_MAIL_fields : MsgRecord {
+    std::int64_t mailId = 0;
+    std::int8_t getAward = 0;
+    GAME_FIELDS(cs_mailLOOK_MAIL_fields, mailId, getAward)
+};
 BuiltRequest cs_mailLOOK_MAIL(int commandType, std::int64_t mailId, int getAward);
 BuiltRequest cs_mail_del_readMail(int commandType);  // 3
 BuiltRequest cs_mail_ONE_KEY_ALL(int commandType);   // 4

@@ -76,7 +76,7 @@ std::unique_ptr<MsgData> decodeBare(host::ByteBuffer& b) {
 }
 template <class Reply>
 std::unique_ptr<MsgData> decodeAward(host::ByteBuffer& b) {
-    return recordRead::reply<Reply>(b, [](Reply& r, host::ByteBuffer& in) { p_award_readInto(in, r.award); });
+    return recordRead::reply<Reply>(b, [](Reply& r, host::ByteBuffer& in) { wire::readInto(in, r.award); });
 }
 std::unique_ptr<MsgData> decodeSetrequest(host::ByteBuffer& b) {
     return recordRead::reply<sc_marriage_setrequest>(b, [](sc_marriage_setrequest& r, host::ByteBuffer& in) {

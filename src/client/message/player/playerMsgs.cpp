@@ -23,7 +23,7 @@ std::unique_ptr<MsgData> decodePlayerInfo(host::ByteBuffer& b) {
 std::unique_ptr<MsgData> decodeRewardCode(host::ByteBuffer& b) {
     auto r = std::make_unique<sc_playerGET_REWARDCODE_AWARD>();
     r->result = b.ReadShort();
-    if (r->result == 0) r->award = p_award_read(b);
+    if (r->result == 0) r->award = wire::read<p_award>(b);
     return r;
 }
 

@@ -90,14 +90,14 @@ std::unique_ptr<MsgData> decodePunish(host::ByteBuffer& b) {
     return recordRead::reply<sc_Prison_Punish>(b, [](sc_Prison_Punish& r, host::ByteBuffer& in) {
         r.nowfame = in.ReadInt();
         r.nowhp = in.ReadInt();
-        p_award_readInto(in, r.award);
+        wire::readInto(in, r.award);
     });
 }
 
 std::unique_ptr<MsgData> decodeOneKey(host::ByteBuffer& b) {
     return recordRead::reply<sc_Prison_OneKeyPunish>(b, [](sc_Prison_OneKeyPunish& r, host::ByteBuffer& in) {
         r.nowfame = in.ReadInt();
-        p_award_readInto(in, r.award);
+        wire::readInto(in, r.award);
     });
 }
 

@@ -18,7 +18,7 @@ std::unique_ptr<MsgData> decodeResultOnly(host::ByteBuffer& b) {
 
 template <class Reply>
 std::unique_ptr<MsgData> decodeAward(host::ByteBuffer& b) {
-    return recordRead::reply<Reply>(b, [](Reply& r, host::ByteBuffer& in) { r.award = p_award_read(in); });
+    return recordRead::reply<Reply>(b, [](Reply& r, host::ByteBuffer& in) { r.award = wire::read<p_award>(in); });
 }
 
 std::unique_ptr<MsgData> decodeDailyGiftInfo(host::ByteBuffer& b) {

@@ -1,9 +1,8 @@
 #pragma once
 // p_award: the reward bundle that replies of nearly every feature carry, alone, in lists, or
-// nested in the mail, expedition-enemy and visit records. Only read, never sent.
+// nested in the mail, expedition-enemy and visit records. Only read, never sent by the client.
 
-#include "client/message/MsgData.h"
-#include "platform/host/ByteBuffer.h"
+#include "client/message/Wire.h"
 
 #include <cstdint>
 #include <vector>
@@ -46,14 +45,11 @@ struct p_award : MsgRecord {
     std::vector<std::int32_t> menkeSkin;
     std::vector<std::int32_t> wifeSkin;
 
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_award, reasonType, state, money, gold, exp, vipExp, food, soldier, energy, businessCount,
+                agricultureCount, recruitCount, itemList, wifeSid, menkeWuLi, menkeZhiLi, menkeZhengZhi,
+                menkeMeiLi, menkeBookExp, menkeSkillExp, wifeSkillExp, wifeMeiLi, wifeIntimacy, xunfangEnergy,
+                prestigeMax, prestige, childrenEnergy, yamenCurrency, governmentCount, menkeSid, fetterPoint,
+                gm_level_exp, menkeSkin, wifeSkin)
 };
-
-// Reads one reward record; the buffer is left just behind it. On a short message the buffer is
-// failed (see ByteBuffer) and the record holds what was read before (the fixed fields before the
-// first list are read as one block: all or none).
-p_award p_award_read(host::ByteBuffer& buffer);
-// The same into a record that is already there (a reply's field): no record moved afterwards.
-void p_award_readInto(host::ByteBuffer& buffer, p_award& out);
 
 }  // namespace game

@@ -94,7 +94,7 @@ std::unique_ptr<MsgData> decodeBuy(host::ByteBuffer& b) {
 }
 std::unique_ptr<MsgData> decodeOneKeyBuy(host::ByteBuffer& b) {
     return recordRead::reply<sc_shop_ONE_KEY_BUY>(
-        b, [](sc_shop_ONE_KEY_BUY& r, host::ByteBuffer& in) { p_award_readInto(in, r.award); });
+        b, [](sc_shop_ONE_KEY_BUY& r, host::ByteBuffer& in) { wire::readInto(in, r.award); });
 }
 
 std::unique_ptr<MsgData> decodeGoodsList(host::ByteBuffer& b) {

@@ -14,7 +14,7 @@ p_taofa_enemy p_taofa_enemy_read(host::ByteBuffer& b) {
     r.soldier = b.ReadLong();
     r.maxSoldier = b.ReadLong();
     r.sid = b.ReadInt();
-    p_award_readInto(b, r.extraAward);
+    wire::readInto(b, r.extraAward);
     return r;
 }
 
@@ -121,7 +121,7 @@ std::unique_ptr<MsgData> decodeFight(host::ByteBuffer& b) {
         r.iswin = in.ReadBoolean();
         r.beforeSoldier = in.ReadLong();
         r.lossSoilder = in.ReadLong();
-        p_award_readInto(in, r.award);
+        wire::readInto(in, r.award);
         r.newTaoFaInfo = p_taofa_info_read(in);
     });
 }
@@ -131,7 +131,7 @@ std::unique_ptr<MsgData> decodeOneKey(host::ByteBuffer& b) {
         r.totalWave = in.ReadInt();
         r.zhengji = in.ReadInt();
         r.score = in.ReadInt();
-        p_award_readInto(in, r.award);
+        wire::readInto(in, r.award);
         r.newTaoFaInfo = p_taofa_info_read(in);
     });
 }

@@ -52,7 +52,7 @@ std::unique_ptr<T> begin(host::ByteBuffer& b) {
 std::unique_ptr<MsgData> decodeMainAward(host::ByteBuffer& b) {
     auto r = begin<sc_MainTask_GET_AWARD>(b);
     if (r->result != 0) return r;
-    r->award = p_award_read(b);
+    r->award = wire::read<p_award>(b);
     r->mainTask = p_mainTask_read(b);
     return r;
 }
@@ -62,13 +62,13 @@ std::unique_ptr<MsgData> decodeDayAward(host::ByteBuffer& b) {
     if (r->result != 0) return r;
     r->activePoint = b.ReadInt();
     r->dayTask = p_dayTask_read(b);
-    r->award = p_award_read(b);
+    r->award = wire::read<p_award>(b);
     return r;
 }
 
 std::unique_ptr<MsgData> decodeChestAward(host::ByteBuffer& b) {
     auto r = begin<sc_DayTask_GET_ACTIVE_POINT_AWARD>(b);
-    if (r->result == 0) r->award = p_award_read(b);
+    if (r->result == 0) r->award = wire::read<p_award>(b);
     return r;
 }
 

@@ -74,7 +74,7 @@ std::unique_ptr<MsgData> decodeFight(host::ByteBuffer& b) {
         r.costMoney = in.ReadLong();
         r.nowTradeMoney = in.ReadLong();
         r.trade = p_trade_read(in);
-        p_award_readInto(in, r.award);
+        wire::readInto(in, r.award);
     });
 }
 
@@ -89,7 +89,7 @@ std::unique_ptr<MsgData> decodeRank(host::ByteBuffer& b) {
 std::unique_ptr<MsgData> decodeOneKey(host::ByteBuffer& b) {
     return recordRead::reply<sc_TradeONE_KEY_FIGHT>(b, [](sc_TradeONE_KEY_FIGHT& r, host::ByteBuffer& in) {
         r.trade = p_trade_read(in);
-        p_award_readInto(in, r.award);
+        wire::readInto(in, r.award);
         r.costMoney = in.ReadLong();
         r.winCount = in.ReadShort();
     });

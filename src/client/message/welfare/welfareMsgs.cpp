@@ -39,14 +39,14 @@ BuiltRequest build(RequestModule& module, int type, std::optional<bool> repair =
 template <class T>
 std::unique_ptr<MsgData> decodeSign(host::ByteBuffer& b) {
     return recordRead::reply<T>(b, [](T& r, host::ByteBuffer& in) {
-        p_award_readInto(in, r.award);
-        r.vipAward = recordRead::list<p_award>(in, p_award_read);
+        wire::readInto(in, r.award);
+        r.vipAward = wire::readList<p_award>(in);
     });
 }
 
 std::unique_ptr<MsgData> decodeSecondDay(host::ByteBuffer& b) {
     return recordRead::reply<sc_playerLOGIN_SECOND_DAY_AWARD>(
-        b, [](sc_playerLOGIN_SECOND_DAY_AWARD& r, host::ByteBuffer& in) { p_award_readInto(in, r.award); });
+        b, [](sc_playerLOGIN_SECOND_DAY_AWARD& r, host::ByteBuffer& in) { wire::readInto(in, r.award); });
 }
 
 }  // namespace

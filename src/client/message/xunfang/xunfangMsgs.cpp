@@ -75,7 +75,7 @@ p_xunfangmodel p_xunfangmodel_read(host::ByteBuffer& b) {
     r.xunFangSid = b.ReadInt();
     r.beautySid = b.ReadInt();
     r.nowHaoGanDu = b.ReadInt();
-    p_award_readInto(b, r.award);
+    wire::readInto(b, r.award);
     return r;
 }
 

@@ -239,7 +239,7 @@ std::unique_ptr<MsgData> decodeFight(host::ByteBuffer& b) {
         r.damage = in.ReadLong();
         r.iskill = in.ReadBoolean();
         r.score = in.ReadInt();
-        r.award = p_award_read(in);
+        r.award = wire::read<p_award>(in);
         r.rlist = recordRead::list<p_activityExplorefightObject_record>(
             in, p_activityExplorefightObject_record_read);
     });
