@@ -4,6 +4,8 @@
 #include "Records.h"
 #include "SandboxLog.h"
 
+#include "client/message/mail/mailMsgs.h"
+
 #include <algorithm>
 
 namespace sandbox {
@@ -37,26 +39,28 @@ bool complete(const host::ByteBuffer& b) {
     return !b.failed() && b.remaining() == 0;
 }
 
-void writeAttachment(host::ByteBuffer& out, const Mail& m) {
-    std::vector<std::int32_t> flat;
+game::p_award attachmentOf(const Mail& m) {
+    game::p_award award;
+    award.gold = m.gold;
     for (const auto& [sid, count] : m.items) {
-        flat.push_back(sid);
-        flat.push_back(count);
+        award.itemList.push_back(sid);
+        award.itemList.push_back(count);
     }
-    writeAward(out, 0, m.gold, flat);
+    return award;
 }
 
-void writeMail(host::ByteBuffer& out, const Mail& m, std::int64_t roleId) {
-    out.WriteLong(m.id);
-    out.WriteByte(m.type);
-    out.WriteByte(m.state);
-    out.WriteLong(m.senderPid);
-    out.WriteLong(roleId);
-    out.WriteLong(m.postTime);
-    out.WriteUTF(m.title);
-    out.WriteUTF(m.text);
-    out.WriteShort(m.attached ? 1 : 0);
-    if (m.attached) writeAttachment(out, m);
+game::p_mailInfo mailInfo(const Mail& m, std::int64_t roleId) {
+    game::p_mailInfo info;
+    info.id = m.id;
+    info.type = m.type;
+    info.state = m.state;
+    info.senderPid = m.senderPid;
+    info.receiverPid = roleId;
+    info.postTime = m.postTime;
+    info.title = m.title;
+    info.text = m.text;
+    if (m.attached) info.fujian.push_back(attachmentOf(m));
+    return info;
 }
 
 void take(const Mail& m, Purse& purse) {
@@ -79,8 +83,9 @@ std::vector<Mail>& MailReplies::of(const std::string& accountId) {
 Bytes MailReplies::answer(const std::string& accountId, std::int64_t roleId, Request& r, Purse& purse) {
     std::vector<Mail>& box = of(accountId);
     if (r.command == 2) {
-        const std::int64_t mailId = r.fields.ReadLong();
-        const std::int8_t getAward = r.fields.ReadByte();
+        const auto look = game::wire::read<game::cs_mailLOOK_MAIL_fields>(r.fields);
+        const std::int64_t mailId = look.mailId;
+        const std::int8_t getAward = look.getAward;
         if (!complete(r.fields) || (getAward != 0 && getAward != 1))
             return beginReply(r, result::kMalformed).bytes();
         auto it = std::find_if(box.begin(), box.end(), [&](const Mail& m) { return m.id == mailId; });
@@ -98,25 +103,24 @@ Bytes MailReplies::answer(const std::string& accountId, std::int64_t roleId, Req
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     host::ByteBuffer out = beginReply(r, result::kOk);
     if (r.command == 1) {
-        out.WriteShort(static_cast<std::int16_t>(box.size()));
-        for (const Mail& m : box) writeMail(out, m, roleId);
+        game::sc_mailGET_ALL_MAILS all;
+        for (const Mail& m : box) all.mail.push_back(mailInfo(m, roleId));
+        game::wire::writeFields(out, all);
     } else if (r.command == 3) {
-        std::vector<std::int64_t> gone;
+        game::sc_mail_del_readMail deleted;
         for (const Mail& m : box)
-            if (m.state == 1 && !m.attached) gone.push_back(m.id);
+            if (m.state == 1 && !m.attached) deleted.maillist.push_back(m.id);
         std::erase_if(box, [](const Mail& m) { return m.state == 1 && !m.attached; });
-        out.WriteShort(static_cast<std::int16_t>(gone.size()));
-        for (std::int64_t id : gone) out.WriteLong(id);
+        game::wire::writeFields(out, deleted);
     } else {
-        std::vector<const Mail*> taken;
-        for (const Mail& m : box)
-            if (m.attached) taken.push_back(&m);
-        out.WriteShort(static_cast<std::int16_t>(taken.size()));
-        for (const Mail* m : taken) {
-            writeAttachment(out, *m);
-            take(*m, purse);
+        game::sc_mail_ONE_KEY_ALL claimed;
+        for (const Mail& m : box) {
+            if (!m.attached) continue;
+            claimed.awardList.push_back(attachmentOf(m));
+            take(m, purse);
         }
         std::erase_if(box, [](const Mail& m) { return m.attached; });
+        game::wire::writeFields(out, claimed);
     }
     return out.bytes();
 }
@@ -131,9 +135,11 @@ Bytes MailReplies::deliver(const std::string& accountId, std::int64_t roleId, st
     m.gold = 8'888'888'888;
     m.items = {{1001, 3}};
     of(accountId).push_back(m);
+    game::sc_broadcast_RECEIVE_MAIL pushed;
+    pushed.newAdd = 1;
+    pushed.mail = mailInfo(m, roleId);
     host::ByteBuffer push = beginPush(30005);
-    push.WriteByte(1);  // newAdd
-    writeMail(push, m, roleId);
+    game::wire::write(push, pushed);
     return push.bytes();
 }
 

@@ -8,6 +8,8 @@
 #include "MainCityReplies.h"
 #include "MenkeReplies.h"
 
+#include "client/message/records/p_award.h"
+
 #include <cstdint>
 #include <map>
 #include <utility>
@@ -123,35 +125,24 @@ bool writeFixedReply(host::ByteBuffer& out, int block, int command) {
 }
 
 void writeAward(host::ByteBuffer& b, const AwardFields& a) {
-    auto none = [&] { b.WriteShort(0); };
-    b.WriteInt(a.reasonType);
-    b.WriteInt(0);  // state
-    b.WriteLong(a.money);
-    b.WriteLong(a.gold);
-    b.WriteInt(a.exp);
-    b.WriteInt(0);  // vipExp
-    b.WriteLong(a.food);
-    b.WriteLong(a.soldier);
-    b.WriteInt(a.energy);
-    for (int i = 0; i < 3; ++i) b.WriteInt(0);  // business, agriculture, recruit counts
-    b.WriteShort(static_cast<std::int16_t>(a.items.size()));
-    for (std::int32_t x : a.items) b.WriteInt(x);
-    b.WriteShort(static_cast<std::int16_t>(a.wifeSid.size()));
-    for (std::int32_t x : a.wifeSid) b.WriteInt(x);
-    for (int i = 0; i < 8; ++i) none();  // menkeWuLi .. wifeMeiLi
-    b.WriteShort(static_cast<std::int16_t>(a.wifeIntimacy.size()));
-    for (std::int64_t x : a.wifeIntimacy) b.WriteLong(x);
-    b.WriteInt(a.xunfangEnergy);
-    b.WriteInt(a.prestigeMax);
-    b.WriteInt(a.prestige);
-    b.WriteShort(static_cast<std::int16_t>(a.childrenEnergy.size()));
-    for (std::int64_t x : a.childrenEnergy) b.WriteLong(x);
-    b.WriteInt(0);  // yamenCurrency
-    b.WriteInt(a.governmentCount);
-    none();                                     // menkeSid
-    for (int i = 0; i < 2; ++i) b.WriteInt(0);  // fetterPoint, gm_level_exp
-    none();                                     // menkeSkin
-    none();                                     // wifeSkin
+    // Written through the client's own declaration of the record, so the two cannot drift apart.
+    game::p_award r;
+    r.reasonType = a.reasonType;
+    r.money = a.money;
+    r.gold = a.gold;
+    r.exp = a.exp;
+    r.food = a.food;
+    r.soldier = a.soldier;
+    r.energy = a.energy;
+    r.itemList = a.items;
+    r.wifeSid = a.wifeSid;
+    r.wifeIntimacy = a.wifeIntimacy;
+    r.xunfangEnergy = a.xunfangEnergy;
+    r.prestigeMax = a.prestigeMax;
+    r.prestige = a.prestige;
+    r.childrenEnergy = a.childrenEnergy;
+    r.governmentCount = a.governmentCount;
+    game::wire::write(b, r);
 }
 
 void writeAward(host::ByteBuffer& b, std::int64_t money, std::int64_t gold,

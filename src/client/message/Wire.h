@@ -460,6 +460,13 @@ void write(host::ByteBuffer& buffer, const T& in) {
     }
 }
 
+// A reply's fields without its result, for a writer that has written the result with the header.
+template <class T>
+void writeFields(host::ByteBuffer& buffer, const T& in) {
+    static_assert(Declared<T> && !HandWritten<T>);
+    detail::writeFields(buffer, in, std::make_index_sequence<fieldCount<T>>());
+}
+
 // The bytes write gives for the record.
 template <class T>
 std::size_t size(const T& in) {
