@@ -505,7 +505,7 @@ TEST_F(SandboxServerTest, PreloadListsCarryEntriesThatTheClientReadsWhole) {
         {"own-server chat", 7200, 2, [](host::ByteBuffer& b) { b.WriteLong(1'800'000'000'000); },
          [](host::ByteBuffer& b) { return list<game::p_chatMessage>(b, game::p_chatMessage_read).size(); }},
         {"shop", 7800, 1, none,
-         [](host::ByteBuffer& b) { return list<game::p_shopItem>(b, game::p_shopItem_read).size(); }},
+         [](host::ByteBuffer& b) { return game::wire::readList<game::p_shopItem>(b).size(); }},
         {"career journey", 2700, 1, none, career},
         {"career journey, round B", 2700, 11, none, career},
     };
@@ -1119,7 +1119,7 @@ TEST_F(SandboxServerTest, WelfareAndShopAnswersKeepCountsAndStock) {
     host::ByteBuffer list(answer(7800, 1, {}));
     expectHead(list, 7800, nextUid - 1, 1, 0);
     std::map<std::int32_t, std::int32_t> left;
-    for (const game::p_shopItem& g : game::recordRead::list<game::p_shopItem>(list, game::p_shopItem_read))
+    for (const game::p_shopItem& g : game::wire::readList<game::p_shopItem>(list))
         left[g.sid] = g.countRemain;
     EXPECT_EQ(left.at(103), 0);
     EXPECT_EQ(left.at(101), 99);

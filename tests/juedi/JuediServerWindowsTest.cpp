@@ -84,7 +84,7 @@ protected:
             b.WriteInt(mySort);
             b.WriteInt(serverSort);
             b.WriteShort(static_cast<std::int16_t>(players.size()));
-            for (const game::p_juedi_player& p : players) game::p_juedi_player_write(b, p);
+            for (const game::p_juedi_player& p : players) game::wire::write(b, p);
         });
         run(0.3);
         return std::dynamic_pointer_cast<W>(game::uiMgr->findWindow(

@@ -1658,7 +1658,7 @@ void serverRankPlayers(host::ByteBuffer& out) {
         p.areaid = 1;
         p.value = 300'000'120;
         p.iseliminate = true;
-        game::p_serverrank_player_write(out, p);
+        game::wire::write(out, p);
     }
 }
 
@@ -1668,7 +1668,7 @@ void serverRankServers(host::ByteBuffer& out) {
         game::p_serverrank_server r;
         r.areaid = area;
         r.value = kBig;
-        game::p_serverrank_server_write(out, r);
+        game::wire::write(out, r);
     }
 }
 

@@ -23,6 +23,10 @@ struct p_children_energycd;
 struct p_children_marriage;
 struct sc_broadcast_resetChildAttr;
 
+// Push 30022: logs it, broadcasts Child_Attr_Change with it while the store still holds the old
+// attributes, then stores the new ones.
+void message_sc_broadcast_resetChildAttr_callBack(const sc_broadcast_resetChildAttr& push);
+
 // The places in chlidrenlist of the young and the grown children, in list order.
 struct ChildrenLists {
     std::vector<std::size_t> young;

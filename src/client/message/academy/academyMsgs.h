@@ -6,8 +6,8 @@
 
 #include "client/message/MsgData.h"
 #include "client/message/ProtocolManager.h"
+#include "client/message/Wire.h"
 #include "platform/engine/Context.h"
-#include "platform/host/ByteBuffer.h"
 
 #include <cstdint>
 #include <string>
@@ -21,9 +21,8 @@ struct p_hanlin_team : MsgRecord {
     std::int32_t level = 0;
     std::int64_t seconds = 0;
     std::vector<bool> haveMember;  // one flag a desk, in desk order
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_hanlin_team, teamID, name, level, seconds, haveMember)
 };
-p_hanlin_team p_hanlin_team_read(host::ByteBuffer& buffer);
 
 struct p_hanlin_member : MsgRecord {
     std::int64_t id = 0;  // 0: an empty desk
@@ -33,18 +32,16 @@ struct p_hanlin_member : MsgRecord {
     std::int32_t newFashionSid = 0;
     std::int32_t exp = 0;
     std::int64_t huangMaGuaTime = 0;  // protection left
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_hanlin_member, id, name, head, level, newFashionSid, exp, huangMaGuaTime)
 };
-p_hanlin_member p_hanlin_member_read(host::ByteBuffer& buffer);
 
 struct p_hanlin_log : MsgRecord {
     std::int8_t type = 0;
     std::int64_t time = 0;  // milliseconds since the epoch
     std::string name;
     std::string name2;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_hanlin_log, type, time, name, name2)
 };
-p_hanlin_log p_hanlin_log_read(host::ByteBuffer& buffer);
 
 struct sc_hanlinGetList : MsgData {  // 2201
     std::int32_t exp = 0;
@@ -57,14 +54,15 @@ struct sc_hanlinGetList : MsgData {  // 2201
     std::int32_t learnTime = 0;  // minutes
     std::int32_t learnExp = 0;
     std::vector<p_hanlin_team> teams;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_hanlinGetList, exp, level, seconds, teamID, lost, lostByPName, finish, learnTime, learnExp,
+                      teams)
 };
 
 struct sc_hanlinGetTeam : MsgData {  // 2202, and 2203 for a new room
     std::int64_t seconds = 0;
     std::vector<p_hanlin_member> menbers;
     std::vector<p_hanlin_log> logs;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_hanlinGetTeam, seconds, menbers, logs)
 };
 
 struct sc_hanlinQuery : MsgData {  // 2204
@@ -73,24 +71,28 @@ struct sc_hanlinQuery : MsgData {  // 2204
     std::int64_t teamID = 0;
     std::int64_t seconds = 0;
     std::int8_t memberSize = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_hanlinQuery, name, level, teamID, seconds, memberSize)
 };
 
 struct sc_hanlinSeize : MsgData {  // 2205
     std::int8_t type = 0;          // 1 sat down, 2 won the duel, 3 lost it
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_hanlinSeize, type)
 };
 
 struct sc_hanlinLevelUp : MsgData {  // 2206
     std::int32_t lv = 0;
     std::int32_t exp = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_hanlinLevelUp, lv, exp)
+};
+
+struct sc_hanlinHMG : MsgData {  // 2207: the result alone
+    GAME_REPLY_FIELDS(sc_hanlinHMG)
 };
 
 struct sc_broadcast_sendHanlinSeize : MsgData {  // push 30030
     std::int8_t status = 0;                      // 0 the player's desk was taken
     std::string name;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(sc_broadcast_sendHanlinSeize, status, name)
 };
 void message_sc_broadcast_sendHanlinSeize_callBack(const sc_broadcast_sendHanlinSeize& push);
 
@@ -104,6 +106,19 @@ struct AcademyRequestModules {
     RequestModule message_cs_hanlinHMG{2200, "message_cs_hanlinHMG", 0, {}};
 };
 inline constexpr engine::Singleton<AcademyRequestModules> academyRequests{};
+
+// The fields after the command type: the room (its creator's player id), and for a seizure the
+// desk.
+struct cs_hanlinGetTeam_fields : MsgRecord {
+    std::int64_t teamID = 0;
+    GAME_FIELDS(cs_hanlinGetTeam_fields, teamID)
+};
+using cs_hanlinQuery_fields = cs_hanlinGetTeam_fields;
+struct cs_hanlinSeize_fields : MsgRecord {
+    std::int64_t teamID = 0;
+    std::int8_t position = 0;
+    GAME_FIELDS(cs_hanlinSeize_fields, teamID, position)
+};
 
 BuiltRequest cs_hanlinGetList(int type);
 BuiltRequest cs_hanlinGetTeam(int type, std::int64_t teamID);

@@ -2,12 +2,13 @@
 // The children block 5000: requests with command types 1 to 9 (command 0, the children list, is
 // the preload's, message/preload), answered under 5000 + the command type, and push 30022, a
 // child's four attributes as they are now. The records of the block's lists are here too, with
-// the marriage state of one of the player's children that reply 5009 lists.
+// the marriage state of one of the player's children that reply 5009 lists. The push's callback
+// lives with the children model, which it writes.
 
 #include "client/message/MsgData.h"
 #include "client/message/ProtocolManager.h"
+#include "client/message/Wire.h"
 #include "platform/engine/Context.h"
-#include "platform/host/ByteBuffer.h"
 
 #include <cstdint>
 #include <string>
@@ -20,9 +21,8 @@ struct p_children_energycd : MsgRecord {
     std::int64_t sid = 0;
     std::int32_t nowEnergy = 0;
     std::int32_t cd = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_children_energycd, sid, nowEnergy, cd)
 };
-p_children_energycd p_children_energycd_read(host::ByteBuffer& buffer);
 
 // What one cultivation of the one-key cultivation gave a child.
 struct p_children_train : MsgRecord {
@@ -31,17 +31,15 @@ struct p_children_train : MsgRecord {
     std::int32_t addExp = 0;
     std::int32_t nowEnergy = 0;
     std::int32_t energycd = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_children_train, sid, addLevel, addExp, nowEnergy, energycd)
 };
-p_children_train p_children_train_read(host::ByteBuffer& buffer);
 
 // A child's vitality; no message of the client carries it.
 struct p_children_energy : MsgRecord {
     std::int64_t sid = 0;
     std::int32_t nowEnergy = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_children_energy, sid, nowEnergy)
 };
-p_children_energy p_children_energy_read(host::ByteBuffer& buffer);
 
 // The marriage state of one of the player's children.
 struct p_children_marriage : MsgRecord {
@@ -54,49 +52,49 @@ struct p_children_marriage : MsgRecord {
     std::string marriagebsx;
     std::string marriagefathername;
     std::int64_t marriageattr = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_children_marriage, id, marriagestate, requestid, requestname, requestcountdown,
+                marriagename, marriagebsx, marriagefathername, marriageattr)
 };
-p_children_marriage p_children_marriage_read(host::ByteBuffer& buffer);
 
 struct sc_Children_SetName : MsgData {  // 5001
     std::int64_t sid = 0;
     std::string name;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Children_SetName, sid, name)
 };
 struct sc_Children_Train : MsgData {  // 5002
     std::int64_t sid = 0;
     std::int32_t addLevel = 0;
     std::int32_t addExp = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Children_Train, sid, addLevel, addExp)
 };
 struct sc_Children_Recovery : MsgData {  // 5003: `sid` is not read (the request names the child)
     std::int64_t sid = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Children_Recovery, sid)
 };
 struct sc_Children_Keju : MsgData {  // 5004
     std::int64_t sid = 0;
     std::int16_t identity = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Children_Keju, sid, identity)
 };
 struct sc_Children_buypos : MsgData {  // 5005: the seats now
     std::int16_t count = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Children_buypos, count)
 };
 struct sc_Children_allRecovery : MsgData {  // 5006
     std::vector<p_children_energycd> list;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Children_allRecovery, list)
 };
 struct sc_Children_allTrain : MsgData {  // 5007
     std::vector<p_children_train> children;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Children_allTrain, children)
 };
 struct sc_Children_allEnergy : MsgData {  // 5008
     std::vector<p_children_energycd> energy;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Children_allEnergy, energy)
 };
 struct sc_Children_all_Marriage : MsgData {  // 5009
     std::vector<p_children_marriage> mlist;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Children_all_Marriage, mlist)
 };
 
 // Push 30022.
@@ -106,7 +104,7 @@ struct sc_broadcast_resetChildAttr : MsgData {
     std::int64_t intelligence = 0;
     std::int64_t politics = 0;
     std::int64_t charm = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(sc_broadcast_resetChildAttr, id, fight, intelligence, politics, charm)
 };
 
 struct ChildrenRequestModules {
@@ -122,6 +120,19 @@ struct ChildrenRequestModules {
 };
 inline constexpr engine::Singleton<ChildrenRequestModules> childrenRequests{};
 
+// The fields after the command type: the child, and for a naming the name.
+struct cs_Children_SetName_fields : MsgRecord {
+    std::int64_t sid = 0;
+    std::string name;
+    GAME_FIELDS(cs_Children_SetName_fields, sid, name)
+};
+struct cs_Children_Train_fields : MsgRecord {
+    std::int64_t sid = 0;
+    GAME_FIELDS(cs_Children_Train_fields, sid)
+};
+using cs_Children_Recovery_fields = cs_Children_Train_fields;
+using cs_Children_Keju_fields = cs_Children_Train_fields;
+
 // `type` is the command type: 1 to 9 as named.
 BuiltRequest cs_Children_SetName(int type, std::int64_t sid, const std::string& name);
 BuiltRequest cs_Children_Train(int type, std::int64_t sid);
@@ -132,9 +143,5 @@ BuiltRequest cs_Children_allRecovery(int type);
 BuiltRequest cs_Children_allTrain(int type);
 BuiltRequest cs_Children_allEnergy(int type);
 BuiltRequest cs_Children_all_Marriage(int type);
-
-// Logs the push, broadcasts Child_Attr_Change with it while the store still holds the old
-// attributes, then stores the new ones.
-void message_sc_broadcast_resetChildAttr_callBack(const sc_broadcast_resetChildAttr& push);
 
 }  // namespace game

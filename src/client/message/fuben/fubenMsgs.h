@@ -6,6 +6,7 @@
 
 #include "client/message/MsgData.h"
 #include "client/message/ProtocolManager.h"
+#include "client/message/Wire.h"
 #include "client/message/records/p_award.h"
 #include "client/message/records/playerRecords.h"
 #include "platform/engine/Context.h"
@@ -26,10 +27,8 @@ struct p_warzone_record : MsgRecord {
     std::int16_t viplevel = 0;
     std::int32_t warcount = 0;  // report: the count before the item's name
     std::int64_t value = 0;     // report: the item's sid; ranking: the total damage
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_warzone_record, rank, name, title, viplevel, warcount, value)
 };
-p_warzone_record p_warzone_record_read(host::ByteBuffer& buffer);
-void p_warzone_record_write(host::ByteBuffer& buffer, const p_warzone_record& record);
 
 // One goods of the shop.
 struct p_warzone_shop : MsgRecord {
@@ -37,10 +36,8 @@ struct p_warzone_shop : MsgRecord {
     std::int32_t price = 0;        // not used: the client works the price out itself
     std::int32_t buycount = 0;     // purchases still open
     std::int32_t maxbuycount = 0;  // not used
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_warzone_shop, itemid, price, buycount, maxbuycount)
 };
-p_warzone_shop p_warzone_shop_read(host::ByteBuffer& buffer);
-void p_warzone_shop_write(host::ByteBuffer& buffer, const p_warzone_shop& record);
 
 struct sc_WarZone_GetNowWar : MsgData {  // 1501
     std::int16_t state = 0;              // 0 to 5, see fubenData
@@ -48,7 +45,7 @@ struct sc_WarZone_GetNowWar : MsgData {  // 1501
     std::int64_t timediff = 0;           // server time (s) at which the state ends
     std::int64_t score = 0;
     std::int64_t jifen = 0;  // shop points
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_WarZone_GetNowWar, state, name, timediff, score, jifen)
 };
 
 struct sc_WarZone_EnterWar : MsgData {  // 1502
@@ -61,7 +58,7 @@ struct sc_WarZone_EnterWar : MsgData {  // 1502
     std::int64_t damage = 0;           // the player's total damage to the boss
     // Built by setFubenFightData from guests: the spent retainers, each once.
     std::set<std::int32_t> guestSet;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_WarZone_EnterWar, sid, hp, maxhp, record, guests, playerrank, damage)
 };
 
 struct sc_WarZone_AttackMongolia : MsgData {  // 1503
@@ -72,7 +69,7 @@ struct sc_WarZone_AttackMongolia : MsgData {  // 1503
     std::int32_t addshopscore = 0;
     p_award award;
     std::vector<p_warzone_record> record;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_WarZone_AttackMongolia, damage, monsterid, monsterhp, addscore, addshopscore, award, record)
 };
 
 struct sc_WarZone_AttackVormek : MsgData {  // 1504
@@ -81,7 +78,7 @@ struct sc_WarZone_AttackVormek : MsgData {  // 1504
     std::int64_t monstermaxhp = 0;
     std::int32_t addscore = 0;
     std::int32_t addshopscore = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_WarZone_AttackVormek, damage, monsterhp, monstermaxhp, addscore, addshopscore)
 };
 
 struct sc_WarZone_GetWarRank : MsgData {  // 1505
@@ -89,23 +86,26 @@ struct sc_WarZone_GetWarRank : MsgData {  // 1505
     std::vector<p_rank> scoreranklist;
     std::string vormekkillername;
     std::vector<p_rank> killranklist;  // value: the kill's time in ms
-    bool visitFields(FieldVisitor& v) const override;
+    // Hand-read: the ranking rows (p_rank) have only their own reader.
+    static void readWire(host::ByteBuffer& b, sc_WarZone_GetWarRank& r);
+    GAME_REPLY_FIELDS(sc_WarZone_GetWarRank, rankcount, (scoreranklist, wire::list<wire::record>), vormekkillername,
+                      (killranklist, wire::list<wire::record>))
 };
 
 struct sc_WarZone_GetWarShop : MsgData {  // 1506
     std::vector<p_warzone_shop> items;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_WarZone_GetWarShop, items)
 };
 
 struct sc_WarZone_GetWarBuy : MsgData {  // 1507
     std::int64_t jifen = 0;
     std::int32_t itemId = 0;  // t_fubenShop id bought
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_WarZone_GetWarBuy, jifen, itemId)
 };
 
 struct sc_WarZone_UseToken : MsgData {  // 1508
     std::int32_t sid = 0;               // the retainer restored
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_WarZone_UseToken, sid)
 };
 
 struct FubenRequestModules {
@@ -122,6 +122,24 @@ inline constexpr engine::Singleton<FubenRequestModules> fubenRequests{};
 
 // wartype: 2 the army, 1 the boss.
 BuiltRequest cs_WarZone_GetNowWar(int commandType);
+struct cs_WarZone_EnterWar_fields : MsgRecord {
+    std::int16_t wartype = 0;
+    GAME_FIELDS(cs_WarZone_EnterWar_fields, wartype)
+};
+struct cs_WarZone_AttackMongolia_fields : MsgRecord {
+    std::int32_t sid = 0;  // the retainer sent
+    GAME_FIELDS(cs_WarZone_AttackMongolia_fields, sid)
+};
+using cs_WarZone_AttackVormek_fields = cs_WarZone_AttackMongolia_fields;
+struct cs_WarZone_GetWarBuy_fields : MsgRecord {
+    std::int32_t itemid = 0;  // t_fubenShop id
+    GAME_FIELDS(cs_WarZone_GetWarBuy_fields, itemid)
+};
+struct cs_WarZone_UseToken_fields : MsgRecord {
+    std::int16_t wartype = 0;
+    std::int32_t sid = 0;  // the retainer to restore
+    GAME_FIELDS(cs_WarZone_UseToken_fields, wartype, sid)
+};
 BuiltRequest cs_WarZone_EnterWar(int commandType, std::int16_t wartype);
 BuiltRequest cs_WarZone_AttackMongolia(int commandType, std::int32_t sid);
 BuiltRequest cs_WarZone_AttackVormek(int commandType, std::int32_t sid);

@@ -6,8 +6,8 @@
 
 #include "client/message/MsgData.h"
 #include "client/message/ProtocolManager.h"
+#include "client/message/Wire.h"
 #include "platform/engine/Context.h"
-#include "platform/host/ByteBuffer.h"
 
 #include <cstdint>
 #include <string>
@@ -22,10 +22,8 @@ struct p_juedi_city : MsgRecord {
     std::int32_t livingMember = 0;
     std::int32_t eliminateMember = 0;
     std::int32_t maxRank = 0;  // above the cut rank: the server is endangered
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_juedi_city, serverID, areaId, livingMember, eliminateMember, maxRank)
 };
-p_juedi_city p_juedi_city_read(host::ByteBuffer& buffer);
-void p_juedi_city_write(host::ByteBuffer& buffer, const p_juedi_city& r);
 
 // One player of a server.
 struct p_juedi_player : MsgRecord {
@@ -35,10 +33,8 @@ struct p_juedi_player : MsgRecord {
     std::int64_t score = 0;  // with its band offset
     std::string head;
     bool eliminate = false;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_juedi_player, playerID, name, rank, score, head, eliminate)
 };
-p_juedi_player p_juedi_player_read(host::ByteBuffer& buffer);
-void p_juedi_player_write(host::ByteBuffer& buffer, const p_juedi_player& r);
 
 struct sc_JuediGetCities : MsgData {  // 3121
     std::int64_t actDbId = 0;
@@ -53,7 +49,8 @@ struct sc_JuediGetCities : MsgData {  // 3121
     std::int32_t myRank = 0;   // 0 or less: none
     std::int64_t myScore = 0;  // with its band offset
     bool isFightOver = false;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_JuediGetCities, actDbId, eliminateSort, turnCountdown, fightCD, fightCount, arrestCount,
+                      qualified, state, cities, myRank, myScore, isFightOver)
 };
 
 struct sc_JuediGetCityInfo : MsgData {  // 3122
@@ -61,7 +58,7 @@ struct sc_JuediGetCityInfo : MsgData {  // 3122
     std::int32_t mySort = 0;
     std::int32_t serverSort = 0;
     std::vector<p_juedi_player> players;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_JuediGetCityInfo, myNewValue, mySort, serverSort, players)
 };
 
 struct JuediRequestModules {
@@ -73,6 +70,10 @@ inline constexpr engine::Singleton<JuediRequestModules> juediRequests{};
 // Command 21: no further field.
 BuiltRequest cs_JuediGetCities(int commandType);
 // Command 22: the server whose players are wanted.
+struct cs_JuediGetCityInfo_fields : MsgRecord {
+    std::int32_t serverID = 0;
+    GAME_FIELDS(cs_JuediGetCityInfo_fields, serverID)
+};
 BuiltRequest cs_JuediGetCityInfo(int commandType, std::int32_t serverID);
 
 }  // namespace game

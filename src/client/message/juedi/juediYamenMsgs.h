@@ -5,6 +5,7 @@
 // database id.
 
 #include "client/message/ProtocolManager.h"
+#include "client/message/Wire.h"
 #include "platform/engine/Context.h"
 
 #include <cstdint>
@@ -24,6 +25,28 @@ struct JuediYamenRequestModules {
     RequestModule message_cs_Juedi_YaMenONE_KEY_FIGHT{3100, "message_cs_Juedi_YaMenONE_KEY_FIGHT", 0, {}};
 };
 inline constexpr engine::Singleton<JuediYamenRequestModules> juediYamenRequests{};
+
+// The fields after the command type, as each command carries them.
+struct cs_Juedi_YaMenmission_fields : MsgRecord {
+    std::int8_t missionType = 0;
+    std::int32_t targetServerId = 0;
+    std::int64_t targetPid = 0;
+    std::int32_t menkeSid = 0;
+    GAME_FIELDS(cs_Juedi_YaMenmission_fields, missionType, targetServerId, targetPid, menkeSid)
+};
+struct cs_Juedi_YaMenFIGHT_fields : MsgRecord {
+    std::int32_t menkeSid = 0;
+    GAME_FIELDS(cs_Juedi_YaMenFIGHT_fields, menkeSid)
+};
+struct cs_Juedi_YaMenBUY_FIGHT_ADD_fields : MsgRecord {
+    std::int8_t index = 0;
+    GAME_FIELDS(cs_Juedi_YaMenBUY_FIGHT_ADD_fields, index)
+};
+struct cs_Juedi_YaMenGET_TARGET_YAMEN_fields : MsgRecord {
+    std::int32_t targetServerId = 0;
+    std::int64_t targetPid = 0;
+    GAME_FIELDS(cs_Juedi_YaMenGET_TARGET_YAMEN_fields, targetServerId, targetPid)
+};
 
 BuiltRequest cs_Juedi_YaMenGET_INFO(int type);  // 1
 // 2: the mission kind (1 normal, 2 revenge, 3 pursuit, 4 challenge), the target and the own

@@ -8,6 +8,7 @@
 
 #include "client/message/MsgData.h"
 #include "client/message/ProtocolManager.h"
+#include "client/message/Wire.h"
 #include "client/message/records/activityRecords.h"
 #include "client/message/records/p_award.h"
 #include "platform/engine/Context.h"
@@ -42,17 +43,15 @@ struct p_serverrank_player : MsgRecord {
     std::int32_t areaid = 0;  // the number the server is named by
     std::int64_t value = 0;
     bool iseliminate = false;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_serverrank_player, id, name, serverid, areaid, value, iseliminate)
 };
-p_serverrank_player p_serverrank_player_read(host::ByteBuffer& buffer);
 void p_serverrank_player_write(host::ByteBuffer& buffer, const p_serverrank_player& r);
 
 struct p_serverrank_server : MsgRecord {
     std::int32_t areaid = 0;
     std::int64_t value = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_serverrank_server, areaid, value)
 };
-p_serverrank_server p_serverrank_server_read(host::ByteBuffer& buffer);
 void p_serverrank_server_write(host::ByteBuffer& buffer, const p_serverrank_server& r);
 
 struct sc_Activity_ServerRankInfo : MsgData {  // 1839, a rank rush
@@ -67,7 +66,8 @@ struct sc_Activity_ServerRankInfo : MsgData {  // 1839, a rank rush
     std::int16_t qualified = 0;
     std::vector<p_serverrank_player> playerList;
     std::vector<p_serverrank_server> serverList;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Activity_ServerRankInfo, id, rank, value, serverid, areaid, winareaid, state, countdown, qualified, playerList,
+                      serverList)
 };
 
 struct sc_Activity_ServerWarInfo : MsgData {  // 1840, a server war
@@ -82,7 +82,8 @@ struct sc_Activity_ServerWarInfo : MsgData {  // 1840, a server war
     std::int16_t qualified = 0;
     std::vector<p_serverrank_player> playerList;
     std::vector<p_serverrank_server> serverList;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Activity_ServerWarInfo, id, rank, value, serverid, serverrank, servervalue, state, countdown, qualified,
+                      playerList, serverList)
 };
 
 struct sc_ServerAwardList : MsgData {  // 1841 and 1842
@@ -90,20 +91,23 @@ struct sc_ServerAwardList : MsgData {  // 1841 and 1842
     std::int16_t serverstate = 0;
     std::vector<p_activity_rankaward> playerlist;
     std::vector<p_activity_rankaward> serverlist;
-    bool visitFields(FieldVisitor& v) const override;
+    // Hand-read: the award tiers (p_activity_rankaward) have only their own reader.
+    static void readWire(host::ByteBuffer& b, sc_ServerAwardList& r);
+    GAME_REPLY_FIELDS(sc_ServerAwardList, playerstate, serverstate, (playerlist, wire::list<wire::record>),
+                      (serverlist, wire::list<wire::record>))
 };
 struct sc_Activity_ServerRankAwardList : sc_ServerAwardList {};  // 1841
 struct sc_Activity_ServerWarAwardList : sc_ServerAwardList {};   // 1842
 
 struct sc_Activity_ServerRankAwardGet : MsgData {  // 1843
     p_award award;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Activity_ServerRankAwardGet, award)
 };
 
 struct sc_Activity_ServerWarAwardGet : MsgData {  // 1844
     p_award award;
     std::int32_t rank = 0;  // the rank the award was given on
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Activity_ServerWarAwardGet, award, rank)
 };
 
 struct sc_Activity_ServerPlayerRankList : MsgData {  // 1845
@@ -111,7 +115,7 @@ struct sc_Activity_ServerPlayerRankList : MsgData {  // 1845
     std::int64_t value = 0;
     std::int32_t areaid = 0;
     std::vector<p_serverrank_player> playerList;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Activity_ServerPlayerRankList, rank, value, areaid, playerList)
 };
 
 struct sc_Activity_ServerServerRankList : MsgData {  // 1846
@@ -119,7 +123,7 @@ struct sc_Activity_ServerServerRankList : MsgData {  // 1846
     std::int64_t value = 0;
     std::int32_t areaid = 0;
     std::vector<p_serverrank_server> serverList;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Activity_ServerServerRankList, rank, value, areaid, serverList)
 };
 
 struct ServerRankRequestModules {
@@ -138,6 +142,23 @@ struct ServerRankRequestModules {
         1800, "message_cs_Activity_ServerServerRankList", 0, {}};
 };
 inline constexpr engine::Singleton<ServerRankRequestModules> serverRankRequests{};
+
+// The fields after the command type: the activity's sid, and for a claim the award's kind.
+struct cs_Activity_ServerRankInfo_fields : MsgRecord {
+    std::int32_t sid = 0;
+    GAME_FIELDS(cs_Activity_ServerRankInfo_fields, sid)
+};
+using cs_Activity_ServerWarInfo_fields = cs_Activity_ServerRankInfo_fields;
+using cs_Activity_ServerRankAwardList_fields = cs_Activity_ServerRankInfo_fields;
+using cs_Activity_ServerWarAwardList_fields = cs_Activity_ServerRankInfo_fields;
+using cs_Activity_ServerPlayerRankList_fields = cs_Activity_ServerRankInfo_fields;
+using cs_Activity_ServerServerRankList_fields = cs_Activity_ServerRankInfo_fields;
+struct cs_Activity_ServerRankAwardGet_fields : MsgRecord {
+    std::int32_t sid = 0;
+    std::int16_t awardtype = 0;  // serverAwardType
+    GAME_FIELDS(cs_Activity_ServerRankAwardGet_fields, sid, awardtype)
+};
+using cs_Activity_ServerWarAwardGet_fields = cs_Activity_ServerRankAwardGet_fields;
 
 BuiltRequest cs_Activity_ServerRankInfo(int type, std::int32_t sid);       // 39
 BuiltRequest cs_Activity_ServerWarInfo(int type, std::int32_t sid);        // 40

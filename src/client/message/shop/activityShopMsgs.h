@@ -7,8 +7,8 @@
 
 #include "client/message/MsgData.h"
 #include "client/message/ProtocolManager.h"
+#include "client/message/shop/shopMsgs.h"
 #include "platform/engine/Context.h"
-#include "platform/host/ByteBuffer.h"
 
 #include <cstdint>
 #include <string>
@@ -33,9 +33,9 @@ struct p_zy_shopItem : MsgRecord {
     std::int64_t originalPrice = 0;  // unused
     std::int8_t type = 0;            // 4 VIP goods
     std::int16_t minVipLevel = 0;    // unused
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_zy_shopItem, sid, items, countRemain, startTime, endTime, name, currencyType, price,
+                originalPrice, type, minVipLevel)
 };
-p_zy_shopItem p_zy_shopItem_read(host::ByteBuffer& buffer);
 
 // Unlimited-resources goods: locked (states 0) until the recharge product payId is bought.
 struct p_zy_shopItem1 : MsgRecord {
@@ -49,20 +49,23 @@ struct p_zy_shopItem1 : MsgRecord {
     std::int32_t pay = 0;     // the unlocking recharge in fen
     std::int32_t payId = 0;   // the recharge product that unlocks
     std::int16_t states = 0;  // 1 open, 0 locked
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_zy_shopItem1, sid, items, countRemain, name, currencyType, price, type, pay, payId, states)
 };
-p_zy_shopItem1 p_zy_shopItem_read1(host::ByteBuffer& buffer);
 
 struct sc_zy_shop_GET_INFO : MsgData {  // 8201
     std::vector<p_zy_shopItem> shops;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_zy_shop_GET_INFO, shops)
 };
-struct sc_zy_shop_BUY : MsgData {};   // 8202
+struct sc_zy_shop_BUY : MsgData {  // 8202
+    GAME_REPLY_FIELDS(sc_zy_shop_BUY)
+};
 struct sc_zy_shop_active : MsgData {  // 8301
     std::vector<p_zy_shopItem1> shops;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_zy_shop_active, shops)
 };
-struct sc_zy_shop_active_BUY : MsgData {};  // 8302
+struct sc_zy_shop_active_BUY : MsgData {  // 8302
+    GAME_REPLY_FIELDS(sc_zy_shop_active_BUY)
+};
 
 struct ActivityShopRequestModules {
     RequestModule message_cs_zy_shop_GET_INFO{kActivityMallBlock, "message_cs_zy_shop_GET_INFO", 0, {}};
@@ -71,6 +74,9 @@ struct ActivityShopRequestModules {
     RequestModule message_cs_zy_shop_active_BUY{kUnlimitedShopBlock, "message_cs_zy_shop_active_BUY", 0, {}};
 };
 inline constexpr engine::Singleton<ActivityShopRequestModules> activityShopRequests{};
+
+using cs_zy_shop_BUY_fields = cs_BUY_fields;
+using cs_zy_shop_active_BUY_fields = cs_BUY_fields;
 
 BuiltRequest cs_zy_shop_GET_INFO(int type);
 // buyInfo: "sid,count".

@@ -6,12 +6,11 @@
 
 #include "client/message/MsgData.h"
 #include "client/message/ProtocolManager.h"
+#include "client/message/Wire.h"
 #include "client/message/records/p_award.h"
 #include "platform/engine/Context.h"
-#include "platform/host/ByteBuffer.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,19 +32,21 @@ struct p_shopItem : MsgRecord {
     std::int16_t minVipLevel = 0;
     std::string bigType;  // category name
     std::int32_t gmLevel = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_shopItem, sid, items, countRemain, startTime, endTime, name, currencyType, price,
+                originalPrice, type, minVipLevel, bigType, gmLevel)
 };
-p_shopItem p_shopItem_read(host::ByteBuffer& buffer);
 
 struct sc_GET_INFO : MsgData {  // 7801
     std::vector<p_shopItem> shops;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_GET_INFO, shops)
 };
 
-struct sc_BUY : MsgData {};             // 7802: the result alone
+struct sc_BUY : MsgData {  // 7802: the result alone
+    GAME_REPLY_FIELDS(sc_BUY)
+};
 struct sc_shop_ONE_KEY_BUY : MsgData {  // 7805
     p_award award;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_shop_ONE_KEY_BUY, award)
 };
 
 inline constexpr int kShopBlock = 7800;
@@ -56,9 +57,11 @@ struct ShopRequestModules {
 };
 inline constexpr engine::Singleton<ShopRequestModules> shopRequests{};
 
-// Starts a request of a shop block: the command, then the buy text when one is given (logged as
-// buyInfo). The activity shops build theirs with it too.
-BuiltRequest buildShopRequest(RequestModule& module, int type, std::optional<std::string_view> buyInfo);
+// A purchase's one field, the buy text; the activity shops' purchases carry the same.
+struct cs_BUY_fields : MsgRecord {
+    std::string buyInfo;
+    GAME_FIELDS(cs_BUY_fields, buyInfo)
+};
 
 // Command 2: buyInfo is "sid,count[,sid,count...]" (decimal, no spaces, no trailing comma).
 BuiltRequest cs_BUY(int type, std::string_view buyInfo);

@@ -6,6 +6,7 @@
 
 #include "client/message/MsgData.h"
 #include "client/message/ProtocolManager.h"
+#include "client/message/Wire.h"
 #include "client/message/activity/activityRankMsgs.h"
 #include "client/message/records/activityRecords.h"
 #include "client/message/records/p_award.h"
@@ -24,7 +25,7 @@ struct p_activityExploerAllianceObject : MsgRecord {
     std::int32_t objectSid = 0;  // t_exploreActivity row
     std::string finderName;
     std::int64_t hp = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_activityExploerAllianceObject, objectid, objectSid, finderName, hp)
 };
 
 // One line of a target's damage list.
@@ -32,7 +33,7 @@ struct p_activityExplorefightObject_record : MsgRecord {
     std::string name;
     std::int16_t viplevel = 0;
     std::int64_t damage = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_activityExplorefightObject_record, name, viplevel, damage)
 };
 
 // One kill of the hunt.
@@ -44,7 +45,7 @@ struct p_activityExplorefight_record : MsgRecord {
     std::int32_t getid = 0;  // 0: nothing gained
     std::int32_t getcount = 0;
     std::int32_t time = 0;  // seconds since the epoch
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_activityExplorefight_record, name, guestid, killid, score, getid, getcount, time)
 };
 
 // One ware of the hunt shop.
@@ -53,18 +54,8 @@ struct p_exploreactivity_fightshop : MsgRecord {
     std::int32_t buycount = 0;   // purchases left
     std::int32_t price = 0;      // the shop shows the activity row's price instead
     std::int32_t itemcount = 0;  // held
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_exploreactivity_fightshop, itemid, buycount, price, itemcount)
 };
-
-p_activityExploerAllianceObject p_activityExploerAllianceObject_read(host::ByteBuffer& b);
-p_activityExplorefightObject_record p_activityExplorefightObject_record_read(host::ByteBuffer& b);
-p_activityExplorefight_record p_activityExplorefight_record_read(host::ByteBuffer& b);
-p_exploreactivity_fightshop p_exploreactivity_fightshop_read(host::ByteBuffer& b);
-void p_activityExploerAllianceObject_write(host::ByteBuffer& b, const p_activityExploerAllianceObject& r);
-void p_activityExplorefightObject_record_write(host::ByteBuffer& b,
-                                               const p_activityExplorefightObject_record& r);
-void p_activityExplorefight_record_write(host::ByteBuffer& b, const p_activityExplorefight_record& r);
-void p_exploreactivity_fightshop_write(host::ByteBuffer& b, const p_exploreactivity_fightshop& r);
 
 // 1831: the hunt's state, the own standing (rank, score, plist), and the kills.
 struct sc_Explore_MainInfoGet : ActivityRanking {
@@ -75,13 +66,17 @@ struct sc_Explore_MainInfoGet : ActivityRanking {
     double exploreCDtime = 0;  // seconds to the next explore; lowered by the main window
     std::int16_t explorebuycount = 0;
     std::vector<p_activityExplorefight_record> flist;
-    bool visitFields(FieldVisitor& v) const override;
+    // Hand-read: the ranking rows (p_activity_rank) have only their own reader.
+    static void readWire(host::ByteBuffer& b, sc_Explore_MainInfoGet& r);
+    GAME_REPLY_FIELDS(sc_Explore_MainInfoGet, hppercent, enemycount, itemcount, explorecount,
+                      (exploreCDtime, wire::i32), rank, score, explorebuycount,
+                      (plist, wire::list<wire::record>), flist)
 };
 
 struct sc_Explore_StartExploreGet : MsgData {  // 1832
     std::int32_t objectid = 0;
     std::int32_t exploresid = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Explore_StartExploreGet, objectid, exploresid)
 };
 
 struct sc_Explore_FightInfoGet : MsgData {  // 1833
@@ -91,7 +86,7 @@ struct sc_Explore_FightInfoGet : MsgData {  // 1833
     std::int16_t buffcount = 0;
     std::vector<p_activityExplorefightObject_record> rlist;
     std::vector<std::int32_t> guests;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Explore_FightInfoGet, objectid, exploresid, hp, buffcount, rlist, guests)
 };
 
 struct sc_Explore_StartFight : MsgData {  // 1834
@@ -101,28 +96,28 @@ struct sc_Explore_StartFight : MsgData {  // 1834
     std::int32_t score = 0;
     p_award award;
     std::vector<p_activityExplorefightObject_record> rlist;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Explore_StartFight, hp, damage, iskill, score, award, rlist)
 };
 
 struct sc_Explore_GetAllianceObjectInfo : MsgData {  // 1835
     std::vector<p_activityExploerAllianceObject> livelist;
     std::vector<p_activityExploerAllianceObject> deadlist;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Explore_GetAllianceObjectInfo, livelist, deadlist)
 };
 
 struct sc_Explore_SetGuestRecovery : MsgData {  // 1836
     std::int32_t guestid = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Explore_SetGuestRecovery, guestid)
 };
 
 struct sc_Activity_ExploreActivityItemGet : MsgData {  // 1837
     std::vector<p_exploreactivity_fightshop> shopitem;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Activity_ExploreActivityItemGet, shopitem)
 };
 
 struct sc_Activity_ExploreActivityBuyCount : MsgData {  // 1838
     std::int16_t count = 0;                             // explores left after the purchase
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Activity_ExploreActivityBuyCount, count)
 };
 
 struct YaohouRequestModules {
@@ -139,6 +134,35 @@ struct YaohouRequestModules {
         1800, "message_cs_Activity_ExploreActivityBuyCount", 0, {}};
 };
 inline constexpr engine::Singleton<YaohouRequestModules> yaohouRequests{};
+
+// The fields after the command type: the activity, then the target and the retainer where the
+// command takes them.
+struct cs_Explore_MainInfoGet_fields : MsgRecord {
+    std::int32_t actid = 0;
+    GAME_FIELDS(cs_Explore_MainInfoGet_fields, actid)
+};
+using cs_Explore_StartExploreGet_fields = cs_Explore_MainInfoGet_fields;
+using cs_Explore_GetAllianceObjectInfo_fields = cs_Explore_MainInfoGet_fields;
+struct cs_Explore_FightInfoGet_fields : MsgRecord {
+    std::int32_t actid = 0;
+    std::int32_t objectid = 0;
+    GAME_FIELDS(cs_Explore_FightInfoGet_fields, actid, objectid)
+};
+struct cs_Explore_StartFight_fields : MsgRecord {
+    std::int32_t actid = 0;
+    std::int32_t objectid = 0;
+    std::int32_t guestid = 0;
+    GAME_FIELDS(cs_Explore_StartFight_fields, actid, objectid, guestid)
+};
+struct cs_Explore_SetGuestRecovery_fields : MsgRecord {
+    std::int32_t actid = 0;
+    std::int32_t guestid = 0;
+    GAME_FIELDS(cs_Explore_SetGuestRecovery_fields, actid, guestid)
+};
+struct cs_Activity_ExploreActivityItemGet_fields : MsgRecord {
+    std::int32_t sid = 0;  // the hunt activity's sid
+    GAME_FIELDS(cs_Activity_ExploreActivityItemGet_fields, sid)
+};
 
 BuiltRequest cs_Explore_MainInfoGet(int type, std::int32_t actid);                          // 31
 BuiltRequest cs_Explore_StartExploreGet(int type, std::int32_t actid);                      // 32
