@@ -79,7 +79,7 @@ TEST_F(CumulativeWindowsTest, TheListCountsDownToTheEndOfCountingAndEntersARow) 
     ASSERT_TRUE(net->answerLast(1800, 22, [](host::ByteBuffer& b) {
         b.WriteLong(100);
         b.WriteShort(1);
-        game::p_awardactivity_award_write(b, tiersOf(0, {{{100, 30401, 1}}}).awardlist[0]);
+        game::wire::write(b, tiersOf(0, {{{100, 30401, 1}}}).awardlist[0]);
     }));
     frame();
     auto tiers = game::uiMgr->getUIAs<game::UIHuodongXianshiDangci>("UIHuodongXianshiDangci");

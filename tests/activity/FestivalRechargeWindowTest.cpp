@@ -59,7 +59,7 @@ void writeDetail(host::ByteBuffer& b, const game::sc_Charge_MultipleAwardChargeI
     b.WriteLong(d.nowvalue);
     b.WriteLong(d.time);
     b.WriteShort(static_cast<std::int16_t>(d.awardlist.size()));
-    for (const auto& a : d.awardlist) game::p_multipleawardchargeactivity_award_write(b, a);
+    for (const auto& a : d.awardlist) game::wire::write(b, a);
 }
 
 class FestivalRechargeWindowTest : public ActivityWindowTest {

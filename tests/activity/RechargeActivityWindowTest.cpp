@@ -132,7 +132,7 @@ TEST_F(RechargeActivityWindowTest, ARunningTabIsFetchedAndItsRowsCountDown) {
         b.WriteLong(980);
         b.WriteLong(7200);
         b.WriteShort(1);
-        game::p_chargeactivity_award_write(b, detailOf(0, {{1, 600, 30404, 1}}).awardlist[0]);
+        game::wire::write(b, detailOf(0, {{1, 600, 30404, 1}}).awardlist[0]);
     }));
     EXPECT_EQ(w->selectedActivity(), 400);
     EXPECT_EQ(game::activityStore->getRechargeActivityById(400)->countdown, 7200);

@@ -478,29 +478,34 @@ TEST_F(SandboxServerTest, PreloadListsCarryEntriesThatTheClientReadsWhole) {
     };
     const std::vector<Case> cases = {
         {"mail", 7300, 1, none,
-         [](host::ByteBuffer& b) { return list<game::p_mailInfo>(b, game::wire::read<game::p_mailInfo>).size(); }},
+         [](host::ByteBuffer& b) {
+             return list<game::p_mailInfo>(b, game::wire::read<game::p_mailInfo>).size();
+         }},
         {"marriage proposals", 1100, 1, none,
          [](host::ByteBuffer& b) { return list<game::p_marriageinfo>(b, game::p_marriageinfo_read).size(); }},
         {"activity list", 1800, 1, none,
          [](host::ByteBuffer& b) {
              // The fifteen families in reply order; the count is of all their entries.
-             std::size_t n = list<game::p_chengfa_activity>(b, game::p_chengfa_activity_read).size();
+             std::size_t n =
+                 list<game::p_chengfa_activity>(b, game::wire::read<game::p_chengfa_activity>).size();
              for (int i = 0; i < 5; ++i)
-                 n += list<game::p_rank_activity>(b, game::p_rank_activity_read).size();
-             n += list<game::p_chengfa_activity>(b, game::p_chengfa_activity_read).size();
-             n += list<game::p_jijin_activity>(b, game::p_jijin_activity_read).size();
+                 n += list<game::p_rank_activity>(b, game::wire::read<game::p_rank_activity>).size();
+             n += list<game::p_chengfa_activity>(b, game::wire::read<game::p_chengfa_activity>).size();
+             n += list<game::p_jijin_activity>(b, game::wire::read<game::p_jijin_activity>).size();
              for (int i = 0; i < 4; ++i)
-                 n += list<game::p_rank_activity>(b, game::p_rank_activity_read).size();
-             n += list<game::p_multiple_award_charge_activity>(b, game::p_multiple_award_charge_activity_read)
+                 n += list<game::p_rank_activity>(b, game::wire::read<game::p_rank_activity>).size();
+             n += list<game::p_multiple_award_charge_activity>(
+                      b, game::wire::read<game::p_multiple_award_charge_activity>)
                       .size();
-             n += list<game::p_grouppurchase_activity>(b, game::p_grouppurchase_activity_read).size();
-             n += list<game::p_battlecity_activity>(b, game::p_battlecity_activity_read).size();
+             n += list<game::p_grouppurchase_activity>(b, game::wire::read<game::p_grouppurchase_activity>)
+                      .size();
+             n += list<game::p_battlecity_activity>(b, game::wire::read<game::p_battlecity_activity>).size();
              return n;
          }},
         {"prison", 1300, 1, none,
          [](host::ByteBuffer& b) {
              for (int i = 0; i < 3; ++i) (void)b.ReadInt();
-             return list<game::p_prisoner>(b, game::p_prisoner_read).size();
+             return list<game::p_prisoner>(b, game::wire::read<game::p_prisoner>).size();
          }},
         {"own-server chat", 7200, 2, [](host::ByteBuffer& b) { b.WriteLong(1'800'000'000'000); },
          [](host::ByteBuffer& b) { return list<game::p_chatMessage>(b, game::p_chatMessage_read).size(); }},

@@ -6,7 +6,6 @@
 #include "client/common/eventManager.h"
 #include "client/gameData/activity/activityStore.h"
 #include "client/gameData/gameDataManager.h"
-#include "client/message/activity/activityPushMsgs.h"
 #include "client/message/preload/preloadMsgs.h"
 #include "platform/engine/Clock.h"
 
@@ -121,5 +120,26 @@ void message_sc_broadcast_sendActivityStep_callBack(const sc_broadcast_sendActiv
     redrawResidence();
     redraw(activityStore->redraws.chengFaActivityMain);
 }
+
+namespace {
+template <class T>
+void deliver(void (*handler)(const T&), const MsgData& data) {
+    if (const T* push = msgAs<T>(data)) handler(*push);
+}
+}  // namespace
+
+// A cut-short push fails the buffer; the dispatcher then drops it before any handler runs.
+GAME_REGISTER_MESSAGE(30031, "message_sc_broadcast_sendActivityStart",
+                      wire::decode<sc_broadcast_sendActivityStart>, [](int, const MsgData& d) {
+                          deliver(message_sc_broadcast_sendActivityStart_callBack, d);
+                      })
+GAME_REGISTER_MESSAGE(30023, "message_sc_broadcast_sendActivityState",
+                      wire::decode<sc_broadcast_sendActivityState>, [](int, const MsgData& d) {
+                          deliver(message_sc_broadcast_sendActivityState_callBack, d);
+                      })
+GAME_REGISTER_MESSAGE(30029, "message_sc_broadcast_sendActivityStep",
+                      wire::decode<sc_broadcast_sendActivityStep>, [](int, const MsgData& d) {
+                          deliver(message_sc_broadcast_sendActivityStep_callBack, d);
+                      })
 
 }  // namespace game

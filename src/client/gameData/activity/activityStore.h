@@ -16,6 +16,7 @@
 
 #include "client/gameData/activity/activityDetails.h"
 #include "client/message/activity/activityMsgs.h"
+#include "client/message/activity/activityPushMsgs.h"
 #include "platform/engine/Context.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -92,5 +93,10 @@ Entry* findActivity(std::vector<Entry>& list, std::int32_t sid) {
         if (e.sid == sid) return &e;
     return nullptr;
 }
+
+// The activity pushes' handlers (activityPushes.cpp, which registers them).
+void message_sc_broadcast_sendActivityStart_callBack(const sc_broadcast_sendActivityStart& push);
+void message_sc_broadcast_sendActivityState_callBack(const sc_broadcast_sendActivityState& push);
+void message_sc_broadcast_sendActivityStep_callBack(const sc_broadcast_sendActivityStep& push);
 
 }  // namespace game

@@ -1,10 +1,12 @@
 #pragma once
 // The achievement claim (block 7900 command 2) and the push 30016 that renews one category's
 // record. The info request and its reply are the main-city preload's; p_achievement is a shared
-// record (message/records).
+// record (message/records). The push's handler is the task store's
+// (client/gameData/task/achievementPushes.cpp).
 
 #include "client/message/MsgData.h"
 #include "client/message/ProtocolManager.h"
+#include "client/message/Wire.h"
 #include "client/message/records/activityRecords.h"
 #include "client/message/records/p_award.h"
 #include "platform/engine/Context.h"
@@ -15,14 +17,18 @@ namespace game {
 
 inline constexpr int kAchievementBlock = 7900;
 
+// p_achievement (message/records) has no declared fields: both messages read it with its own
+// reader, so they keep a reader of their own.
 struct sc_Achievement_GET_AWARD : MsgData {  // 7902: the category's record after the claim, the reward
     p_achievement achievement;
     p_award award;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Achievement_GET_AWARD, (achievement, wire::record), award)
+    static void readWire(host::ByteBuffer& buffer, sc_Achievement_GET_AWARD& out);
 };
 struct sc_broadcast_resetAchievement : MsgData {  // 30016
     p_achievement achievement;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(sc_broadcast_resetAchievement, (achievement, wire::record))
+    static void readWire(host::ByteBuffer& buffer, sc_broadcast_resetAchievement& out);
 };
 
 struct AchievementRequestModules {
@@ -32,11 +38,13 @@ struct AchievementRequestModules {
 inline constexpr engine::Singleton<AchievementRequestModules> achievementRequests{};
 
 // Claims the current step of the category `kind`.
+struct cs_Achievement_GET_AWARD_fields : MsgRecord {
+    std::int16_t kind = 0;
+    GAME_FIELDS(cs_Achievement_GET_AWARD_fields, kind)
+};
 BuiltRequest cs_Achievement_GET_AWARD(int type, std::int16_t kind);
 
+// The record's bytes, for the sandbox and the tests (p_achievement has no declared fields).
 void p_achievement_write(host::ByteBuffer& buffer, const p_achievement& record);
-
-// Replaces the category's record in the player's list (when the list exists), then Red_Achievement.
-void message_sc_broadcast_resetAchievement_callBack(const sc_broadcast_resetAchievement& push);
 
 }  // namespace game

@@ -4,7 +4,7 @@
 // (client/gameData/activity/activityStore.h).
 
 #include "client/message/MsgData.h"
-#include "platform/host/ByteBuffer.h"
+#include "client/message/Wire.h"
 
 #include <cstdint>
 #include <string>
@@ -19,8 +19,10 @@ struct ActivityEntryHead : MsgRecord {
     std::int64_t startTime = 0;
     std::int64_t accountTime = 0;  // end of the running phase
     std::int64_t endTime = 0;      // end of the award period
-    bool visitFields(FieldVisitor& v) const override;
 };
+// An entry's fields: the head's, then the family's own.
+#define GAME_ACTIVITY_ENTRY_FIELDS(T, ...) \
+    GAME_FIELDS(T, sid, describe, startTime, accountTime, endTime, __VA_ARGS__)
 
 // The common entry.
 struct p_rank_activity : ActivityEntryHead {
@@ -29,7 +31,7 @@ struct p_rank_activity : ActivityEntryHead {
     double countdown = 0;
     std::int16_t curState = 0;  // 0 not started, 1 running, 2 award period, 3 ended, 5, 6
     bool cangetrankaward = false;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_ACTIVITY_ENTRY_FIELDS(p_rank_activity, (countdown, wire::i64), curState, cangetrankaward)
 };
 
 // Punishment and demon-queen hunt entries: no countdown.
@@ -38,7 +40,7 @@ struct p_chengfa_activity : ActivityEntryHead {
     std::int16_t isfight = 0;
     std::int64_t curBlood = 0;  // shared hit points left
     bool cangetrankaward = false;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_ACTIVITY_ENTRY_FIELDS(p_chengfa_activity, curState, isfight, curBlood, cangetrankaward)
 };
 
 // Fund entries: the parameter text before the flag.
@@ -47,7 +49,7 @@ struct p_jijin_activity : ActivityEntryHead {
     std::int16_t curState = 0;
     std::string parameter;  // fund sid and gold price, two at a time, comma-separated
     bool cangetrankaward = false;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_ACTIVITY_ENTRY_FIELDS(p_jijin_activity, (countdown, wire::i64), curState, parameter, cangetrankaward)
 };
 
 // Festival recharge entries: the flag before the name.
@@ -56,7 +58,8 @@ struct p_multiple_award_charge_activity : ActivityEntryHead {
     std::int16_t curState = 0;
     bool cangetrankaward = false;
     std::string namestr;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_ACTIVITY_ENTRY_FIELDS(p_multiple_award_charge_activity, (countdown, wire::i64), curState,
+                               cangetrankaward, namestr)
 };
 
 // Group purchase entries: no flag.
@@ -65,24 +68,23 @@ struct p_grouppurchase_activity : ActivityEntryHead {
     std::int16_t curState = 0;
     std::string name;
     std::string pic;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_ACTIVITY_ENTRY_FIELDS(p_grouppurchase_activity, (countdown, wire::i64), curState, name, pic)
 };
 
-// Camp-war entries: no flag on the wire; the store adds curEndTime, the state push the flag.
-struct p_battlecity_activity : ActivityEntryHead {
+// Camp-war entries as the wire carries them: no flag.
+struct p_battlecity_activity_wire : ActivityEntryHead {
     double countdown = 0;
     std::int16_t curState = 0;
+    GAME_ACTIVITY_ENTRY_FIELDS(p_battlecity_activity_wire, (countdown, wire::i64), curState)
+};
+#undef GAME_ACTIVITY_ENTRY_FIELDS
+// What the store keeps of a camp-war entry: the store adds curEndTime, the state push the flag.
+// They are logged after the wire's fields but are not on the wire.
+struct p_battlecity_activity : p_battlecity_activity_wire {
     double curEndTime = 0;  // real seconds since start at which the phase ends
     bool cangetrankaward = false;
     bool visitFields(FieldVisitor& v) const override;
 };
-
-p_rank_activity p_rank_activity_read(host::ByteBuffer& buffer);
-p_chengfa_activity p_chengfa_activity_read(host::ByteBuffer& buffer);
-p_jijin_activity p_jijin_activity_read(host::ByteBuffer& buffer);
-p_multiple_award_charge_activity p_multiple_award_charge_activity_read(host::ByteBuffer& buffer);
-p_grouppurchase_activity p_grouppurchase_activity_read(host::ByteBuffer& buffer);
-p_battlecity_activity p_battlecity_activity_read(host::ByteBuffer& buffer);
 
 // The fifteen families in reply order, under the names the store keeps them by.
 struct ActivityLists {
@@ -101,12 +103,16 @@ struct ActivityLists {
     std::vector<p_multiple_award_charge_activity> multipleawardchargelist;
     std::vector<p_grouppurchase_activity> grouppurchaselist;
     std::vector<p_battlecity_activity> battlecitylist;
+    // The lists under the reply's names (the store logs its copy the same way).
     bool visitFields(FieldVisitor& v) const;
     void toJson(nlohmann::json& out) const;
 };
 
 struct sc_Activity_GetInfoList : MsgData, ActivityLists {  // 1801
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Activity_GetInfoList, chengfalist, ranklist, awardlist, recruitlist, chargelist,
+                      allianceranklist, explorefightlist, jijinList, serverActivityList, festivalchargelist,
+                      loginlist, festivalgolduselist, multipleawardchargelist, grouppurchaselist,
+                      battlecitylist)
 };
 
 }  // namespace game

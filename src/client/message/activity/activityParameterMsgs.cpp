@@ -2,42 +2,17 @@
 
 #include "client/common/gameTools.h"
 #include "client/common/sendMsg.h"
-#include "client/message/records/RecordRead.h"
-
-#include <nlohmann/json.hpp>
+#include "client/message/Request.h"
 
 #include <cmath>
-#include <memory>
 #include <utility>
 
 namespace game {
 
-bool sc_Activity_GetParameterInfo::visitFields(FieldVisitor& v) const {
-    v("result", result);
-    if (result != 0) return true;
-    v("isstarting", isstarting);
-    v("parameter", parameter);
-    return true;
-}
-
-namespace {
-
-std::unique_ptr<MsgData> decodeParameter(host::ByteBuffer& b) {
-    return recordRead::reply<sc_Activity_GetParameterInfo>(
-        b, [](sc_Activity_GetParameterInfo& r, host::ByteBuffer& in) {
-            r.isstarting = in.ReadBoolean();
-            r.parameter = in.ReadUTF();
-        });
-}
-
-}  // namespace
-
 BuiltRequest cs_Activity_GetParameterInfo(int type, std::int32_t sid) {
-    RequestModule& module = activityParameterRequests->message_cs_Activity_GetParameterInfo;
-    int uniqueId = 0;
-    host::ByteBuffer& b = beginRequest(module, type, uniqueId);
-    b.WriteInt(sid);
-    return BuiltRequest{&module, uniqueId};
+    cs_Activity_GetParameterInfo_fields fields;
+    fields.sid = sid;
+    return buildRequest(activityParameterRequests->message_cs_Activity_GetParameterInfo, type, fields);
 }
 
 std::int64_t activityParameter::applyMultiplier(std::int64_t price,
@@ -63,7 +38,7 @@ void activityParameter::withPrice(std::int32_t sid, std::int64_t price,
                        });
 }
 
-GAME_REGISTER_MESSAGE(1856, "message_sc_Activity_GetParameterInfo", decodeParameter,
-                      ProtocolManager::broadcast)
+GAME_REGISTER_MESSAGE(1856, "message_sc_Activity_GetParameterInfo",
+                      wire::decode<sc_Activity_GetParameterInfo>, ProtocolManager::broadcast)
 
 }  // namespace game

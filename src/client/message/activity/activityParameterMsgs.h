@@ -6,6 +6,7 @@
 
 #include "client/message/MsgData.h"
 #include "client/message/ProtocolManager.h"
+#include "client/message/Wire.h"
 #include "platform/engine/Context.h"
 
 #include <cstdint>
@@ -18,7 +19,7 @@ namespace game {
 struct sc_Activity_GetParameterInfo : MsgData {  // 1856
     bool isstarting = false;                     // the event runs now
     std::string parameter;                       // the multiplier as text
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Activity_GetParameterInfo, isstarting, parameter)
 };
 
 struct ActivityParameterRequestModules {
@@ -26,6 +27,10 @@ struct ActivityParameterRequestModules {
 };
 inline constexpr engine::Singleton<ActivityParameterRequestModules> activityParameterRequests{};
 
+struct cs_Activity_GetParameterInfo_fields : MsgRecord {
+    std::int32_t sid = 0;  // the event
+    GAME_FIELDS(cs_Activity_GetParameterInfo_fields, sid)
+};
 BuiltRequest cs_Activity_GetParameterInfo(int type, std::int32_t sid);
 
 namespace activityParameter {

@@ -1,11 +1,11 @@
 #pragma once
 // The three activity pushes: 30031 (the set of activities changed: ask for the list again),
 // 30023 (red-dot flags, twelve lists) and 30029 (phases and countdowns, fourteen lists). The
-// decoders only read; their handlers (message_sc_broadcast_*_callBack) apply them to the
-// activity store (client/gameData/activity/activityPushes.cpp).
+// records only describe them; their handlers (message_sc_broadcast_*_callBack) apply them to
+// the activity store and are registered there (client/gameData/activity/activityPushes.cpp).
 
 #include "client/message/MsgData.h"
-#include "platform/host/ByteBuffer.h"
+#include "client/message/Wire.h"
 
 #include <cstdint>
 #include <vector>
@@ -15,23 +15,18 @@ namespace game {
 struct p_activity_state : MsgRecord {
     std::int32_t sid = 0;
     std::int8_t state = 0;  // 1: a reward can be claimed; anything else clears the flag
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_activity_state, sid, state)
 };
 
 struct p_activity_step : MsgRecord {
     std::int32_t sid = 0;
     std::int32_t step = 0;       // the new phase
     std::int32_t countdown = 0;  // seconds until it ends
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_activity_step, sid, step, countdown)
 };
 
-p_activity_state p_activity_state_read(host::ByteBuffer& buffer);
-p_activity_step p_activity_step_read(host::ByteBuffer& buffer);
-void p_activity_state_write(host::ByteBuffer& buffer, const p_activity_state& r);
-void p_activity_step_write(host::ByteBuffer& buffer, const p_activity_step& r);
-
 struct sc_broadcast_sendActivityStart : MsgData {  // 30031
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(sc_broadcast_sendActivityStart)
 };
 
 struct sc_broadcast_sendActivityState : MsgData {  // 30023, in wire order
@@ -47,7 +42,9 @@ struct sc_broadcast_sendActivityState : MsgData {  // 30023, in wire order
     std::vector<p_activity_state> festivalgoldusesid;
     std::vector<p_activity_state> multipleawardchargesid;
     std::vector<p_activity_state> battlecitysid;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(sc_broadcast_sendActivityState, fightsid, ranksid, awardsid, recruitsid, chargesid,
+                serverranksid, festivalchargesid, fundsid, loginsid, festivalgoldusesid,
+                multipleawardchargesid, battlecitysid)
 };
 
 struct sc_broadcast_sendActivityStep : MsgData {  // 30029, in wire order
@@ -65,11 +62,9 @@ struct sc_broadcast_sendActivityStep : MsgData {  // 30029, in wire order
     std::vector<p_activity_step> multipleawardchargestep;
     std::vector<p_activity_step> grouppurchasestep;
     std::vector<p_activity_step> battlecitychangelist;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(sc_broadcast_sendActivityStep, fightstep, rankstep, awardstep, recruitstep, chargestep,
+                fundstep, serverrankstep, explorestep, festivalchargestep, loginstep, festivalgoldusestep,
+                multipleawardchargestep, grouppurchasestep, battlecitychangelist)
 };
-
-void message_sc_broadcast_sendActivityStart_callBack(const sc_broadcast_sendActivityStart& push);
-void message_sc_broadcast_sendActivityState_callBack(const sc_broadcast_sendActivityState& push);
-void message_sc_broadcast_sendActivityStep_callBack(const sc_broadcast_sendActivityStep& push);
 
 }  // namespace game

@@ -11,10 +11,10 @@
 
 #include "client/message/MsgData.h"
 #include "client/message/ProtocolManager.h"
+#include "client/message/Wire.h"
 #include "client/message/records/activityRecords.h"
 #include "client/message/records/p_award.h"
 #include "platform/engine/Context.h"
-#include "platform/host/ByteBuffer.h"
 
 #include <cstdint>
 #include <string>
@@ -35,7 +35,7 @@ struct p_activity_alliancemember : MsgRecord {
     std::int16_t rank = 0;
     std::string name;
     std::int64_t value = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_activity_alliancemember, rank, name, value)
 };
 
 // An alliance award band: every field 16-bit (the personal band's are 32-bit).
@@ -44,13 +44,8 @@ struct p_activity_alliancerankaward : MsgRecord {
     std::int16_t endrank = 0;
     std::int16_t leaderprizeid = 0;
     std::int16_t memberprizeid = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_activity_alliancerankaward, startrank, endrank, leaderprizeid, memberprizeid)
 };
-
-p_activity_alliancemember p_activity_alliancemember_read(host::ByteBuffer& buffer);
-p_activity_alliancerankaward p_activity_alliancerankaward_read(host::ByteBuffer& buffer);
-void p_activity_alliancemember_write(host::ByteBuffer& buffer, const p_activity_alliancemember& r);
-void p_activity_alliancerankaward_write(host::ByteBuffer& buffer, const p_activity_alliancerankaward& r);
 
 // The fields of 1806 and 1820 ahead of the band list, and of 1828.
 struct RankAwardHead : MsgData {
@@ -58,23 +53,27 @@ struct RankAwardHead : MsgData {
     std::int16_t state = 0;  // rankAwardState
     // Seconds until settlement; a whole number on the wire, lowered by the windows in state 0.
     double countdown = 0;
-    bool visitFields(FieldVisitor& v) const override;
 };
 
+// p_activity_rankaward (message/records) has no declared fields: the reply reads its band list
+// with the record's own reader.
 struct sc_RankAwardInfo : RankAwardHead {  // 1806 and 1820
     std::vector<p_activity_rankaward> awardlist;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_RankAwardInfo, rank, state, (countdown, wire::i64),
+                      (awardlist, wire::list<wire::record>))
+    static void readWire(host::ByteBuffer& buffer, sc_RankAwardInfo& out);
 };
 struct sc_Activity_RankAwardInfo : sc_RankAwardInfo {};  // 1806
 struct sc_Rank_RankAwardInfo : sc_RankAwardInfo {};      // 1820
 
 struct sc_Alliance_RankAwardInfo : RankAwardHead {  // 1828
     std::vector<p_activity_alliancerankaward> awardlist;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Alliance_RankAwardInfo, rank, state, (countdown, wire::i64), awardlist)
 };
 
 // Own place, own total and the ranking, best first: what the punishment information reply
-// (1802) holds as well, so the re-rank works on either.
+// (1802) holds as well, so the re-rank works on either. Its visitFields is the punishment
+// information's (1802) start.
 struct ActivityRanking : MsgData {
     std::int32_t rank = -1;  // own place; -1 not on the ranking
     std::int64_t score = 0;
@@ -82,15 +81,19 @@ struct ActivityRanking : MsgData {
     bool visitFields(FieldVisitor& v) const override;
 };
 
+// p_activity_rank (message/records) has no declared fields: the reply reads its ranking with the
+// record's own reader.
 struct sc_Activity_GetRankList : ActivityRanking {  // 1808
     std::string alliancename;                       // empty: the player has no alliance
     std::vector<p_activity_alliancemember> amlist;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Activity_GetRankList, rank, score, (plist, wire::list<wire::record>), alliancename,
+                      amlist)
+    static void readWire(host::ByteBuffer& buffer, sc_Activity_GetRankList& out);
 };
 
 struct sc_RankAwardGet : MsgData {  // 1810, 1821, 1829: what was granted (nobody reads it)
     p_award award;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_RankAwardGet, award)
 };
 struct sc_Activity_ActivityRankAwardGet : sc_RankAwardGet {};  // 1810
 struct sc_Rank_ActivityRankAwardGet : sc_RankAwardGet {};      // 1821
@@ -98,7 +101,7 @@ struct sc_Alliance_ActivityRankAwardGet : sc_RankAwardGet {};  // 1829
 
 struct sc_Alliance_ActivityRankMemberGet : MsgData {  // 1830
     std::vector<p_activity_alliancemember> amlist;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Alliance_ActivityRankMemberGet, amlist)
 };
 
 struct ActivityRankRequestModules {
@@ -115,6 +118,22 @@ struct ActivityRankRequestModules {
         1800, "message_cs_Alliance_ActivityRankMemberGet", 0, {}};
 };
 inline constexpr engine::Singleton<ActivityRankRequestModules> activityRankRequests{};
+
+// The fields of the requests that name the activity alone (6, 10, 20, 21, 28, 29).
+struct cs_rankSid_fields : MsgRecord {
+    std::int32_t sid = 0;
+    GAME_FIELDS(cs_rankSid_fields, sid)
+};
+struct cs_Activity_GetRankList_fields : MsgRecord {
+    std::int32_t sid = 0;
+    std::int8_t isalliance = 0;
+    GAME_FIELDS(cs_Activity_GetRankList_fields, sid, isalliance)
+};
+struct cs_Alliance_ActivityRankMemberGet_fields : MsgRecord {
+    std::int64_t id = 0;  // the alliance
+    std::int32_t actid = 0;
+    GAME_FIELDS(cs_Alliance_ActivityRankMemberGet_fields, id, actid)
+};
 
 BuiltRequest cs_Activity_RankAwardInfo(int type, std::int32_t sid);                             // 6
 BuiltRequest cs_Activity_GetRankList(int type, std::int32_t sid, std::int8_t isalliance);       // 8

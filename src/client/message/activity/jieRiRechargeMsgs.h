@@ -6,9 +6,9 @@
 
 #include "client/message/MsgData.h"
 #include "client/message/ProtocolManager.h"
+#include "client/message/Wire.h"
 #include "client/message/records/p_award.h"
 #include "platform/engine/Context.h"
-#include "platform/host/ByteBuffer.h"
 
 #include <cstdint>
 #include <vector>
@@ -30,22 +30,20 @@ struct p_multipleawardchargeactivity_award : MsgRecord {
     std::int32_t value = 0;          // carried, shown nowhere
     std::int16_t iscollect = 0;      // tierState
     std::int32_t addPrizeTitle = 0;  // text id over the extra awards; 0 the default title
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_multipleawardchargeactivity_award, awardid, needvalue, prizeid, addprizeid, value,
+                iscollect, addPrizeTitle)
 };
-p_multipleawardchargeactivity_award p_multipleawardchargeactivity_award_read(host::ByteBuffer& buffer);
-void p_multipleawardchargeactivity_award_write(host::ByteBuffer& buffer,
-                                               const p_multipleawardchargeactivity_award& r);
 
 struct sc_Charge_MultipleAwardChargeInfo : MsgData {  // 1854
     std::int64_t nowvalue = 0;
     std::int64_t time = 0;  // seconds left, for the entry's countdown
     std::vector<p_multipleawardchargeactivity_award> awardlist;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Charge_MultipleAwardChargeInfo, nowvalue, time, awardlist)
 };
 
 struct sc_Charge_MultipleAwardChargeGet : MsgData {  // 1855
     p_award award;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Charge_MultipleAwardChargeGet, award)
 };
 
 struct JieRiRechargeRequestModules {

@@ -9,9 +9,9 @@
 
 #include "client/message/MsgData.h"
 #include "client/message/ProtocolManager.h"
+#include "client/message/Wire.h"
 #include "client/message/records/p_award.h"
 #include "platform/engine/Context.h"
-#include "platform/host/ByteBuffer.h"
 
 #include <cstdint>
 #include <string>
@@ -26,26 +26,24 @@ struct p_awardactivity_award : MsgRecord {
     std::int64_t needvalue = 0;
     std::int32_t prizeid = 0;
     std::int16_t iscollect = 0;  // tierState
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_awardactivity_award, awardid, needvalue, prizeid, iscollect)
 };
-p_awardactivity_award p_awardactivity_award_read(host::ByteBuffer& buffer);
-void p_awardactivity_award_write(host::ByteBuffer& buffer, const p_awardactivity_award& r);
 
 struct sc_AwardTierInfo : MsgData {  // 1822 and 1852
     std::int64_t nowvalue = 0;
     std::vector<p_awardactivity_award> awardlist;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_AwardTierInfo, nowvalue, awardlist)
 };
 struct sc_Award_AwardInfo : sc_AwardTierInfo {};                    // 1822
 struct sc_Activity_FestivalGoldUseAwardInfo : sc_AwardTierInfo {};  // 1852
 
 struct sc_Award_AwardGet : MsgData {  // 1823
     p_award award;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Award_AwardGet, award)
 };
 struct sc_Activity_FestivalGoldUseAwardGet : MsgData {  // 1853
     std::int32_t prizeid = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Activity_FestivalGoldUseAwardGet, prizeid)
 };
 
 // ---- recharge activity (26, 27)
@@ -57,20 +55,18 @@ struct p_chargeactivity_award : MsgRecord {
     std::int32_t gold = 0;     // the rebate, shown and toasted on activity 401 only
     std::int32_t value = 0;    // carried, shown nowhere
     std::int16_t iscollect = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_chargeactivity_award, awardid, needvalue, prizeid, gold, value, iscollect)
 };
-p_chargeactivity_award p_chargeactivity_award_read(host::ByteBuffer& buffer);
-void p_chargeactivity_award_write(host::ByteBuffer& buffer, const p_chargeactivity_award& r);
 
 struct sc_Charge_ChargeInfo : MsgData {  // 1826
     std::int64_t nowvalue = 0;
     std::int64_t time = 0;  // seconds left in the activity's state, for the entry's countdown
     std::vector<p_chargeactivity_award> awardlist;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Charge_ChargeInfo, nowvalue, time, awardlist)
 };
 struct sc_Charge_ChargeGet : MsgData {  // 1827
     p_award award;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Charge_ChargeGet, award)
 };
 
 // ---- limited-time recharge (48, 49)
@@ -82,24 +78,22 @@ struct p_festivalcharge_award : MsgRecord {
     std::int16_t nowcount = 0;  // claims made
     std::int32_t prizeId = 0;
     std::string info;  // the title, shown as it comes
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_festivalcharge_award, chargeid, maxcount, nowvalue, nowcount, prizeId, info)
 };
-p_festivalcharge_award p_festivalcharge_award_read(host::ByteBuffer& buffer);
-void p_festivalcharge_award_write(host::ByteBuffer& buffer, const p_festivalcharge_award& r);
 
 struct sc_Activity_FestivalChargeActivityInfoGet : MsgData {  // 1848
     std::vector<p_festivalcharge_award> award;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Activity_FestivalChargeActivityInfoGet, award)
 };
 // What the store's slot holds: the tier list of 1848 (not the reply).
 struct FestivalChargeAwards : MsgData {
     std::vector<p_festivalcharge_award> award;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(FestivalChargeAwards, award)
 };
 struct sc_Activity_FestivalChargeActivityAwardGet : MsgData {  // 1849
     p_award award;
     std::int16_t chargeid = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Activity_FestivalChargeActivityAwardGet, award, chargeid)
 };
 
 // ---- login rewards (50, 51)
@@ -110,20 +104,18 @@ struct p_loginactivity_award : MsgRecord {
     std::int32_t prizeid = 0;
     std::int16_t iscollect = 0;
     std::string info;  // the title: a t_language id in decimal
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_loginactivity_award, awardid, needvalue, prizeid, iscollect, info)
 };
-p_loginactivity_award p_loginactivity_award_read(host::ByteBuffer& buffer);
-void p_loginactivity_award_write(host::ByteBuffer& buffer, const p_loginactivity_award& r);
 
 struct sc_Activity_LoginAwardInfo : MsgData {  // 1850
     std::int64_t nowvalue = 0;                 // not shown
     std::string backpic;                       // the banner's large image
     std::vector<p_loginactivity_award> awardlist;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Activity_LoginAwardInfo, nowvalue, backpic, awardlist)
 };
 struct sc_Activity_LoginAwardGet : MsgData {  // 1851
     std::int32_t prizeid = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Activity_LoginAwardGet, prizeid)
 };
 
 struct RewardTierRequestModules {
@@ -149,6 +141,11 @@ BuiltRequest cs_Award_AwardGet(int type, std::int32_t sid, std::int32_t awardid)
 BuiltRequest cs_Charge_ChargeInfo(int type, std::int32_t sid);                       // 26
 BuiltRequest cs_Charge_ChargeGet(int type, std::int32_t sid, std::int32_t awardid);  // 27
 BuiltRequest cs_Activity_FestivalChargeActivityInfoGet(int type, std::int32_t aid);  // 48
+struct cs_Activity_FestivalChargeActivityAwardGet_fields : MsgRecord {
+    std::int32_t aid = 0;
+    std::int16_t chargeid = 0;  // the limited-time tier's id is a Short
+    GAME_FIELDS(cs_Activity_FestivalChargeActivityAwardGet_fields, aid, chargeid)
+};
 BuiltRequest cs_Activity_FestivalChargeActivityAwardGet(int type, std::int32_t aid,
                                                         std::int16_t chargeid);                      // 49
 BuiltRequest cs_Activity_LoginAwardInfo(int type, std::int32_t sid);                                 // 50

@@ -6,6 +6,7 @@
 
 #include "client/message/MsgData.h"
 #include "client/message/ProtocolManager.h"
+#include "client/message/Wire.h"
 #include "platform/engine/Context.h"
 
 #include <cstdint>
@@ -20,18 +21,19 @@ struct sc_operate_getstate : MsgData {  // 6006
     std::int32_t agriculturecd = 0;
     std::int32_t recruit = 0;
     std::int32_t recruitcd = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_operate_getstate, business, businesscd, agriculture, agriculturecd, recruit,
+                      recruitcd)
 };
 
 struct p_multiple : MsgRecord {
     std::int32_t sid = 0;
     std::int16_t multiple = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_multiple, sid, multiple)
 };
 
 struct sc_Multiple_Parameter_Info : MsgData {  // 1859
     std::vector<p_multiple> info;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Multiple_Parameter_Info, info)
 };
 
 struct HouseRequestModules {

@@ -5,9 +5,9 @@
 
 #include "client/message/MsgData.h"
 #include "client/message/ProtocolManager.h"
+#include "client/message/Wire.h"
 #include "client/message/records/p_award.h"
 #include "platform/engine/Context.h"
-#include "platform/host/ByteBuffer.h"
 
 #include <cstdint>
 #include <string>
@@ -23,13 +23,12 @@ struct p_trade : MsgRecord {
     // t_trade id of the city traded with now: the first not yet won, or the last once all are.
     std::int32_t currentSid = 0;
     std::int64_t money = 0;  // silver the current city still holds; 0 once the last is won
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_trade, playerid, playerName, tradeScore, currentSid, money)
 };
-p_trade p_trade_read(host::ByteBuffer& buffer);
 
 struct sc_TradeGET_INFO : MsgData {  // 2101
     p_trade trade;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_TradeGET_INFO, trade)
 };
 
 struct sc_TradeFIGHT : MsgData {  // 2102
@@ -38,14 +37,14 @@ struct sc_TradeFIGHT : MsgData {  // 2102
     std::int64_t nowTradeMoney = 0;  // what the city holds after the trade; read after a loss
     p_trade trade;
     p_award award;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_TradeFIGHT, isWin, costMoney, nowTradeMoney, trade, award)
 };
 
 struct sc_TradeGET_TOP_RANK : MsgData {  // 2103
     std::vector<p_trade> trade;          // the leaders in rank order
     std::int32_t myRank = 0;
     std::int32_t myScore = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_TradeGET_TOP_RANK, trade, myRank, myScore)
 };
 
 struct sc_TradeONE_KEY_FIGHT : MsgData {  // 2104
@@ -53,7 +52,7 @@ struct sc_TradeONE_KEY_FIGHT : MsgData {  // 2104
     p_award award;
     std::int64_t costMoney = 0;  // in all the cities traded
     std::int16_t winCount = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_TradeONE_KEY_FIGHT, trade, award, costMoney, winCount)
 };
 
 struct TradeRequestModules {
@@ -68,6 +67,10 @@ BuiltRequest cs_TradeGET_INFO(int commandType);
 BuiltRequest cs_TradeFIGHT(int commandType);
 BuiltRequest cs_TradeGET_TOP_RANK(int commandType);
 // tradeSid: the city after the last one to be traded (the last chosen city's id + 1).
+struct cs_TradeONE_KEY_FIGHT_fields : MsgRecord {
+    std::int32_t tradeSid = 0;
+    GAME_FIELDS(cs_TradeONE_KEY_FIGHT_fields, tradeSid)
+};
 BuiltRequest cs_TradeONE_KEY_FIGHT(int commandType, std::int32_t tradeSid);
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include "client/message/MsgData.h"
 #include "client/message/ProtocolManager.h"
+#include "client/message/Wire.h"
 #include "client/message/records/p_award.h"
 #include "platform/engine/Context.h"
 
@@ -19,13 +20,13 @@ inline constexpr int kWelfareBlock = 7600;
 struct sc_playerGET_SIGN_AWARD : MsgData {
     p_award award;
     std::vector<p_award> vipAward;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_playerGET_SIGN_AWARD, award, vipAward)
 };
 struct sc_playerGET_SIGN_EXTRA_AWARD : sc_playerGET_SIGN_AWARD {};
 // 7609.
 struct sc_playerLOGIN_SECOND_DAY_AWARD : MsgData {
     p_award award;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_playerLOGIN_SECOND_DAY_AWARD, award)
 };
 
 struct WelfareRequestModules {
@@ -38,6 +39,10 @@ struct WelfareRequestModules {
 inline constexpr engine::Singleton<WelfareRequestModules> welfareRequests{};
 
 // Command 3: repair false signs today, true makes up the day after the month's signs.
+struct cs_playerGET_SIGN_AWARD_fields : MsgRecord {
+    bool repair = false;
+    GAME_FIELDS(cs_playerGET_SIGN_AWARD_fields, repair)
+};
 BuiltRequest cs_playerGET_SIGN_AWARD(int type, bool repair);
 // Command 10: the server picks the cumulative reward.
 BuiltRequest cs_playerGET_SIGN_EXTRA_AWARD(int type);
