@@ -53,7 +53,7 @@ protected:
                       const std::vector<std::int32_t>& fought = {}) {
         reply(8100, 14, [&](host::ByteBuffer& b) {
             b.WriteShort(static_cast<std::int16_t>(bosses.size()));
-            for (const auto& s : bosses) game::p_alliance_activity_status_write(b, s);
+            for (const auto& s : bosses) game::wire::write(b, s);
             b.WriteShort(static_cast<std::int16_t>(fought.size()));
             for (std::int32_t m : fought) b.WriteInt(m);
         });
@@ -91,7 +91,7 @@ protected:
     void answerLog(const std::vector<game::p_alliance_activity_log>& logs) {
         reply(8100, 17, [&](host::ByteBuffer& b) {
             b.WriteShort(static_cast<std::int16_t>(logs.size()));
-            for (const auto& l : logs) game::p_alliance_activity_log_write(b, l);
+            for (const auto& l : logs) game::wire::write(b, l);
         });
     }
     void answerFight(bool finished, std::int64_t damage, std::int64_t left, bool closed = false) {

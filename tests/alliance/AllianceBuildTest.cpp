@@ -136,7 +136,7 @@ TEST_F(AllianceBuildTest, AGoldBuildGoesOutAtOnceAndTheDayIsThenBuilt) {
         b.WriteByte(3);
         b.WriteBoolean(false);
         b.WriteInt(0);
-        game::p_alliance_write(b, alliancetest::alliance(3, 0));
+        game::wire::write(b, alliancetest::alliance(3, 0));
         b.WriteBoolean(false);
         b.WriteBoolean(false);
     });

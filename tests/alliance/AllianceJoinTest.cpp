@@ -80,7 +80,7 @@ TEST_F(AllianceJoinTest, ASearchReadsTheIdStrictlyAndAppliesToTheShownAlliance) 
     auto found = alliancetest::alliance(2, 0, {member(12, "副盟主", 2)});
     found.id = 9007199254740993LL;
     found.members.erase(found.members.begin());
-    reply(8100, 2, [&](host::ByteBuffer& b) { game::p_alliance_write(b, found); });
+    reply(8100, 2, [&](host::ByteBuffer& b) { game::wire::write(b, found); });
     EXPECT_TRUE(shown(*w, "btnJoin"));
     EXPECT_EQ(text(*w, "nodeResult/txtLeader"), "") << "no leader among the members";
     EXPECT_EQ(text(*w, "nodeResult/txtName"), "凌云阁");

@@ -39,7 +39,7 @@ protected:
             game::p_alliance_apply a;
             a.id = 9007199254760101LL + i;
             a.name = "东方白";
-            game::p_alliance_apply_write(b, a);
+            game::wire::write(b, a);
         }
     }
     void answerLimit(std::int32_t countdown, const std::vector<Tier>& tiers) {

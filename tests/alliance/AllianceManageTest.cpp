@@ -144,7 +144,7 @@ TEST_F(AllianceManageTest, TheMenuFollowsThePositionAndItsDotAsksOnlyForDeputies
             b.WriteShort(1);
             game::p_alliance_apply a;
             a.name = "东方白";
-            game::p_alliance_apply_write(b, a);
+            game::wire::write(b, a);
         });
         EXPECT_TRUE(shown(*w, "btnApply/imgRed"));
         close("UIAllianceMenu");
@@ -222,7 +222,7 @@ TEST_F(AllianceManageTest, ApplicationsTurnInvalidInPlaceAndARefusedSwitchKeepsI
             a.name = id == 9007199254760101LL ? "东方白" : "叶孤城";
             a.power = 76543210;
             a.level = 1;
-            game::p_alliance_apply_write(b, a);
+            game::wire::write(b, a);
         }
     });
     EXPECT_EQ(text(*w, "txtCount"), "申请人数：2");

@@ -57,10 +57,10 @@ game::sc_AlliancePowerRank rankings() {
 
 void writeRankings(host::ByteBuffer& b, const game::sc_AlliancePowerRank& r) {
     b.WriteShort(static_cast<std::int16_t>(r.ranks.size()));
-    for (const auto& x : r.ranks) game::p_alliance_rank_write(b, x);
+    for (const auto& x : r.ranks) game::wire::write(b, x);
     b.WriteShort(static_cast<std::int16_t>(r.ranks_fight.size()));
-    for (const auto& x : r.ranks_fight) game::p_alliance_rank_fight_write(b, x);
-    game::p_alliance_rank_fight_write(b, r.ranks_fight_my);
+    for (const auto& x : r.ranks_fight) game::wire::write(b, x);
+    game::wire::write(b, r.ranks_fight_my);
 }
 
 class AllianceRankTest : public alliancetest::AllianceTest {
@@ -228,7 +228,7 @@ TEST_F(AllianceRankTest, ANameOpensThatAlliancesCardWithItsMembersInTheRecordsOr
     other.members.front().name = "乔峰";
     other.power = 123456789012LL;
     other.qq = "12345678";
-    reply(8100, 2, [&](host::ByteBuffer& b) { game::p_alliance_write(b, other); });
+    reply(8100, 2, [&](host::ByteBuffer& b) { game::wire::write(b, other); });
     frame();
     auto card = game::uiMgr->findWindow("UIAllianceInfo");
     ASSERT_TRUE(card);

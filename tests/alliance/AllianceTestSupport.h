@@ -73,7 +73,7 @@ protected:
         b.WriteByte(0);
         b.WriteBoolean(isAuto);
         b.WriteInt(cd);
-        game::p_alliance_write(b, a);
+        game::wire::write(b, a);
         b.WriteBoolean(false);
         b.WriteBoolean(false);
     }

@@ -164,4 +164,16 @@ std::vector<p_alliance_member> transferCandidates(const std::vector<p_alliance_m
 
 }  // namespace allianceRules
 
+// The membership pushes (alliancePushes.cpp): each raises its event; expulsion and dissolution
+// also end the membership (and clear the alliance chat), a join begins it.
+void message_sc_broadcast_AllianceExpel_callBack(const MsgData& push);         // 30033
+void message_sc_broadcast_AllianceLeader_callBack(const MsgData& push);        // 30034
+void message_sc_broadcast_AllianceDissolve_callBack(const MsgData& push);      // 30036
+void message_sc_broadcast_AllianceJoin_callBack(const MsgData& push);          // 30037
+void message_sc_broadcast_AllianceJob_callBack(const MsgData& push);           // 30038
+void message_sc_broadcast_AllianceLevel_callBack(const MsgData& push);         // 30039
+void message_sc_broadcast_AllianceBuild_callBack(const MsgData& push);         // 30040
+void message_sc_broadcast_AllianceApply_callBack(const MsgData& push);         // 30041
+void message_sc_broadcast_AllianceLimitRefresh_callBack(const MsgData& push);  // 30046
+
 }  // namespace game

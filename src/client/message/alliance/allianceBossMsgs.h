@@ -6,8 +6,8 @@
 
 #include "client/message/MsgData.h"
 #include "client/message/ProtocolManager.h"
+#include "client/message/Wire.h"
 #include "platform/engine/Context.h"
-#include "platform/host/ByteBuffer.h"
 
 #include <cstdint>
 #include <string>
@@ -21,10 +21,8 @@ struct p_alliance_activity_status : MsgRecord {
     std::int32_t status = 0;  // 0 not opened, 1 running, 2 killed, 3 expired
     std::int32_t cd = 0;      // seconds until the server next changes it
     std::int64_t hp = 0;      // hit points now
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_alliance_activity_status, id, status, cd, hp)
 };
-p_alliance_activity_status p_alliance_activity_status_read(host::ByteBuffer& buffer);
-void p_alliance_activity_status_write(host::ByteBuffer& buffer, const p_alliance_activity_status& record);
 
 // One attack on a boss.
 struct p_alliance_activity_log : MsgRecord {
@@ -33,10 +31,8 @@ struct p_alliance_activity_log : MsgRecord {
     std::string name;
     std::int32_t menkeID = 0;
     std::int64_t hp = 0;  // damage
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_alliance_activity_log, type, time, name, menkeID, hp)
 };
-p_alliance_activity_log p_alliance_activity_log_read(host::ByteBuffer& buffer);
-void p_alliance_activity_log_write(host::ByteBuffer& buffer, const p_alliance_activity_log& record);
 
 // One member's row of a boss's damage ranking.
 struct p_alliance_activity_rank : MsgRecord {
@@ -46,17 +42,15 @@ struct p_alliance_activity_rank : MsgRecord {
     std::int64_t damage = 0;
     std::int32_t score = 0;
     bool finished = false;  // dealt the killing blow
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_alliance_activity_rank, id, name, rank, damage, score, finished)
 };
-p_alliance_activity_rank p_alliance_activity_rank_read(host::ByteBuffer& buffer);
-void p_alliance_activity_rank_write(host::ByteBuffer& buffer, const p_alliance_activity_rank& record);
 
 // ---- replies ----
 
 struct sc_AllianceActivityStatus : MsgData {  // 8114
     std::vector<p_alliance_activity_status> activities;
     std::vector<std::int32_t> menkeID;  // retainers that have fought
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_AllianceActivityStatus, activities, menkeID)
 };
 
 struct sc_AllianceActivityFight : MsgData {  // 8115
@@ -68,17 +62,18 @@ struct sc_AllianceActivityFight : MsgData {  // 8115
     std::int32_t itemid = 0;                 // the kill's reward
     std::int32_t itemcount = 0;
     bool closed = false;  // the boss was no longer running: no attack was made
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_AllianceActivityFight, finished, hp, currentHP, exp, score, itemid, itemcount,
+                      closed)
 };
 
 struct sc_AllianceActivityLog : MsgData {  // 8117
     std::vector<p_alliance_activity_log> logs;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_AllianceActivityLog, logs)
 };
 
 struct sc_AllianceActivityRank : MsgData {  // 8126
     std::vector<p_alliance_activity_rank> ranks;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_AllianceActivityRank, ranks)
 };
 
 // 8113 and 8116 carry the result alone (sc_AllianceResult of allianceMsgs.h).
@@ -100,12 +95,34 @@ struct AllianceBossRequestModules {
 };
 inline constexpr engine::Singleton<AllianceBossRequestModules> allianceBossRequests{};
 
-// openType: 0 pays with the alliance's wealth, 1 with the player's gold.
+struct cs_AllianceActivityOpen_fields : MsgRecord {
+    std::int32_t id = 0;        // t_AllianceActivity id
+    std::int16_t openType = 0;  // 0 pays with the alliance's wealth, 1 with the player's gold
+    GAME_FIELDS(cs_AllianceActivityOpen_fields, id, openType)
+};
+struct cs_AllianceActivityFight_fields : MsgRecord {
+    std::int32_t activityID = 0;
+    std::int32_t menkeID = 0;
+    GAME_FIELDS(cs_AllianceActivityFight_fields, activityID, menkeID)
+};
+struct cs_AllianceActivityResetMenke_fields : MsgRecord {
+    std::int32_t menkeID = 0;
+    GAME_FIELDS(cs_AllianceActivityResetMenke_fields, menkeID)
+};
+struct cs_AllianceActivityLog_fields : MsgRecord {
+    std::int32_t activityID = 0;
+    std::int32_t count = 0;  // 1 the newest entry, -1 all
+    GAME_FIELDS(cs_AllianceActivityLog_fields, activityID, count)
+};
+struct cs_AllianceActivityRank_fields : MsgRecord {
+    std::int32_t activityID = 0;
+    GAME_FIELDS(cs_AllianceActivityRank_fields, activityID)
+};
+
 BuiltRequest cs_AllianceActivityOpen(int commandType, std::int32_t id, std::int16_t openType);
 BuiltRequest cs_AllianceActivityStatus(int commandType);
 BuiltRequest cs_AllianceActivityFight(int commandType, std::int32_t activityID, std::int32_t menkeID);
 BuiltRequest cs_AllianceActivityResetMenke(int commandType, std::int32_t menkeID);
-// count: 1 the newest entry, -1 all.
 BuiltRequest cs_AllianceActivityLog(int commandType, std::int32_t activityID, std::int32_t count);
 BuiltRequest cs_AllianceActivityRank(int commandType, std::int32_t activityID);
 

@@ -5,6 +5,7 @@
 
 #include "client/message/MsgData.h"
 #include "client/message/ProtocolManager.h"
+#include "client/message/Wire.h"
 #include "client/message/alliance/allianceMsgs.h"
 #include "client/message/records/activityRecords.h"
 #include "platform/engine/Context.h"
@@ -24,16 +25,14 @@ struct p_alliancefight_award_item : MsgRecord {
     std::string name;      // who claimed it
     std::int64_t exp = 0;  // the amount in the first slot
     std::int32_t prizeID = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_alliancefight_award_item, visible, got, name, exp, prizeID)
 };
-p_alliancefight_award_item p_alliancefight_award_item_read(host::ByteBuffer& buffer);
 
 struct p_alliancefight_award : MsgRecord {
     p_alliancefight_award_item alliance;
     p_alliancefight_award_item personal;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_alliancefight_award, alliance, personal)
 };
-p_alliancefight_award p_alliancefight_award_read(host::ByteBuffer& buffer);
 
 struct p_alliancefight_dispatch_member : MsgRecord {
     std::int32_t position = 0;  // 0 member, 1 elite, 2 deputy, 3 leader
@@ -43,23 +42,21 @@ struct p_alliancefight_dispatch_member : MsgRecord {
     std::int64_t fightpower = 0;
     std::int64_t fightpower_extra = 0;
     std::int32_t usedItems = 0;  // tactic box used; 0 none
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_alliancefight_dispatch_member, position, name, menkeID, menkeID_extra, fightpower,
+                fightpower_extra, usedItems)
 };
-p_alliancefight_dispatch_member p_alliancefight_dispatch_member_read(host::ByteBuffer& buffer);
 
 struct p_alliancefight_dispatch : MsgRecord {
     std::int32_t usedItems = 0;  // the player's tactic box in this war; 0 none
     std::vector<p_alliancefight_dispatch_member> members;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_alliancefight_dispatch, usedItems, members)
 };
-p_alliancefight_dispatch p_alliancefight_dispatch_read(host::ByteBuffer& buffer);
 
 struct p_alliancefight_waiting_member : MsgRecord {
     std::int32_t position = 0;
     std::string name;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_alliancefight_waiting_member, position, name)
 };
-p_alliancefight_waiting_member p_alliancefight_waiting_member_read(host::ByteBuffer& buffer);
 
 struct p_alliancefight_waiting_alliance : MsgRecord {
     std::int64_t id = 0;
@@ -70,24 +67,22 @@ struct p_alliancefight_waiting_alliance : MsgRecord {
     std::int32_t area = 0;     // 0 or less: no such alliance
     std::string allianceName;
     std::vector<p_alliancefight_waiting_member> members;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_alliancefight_waiting_alliance, id, head, level, fashionSid, allPalaceSid, area,
+                allianceName, members)
 };
-p_alliancefight_waiting_alliance p_alliancefight_waiting_alliance_read(host::ByteBuffer& buffer);
 
 struct p_alliancefight_waiting : MsgRecord {
     std::int32_t usedItems = 0;  // not used by the client
     p_alliancefight_waiting_alliance left;
     p_alliancefight_waiting_alliance right;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_alliancefight_waiting, usedItems, left, right)
 };
-p_alliancefight_waiting p_alliancefight_waiting_read(host::ByteBuffer& buffer);
 
 struct p_alliancefight_finish : MsgRecord {
     std::int32_t isWin = 0;  // 1: the own alliance won
     std::int32_t score = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_alliancefight_finish, isWin, score)
 };
-p_alliancefight_finish p_alliancefight_finish_read(host::ByteBuffer& buffer);
 
 struct p_alliancefight_log : MsgRecord {
     std::int64_t winid = 0;  // the key of the meeting's replay
@@ -98,25 +93,23 @@ struct p_alliancefight_log : MsgRecord {
     std::string losename;
     std::int64_t addtiem = 0;  // milliseconds since the epoch (spelt so on the wire)
     std::int32_t score = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_alliancefight_log, winid, winareaid, winname, winfight, loseareaid, losename, addtiem,
+                score)
 };
-p_alliancefight_log p_alliancefight_log_read(host::ByteBuffer& buffer);
 
 struct p_alliancefight_rank_item : MsgRecord {
     std::string name;
     std::int32_t wins = 0;
     std::int64_t damage = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_alliancefight_rank_item, name, wins, damage)
 };
-p_alliancefight_rank_item p_alliancefight_rank_item_read(host::ByteBuffer& buffer);
 
 struct p_alliancefight_rank_info : MsgRecord {
     std::int32_t area = 0;
     std::string name;
     std::vector<p_alliancefight_rank_item> items;  // ranking order
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_alliancefight_rank_info, area, name, items)
 };
-p_alliancefight_rank_info p_alliancefight_rank_info_read(host::ByteBuffer& buffer);
 
 // ---- replies ----
 
@@ -144,25 +137,31 @@ struct sc_AllianceFightEntry : MsgData {  // 8130
     std::int32_t enemyareaid = 0;
     std::string enemyname;
     std::int32_t enemylevel = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_AllianceFightEntry, state, countdown, countdown_award, award, fightpower, menkeID,
+                      menkeID_extra, menkeFightpower, dispatch, waiting, finish, isFirst, enemyareaid,
+                      enemyname, enemylevel)
 };
 
 struct sc_AllianceFightRank : MsgData {  // 8131
     p_alliancefight_rank_info rank_win;
     p_alliancefight_rank_info rank_fail;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_AllianceFightRank, rank_win, rank_fail)
 };
 
 struct sc_AllianceFightLog : MsgData {  // 8132
     std::vector<p_alliancefight_log> logs;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_AllianceFightLog, logs)
 };
 
 struct sc_AllianceFightReview : MsgData {  // 8134
     p_alliancefight_review_alliance left;
     p_alliancefight_review_alliance right;
     std::vector<p_alliancefight_review_log> logs;  // one a duel
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_AllianceFightReview, (left, wire::record), (right, wire::record),
+                      (logs, wire::list<wire::record>))
+    // The review records have only their hand readers (records/activityRecords.h), so the reply
+    // is read by hand too.
+    static void readWire(host::ByteBuffer& buffer, sc_AllianceFightReview& out);
 };
 
 // 8133, 8135 and 8136 carry the result alone (sc_AllianceResult).
@@ -171,7 +170,7 @@ struct sc_AllianceFightReview : MsgData {  // 8134
 
 struct sc_broadcast_AllianceBattleStep : MsgData {
     bool isDisplayBattle = false;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(sc_broadcast_AllianceBattleStep, isDisplayBattle)
 };
 // Raises AllianceCrossFightTipsRefresh with the decoded push as its params, keeping the
 // registrations; writes nothing into the store (the alliance main screen copies the flag).
@@ -190,12 +189,35 @@ struct AllianceFightRequestModules {
 };
 inline constexpr engine::Singleton<AllianceFightRequestModules> allianceFightRequests{};
 
+struct cs_AllianceFightRank_fields : MsgRecord {
+    std::int64_t allianceID = 0;
+    GAME_FIELDS(cs_AllianceFightRank_fields, allianceID)
+};
+using cs_AllianceFightReview_fields = cs_AllianceFightRank_fields;
+struct cs_AllianceFightLog_fields : MsgRecord {
+    std::int32_t count = 0;  // -1: all
+    GAME_FIELDS(cs_AllianceFightLog_fields, count)
+};
+struct cs_AllianceFightMenke_fields : MsgRecord {
+    bool isSend = false;
+    std::int32_t menkeID = 0;
+    GAME_FIELDS(cs_AllianceFightMenke_fields, isSend, menkeID)
+};
+struct cs_AllianceFightUseItem_fields : MsgRecord {
+    std::int32_t itemID = 0;
+    GAME_FIELDS(cs_AllianceFightUseItem_fields, itemID)
+};
+struct cs_AllianceFightGetAward_fields : MsgRecord {
+    std::int32_t way = 0;  // 1 alliance, 0 personal
+    GAME_FIELDS(cs_AllianceFightGetAward_fields, way)
+};
+
 BuiltRequest cs_AllianceFightEntry(int commandType);
 BuiltRequest cs_AllianceFightRank(int commandType, std::int64_t allianceID);
-BuiltRequest cs_AllianceFightLog(int commandType, std::int32_t count);  // -1: all
+BuiltRequest cs_AllianceFightLog(int commandType, std::int32_t count);
 BuiltRequest cs_AllianceFightMenke(int commandType, bool isSend, std::int32_t menkeID);
 BuiltRequest cs_AllianceFightReview(int commandType, std::int64_t allianceID);
 BuiltRequest cs_AllianceFightUseItem(int commandType, std::int32_t itemID);
-BuiltRequest cs_AllianceFightGetAward(int commandType, std::int32_t way);  // 1 alliance, 0 personal
+BuiltRequest cs_AllianceFightGetAward(int commandType, std::int32_t way);
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include "client/message/MsgData.h"
 #include "client/message/ProtocolManager.h"
+#include "client/message/Wire.h"
 #include "client/message/records/activityRecords.h"
 #include "platform/engine/Context.h"
 #include "platform/host/ByteBuffer.h"
@@ -30,10 +31,9 @@ struct p_alliance_member : MsgRecord {
     std::int32_t scoreMax = 0;   // contribution earned in all
     std::int32_t loginTime = 0;  // seconds since the last login
     std::int32_t herohouse_score = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_alliance_member, id, name, head, level, position, build, power, score, scoreMax, loginTime,
+                herohouse_score)
 };
-p_alliance_member p_alliance_member_read(host::ByteBuffer& buffer);
-void p_alliance_member_write(host::ByteBuffer& buffer, const p_alliance_member& record);
 
 struct p_alliance : MsgRecord {
     std::int64_t id = 0;
@@ -47,10 +47,8 @@ struct p_alliance : MsgRecord {
     std::int64_t money = 0;
     std::int64_t power = 0;
     std::vector<p_alliance_member> members;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_alliance, id, name, innotice, outnotice, weixin, qq, level, exp, money, power, members)
 };
-p_alliance p_alliance_read(host::ByteBuffer& buffer);
-void p_alliance_write(host::ByteBuffer& buffer, const p_alliance& record);
 
 struct p_alliance_apply : MsgRecord {
     std::int64_t id = 0;
@@ -59,10 +57,8 @@ struct p_alliance_apply : MsgRecord {
     std::int64_t power = 0;
     std::int32_t level = 0;
     std::int32_t time = 0;  // epoch seconds
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_alliance_apply, id, name, head, power, level, time)
 };
-p_alliance_apply p_alliance_apply_read(host::ByteBuffer& buffer);
-void p_alliance_apply_write(host::ByteBuffer& buffer, const p_alliance_apply& record);
 
 struct p_alliance_rank : MsgRecord {
     std::int64_t id = 0;
@@ -72,27 +68,22 @@ struct p_alliance_rank : MsgRecord {
     std::int32_t memberCount = 0;
     std::int64_t power = 0;
     std::int32_t level = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_alliance_rank, id, allianceName, leaderName, rank, memberCount, power, level)
 };
-p_alliance_rank p_alliance_rank_read(host::ByteBuffer& buffer);
-void p_alliance_rank_write(host::ByteBuffer& buffer, const p_alliance_rank& record);
 
 struct p_alliance_rank_fight : MsgRecord {
     std::int64_t id = 0;
     std::string allianceName;
     std::int32_t area = 0;  // server number
     std::int32_t score = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_alliance_rank_fight, id, allianceName, area, score)
 };
-p_alliance_rank_fight p_alliance_rank_fight_read(host::ByteBuffer& buffer);
-void p_alliance_rank_fight_write(host::ByteBuffer& buffer, const p_alliance_rank_fight& record);
 
 struct p_alliance_shop : MsgRecord {
     std::int32_t id = 0;     // t_AllianceExchange id
     std::int32_t count = 0;  // purchases left
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_alliance_shop, id, count)
 };
-p_alliance_shop p_alliance_shop_read(host::ByteBuffer& buffer);
 
 // p_alliance_log, the shared log record, is in records/activityRecords.h.
 void p_alliance_log_write(host::ByteBuffer& buffer, const p_alliance_log& record);
@@ -100,9 +91,8 @@ void p_alliance_log_write(host::ByteBuffer& buffer, const p_alliance_log& record
 struct p_alliance_limit_log_recieve : MsgRecord {
     std::string name;
     std::int32_t time = 0;  // epoch seconds
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_alliance_limit_log_recieve, name, time)
 };
-p_alliance_limit_log_recieve p_alliance_limit_log_recieve_read(host::ByteBuffer& buffer);
 
 struct p_alliance_limit_level : MsgRecord {
     std::int32_t levelID = 0;
@@ -111,17 +101,15 @@ struct p_alliance_limit_level : MsgRecord {
     std::int32_t prizeID = 0;  // t_prize row of the reward
     std::int32_t status = 0;   // 0 below the goal, 1 to claim, 2 claimed
     std::vector<p_alliance_limit_log_recieve> logs_recieve;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_alliance_limit_level, levelID, currentValue, needValue, prizeID, status, logs_recieve)
 };
-p_alliance_limit_level p_alliance_limit_level_read(host::ByteBuffer& buffer);
 
 struct p_alliance_limit_log_pay : MsgRecord {
     std::string name;
     std::int32_t position = 0;
     std::int32_t money = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_alliance_limit_log_pay, name, position, money)
 };
-p_alliance_limit_log_pay p_alliance_limit_log_pay_read(host::ByteBuffer& buffer);
 
 // ---- replies ----
 
@@ -133,12 +121,13 @@ struct sc_AllianceInfo : MsgData {  // 8101
     p_alliance allianceInfo;
     bool isDisplayBattle = false;
     bool isCrossFightOpen = false;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_AllianceInfo, status, build, (autoJoin, wire::Auto, "auto"), cd, allianceInfo,
+                      isDisplayBattle, isCrossFightOpen)
 };
 
 struct sc_AllianceQuery : MsgData {  // 8102
     p_alliance allianceInfo;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_AllianceQuery, allianceInfo)
 };
 
 struct sc_AlliancePowerRank : MsgData {  // 8103
@@ -146,32 +135,35 @@ struct sc_AlliancePowerRank : MsgData {  // 8103
     std::vector<p_alliance_rank_fight> ranks_fight;
     p_alliance_rank_fight ranks_fight_my;
     bool isCrossFight = false;  // not on the wire: set by an opener for the war tab
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_AlliancePowerRank, ranks, ranks_fight, ranks_fight_my)
 };
 
 struct sc_AllianceLog : MsgData {  // 8104
     std::vector<p_alliance_log> logs;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_AllianceLog, (logs, wire::list<wire::record>))
+    // The log entry has only its hand reader (records/activityRecords.h), so the reply is read by
+    // hand too.
+    static void readWire(host::ByteBuffer& buffer, sc_AllianceLog& out);
 };
 
 struct sc_AllianceCreate : MsgData {  // 8106
     std::int64_t allianceid = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_AllianceCreate, allianceid)
 };
 
 struct sc_AllianceJoinAgree : MsgData {  // 8109
     bool success = false;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_AllianceJoinAgree, success)
 };
 
 struct sc_AllianceApplyList : MsgData {  // 8122
     std::vector<p_alliance_apply> applies;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_AllianceApplyList, applies)
 };
 
 struct sc_AllianceShopList : MsgData {  // 8124
     std::vector<p_alliance_shop> items;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_AllianceShopList, items)
 };
 
 struct sc_AllianceLimitList : MsgData {  // 8127
@@ -181,33 +173,26 @@ struct sc_AllianceLimitList : MsgData {  // 8127
     std::int32_t countdown = 0;  // seconds left; 0 or less: none running
     std::vector<p_alliance_limit_level> levels;
     std::vector<p_alliance_limit_log_pay> logs_pay;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_AllianceLimitList, actid, timeStart, timeEnd, countdown, levels, logs_pay)
 };
 
 struct sc_AllianceLimitRecieve : MsgData {  // 8128
     std::int32_t levelID = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_AllianceLimitRecieve, levelID)
 };
 
 // The replies that carry the result alone (5, 7, 8, 10, 11, 12, 18 to 21, 23, 25).
 struct sc_AllianceResult : MsgData {
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_AllianceResult)
 };
 
 // ---- pushes: no fields ----
 
+// 30033 to 30041 and 30046; their callbacks are on the model's side
+// (client/gameData/alliance/allianceData.h).
 struct sc_broadcast_Alliance : MsgData {
-    bool visitFields(FieldVisitor&) const override { return true; }
+    GAME_FIELDS(sc_broadcast_Alliance)
 };
-void message_sc_broadcast_AllianceExpel_callBack(const MsgData& push);         // 30033
-void message_sc_broadcast_AllianceLeader_callBack(const MsgData& push);        // 30034
-void message_sc_broadcast_AllianceDissolve_callBack(const MsgData& push);      // 30036
-void message_sc_broadcast_AllianceJoin_callBack(const MsgData& push);          // 30037
-void message_sc_broadcast_AllianceJob_callBack(const MsgData& push);           // 30038
-void message_sc_broadcast_AllianceLevel_callBack(const MsgData& push);         // 30039
-void message_sc_broadcast_AllianceBuild_callBack(const MsgData& push);         // 30040
-void message_sc_broadcast_AllianceApply_callBack(const MsgData& push);         // 30041
-void message_sc_broadcast_AllianceLimitRefresh_callBack(const MsgData& push);  // 30046
 
 // ---- requests ----
 
@@ -236,6 +221,48 @@ struct AllianceRequestModules {
     RequestModule message_cs_AllianceLimitRecieve{kAllianceBlock, "message_cs_AllianceLimitRecieve", 0, {}};
 };
 inline constexpr engine::Singleton<AllianceRequestModules> allianceRequests{};
+
+// The fields of the requests without a password; those with one are built by
+// rechargeWire::build, which keeps the password out of the message log.
+struct cs_AllianceQuery_fields : MsgRecord {
+    std::int64_t id = 0;  // the alliance, or the applicant for the join answers
+    GAME_FIELDS(cs_AllianceQuery_fields, id)
+};
+using cs_AllianceJoin_fields = cs_AllianceQuery_fields;
+using cs_AllianceJoinAgree_fields = cs_AllianceQuery_fields;
+using cs_AllianceJoinDisagree_fields = cs_AllianceQuery_fields;
+struct cs_AllianceLog_fields : MsgRecord {
+    std::int32_t count = 0;
+    GAME_FIELDS(cs_AllianceLog_fields, count)
+};
+struct cs_AllianceBuild_fields : MsgRecord {
+    std::int8_t build = 0;  // t_AllianceBuild option
+    GAME_FIELDS(cs_AllianceBuild_fields, build)
+};
+struct cs_AllianceRename_fields : MsgRecord {
+    std::string name;
+    GAME_FIELDS(cs_AllianceRename_fields, name)
+};
+struct cs_AllianceChangeInfo_fields : MsgRecord {
+    std::string weixin;
+    std::string qq;
+    std::string innotice;
+    std::string outnotice;
+    GAME_FIELDS(cs_AllianceChangeInfo_fields, weixin, qq, innotice, outnotice)
+};
+struct cs_AllianceAutoJoin_fields : MsgRecord {
+    bool autoJoin = false;
+    GAME_FIELDS(cs_AllianceAutoJoin_fields, (autoJoin, wire::Auto, "auto"))
+};
+struct cs_AllianceShopBuy_fields : MsgRecord {
+    std::int32_t id = 0;  // t_AllianceExchange id
+    GAME_FIELDS(cs_AllianceShopBuy_fields, id)
+};
+struct cs_AllianceLimitRecieve_fields : MsgRecord {
+    std::int32_t activityID = 0;
+    std::int32_t levelID = 0;
+    GAME_FIELDS(cs_AllianceLimitRecieve_fields, activityID, levelID)
+};
 
 BuiltRequest cs_AllianceInfo(int commandType);
 BuiltRequest cs_AllianceQuery(int commandType, std::int64_t id);

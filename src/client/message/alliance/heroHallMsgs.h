@@ -9,6 +9,7 @@
 
 #include "client/message/MsgData.h"
 #include "client/message/ProtocolManager.h"
+#include "client/message/Wire.h"
 #include "client/message/records/p_award.h"
 #include "platform/engine/Context.h"
 #include "platform/host/ByteBuffer.h"
@@ -23,10 +24,8 @@ struct p_fetter : MsgRecord {
     std::int32_t sid = 0;  // t_Fetter id
     bool isactive = false;
     std::int32_t level = 0;  // 0 open, not activated, to 5
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_fetter, sid, isactive, level)
 };
-p_fetter p_fetter_read(host::ByteBuffer& buffer);
-void p_fetter_write(host::ByteBuffer& buffer, const p_fetter& record);
 
 struct p_herotask : MsgRecord {
     std::int32_t taskID = 0;   // t_heroTask id
@@ -34,10 +33,8 @@ struct p_herotask : MsgRecord {
     std::int32_t countdown = 0;
     std::vector<std::int32_t> condition;  // a named-retainer task's retainers
     std::vector<std::int32_t> guests;     // the retainers sent
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_herotask, taskID, isStart, countdown, condition, guests)
 };
-p_herotask p_herotask_read(host::ByteBuffer& buffer);
-void p_herotask_write(host::ByteBuffer& buffer, const p_herotask& record);
 
 struct p_herorank : MsgRecord {
     std::int32_t rank = 0;  // 0: no place
@@ -49,18 +46,15 @@ struct p_herorank : MsgRecord {
     std::int32_t serverID = 0;
     std::int32_t point_all = 0;
     std::int32_t point_rank = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_herorank, rank, allianceName, allianceLeaderName, allianceLevel, allianceMemberCount,
+                serverName, serverID, point_all, point_rank)
 };
-p_herorank p_herorank_read(host::ByteBuffer& buffer);
-void p_herorank_write(host::ByteBuffer& buffer, const p_herorank& record);
 
 struct p_turninitem : MsgRecord {
     std::int32_t sid = 0;
     std::int32_t count = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_turninitem, sid, count)
 };
-p_turninitem p_turninitem_read(host::ByteBuffer& buffer);
-void p_turninitem_write(host::ByteBuffer& buffer, const p_turninitem& record);
 
 // ---- replies ----
 
@@ -69,28 +63,28 @@ struct sc_HeroHouse_GetInfo : MsgData {  // 2801
     std::int64_t exp = 0;
     std::int32_t point = 0;
     std::vector<p_fetter> fetterlist;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_HeroHouse_GetInfo, level, exp, point, fetterlist)
 };
 
 struct sc_HeroHouse_GetTurnInItemList : MsgData {  // 2804
     std::vector<p_turninitem> list;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_HeroHouse_GetTurnInItemList, list)
 };
 
 // 2802, 2803, 2805, 2806 and 8139 carry the result alone.
 struct sc_HeroHouse_Result : MsgData {
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_HeroHouse_Result)
 };
 
 struct sc_AllianceHeroTask_GetInfo : MsgData {  // 8137
     std::vector<p_herotask> tasklist;
     bool isfree = false;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_AllianceHeroTask_GetInfo, tasklist, isfree)
 };
 
 struct sc_AllianceHeroTask_Start : MsgData {  // 8138
     std::int32_t extscore = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_AllianceHeroTask_Start, extscore)
 };
 
 struct sc_AllianceHeroTask_Rank : MsgData {  // 8140
@@ -103,7 +97,8 @@ struct sc_AllianceHeroTask_Rank : MsgData {  // 8140
     p_herorank myrank;
     std::string addition_award;
     std::string addition_build;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_AllianceHeroTask_Rank, point_all, point_build, point_week, countdown, awards, ranks,
+                      myrank, addition_award, addition_build)
 };
 
 // ---- pushes ----
@@ -112,10 +107,12 @@ struct sc_AllianceHeroTask_Rank : MsgData {  // 8140
 struct sc_broadcast_NewFetterOpen : MsgData {
     std::int32_t fetterId = 0;
     std::vector<std::int32_t> groupPurchase;  // the seven integers of the group purchase's layout
+    // The layout follows the push's length, and the log shows the one that arrived: both by hand.
+    static void readWire(host::ByteBuffer& buffer, sc_broadcast_NewFetterOpen& out);
     bool visitFields(FieldVisitor& v) const override;
 };
 struct sc_broadcast_herohouse_settlement : MsgData {  // 30051
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(sc_broadcast_herohouse_settlement)
 };
 
 void message_sc_broadcast_NewFetterOpen_callBack(const MsgData& push);
@@ -137,6 +134,22 @@ struct HeroHallRequestModules {
     RequestModule message_cs_AllianceHeroTask_Rank{8100, "message_cs_AllianceHeroTask_Rank", 0, {}};
 };
 inline constexpr engine::Singleton<HeroHallRequestModules> heroHallRequests{};
+
+struct cs_HeroHouse_Study_fields : MsgRecord {
+    std::int32_t sid = 0;
+    GAME_FIELDS(cs_HeroHouse_Study_fields, sid)
+};
+using cs_HeroHouse_Levelup_fields = cs_HeroHouse_Study_fields;
+struct cs_HeroHouse_TurnInItem_fields : MsgRecord {
+    std::int32_t sid = 0;
+    std::int32_t count = 0;
+    GAME_FIELDS(cs_HeroHouse_TurnInItem_fields, sid, count)
+};
+struct cs_AllianceHeroTask_Start_fields : MsgRecord {
+    std::int32_t taskid = 0;
+    std::vector<std::int32_t> guestid;  // the retainers sent
+    GAME_FIELDS(cs_AllianceHeroTask_Start_fields, taskid, guestid)
+};
 
 BuiltRequest cs_HeroHouse_GetInfo(int commandType);
 BuiltRequest cs_HeroHouse_Study(int commandType, std::int32_t sid);

@@ -4,6 +4,7 @@
 
 #include "client/message/MsgData.h"
 #include "client/message/ProtocolManager.h"
+#include "client/message/Wire.h"
 #include "platform/engine/Context.h"
 
 namespace game {
@@ -15,6 +16,8 @@ inline constexpr engine::Singleton<GuideRequestModules> guideRequests{};
 
 BuiltRequest cs_GuideGetWife(int commandType);
 
-struct sc_GuideGetWife : MsgData {};
+struct sc_GuideGetWife : MsgData {
+    GAME_REPLY_FIELDS(sc_GuideGetWife)
+};
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include "client/message/MsgData.h"
 #include "client/message/ProtocolManager.h"
+#include "client/message/Wire.h"
 #include "platform/engine/Context.h"
 
 #include <cstdint>
@@ -16,12 +17,12 @@ namespace game {
 struct sc_playerGET_VIP_WEEK_GIFT_INFO : MsgData {  // 7611
     std::vector<std::int32_t> vipgiftstate;         // one entry a VIP level from VIP 0: 1 claimed, 0 not
     std::int32_t weeklevel = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_playerGET_VIP_WEEK_GIFT_INFO, vipgiftstate, weeklevel)
 };
 
 struct sc_Rank_GetCrossRankIsOpen : MsgData {  // 1405
     bool isopen = false;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Rank_GetCrossRankIsOpen, isopen)
 };
 
 struct MainCityRequestModules {

@@ -7,6 +7,7 @@
 #include "client/message/MsgData.h"
 #include "client/message/activity/activityParameterMsgs.h"  // the salary doubling (activity 1914)
 #include "client/message/ProtocolManager.h"
+#include "client/message/Wire.h"
 #include "client/message/records/playerRecords.h"
 #include "platform/engine/Context.h"
 #include "platform/host/ByteBuffer.h"
@@ -26,9 +27,11 @@ struct p_palaceInfo : MsgRecord {
     std::int32_t popularity = 0;
     std::int32_t serverId = 0;
     p_playerSimpleInfo player;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_palaceInfo, sid, qianming, popularity, serverId, (player, wire::record))
+    // The player card has only its hand reader (records/playerRecords.h), so this record is read
+    // by hand too.
+    static void readWire(host::ByteBuffer& buffer, p_palaceInfo& out);
 };
-p_palaceInfo p_palaceInfo_read(host::ByteBuffer& buffer);
 
 // One ranked player of the popularity rank.
 struct p_palace_rank : MsgRecord {
@@ -37,22 +40,23 @@ struct p_palace_rank : MsgRecord {
     std::int32_t serverid = 0;
     std::int32_t areaid = 0;  // the number the server is shown under
     std::int32_t popularity = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_palace_rank, pid, pname, serverid, areaid, popularity)
 };
-p_palace_rank p_palace_rank_read(host::ByteBuffer& buffer);
 
 struct sc_palaceGET_INFO : MsgData {       // 7401
     std::int8_t salary = 0;                // 0 while the player may still worship, 1 once taken
     std::vector<p_palaceInfo> palace;      // the title's holders on the player's server
     std::vector<p_palaceInfo> jwzzPalace;  // the supreme title's holders on every server
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_palaceGET_INFO, salary, palace, jwzzPalace)
 };
 
-struct sc_palaceSET_GREETINGS : MsgData {};  // 7402: the result alone
+struct sc_palaceSET_GREETINGS : MsgData {  // 7402: the result alone
+    GAME_REPLY_FIELDS(sc_palaceSET_GREETINGS)
+};
 
 struct sc_palaceGET_SALARY : MsgData {  // 7403
     std::int32_t addSalary = 0;         // gold the worship gave
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_palaceGET_SALARY, addSalary)
 };
 
 struct sc_GET_POPULARITY_RANK : MsgData {    // 7404
@@ -60,7 +64,7 @@ struct sc_GET_POPULARITY_RANK : MsgData {    // 7404
     std::int32_t mysort = 0;                 // own place from 0; outside 0..9999: not ranked
     std::string mypname;
     std::int32_t mypopularity = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_GET_POPULARITY_RANK, palace_rank, mysort, mypname, mypopularity)
 };
 
 struct PalaceRequestModules {
@@ -77,6 +81,20 @@ inline constexpr std::size_t kMaxDeclarationBytes = 0xFFFF;
 inline bool declarationFits(std::string_view text) {
     return text.size() <= kMaxDeclarationBytes;
 }
+
+struct cs_palaceGET_INFO_fields : MsgRecord {
+    std::int16_t palaceSid = 0;
+    GAME_FIELDS(cs_palaceGET_INFO_fields, palaceSid)
+};
+struct cs_palaceSET_GREETINGS_fields : MsgRecord {
+    std::int16_t palaceTitleSid = 0;
+    std::string text;
+    GAME_FIELDS(cs_palaceSET_GREETINGS_fields, palaceTitleSid, text)
+};
+struct cs_palaceGET_SALARY_fields : MsgRecord {
+    std::int64_t playerID = 0;  // the holder worshipped
+    GAME_FIELDS(cs_palaceGET_SALARY_fields, playerID)
+};
 
 BuiltRequest cs_palaceGET_INFO(int commandType, std::int16_t palaceSid);
 // A text that does not fit the wire builds nothing (logged): it is never sent cut or empty.

@@ -5,8 +5,8 @@
 
 #include "client/message/MsgData.h"
 #include "client/message/ProtocolManager.h"
+#include "client/message/Wire.h"
 #include "platform/engine/Context.h"
-#include "platform/host/ByteBuffer.h"
 
 #include <cstdint>
 #include <string>
@@ -19,10 +19,8 @@ struct p_proving_war : MsgRecord {
     std::int64_t maxLife = 0;
     std::int64_t life = 0;  // 0 or less: down
     std::int64_t fight = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_proving_war, guestSid, maxLife, life, fight)
 };
-p_proving_war p_proving_war_read(host::ByteBuffer& buffer);
-void p_proving_war_write(host::ByteBuffer& buffer, const p_proving_war& record);
 
 // One goods entry of the shop: integers 4n-3 to 4n of the flat list.
 struct ProvingGoods {
@@ -38,7 +36,7 @@ struct sc_Proving_GetInfo : MsgData {  // 3401
     std::int32_t sid = 0;              // the stage fought next
     bool win = false;
     std::vector<p_proving_war> guestList;  // retainers whose trial life the server keeps
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Proving_GetInfo, sid, win, guestList)
 };
 
 struct sc_Proving_fight : MsgData {  // 3402
@@ -46,13 +44,17 @@ struct sc_Proving_fight : MsgData {  // 3402
     bool win = false;
     std::int32_t addIntegral = 0;
     std::string fightWarString;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Proving_fight, monsterList, win, addIntegral, fightWarString)
 };
 
 struct sc_Proving_getShop : MsgData {  // 3403 and 3405
     std::int32_t activityIntegral = 0;
     std::vector<std::int32_t> shopList;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Proving_getShop, activityIntegral, shopList)
+};
+
+struct sc_Proving_Result : MsgData {  // 3404 and 3406: the result alone
+    GAME_REPLY_FIELDS(sc_Proving_Result)
 };
 
 struct ProvingRequestModules {
@@ -65,8 +67,24 @@ struct ProvingRequestModules {
 };
 inline constexpr engine::Singleton<ProvingRequestModules> provingRequests{};
 
-BuiltRequest cs_Proving_GetInfo(int commandType);
 // The retainers of the three places, -1 for an empty place.
+struct cs_Proving_fight_fields : MsgRecord {
+    std::int32_t guest1 = 0;
+    std::int32_t guest2 = 0;
+    std::int32_t guest3 = 0;
+    GAME_FIELDS(cs_Proving_fight_fields, guest1, guest2, guest3)
+};
+struct cs_Proving_shopBuy_fields : MsgRecord {
+    std::int32_t itemSid = 0;
+    std::int32_t buyCount = 0;
+    GAME_FIELDS(cs_Proving_shopBuy_fields, itemSid, buyCount)
+};
+struct cs_Proving_guest_revive_fields : MsgRecord {
+    std::int32_t guestSid = 0;
+    GAME_FIELDS(cs_Proving_guest_revive_fields, guestSid)
+};
+
+BuiltRequest cs_Proving_GetInfo(int commandType);
 BuiltRequest cs_Proving_fight(int commandType, std::int32_t guest1, std::int32_t guest2, std::int32_t guest3);
 BuiltRequest cs_Proving_getShop(int commandType);
 BuiltRequest cs_Proving_shopBuy(int commandType, std::int32_t itemSid, std::int32_t buyCount);
