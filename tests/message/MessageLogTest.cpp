@@ -128,11 +128,12 @@ TEST_F(MessageLogTest, GameTokenEchoedAsUserNameIsMaskedInTheLogAndInTheState) {
     ASSERT_TRUE(filled);
 
     const std::vector<std::string> lines = msgLines();
-    // The request, its reply, the in-laws model's four lists, the hero hall's
-    // two loads, and the login setup's last step: the gold pig state request.
-    ASSERT_EQ(lines.size(), 9u);
+    // The request, its reply, the retainer model's exile list, the in-laws model's four lists, the
+    // hero hall's two loads, and the login setup's last step: the gold pig state request.
+    ASSERT_EQ(lines.size(), 10u);
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.end()),
-              (std::vector<std::string>{"W msg print : '4' type: 1", "W msg print : '5' type: 12",
+              (std::vector<std::string>{"W msg print : '2' type: 1", "W msg print : '4' type: 1",
+                                        "W msg print : '5' type: 12",
                                         "W msg print : '6' type: 9", "W msg print : '7' type: 11",
                                         "W msg print : '8' type: 1", "W msg print : '9' type: 37",
                                         "W msg print : '10' type: 1"}));

@@ -6,6 +6,7 @@
 
 #include "client/gameData/StoreHooks.h"
 #include "client/gameData/playerRecord.h"
+#include "client/message/guanqia/guanqiaInfo.h"
 #include "client/message/marriage/marriageMsgs.h"
 #include "client/message/player/governmentMsgs.h"
 #include "client/message/prison/prisonMsgs.h"
@@ -83,18 +84,6 @@ private:
 struct ChildMarriageEntry {
     std::int64_t id = 0;
     ChildMarriageState state;
-};
-
-// The stage progress record (reply 7501).
-struct GuanqiaInfo : MsgData {
-    std::int32_t guanQiaSid = 0;
-    std::int8_t juqing = 0;
-    std::int64_t fightTime = 0;
-    std::int64_t maxLife = 0;
-    std::int64_t life = 0;
-    std::vector<std::int16_t> menke;
-    std::set<int> menkeSet;  // built by setGuanqiaData: retainers that fought the current boss
-    void toJson(nlohmann::json& out) const override;
 };
 
 // A window to open in the first-login popup chain.

@@ -3,7 +3,6 @@
 #include "client/gameData/gameDataManager.h"
 
 #include "client/gameData/StoreConfig.h"
-#include "client/message/records/RecordJson.h"
 
 #include <algorithm>
 
@@ -54,16 +53,6 @@ void GameDataManager::setGuanqiaJuqingState(std::int8_t state) {
 
 const std::set<int>& GameDataManager::getMenkeFightList() const {
     return getGuanqiaData().menkeSet;
-}
-
-void GuanqiaInfo::toJson(nlohmann::json& out) const {
-    MsgData::toJson(out);
-    out["guanQiaSid"] = guanQiaSid;
-    out["juqing"] = juqing;
-    out["fightTime"] = fightTime;
-    out["maxLife"] = maxLife;
-    out["life"] = life;
-    out["menke"] = recordJson::list(menke);
 }
 
 namespace {

@@ -702,6 +702,14 @@ void message_sc_broadcast_battlecity_citystatechange_callBack(const MsgData& pus
     eventMgr->broadcastEvent(EventType::RequestBattleCityReload);
 }
 
+GAME_REGISTER_MESSAGE(30052, "message_sc_broadcast_battlecity_achievement",
+                      wire::decode<sc_broadcast_battlecity_achievement>,
+                      [](int, const MsgData& d) { message_sc_broadcast_battlecity_achievement_callBack(d); })
+GAME_REGISTER_MESSAGE(30053, "message_sc_broadcast_battlecity_citystatechange",
+                      wire::decode<sc_broadcast_battlecity_citystatechange>, [](int, const MsgData& d) {
+                          message_sc_broadcast_battlecity_citystatechange_callBack(d);
+                      })
+
 namespace {
 void installCampWarStoreHooks(StoreHooks& h) {
     h.dwzhengduoInit = [] { dwzhengduoData->init(); };

@@ -249,4 +249,9 @@ public:
 
 inline constexpr engine::Singleton<DwzhengduoData> dwzhengduoData{};
 
+// The pushes 30052 (the war achievements changed: reloads them) and 30053 (a city changed state:
+// asks the open map to reload).
+void message_sc_broadcast_battlecity_achievement_callBack(const MsgData& push);
+void message_sc_broadcast_battlecity_citystatechange_callBack(const MsgData& push);
+
 }  // namespace game

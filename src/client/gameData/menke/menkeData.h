@@ -12,6 +12,7 @@
 // default look. docs/retainers.md.
 
 #include "client/message/menke/menkeMsgs.h"
+#include "client/message/menke/menkePushes.h"
 #include "client/message/records/guestRecords.h"
 
 #include <cstdint>
@@ -171,5 +172,11 @@ public:
     std::int64_t getCount() const { return static_cast<std::int64_t>(menkes.size()); }
 };
 inline constexpr engine::Singleton<MenkeData> menkeData{};
+
+// The retainer pushes (menkePushes.cpp). The attributes push is dropped while the player is not
+// logged in; the other two are applied whether or not the player is logged in.
+void message_sc_broadcast_guestattr_callBack(const sc_broadcast_guestattr& push);
+void message_sc_broadcast_resetGuestBookSkill_callBack(const sc_broadcast_resetGuestBookSkill& push);
+void message_sc_broadcast_sendNewGuest_callBack(const sc_broadcast_sendNewGuest& push);
 
 }  // namespace game

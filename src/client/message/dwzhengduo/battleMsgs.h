@@ -1,7 +1,7 @@
 #pragma once
 // The camp city war's messages, block 9100: a request of command n is answered under 9100 + n.
 // The records p_battle_* are read with a 16-bit list count; the one record the client sends, the
-// team of the save request (p_battle_formation_write), writes its retainer list with an 8-bit
+// team of the save request (p_battle_formation::writeWire), writes its retainer list with an 8-bit
 // count. The pushes 30052 (the war achievements changed) and 30053 (a city changed state) carry
 // nothing: their handlers reload the achievements and ask the open map to reload.
 //
@@ -12,6 +12,7 @@
 #include "client/message/MsgData.h"
 #include "client/message/ProtocolManager.h"
 #include "client/message/records/activityRecords.h"
+#include "client/message/Wire.h"
 #include "client/message/records/p_award.h"
 #include "platform/engine/Context.h"
 #include "platform/host/ByteBuffer.h"
@@ -27,33 +28,28 @@ struct p_battle_camp : MsgRecord {
     std::int32_t campID = 0;
     std::int32_t score = 0;
     std::vector<std::int32_t> citiesID;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_battle_camp, campID, score, citiesID)
 };
-p_battle_camp p_battle_camp_read(host::ByteBuffer& buffer);
 
 struct p_battle_city : MsgRecord {
     std::int32_t cityID = 0;
     std::int32_t status = 0;     // 1 garrison, 2 contested, 3 garrisoned, 4 empty, 5 protected
     std::int32_t countdown = 0;  // seconds left in the state
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_battle_city, cityID, status, countdown)
 };
-p_battle_city p_battle_city_read(host::ByteBuffer& buffer);
 
 struct p_battle_died : MsgRecord {
     std::int32_t menkeID = 0;
     std::int32_t reviveCount = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_battle_died, menkeID, reviveCount)
 };
-p_battle_died p_battle_died_read(host::ByteBuffer& buffer);
 
 struct p_battle_formation_menke : MsgRecord {
     std::int32_t title = 0;     // t_menkeTitle key
     std::int32_t menkeID = 0;   // retainer sid, or a garrison's monster code
     std::int16_t memkepos = 0;  // 0 to 4
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_battle_formation_menke, title, menkeID, memkepos)
 };
-p_battle_formation_menke p_battle_formation_menke_read(host::ByteBuffer& buffer);
-void p_battle_formation_menke_write(host::ByteBuffer& buffer, const p_battle_formation_menke& r);
 
 struct p_battle_formation : MsgRecord {
     std::int32_t campID = 0;  // 0: a non-player garrison
@@ -64,21 +60,20 @@ struct p_battle_formation : MsgRecord {
     std::int32_t time = 0;
     std::int32_t killcount = 0;
     std::vector<p_battle_formation_menke> menke;  // none: an empty slot of a city
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_battle_formation, campID, playerID, playerName, teamid, cityid, time, killcount, menke)
+    // Read with a 16-bit retainer count, but written (the team of the save request) with an 8-bit
+    // one; more than 127 retainers are refused (logged, the buffer failed) rather than sent with a
+    // wrong count.
+    void writeWire(host::ByteBuffer& buffer) const;
 };
-p_battle_formation p_battle_formation_read(host::ByteBuffer& buffer);
-// The retainer list goes out with an 8-bit count; more than 127 retainers are refused (logged,
-// the buffer failed) rather than sent with a wrong count.
-void p_battle_formation_write(host::ByteBuffer& buffer, const p_battle_formation& r);
 
 struct p_battle_formation_rank : MsgRecord {
     std::int32_t rank = 0;  // from 1; 0 not ranked
     std::string name;
     std::int32_t campID = 0;
     std::int32_t score = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_battle_formation_rank, rank, name, campID, score)
 };
-p_battle_formation_rank p_battle_formation_rank_read(host::ByteBuffer& buffer);
 
 struct p_battle_guest_hp : MsgRecord {
     std::int64_t playerID = 0;
@@ -86,9 +81,8 @@ struct p_battle_guest_hp : MsgRecord {
     std::int32_t menkeID = 0;
     std::int32_t curHP = 0;
     std::int32_t maxHP = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_battle_guest_hp, playerID, teamID, menkeID, curHP, maxHP)
 };
-p_battle_guest_hp p_battle_guest_hp_read(host::ByteBuffer& buffer);
 
 struct sc_BattleGetInfo : MsgData {  // 9101
     std::int32_t status = 0;         // 0 closed, 1 sign-up, 2 fighting, 3 awards
@@ -107,14 +101,16 @@ struct sc_BattleGetInfo : MsgData {  // 9101
     std::int32_t actionCDcount = 0;  // seconds to the next action point
     bool red_award = false;
     bool red_achivement = false;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_BattleGetInfo, status, isResting, isApplied, power, camps, cities, buffs, countdown,
+                      campID, score_history, score_current, score_today, powerbuycount, actionCDcount,
+                      red_award, red_achivement)
 };
 
 struct sc_BattleGetFormation : MsgData {  // 9102
     std::vector<p_battle_formation> formations;
     std::vector<p_battle_died> diedMenkes;
     std::vector<p_battle_guest_hp> menkesHP;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_BattleGetFormation, formations, diedMenkes, menkesHP)
 };
 
 struct sc_BattleFight : MsgData {  // 9104
@@ -123,13 +119,16 @@ struct sc_BattleFight : MsgData {  // 9104
     std::vector<p_alliancefight_review_log> logs;
     bool iswin = false;
     std::int32_t score = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_BattleFight, (left, wire::record), (right, wire::record),
+                      (logs, wire::list<wire::record>), iswin, score)
+    // The review records are read by their own readers (client/message/records/activityRecords.h).
+    static void readWire(host::ByteBuffer& buffer, sc_BattleFight& r);
 };
 
 struct sc_BattleGetCityInfo : MsgData {  // 9105
     std::vector<p_battle_formation> formations;
     std::vector<p_battle_guest_hp> menkesHP;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_BattleGetCityInfo, formations, menkesHP)
 };
 
 struct sc_BattlePaihangbang : MsgData {  // 9108
@@ -139,29 +138,36 @@ struct sc_BattlePaihangbang : MsgData {  // 9108
     std::vector<p_battle_formation_rank> ranks_camp;
     std::vector<p_battle_formation_rank> ranks_personal;
     std::vector<p_battle_formation_rank> ranks_kill;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_BattlePaihangbang, myrank_camp, myrank_personal, myrank_kill, ranks_camp,
+                      ranks_personal, ranks_kill)
 };
 
 struct sc_BattleKuoJianDuiWu : MsgData {  // 9109
     std::int32_t teamID = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_BattleKuoJianDuiWu, teamID)
 };
 
 struct sc_BattleGetShopInfo : MsgData {  // 9110
     std::int32_t shopscore = 0;
     std::vector<p_activity_fightshop> teams;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_BattleGetShopInfo, shopscore, (teams, wire::list<wire::record>))
+    // The shop rows are read by their own reader (client/message/records/activityRecords.h).
+    static void readWire(host::ByteBuffer& buffer, sc_BattleGetShopInfo& r);
 };
 
 struct sc_BattleAchievement_GET_INFO : MsgData {  // 9115
     std::vector<p_achievement> list;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_BattleAchievement_GET_INFO, (list, wire::list<wire::record>))
+    // The achievement rows are read by their own reader (client/message/records/activityRecords.h).
+    static void readWire(host::ByteBuffer& buffer, sc_BattleAchievement_GET_INFO& r);
 };
 
 struct sc_BattleAchievement_GET_AWARD : MsgData {  // 9116
     p_achievement achievement;
     p_award award;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_BattleAchievement_GET_AWARD, (achievement, wire::record), award)
+    // The achievement row is read by its own reader (client/message/records/activityRecords.h).
+    static void readWire(host::ByteBuffer& buffer, sc_BattleAchievement_GET_AWARD& r);
 };
 
 struct sc_BattleGetAwardList : MsgData {  // 9117
@@ -174,34 +180,46 @@ struct sc_BattleGetAwardList : MsgData {  // 9117
     std::vector<p_activity_rankaward> awards_camp;
     std::vector<p_activity_rankaward> awards_personal;
     std::vector<p_activity_rankaward> awards_kill;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_BattleGetAwardList, myrank_camp, myrank_personal, myrank_kill, got_camp,
+                      got_personal, got_kill, (awards_camp, wire::list<wire::record>),
+                      (awards_personal, wire::list<wire::record>), (awards_kill, wire::list<wire::record>))
+    // The award tiers are read by their own reader (client/message/records/activityRecords.h).
+    static void readWire(host::ByteBuffer& buffer, sc_BattleGetAwardList& r);
 };
 
 struct sc_BattleGetRecord : MsgData {  // 9119
     std::vector<p_alliance_log> record;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_BattleGetRecord, (record, wire::list<wire::record>))
+    // The log rows are read by their own reader (client/message/records/activityRecords.h).
+    static void readWire(host::ByteBuffer& buffer, sc_BattleGetRecord& r);
 };
 
 struct sc_BattleBuyActionPoint : MsgData {  // 9120
     std::int32_t point = 0;
     std::int32_t buycount = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_BattleBuyActionPoint, point, buycount)
 };
 
 struct sc_BattleBuy : MsgData {  // 9107, asked for by nothing
     std::int16_t itemid = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_BattleBuy, itemid)
 };
 
 struct sc_BattlePlayer : MsgData {  // the player-state reply, asked for by nothing
     bool resultIsApply = false;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_BattlePlayer, resultIsApply)
 };
 // The player-state decoder; registered under no key (see the top of this file).
 std::unique_ptr<MsgData> message_sc_BattlePlayer(host::ByteBuffer& buffer);
 
-void message_sc_broadcast_battlecity_achievement_callBack(const MsgData& push);
-void message_sc_broadcast_battlecity_citystatechange_callBack(const MsgData& push);
+// Pushes 30052 and 30053: no fields (the camp war model handles them,
+// client/gameData/dwzhengduo/dwzhengduoData.cpp).
+struct sc_broadcast_battlecity_achievement : MsgData {
+    GAME_FIELDS(sc_broadcast_battlecity_achievement)
+};
+struct sc_broadcast_battlecity_citystatechange : MsgData {
+    GAME_FIELDS(sc_broadcast_battlecity_citystatechange)
+};
 
 struct BattleRequestModules {
     RequestModule message_cs_BattleGetInfo{9100, "message_cs_BattleGetInfo", 0, {}};
@@ -228,6 +246,53 @@ struct BattleRequestModules {
     RequestModule message_cs_BattlePlayer{9100, "message_cs_BattlePlayer", 0, {}};
 };
 inline constexpr engine::Singleton<BattleRequestModules> battleRequests{};
+
+// The fields of the requests that carry any.
+struct cs_BattleSaveFormation_fields : MsgRecord {
+    std::vector<p_battle_formation> menke;  // the teams
+    GAME_FIELDS(cs_BattleSaveFormation_fields, menke)
+};
+struct cs_BattleFight_fields : MsgRecord {
+    std::int32_t myTeamId = 0;
+    std::int64_t enemyPlayerId = 0;
+    std::int32_t enemyTeamId = 0;
+    std::int32_t cityID = 0;
+    GAME_FIELDS(cs_BattleFight_fields, myTeamId, enemyPlayerId, enemyTeamId, cityID)
+};
+struct cs_BattleGetCityInfo_fields : MsgRecord {
+    std::int32_t cityID = 0;
+    GAME_FIELDS(cs_BattleGetCityInfo_fields, cityID)
+};
+struct cs_BattleBuy_fields : MsgRecord {
+    std::int16_t itemid = 0;
+    GAME_FIELDS(cs_BattleBuy_fields, itemid)
+};
+struct cs_BattleExchange_fields : MsgRecord {
+    std::int32_t itemID = 0;
+    GAME_FIELDS(cs_BattleExchange_fields, itemID)
+};
+struct cs_BattleMenkeResurgence_fields : MsgRecord {
+    std::int32_t menkeId = 0;
+    GAME_FIELDS(cs_BattleMenkeResurgence_fields, menkeId)
+};
+struct cs_BattleTeamInOrOutCity_fields : MsgRecord {
+    std::int16_t inorout = 0;
+    std::int32_t cityid = 0;
+    std::int32_t teamid = 0;
+    GAME_FIELDS(cs_BattleTeamInOrOutCity_fields, inorout, cityid, teamid)
+};
+struct cs_BattleUseItem_fields : MsgRecord {
+    std::int32_t itemSid = 0;
+    GAME_FIELDS(cs_BattleUseItem_fields, itemSid)
+};
+struct cs_BattleAchievement_GET_AWARD_fields : MsgRecord {
+    std::int16_t kind = 0;
+    GAME_FIELDS(cs_BattleAchievement_GET_AWARD_fields, kind)
+};
+struct cs_BattleGetAward_fields : MsgRecord {
+    std::int32_t awardType = 0;
+    GAME_FIELDS(cs_BattleGetAward_fields, awardType)
+};
 
 BuiltRequest cs_BattleGetInfo(int type);
 BuiltRequest cs_BattleGetFormation(int type);

@@ -4,9 +4,10 @@
 // story read (3), the retainer revive (4) and the one-key fight (5). The fight request carries
 // the retainer in 16 bits, the revive request in 32 bits.
 
-#include "client/gameData/gameDataManager.h"
 #include "client/message/MsgData.h"
 #include "client/message/ProtocolManager.h"
+#include "client/message/Wire.h"
+#include "client/message/guanqia/guanqiaInfo.h"
 #include "client/message/records/p_award.h"
 #include "platform/engine/Context.h"
 
@@ -22,13 +23,20 @@ struct sc_guanqiaFIGHT : MsgData {
     p_award award;
     GuanqiaInfo state;  // guanQiaSid, juqing, fightTime, maxLife, life, menke
     std::int64_t lossSoilder = 0;
+    // The stage state sits between the reward and the loss without a result of its own, and is
+    // logged flat under its own names, as the stage info reply logs it.
+    static void readWire(host::ByteBuffer& buffer, sc_guanqiaFIGHT& r);
     bool visitFields(FieldVisitor& v) const override;
 };
 using sc_ONE_KEY_FIGHT = sc_guanqiaFIGHT;
 
 // Replies 7503 and 7504: the result only.
-struct sc_guanqiaReadStory : MsgData {};
-struct sc_guanqiaADD_MENKE_FIGHT_COUNT : MsgData {};
+struct sc_guanqiaReadStory : MsgData {
+    GAME_REPLY_FIELDS(sc_guanqiaReadStory)
+};
+struct sc_guanqiaADD_MENKE_FIGHT_COUNT : MsgData {
+    GAME_REPLY_FIELDS(sc_guanqiaADD_MENKE_FIGHT_COUNT)
+};
 
 struct GuanqiaRequestModules {
     RequestModule message_cs_guanqiaFIGHT{7500, "message_cs_guanqiaFIGHT", 0, {}};
@@ -40,12 +48,24 @@ struct GuanqiaRequestModules {
 inline constexpr engine::Singleton<GuanqiaRequestModules> guanqiaRequests{};
 
 // Command 2: 0 for a soldier wave, the striking retainer for a boss wave (16-bit).
+struct cs_guanqiaFIGHT_fields : MsgRecord {
+    std::int16_t menkeSid = 0;
+    GAME_FIELDS(cs_guanqiaFIGHT_fields, menkeSid)
+};
 BuiltRequest cs_guanqiaFIGHT(int type, std::int16_t menkeSid);
 // Command 3: no field.
 BuiltRequest cs_guanqiaReadStory(int type);
 // Command 4: the retainer to revive (32-bit).
+struct cs_guanqiaADD_MENKE_FIGHT_COUNT_fields : MsgRecord {
+    std::int32_t menkeSid = 0;
+    GAME_FIELDS(cs_guanqiaADD_MENKE_FIGHT_COUNT_fields, menkeSid)
+};
 BuiltRequest cs_guanqiaADD_MENKE_FIGHT_COUNT(int type, std::int32_t menkeSid);
 // Command 5: the current wave's id (32-bit).
+struct cs_ONE_KEY_FIGHT_fields : MsgRecord {
+    std::int32_t fightSid = 0;
+    GAME_FIELDS(cs_ONE_KEY_FIGHT_fields, fightSid)
+};
 BuiltRequest cs_ONE_KEY_FIGHT(int type, std::int32_t fightSid);
 
 }  // namespace game

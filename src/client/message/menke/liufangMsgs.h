@@ -5,15 +5,22 @@
 
 #include "client/message/MsgData.h"
 #include "client/message/ProtocolManager.h"
+#include "client/message/Wire.h"
 #include "platform/engine/Context.h"
 
 #include <cstdint>
 
 namespace game {
 
-struct sc_LiufangMenke_AddSize : MsgData {};  // 2302
-struct sc_LiufangMenke_PutIn : MsgData {};    // 2303
-struct sc_LiufangMenke_PutOut : MsgData {};   // 2304
+struct sc_LiufangMenke_AddSize : MsgData {  // 2302
+    GAME_REPLY_FIELDS(sc_LiufangMenke_AddSize)
+};
+struct sc_LiufangMenke_PutIn : MsgData {  // 2303
+    GAME_REPLY_FIELDS(sc_LiufangMenke_PutIn)
+};
+struct sc_LiufangMenke_PutOut : MsgData {  // 2304
+    GAME_REPLY_FIELDS(sc_LiufangMenke_PutOut)
+};
 
 struct LiufangRequestModules {
     RequestModule message_cs_LiufangMenke_AddSize{2300, "LiufangMenke_AddSize", 0, {}};
@@ -25,8 +32,17 @@ inline constexpr engine::Singleton<LiufangRequestModules> liufangRequests{};
 // Command 2: no field.
 BuiltRequest cs_LiufangMenke_AddSize(int type);
 // Command 3: the cage (from 1) and the retainer's sid.
+struct cs_LiufangMenke_PutIn_fields : MsgRecord {
+    std::int32_t position = 0;
+    std::int32_t menkeID = 0;
+    GAME_FIELDS(cs_LiufangMenke_PutIn_fields, position, menkeID)
+};
 BuiltRequest cs_LiufangMenke_PutIn(int type, std::int32_t position, std::int32_t menkeID);
 // Command 4: the retainer's sid.
+struct cs_LiufangMenke_PutOut_fields : MsgRecord {
+    std::int32_t menkeID = 0;
+    GAME_FIELDS(cs_LiufangMenke_PutOut_fields, menkeID)
+};
 BuiltRequest cs_LiufangMenke_PutOut(int type, std::int32_t menkeID);
 
 }  // namespace game

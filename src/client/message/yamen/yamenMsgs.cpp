@@ -1,228 +1,15 @@
 #include "client/message/yamen/yamenMsgs.h"
 
+#include "client/message/Request.h"
 #include "client/message/records/RecordRead.h"
 
 #include <memory>
 
 namespace game {
 
-// ---- own-server records ----
-p_yamen_simpleInfo p_yamen_simpleInfo_read(host::ByteBuffer& b) {
-    p_yamen_simpleInfo r;
-    r.id = b.ReadLong();
-    r.name = b.ReadUTF();
-    r.level = b.ReadInt();
-    r.score = b.ReadInt();
-    return r;
-}
-void p_yamen_simpleInfo_write(host::ByteBuffer& b, const p_yamen_simpleInfo& r) {
-    b.WriteLong(r.id);
-    b.WriteUTF(r.name);
-    b.WriteInt(r.level);
-    b.WriteInt(r.score);
-}
-bool p_yamen_simpleInfo::visitFields(FieldVisitor& v) const {
-    v("id", id);
-    v("name", name);
-    v("level", level);
-    v("score", score);
-    return true;
-}
-
-p_yamen_guest_simpleInfo p_yamen_guest_simpleInfo_read(host::ByteBuffer& b) {
-    p_yamen_guest_simpleInfo r;
-    r.sid = b.ReadInt();
-    r.level = b.ReadInt();
-    r.title = b.ReadInt();
-    r.zizhi = b.ReadInt();
-    return r;
-}
-void p_yamen_guest_simpleInfo_write(host::ByteBuffer& b, const p_yamen_guest_simpleInfo& r) {
-    for (std::int32_t v : {r.sid, r.level, r.title, r.zizhi}) b.WriteInt(v);
-}
-bool p_yamen_guest_simpleInfo::visitFields(FieldVisitor& v) const {
-    v("sid", sid);
-    v("level", level);
-    v("title", title);
-    v("zizhi", zizhi);
-    return true;
-}
-
-p_yamen_fight_log p_yamen_fight_log_read(host::ByteBuffer& b) {
-    p_yamen_fight_log r;
-    r.attackPlayerId = b.ReadLong();
-    r.attackPlayerName = b.ReadUTF();
-    r.attackScore = b.ReadInt();
-    r.jueweiSid = b.ReadInt();
-    r.attackLv = b.ReadInt();
-    r.attackPower = b.ReadLong();
-    r.attackMenKeSid = b.ReadInt();
-    r.killAll = b.ReadBoolean();
-    r.killCount = b.ReadInt();
-    r.time = b.ReadLong();
-    r.changeScore = b.ReadInt();
-    r.defPlayerId = b.ReadLong();
-    r.defPlayerName = b.ReadUTF();
-    r.missionType = b.ReadInt();
-    return r;
-}
-void p_yamen_fight_log_write(host::ByteBuffer& b, const p_yamen_fight_log& r) {
-    b.WriteLong(r.attackPlayerId);
-    b.WriteUTF(r.attackPlayerName);
-    b.WriteInt(r.attackScore);
-    b.WriteInt(r.jueweiSid);
-    b.WriteInt(r.attackLv);
-    b.WriteLong(r.attackPower);
-    b.WriteInt(r.attackMenKeSid);
-    b.WriteBoolean(r.killAll);
-    b.WriteInt(r.killCount);
-    b.WriteLong(r.time);
-    b.WriteInt(r.changeScore);
-    b.WriteLong(r.defPlayerId);
-    b.WriteUTF(r.defPlayerName);
-    b.WriteInt(r.missionType);
-}
-bool p_yamen_fight_log::visitFields(FieldVisitor& v) const {
-    v("attackPlayerId", attackPlayerId);
-    v("attackPlayerName", attackPlayerName);
-    v("attackScore", attackScore);
-    v("jueweiSid", jueweiSid);
-    v("attackLv", attackLv);
-    v("attackPower", attackPower);
-    v("attackMenKeSid", attackMenKeSid);
-    v("killAll", killAll);
-    v("killCount", killCount);
-    v("time", time);
-    v("changeScore", changeScore);
-    v("defPlayerId", defPlayerId);
-    v("defPlayerName", defPlayerName);
-    v("missionType", missionType);
-    return true;
-}
-
-p_yamen_simpleFightInfo p_yamen_simpleFightInfo_read(host::ByteBuffer& b) {
-    p_yamen_simpleFightInfo r;
-    for (std::int32_t* f : {&r.score, &r.menKeSid, &r.totalBookValue, &r.winCount, &r.maxLife, &r.life,
-                            &r.fightAdd, &r.skillAdd})
-        *f = b.ReadInt();
-    return r;
-}
-void p_yamen_simpleFightInfo_write(host::ByteBuffer& b, const p_yamen_simpleFightInfo& r) {
-    for (std::int32_t f :
-         {r.score, r.menKeSid, r.totalBookValue, r.winCount, r.maxLife, r.life, r.fightAdd, r.skillAdd})
-        b.WriteInt(f);
-}
-bool p_yamen_simpleFightInfo::visitFields(FieldVisitor& v) const {
-    v("score", score);
-    v("menKeSid", menKeSid);
-    v("totalBookValue", totalBookValue);
-    v("winCount", winCount);
-    v("maxLife", maxLife);
-    v("life", life);
-    v("fightAdd", fightAdd);
-    v("skillAdd", skillAdd);
-    return true;
-}
-
-// ---- reply field lists ----
-bool sc_YaMenGET_INFO::visitFields(FieldVisitor& v) const {
-    v("result", result);
-    if (result != 0) return true;
-    v("cd", cd);
-    v("surplusArrestMissionCount", surplusArrestMissionCount);
-    v("arrestMissionItemCount", arrestMissionItemCount);
-    v("myFightInfo", myFightInfo);
-    v("allFightAddList", allFightAddList);
-    v("enemyInfo", enemyInfo);
-    v("enemyMenkeList", enemyMenkeList);
-    return true;
-}
-bool sc_YaMenmission::visitFields(FieldVisitor& v) const {
-    v("result", result);
-    if (result != 0) return true;
-    v("myFightInfo", myFightInfo);
-    v("allFightAddList", allFightAddList);
-    v("enemyInfo", enemyInfo);
-    v("enemyMenkeList", enemyMenkeList);
-    return true;
-}
-bool sc_YaMenFIGHT::visitFields(FieldVisitor& v) const {
-    v("result", result);
-    if (result != 0) return true;
-    v("isFightEnd", isFightEnd);
-    v("fightStr", fightStr);
-    v("cd", cd);
-    v("yamenFightInfo", yamenFightInfo);
-    v("allFightAddList", allFightAddList);
-    v("awardType", awardType);
-    v("awardSid", awardSid);
-    v("awardValue", awardValue);
-    v("defMenKeSimpleInfo", defMenKeSimpleInfo);
-    return true;
-}
-bool sc_YaMenBUY_FIGHT_ADD::visitFields(FieldVisitor& v) const {
-    v("result", result);
-    if (result == 0) v("yamenFightInfo", yamenFightInfo);
-    return true;
-}
-bool sc_YaMenGET_TOP_RANK::visitFields(FieldVisitor& v) const {
-    v("result", result);
-    if (result != 0) return true;
-    v("list", list);
-    v("mySort", mySort);
-    v("myInfo", myInfo);
-    return true;
-}
-bool sc_YaMenGET_SERVER_LOG::visitFields(FieldVisitor& v) const {
-    v("result", result);
-    if (result != 0) return true;
-    v("lastTargetId", lastTargetId);
-    v("lastTargetServerId", lastTargetServerId);
-    v("lastTargetName", lastTargetName);
-    v("serverLog", serverLog);
-    return true;
-}
-bool sc_YaMenGET_MY_Player_LOG::visitFields(FieldVisitor& v) const {
-    v("result", result);
-    if (result != 0) return true;
-    v("fangshouLog", fangshouLog);
-    v("jingdiLog", jingdiLog);
-    return true;
-}
-bool sc_YaMenGET_TARGET_YAMEN::visitFields(FieldVisitor& v) const {
-    v("result", result);
-    if (result != 0) return true;
-    v("serverId", serverId);
-    v("id", id);
-    v("name", name);
-    v("head", head);
-    v("level", level);
-    v("vipLv", vipLv);
-    v("power", power);
-    v("newFashionSid", newFashionSid);
-    v("allPalaceSid", allPalaceSid);
-    v("yamenRank", yamenRank);
-    v("yamenScore", yamenScore);
-    v("menkeCount", menkeCount);
-    return true;
-}
-bool sc_YaMenONE_KEY_FIGHT::visitFields(FieldVisitor& v) const {
-    v("result", result);
-    if (result != 0) return true;
-    v("win", win);
-    v("winCount", winCount);
-    v("totalAddScore", totalAddScore);
-    v("totalAddYamenCurrency", totalAddYamenCurrency);
-    v("totalAddBookExp", totalAddBookExp);
-    v("winCountAward", winCountAward);
-    return true;
-}
-bool sc_YaMenAddArrestMissionCount::visitFields(FieldVisitor& v) const {
-    v("result", result);
-    if (result != 0) return true;
-    v("surplusArrestMissionCount", surplusArrestMissionCount);
-    v("arrestMissionItemCount", arrestMissionItemCount);
-    return true;
+void sc_YaMenBUY_FIGHT_ADD::readWire(host::ByteBuffer& b, sc_YaMenBUY_FIGHT_ADD& r) {
+    r.result = b.ReadShort();
+    if (r.result == 0) r.yamenFightInfo = p_yamen_fightInfo_read(b);
 }
 
 namespace {
@@ -230,7 +17,7 @@ namespace {
 // The own server's rows in the shape both arenas share (server 0).
 YamenPlayer readPlayer(host::ByteBuffer& b, bool crossServer) {
     if (crossServer) return p_server_yamen_simpleInfo_read(b);
-    const p_yamen_simpleInfo own = p_yamen_simpleInfo_read(b);
+    const auto own = wire::read<p_yamen_simpleInfo>(b);
     YamenPlayer r;
     r.playerId = own.id;
     r.name = own.name;
@@ -241,7 +28,7 @@ YamenPlayer readPlayer(host::ByteBuffer& b, bool crossServer) {
 
 YamenGuest readGuest(host::ByteBuffer& b, bool crossServer) {
     if (crossServer) return p_server_yamen_guest_simpleInfo_read(b);
-    const p_yamen_guest_simpleInfo own = p_yamen_guest_simpleInfo_read(b);
+    const auto own = wire::read<p_yamen_guest_simpleInfo>(b);
     YamenGuest r;
     r.sid = own.sid;
     r.level = own.level;
@@ -252,7 +39,7 @@ YamenGuest readGuest(host::ByteBuffer& b, bool crossServer) {
 
 YamenLog readLog(host::ByteBuffer& b, bool crossServer) {
     if (crossServer) return p_server_yamen_fight_log_read(b);
-    const p_yamen_fight_log own = p_yamen_fight_log_read(b);
+    const auto own = wire::read<p_yamen_fight_log>(b);
     YamenLog r;
     r.attackPlayerId = own.attackPlayerId;
     r.attackPlayerName = own.attackPlayerName;
@@ -284,6 +71,8 @@ std::vector<YamenLog> logs(host::ByteBuffer& b) {
     return recordRead::list<YamenLog>(b, [](host::ByteBuffer& in) { return readLog(in, X); });
 }
 
+// The replies below hold rows whose layout depends on the block (X: the cross-server one), which
+// the generic reader of their declared fields cannot know: each is read here once per block.
 template <bool X>
 std::unique_ptr<MsgData> decodeInfo(host::ByteBuffer& b) {
     return recordRead::reply<sc_YaMenGET_INFO>(b, [](sc_YaMenGET_INFO& r, host::ByteBuffer& in) {
@@ -291,7 +80,7 @@ std::unique_ptr<MsgData> decodeInfo(host::ByteBuffer& b) {
         r.surplusArrestMissionCount = in.ReadInt();
         r.arrestMissionItemCount = in.ReadInt();
         r.myFightInfo = p_yamen_fightInfo_read(in);
-        r.allFightAddList = recordRead::ints(in);
+        r.allFightAddList = wire::readList<std::int32_t>(in);
         r.enemyInfo = players<X>(in);
         r.enemyMenkeList = guests<X>(in);
     });
@@ -301,7 +90,7 @@ template <bool X>
 std::unique_ptr<MsgData> decodeMission(host::ByteBuffer& b) {
     return recordRead::reply<sc_YaMenmission>(b, [](sc_YaMenmission& r, host::ByteBuffer& in) {
         r.myFightInfo = p_yamen_fightInfo_read(in);
-        r.allFightAddList = recordRead::ints(in);
+        r.allFightAddList = wire::readList<std::int32_t>(in);
         r.enemyInfo = players<X>(in);
         r.enemyMenkeList = guests<X>(in);
     });
@@ -314,17 +103,11 @@ std::unique_ptr<MsgData> decodeFight(host::ByteBuffer& b) {
         r.fightStr = in.ReadUTF();
         r.cd = in.ReadInt();
         r.yamenFightInfo = p_yamen_fightInfo_read(in);
-        r.allFightAddList = recordRead::ints(in);
+        r.allFightAddList = wire::readList<std::int32_t>(in);
         r.awardType = in.ReadInt();
         r.awardSid = in.ReadInt();
         r.awardValue = in.ReadInt();
         r.defMenKeSimpleInfo = guests<X>(in);
-    });
-}
-
-std::unique_ptr<MsgData> decodeBuy(host::ByteBuffer& b) {
-    return recordRead::reply<sc_YaMenBUY_FIGHT_ADD>(b, [](sc_YaMenBUY_FIGHT_ADD& r, host::ByteBuffer& in) {
-        r.yamenFightInfo = p_yamen_fightInfo_read(in);
     });
 }
 
@@ -375,38 +158,11 @@ std::unique_ptr<MsgData> decodeTarget(host::ByteBuffer& b) {
                                                        });
 }
 
-std::unique_ptr<MsgData> decodeOneKey(host::ByteBuffer& b) {
-    return recordRead::reply<sc_YaMenONE_KEY_FIGHT>(b, [](sc_YaMenONE_KEY_FIGHT& r, host::ByteBuffer& in) {
-        r.win = in.ReadBoolean();
-        r.winCount = in.ReadInt();
-        r.totalAddScore = in.ReadInt();
-        r.totalAddYamenCurrency = in.ReadInt();
-        r.totalAddBookExp = in.ReadInt();
-        r.winCountAward = recordRead::ints(in);
-    });
-}
-
-std::unique_ptr<MsgData> decodeAddCount(host::ByteBuffer& b) {
-    return recordRead::reply<sc_YaMenAddArrestMissionCount>(
-        b, [](sc_YaMenAddArrestMissionCount& r, host::ByteBuffer& in) {
-            r.surplusArrestMissionCount = in.ReadInt();
-            r.arrestMissionItemCount = in.ReadInt();
-        });
-}
-
-std::unique_ptr<MsgData> decodeClearCd(host::ByteBuffer& b) {
-    return recordRead::reply<sc_CLEAR_CD>(b, [](sc_CLEAR_CD&, host::ByteBuffer&) {});
-}
-
 using M = YamenRequestModules;
 
-template <class Write>
-BuiltRequest build(RequestModule M::*which, int type, Write&& write) {
-    RequestModule& module = (*yamenRequests).*which;
-    int uniqueId = 0;
-    host::ByteBuffer& b = beginRequest(module, type, uniqueId);
-    write(b);
-    return BuiltRequest{&module, uniqueId};
+template <class Fields>
+BuiltRequest build(RequestModule M::*which, int type, const Fields& fields) {
+    return buildRequest((*yamenRequests).*which, type, fields);
 }
 
 BuiltRequest bare(RequestModule M::*which, int type) {
@@ -414,7 +170,9 @@ BuiltRequest bare(RequestModule M::*which, int type) {
 }
 
 BuiltRequest dbIdOnly(RequestModule M::*which, int type, std::int64_t activityDbId) {
-    return build(which, type, [&](host::ByteBuffer& b) { b.WriteLong(activityDbId); });
+    cs_kuafu_YaMenGET_INFO_fields fields;
+    fields.activityDbId = activityDbId;
+    return build(which, type, fields);
 }
 
 }  // namespace
@@ -430,7 +188,7 @@ std::unique_ptr<MsgData> fight(host::ByteBuffer& b) {
     return decodeFight<true>(b);
 }
 std::unique_ptr<MsgData> buyFightAdd(host::ByteBuffer& b) {
-    return decodeBuy(b);
+    return wire::decode<sc_YaMenBUY_FIGHT_ADD>(b);
 }
 std::unique_ptr<MsgData> serverLog(host::ByteBuffer& b) {
     return decodeServerLog<true>(b);
@@ -442,7 +200,7 @@ std::unique_ptr<MsgData> target(host::ByteBuffer& b) {
     return decodeTarget<true>(b);
 }
 std::unique_ptr<MsgData> oneKey(host::ByteBuffer& b) {
-    return decodeOneKey(b);
+    return wire::decode<sc_YaMenONE_KEY_FIGHT>(b);
 }
 }  // namespace serverYamenDecode
 
@@ -451,17 +209,21 @@ BuiltRequest cs_YaMenGET_INFO(int type) {
 }
 BuiltRequest cs_YaMenmission(int type, std::int8_t missionType, std::int64_t targetPid,
                              std::int32_t menkeSid) {
-    return build(&M::message_cs_YaMenmission, type, [&](host::ByteBuffer& b) {
-        b.WriteByte(missionType);
-        b.WriteLong(targetPid);
-        b.WriteInt(menkeSid);
-    });
+    cs_YaMenmission_fields fields;
+    fields.missionType = missionType;
+    fields.targetPid = targetPid;
+    fields.menkeSid = menkeSid;
+    return build(&M::message_cs_YaMenmission, type, fields);
 }
 BuiltRequest cs_YaMenFIGHT(int type, std::int32_t menkeSid) {
-    return build(&M::message_cs_YaMenFIGHT, type, [&](host::ByteBuffer& b) { b.WriteInt(menkeSid); });
+    cs_YaMenFIGHT_fields fields;
+    fields.menkeSid = menkeSid;
+    return build(&M::message_cs_YaMenFIGHT, type, fields);
 }
 BuiltRequest cs_YaMenBUY_FIGHT_ADD(int type, std::int8_t index) {
-    return build(&M::message_cs_YaMenBUY_FIGHT_ADD, type, [&](host::ByteBuffer& b) { b.WriteByte(index); });
+    cs_YaMenBUY_FIGHT_ADD_fields fields;
+    fields.index = index;
+    return build(&M::message_cs_YaMenBUY_FIGHT_ADD, type, fields);
 }
 BuiltRequest cs_YaMenGET_TOP_RANK(int type) {
     return bare(&M::message_cs_YaMenGET_TOP_RANK, type);
@@ -473,8 +235,9 @@ BuiltRequest cs_YaMenGET_MY_Player_LOG(int type) {
     return bare(&M::message_cs_YaMenGET_MY_Player_LOG, type);
 }
 BuiltRequest cs_YaMenGET_TARGET_YAMEN(int type, std::int64_t targetPid) {
-    return build(&M::message_cs_YaMenGET_TARGET_YAMEN, type,
-                 [&](host::ByteBuffer& b) { b.WriteLong(targetPid); });
+    cs_YaMenGET_TARGET_YAMEN_fields fields;
+    fields.targetPid = targetPid;
+    return build(&M::message_cs_YaMenGET_TARGET_YAMEN, type, fields);
 }
 BuiltRequest cs_YaMenONE_KEY_FIGHT(int type) {
     return bare(&M::message_cs_YaMenONE_KEY_FIGHT, type);
@@ -498,25 +261,25 @@ BuiltRequest cs_kuafu_YaMenGET_INFO(int type, std::int64_t id) {
 BuiltRequest cs_kuafu_YaMenmission(int type, std::int64_t id, std::int8_t missionType,
                                    std::int32_t targetServerId, std::int64_t targetPid,
                                    std::int32_t menkeSid) {
-    return build(&M::message_cs_kuafu_YaMenmission, type, [&](host::ByteBuffer& b) {
-        b.WriteLong(id);
-        b.WriteByte(missionType);
-        b.WriteInt(targetServerId);
-        b.WriteLong(targetPid);
-        b.WriteInt(menkeSid);
-    });
+    cs_kuafu_YaMenmission_fields fields;
+    fields.activityDbId = id;
+    fields.missionType = missionType;
+    fields.targetServerId = targetServerId;
+    fields.targetPid = targetPid;
+    fields.menkeSid = menkeSid;
+    return build(&M::message_cs_kuafu_YaMenmission, type, fields);
 }
 BuiltRequest cs_kuafu_YaMenFIGHT(int type, std::int64_t id, std::int32_t menkeSid) {
-    return build(&M::message_cs_kuafu_YaMenFIGHT, type, [&](host::ByteBuffer& b) {
-        b.WriteLong(id);
-        b.WriteInt(menkeSid);
-    });
+    cs_kuafu_YaMenFIGHT_fields fields;
+    fields.activityDbId = id;
+    fields.menkeSid = menkeSid;
+    return build(&M::message_cs_kuafu_YaMenFIGHT, type, fields);
 }
 BuiltRequest cs_kuafu_YaMenBUY_FIGHT_ADD(int type, std::int64_t id, std::int8_t index) {
-    return build(&M::message_cs_kuafu_YaMenBUY_FIGHT_ADD, type, [&](host::ByteBuffer& b) {
-        b.WriteLong(id);
-        b.WriteByte(index);
-    });
+    cs_kuafu_YaMenBUY_FIGHT_ADD_fields fields;
+    fields.activityDbId = id;
+    fields.index = index;
+    return build(&M::message_cs_kuafu_YaMenBUY_FIGHT_ADD, type, fields);
 }
 BuiltRequest cs_kuafu_YaMenGET_TOP_RANK(int type, std::int64_t id) {
     return dbIdOnly(&M::message_cs_kuafu_YaMenGET_TOP_RANK, type, id);
@@ -529,11 +292,11 @@ BuiltRequest cs_kuafu_YaMenGET_MY_Player_LOG(int type, std::int64_t id) {
 }
 BuiltRequest cs_kuafu_YaMenGET_TARGET_YAMEN(int type, std::int64_t id, std::int32_t targetServerId,
                                             std::int64_t targetPid) {
-    return build(&M::message_cs_kuafu_YaMenGET_TARGET_YAMEN, type, [&](host::ByteBuffer& b) {
-        b.WriteLong(id);
-        b.WriteInt(targetServerId);
-        b.WriteLong(targetPid);
-    });
+    cs_kuafu_YaMenGET_TARGET_YAMEN_fields fields;
+    fields.activityDbId = id;
+    fields.targetServerId = targetServerId;
+    fields.targetPid = targetPid;
+    return build(&M::message_cs_kuafu_YaMenGET_TARGET_YAMEN, type, fields);
 }
 BuiltRequest cs_kuafu_YaMenONE_KEY_FIGHT(int type, std::int64_t id) {
     return dbIdOnly(&M::message_cs_kuafu_YaMenONE_KEY_FIGHT, type, id);
@@ -551,7 +314,8 @@ BuiltRequest cs_Server_CLEAR_CD(int type, std::int64_t id) {
 GAME_REGISTER_MESSAGE(7701, "message_sc_YaMenGET_INFO", decodeInfo<false>, ProtocolManager::broadcast)
 GAME_REGISTER_MESSAGE(7702, "message_sc_YaMenmission", decodeMission<false>, ProtocolManager::broadcast)
 GAME_REGISTER_MESSAGE(7703, "message_sc_YaMenFIGHT", decodeFight<false>, ProtocolManager::broadcast)
-GAME_REGISTER_MESSAGE(7704, "message_sc_YaMenBUY_FIGHT_ADD", decodeBuy, ProtocolManager::broadcast)
+GAME_REGISTER_MESSAGE(7704, "message_sc_YaMenBUY_FIGHT_ADD", wire::decode<sc_YaMenBUY_FIGHT_ADD>,
+                      ProtocolManager::broadcast)
 GAME_REGISTER_MESSAGE(7705, "message_sc_YaMenGET_TOP_RANK", decodeRank<false>, ProtocolManager::broadcast)
 GAME_REGISTER_MESSAGE(7706, "message_sc_YaMenGET_SERVER_LOG", decodeServerLog<false>,
                       ProtocolManager::broadcast)
@@ -559,15 +323,17 @@ GAME_REGISTER_MESSAGE(7707, "message_sc_YaMenGET_MY_Player_LOG", decodeMyLog<fal
                       ProtocolManager::broadcast)
 GAME_REGISTER_MESSAGE(7708, "message_sc_YaMenGET_TARGET_YAMEN", decodeTarget<false>,
                       ProtocolManager::broadcast)
-GAME_REGISTER_MESSAGE(7709, "message_sc_YaMenONE_KEY_FIGHT", decodeOneKey, ProtocolManager::broadcast)
-GAME_REGISTER_MESSAGE(7710, "message_sc_YaMenAddArrestMissionCount", decodeAddCount,
+GAME_REGISTER_MESSAGE(7709, "message_sc_YaMenONE_KEY_FIGHT", wire::decode<sc_YaMenONE_KEY_FIGHT>,
                       ProtocolManager::broadcast)
-GAME_REGISTER_MESSAGE(7711, "message_sc_CLEAR_CD", decodeClearCd, ProtocolManager::broadcast)
+GAME_REGISTER_MESSAGE(7710, "message_sc_YaMenAddArrestMissionCount",
+                      wire::decode<sc_YaMenAddArrestMissionCount>, ProtocolManager::broadcast)
+GAME_REGISTER_MESSAGE(7711, "message_sc_CLEAR_CD", wire::decode<sc_CLEAR_CD>, ProtocolManager::broadcast)
 
 GAME_REGISTER_MESSAGE(2601, "message_sc_kuafu_YaMenGET_INFO", decodeInfo<true>, ProtocolManager::broadcast)
 GAME_REGISTER_MESSAGE(2602, "message_sc_kuafu_YaMenmission", decodeMission<true>, ProtocolManager::broadcast)
 GAME_REGISTER_MESSAGE(2603, "message_sc_kuafu_YaMenFIGHT", decodeFight<true>, ProtocolManager::broadcast)
-GAME_REGISTER_MESSAGE(2604, "message_sc_kuafu_YaMenBUY_FIGHT_ADD", decodeBuy, ProtocolManager::broadcast)
+GAME_REGISTER_MESSAGE(2604, "message_sc_kuafu_YaMenBUY_FIGHT_ADD", wire::decode<sc_YaMenBUY_FIGHT_ADD>,
+                      ProtocolManager::broadcast)
 GAME_REGISTER_MESSAGE(2605, "message_sc_kuafu_YaMenGET_TOP_RANK", decodeRank<true>,
                       ProtocolManager::broadcast)
 GAME_REGISTER_MESSAGE(2606, "message_sc_kuafu_YaMenGET_SERVER_LOG", decodeServerLog<true>,
@@ -576,9 +342,11 @@ GAME_REGISTER_MESSAGE(2607, "message_sc_kuafu_YaMenGET_MY_Player_LOG", decodeMyL
                       ProtocolManager::broadcast)
 GAME_REGISTER_MESSAGE(2608, "message_sc_kuafu_YaMenGET_TARGET_YAMEN", decodeTarget<true>,
                       ProtocolManager::broadcast)
-GAME_REGISTER_MESSAGE(2609, "message_sc_kuafu_YaMenONE_KEY_FIGHT", decodeOneKey, ProtocolManager::broadcast)
-GAME_REGISTER_MESSAGE(2610, "message_sc_kuafu_YaMenAddArrestMissionCount", decodeAddCount,
+GAME_REGISTER_MESSAGE(2609, "message_sc_kuafu_YaMenONE_KEY_FIGHT", wire::decode<sc_YaMenONE_KEY_FIGHT>,
                       ProtocolManager::broadcast)
-GAME_REGISTER_MESSAGE(2611, "message_sc_Server_CLEAR_CD", decodeClearCd, ProtocolManager::broadcast)
+GAME_REGISTER_MESSAGE(2610, "message_sc_kuafu_YaMenAddArrestMissionCount",
+                      wire::decode<sc_YaMenAddArrestMissionCount>, ProtocolManager::broadcast)
+GAME_REGISTER_MESSAGE(2611, "message_sc_Server_CLEAR_CD", wire::decode<sc_CLEAR_CD>,
+                      ProtocolManager::broadcast)
 
 }  // namespace game

@@ -3,12 +3,16 @@
 // (cross-server arena, replies 2601 to 2611, every request naming the activity's database id).
 //
 // Both blocks decode into the same reply types: the own server's player, retainer and log rows
-// are read with their own readers and widened into the cross-server rows (server 0), so that one
-// store type and one window serve both arenas. The decoders store nothing; the caller that sent
+// are read as their own records and widened into the cross-server rows (server 0), so that one
+// store type and one window serve both arenas. The replies holding such rows (and the server ids
+// only block 2600 carries) are therefore read by decoders that know the block; their declared
+// fields give the log. The arena rows of client/message/records/ are named as records
+// (wire::record) and read by their own readers. The decoders store nothing; the caller that sent
 // the request stores the reply in its success callback.
 
 #include "client/message/MsgData.h"
 #include "client/message/ProtocolManager.h"
+#include "client/message/Wire.h"
 #include "client/message/records/playerRecords.h"
 #include "platform/engine/Context.h"
 #include "platform/host/ByteBuffer.h"
@@ -20,26 +24,22 @@
 
 namespace game {
 
-// ---- own-server wire records (the client only reads them; the writers keep the field order) ----
+// ---- own-server wire records (the client only reads them) ----
 struct p_yamen_simpleInfo : MsgRecord {
     std::int64_t id = 0;
     std::string name;
     std::int32_t level = 0;  // office grade
     std::int32_t score = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_yamen_simpleInfo, id, name, level, score)
 };
-p_yamen_simpleInfo p_yamen_simpleInfo_read(host::ByteBuffer& buffer);
-void p_yamen_simpleInfo_write(host::ByteBuffer& buffer, const p_yamen_simpleInfo& r);
 
 struct p_yamen_guest_simpleInfo : MsgRecord {
     std::int32_t sid = 0;
     std::int32_t level = 0;
     std::int32_t title = 0;
     std::int32_t zizhi = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_yamen_guest_simpleInfo, sid, level, title, zizhi)
 };
-p_yamen_guest_simpleInfo p_yamen_guest_simpleInfo_read(host::ByteBuffer& buffer);
-void p_yamen_guest_simpleInfo_write(host::ByteBuffer& buffer, const p_yamen_guest_simpleInfo& r);
 
 struct p_yamen_fight_log : MsgRecord {
     std::int64_t attackPlayerId = 0;
@@ -56,19 +56,18 @@ struct p_yamen_fight_log : MsgRecord {
     std::int64_t defPlayerId = 0;
     std::string defPlayerName;
     std::int32_t missionType = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_yamen_fight_log, attackPlayerId, attackPlayerName, attackScore, jueweiSid, attackLv,
+                attackPower, attackMenKeSid, killAll, killCount, time, changeScore, defPlayerId,
+                defPlayerName, missionType)
 };
-p_yamen_fight_log p_yamen_fight_log_read(host::ByteBuffer& buffer);
-void p_yamen_fight_log_write(host::ByteBuffer& buffer, const p_yamen_fight_log& r);
 
 // The first eight fields of the mission state with both lives as Int; no message carries it.
 struct p_yamen_simpleFightInfo : MsgRecord {
     std::int32_t score = 0, menKeSid = 0, totalBookValue = 0, winCount = 0, maxLife = 0, life = 0,
                  fightAdd = 0, skillAdd = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_yamen_simpleFightInfo, score, menKeSid, totalBookValue, winCount, maxLife, life, fightAdd,
+                skillAdd)
 };
-p_yamen_simpleFightInfo p_yamen_simpleFightInfo_read(host::ByteBuffer& buffer);
-void p_yamen_simpleFightInfo_write(host::ByteBuffer& buffer, const p_yamen_simpleFightInfo& r);
 
 // The rows the replies hold, for both arenas (the own server's rows widened with server 0).
 using YamenPlayer = p_server_yamen_simpleInfo;
@@ -84,7 +83,9 @@ struct sc_YaMenGET_INFO : MsgData {  // 7701, 2601
     std::vector<std::int32_t> allFightAddList;
     std::vector<YamenPlayer> enemyInfo;
     std::vector<YamenGuest> enemyMenkeList;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_YaMenGET_INFO, cd, surplusArrestMissionCount, arrestMissionItemCount,
+                      (myFightInfo, wire::record), allFightAddList, (enemyInfo, wire::list<wire::record>),
+                      (enemyMenkeList, wire::list<wire::record>))
 };
 
 struct sc_YaMenmission : MsgData {  // 7702, 2602
@@ -92,7 +93,8 @@ struct sc_YaMenmission : MsgData {  // 7702, 2602
     std::vector<std::int32_t> allFightAddList;
     std::vector<YamenPlayer> enemyInfo;
     std::vector<YamenGuest> enemyMenkeList;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_YaMenmission, (myFightInfo, wire::record), allFightAddList,
+                      (enemyInfo, wire::list<wire::record>), (enemyMenkeList, wire::list<wire::record>))
 };
 
 struct sc_YaMenFIGHT : MsgData {  // 7703, 2603
@@ -105,19 +107,23 @@ struct sc_YaMenFIGHT : MsgData {  // 7703, 2603
     std::int32_t awardSid = 0;
     std::int32_t awardValue = 0;
     std::vector<YamenGuest> defMenKeSimpleInfo;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_YaMenFIGHT, isFightEnd, fightStr, cd, (yamenFightInfo, wire::record),
+                      allFightAddList, awardType, awardSid, awardValue,
+                      (defMenKeSimpleInfo, wire::list<wire::record>))
 };
 
 struct sc_YaMenBUY_FIGHT_ADD : MsgData {  // 7704, 2604
     p_yamen_fightInfo yamenFightInfo;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_YaMenBUY_FIGHT_ADD, (yamenFightInfo, wire::record))
+    // The arena state is read by its own reader (client/message/records/playerRecords.h).
+    static void readWire(host::ByteBuffer& buffer, sc_YaMenBUY_FIGHT_ADD& r);
 };
 
 struct sc_YaMenGET_TOP_RANK : MsgData {  // 7705, 2605
     std::vector<YamenPlayer> list;
     std::int32_t mySort = 0;
     YamenPlayer myInfo;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_YaMenGET_TOP_RANK, (list, wire::list<wire::record>), mySort, (myInfo, wire::record))
 };
 
 struct sc_YaMenGET_SERVER_LOG : MsgData {  // 7706, 2606
@@ -125,13 +131,15 @@ struct sc_YaMenGET_SERVER_LOG : MsgData {  // 7706, 2606
     std::int32_t lastTargetServerId = 0;  // 2606 only
     std::string lastTargetName;
     std::vector<YamenLog> serverLog;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_YaMenGET_SERVER_LOG, lastTargetId, lastTargetServerId, lastTargetName,
+                      (serverLog, wire::list<wire::record>))
 };
 
 struct sc_YaMenGET_MY_Player_LOG : MsgData {  // 7707, 2607
     std::vector<YamenLog> fangshouLog;
     std::vector<YamenLog> jingdiLog;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_YaMenGET_MY_Player_LOG, (fangshouLog, wire::list<wire::record>),
+                      (jingdiLog, wire::list<wire::record>))
 };
 
 struct sc_YaMenGET_TARGET_YAMEN : MsgData {  // 7708, 2608
@@ -147,7 +155,8 @@ struct sc_YaMenGET_TARGET_YAMEN : MsgData {  // 7708, 2608
     std::int32_t yamenRank = 0;  // cross-server: -1 not ranked
     std::int32_t yamenScore = 0;
     std::int32_t menkeCount = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_YaMenGET_TARGET_YAMEN, serverId, id, name, head, level, vipLv, power, newFashionSid,
+                      allPalaceSid, yamenRank, yamenScore, menkeCount)
 };
 
 struct sc_YaMenONE_KEY_FIGHT : MsgData {  // 7709, 2609
@@ -157,16 +166,19 @@ struct sc_YaMenONE_KEY_FIGHT : MsgData {  // 7709, 2609
     std::int32_t totalAddYamenCurrency = 0;
     std::int32_t totalAddBookExp = 0;
     std::vector<std::int32_t> winCountAward;  // triples: kind, sid, amount
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_YaMenONE_KEY_FIGHT, win, winCount, totalAddScore, totalAddYamenCurrency,
+                      totalAddBookExp, winCountAward)
 };
 
 struct sc_YaMenAddArrestMissionCount : MsgData {  // 7710, 2610
     std::int32_t surplusArrestMissionCount = 0;
     std::int32_t arrestMissionItemCount = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_YaMenAddArrestMissionCount, surplusArrestMissionCount, arrestMissionItemCount)
 };
 
-struct sc_CLEAR_CD : MsgData {};  // 7711, 2611: the result alone
+struct sc_CLEAR_CD : MsgData {  // 7711, 2611: the result alone
+    GAME_REPLY_FIELDS(sc_CLEAR_CD)
+};
 
 // The cross-server layouts' decoders, shared by every arena whose replies carry server ids (the
 // elimination contest's arena, block 3100, reads them as block 2600 does).
@@ -211,6 +223,61 @@ struct YamenRequestModules {
     RequestModule message_cs_Server_CLEAR_CD{2600, "Server_CLEAR_CD", 0, {}};
 };
 inline constexpr engine::Singleton<YamenRequestModules> yamenRequests{};
+
+// The fields of the requests that carry any.
+struct cs_YaMenmission_fields : MsgRecord {
+    std::int8_t missionType = 0;
+    std::int64_t targetPid = 0;
+    std::int32_t menkeSid = 0;
+    GAME_FIELDS(cs_YaMenmission_fields, missionType, targetPid, menkeSid)
+};
+struct cs_YaMenFIGHT_fields : MsgRecord {
+    std::int32_t menkeSid = 0;
+    GAME_FIELDS(cs_YaMenFIGHT_fields, menkeSid)
+};
+struct cs_YaMenBUY_FIGHT_ADD_fields : MsgRecord {
+    std::int8_t index = 0;
+    GAME_FIELDS(cs_YaMenBUY_FIGHT_ADD_fields, index)
+};
+struct cs_YaMenGET_TARGET_YAMEN_fields : MsgRecord {
+    std::int64_t targetPid = 0;
+    GAME_FIELDS(cs_YaMenGET_TARGET_YAMEN_fields, targetPid)
+};
+// The cross-server requests that carry the activity's database id alone.
+struct cs_kuafu_YaMenGET_INFO_fields : MsgRecord {
+    std::int64_t activityDbId = 0;
+    GAME_FIELDS(cs_kuafu_YaMenGET_INFO_fields, activityDbId)
+};
+using cs_kuafu_YaMenGET_TOP_RANK_fields = cs_kuafu_YaMenGET_INFO_fields;
+using cs_kuafu_YaMenGET_SERVER_LOG_fields = cs_kuafu_YaMenGET_INFO_fields;
+using cs_kuafu_YaMenGET_MY_Player_LOG_fields = cs_kuafu_YaMenGET_INFO_fields;
+using cs_kuafu_YaMenONE_KEY_FIGHT_fields = cs_kuafu_YaMenGET_INFO_fields;
+using cs_kuafu_YaMenAddArrestMissionCount_fields = cs_kuafu_YaMenGET_INFO_fields;
+using cs_Server_CLEAR_CD_fields = cs_kuafu_YaMenGET_INFO_fields;
+struct cs_kuafu_YaMenmission_fields : MsgRecord {
+    std::int64_t activityDbId = 0;
+    std::int8_t missionType = 0;
+    std::int32_t targetServerId = 0;
+    std::int64_t targetPid = 0;
+    std::int32_t menkeSid = 0;
+    GAME_FIELDS(cs_kuafu_YaMenmission_fields, activityDbId, missionType, targetServerId, targetPid, menkeSid)
+};
+struct cs_kuafu_YaMenFIGHT_fields : MsgRecord {
+    std::int64_t activityDbId = 0;
+    std::int32_t menkeSid = 0;
+    GAME_FIELDS(cs_kuafu_YaMenFIGHT_fields, activityDbId, menkeSid)
+};
+struct cs_kuafu_YaMenBUY_FIGHT_ADD_fields : MsgRecord {
+    std::int64_t activityDbId = 0;
+    std::int8_t index = 0;
+    GAME_FIELDS(cs_kuafu_YaMenBUY_FIGHT_ADD_fields, activityDbId, index)
+};
+struct cs_kuafu_YaMenGET_TARGET_YAMEN_fields : MsgRecord {
+    std::int64_t activityDbId = 0;
+    std::int32_t targetServerId = 0;
+    std::int64_t targetPid = 0;
+    GAME_FIELDS(cs_kuafu_YaMenGET_TARGET_YAMEN_fields, activityDbId, targetServerId, targetPid)
+};
 
 // Block 7700; `type` is the command type (1 .. 11 as listed).
 BuiltRequest cs_YaMenGET_INFO(int type);

@@ -1,84 +1,20 @@
-#include "client/message/menke/menkePushes.h"
+// The retainer pushes applied to the retainer model. A push naming a retainer the model does not
+// hold is logged and changes nothing.
 
 #include "client/common/EventType.h"
+#include "client/common/eventManager.h"
 #include "client/common/gameTools.h"
 #include "client/common/reveal.h"
-#include "client/common/eventManager.h"
 #include "client/gameData/gameDataManager.h"
 #include "client/gameData/menke/menkeData.h"
 #include "client/message/ProtocolManager.h"
-#include "client/message/records/RecordRead.h"
+#include "client/message/menke/menkePushes.h"
 
-#include <nlohmann/json.hpp>
-
-#include <memory>
 #include <string>
 
 namespace game {
 
-bool sc_broadcast_guestattr::visitFields(FieldVisitor& v) const {
-    v("result", result);
-    v("sid", sid);
-    v("fight", fight);
-    v("intelligence", intelligence);
-    v("politics", politics);
-    v("charm", charm);
-    v("bookExp", bookExp);
-    v("skillExp", skillExp);
-    v("haloLevels", haloLevels);
-    v("fight_base", fight_base);
-    v("intelligence_base", intelligence_base);
-    v("politics_base", politics_base);
-    v("charm_base", charm_base);
-    return true;
-}
-
-bool sc_broadcast_resetGuestBookSkill::visitFields(FieldVisitor& v) const {
-    v("result", result);
-    v("sid", sid);
-    v("bookExp", bookExp);
-    v("skillExp", skillExp);
-    return true;
-}
-
-bool sc_broadcast_sendNewGuest::visitFields(FieldVisitor& v) const {
-    v("result", result);
-    v("guest", guest);
-    return true;
-}
-
 namespace {
-
-std::unique_ptr<MsgData> decodeGuestAttr(host::ByteBuffer& b) {
-    auto r = std::make_unique<sc_broadcast_guestattr>();
-    r->sid = b.ReadInt();
-    r->fight = b.ReadLong();
-    r->intelligence = b.ReadLong();
-    r->politics = b.ReadLong();
-    r->charm = b.ReadLong();
-    r->bookExp = b.ReadLong();
-    r->skillExp = b.ReadLong();
-    r->haloLevels = recordRead::ints(b);
-    r->fight_base = b.ReadLong();
-    r->intelligence_base = b.ReadLong();
-    r->politics_base = b.ReadLong();
-    r->charm_base = b.ReadLong();
-    return r;
-}
-
-std::unique_ptr<MsgData> decodeBookSkill(host::ByteBuffer& b) {
-    auto r = std::make_unique<sc_broadcast_resetGuestBookSkill>();
-    r->sid = b.ReadInt();
-    r->bookExp = b.ReadLong();
-    r->skillExp = b.ReadLong();
-    return r;
-}
-
-std::unique_ptr<MsgData> decodeNewGuest(host::ByteBuffer& b) {
-    auto r = std::make_unique<sc_broadcast_sendNewGuest>();
-    r->guest = p_guest_read(b);
-    return r;
-}
 
 template <class T>
 void deliverPush(void (*handler)(const T&), const MsgData& data) {
@@ -130,14 +66,15 @@ void message_sc_broadcast_sendNewGuest_callBack(const sc_broadcast_sendNewGuest&
     eventMgr->broadcastEvent(EventType::Shop_GetNewGuest, false, EventParams{std::int64_t{push.guest.sid}});
 }
 
-GAME_REGISTER_MESSAGE(30007, "message_sc_broadcast_guestattr", decodeGuestAttr,
+GAME_REGISTER_MESSAGE(30007, "message_sc_broadcast_guestattr", wire::decode<sc_broadcast_guestattr>,
                       [](int, const MsgData& d) { deliverPush(message_sc_broadcast_guestattr_callBack, d); })
-GAME_REGISTER_MESSAGE(30021, "message_sc_broadcast_resetGuestBookSkill", decodeBookSkill,
-                      [](int, const MsgData& d) {
+GAME_REGISTER_MESSAGE(30021, "message_sc_broadcast_resetGuestBookSkill",
+                      wire::decode<sc_broadcast_resetGuestBookSkill>, [](int, const MsgData& d) {
                           deliverPush(message_sc_broadcast_resetGuestBookSkill_callBack, d);
                       })
-GAME_REGISTER_MESSAGE(30024, "message_sc_broadcast_sendNewGuest", decodeNewGuest, [](int, const MsgData& d) {
-    deliverPush(message_sc_broadcast_sendNewGuest_callBack, d);
-})
+GAME_REGISTER_MESSAGE(30024, "message_sc_broadcast_sendNewGuest", wire::decode<sc_broadcast_sendNewGuest>,
+                      [](int, const MsgData& d) {
+                          deliverPush(message_sc_broadcast_sendNewGuest_callBack, d);
+                      })
 
 }  // namespace game
