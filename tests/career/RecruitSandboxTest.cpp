@@ -6,7 +6,6 @@
 #include "e2e/SandboxSocketTest.h"
 
 #include "client/message/recruit/recruitMsgs.h"
-#include "client/message/records/RecordRead.h"
 #include "client/message/records/guestRecords.h"
 
 #include <map>
@@ -79,8 +78,7 @@ TEST_F(RecruitSandboxTest, EveryActivityOffersThreeRetainersOneOfThemOwned) {
         SCOPED_TRACE(c.activity);
         askInfo(c.activity);
         host::ByteBuffer b = reply(1800, 24);
-        const auto offers =
-            game::recordRead::list<game::p_recruitactivity_award>(b, game::p_recruitactivity_award_read);
+        const auto offers = game::wire::readList<game::p_recruitactivity_award>(b);
         whole(b);
         std::vector<std::pair<std::int32_t, std::int32_t>> got;
         for (const auto& o : offers) {
@@ -113,8 +111,7 @@ TEST_F(RecruitSandboxTest, ARecruitSpendsTheTokensOnceAndTheScriptMovesTheRetain
     EXPECT_EQ(gained(push(30024)), 1113);
     askInfo(301);
     host::ByteBuffer b = reply(1800, 24);
-    const auto offers =
-        game::recordRead::list<game::p_recruitactivity_award>(b, game::p_recruitactivity_award_read);
+    const auto offers = game::wire::readList<game::p_recruitactivity_award>(b);
     ASSERT_EQ(offers.size(), 3u);
     EXPECT_EQ(offers[2].iscollect, 1) << "1113 is collected in every activity that offers him";
 }
@@ -145,8 +142,7 @@ TEST_F(RecruitSandboxTest, TheBagsTokensPayUntilNoneIsLeftThenARecruitIsRefusedW
     reply(1800, 25, 200);
     askInfo(300);  // the next frame answers the offers: the refusal pushed nothing
     host::ByteBuffer b = reply(1800, 24);
-    const auto offers =
-        game::recordRead::list<game::p_recruitactivity_award>(b, game::p_recruitactivity_award_read);
+    const auto offers = game::wire::readList<game::p_recruitactivity_award>(b);
     ASSERT_EQ(offers.size(), 3u);
     EXPECT_EQ(offers[2].guestid, 1111);
     EXPECT_EQ(offers[2].iscollect, 0) << "the refused recruit gave no retainer";

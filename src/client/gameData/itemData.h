@@ -3,7 +3,7 @@
 // server reports, the in-use flag and the end of validity, the bag's three pages, the fashion
 // lists and the compose red dot; beside it the player's equipment and the divine-weapon values.
 // It never talks to the server: the items reply loads it whole, and afterwards the item push
-// changes counts (client/message/item/itemPushes.h). One object per context (itemData); it
+// changes counts (client/gameData/item/itemPushes.h). One object per context (itemData); it
 // exists for the whole run and serves once `loaded` is true. docs/items.md gives the choices.
 
 #include "client/gameData/item/EquipmentRecord.h"
@@ -239,6 +239,10 @@ enum class ShenbingOrderKey { Quality, Grade };
 // Activatable rows (by held fragments descending, then sort), then the owned weapons (the first
 // key descending, then level descending, then sortid), then every other row not owned.
 std::vector<ShenbingEntry> shenbingList(const ItemData& model, ShenbingOrderKey firstKey);
+
+// Called when a practice ends: while xiulianRunning2 is set, clears it and broadcasts
+// RefreshPlayerItems once; otherwise does nothing.
+void dealBroadcastItemInfo();
 
 }  // namespace game
 

@@ -26,21 +26,6 @@ PlayerInfo& player() {
 
 }  // namespace
 
-p_liufangwife_wife p_liufangwife_wife_read(host::ByteBuffer& b) {
-    p_liufangwife_wife r;
-    r.position = b.ReadInt();
-    r.wifeID = b.ReadInt();
-    r.time = b.ReadInt();
-    return r;
-}
-
-void p_liufangwife_wife::toJson(nlohmann::json& out) const {
-    MsgRecord::toJson(out);
-    out["position"] = position;
-    out["wifeID"] = wifeID;
-    out["time"] = time;
-}
-
 // ---- owned and unmet confidantes --------------------------------------------------------------
 
 std::vector<p_wife>& ConfidanteData::getWifeInfo() {

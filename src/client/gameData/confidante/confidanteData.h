@@ -8,6 +8,7 @@
 // The children that summons and favors bring, and the new-child notice, belong to the children
 // feature: they are slots of ConfidanteHooks, empty until that feature fills them.
 
+#include "client/message/confidante/liufangWifeMsgs.h"
 #include "client/message/records/childrenRecords.h"
 #include "client/message/records/playerStateRecords.h"
 #include "client/message/records/wifeRecords.h"
@@ -23,17 +24,6 @@ namespace game {
 namespace config {
 class Row;
 }
-
-// One laundry-house seat as the seat list gives it, with the window's bubble bookkeeping.
-struct p_liufangwife_wife : MsgRecord {
-    std::int32_t position = 0;  // not read: the seat's place in the list is its position
-    std::int32_t wifeID = 0;    // 0: empty
-    double time = 0;            // seconds of exile left (counted down while the window is open)
-    double timeDialogEnd = 0;   // real time since start after which the next bubble may start
-    bool hadBubble = false;     // the seat record has shown a bubble already
-    void toJson(nlohmann::json& out) const override;
-};
-p_liufangwife_wife p_liufangwife_wife_read(host::ByteBuffer& buffer);
 
 // The laundry-house holder: the decoded seat list, kept whole.
 struct LiuFangWifeData {
@@ -117,5 +107,13 @@ std::optional<std::int64_t> costAt(std::int32_t skillId, std::int32_t level);
 bool canRaise(const p_wife& wife, const p_wifeskill& skill);
 bool isUnlocked(const p_wife& wife, std::int32_t skillId);
 }  // namespace confidanteSkill
+
+struct sc_broadcast_sendNewWife;
+struct sc_broadcast_sendNewNewWife;
+// The push handlers: 30025 replaces the owned record of her sid (none owned: nothing changes) and
+// broadcasts RefreshOpenFunction; 30028 adds her, queues her reveal when her row's isShow is 1,
+// has the residence redraw its people and broadcasts Shop_GetNewWife with her sid.
+void message_sc_broadcast_sendNewWife_callBack(const sc_broadcast_sendNewWife& push);
+void message_sc_broadcast_sendNewNewWife_callBack(const sc_broadcast_sendNewNewWife& push);
 
 }  // namespace game

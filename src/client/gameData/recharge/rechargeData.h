@@ -132,4 +132,8 @@ private:
 
 inline constexpr engine::Singleton<RechargeData> rechargeData{};
 
+// The push handlers (the payment service's part lives with the top-up window, reached by key).
+void message_sc_broadcast_RESET_GOLD_callBack(const sc_broadcast_RESET_GOLD& push);
+void message_sc_broadcast_resetLevelDirectWelfare_callBack(const sc_broadcast_resetLevelDirectWelfare& push);
+
 }  // namespace game

@@ -4,12 +4,11 @@
 // that asked shows the reply. Key 30012 stays with the welfare push (a banquet result sent
 // under it reads as a malformed welfare push and is dropped), so no banquet-result decoder here.
 
-#include "client/message/MsgData.h"
 #include "client/message/ProtocolManager.h"
+#include "client/message/Wire.h"
 #include "client/message/records/p_award.h"
 #include "client/message/records/playerRecords.h"
 #include "platform/engine/Context.h"
-#include "platform/host/ByteBuffer.h"
 
 #include <cstdint>
 #include <string>
@@ -21,9 +20,8 @@ struct p_party : MsgRecord {
     std::int64_t id = 0;  // the host's player id, the banquet's number
     std::string name;
     std::int16_t type = 0;  // 1 family, any other an official banquet
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_party, id, name, type)
 };
-p_party p_party_read(host::ByteBuffer& buffer);
 
 struct p_party_guest : MsgRecord {
     std::int64_t id = 0;     // only ids above 0 count as guests
@@ -32,18 +30,16 @@ struct p_party_guest : MsgRecord {
     std::string head;
     std::int16_t type = 0;  // the join kind (t_partyjoin id); 4 disrupts
     std::int32_t score = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_party_guest, id, count, name, head, type, score)
 };
-p_party_guest p_party_guest_read(host::ByteBuffer& buffer);
 
 struct p_partyenemy : MsgRecord {
     std::int64_t time = 0;  // milliseconds since the epoch
     std::int64_t id = 0;
     std::string name;
     std::int16_t type = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_partyenemy, time, id, name, type)
 };
-p_partyenemy p_partyenemy_read(host::ByteBuffer& buffer);
 
 struct p_partyrecord : MsgRecord {
     std::int64_t time = 0;
@@ -52,17 +48,15 @@ struct p_partyrecord : MsgRecord {
     std::int32_t enemycount = 0;
     std::int32_t score = 0;
     std::int32_t shopscore = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_partyrecord, time, type, guestcount, enemycount, score, shopscore)
 };
-p_partyrecord p_partyrecord_read(host::ByteBuffer& buffer);
 
 struct p_partyshopitem : MsgRecord {
     std::int32_t pos = 0;
     std::int32_t sid = 0;
     std::int32_t buycount = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_partyshopitem, pos, sid, buycount)
 };
-p_partyshopitem p_partyshopitem_read(host::ByteBuffer& buffer);
 
 struct sc_Party_FindParty : MsgData {  // 1601
     std::int8_t state = 0;             // 0 none open, 1 open, 2 ended (a byte, unlike 1602/1603)
@@ -71,7 +65,7 @@ struct sc_Party_FindParty : MsgData {  // 1601
     std::int16_t partytype = 0;
     std::int16_t guestcount = 0;
     std::int64_t time = 0;  // SECONDS left (the entry replies count milliseconds)
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Party_FindParty, state, id, name, partytype, guestcount, time)
 };
 
 struct sc_Party_GetList : MsgData {  // 1602
@@ -82,7 +76,7 @@ struct sc_Party_GetList : MsgData {  // 1602
     std::int16_t type = 0;
     std::int32_t score = 0;
     std::vector<p_party_guest> glist;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Party_GetList, joincount, createcount, plist, state, type, score, glist)
 };
 
 struct sc_Party_EnterMain : MsgData {  // 1603
@@ -92,7 +86,7 @@ struct sc_Party_EnterMain : MsgData {  // 1603
     std::vector<p_party_guest> glist;
     std::vector<p_party_guest> newlist;  // arrived since the host last looked
     std::int64_t countdown = 0;          // milliseconds left
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Party_EnterMain, state, type, score, glist, newlist, countdown)
 };
 
 struct sc_Party_EnterParty : MsgData {  // 1604
@@ -102,7 +96,7 @@ struct sc_Party_EnterParty : MsgData {  // 1604
     std::int32_t score = 0;
     std::vector<p_party_guest> glist;
     std::int64_t countdown = 0;  // milliseconds left
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Party_EnterParty, id, name, type, score, glist, countdown)
 };
 
 struct sc_Party_JoinParty : MsgData {  // 1606
@@ -113,13 +107,17 @@ struct sc_Party_JoinParty : MsgData {  // 1606
     std::string hosthead;
     std::int32_t hostlevel = 0;
     std::int64_t clothe = 0;  // the host's outfit item, 0 for none
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Party_JoinParty, score, award, hostid, hostname, hosthead, hostlevel, clothe)
 };
 
 struct sc_Party_GetRecord : MsgData {  // 1607
     std::vector<p_partyrecord> record;
     std::vector<p_partyenemy> enemies;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Party_GetRecord, record, enemies)
+};
+
+struct sc_Party_CreateParty : MsgData {  // 1605: the result alone
+    GAME_REPLY_FIELDS(sc_Party_CreateParty)
 };
 
 struct sc_Party_GetShop : MsgData {  // 1608
@@ -127,19 +125,25 @@ struct sc_Party_GetShop : MsgData {  // 1608
     std::int64_t countdown = 0;      // milliseconds to the automatic refresh
     std::int32_t shopscore = 0;
     std::vector<p_partyshopitem> items;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Party_GetShop, flashcount, countdown, shopscore, items)
+};
+
+struct sc_Party_BuyItem : MsgData {  // 1609: the result alone
+    GAME_REPLY_FIELDS(sc_Party_BuyItem)
 };
 
 struct sc_Party_GetRack : MsgData {  // 1610
     std::int32_t myrank = 0;
     std::int32_t myvalue = 0;
     std::vector<p_rank> ranklist;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Party_GetRack, myrank, myvalue, (ranklist, wire::list<wire::record>))
+    // p_rank has no field declaration yet: its records reader reads the list.
+    static void readWire(host::ByteBuffer& b, sc_Party_GetRack& r);
 };
 
 struct sc_Party_ShopReflash : MsgData {  // 1611
     std::vector<p_partyshopitem> items;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Party_ShopReflash, items)
 };
 
 struct BanquetRequestModules {
@@ -156,6 +160,32 @@ struct BanquetRequestModules {
     RequestModule message_cs_Party_ShopReflash{1600, "message_cs_Party_ShopReflash", 0, {}};
 };
 inline constexpr engine::Singleton<BanquetRequestModules> banquetRequests{};
+
+// The fields of the requests that carry some, in wire order.
+struct cs_Party_FindParty_fields : MsgRecord {
+    std::int64_t id = 0;
+    GAME_FIELDS(cs_Party_FindParty_fields, id)
+};
+struct cs_Party_EnterParty_fields : MsgRecord {
+    std::int64_t id = 0;
+    bool force = false;
+    GAME_FIELDS(cs_Party_EnterParty_fields, id, force)
+};
+struct cs_Party_CreateParty_fields : MsgRecord {
+    std::int16_t partytype = 0;
+    std::int16_t isopen = 0;
+    GAME_FIELDS(cs_Party_CreateParty_fields, partytype, isopen)
+};
+struct cs_Party_JoinParty_fields : MsgRecord {
+    std::int64_t hostid = 0;
+    std::int16_t itemtype = 0;
+    std::int16_t count = 0;
+    GAME_FIELDS(cs_Party_JoinParty_fields, hostid, itemtype, count)
+};
+struct cs_Party_BuyItem_fields : MsgRecord {
+    std::int16_t buypos = 0;
+    GAME_FIELDS(cs_Party_BuyItem_fields, buypos)
+};
 
 BuiltRequest cs_Party_FindParty(int type, std::int64_t id);
 BuiltRequest cs_Party_GetList(int type);

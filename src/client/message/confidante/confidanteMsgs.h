@@ -2,10 +2,11 @@
 // The confidante block 2000: nine requests of this feature (command 7, the guide's grant, is the
 // guide's own request, message/guide), each answered under 2000 + its command type, and the two
 // pushes that bring a confidante record (30025 replaces one, 30028 adds one). No reply writes a
-// confidante's experience, nor the intimacy and charm a gift adds: push 30025 brings them.
+// confidante's experience, nor the intimacy and charm a gift adds: push 30025 brings them. The
+// pushes' handlers write the confidante model and live beside it (client/gameData/confidante).
 
-#include "client/message/MsgData.h"
 #include "client/message/ProtocolManager.h"
+#include "client/message/Wire.h"
 #include "client/message/records/childrenRecords.h"
 #include "client/message/records/wifeRecords.h"
 #include "platform/engine/Context.h"
@@ -20,23 +21,23 @@ struct p_wife_One_key : MsgRecord {
     std::int32_t sid = 0;
     std::int64_t addexp = 0;
     bool ismiracle = false;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_wife_One_key, sid, addexp, ismiracle)
 };
-p_wife_One_key p_wife_One_key_read(host::ByteBuffer& buffer);
 
 // The holders of one standing rank.
 struct p_wife_weifen : MsgRecord {
     std::vector<std::int32_t> wifeIdList;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_wife_weifen, wifeIdList)
 };
-p_wife_weifen p_wife_weifen_read(host::ByteBuffer& buffer);
 
 // Reply 2001.
 struct sc_RandomWifePort : MsgData {
     std::int32_t sid = 0;
     std::int64_t addexp = 0;
     std::vector<p_children> child;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_RandomWifePort, sid, addexp, (child, wire::list<wire::record>))
+    // p_children has no field declaration yet: its records reader reads the list.
+    static void readWire(host::ByteBuffer& b, sc_RandomWifePort& r);
 };
 // Reply 2002: `intimacy` is her new total.
 struct sc_ChooseWifePort : MsgData {
@@ -44,7 +45,9 @@ struct sc_ChooseWifePort : MsgData {
     std::int64_t intimacy = 0;
     std::int64_t addexp = 0;
     std::vector<p_children> child;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_ChooseWifePort, sid, intimacy, addexp, (child, wire::list<wire::record>))
+    // p_children has no field declaration yet: its records reader reads the list.
+    static void readWire(host::ByteBuffer& b, sc_ChooseWifePort& r);
 };
 // Reply 2003: `exp` is her experience left.
 struct sc_SkillLevelUpWifePort : MsgData {
@@ -52,42 +55,48 @@ struct sc_SkillLevelUpWifePort : MsgData {
     std::int32_t skillsid = 0;
     std::int32_t skilllevel = 0;
     std::int64_t exp = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_SkillLevelUpWifePort, sid, skillsid, skilllevel, exp)
 };
 // Reply 2004: the amounts the gift added.
 struct sc_GiftWifePort : MsgData {
     std::int32_t sid = 0;
     std::int64_t intimacy = 0;
     std::int64_t charm = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_GiftWifePort, sid, intimacy, charm)
 };
 // Reply 2005.
 struct sc_OnekeyWifePort : MsgData {
     std::int16_t energyuse = 0;
     std::vector<p_wife_One_key> wifelist;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_OnekeyWifePort, energyuse, wifelist)
 };
 // Replies 2006 and 2010: the result alone.
-struct sc_WifeUsePill : MsgData {};
-struct sc_WifeDressUp : MsgData {};
+struct sc_WifeUsePill : MsgData {
+    GAME_REPLY_FIELDS(sc_WifeUsePill)
+};
+struct sc_WifeDressUp : MsgData {
+    GAME_REPLY_FIELDS(sc_WifeDressUp)
+};
 // Reply 2008.
 struct sc_SetWifeStanding : MsgData {
     std::int16_t oldStanding = 0;
     std::int16_t newStanding = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_SetWifeStanding, oldStanding, newStanding)
 };
 // Reply 2009: one entry per standing rank from rank 1.
 struct sc_getWifeStandingList : MsgData {
     std::vector<p_wife_weifen> weifenList;
     std::int32_t energy = 0;
     std::int32_t cd = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_getWifeStandingList, weifenList, energy, cd)
 };
 
 // Pushes 30025 and 30028.
 struct sc_broadcast_sendNewWife : MsgData {
     p_wife wife;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(sc_broadcast_sendNewWife, (wife, wire::record))
+    // p_wife is read by its records reader, which also dresses her skins.
+    static void readWire(host::ByteBuffer& b, sc_broadcast_sendNewWife& r) { r.wife = p_wife_read(b); }
 };
 struct sc_broadcast_sendNewNewWife : sc_broadcast_sendNewWife {};
 
@@ -104,6 +113,39 @@ struct ConfidanteRequestModules {
 };
 inline constexpr engine::Singleton<ConfidanteRequestModules> confidanteRequests{};
 
+// The fields of the requests that carry some, in wire order.
+struct cs_ChooseWifePort_fields : MsgRecord {
+    std::int32_t sid = 0;
+    GAME_FIELDS(cs_ChooseWifePort_fields, sid)
+};
+struct cs_SkillLevelUpWifePort_fields : MsgRecord {
+    std::int32_t sid = 0;
+    std::int32_t skillsid = 0;
+    std::int32_t count = 0;
+    GAME_FIELDS(cs_SkillLevelUpWifePort_fields, sid, skillsid, count)
+};
+struct cs_GiftWifePort_fields : MsgRecord {
+    std::int32_t sid = 0;
+    std::int32_t itemsid = 0;
+    std::int32_t count = 0;
+    GAME_FIELDS(cs_GiftWifePort_fields, sid, itemsid, count)
+};
+struct cs_WifeUsePill_fields : MsgRecord {
+    std::int32_t count = 0;
+    GAME_FIELDS(cs_WifeUsePill_fields, count)
+};
+struct cs_SetWifeStanding_fields : MsgRecord {
+    std::int32_t wifesid = 0;
+    std::int16_t standing = 0;
+    GAME_FIELDS(cs_SetWifeStanding_fields, wifesid, standing)
+};
+// skinId 0: the default look.
+struct cs_WifeDressUp_fields : MsgRecord {
+    std::int32_t wifeId = 0;
+    std::int32_t skinId = 0;
+    GAME_FIELDS(cs_WifeDressUp_fields, wifeId, skinId)
+};
+
 // `type` is the command type: 1, 2, 3, 4, 5, 6, 8, 9, 10 as named.
 BuiltRequest cs_RandomWifePort(int type);
 BuiltRequest cs_ChooseWifePort(int type, std::int32_t sid);
@@ -113,13 +155,6 @@ BuiltRequest cs_OnekeyWifePort(int type);
 BuiltRequest cs_WifeUsePill(int type, std::int32_t count);
 BuiltRequest cs_SetWifeStanding(int type, std::int32_t wifesid, std::int16_t standing);
 BuiltRequest cs_getWifeStandingList(int type);
-// skinId 0: the default look.
 BuiltRequest cs_WifeDressUp(int type, std::int32_t wifeId, std::int32_t skinId);
-
-// The push handlers: 30025 replaces the owned record of her sid (none owned: nothing changes) and
-// broadcasts RefreshOpenFunction; 30028 adds her, queues her reveal when her row's isShow is 1,
-// has the residence redraw its people and broadcasts Shop_GetNewWife with her sid.
-void message_sc_broadcast_sendNewWife_callBack(const sc_broadcast_sendNewWife& push);
-void message_sc_broadcast_sendNewNewWife_callBack(const sc_broadcast_sendNewNewWife& push);
 
 }  // namespace game

@@ -3,8 +3,7 @@
 // equipment record (p_equipment). Only read, never sent. The confidante-not-gained record that
 // the player snapshot carries lives with the player records (p_wife_nocollect).
 
-#include "client/message/MsgData.h"
-#include "platform/host/ByteBuffer.h"
+#include "client/message/Wire.h"
 
 #include <cstdint>
 
@@ -15,13 +14,13 @@ struct p_item : MsgRecord {
     std::int32_t count = 0;
     std::int64_t overTime = 0;  // end of validity, ms since the epoch; 0 none
     std::int8_t use = 0;        // 1 in use (worn); any other value is not in use
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_item, sid, count, overTime, use)
 };
 
 struct p_simple_item : MsgRecord {
     std::int32_t sid = 0;
     std::int32_t num = 0;  // gained or lost, as the carrying push says
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_simple_item, sid, num)
 };
 
 struct p_equipment : MsgRecord {
@@ -36,13 +35,12 @@ struct p_equipment : MsgRecord {
     std::int32_t growUpIntelligence = 0;
     std::int32_t growUpPolitics = 0;
     std::int32_t growUpCharm = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_equipment, sid, count, overTime, userId, id, level, grade, growUpFight, growUpIntelligence,
+                growUpPolitics, growUpCharm)
 };
 
-// Each reads its fields in wire order; on a short message the buffer is failed and the record
-// holds what was read before.
-p_item p_item_read(host::ByteBuffer& buffer);
-p_simple_item p_simple_item_read(host::ByteBuffer& buffer);
-p_equipment p_equipment_read(host::ByteBuffer& buffer);
+inline p_simple_item p_simple_item_read(host::ByteBuffer& b) {
+    return wire::read<p_simple_item>(b);
+}  // wire-wrapper
 
 }  // namespace game

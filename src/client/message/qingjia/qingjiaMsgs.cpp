@@ -1,212 +1,17 @@
 #include "client/message/qingjia/qingjiaMsgs.h"
 
 #include "client/common/gameTools.h"
-#include "client/message/records/RecordJson.h"
-#include "client/message/records/RecordRead.h"
-
-#include <nlohmann/json.hpp>
+#include "client/message/Request.h"
 
 namespace game {
 
-p_qingjia_mail p_qingjia_mail_read(host::ByteBuffer& b) {
-    p_qingjia_mail r;
-    r.senderID = b.ReadLong();
-    r.recieverID = b.ReadLong();
-    r.mailID = b.ReadLong();
-    r.content = b.ReadUTF();
-    r.time = b.ReadInt();
-    r.read = b.ReadBoolean();
-    r.reply = b.ReadBoolean();
-    return r;
-}
-
-p_qingjia_studyhistory p_qingjia_studyhistory_read(host::ByteBuffer& b) {
-    p_qingjia_studyhistory r;
-    r.fathername = b.ReadUTF();
-    r.childname = b.ReadUTF();
-    r.wifename = b.ReadUTF();
-    r.isagree = b.ReadShort();
-    r.addpower = b.ReadLong();
-    r.afterpower = b.ReadLong();
-    return r;
-}
-
-p_qingjia p_qingjia_read(host::ByteBuffer& b) {
-    p_qingjia r;
-    r.playerID = b.ReadLong();
-    r.playerName = b.ReadUTF();
-    r.allianceName = b.ReadUTF();
-    r.power = b.ReadLong();
-    r.friendships = b.ReadInt();
-    r.ignore = b.ReadBoolean();
-    r.childID = b.ReadLong();
-    r.time = b.ReadInt();
-    r.relativetime = b.ReadInt();
-    r.head = b.ReadUTF();
-    r.level = b.ReadInt();
-    r.newFashionSid = b.ReadInt();
-    r.mails = recordRead::list<p_qingjia_mail>(b, p_qingjia_mail_read);
-    r.histores = recordRead::list<p_qingjia_studyhistory>(b, p_qingjia_studyhistory_read);
-    return r;
-}
-
-p_qingjia_access p_qingjia_access_read(host::ByteBuffer& b) {
-    p_qingjia_access r;
-    r.fatherID = b.ReadLong();
-    r.fatherName = b.ReadUTF();
-    r.childID = b.ReadLong();
-    r.childLevel = b.ReadInt();
-    r.aptitude = b.ReadInt();
-    r.childName = b.ReadUTF();
-    r.childHead = b.ReadUTF();
-    r.childAttribute = b.ReadLong();
-    return r;
-}
-
-p_children_study_count p_children_study_count_read(host::ByteBuffer& b) {
-    p_children_study_count r;
-    r.childid = b.ReadLong();
-    r.count = b.ReadShort();
-    return r;
-}
-
-bool p_qingjia_mail::visitFields(FieldVisitor& v) const {
-    v("senderID", senderID);
-    v("recieverID", recieverID);
-    v("mailID", mailID);
-    v("content", content);
-    v("time", time);
-    v("read", read);
-    v("reply", reply);
-    return true;
-}
-bool p_qingjia_studyhistory::visitFields(FieldVisitor& v) const {
-    v("fathername", fathername);
-    v("childname", childname);
-    v("wifename", wifename);
-    v("isagree", isagree);
-    v("addpower", addpower);
-    v("afterpower", afterpower);
-    return true;
-}
-bool p_qingjia::visitFields(FieldVisitor& v) const {
-    v("playerID", playerID);
-    v("playerName", playerName);
-    v("allianceName", allianceName);
-    v("power", power);
-    v("friendships", friendships);
-    v("ignore", ignore);
-    v("childID", childID);
-    v("time", time);
-    v("relativetime", relativetime);
-    v("head", head);
-    v("level", level);
-    v("newFashionSid", newFashionSid);
-    v("mails", mails);
-    v("histores", histores);
-    return true;
-}
-bool p_qingjia_access::visitFields(FieldVisitor& v) const {
-    v("fatherID", fatherID);
-    v("fatherName", fatherName);
-    v("childID", childID);
-    v("childLevel", childLevel);
-    v("aptitude", aptitude);
-    v("childName", childName);
-    v("childHead", childHead);
-    v("childAttribute", childAttribute);
-    return true;
-}
-bool p_children_study_count::visitFields(FieldVisitor& v) const {
-    v("childid", childid);
-    v("count", count);
-    return true;
-}
-
-// A reply's fields follow its result only when the result is 0.
-#define GAME_QINGJIA_REPLY_FIELDS(Type, ...)        \
-    bool Type::visitFields(FieldVisitor& v) const { \
-        v("result", result);                        \
-        if (result != 0) return true;               \
-        __VA_ARGS__;                                \
-        return true;                                \
-    }
-GAME_QINGJIA_REPLY_FIELDS(sc_QingjiaList, v("qingjias", qingjias))
-GAME_QINGJIA_REPLY_FIELDS(sc_QingjiaBare, )
-GAME_QINGJIA_REPLY_FIELDS(sc_QingjiaCarefor, v("attribute_addition", attribute_addition);
-                          v("attribute_current", attribute_current))
-GAME_QINGJIA_REPLY_FIELDS(sc_QingjiaChildrenStatus, v("childrenID_studying", childrenID_studying);
-                          v("childrenID_studied", childrenID_studied);
-                          v("childrenID_studycount", childrenID_studycount))
-GAME_QINGJIA_REPLY_FIELDS(sc_QingjiaCareforStatus, v("wifesID", wifesID))
-GAME_QINGJIA_REPLY_FIELDS(sc_QingjiaAccess, v("applies", applies))
-#undef GAME_QINGJIA_REPLY_FIELDS
-
-bool sc_broadcast_Qingjia::visitFields(FieldVisitor&) const {
-    return true;
-}
-bool sc_broadcast_QingjiaAgreeStudyOrNot::visitFields(FieldVisitor& v) const {
-    v("isagree", isagree);
-    v("childname", childname);
-    v("wifename", wifename);
-    v("addpower", addpower);
-    return true;
-}
-
 namespace {
-
-std::unique_ptr<MsgData> decodeList(host::ByteBuffer& b) {
-    return recordRead::reply<sc_QingjiaList>(b, [](sc_QingjiaList& r, host::ByteBuffer& in) {
-        r.qingjias = recordRead::list<p_qingjia>(in, p_qingjia_read);
-    });
-}
-std::unique_ptr<MsgData> decodeBare(host::ByteBuffer& b) {
-    return recordRead::reply<sc_QingjiaBare>(b, [](sc_QingjiaBare&, host::ByteBuffer&) {});
-}
-std::unique_ptr<MsgData> decodeCarefor(host::ByteBuffer& b) {
-    return recordRead::reply<sc_QingjiaCarefor>(b, [](sc_QingjiaCarefor& r, host::ByteBuffer& in) {
-        r.attribute_addition = in.ReadLong();
-        r.attribute_current = in.ReadLong();
-    });
-}
-std::unique_ptr<MsgData> decodeChildrenStatus(host::ByteBuffer& b) {
-    return recordRead::reply<sc_QingjiaChildrenStatus>(b, [](sc_QingjiaChildrenStatus& r,
-                                                             host::ByteBuffer& in) {
-        r.childrenID_studying = recordRead::longs(in);
-        r.childrenID_studied = recordRead::longs(in);
-        r.childrenID_studycount = recordRead::list<p_children_study_count>(in, p_children_study_count_read);
-    });
-}
-std::unique_ptr<MsgData> decodeCareforStatus(host::ByteBuffer& b) {
-    return recordRead::reply<sc_QingjiaCareforStatus>(
-        b, [](sc_QingjiaCareforStatus& r, host::ByteBuffer& in) { r.wifesID = recordRead::ints(in); });
-}
-std::unique_ptr<MsgData> decodeAccess(host::ByteBuffer& b) {
-    return recordRead::reply<sc_QingjiaAccess>(b, [](sc_QingjiaAccess& r, host::ByteBuffer& in) {
-        r.applies = recordRead::list<p_qingjia_access>(in, p_qingjia_access_read);
-    });
-}
-std::unique_ptr<MsgData> decodeEmptyPush(host::ByteBuffer&) {
-    return std::make_unique<sc_broadcast_Qingjia>();
-}
-std::unique_ptr<MsgData> decodeAgreePush(host::ByteBuffer& b) {
-    auto r = std::make_unique<sc_broadcast_QingjiaAgreeStudyOrNot>();
-    r->isagree = b.ReadBoolean();
-    r->childname = b.ReadUTF();
-    r->wifename = b.ReadUTF();
-    r->addpower = b.ReadLong();
-    return r;
-}
 
 using M = QingjiaRequestModules;
 
-// The request with the given 64-bit fields after its command type.
-BuiltRequest withLongs(RequestModule M::*which, int type, std::initializer_list<std::int64_t> fields) {
-    RequestModule& module = (*qingjiaRequests).*which;
-    int uniqueId = 0;
-    host::ByteBuffer& b = beginRequest(module, type, uniqueId);
-    for (std::int64_t f : fields) b.WriteLong(f);
-    return BuiltRequest{&module, uniqueId};
+template <class Fields>
+BuiltRequest build(RequestModule M::*which, int type, const Fields& fields) {
+    return buildRequest((*qingjiaRequests).*which, type, fields);
 }
 
 void reloadList() {
@@ -247,41 +52,45 @@ BuiltRequest cs_QingjiaList(int type) {
 }
 BuiltRequest cs_QingjiaMail(int type, std::int64_t playerID, const std::string& content,
                             std::int64_t replyID) {
-    RequestModule& module = qingjiaRequests->message_cs_QingjiaMail;
-    int uniqueId = 0;
-    host::ByteBuffer& b = beginRequest(module, type, uniqueId);
-    b.WriteLong(playerID);
-    b.WriteUTF(content);
+    cs_QingjiaMail_fields fields;
+    fields.playerID = playerID;
+    fields.content = content;
+    fields.replyID = replyID;
+    const BuiltRequest built = build(&M::message_cs_QingjiaMail, type, fields);
     // A text the wire cannot carry would go out as an empty letter: nothing is sent instead.
-    if (b.failed()) return {};
-    b.WriteLong(replyID);
-    return BuiltRequest{&module, uniqueId};
+    if (built.module->buffer->failed()) return {};
+    return built;
 }
 BuiltRequest cs_QingjiaIgnore(int type, std::int64_t playerID, bool ignore) {
-    RequestModule& module = qingjiaRequests->message_cs_QingjiaIgnore;
-    int uniqueId = 0;
-    host::ByteBuffer& b = beginRequest(module, type, uniqueId);
-    b.WriteLong(playerID);
-    b.WriteBoolean(ignore);
-    return BuiltRequest{&module, uniqueId};
+    cs_QingjiaIgnore_fields fields;
+    fields.playerID = playerID;
+    fields.ignore = ignore;
+    return build(&M::message_cs_QingjiaIgnore, type, fields);
 }
 BuiltRequest cs_QingjiaStudy(int type, std::int64_t playerID, std::int64_t childID) {
-    return withLongs(&M::message_cs_QingjiaStudy, type, {playerID, childID});
+    cs_QingjiaStudy_fields fields;
+    fields.playerID = playerID;
+    fields.childID = childID;
+    return build(&M::message_cs_QingjiaStudy, type, fields);
 }
 BuiltRequest cs_QingjiaBack(int type, std::int64_t playerID, std::int64_t childID) {
-    return withLongs(&M::message_cs_QingjiaBack, type, {playerID, childID});
+    cs_QingjiaBack_fields fields;
+    fields.playerID = playerID;
+    fields.childID = childID;
+    return build(&M::message_cs_QingjiaBack, type, fields);
 }
 BuiltRequest cs_QingjiaCarefor(int type, std::int64_t playerID, std::int64_t childID, std::int32_t wifeID) {
-    RequestModule& module = qingjiaRequests->message_cs_QingjiaCarefor;
-    int uniqueId = 0;
-    host::ByteBuffer& b = beginRequest(module, type, uniqueId);
-    b.WriteLong(playerID);
-    b.WriteLong(childID);
-    b.WriteInt(wifeID);
-    return BuiltRequest{&module, uniqueId};
+    cs_QingjiaCarefor_fields fields;
+    fields.playerID = playerID;
+    fields.childID = childID;
+    fields.wifeID = wifeID;
+    return build(&M::message_cs_QingjiaCarefor, type, fields);
 }
 BuiltRequest cs_QingjiaCareforReject(int type, std::int64_t playerID, std::int64_t childID) {
-    return withLongs(&M::message_cs_QingjiaCareforReject, type, {playerID, childID});
+    cs_QingjiaCareforReject_fields fields;
+    fields.playerID = playerID;
+    fields.childID = childID;
+    return build(&M::message_cs_QingjiaCareforReject, type, fields);
 }
 BuiltRequest cs_QingjiaCareforRejectAll(int type) {
     return buildCommandRequest(qingjiaRequests->message_cs_QingjiaCareforRejectAll, type);
@@ -296,35 +105,50 @@ BuiltRequest cs_QingjiaAccess(int type) {
     return buildCommandRequest(qingjiaRequests->message_cs_QingjiaAccess, type);
 }
 BuiltRequest cs_QingjiaMailRead(int type, std::int64_t mailid) {
-    return withLongs(&M::message_cs_QingjiaMailRead, type, {mailid});
+    cs_QingjiaMailRead_fields fields;
+    fields.mailid = mailid;
+    return build(&M::message_cs_QingjiaMailRead, type, fields);
 }
 BuiltRequest cs_QingjiaStudyHistoryRead(int type, std::int64_t playerid) {
-    return withLongs(&M::message_cs_QingjiaStudyHistoryRead, type, {playerid});
+    cs_QingjiaStudyHistoryRead_fields fields;
+    fields.playerid = playerid;
+    return build(&M::message_cs_QingjiaStudyHistoryRead, type, fields);
 }
 
-GAME_REGISTER_MESSAGE(2501, "message_sc_QingjiaList", decodeList, ProtocolManager::broadcast)
-GAME_REGISTER_MESSAGE(2502, "message_sc_QingjiaMail", decodeBare, ProtocolManager::broadcast)
-GAME_REGISTER_MESSAGE(2503, "message_sc_QingjiaIgnore", decodeBare, ProtocolManager::broadcast)
-GAME_REGISTER_MESSAGE(2504, "message_sc_QingjiaStudy", decodeBare, ProtocolManager::broadcast)
-GAME_REGISTER_MESSAGE(2505, "message_sc_QingjiaBack", decodeBare, ProtocolManager::broadcast)
-GAME_REGISTER_MESSAGE(2506, "message_sc_QingjiaCarefor", decodeCarefor, ProtocolManager::broadcast)
-GAME_REGISTER_MESSAGE(2507, "message_sc_QingjiaCareforReject", decodeBare, ProtocolManager::broadcast)
-GAME_REGISTER_MESSAGE(2508, "message_sc_QingjiaCareforRejectAll", decodeBare, ProtocolManager::broadcast)
-GAME_REGISTER_MESSAGE(2509, "message_sc_QingjiaChildrenStatus", decodeChildrenStatus,
+GAME_REGISTER_MESSAGE(2501, "message_sc_QingjiaList", wire::decode<sc_QingjiaList>,
                       ProtocolManager::broadcast)
-GAME_REGISTER_MESSAGE(2511, "message_sc_QingjiaCareforStatus", decodeCareforStatus,
+GAME_REGISTER_MESSAGE(2502, "message_sc_QingjiaMail", wire::decode<sc_QingjiaBare>,
                       ProtocolManager::broadcast)
-GAME_REGISTER_MESSAGE(2512, "message_sc_QingjiaAccess", decodeAccess, ProtocolManager::broadcast)
-GAME_REGISTER_MESSAGE(2513, "message_sc_QingjiaMailRead", decodeBare, ProtocolManager::broadcast)
-GAME_REGISTER_MESSAGE(2514, "message_sc_QingjiaStudyHistoryRead", decodeBare, ProtocolManager::broadcast)
-GAME_REGISTER_MESSAGE(30043, "message_sc_broadcast_QingjiaCreate", decodeEmptyPush,
+GAME_REGISTER_MESSAGE(2503, "message_sc_QingjiaIgnore", wire::decode<sc_QingjiaBare>,
+                      ProtocolManager::broadcast)
+GAME_REGISTER_MESSAGE(2504, "message_sc_QingjiaStudy", wire::decode<sc_QingjiaBare>,
+                      ProtocolManager::broadcast)
+GAME_REGISTER_MESSAGE(2505, "message_sc_QingjiaBack", wire::decode<sc_QingjiaBare>,
+                      ProtocolManager::broadcast)
+GAME_REGISTER_MESSAGE(2506, "message_sc_QingjiaCarefor", wire::decode<sc_QingjiaCarefor>,
+                      ProtocolManager::broadcast)
+GAME_REGISTER_MESSAGE(2507, "message_sc_QingjiaCareforReject", wire::decode<sc_QingjiaBare>,
+                      ProtocolManager::broadcast)
+GAME_REGISTER_MESSAGE(2508, "message_sc_QingjiaCareforRejectAll", wire::decode<sc_QingjiaBare>,
+                      ProtocolManager::broadcast)
+GAME_REGISTER_MESSAGE(2509, "message_sc_QingjiaChildrenStatus", wire::decode<sc_QingjiaChildrenStatus>,
+                      ProtocolManager::broadcast)
+GAME_REGISTER_MESSAGE(2511, "message_sc_QingjiaCareforStatus", wire::decode<sc_QingjiaCareforStatus>,
+                      ProtocolManager::broadcast)
+GAME_REGISTER_MESSAGE(2512, "message_sc_QingjiaAccess", wire::decode<sc_QingjiaAccess>,
+                      ProtocolManager::broadcast)
+GAME_REGISTER_MESSAGE(2513, "message_sc_QingjiaMailRead", wire::decode<sc_QingjiaBare>,
+                      ProtocolManager::broadcast)
+GAME_REGISTER_MESSAGE(2514, "message_sc_QingjiaStudyHistoryRead", wire::decode<sc_QingjiaBare>,
+                      ProtocolManager::broadcast)
+GAME_REGISTER_MESSAGE(30043, "message_sc_broadcast_QingjiaCreate", wire::decode<sc_broadcast_Qingjia>,
                       (deliver<sc_broadcast_Qingjia, message_sc_broadcast_QingjiaCreate_callBack>))
-GAME_REGISTER_MESSAGE(30044, "message_sc_broadcast_QingjiaMail", decodeEmptyPush,
+GAME_REGISTER_MESSAGE(30044, "message_sc_broadcast_QingjiaMail", wire::decode<sc_broadcast_Qingjia>,
                       (deliver<sc_broadcast_Qingjia, message_sc_broadcast_QingjiaMail_callBack>))
 GAME_REGISTER_MESSAGE(
-    30045, "message_sc_broadcast_QingjiaAgreeStudyOrNot", decodeAgreePush,
+    30045, "message_sc_broadcast_QingjiaAgreeStudyOrNot", wire::decode<sc_broadcast_QingjiaAgreeStudyOrNot>,
     (deliver<sc_broadcast_QingjiaAgreeStudyOrNot, message_sc_broadcast_QingjiaAgreeStudyOrNot_callBack>))
-GAME_REGISTER_MESSAGE(30048, "message_sc_broadcast_QingjiaStudy", decodeEmptyPush,
+GAME_REGISTER_MESSAGE(30048, "message_sc_broadcast_QingjiaStudy", wire::decode<sc_broadcast_Qingjia>,
                       (deliver<sc_broadcast_Qingjia, message_sc_broadcast_QingjiaStudy_callBack>))
 
 }  // namespace game

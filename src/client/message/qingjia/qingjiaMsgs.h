@@ -3,10 +3,9 @@
 // to 14 (10 unused), their replies under 2500 + the command type, and pushes 30043, 30044, 30045
 // and 30048. The client only reads the records.
 
-#include "client/message/MsgData.h"
 #include "client/message/ProtocolManager.h"
+#include "client/message/Wire.h"
 #include "platform/engine/Context.h"
-#include "platform/host/ByteBuffer.h"
 
 #include <cstdint>
 #include <functional>
@@ -27,9 +26,8 @@ struct p_qingjia_mail : MsgRecord {
     // Set by the in-laws model, not on the wire: the player wrote it, and the sender's name.
     bool isSend = false;
     std::string senderName;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_qingjia_mail, senderID, recieverID, mailID, content, time, read, reply)
 };
-p_qingjia_mail p_qingjia_mail_read(host::ByteBuffer& buffer);
 
 // One outcome of a study tour; isagree 1 is agreed, any other value a refusal.
 struct p_qingjia_studyhistory : MsgRecord {
@@ -40,9 +38,8 @@ struct p_qingjia_studyhistory : MsgRecord {
     std::int64_t addpower = 0;
     std::int64_t afterpower = 0;
     std::string info;  // set by the in-laws model when the history is read: the outcome's text
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_qingjia_studyhistory, fathername, childname, wifename, isagree, addpower, afterpower)
 };
-p_qingjia_studyhistory p_qingjia_studyhistory_read(host::ByteBuffer& buffer);
 
 // One in-law.
 struct p_qingjia : MsgRecord {
@@ -65,9 +62,9 @@ struct p_qingjia : MsgRecord {
     double endTime = 0;
     bool red_mail = false;
     bool red = false;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_qingjia, playerID, playerName, allianceName, power, friendships, ignore, childID, time,
+                relativetime, head, level, newFashionSid, mails, histores)
 };
-p_qingjia p_qingjia_read(host::ByteBuffer& buffer);
 
 // One care request: an in-law's child visiting the player's house.
 struct p_qingjia_access : MsgRecord {
@@ -79,56 +76,56 @@ struct p_qingjia_access : MsgRecord {
     std::string childName;
     std::string childHead;
     std::int64_t childAttribute = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_qingjia_access, fatherID, fatherName, childID, childLevel, aptitude, childName, childHead,
+                childAttribute)
 };
-p_qingjia_access p_qingjia_access_read(host::ByteBuffer& buffer);
 
 // Study tours left for one of the player's children.
 struct p_children_study_count : MsgRecord {
     std::int64_t childid = 0;
     std::int16_t count = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_children_study_count, childid, count)
 };
-p_children_study_count p_children_study_count_read(host::ByteBuffer& buffer);
 
 struct sc_QingjiaList : MsgData {  // 2501
     std::vector<p_qingjia> qingjias;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_QingjiaList, qingjias)
 };
 // 2502 to 2505, 2507, 2508, 2513 and 2514 carry no fields.
 struct sc_QingjiaBare : MsgData {
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_QingjiaBare)
 };
 struct sc_QingjiaCarefor : MsgData {  // 2506
     std::int64_t attribute_addition = 0;
     std::int64_t attribute_current = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_QingjiaCarefor, attribute_addition, attribute_current)
 };
 struct sc_QingjiaChildrenStatus : MsgData {  // 2509
     std::vector<std::int64_t> childrenID_studying;
     std::vector<std::int64_t> childrenID_studied;
     std::vector<p_children_study_count> childrenID_studycount;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_QingjiaChildrenStatus, childrenID_studying, childrenID_studied,
+                      childrenID_studycount)
 };
 struct sc_QingjiaCareforStatus : MsgData {  // 2511
     std::vector<std::int32_t> wifesID;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_QingjiaCareforStatus, wifesID)
 };
 struct sc_QingjiaAccess : MsgData {  // 2512
     std::vector<p_qingjia_access> applies;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_QingjiaAccess, applies)
 };
 
 // Pushes 30043, 30044 and 30048 carry nothing; 30045 an answer to one of the player's tours.
 struct sc_broadcast_Qingjia : MsgData {
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(sc_broadcast_Qingjia)
 };
 struct sc_broadcast_QingjiaAgreeStudyOrNot : MsgData {
     bool isagree = false;
     std::string childname;
     std::string wifename;
     std::int64_t addpower = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(sc_broadcast_QingjiaAgreeStudyOrNot, isagree, childname, wifename, addpower)
 };
 
 // The in-laws model's reloads that the pushes ask for; empty until the model fills them.
@@ -160,6 +157,41 @@ struct QingjiaRequestModules {
     RequestModule message_cs_QingjiaStudyHistoryRead{2500, "message_cs_QingjiaStudyHistoryRead", 0, {}};
 };
 inline constexpr engine::Singleton<QingjiaRequestModules> qingjiaRequests{};
+
+// The fields of the requests that carry some, in wire order.
+struct cs_QingjiaMail_fields : MsgRecord {
+    std::int64_t playerID = 0;
+    std::string content;
+    std::int64_t replyID = 0;
+    GAME_FIELDS(cs_QingjiaMail_fields, playerID, content, replyID)
+};
+struct cs_QingjiaIgnore_fields : MsgRecord {
+    std::int64_t playerID = 0;
+    bool ignore = false;
+    GAME_FIELDS(cs_QingjiaIgnore_fields, playerID, ignore)
+};
+// A tour sent, called back, or a care request refused: the in-law and the child.
+struct cs_QingjiaStudy_fields : MsgRecord {
+    std::int64_t playerID = 0;
+    std::int64_t childID = 0;
+    GAME_FIELDS(cs_QingjiaStudy_fields, playerID, childID)
+};
+using cs_QingjiaBack_fields = cs_QingjiaStudy_fields;
+using cs_QingjiaCareforReject_fields = cs_QingjiaStudy_fields;
+struct cs_QingjiaCarefor_fields : MsgRecord {
+    std::int64_t playerID = 0;
+    std::int64_t childID = 0;
+    std::int32_t wifeID = 0;
+    GAME_FIELDS(cs_QingjiaCarefor_fields, playerID, childID, wifeID)
+};
+struct cs_QingjiaMailRead_fields : MsgRecord {
+    std::int64_t mailid = 0;
+    GAME_FIELDS(cs_QingjiaMailRead_fields, mailid)
+};
+struct cs_QingjiaStudyHistoryRead_fields : MsgRecord {
+    std::int64_t playerid = 0;
+    GAME_FIELDS(cs_QingjiaStudyHistoryRead_fields, playerid)
+};
 
 // `type` is the command type. A letter's content must fit the wire (65,535 bytes): a longer one
 // is refused by the writer (logged) and the request is not sent.

@@ -4,8 +4,8 @@
 // reward (block 8000), the lucky wheel (block 4500) and the gold pig state (block 3300). Every
 // reply starts with its result; its fields follow only when that is 0.
 
-#include "client/message/MsgData.h"
 #include "client/message/ProtocolManager.h"
+#include "client/message/Wire.h"
 #include "client/message/records/p_award.h"
 #include "platform/engine/Context.h"
 
@@ -14,38 +14,42 @@
 
 namespace game {
 
-struct sc_playerGET_VIP_WEEK_GIFT : MsgData {};     // 7612
+struct sc_playerGET_VIP_WEEK_GIFT : MsgData {  // 7612
+    GAME_REPLY_FIELDS(sc_playerGET_VIP_WEEK_GIFT)
+};
 struct sc_playerGET_FIRST_CHARGE_AWARD : MsgData {  // 7608
     p_award award;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_playerGET_FIRST_CHARGE_AWARD, award)
 };
 struct sc_playerGET_VIP_DAILY_GIFT_INFO : MsgData {  // 7625
     std::vector<std::int32_t> vipgiftstate;          // position k (from 1): VIP level k - 1; 1 taken
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_playerGET_VIP_DAILY_GIFT_INFO, vipgiftstate)
 };
-struct sc_playerGET_VIP_DAILY_GIFT : MsgData {};  // 7626
-struct sc_playerGET_VIP_AWARD : MsgData {         // 7604
+struct sc_playerGET_VIP_DAILY_GIFT : MsgData {  // 7626
+    GAME_REPLY_FIELDS(sc_playerGET_VIP_DAILY_GIFT)
+};
+struct sc_playerGET_VIP_AWARD : MsgData {  // 7604
     p_award award;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_playerGET_VIP_AWARD, award)
 };
 struct sc_BUY_FUND : MsgData {  // 8005
     std::int64_t overTime = 0;  // milliseconds
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_BUY_FUND, overTime)
 };
 struct sc_DayTask_GET_FUND_AWARD : MsgData {  // 8006
     p_award award;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_DayTask_GET_FUND_AWARD, award)
 };
 
 // One prize of a wheel draw.
 struct p_turntable_prize : MsgRecord {
     std::int32_t sid = 0;
     std::int32_t num = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_turntable_prize, sid, num)
 };
 struct sc_turntable : MsgData {  // 4501 (one draw), 4502 (ten draws)
     std::vector<p_turntable_prize> list;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_turntable, list)
 };
 
 // One prize of the gold pig's table.
@@ -55,14 +59,14 @@ struct p_turntable_tableitem : MsgRecord {
     std::int32_t itemtype = 0;
     std::int32_t itemcount = 0;
     bool isable = false;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_turntable_tableitem, pos, itemid, itemtype, itemcount, isable)
 };
 struct sc_GoldPig_GetInfo : MsgData {  // 3301
     std::int32_t tablecountdown = 0;
     std::int32_t freecountdown = 0;
     std::int32_t flashcount = 0;
     std::vector<p_turntable_tableitem> tableitem;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_GoldPig_GetInfo, tablecountdown, freecountdown, flashcount, tableitem)
 };
 
 struct PaidWelfareRequestModules {
@@ -79,6 +83,32 @@ struct PaidWelfareRequestModules {
     RequestModule message_cs_GoldPig_GetInfo{3300, "message_cs_GoldPig_GetInfo", 0, {}};
 };
 inline constexpr engine::Singleton<PaidWelfareRequestModules> paidWelfareRequests{};
+
+// The fields of the requests that carry one (the VIP level and the fund sid are 16-bit).
+struct cs_playerGET_VIP_WEEK_GIFT_fields : MsgRecord {
+    std::int16_t Viplevel = 0;
+    GAME_FIELDS(cs_playerGET_VIP_WEEK_GIFT_fields, Viplevel)
+};
+struct cs_playerGET_VIP_DAILY_GIFT_fields : MsgRecord {
+    std::int16_t Viplevel = 0;
+    GAME_FIELDS(cs_playerGET_VIP_DAILY_GIFT_fields, Viplevel)
+};
+struct cs_playerGET_VIP_AWARD_fields : MsgRecord {
+    std::int32_t vipWelfareSid = 0;
+    GAME_FIELDS(cs_playerGET_VIP_AWARD_fields, vipWelfareSid)
+};
+struct cs_BUY_FUND_fields : MsgRecord {
+    std::int16_t sid = 0;
+    GAME_FIELDS(cs_BUY_FUND_fields, sid)
+};
+struct cs_GET_FUND_AWARD_fields : MsgRecord {
+    std::int16_t sid = 0;
+    GAME_FIELDS(cs_GET_FUND_AWARD_fields, sid)
+};
+struct cs_turntable_fields : MsgRecord {
+    std::int32_t count = 0;
+    GAME_FIELDS(cs_turntable_fields, count)
+};
 
 BuiltRequest cs_playerGET_VIP_WEEK_GIFT(int commandType, std::int32_t Viplevel);
 BuiltRequest cs_playerGET_FIRST_CHARGE_AWARD(int commandType);

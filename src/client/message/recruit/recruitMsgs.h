@@ -4,10 +4,9 @@
 // is not on the wire: the windows ask the player's retainer list. The info reply is kept in the
 // activity store's zhaomuAwardData slot (client/gameData/activity/activityDetails.h).
 
-#include "client/message/MsgData.h"
 #include "client/message/ProtocolManager.h"
+#include "client/message/Wire.h"
 #include "platform/engine/Context.h"
-#include "platform/host/ByteBuffer.h"
 
 #include <cstdint>
 #include <vector>
@@ -20,19 +19,17 @@ struct p_recruitactivity_award : MsgRecord {
     std::int32_t itemid = 0;         // token handed in
     std::int32_t itemneedcount = 0;  // tokens needed
     std::int16_t iscollect = 0;      // carried; not used
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_recruitactivity_award, guestid, itemid, itemneedcount, iscollect)
 };
-p_recruitactivity_award p_recruitactivity_award_read(host::ByteBuffer& buffer);
-void p_recruitactivity_award_write(host::ByteBuffer& buffer, const p_recruitactivity_award& r);
 
 struct sc_Recruit_RecruitInfo : MsgData {  // 1824
     std::vector<p_recruitactivity_award> awardlist;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Recruit_RecruitInfo, awardlist)
 };
 
 struct sc_Recruit_RecruitGet : MsgData {  // 1825
     std::int32_t guestid = 0;             // the retainer recruited
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Recruit_RecruitGet, guestid)
 };
 
 struct RecruitRequestModules {
@@ -41,9 +38,18 @@ struct RecruitRequestModules {
 };
 inline constexpr engine::Singleton<RecruitRequestModules> recruitRequests{};
 
-// {type, sid Int}
+// sid: the activity.
+struct cs_Recruit_RecruitInfo_fields : MsgRecord {
+    std::int32_t sid = 0;
+    GAME_FIELDS(cs_Recruit_RecruitInfo_fields, sid)
+};
+struct cs_Recruit_RecruitGet_fields : MsgRecord {
+    std::int32_t sid = 0;
+    std::int32_t guestid = 0;
+    GAME_FIELDS(cs_Recruit_RecruitGet_fields, sid, guestid)
+};
+
 BuiltRequest cs_Recruit_RecruitInfo(int type, std::int32_t sid);
-// {type, sid Int, guestid Int}
 BuiltRequest cs_Recruit_RecruitGet(int type, std::int32_t sid, std::int32_t guestid);
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "client/message/item/itemPushes.h"
+#include "client/gameData/item/itemPushes.h"
 
 #include "client/common/EAwardType.h"
 #include "client/common/EventType.h"
@@ -9,13 +9,9 @@
 #include "client/gameData/itemData.h"
 #include "client/gameData/playerGlobals.h"
 #include "client/message/ProtocolManager.h"
-#include "client/message/records/RecordJson.h"
-#include "client/message/records/RecordRead.h"
 
-#include <nlohmann/json.hpp>
-
-#include <memory>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -26,31 +22,6 @@ constexpr int kCommerceMiracle = 1;
 template <class T>
 void deliverPush(void (*handler)(const T&), const MsgData& data) {
     if (const T* push = msgAs<T>(data)) handler(*push);
-}
-
-std::unique_ptr<MsgData> decodeItemBox(host::ByteBuffer& b) {
-    auto r = std::make_unique<sc_broadcast_itemBoxUpdate>();
-    r->add = b.ReadBoolean();
-    r->list = recordRead::list<p_simple_item>(b, p_simple_item_read);
-    return r;
-}
-
-std::unique_ptr<MsgData> decodeFashion(host::ByteBuffer& b) {
-    auto r = std::make_unique<sc_broadcast_resetFashion>();
-    r->clothesList = recordRead::longs(b);
-    r->palaceList = recordRead::longs(b);
-    r->npcList = recordRead::longs(b);
-    return r;
-}
-
-std::unique_ptr<MsgData> decodeShenJi(host::ByteBuffer& b) {
-    auto r = std::make_unique<sc_broadcast_sendShenJi>();
-    r->sid = b.ReadInt();
-    r->type1 = b.ReadInt();
-    r->value1 = b.ReadLong();
-    r->type2 = b.ReadInt();
-    r->value2 = b.ReadLong();
-    return r;
 }
 
 void skipEntry(const p_simple_item& e, bool gain, const std::string& why) {
@@ -121,35 +92,15 @@ void dealBroadcastItemInfo() {
     eventMgr->broadcastEvent(EventType::RefreshPlayerItems);
 }
 
-bool sc_broadcast_itemBoxUpdate::visitFields(FieldVisitor& v) const {
-    v("add", add);
-    v("list", list);
-    return true;
-}
-
-bool sc_broadcast_resetFashion::visitFields(FieldVisitor& v) const {
-    v("clothesList", clothesList);
-    v("palaceList", palaceList);
-    v("npcList", npcList);
-    return true;
-}
-
-bool sc_broadcast_sendShenJi::visitFields(FieldVisitor& v) const {
-    v("sid", sid);
-    v("type1", type1);
-    v("value1", value1);
-    v("type2", type2);
-    v("value2", value2);
-    return true;
-}
-
-GAME_REGISTER_MESSAGE(30006, "message_sc_broadcast_itemBoxUpdate", decodeItemBox, [](int, const MsgData& d) {
-    deliverPush(message_sc_broadcast_itemBoxUpdate_callBack, d);
-})
-GAME_REGISTER_MESSAGE(30011, "message_sc_broadcast_resetFashion", decodeFashion, [](int, const MsgData& d) {
-    deliverPush(message_sc_broadcast_resetFashion_callBack, d);
-})
-GAME_REGISTER_MESSAGE(30017, "message_sc_broadcast_sendShenJi", decodeShenJi,
+GAME_REGISTER_MESSAGE(30006, "message_sc_broadcast_itemBoxUpdate", wire::decode<sc_broadcast_itemBoxUpdate>,
+                      [](int, const MsgData& d) {
+                          deliverPush(message_sc_broadcast_itemBoxUpdate_callBack, d);
+                      })
+GAME_REGISTER_MESSAGE(30011, "message_sc_broadcast_resetFashion", wire::decode<sc_broadcast_resetFashion>,
+                      [](int, const MsgData& d) {
+                          deliverPush(message_sc_broadcast_resetFashion_callBack, d);
+                      })
+GAME_REGISTER_MESSAGE(30017, "message_sc_broadcast_sendShenJi", wire::decode<sc_broadcast_sendShenJi>,
                       [](int, const MsgData& d) { deliverPush(message_sc_broadcast_sendShenJi_callBack, d); })
 
 }  // namespace game
