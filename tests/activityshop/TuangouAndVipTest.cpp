@@ -44,7 +44,7 @@ game::p_grouppurchase_info pack(std::int32_t prizeid, std::int32_t own, std::int
 
 void writeInfo(host::ByteBuffer& b, const std::vector<game::p_grouppurchase_info>& list) {
     b.WriteShort(static_cast<std::int16_t>(list.size()));
-    for (const auto& p : list) game::p_grouppurchase_info_write(b, p);
+    for (const auto& p : list) game::wire::write(b, p);
 }
 
 class TuangouTest : public ActivityShopTest {

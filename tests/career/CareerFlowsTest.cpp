@@ -21,7 +21,7 @@ itemSamples::AwardFields tokens(std::int32_t count) {
 
 void writeTask(host::ByteBuffer& b, std::int32_t points, const game::p_sevenSign_Task& t) {
     b.WriteInt(points);
-    game::p_sevenSign_Task_write(b, t);
+    game::wire::write(b, t);
     itemSamples::writeAward(b, tokens(1));  // items only: the item push shows them
 }
 
@@ -70,7 +70,7 @@ TEST_F(CareerFlows, AGiftFetchesTheRoundAgainBeforeRebinding) {
         b.WriteInt(70);
         b.WriteShort(0);
         b.WriteShort(1);
-        game::p_sevenSign_Task_write(b, task(43, 0));  // day 4
+        game::wire::write(b, task(43, 0));  // day 4
     }));
     EXPECT_EQ(game::shiTuZhiLvData->getShiTuActivityData().curDayNum, 4);
     EXPECT_EQ(stored(Round::A).activePoint, 70);

@@ -48,7 +48,7 @@ TEST_F(CareerSandboxTest, ClaimsChestsAndGiftsMoveTheRoundOnce) {
     host::ByteBuffer info = reply(2700, 1);
     EXPECT_EQ(info.ReadInt(), 250);
     EXPECT_EQ(game::recordRead::ints(info), (std::vector<std::int32_t>{1}));
-    const auto tasks = game::recordRead::list<game::p_sevenSign_Task>(info, game::p_sevenSign_Task_read);
+    const auto tasks = game::wire::readList<game::p_sevenSign_Task>(info);
     ASSERT_EQ(tasks.size(), 42u);
     whole(info);
 
@@ -57,7 +57,7 @@ TEST_F(CareerSandboxTest, ClaimsChestsAndGiftsMoveTheRoundOnce) {
     expectTotal(30004, 8888 + 20);
     host::ByteBuffer claim = reply(2700, 2);
     EXPECT_EQ(claim.ReadInt(), 260);
-    const game::p_sevenSign_Task claimed = game::p_sevenSign_Task_read(claim);
+    const game::p_sevenSign_Task claimed = game::wire::read<game::p_sevenSign_Task>(claim);
     EXPECT_EQ(claimed.sid, 29);
     EXPECT_TRUE(claimed.getAward);
     EXPECT_EQ(game::wire::read<game::p_award>(claim).money, 5000);
@@ -86,7 +86,7 @@ TEST_F(CareerSandboxTest, ClaimsChestsAndGiftsMoveTheRoundOnce) {
     expectGains({{5952, 3}, {5953, 2}});
     host::ByteBuffer gift = reply(2700, 4);
     EXPECT_EQ(gift.ReadInt(), 270);
-    EXPECT_TRUE(game::p_sevenSign_Task_read(gift).getAward);
+    EXPECT_TRUE(game::wire::read<game::p_sevenSign_Task>(gift).getAward);
     EXPECT_EQ(game::wire::read<game::p_award>(gift).gold, 200);
     whole(gift);
 
@@ -95,7 +95,7 @@ TEST_F(CareerSandboxTest, ClaimsChestsAndGiftsMoveTheRoundOnce) {
     expectTotal(30004, 8708 + 20);
     host::ByteBuffer roundB = reply(2700, 12);
     EXPECT_EQ(roundB.ReadInt(), 270);
-    EXPECT_EQ(game::p_sevenSign_Task_read(roundB).sid, 99);
+    EXPECT_EQ(game::wire::read<game::p_sevenSign_Task>(roundB).sid, 99);
     askSid(13, 2);
     reply(2700, 13, 9976);  // round B's chests are 11 to 14
     askSid(13, 12);
@@ -118,7 +118,7 @@ TEST_F(CareerSandboxTest, ClaimsChestsAndGiftsMoveTheRoundOnce) {
     expectGains({{5952, 3}, {5953, 2}});
     host::ByteBuffer bought = reply(2700, 4);
     EXPECT_EQ(bought.ReadInt(), 280);
-    EXPECT_EQ(game::p_sevenSign_Task_read(bought).sid, 14);
+    EXPECT_EQ(game::wire::read<game::p_sevenSign_Task>(bought).sid, 14);
     askSid(4, 14);
     reply(2700, 4, 9978);
 }

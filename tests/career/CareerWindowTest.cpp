@@ -28,12 +28,12 @@ void writeInfo(host::ByteBuffer& b, const game::sc_SevenSign_GET_INFO& info) {
     b.WriteShort(static_cast<std::int16_t>(info.getActivePointList.size()));
     for (std::int32_t sid : info.getActivePointList) b.WriteInt(sid);
     b.WriteShort(static_cast<std::int16_t>(info.list.size()));
-    for (const auto& t : info.list) game::p_sevenSign_Task_write(b, t);
+    for (const auto& t : info.list) game::wire::write(b, t);
 }
 
 void writeTaskReply(host::ByteBuffer& b, std::int32_t points, const game::p_sevenSign_Task& t) {
     b.WriteInt(points);
-    game::p_sevenSign_Task_write(b, t);
+    game::wire::write(b, t);
     itemSamples::AwardFields a;
     a.items = {5952, 1};
     itemSamples::writeAward(b, a);

@@ -474,7 +474,7 @@ TEST_F(SandboxServerTest, PreloadListsCarryEntriesThatTheClientReadsWhole) {
     auto career = [](host::ByteBuffer& b) {
         (void)b.ReadInt();
         (void)game::recordRead::ints(b);
-        return list<game::p_sevenSign_Task>(b, game::p_sevenSign_Task_read).size();
+        return list<game::p_sevenSign_Task>(b, game::wire::read<game::p_sevenSign_Task>).size();
     };
     const std::vector<Case> cases = {
         {"mail", 7300, 1, none,
@@ -482,7 +482,7 @@ TEST_F(SandboxServerTest, PreloadListsCarryEntriesThatTheClientReadsWhole) {
              return list<game::p_mailInfo>(b, game::wire::read<game::p_mailInfo>).size();
          }},
         {"marriage proposals", 1100, 1, none,
-         [](host::ByteBuffer& b) { return list<game::p_marriageinfo>(b, game::p_marriageinfo_read).size(); }},
+         [](host::ByteBuffer& b) { return list<game::p_marriageinfo>(b, game::wire::read<game::p_marriageinfo>).size(); }},
         {"activity list", 1800, 1, none,
          [](host::ByteBuffer& b) {
              // The fifteen families in reply order; the count is of all their entries.
@@ -508,7 +508,7 @@ TEST_F(SandboxServerTest, PreloadListsCarryEntriesThatTheClientReadsWhole) {
              return list<game::p_prisoner>(b, game::wire::read<game::p_prisoner>).size();
          }},
         {"own-server chat", 7200, 2, [](host::ByteBuffer& b) { b.WriteLong(1'800'000'000'000); },
-         [](host::ByteBuffer& b) { return list<game::p_chatMessage>(b, game::p_chatMessage_read).size(); }},
+         [](host::ByteBuffer& b) { return list<game::p_chatMessage>(b, game::wire::read<game::p_chatMessage>).size(); }},
         {"shop", 7800, 1, none,
          [](host::ByteBuffer& b) { return game::wire::readList<game::p_shopItem>(b).size(); }},
         {"career journey", 2700, 1, none, career},
@@ -560,7 +560,7 @@ TEST_F(SandboxServerTest, TaskClaimsAdvanceTheRolesProgress) {
     EXPECT_EQ(pushed, (std::vector<int>{30003, 30004, 30006})) << "silver, gold and an item";
     expectHead(m, 1700, lastUid, 2, 0);
     EXPECT_EQ(game::wire::read<game::p_award>(m).money, 5000);
-    const game::p_mainTask next = game::p_mainTask_read(m);
+    const game::p_mainTask next = game::wire::read<game::p_mainTask>(m);
     EXPECT_EQ(next.sid, 102);
     EXPECT_EQ(next.value, 0);
     whole(m);
@@ -570,7 +570,7 @@ TEST_F(SandboxServerTest, TaskClaimsAdvanceTheRolesProgress) {
     EXPECT_EQ(pushed, std::vector<int>{30003}) << "silver";
     expectHead(d, 8000, lastUid, 2, 0);
     EXPECT_EQ(d.ReadInt(), 20);
-    const game::p_dayTask claimed = game::p_dayTask_read(d);
+    const game::p_dayTask claimed = game::wire::read<game::p_dayTask>(d);
     EXPECT_EQ(claimed.sid, 10);
     EXPECT_TRUE(claimed.getAward);
     game::wire::read<game::p_award>(d);

@@ -91,7 +91,7 @@ inline game::p_marriageinfo info(const Proposal& p) {
     host::ByteBuffer out;
     writeProposal(out, p);
     host::ByteBuffer in(out.bytes());
-    return game::p_marriageinfo_read(in);
+    return game::wire::read<game::p_marriageinfo>(in);
 }
 
 // A reward record with gold and items (sid, count pairs), zero elsewhere.

@@ -85,7 +85,7 @@ TEST_F(TaskClaims, DailyClaimKeepsTheRowInPlaceAndUpdatesTheStoreAndTheBar) {
     EXPECT_FALSE(gameDef->IsPlayItemGetEffect);
     reply(8000, 2, [](host::ByteBuffer& b) {
         b.WriteInt(35);
-        game::p_dayTask_write(b, day(10, 11, 4, true));
+        game::wire::write(b, day(10, 11, 4, true));
         writeAward(b, {.gold = 20});
     });
     EXPECT_TRUE(gameDef->IsPlayItemGetEffect);
@@ -136,7 +136,7 @@ TEST_F(TaskClaims, DailyClaimAnsweredAfterTheWindowClosedStillReachesTheStore) {
     frames(2);
     reply(8000, 2, [](host::ByteBuffer& b) {
         b.WriteInt(30);
-        game::p_dayTask_write(b, day(8, 8, 1, true));
+        game::wire::write(b, day(8, 8, 1, true));
         writeAward(b, {.gold = 20});
     });
     EXPECT_TRUE(gameDef->IsPlayItemGetEffect);
@@ -159,7 +159,7 @@ TEST_F(TaskClaims, MainClaimMovesTheStoreOnAndTellsTheResidence) {
     game::uiPopupIconAward::clearCache();
     reply(1700, 2, [](host::ByteBuffer& b) {
         writeAward(b, {.gold = 50, .items = {5952, 1}});
-        game::p_mainTask_write(b, main(102, 0));
+        game::wire::write(b, main(102, 0));
     });
     EXPECT_TRUE(gameDef->IsPlayPowerEffect);
     EXPECT_EQ(tasks().mainTask->sid, 102);
@@ -182,7 +182,7 @@ TEST_F(TaskClaims, MainClaimAnsweredAfterThePanelClosedStillReachesTheStore) {
     EXPECT_FALSE(game::mainTaskPanelGlobals->zhuxianWindowOpened);
     reply(1700, 2, [](host::ByteBuffer& b) {
         writeAward(b, {.gold = 50});
-        game::p_mainTask_write(b, main(102, 0));
+        game::wire::write(b, main(102, 0));
     });
     EXPECT_TRUE(gameDef->IsPlayPowerEffect);
     EXPECT_EQ(tasks().mainTask->sid, 102);

@@ -16,14 +16,14 @@ TEST_F(TaskPushes, DayTaskPushReplacesOneRecordAndRedrawsTheOpenWindow) {
     setDay();
     auto w = open<game::UIRenwu>("UIRenwu");
     EXPECT_EQ(cellText(cells(*w, "nodeWindow/list")[2], "txtProgress"), "进度：3/12");
-    push(30015, [](host::ByteBuffer& b) { game::p_dayTask_write(b, day(1, 1, 9000000000LL)); });
+    push(30015, [](host::ByteBuffer& b) { game::wire::write(b, day(1, 1, 9000000000LL)); });
     EXPECT_EQ(tasks().taskData->list[0].value, 9000000000LL);
     auto rows = cells(*w, "nodeWindow/list");
     ASSERT_EQ(rows.size(), 4u) << "the order stays as opened";
     EXPECT_EQ(cellText(rows[2], "txtProgress"), "进度：9000000000/12");
     EXPECT_TRUE(cellShown(rows[2], "btnGet"));
 
-    push(30015, [](host::ByteBuffer& b) { game::p_dayTask_write(b, day(17, 17, 10)); });
+    push(30015, [](host::ByteBuffer& b) { game::wire::write(b, day(17, 17, 10)); });
     EXPECT_EQ(tasks().taskData->list.size(), 4u) << "a sid outside the day's list is dropped";
 }
 
@@ -31,7 +31,7 @@ TEST_F(TaskPushes, MainTaskPushMovesTheStoreOnAndRedrawsTheOpenPanel) {
     state().mainTask = main(101, 1);
     auto w = open<game::UIZhuxianrenwu>("UIZhuxianrenwu");
     EXPECT_EQ(text(*w, "nodeWindow/txtTarget"), "<color=#FF4B4B>1</color>/2");
-    push(30013, [](host::ByteBuffer& b) { game::p_mainTask_write(b, main(101, 2)); });
+    push(30013, [](host::ByteBuffer& b) { game::wire::write(b, main(101, 2)); });
     EXPECT_EQ(tasks().mainTask->value, 2);
     EXPECT_EQ(tasks().mainTask_last->value, 1);
     EXPECT_EQ(text(*w, "nodeWindow/txtTarget"), "<color=#15BF0F>2</color>/2");
@@ -63,11 +63,11 @@ TEST_F(TaskPushes, BottomBarDotsFollowThePushes) {
     ASSERT_NE(bar, nullptr);
     EXPECT_FALSE(shown(*bar, "btnTask/imgRed"));
     EXPECT_FALSE(shown(*bar, "btnAch/imgRed"));
-    push(30015, [](host::ByteBuffer& b) { game::p_dayTask_write(b, day(1, 1, 12)); });
+    push(30015, [](host::ByteBuffer& b) { game::wire::write(b, day(1, 1, 12)); });
     EXPECT_TRUE(shown(*bar, "btnTask/imgRed"));
     push(30016, [](host::ByteBuffer& b) { game::p_achievement_write(b, ach(1002, 1, 2)); });
     EXPECT_TRUE(shown(*bar, "btnAch/imgRed"));
-    push(30015, [](host::ByteBuffer& b) { game::p_dayTask_write(b, day(1, 1, 12, true)); });
+    push(30015, [](host::ByteBuffer& b) { game::wire::write(b, day(1, 1, 12, true)); });
     EXPECT_FALSE(shown(*bar, "btnTask/imgRed"));
 }
 
@@ -80,20 +80,20 @@ TEST_F(TaskPushes, CutMessagesAreDroppedWhole) {
         bool isReply;
     };
     const std::vector<Case> cases = {
-        {"30013", 30013, [](host::ByteBuffer& b) { game::p_mainTask_write(b, main(102, 7)); }, false},
-        {"30015", 30015, [](host::ByteBuffer& b) { game::p_dayTask_write(b, day(1, 1, 12)); }, false},
+        {"30013", 30013, [](host::ByteBuffer& b) { game::wire::write(b, main(102, 7)); }, false},
+        {"30015", 30015, [](host::ByteBuffer& b) { game::wire::write(b, day(1, 1, 12)); }, false},
         {"30016", 30016, [](host::ByteBuffer& b) { game::p_achievement_write(b, ach(1003, 1, 9)); }, false},
         {"8002", 8002,
          [](host::ByteBuffer& b) {
              b.WriteInt(99);
-             game::p_dayTask_write(b, day(8, 8, 1, true));
+             game::wire::write(b, day(8, 8, 1, true));
              writeAward(b, {.gold = 1});
          },
          true},
         {"1702", 1702,
          [](host::ByteBuffer& b) {
              writeAward(b, {.gold = 1});
-             game::p_mainTask_write(b, main(102, 0));
+             game::wire::write(b, main(102, 0));
          },
          true},
     };

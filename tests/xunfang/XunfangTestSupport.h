@@ -30,7 +30,15 @@ struct State {
         b.WriteInt(xfcd);
         b.WriteInt(yscd);
     }
-    game::XunfangState decoded() const { return {maxCount, count, fortune, xfcd, yscd}; }
+    game::XunfangState decoded() const {
+        game::XunfangState s;
+        s.maxCount = maxCount;
+        s.count = count;
+        s.fortune = fortune;
+        s.xfcd = xfcd;
+        s.yscd = yscd;
+        return s;
+    }
 };
 
 // One visit record: event, confidante, fondness and the award's money, food, soldiers, gained

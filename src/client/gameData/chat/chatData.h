@@ -135,6 +135,10 @@ private:
 
 inline constexpr engine::Singleton<ChatData> chatData{};
 
+// Push 30001: files the message in the chat store and raises Broad_Chat (Broad_ActivityChat for
+// channel 101) with it; dropped while the player is not logged in.
+void message_sc_broadcast_chat_callBack(const sc_broadcast_chat& push);
+
 namespace chatRules {
 // Now in milliseconds of the server clock, the fraction dropped.
 std::int64_t nowMs();

@@ -10,9 +10,9 @@
 
 #include "client/message/MsgData.h"
 #include "client/message/ProtocolManager.h"
+#include "client/message/Wire.h"
 #include "client/message/records/p_award.h"
 #include "platform/engine/Context.h"
-#include "platform/host/ByteBuffer.h"
 
 #include <cstdint>
 #include <vector>
@@ -25,16 +25,14 @@ struct p_sevenSign_Task : MsgRecord {
     std::int32_t kind = 0;
     std::int64_t value = 0;  // progress towards the row's need
     bool getAward = false;   // claimed, or the gift bought
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_sevenSign_Task, sid, kind, value, getAward)
 };
-p_sevenSign_Task p_sevenSign_Task_read(host::ByteBuffer& buffer);
-void p_sevenSign_Task_write(host::ByteBuffer& buffer, const p_sevenSign_Task& r);
 
 struct sc_SevenSign_GET_INFO : MsgData {  // 2701
     std::int32_t activePoint = 0;
     std::vector<std::int32_t> getActivePointList;  // chests already claimed
     std::vector<p_sevenSign_Task> list;            // the tasks of the days reached so far
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_SevenSign_GET_INFO, activePoint, getActivePointList, list)
 };
 struct sc_SevenSign_GET_INFO_ROUND_B : sc_SevenSign_GET_INFO {};  // 2711
 
@@ -43,7 +41,7 @@ struct SevenSignTaskReply : MsgData {
     std::int32_t activePoint = 0;
     p_sevenSign_Task task;
     p_award award;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(SevenSignTaskReply, activePoint, task, award)
 };
 struct sc_SevenSign_GET_AWARD : SevenSignTaskReply {};                    // 2702
 struct sc_SevenSign_GET_AWARD_ROUND_B : SevenSignTaskReply {};            // 2712
@@ -53,7 +51,7 @@ struct sc_SevenSign_BUY_DISCOUNTED_GIFT_ROUND_B : SevenSignTaskReply {};  // 271
 struct sc_SevenSign_GET_ACTIVE_POINT_AWARD : MsgData {  // 2703
     std::int16_t sid = 0;                               // the chest claimed
     p_award award;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_SevenSign_GET_ACTIVE_POINT_AWARD, sid, award)
 };
 struct sc_SevenSign_GET_ACTIVE_POINT_AWARD_ROUND_B : sc_SevenSign_GET_ACTIVE_POINT_AWARD {};  // 2713
 
@@ -73,6 +71,15 @@ struct CareerRequestModules {
 inline constexpr engine::Singleton<CareerRequestModules> careerRequests{};
 
 // {type, sid Short}; an empty request when sid does not fit in 16 bits.
+struct cs_SevenSign_GET_AWARD_fields : MsgRecord {
+    std::int16_t sid = 0;
+    GAME_FIELDS(cs_SevenSign_GET_AWARD_fields, sid)
+};
+using cs_SevenSign_GET_ACTIVE_POINT_AWARD_fields = cs_SevenSign_GET_AWARD_fields;
+using cs_SevenSign_BUY_DISCOUNTED_GIFT_fields = cs_SevenSign_GET_AWARD_fields;
+using cs_SevenSign_GET_AWARD_ROUND_B_fields = cs_SevenSign_GET_AWARD_fields;
+using cs_SevenSign_GET_ACTIVE_POINT_AWARD_ROUND_B_fields = cs_SevenSign_GET_AWARD_fields;
+using cs_SevenSign_BUY_DISCOUNTED_GIFT_ROUND_B_fields = cs_SevenSign_GET_AWARD_fields;
 BuiltRequest cs_SevenSign_GET_AWARD(int type, std::int64_t sid);
 BuiltRequest cs_SevenSign_GET_ACTIVE_POINT_AWARD(int type, std::int64_t sid);
 BuiltRequest cs_SevenSign_BUY_DISCOUNTED_GIFT(int type, std::int64_t sid);

@@ -4,8 +4,8 @@
 
 #include "client/message/MsgData.h"
 #include "client/message/ProtocolManager.h"
+#include "client/message/Wire.h"
 #include "platform/engine/Context.h"
-#include "platform/host/ByteBuffer.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,8 +16,8 @@
 
 namespace game {
 
-// One chat message or notice.
-struct p_chatMessage : MsgRecord {
+// One chat message or notice, as the wire carries it.
+struct p_chatMessageFields : MsgRecord {
     std::int16_t type = 0;  // channel, an EChatMsgType value (client/common/gameDef.h)
     std::string sendName;   // empty for system notices
     std::int64_t sendPlayerId = 0;
@@ -30,29 +30,30 @@ struct p_chatMessage : MsgRecord {
     std::int32_t sendServerId = 0;
     std::int32_t sendServerSortId = 0;
     std::int32_t titleId = 0;
-    // Not on the wire: the store's sequence number, given to every message it files outside
-    // channel 101.
+    GAME_FIELDS(p_chatMessageFields, type, sendName, sendPlayerId, sendHead, sendTime, text, destPlayerId,
+                vip, activityDbId, sendServerId, sendServerSortId, titleId)
+};
+
+// A chat message as the store files it: the wire fields and the store's sequence number, which
+// the log and the JSON show after them once it is given.
+struct p_chatMessage : p_chatMessageFields {
+    // Not on the wire: given to every message the store files outside channel 101.
     std::optional<std::int64_t> gid;
     bool visitFields(FieldVisitor& v) const override;
 };
-p_chatMessage p_chatMessage_read(host::ByteBuffer& buffer);
 
 // A page of history, oldest first: 7202 own server, 7203 alliance, 7206 cross-server, 7207 the
 // camp war's camp channel, 7205 one activity instance's channel 101.
 struct sc_GET_OFFLINE_MESSAGE : MsgData {
     std::vector<p_chatMessage> list;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_GET_OFFLINE_MESSAGE, list)
 };
 
 // Push 30001: one message of any channel.
 struct sc_broadcast_chat : MsgData {
     p_chatMessage chatList;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(sc_broadcast_chat, chatList)
 };
-
-// Files a pushed message in the chat store and raises Broad_Chat (Broad_ActivityChat for channel
-// 101) with it; dropped while the player is not logged in.
-void message_sc_broadcast_chat_callBack(const sc_broadcast_chat& push);
 
 // One claim of a red packet.
 struct p_redEnvelope_record : MsgRecord {
@@ -63,9 +64,8 @@ struct p_redEnvelope_record : MsgRecord {
     std::string playerName;
     std::int32_t vip = 0;
     std::int32_t newFashionSid = 0;  // title outfit, 0 or less for none
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_redEnvelope_record, id, time, value, playerId, playerName, vip, newFashionSid)
 };
-p_redEnvelope_record p_redEnvelope_record_read(host::ByteBuffer& buffer);
 
 // A red packet and the claims made so far.
 struct p_redEnvelope : MsgRecord {
@@ -75,13 +75,12 @@ struct p_redEnvelope : MsgRecord {
     std::int32_t totalCount = 0;  // shares
     std::int32_t totalValue = 0;
     std::vector<p_redEnvelope_record> recordList;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_redEnvelope, id, title, time, totalCount, totalValue, recordList)
 };
-p_redEnvelope p_redEnvelope_read(host::ByteBuffer& buffer);
 
 struct sc_GET_AWARD : MsgData {  // 2901
     p_redEnvelope redEnvelope;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_GET_AWARD, redEnvelope)
 };
 
 namespace redEnvelopeRules {
@@ -106,14 +105,34 @@ inline constexpr engine::Singleton<ChatRequestModules> chatRequests{};
 // Command type 1: the channel (16 bits), the text, the sender's id and the activity's record id
 // (0 outside activity chat). The history pages go through cs_GET_OFFLINE_MESSAGE
 // (client/message/preload/preloadMsgs.h) with command type 2, 3 or 6.
+struct cs_chatSend_fields : MsgRecord {
+    std::int16_t chatType = 0;
+    std::string text;
+    std::int64_t playerId = 0;
+    std::int64_t activityDbId = 0;
+    GAME_FIELDS(cs_chatSend_fields, chatType, text, playerId, activityDbId)
+};
 BuiltRequest cs_chatSend(int commandType, int chatType, std::string_view text, std::int64_t playerId,
                          std::int64_t activityDbId);
 // Command type 7: the camp war's camp messages sent before oldMsgTime (milliseconds); reply 7207.
+struct cs_GET_QXZL_OFFLINE_MESSAGE_fields : MsgRecord {
+    std::int64_t oldMsgTime = 0;
+    GAME_FIELDS(cs_GET_QXZL_OFFLINE_MESSAGE_fields, oldMsgTime)
+};
 BuiltRequest cs_GET_QXZL_OFFLINE_MESSAGE(int commandType, std::int64_t oldMsgTime);
 // Command type 5: the page of one activity instance's chat older than oldMsgTime (milliseconds).
+struct cs_GET_INTERSERVICE_OFFLINE_MESSAGE_fields : MsgRecord {
+    std::int64_t activityDbId = 0;
+    std::int64_t oldMsgTime = 0;
+    GAME_FIELDS(cs_GET_INTERSERVICE_OFFLINE_MESSAGE_fields, activityDbId, oldMsgTime)
+};
 BuiltRequest cs_GET_INTERSERVICE_OFFLINE_MESSAGE(int commandType, std::int64_t activityDbId,
                                                  std::int64_t oldMsgTime);
 // Block 2900, command type 1: claim (or, once claimed, look at) a red packet.
+struct cs_GET_AWARD_fields : MsgRecord {
+    std::int64_t id = 0;
+    GAME_FIELDS(cs_GET_AWARD_fields, id)
+};
 BuiltRequest cs_GET_AWARD(int commandType, std::int64_t id);
 
 }  // namespace game

@@ -8,11 +8,11 @@
 
 #include "client/message/MsgData.h"
 #include "client/message/ProtocolManager.h"
+#include "client/message/Wire.h"
 #include "client/message/activity/activityRankMsgs.h"
 #include "client/message/records/activityRecords.h"
 #include "client/message/records/p_award.h"
 #include "platform/engine/Context.h"
-#include "platform/host/ByteBuffer.h"
 
 #include <cstdint>
 #include <string>
@@ -26,15 +26,15 @@ struct p_activityfight_record : MsgRecord {
     std::int32_t useid = 0;
     std::int32_t getid = 0;  // 0: no award
     std::int32_t getcount = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_activityfight_record, name, useid, getid, getcount)
 };
-p_activityfight_record p_activityfight_record_read(host::ByteBuffer& buffer);
-void p_activityfight_record_write(host::ByteBuffer& buffer, const p_activityfight_record& r);
 
 // 1802: the personal ranking (rank, score, plist, so the re-rank works on it) and the records.
 struct sc_Activity_GetPunishInfo : ActivityRanking {
     std::vector<p_activityfight_record> flist;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Activity_GetPunishInfo, rank, score, (plist, wire::list<wire::record>), flist)
+    // The ranking rows are read by their own reader until they declare their fields.
+    static void readWire(host::ByteBuffer& buffer, sc_Activity_GetPunishInfo& r);
 };
 
 struct sc_Activity_Punish : MsgData {  // 1803
@@ -43,13 +43,15 @@ struct sc_Activity_Punish : MsgData {  // 1803
     std::int64_t score = 0;      // rank score gained
     std::int64_t shopscore = 0;  // shop points gained (64-bit here, 32-bit in 1804)
     p_award award;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Activity_Punish, damage, hp, score, shopscore, award)
 };
 
 struct sc_Activity_GetFightShop : MsgData {  // 1804
     std::int32_t shopscore = 0;
     std::vector<p_activity_fightshop> shopitem;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Activity_GetFightShop, shopscore, (shopitem, wire::list<wire::record>))
+    // The shop rows are read by their own reader until they declare their fields.
+    static void readWire(host::ByteBuffer& buffer, sc_Activity_GetFightShop& r);
 };
 
 // 1805 and 1807: {sid, itemid, itemCount}.
@@ -57,7 +59,7 @@ struct ShopPurchase : MsgData {
     std::int32_t sid = 0;
     std::int32_t itemid = 0;
     std::int32_t itemCount = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(ShopPurchase, sid, itemid, itemCount)
 };
 struct sc_Activity_FightShopBuy : ShopPurchase {};  // 1805
 struct sc_Activity_FightItemBuy : ShopPurchase {};  // 1807, the answer to command 7
@@ -66,7 +68,9 @@ struct sc_Activity_FightItemBuy : ShopPurchase {};  // 1807, the answer to comma
 // only itemid and buycount are on the wire.
 struct sc_Activity_ActivityItemGet : MsgData {
     std::vector<p_activity_fightshop> shopitem;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Activity_ActivityItemGet, (shopitem, wire::list<wire::record>))
+    // Two of the row's fields only: read by hand.
+    static void readWire(host::ByteBuffer& buffer, sc_Activity_ActivityItemGet& r);
 };
 
 struct ChengFaRequestModules {
@@ -78,6 +82,22 @@ struct ChengFaRequestModules {
     RequestModule message_cs_Activity_ActivityItemGet{1800, "message_cs_Activity_ActivityItemGet", 0, {}};
 };
 inline constexpr engine::Singleton<ChengFaRequestModules> chengFaRequests{};
+
+// The activity's id alone (2, 4, 9), or with the item and the count (3, 5, 7).
+struct cs_Activity_GetPunishInfo_fields : MsgRecord {
+    std::int32_t sid = 0;
+    GAME_FIELDS(cs_Activity_GetPunishInfo_fields, sid)
+};
+using cs_Activity_GetFightShop_fields = cs_Activity_GetPunishInfo_fields;
+using cs_Activity_ActivityItemGet_fields = cs_Activity_GetPunishInfo_fields;
+struct cs_Activity_Punish_fields : MsgRecord {
+    std::int32_t sid = 0;
+    std::int32_t itemid = 0;
+    std::int32_t itemCount = 0;
+    GAME_FIELDS(cs_Activity_Punish_fields, sid, itemid, itemCount)
+};
+using cs_Activity_FightShopBuy_fields = cs_Activity_Punish_fields;
+using cs_Activity_FightItemGet_fields = cs_Activity_Punish_fields;
 
 BuiltRequest cs_Activity_GetPunishInfo(int type, std::int32_t sid);                                    // 2
 BuiltRequest cs_Activity_Punish(int type, std::int32_t sid, std::int32_t itemid, std::int32_t count);  // 3

@@ -7,6 +7,7 @@
 
 #include "client/message/MsgData.h"
 #include "client/message/ProtocolManager.h"
+#include "client/message/Wire.h"
 #include "client/message/records/p_award.h"
 #include "platform/engine/Context.h"
 
@@ -19,19 +20,19 @@ struct sc_operate_business : MsgData {
     std::int64_t money = 0;
     std::int32_t count = 0;
     std::int32_t cd = 0;  // seconds to the next +1
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_operate_business, money, count, cd)
 };
 struct sc_operate_agriculture : MsgData {
     std::int64_t food = 0;
     std::int32_t count = 0;
     std::int32_t cd = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_operate_agriculture, food, count, cd)
 };
 struct sc_operate_recruit : MsgData {
     std::int64_t soldier = 0;
     std::int32_t count = 0;
     std::int32_t cd = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_operate_recruit, soldier, count, cd)
 };
 
 // Reply 6005: the one-key collection of all three.
@@ -45,7 +46,8 @@ struct sc_operate_recovery : MsgData {
     std::int32_t moneycd = 0;
     std::int32_t foodcd = 0;
     std::int32_t soldiercd = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_operate_recovery, money, food, soldier, moneycount, foodcount, soldiercount, moneycd,
+                      foodcd, soldiercd)
 };
 
 // Push 30018: the server's view of the three counters; only logged.
@@ -56,7 +58,8 @@ struct sc_broadcast_resetOperate : MsgData {
     std::int32_t AgricultureCD = 0;
     std::int32_t Recruit = 0;
     std::int32_t RecruitCD = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(sc_broadcast_resetOperate, Business, BusinessCD, Agriculture, AgricultureCD, Recruit,
+                RecruitCD)
 };
 
 // Reply 7003: the reward of an answer and the affairs state after it.
@@ -66,7 +69,7 @@ struct sc_governmentGET_GOVERNMENT_AWARD : MsgData {
     std::int16_t count = 0;
     std::int16_t eventSid = 0;
     std::int32_t cd = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_governmentGET_GOVERNMENT_AWARD, award, maxCount, count, eventSid, cd)
 };
 
 struct EstateRequestModules {
@@ -87,8 +90,16 @@ BuiltRequest cs_operate_recruit(int commandType);
 BuiltRequest cs_operate_onekey(int commandType);
 // The refill-kind request: the command type `type`, then `otype` (16-bit). The client sends it
 // nowhere; it is kept so the block's encoders are complete.
+struct cs_operate_recovery_fields : MsgRecord {
+    std::int16_t otype = 0;
+    GAME_FIELDS(cs_operate_recovery_fields, otype)
+};
 BuiltRequest cs_operate_recovery(int type, std::int16_t otype);
 // Command 3 with the answer: 0 the first, 1 the second.
+struct cs_governmentGET_GOVERNMENT_AWARD_fields : MsgRecord {
+    std::int16_t answerIndex = 0;
+    GAME_FIELDS(cs_governmentGET_GOVERNMENT_AWARD_fields, answerIndex)
+};
 BuiltRequest cs_governmentGET_GOVERNMENT_AWARD(int commandType, std::int16_t answerIndex);
 
 // Writes the push's fields to the message log and changes nothing: the client keeps its own

@@ -6,10 +6,10 @@
 
 #include "client/message/MsgData.h"
 #include "client/message/ProtocolManager.h"
+#include "client/message/Wire.h"
 #include "client/message/records/childrenRecords.h"
 #include "client/message/records/p_award.h"
 #include "platform/engine/Context.h"
-#include "platform/host/ByteBuffer.h"
 
 #include <cstdint>
 #include <string>
@@ -26,44 +26,48 @@ struct p_marriageinfo : MsgRecord {
     std::string requestchildrenBsx;            // portrait image name
     std::int64_t requestchildrenAttr = 0;      // the sum of the child's four attributes
     std::string requestplayerName;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_marriageinfo, requestchildrenId, requestchildrenName, requestchildrenIdentity,
+                requestchildrenSex, requestchildrenBsx, requestchildrenAttr, requestplayerName)
 };
-p_marriageinfo p_marriageinfo_read(host::ByteBuffer& buffer);
 
 struct sc_marriage_requestMyList : MsgData {  // 1101: the proposals addressed to the player
     std::vector<p_marriageinfo> infolist;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_marriage_requestMyList, infolist)
 };
 struct sc_marriage_requestAllList : MsgData {  // 1102: the candidates of one child
     std::vector<p_marriageinfo> infolist;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_marriage_requestAllList, infolist)
 };
 struct sc_marriage_requestRefuse : MsgData {  // 1103
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_marriage_requestRefuse)
 };
 struct sc_marriage_requestAgree : MsgData {  // 1104
     p_award award;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_marriage_requestAgree, award)
 };
 struct sc_marriage_requestRefuseAll : MsgData {  // 1105
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_marriage_requestRefuseAll)
 };
 struct sc_marriage_setrequest : MsgData {  // 1106: the proposing child as the server holds it
     std::vector<p_children> mychild;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_marriage_setrequest, (mychild, wire::list<wire::record>))
+    // The child records are read by their own reader until they declare their fields.
+    static void readWire(host::ByteBuffer& buffer, sc_marriage_setrequest& r);
 };
 struct sc_marriage_getgifeback : MsgData {  // 1108: never requested
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_marriage_getgifeback)
 };
 struct sc_marriage_requestcancel : MsgData {  // 1109
     p_award award;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_marriage_requestcancel, award)
 };
 
 // Push 30027.
 struct sc_broadcast_resetMarriagestate : MsgData {
     p_children child;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(sc_broadcast_resetMarriagestate, (child, wire::record))
+    // The child record is read by its own reader until it declares its fields.
+    static void readWire(host::ByteBuffer& buffer, sc_broadcast_resetMarriagestate& r);
 };
 
 struct MarriageRequestModules {
@@ -84,6 +88,28 @@ inline constexpr std::int16_t kItem = 2;
 }  // namespace marriagePay
 
 // `type` is the command type: 2 to 9 as named. `otherid` 0 is an open proposal.
+struct cs_marriage_requestAllList_fields : MsgRecord {
+    std::int64_t childid = 0;
+    GAME_FIELDS(cs_marriage_requestAllList_fields, childid)
+};
+using cs_marriage_requestRefuse_fields = cs_marriage_requestAllList_fields;
+struct cs_marriage_requestAgree_fields : MsgRecord {
+    std::int16_t mtype = 0;  // a marriagePay kind
+    std::int64_t mychildid = 0;
+    std::int64_t otherchildid = 0;
+    GAME_FIELDS(cs_marriage_requestAgree_fields, mtype, mychildid, otherchildid)
+};
+struct cs_marriage_setrequest_fields : MsgRecord {
+    std::int64_t mychildid = 0;
+    std::int64_t otherid = 0;
+    std::int16_t itemorgold = 0;  // a marriagePay kind
+    GAME_FIELDS(cs_marriage_setrequest_fields, mychildid, otherid, itemorgold)
+};
+struct cs_marriage_getgifeback_fields : MsgRecord {
+    std::int64_t mychildid = 0;
+    GAME_FIELDS(cs_marriage_getgifeback_fields, mychildid)
+};
+using cs_marriage_requestcancel_fields = cs_marriage_getgifeback_fields;
 BuiltRequest cs_marriage_requestAllList(int type, std::int64_t childid);
 BuiltRequest cs_marriage_requestRefuse(int type, std::int64_t childid);
 BuiltRequest cs_marriage_requestAgree(int type, std::int16_t mtype, std::int64_t mychildid,
@@ -93,9 +119,5 @@ BuiltRequest cs_marriage_setrequest(int type, std::int64_t mychildid, std::int64
                                     std::int16_t itemorgold);
 BuiltRequest cs_marriage_getgifeback(int type, std::int64_t mychildid);
 BuiltRequest cs_marriage_requestcancel(int type, std::int64_t mychildid);
-
-// Logs the push and passes the record to the store's marriage refresh, which takes only its
-// wedding time: the partner fields the last marriage list gave stay.
-void message_sc_broadcast_resetMarriagestate_callBack(const sc_broadcast_resetMarriagestate& push);
 
 }  // namespace game

@@ -10,6 +10,7 @@
 
 #include "client/message/MsgData.h"
 #include "client/message/ProtocolManager.h"
+#include "client/message/Wire.h"
 #include "client/message/activity/activityMsgs.h"
 #include "client/message/career/careerMsgs.h"
 #include "client/message/chat/chatMsgs.h"
@@ -35,42 +36,45 @@ struct p_mainTask : MsgRecord {
     std::int32_t sid = 0;
     std::int64_t value = 0;
     bool getAward = false;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_mainTask, sid, value, getAward)
 };
-p_mainTask p_mainTask_read(host::ByteBuffer& buffer);
 
 struct p_dayTask : MsgRecord {
     std::int32_t sid = 0;
     std::int32_t kind = 0;
     std::int64_t value = 0;
     bool getAward = false;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_dayTask, sid, kind, value, getAward)
 };
-p_dayTask p_dayTask_read(host::ByteBuffer& buffer);
 
 // ---- replies ---------------------------------------------------------------------------------
 
+// The children, achievement and fund records are read by their own readers until they declare
+// their fields; the replies declare theirs for the log.
 struct sc_Children_List : MsgData {  // 5000
     std::vector<p_children> chlidrenlist;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Children_List, (chlidrenlist, wire::list<wire::record>))
+    static void readWire(host::ByteBuffer& buffer, sc_Children_List& r);
 };
 struct sc_Achievement_GET_INFO : MsgData {  // 7901
     std::vector<p_achievement> list;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Achievement_GET_INFO, (list, wire::list<wire::record>))
+    static void readWire(host::ByteBuffer& buffer, sc_Achievement_GET_INFO& r);
 };
 struct sc_MainTask_GET_INFO : MsgData {  // 1701
     p_mainTask mainTask;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_MainTask_GET_INFO, mainTask)
 };
 struct sc_DayTask_GET_INFO : MsgData {  // 8001
     std::int32_t activePoint = 0;
     std::vector<std::int32_t> getActivePointList;
     std::vector<p_dayTask> list;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_DayTask_GET_INFO, activePoint, getActivePointList, list)
 };
 struct sc_GET_FUND_LIST : MsgData {  // 8004
     std::vector<p_fund> fundList;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_GET_FUND_LIST, (fundList, wire::list<wire::record>))
+    static void readWire(host::ByteBuffer& buffer, sc_GET_FUND_LIST& r);
 };
 
 // ---- requests --------------------------------------------------------------------------------
@@ -94,6 +98,10 @@ struct PreloadRequestModules {
 inline constexpr engine::Singleton<PreloadRequestModules> preloadRequests{};
 
 // Each writes the header with the command type and, for the chat history, the 64-bit time.
+struct cs_GET_OFFLINE_MESSAGE_fields : MsgRecord {
+    std::int64_t oldMsgTime = 0;  // milliseconds: the page holds messages sent before it
+    GAME_FIELDS(cs_GET_OFFLINE_MESSAGE_fields, oldMsgTime)
+};
 BuiltRequest cs_Children_List(int type);
 BuiltRequest cs_guanqiaGET_INFO(int type);
 BuiltRequest cs_mailGET_ALL_MAILS(int type);
@@ -109,7 +117,8 @@ BuiltRequest cs_GET_INFO(int type);
 BuiltRequest cs_SevenSign_GET_INFO(int type);
 BuiltRequest cs_SevenSign_GET_INFO_ROUND_B(int type);
 
-// Registers the decoders above for every key that has none in this context.
+// Registers the decoders above for every key that has none in this context. The stage state
+// (7501) is the store's record and is decoded on its side (client/gameData/preload/).
 void ensurePreloadDecoders();
 
 // ---- where the replies go ------------------------------------------------------------------

@@ -6,9 +6,9 @@
 
 #include "client/message/MsgData.h"
 #include "client/message/ProtocolManager.h"
+#include "client/message/Wire.h"
 #include "client/message/records/playerRecords.h"
 #include "platform/engine/Context.h"
-#include "platform/host/ByteBuffer.h"
 
 #include <cstdint>
 #include <string>
@@ -23,9 +23,8 @@ struct p_rank_crossplayer : MsgRecord {
     std::int32_t serverid = 0;
     std::int32_t areaid = 0;  // the server's number as players know it
     std::int64_t value = 0;   // power
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_rank_crossplayer, id, name, level, serverid, areaid, value)
 };
-p_rank_crossplayer p_rank_crossplayer_read(host::ByteBuffer& buffer);
 
 struct p_rank_crossalliance : MsgRecord {
     std::string alcname;
@@ -35,15 +34,16 @@ struct p_rank_crossalliance : MsgRecord {
     std::int32_t membercount = 0;
     std::int32_t maxcount = 0;
     std::int64_t value = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_rank_crossalliance, alcname, alclevel, leadername, areaid, membercount, maxcount, value)
 };
-p_rank_crossalliance p_rank_crossalliance_read(host::ByteBuffer& buffer);
 
 struct sc_Rank_GetRank : MsgData {  // 1401
     std::int32_t rankcount = 0;     // own rank, -1 when not ranked
     std::vector<p_rank> ranklist;
     std::int16_t worship = 0;  // 0 while the player may still worship here
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Rank_GetRank, rankcount, (ranklist, wire::list<wire::record>), worship)
+    // The ranking rows are read by their own reader until they declare their fields.
+    static void readWire(host::ByteBuffer& buffer, sc_Rank_GetRank& r);
 };
 
 struct sc_Rank_Worship : MsgData {  // 1402: the worshipped official and the award
@@ -53,7 +53,7 @@ struct sc_Rank_Worship : MsgData {  // 1402: the worshipped official and the awa
     std::int64_t clothe = 0;  // outfit item, negative for none
     std::int32_t gold = 0;
     std::int32_t miracleGold = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Rank_Worship, name, head, level, clothe, gold, miracleGold)
 };
 
 struct sc_Rank_GetCrossRankPlayer : MsgData {  // 1403
@@ -61,7 +61,7 @@ struct sc_Rank_GetCrossRankPlayer : MsgData {  // 1403
     std::int32_t areadid = 0;
     std::vector<p_rank_crossplayer> ranklist;
     std::int16_t worship = 0;  // 1 once worshipped
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Rank_GetCrossRankPlayer, rankcount, areadid, ranklist, worship)
 };
 
 struct sc_Rank_GetCrossRankAlliance : MsgData {  // 1404
@@ -70,7 +70,7 @@ struct sc_Rank_GetCrossRankAlliance : MsgData {  // 1404
     std::string alliancename;
     std::vector<p_rank_crossalliance> ranklist;
     std::int16_t worship = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Rank_GetCrossRankAlliance, rankcount, areadid, alliancename, ranklist, worship)
 };
 
 struct RankRequestModules {
@@ -82,6 +82,11 @@ struct RankRequestModules {
 inline constexpr engine::Singleton<RankRequestModules> rankRequests{};
 
 // ranktype: 0 power, 1 stage, 2 intimacy (worship also 6 cross-server players, 7 alliances).
+struct cs_Rank_GetRank_fields : MsgRecord {
+    std::int16_t ranktype = 0;
+    GAME_FIELDS(cs_Rank_GetRank_fields, ranktype)
+};
+using cs_Rank_Worship_fields = cs_Rank_GetRank_fields;
 BuiltRequest cs_Rank_GetRank(int commandType, int ranktype);
 BuiltRequest cs_Rank_Worship(int commandType, int ranktype);
 BuiltRequest cs_Rank_GetCrossRankPlayer(int commandType);

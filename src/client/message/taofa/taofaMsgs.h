@@ -5,11 +5,11 @@
 
 #include "client/message/MsgData.h"
 #include "client/message/ProtocolManager.h"
+#include "client/message/Wire.h"
 #include "client/message/item/itemRecords.h"
 #include "client/message/records/p_award.h"
 #include "client/message/records/playerRecords.h"
 #include "platform/engine/Context.h"
-#include "platform/host/ByteBuffer.h"
 
 #include <cstdint>
 #include <vector>
@@ -24,17 +24,15 @@ struct p_taofa_enemy : MsgRecord {
     std::int64_t maxSoldier = 0;  // at full strength
     std::int32_t sid = 0;         // t_crusade id of its wave
     p_award extraAward;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_taofa_enemy, index, wuli, soldier, maxSoldier, sid, extraAward)
 };
-p_taofa_enemy p_taofa_enemy_read(host::ByteBuffer& buffer);
 
 // The expedition's state: the current wave and its targets in place order.
 struct p_taofa_info : MsgRecord {
     std::int32_t sid = 0;
     std::vector<p_taofa_enemy> targetList;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_taofa_info, sid, targetList)
 };
-p_taofa_info p_taofa_info_read(host::ByteBuffer& buffer);
 
 struct p_taofa_extraAward : MsgRecord {
     std::int32_t wifeId = 0;
@@ -42,13 +40,12 @@ struct p_taofa_extraAward : MsgRecord {
     std::int32_t guestId = 0;
     std::int32_t skillExp = 0;
     std::vector<p_simple_item> items;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_taofa_extraAward, wifeId, addCharm, guestId, skillExp, (items, wire::list<wire::record>))
 };
-p_taofa_extraAward p_taofa_extraAward_read(host::ByteBuffer& buffer);
 
 struct sc_taofa_get_info : MsgData {  // 6101
     p_taofa_info taoFaInfo;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_taofa_get_info, taoFaInfo)
 };
 
 struct sc_taofa_fight : MsgData {  // 6102
@@ -59,7 +56,7 @@ struct sc_taofa_fight : MsgData {  // 6102
     std::int64_t lossSoilder = 0;
     p_award award;
     p_taofa_info newTaoFaInfo;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_taofa_fight, zhengji, score, iswin, beforeSoldier, lossSoilder, award, newTaoFaInfo)
 };
 
 struct sc_taofa_onekey_fight : MsgData {  // 6103
@@ -68,19 +65,21 @@ struct sc_taofa_onekey_fight : MsgData {  // 6103
     std::int32_t score = 0;
     p_award award;
     p_taofa_info newTaoFaInfo;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_taofa_onekey_fight, totalWave, zhengji, score, award, newTaoFaInfo)
 };
 
 struct sc_taofa_get_rank : MsgData {  // 6104
     std::int32_t selfRank = 0;        // 0 or less: not ranked
     std::int32_t selfScore = 0;
     std::vector<p_rank> rankList;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_taofa_get_rank, selfRank, selfScore, (rankList, wire::list<wire::record>))
+    // The ranking rows are read by their own reader until they declare their fields.
+    static void readWire(host::ByteBuffer& buffer, sc_taofa_get_rank& r);
 };
 
 struct sc_taofa_get_onekey_fight : MsgData {    // 6105
     std::vector<std::int64_t> costSoldierList;  // entry i: the i-th wave from the current one
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_taofa_get_onekey_fight, costSoldierList)
 };
 
 struct TaofaRequestModules {
@@ -94,8 +93,17 @@ inline constexpr engine::Singleton<TaofaRequestModules> taofaRequests{};
 
 BuiltRequest cs_taofa_get_info(int commandType);
 // sid: the current wave; index: the target's place 1 to 3.
+struct cs_taofa_fight_fields : MsgRecord {
+    std::int32_t sid = 0;
+    std::int8_t index = 0;
+    GAME_FIELDS(cs_taofa_fight_fields, sid, index)
+};
 BuiltRequest cs_taofa_fight(int commandType, std::int32_t sid, std::int8_t index);
 // sid: the last wave to sweep.
+struct cs_taofa_onekey_fight_fields : MsgRecord {
+    std::int32_t sid = 0;
+    GAME_FIELDS(cs_taofa_onekey_fight_fields, sid)
+};
 BuiltRequest cs_taofa_onekey_fight(int commandType, std::int32_t sid);
 BuiltRequest cs_taofa_get_rank(int commandType);
 BuiltRequest cs_taofa_get_onekey_fight(int commandType);

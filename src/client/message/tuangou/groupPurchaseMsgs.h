@@ -5,8 +5,8 @@
 
 #include "client/message/MsgData.h"
 #include "client/message/ProtocolManager.h"
+#include "client/message/Wire.h"
 #include "platform/engine/Context.h"
-#include "platform/host/ByteBuffer.h"
 
 #include <cstdint>
 #include <string>
@@ -23,18 +23,17 @@ struct p_grouppurchase_info : MsgRecord {
     std::int32_t buycount = 0;      // the whole server's
     std::int32_t nextbuycount = 0;  // the next step's figure; 0 no further step
     std::int32_t nextbackprice = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_grouppurchase_info, name, prizeid, baseprice, playerbuycount, backprice, buycount,
+                nextbuycount, nextbackprice)
 };
-p_grouppurchase_info p_grouppurchase_info_read(host::ByteBuffer& buffer);
-void p_grouppurchase_info_write(host::ByteBuffer& buffer, const p_grouppurchase_info& r);
 
 struct sc_GroupPurchase_GetInfo : MsgData {  // 1857
     std::vector<p_grouppurchase_info> info;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_GroupPurchase_GetInfo, info)
 };
 struct sc_GroupPurchase_Buy : MsgData {  // 1858
     std::int32_t prizeid = 0;            // unused
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_GroupPurchase_Buy, prizeid)
 };
 
 struct GroupPurchaseRequestModules {
