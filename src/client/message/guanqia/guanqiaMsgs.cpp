@@ -58,6 +58,7 @@ BuiltRequest cs_ONE_KEY_FIGHT(int type, std::int32_t fightSid) {
     return buildRequest(guanqiaRequests->message_cs_ONE_KEY_FIGHT, type, fields);
 }
 
+GAME_REGISTER_MESSAGE(7501, "message_sc_guanqiaGET_INFO", wire::decode<GuanqiaInfo>, ProtocolManager::broadcast)
 GAME_REGISTER_MESSAGE(7502, "message_sc_guanqiaFIGHT", wire::decode<sc_guanqiaFIGHT>,
                       ProtocolManager::broadcast)
 GAME_REGISTER_MESSAGE(7503, "message_sc_guanqiaReadStory", wire::decode<sc_guanqiaReadStory>,

@@ -118,7 +118,7 @@ BuiltRequest cs_SevenSign_GET_INFO(int type);
 BuiltRequest cs_SevenSign_GET_INFO_ROUND_B(int type);
 
 // Registers the decoders above for every key that has none in this context. The stage state
-// (7501) is the store's record and is decoded on its side (client/gameData/preload/).
+// (7501) is decoded with the stages' messages (message/guanqia/).
 void ensurePreloadDecoders();
 
 // ---- where the replies go ------------------------------------------------------------------
