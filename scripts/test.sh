@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs the whole test suite twice (a normal build, then an AddressSanitizer and
-# UndefinedBehaviorSanitizer build with clang) and the fuzz targets for a bounded time.
+# Checks that the includes point down the layers, runs the whole test suite twice (a normal build,
+# then an AddressSanitizer and UndefinedBehaviorSanitizer build with clang) and runs the fuzz
+# targets for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -27,6 +28,12 @@ stage_done() {
     stage_started=$SECONDS
     stage_cpu=$cpu
 }
+
+echo "== layers"
+# No include points up the layers (docs/layers.md); it reads only the sources, in well under a
+# second, so a wrong include fails before any build.
+scripts/check-layers.sh
+stage_done "layers"
 
 echo "== normal build"
 # The optimised build that ships, without its debug information: nothing here reads it, and it

@@ -3,10 +3,10 @@
 
 #include "guide/GuideTestSupport.h"
 
-#include "client/common/reconnect.h"
+#include "client/common/windowHooks.h"
+#include "client/framework/reconnect.h"
 #include "client/scene/MainCityScene.h"
 #include "records/SnapshotSample.h"
-#include "client/ui/UIHooks.h"
 #include "client/ui/reveal/UIHuoDeHongYan.h"
 
 #include <nlohmann/json.hpp>

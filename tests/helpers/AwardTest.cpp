@@ -2,9 +2,9 @@
 
 #include "client/common/award/award.h"
 
+#include "client/common/windowHooks.h"
 #include "client/dataConfig/EAwardString.h"
 #include "client/message/records/p_award.h"
-#include "client/ui/UIHooks.h"
 #include "common/CommonTestSupport.h"
 
 #include <string>

@@ -4,9 +4,9 @@
 // open by key, each keeping the open arguments it was given.
 
 #include "client/common/UiHooks.h"
-#include "client/common/reconnect.h"
 #include "client/dataConfig/EAwardString.h"
 #include "client/framework/levelManager.h"
+#include "client/framework/reconnect.h"
 #include "client/message/ProtocolManager.h"
 #include "support/FakeNetwork.h"
 #include "ui/support/UITestSupport.h"

@@ -1,7 +1,7 @@
 // The reconnect prompt and its count, refused reconnects, the return to login and the orderly
 // exit, on the manual clock and the network double.
 
-#include "client/common/reconnect.h"
+#include "client/framework/reconnect.h"
 
 #include "client/common/gameTools.h"
 #include "client/framework/sdkManager.h"

@@ -8,11 +8,11 @@
 
 #include "client/common/UiHooks.h"
 #include "client/common/gameDef.h"
+#include "client/framework/UIConfig.h"
 #include "client/framework/frameworkLoad.h"
 #include "client/framework/resourceManager.h"
 #include "client/framework/uiManager.h"
 #include "client/ui/UIBase.h"
-#include "client/ui/UIConfig.h"
 #include "e2e/SandboxServerProcess.h"
 #include "platform/engine/Bundles.h"
 #include "platform/engine/Engine.h"

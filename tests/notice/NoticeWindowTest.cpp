@@ -4,8 +4,8 @@
 #include "notice/NoticeTestSupport.h"
 
 #include "client/common/hooks.h"
+#include "client/common/windowHooks.h"
 #include "client/framework/uiManager.h"
-#include "client/ui/UIHooks.h"
 #include "client/ui/notice/UIGonggao.h"
 
 namespace noticetest {

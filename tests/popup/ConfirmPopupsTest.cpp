@@ -5,7 +5,7 @@
 #include "popup/PopupTestSupport.h"
 
 #include "client/common/gameTools.h"
-#include "client/common/reconnect.h"
+#include "client/framework/reconnect.h"
 #include "client/ui/popup/UIPopupInput.h"
 #include "client/ui/popup/uiPopupSingleConfirm.h"
 #include "client/ui/popup/uiPopupTwoButtons.h"

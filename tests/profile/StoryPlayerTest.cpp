@@ -5,8 +5,8 @@
 #include "ProfileTestSupport.h"
 
 #include "client/common/EventType.h"
+#include "client/common/windowHooks.h"
 #include "client/scene/MainCityScene.h"
-#include "client/ui/UIHooks.h"
 #include "client/ui/story/UIJuqing.h"
 
 namespace {

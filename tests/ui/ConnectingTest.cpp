@@ -4,9 +4,9 @@
 
 #include "ui/ConnectingTestSupport.h"
 
+#include "client/framework/UILayerType.h"
 #include "client/gameData/gameDataManager.h"
 #include "client/message/ProtocolManager.h"
-#include "client/ui/UILayerType.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "ui/ConnectingTestSupport.h"
 
-#include "client/ui/UILayerType.h"
+#include "client/framework/UILayerType.h"
 #include "platform/engine/Components.h"
 
 #include <string>

@@ -2,8 +2,8 @@
 
 #include "support/UITestSupport.h"
 
+#include "client/framework/UILayerType.h"
 #include "client/ui/UIBanquetWindow.h"
-#include "client/ui/UILayerType.h"
 #include "platform/engine/TreeDump.h"
 #include "platform/host/CUIBase.h"
 #include "platform/host/UIList.h"

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace game {
 
@@ -25,6 +26,30 @@ struct FrameworkHooks {
 };
 
 inline constexpr engine::Singleton<FrameworkHooks> frameworkHooks{};
+
+// The defaults a layer above gives a slot object of a layer below, registered at static
+// initialisation next to the code they reach: T's constructor calls SlotDefaults<T>::apply, so
+// every context's object starts with them (a context that never loads the framework included),
+// exactly as if the lower code called the upper one itself; a test may still replace a slot on
+// its own context.
+template <class T>
+struct SlotDefaults {
+    using Fill = void (*)(T& slots);
+    // Returns true, for `static const bool kSlots = SlotDefaults<T>::add(fill);`.
+    static bool add(Fill fill) {
+        fills().push_back(fill);
+        return true;
+    }
+    static void apply(T& slots) {
+        for (Fill fill : fills()) fill(slots);
+    }
+
+private:
+    static std::vector<Fill>& fills() {
+        static std::vector<Fill> list;
+        return list;
+    }
+};
 
 // Calls a hook when one is set (a test may clear one).
 template <class Hook, class... Args>

@@ -3,14 +3,14 @@
 #include "client/common/EventType.h"
 #include "client/common/gameTools.h"
 #include "client/common/sendMsg.h"
+#include "client/common/windowAccess.h"
+#include "client/common/windowHooks.h"
 #include "client/dataConfig/tables.h"
 #include "client/common/eventManager.h"
-#include "client/framework/uiManager.h"
 #include "client/gameData/gameDataManager.h"
 #include "client/gameData/itemData.h"
 #include "client/gameData/playerGlobals.h"
 #include "client/message/item/itemMsgs.h"
-#include "client/ui/UIHooks.h"
 #include "platform/engine/Tween.h"
 
 #include <limits>
@@ -29,8 +29,13 @@ constexpr std::string_view kMainCity = "UIMainCity";
 constexpr std::string_view kHouse = "UIHouse";
 
 std::string topName() {
-    const std::shared_ptr<UIBase> top = uiMgr->getTopUI();
-    return top ? top->uiName : std::string();
+    const auto& top = windowAccess->topUIName;
+    return top ? top() : std::string();
+}
+
+bool openWindow(std::string_view key, OpenArgs args) {
+    const auto& open = windowAccess->openUI;
+    return open && open(key, std::move(args));
 }
 
 bool isShown(const config::Row* row) {
@@ -38,7 +43,7 @@ bool isShown(const config::Row* row) {
 }
 
 void openStory(std::int64_t storyLine, std::function<void()> onClose, std::string_view who) {
-    if (!uiMgr->openUI(kJuqing, true, makeArgs(storyLine, std::move(onClose), true, false)))
+    if (!openWindow(kJuqing, makeArgs(storyLine, std::move(onClose), true, false)))
         gameTools::logError("reveal: the story player did not open for " + std::string(who));
 }
 
@@ -88,7 +93,7 @@ void ShowGetGuest(std::int64_t menkeID) {
             }
             if (!record.has_value())
                 logError("ShowGetGuest: no record of retainer " + std::to_string(menkeID));
-            uiMgr->openUI(kHuoDeMenKe, true, makeArgs(std::move(record)));
+            openWindow(kHuoDeMenKe, makeArgs(std::move(record)));
         },
         "retainer " + std::to_string(menkeID));
 }
@@ -103,7 +108,7 @@ void ShowGetWife(std::int64_t hongyanID) {
         row->getInt("storyLine"),
         [hongyanID] {
             // Looked up again: the tables may have been replaced while the story played.
-            uiMgr->openUI(kHuoDeHongYan, true, makeArgs(t_confidante[hongyanID]));
+            openWindow(kHuoDeHongYan, makeArgs(t_confidante[hongyanID]));
         },
         "confidante " + std::to_string(hongyanID));
 }
@@ -207,7 +212,7 @@ void CheckLevelUp() {
         LevelUpFlags& flags = levelUpFlags.get();
         if (flags.levelUpVisible) return;
         flags.levelUpVisible = true;
-        uiMgr->openUI(kLevelUp, true, makeArgs(pending.levelUpOldLevel, pending.levelUpNewLevel));
+        openWindow(kLevelUp, makeArgs(pending.levelUpOldLevel, pending.levelUpNewLevel));
         gameDataManager->initLevelUpData();
         if (revealHooks->refreshHouseNpc) revealHooks->refreshHouseNpc();
     });

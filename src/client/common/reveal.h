@@ -4,10 +4,11 @@
 // main city or the residence), item use without a target, and the level-up check that opens the
 // level-up window at a moment the window that handed out experience chooses.
 //
-// Windows are opened by registry key (story player UIJuqing, reveal windows UIHuoDeMenKe and
-// UIHuoDeHongYan, level-up UILevelUp); their open arguments are listed at each function. Item use
-// counts through the item model and sends block 4000 itself; what lives above this layer (the
-// retainer model, the award toasts, the residence's people) is reached through RevealHooks.
+// Windows are opened by registry key through the window-access slots (windowAccess.h: story
+// player UIJuqing, reveal windows UIHuoDeMenKe and UIHuoDeHongYan, level-up UILevelUp); their
+// open arguments are listed at each function. Item use counts through the item model and sends
+// block 4000 itself; what lives above this layer (the retainer model, the award toasts, the
+// residence's people) is reached through RevealHooks.
 
 #include "client/common/award/award.h"
 #include "client/message/MsgData.h"

@@ -2,9 +2,6 @@
 
 #include "client/common/UiHooks.h"
 #include "client/common/gameTools.h"
-#include "client/framework/uiManager.h"
-#include "client/ui/UIConnecting.h"
-#include "client/ui/UIGlobalMask.h"
 #include "platform/host/CUIBase.h"
 
 #include <string>
@@ -12,14 +9,10 @@
 namespace game::gameTools {
 
 namespace {
-constexpr std::string_view kConnecting = "UIConnecting";
-constexpr std::string_view kGlobalMask = "UIGlobalMask";
-
-std::shared_ptr<UIConnecting> connecting() {
-    return uiMgr->getUIAs<UIConnecting>(kConnecting);
-}
-std::shared_ptr<UIGlobalMask> globalMask() {
-    return uiMgr->getUIAs<UIGlobalMask>(kGlobalMask);
+// Calls a mask slot; false when it is empty or finds no mask.
+template <class Slot, class... Args>
+bool ask(const Slot& slot, Args... args) {
+    return slot && slot(args...);
 }
 }  // namespace
 
@@ -34,35 +27,23 @@ int sendMsg(const BuiltRequest& request, MsgCallback successCall, MsgCallback fa
 }
 
 void openConnnecting(int uniqueId) {
-    if (auto mask = connecting())
-        mask->onShow(uniqueId);
-    else
-        logError("openConnnecting: no request-wait mask window");
+    if (!ask(maskHooks->countOn, uniqueId)) logError("openConnnecting: no request-wait mask window");
+}
+
+void dropConnnecting() {
+    ask(maskHooks->dropAll);
 }
 
 void setInputEnable(bool enabled) {
-    auto mask = globalMask();
-    if (!mask) {
-        logError("setInputEnable: no input blocker window");
-        return;
-    }
-    if (enabled)
-        mask->onHide();
-    else
-        mask->onShow();
+    if (!ask(maskHooks->setInputEnable, enabled)) logError("setInputEnable: no input blocker window");
 }
 
 bool isInputBlocked() {
-    auto mask = connecting();
-    if (mask && mask->blocksInput()) return true;
-    auto blocker = globalMask();
-    return blocker && blocker->blocksInput();
+    return ask(maskHooks->waitMaskBlocks) || ask(maskHooks->blockerBlocks);
 }
 
 void installMaskHooks() {
-    uiHooks->closeConnnecting = [](int uniqueId) {
-        if (auto mask = connecting()) mask->onHide(uniqueId);
-    };
+    uiHooks->closeConnnecting = [](int uniqueId) { ask(maskHooks->countOff, uniqueId); };
     host::inputGate->isBlocked = [] { return isInputBlocked(); };
 }
 

@@ -2,19 +2,18 @@
 
 #include "client/common/EventType.h"
 #include "client/common/gameTools.h"
+#include "client/common/sendMsg.h"
 #include "client/dataConfig/dataConfigMgr.h"
 #include "client/framework/audioManager.h"
-#include "client/common/reconnect.h"
 #include "client/common/eventManager.h"
 #include "client/framework/frameworkLoad.h"
 #include "client/common/hooks.h"
 #include "client/framework/levelManager.h"
+#include "client/framework/reconnect.h"
 #include "client/framework/resourceManager.h"
 #include "client/framework/sdkManager.h"
 #include "client/framework/uiManager.h"
 #include "client/gameData/gameDataManager.h"
-#include "client/ui/UIConnecting.h"
-#include "client/ui/popup/popupHooks.h"
 #include "client/message/ProtocolManager.h"
 #include "client/message/message_heart.h"
 #include "platform/engine/Clock.h"
@@ -60,6 +59,11 @@ std::vector<FrameworkLoadStep>& frameworkLoadSteps() {
     return steps;
 }
 
+std::vector<FrameworkLoadStep>& uiRootReadySteps() {
+    static std::vector<FrameworkLoadStep> steps;
+    return steps;
+}
+
 GameMain::GameMain() {
     loadFramework();
 }
@@ -89,8 +93,9 @@ void GameMain::start() {
     resMgr->init();
     step("uiMgr.init");
     uiMgr->init();
-    // The popups need the UI root, so they take over the toast and dialog slots only now.
-    installPopupHooks();
+    // The popups need the UI root, so they take over the toast and dialog slots only now (each
+    // such step registers itself with GAME_ON_UI_ROOT_READY).
+    for (FrameworkLoadStep ready : uiRootReadySteps()) ready();
     step("audioMgr.init");
     audioMgr->init();
     step("levelMgr.init");
@@ -169,7 +174,7 @@ namespace {
 // use what the connection callback shows instead of waiting for the time-out.
 void endRequestWait() {
     ProtocolManager::failPending();
-    if (auto mask = uiMgr->getUIAs<UIConnecting>("UIConnecting")) mask->connectionLost();
+    gameTools::dropConnnecting();
 }
 }  // namespace
 

@@ -4,6 +4,7 @@
 // heartbeat and the advance of the server clock between replies; everything else it starts or
 // forwards.
 
+#include "client/common/frameTime.h"
 #include "client/message/MsgData.h"
 #include "platform/engine/Context.h"
 
@@ -47,16 +48,5 @@ public:
 };
 
 inline constexpr engine::Singleton<GameMain> gameMain{};
-
-// The real time of the last frame, seconds (the client's RealDetalTime), held by the context.
-struct FrameTime {
-    double RealDetalTime = 0.0;
-};
-
-struct RealDetalTimeName {
-    double get() const { return engine::Context::current().get<FrameTime>().RealDetalTime; }
-    operator double() const { return get(); }
-};
-inline constexpr RealDetalTimeName RealDetalTime{};
 
 }  // namespace game

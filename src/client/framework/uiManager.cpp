@@ -4,10 +4,11 @@
 #include "client/common/gameTools.h"
 #include "client/common/eventManager.h"
 #include "client/common/hooks.h"
+#include "client/common/windowAccess.h"
+#include "client/common/windowHooks.h"
+#include "client/framework/preloadLanguageData.h"
 #include "client/framework/resourceManager.h"
 #include "client/gameData/gameDataManager.h"
-#include "client/ui/UIHooks.h"
-#include "client/ui/preloadLanguageData.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Bundles.h"
 #include "platform/engine/Components.h"
@@ -64,6 +65,17 @@ bool among(const std::array<std::string_view, N>& list, std::string_view key) {
 std::string quoted(std::string_view key) {
     return "\"" + std::string(key) + "\"";
 }
+
+// The code below the framework opens windows and asks for the top one through these slots.
+const bool kWindowAccessDefaults = SlotDefaults<WindowAccess>::add([](WindowAccess& access) {
+    access.openUI = [](std::string_view key, OpenArgs args) {
+        return uiMgr->openUI(key, true, std::move(args)) != nullptr;
+    };
+    access.topUIName = [] {
+        const std::shared_ptr<UIBase> top = uiMgr->getTopUI();
+        return top ? top->uiName : std::string();
+    };
+});
 
 std::string layerShortName(std::string_view layer) {
     if (layer == UILayerType::Popup) return "Popup";

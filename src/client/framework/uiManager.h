@@ -5,7 +5,7 @@
 // window covers them, and closes everything when a scene is left. docs/windows.md has the rules
 // and the choices made where the behaviour was open.
 
-#include "client/ui/UIBase.h"
+#include "client/framework/UIBase.h"
 #include "platform/engine/Context.h"
 #include "platform/engine/GameObject.h"
 

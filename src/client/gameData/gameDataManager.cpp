@@ -3,7 +3,7 @@
 #include "client/common/EventType.h"
 #include "client/common/gameTools.h"
 #include "client/common/eventManager.h"
-#include "client/framework/gameMain.h"
+#include "client/common/frameTime.h"
 #include "client/gameData/StoreConfig.h"
 #include "client/gameData/playerGlobals.h"
 #include "client/gameData/storeRequests.h"

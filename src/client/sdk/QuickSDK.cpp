@@ -1,8 +1,8 @@
 #include "client/sdk/QuickSDK.h"
 
 #include "client/common/gameTools.h"
-#include "client/common/reconnect.h"
 #include "client/framework/gameMain.h"
+#include "client/framework/reconnect.h"
 #include "client/framework/sdkManager.h"
 #include "client/gameData/gameDataManager.h"
 #include "client/message/login/loginFlows.h"

@@ -1,10 +1,10 @@
 #include "client/sdk/SdkAdapter.h"
 
 #include "client/common/gameTools.h"
-#include "client/common/reconnect.h"
 #include "client/framework/gameMain.h"
 #include "client/common/hooks.h"
 #include "client/framework/levelManager.h"
+#include "client/framework/reconnect.h"
 #include "client/framework/sdkManager.h"
 #include "client/framework/uiManager.h"
 #include "client/gameData/gameDataManager.h"

@@ -3,6 +3,7 @@
 #include "client/common/gameTools.h"
 #include "client/common/sendMsg.h"
 #include "client/framework/sdkManager.h"
+#include "client/framework/uiManager.h"
 #include "client/gameData/gameDataManager.h"
 
 #include <cmath>
@@ -14,6 +15,35 @@ namespace game {
 // closes it.
 GAME_REGISTER_UI(UIConnecting, .resName = "uiConnecting", .uiLayerType = UILayerType::Fixed,
                  .singleton = true, .ignoreManage = true);
+
+namespace {
+std::shared_ptr<UIConnecting> requestWaitMask() {
+    return uiMgr->getUIAs<UIConnecting>("UIConnecting");
+}
+
+// The request wrapper below the windows (client/common/sendMsg.h) reaches the mask through these.
+const bool kRequestWaitMaskSlots = SlotDefaults<MaskHooks>::add([](MaskHooks& hooks) {
+    hooks.countOn = [](int uniqueId) {
+        auto mask = requestWaitMask();
+        if (mask) mask->onShow(uniqueId);
+        return mask != nullptr;
+    };
+    hooks.countOff = [](int uniqueId) {
+        auto mask = requestWaitMask();
+        if (mask) mask->onHide(uniqueId);
+        return mask != nullptr;
+    };
+    hooks.dropAll = [] {
+        auto mask = requestWaitMask();
+        if (mask) mask->connectionLost();
+        return mask != nullptr;
+    };
+    hooks.waitMaskBlocks = [] {
+        auto mask = requestWaitMask();
+        return mask && mask->blocksInput();
+    };
+});
+}  // namespace
 
 void UIConnecting::resourceLoaded(const OpenArgs& /*args*/) {
     gameTools::installMaskHooks();

@@ -1,6 +1,7 @@
 #include "client/ui/UIGlobalMask.h"
 
 #include "client/common/sendMsg.h"
+#include "client/framework/uiManager.h"
 
 namespace game {
 
@@ -8,6 +9,29 @@ namespace game {
 // closes it.
 GAME_REGISTER_UI(UIGlobalMask, .resName = "uiGlobalMask", .uiLayerType = UILayerType::Fixed,
                  .singleton = true, .ignoreManage = true);
+
+namespace {
+std::shared_ptr<UIGlobalMask> inputBlocker() {
+    return uiMgr->getUIAs<UIGlobalMask>("UIGlobalMask");
+}
+
+// The request wrapper below the windows (client/common/sendMsg.h) reaches the blocker through these.
+const bool kInputBlockerSlots = SlotDefaults<MaskHooks>::add([](MaskHooks& hooks) {
+    hooks.setInputEnable = [](bool enabled) {
+        auto blocker = inputBlocker();
+        if (!blocker) return false;
+        if (enabled)
+            blocker->onHide();
+        else
+            blocker->onShow();
+        return true;
+    };
+    hooks.blockerBlocks = [] {
+        auto blocker = inputBlocker();
+        return blocker && blocker->blocksInput();
+    };
+});
+}  // namespace
 
 void UIGlobalMask::resourceLoaded(const OpenArgs& /*args*/) {
     gameTools::installMaskHooks();

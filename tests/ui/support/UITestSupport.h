@@ -5,12 +5,12 @@
 // was logged that it did not expect (a node the code looks up and the prefab lacks, for one).
 
 #include "client/common/gameDef.h"
+#include "client/common/windowHooks.h"
 #include "client/dataConfig/dataConfigMgr.h"
 #include "client/common/hooks.h"
 #include "client/framework/resourceManager.h"
 #include "client/framework/uiManager.h"
 #include "client/ui/UIBase.h"
-#include "client/ui/UIHooks.h"
 #include "platform/engine/Bundles.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Context.h"

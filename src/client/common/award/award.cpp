@@ -1,11 +1,11 @@
 #include "client/common/award/award.h"
 
 #include "client/common/gameTools.h"
+#include "client/common/windowHooks.h"
 #include "client/dataConfig/EAwardString.h"
 #include "client/dataConfig/dataConfigMgr.h"
 #include "client/dataConfig/tables.h"
 #include "client/message/records/p_award.h"
-#include "client/ui/UIHooks.h"
 
 #include <charconv>
 

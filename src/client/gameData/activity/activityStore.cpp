@@ -1,8 +1,8 @@
 #include "client/gameData/activity/activityStore.h"
 
 #include "client/common/award/award.h"
+#include "client/common/frameTime.h"
 #include "client/common/gameTools.h"
-#include "client/framework/gameMain.h"
 #include "client/gameData/StoreHooks.h"
 #include "platform/engine/Clock.h"
 

@@ -7,7 +7,7 @@
 #include "client/dataConfig/dataConfigMgr.h"
 #include "client/dataConfig/tables.h"
 #include "client/common/eventManager.h"
-#include "client/framework/gameMain.h"
+#include "client/common/frameTime.h"
 #include "client/gameData/StoreHooks.h"
 #include "client/gameData/gameDataManager.h"
 

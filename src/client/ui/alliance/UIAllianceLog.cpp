@@ -2,7 +2,7 @@
 
 #include "client/common/EventType.h"
 #include "client/common/sendMsg.h"
-#include "client/ui/UIConfig.h"
+#include "client/framework/UIConfig.h"
 #include "client/ui/mainCity/mainCityWidgets.h"
 #include "platform/host/UIList.h"
 

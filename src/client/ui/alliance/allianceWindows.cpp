@@ -1,7 +1,7 @@
 #include "client/ui/alliance/allianceWindows.h"
 
+#include "client/framework/UIConfig.h"
 #include "client/framework/uiManager.h"
-#include "client/ui/UIConfig.h"
 #include "client/ui/mainCity/mainCityWidgets.h"
 
 namespace game::allianceWindows {

@@ -2,8 +2,8 @@
 
 #include "client/common/gameTools.h"
 #include "client/dataConfig/ConfigTable.h"
+#include "client/framework/UIConfig.h"
 #include "client/framework/uiManager.h"
-#include "client/ui/UIConfig.h"
 #include "client/ui/UIGuide.h"
 #include "client/ui/guide/GuideData.h"
 #include "platform/engine/Clock.h"

@@ -1,10 +1,10 @@
 // Where the framework reaches the guide: set when the framework loads, so the shipped client and
 // every context that loads the framework run the same guide.
-#include "client/common/reconnect.h"
+#include "client/common/windowHooks.h"
 #include "client/framework/frameworkLoad.h"
 #include "client/common/hooks.h"
+#include "client/framework/reconnect.h"
 #include "client/gameData/gameDataManager.h"
-#include "client/ui/UIHooks.h"
 #include "client/ui/guide/GuideData.h"
 
 namespace game {

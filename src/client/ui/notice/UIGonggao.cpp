@@ -2,11 +2,11 @@
 
 #include "client/common/gameTools.h"
 #include "client/common/sendMsg.h"
+#include "client/common/windowHooks.h"
 #include "client/framework/uiManager.h"
 #include "client/gameData/activity/activityStore.h"
 #include "client/gameData/notice/firstLoginPopups.h"
 #include "client/message/activity/rewardTierMsgs.h"
-#include "client/ui/UIHooks.h"
 #include "platform/engine/Tween.h"
 
 #include <algorithm>

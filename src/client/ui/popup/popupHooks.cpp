@@ -2,6 +2,7 @@
 
 #include "client/common/UiHooks.h"
 #include "client/common/reveal.h"
+#include "client/framework/frameworkLoad.h"
 #include "client/framework/uiManager.h"
 #include "client/gameData/gameDataManager.h"
 #include "client/gameData/itemData.h"
@@ -40,5 +41,7 @@ void installPopupHooks() {
         UIPopupPowerTips::show(oldPower, newPower);
     };
 }
+
+GAME_ON_UI_ROOT_READY(installPopupHooks)
 
 }  // namespace game

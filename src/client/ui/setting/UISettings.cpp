@@ -2,8 +2,8 @@
 
 #include "client/common/gameDef.h"
 #include "client/common/gameTools.h"
-#include "client/common/reconnect.h"
 #include "client/framework/audioManager.h"
+#include "client/framework/reconnect.h"
 #include "client/framework/uiManager.h"
 #include "client/gameData/gameDataManager.h"
 #include "client/message/login/loginMsgs.h"

@@ -2,12 +2,12 @@
 
 #include "client/common/gameTools.h"
 #include "client/common/shieldWord.h"
+#include "client/common/windowHooks.h"
 #include "client/dataConfig/dataConfigMgr.h"
 #include "client/dataConfig/tables.h"
 #include "client/framework/audioManager.h"
 #include "client/framework/uiManager.h"
 #include "client/gameData/gameDataManager.h"
-#include "client/ui/UIHooks.h"
 #include "client/ui/popup/popupArgs.h"
 #include "platform/engine/Engine.h"
 

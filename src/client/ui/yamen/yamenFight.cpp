@@ -1,7 +1,7 @@
 // The fight panel of the arena window: the round-by-round replay of a fight script on the frame
 // clock, the skip button, and the win, fail and streak-card panels that follow.
-#include "client/ui/UIHooks.h"
 #include "client/common/gameTools.h"
+#include "client/common/windowHooks.h"
 #include "client/dataConfig/ConfigTable.h"
 #include "client/dataConfig/dataConfigMgr.h"
 #include "client/framework/audioManager.h"

@@ -1,7 +1,7 @@
-#include "client/ui/preloadLanguageData.h"
+#include "client/framework/preloadLanguageData.h"
 
 #include "client/common/gameTools.h"
-#include "client/ui/UIConfig.h"
+#include "client/framework/UIConfig.h"
 #include "platform/engine/Components.h"
 #include "platform/engine/GameObject.h"
 

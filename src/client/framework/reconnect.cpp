@@ -1,4 +1,4 @@
-#include "client/common/reconnect.h"
+#include "client/framework/reconnect.h"
 
 #include "client/common/gameDef.h"
 #include "client/common/gameTools.h"

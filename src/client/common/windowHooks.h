@@ -5,6 +5,8 @@
 // and the item that stands for an award kind. Each is a slot on a context object; the owners set them
 // when their code loads, a test sets what it needs. An empty slot does nothing (or answers the
 // default given below). The guide's re-check is frameworkHooks->checkActivable (hooks.h).
+// The slots live below the framework because the shared helpers that fill some of them (the
+// award rules, the reveal check) do.
 
 #include "platform/engine/Context.h"
 

@@ -9,7 +9,7 @@
 // context builds its own registry from them on first use, making each singleton row's one
 // instance then (window constructors only set their own fields). Lower layers open windows by key.
 
-#include "client/ui/UILayerType.h"
+#include "client/framework/UILayerType.h"
 #include "platform/engine/Context.h"
 
 #include <functional>

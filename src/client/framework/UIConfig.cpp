@@ -1,7 +1,7 @@
-#include "client/ui/UIConfig.h"
+#include "client/framework/UIConfig.h"
 
 #include "client/common/gameTools.h"
-#include "client/ui/UIBase.h"
+#include "client/framework/UIBase.h"
 
 #include <utility>
 
