@@ -42,4 +42,7 @@ inline constexpr engine::Singleton<MailData> mailData{};
 // True when the mail's first attachment record yields at least one award item.
 bool hasAttachment(const p_mailInfo& mail);
 
+// Push 30005: appends the mail to the mail model and broadcasts Red_Mail.
+void message_sc_broadcast_RECEIVE_MAIL_callBack(const sc_broadcast_RECEIVE_MAIL& push);
+
 }  // namespace game

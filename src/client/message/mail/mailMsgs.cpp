@@ -1,9 +1,5 @@
 #include "client/message/mail/mailMsgs.h"
 
-#include "client/common/EventType.h"
-#include "client/common/gameTools.h"
-#include "client/common/eventManager.h"
-#include "client/gameData/mail/mailData.h"
 #include "client/message/Request.h"
 
 #include <nlohmann/json.hpp>
@@ -23,20 +19,9 @@ BuiltRequest cs_mail_ONE_KEY_ALL(int commandType) {
     return buildCommandRequest(mailRequests->message_cs_mail_ONE_KEY_ALL, commandType);
 }
 
-void message_sc_broadcast_RECEIVE_MAIL_callBack(const sc_broadcast_RECEIVE_MAIL& push) {
-    gameTools::printMsg(gameTools::pushMsgLabel(30005), push);
-    mailData->addMailToListData(push.mail);
-    eventMgr->broadcastEvent(EventType::Red_Mail, false);
-}
-
 GAME_REGISTER_MESSAGE(7301, "message_sc_mailGET_ALL_MAILS", wire::decode<sc_mailGET_ALL_MAILS>, ProtocolManager::broadcast)
 GAME_REGISTER_MESSAGE(7302, "message_sc_mailLOOK_MAIL", wire::decode<sc_mailLOOK_MAIL>, ProtocolManager::broadcast)
 GAME_REGISTER_MESSAGE(7303, "message_sc_mail_del_readMail", wire::decode<sc_mail_del_readMail>, ProtocolManager::broadcast)
 GAME_REGISTER_MESSAGE(7304, "message_sc_mail_ONE_KEY_ALL", wire::decode<sc_mail_ONE_KEY_ALL>, ProtocolManager::broadcast)
-GAME_REGISTER_MESSAGE(30005, "message_sc_broadcast_RECEIVE_MAIL", wire::decode<sc_broadcast_RECEIVE_MAIL>,
-                      [](int, const MsgData& d) {
-                          if (const auto* push = msgAs<sc_broadcast_RECEIVE_MAIL>(d))
-                              message_sc_broadcast_RECEIVE_MAIL_callBack(*push);
-                      })
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
-// The mail records and replies of block 7300. The client only reads them; the list reply feeds
-// the mail model (client/gameData/mail/mailData.h).
+// The mail records and replies of block 7300. The client only reads them; the list reply and the
+// new-mail push (30005, handled in client/gameData/mail/mailPushes.cpp) feed the mail model.
 
 #include "client/message/MsgData.h"
 #include "client/message/ProtocolManager.h"
@@ -53,9 +53,6 @@ struct sc_broadcast_RECEIVE_MAIL : MsgData {
     p_mailInfo mail;
     GAME_FIELDS(sc_broadcast_RECEIVE_MAIL, newAdd, mail)
 };
-
-// Appends the mail to the mail model and broadcasts Red_Mail.
-void message_sc_broadcast_RECEIVE_MAIL_callBack(const sc_broadcast_RECEIVE_MAIL& push);
 
 struct MailRequestModules {
     RequestModule message_cs_mailLOOK_MAIL{7300, "message_cs_mailLOOK_MAIL", 0, {}};
