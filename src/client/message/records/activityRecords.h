@@ -1,6 +1,6 @@
 #pragma once
 // Records of activities, the alliance and camp wars, promotion gift offers and achievements. The
-// readers only read; none is ever sent.
+// client only reads them; none is ever sent.
 
 #include "client/message/Wire.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// Records of other players, rankings and arena fights. The readers only read; none is ever sent.
+// Records of other players, rankings and arena fights. Only read; none is ever sent.
 
 #include "client/message/Wire.h"
 
