@@ -28,7 +28,7 @@
 #include "client/gameData/recharge/rechargeData.h"
 #include "client/gameData/xunfang/xunfangData.h"
 #include "client/gameData/yamen/yamenData.h"
-#include "client/message/records/wifeRecords.h"
+#include "client/gameData/confidante/wifeSkins.h"
 #include "client/message/ProtocolManager.h"
 #include "client/message/item/itemPushes.h"
 #include "client/message/login/loginMsgs.h"

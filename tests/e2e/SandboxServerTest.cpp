@@ -156,8 +156,8 @@ std::int64_t expectPlayerRecord(host::ByteBuffer& b, const Expected& e) {
     // wifeList: sixteen confidantes and 云裳 (1219), whom the first guide chain announces; three
     // not met yet.
     EXPECT_EQ(b.ReadShort(), 17);
-    for (std::int32_t sid = 1201; sid <= 1216; ++sid) EXPECT_EQ(game::p_wife_readFields(b).sid, sid);
-    EXPECT_EQ(game::p_wife_readFields(b).sid, 1219);
+    for (std::int32_t sid = 1201; sid <= 1216; ++sid) EXPECT_EQ(game::wire::read<game::p_wife>(b).sid, sid);
+    EXPECT_EQ(game::wire::read<game::p_wife>(b).sid, 1219);
     EXPECT_EQ(b.ReadShort(), 3);
     for (auto [sid, feeling] : {std::pair{1217, 2}, std::pair{1218, 0}, std::pair{1220, 5}}) {
         EXPECT_EQ(b.ReadInt(), sid);
@@ -171,7 +171,7 @@ std::int64_t expectPlayerRecord(host::ByteBuffer& b, const Expected& e) {
     // levelDirectWelfare: the four limited-time offers, two for sale, one above the grade, one expired.
     EXPECT_EQ(b.ReadShort(), 4);
     for (std::int32_t sid : {100, 99, 98, 97})
-        EXPECT_EQ(game::p_levelDirectWelfare_read(b).chargeItemSid, sid);
+        EXPECT_EQ(game::wire::read<game::p_levelDirectWelfare>(b).chargeItemSid, sid);
     EXPECT_FALSE(b.failed());
     EXPECT_EQ(b.remaining(), 0u);
     return id;

@@ -1,7 +1,7 @@
 // The player-state pushes through the dispatcher: what each stores and broadcasts, the held power
 // push of the practice roulette, and the pushes dropped for impossible values.
 #include "client/common/gameDef.h"
-#include "client/message/player/playerPushes.h"
+#include "client/gameData/player/playerPushes.h"
 #include "gameData/StoreFixture.h"
 
 namespace {

@@ -175,36 +175,43 @@ RecordWriter attribute() {
 
 const ReaderCase kCases[] = {
     {"p_award", award, reader<game::p_award, game::wire::read<game::p_award>>()},
-    {"p_guest", [] { return guest(12); }, reader<game::p_guest, game::p_guest_read>()},
-    {"p_children", child, reader<game::p_children, game::p_children_read>()},
-    {"p_playerSimpleInfo", playerCard, reader<game::p_playerSimpleInfo, game::p_playerSimpleInfo_read>()},
-    {"p_rank", rank, reader<game::p_rank, game::p_rank_read>()},
-    {"p_yamen_fightInfo", yamenFight, reader<game::p_yamen_fightInfo, game::p_yamen_fightInfo_read>()},
+    {"p_guest", [] { return guest(12); }, reader<game::p_guest, game::wire::read<game::p_guest>>()},
+    {"p_children", child, reader<game::p_children, game::wire::read<game::p_children>>()},
+    {"p_playerSimpleInfo", playerCard,
+     reader<game::p_playerSimpleInfo, game::wire::read<game::p_playerSimpleInfo>>()},
+    {"p_rank", rank, reader<game::p_rank, game::wire::read<game::p_rank>>()},
+    {"p_yamen_fightInfo", yamenFight,
+     reader<game::p_yamen_fightInfo, game::wire::read<game::p_yamen_fightInfo>>()},
     {"p_server_yamen_simpleInfo", serverYamenPlayer,
-     reader<game::p_server_yamen_simpleInfo, game::p_server_yamen_simpleInfo_read>()},
+     reader<game::p_server_yamen_simpleInfo, game::wire::read<game::p_server_yamen_simpleInfo>>()},
     {"p_server_yamen_guest_simpleInfo", serverYamenGuest,
-     reader<game::p_server_yamen_guest_simpleInfo, game::p_server_yamen_guest_simpleInfo_read>()},
+     reader<game::p_server_yamen_guest_simpleInfo,
+            game::wire::read<game::p_server_yamen_guest_simpleInfo>>()},
     {"p_server_yamen_fight_log", serverYamenLog,
-     reader<game::p_server_yamen_fight_log, game::p_server_yamen_fight_log_read>()},
+     reader<game::p_server_yamen_fight_log, game::wire::read<game::p_server_yamen_fight_log>>()},
     {"p_activity_fightshop", fightShop,
-     reader<game::p_activity_fightshop, game::p_activity_fightshop_read>()},
-    {"p_activity_rank", activityRank, reader<game::p_activity_rank, game::p_activity_rank_read>()},
+     reader<game::p_activity_fightshop, game::wire::read<game::p_activity_fightshop>>()},
+    {"p_activity_rank", activityRank,
+     reader<game::p_activity_rank, game::wire::read<game::p_activity_rank>>()},
     {"p_activity_rankaward", rankAward,
-     reader<game::p_activity_rankaward, game::p_activity_rankaward_read>()},
-    {"p_alliance_log", allianceLog, reader<game::p_alliance_log, game::p_alliance_log_read>()},
+     reader<game::p_activity_rankaward, game::wire::read<game::p_activity_rankaward>>()},
+    {"p_alliance_log", allianceLog, reader<game::p_alliance_log, game::wire::read<game::p_alliance_log>>()},
     {"p_alliancefight_review_alliance", reviewAlliance,
-     reader<game::p_alliancefight_review_alliance, game::p_alliancefight_review_alliance_read>()},
+     reader<game::p_alliancefight_review_alliance,
+            game::wire::read<game::p_alliancefight_review_alliance>>()},
     {"p_alliancefight_review_log", reviewLog,
-     reader<game::p_alliancefight_review_log, game::p_alliancefight_review_log_read>()},
+     reader<game::p_alliancefight_review_log, game::wire::read<game::p_alliancefight_review_log>>()},
     {"p_levelDirectWelfare", [] { return welfare(3, false, 1'700'000'000'000LL); },
-     reader<game::p_levelDirectWelfare, game::p_levelDirectWelfare_read>()},
-    {"p_achievement", achievement, reader<game::p_achievement, game::p_achievement_read>()},
+     reader<game::p_levelDirectWelfare, game::wire::read<game::p_levelDirectWelfare>>()},
+    {"p_achievement", achievement, reader<game::p_achievement, game::wire::read<game::p_achievement>>()},
     {"p_player_states", [] { return state(-2, 70000); },
-     reader<game::p_player_states, game::p_player_states_read>()},
-    {"p_player_attributes", attribute, reader<game::p_player_attributes, game::p_player_attributes_read>()},
-    {"p_wife_nocollect", nocollect, reader<game::p_wife_nocollect, game::p_wife_nocollect_read>()},
-    {"p_fund", fund, reader<game::p_fund, game::p_fund_read>()},
-    {"p_notice", notice, reader<game::p_notice, game::p_notice_read>()},
+     reader<game::p_player_states, game::wire::read<game::p_player_states>>()},
+    {"p_player_attributes", attribute,
+     reader<game::p_player_attributes, game::wire::read<game::p_player_attributes>>()},
+    {"p_wife_nocollect", nocollect,
+     reader<game::p_wife_nocollect, game::wire::read<game::p_wife_nocollect>>()},
+    {"p_fund", fund, reader<game::p_fund, game::wire::read<game::p_fund>>()},
+    {"p_notice", notice, reader<game::p_notice, game::wire::read<game::p_notice>>()},
 };
 
 class SharedRecordReaders : public ::testing::TestWithParam<ReaderCase> {
@@ -303,7 +310,7 @@ TEST(ChildRecord, AnEmptyNameIsAnUnnamedChild) {
     engine::Context ctx;
     engine::ContextScope scope(ctx);
     host::ByteBuffer b = child().buffer();
-    EXPECT_FALSE(game::p_children_read(b).isNamed());
+    EXPECT_FALSE(game::wire::read<game::p_children>(b).isNamed());
 }
 
 }  // namespace

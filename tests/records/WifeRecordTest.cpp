@@ -3,7 +3,7 @@
 // for the run.
 #include "client/dataConfig/dataConfigMgr.h"
 #include "client/gameData/StoreConfig.h"
-#include "client/message/records/wifeRecords.h"
+#include "client/gameData/confidante/wifeSkins.h"
 #include "platform/engine/Context.h"
 #include "platform/engine/Log.h"
 #include "records/RecordSamples.h"

@@ -3,7 +3,7 @@
 // roulette's hold on the power and item pushes, the pending level-up record, and the activity
 // hub's limited-time pack icon flag. One set per context.
 
-#include "client/message/player/playerPushes.h"
+#include "client/gameData/player/playerPushes.h"
 #include "platform/engine/Context.h"
 
 #include <cstdint>

@@ -7,7 +7,7 @@
 #include "client/dataConfig/dataConfigMgr.h"
 #include "client/common/eventManager.h"
 #include "client/common/hooks.h"
-#include "client/gameData/playerRecord.h"
+#include "client/message/records/playerRecord.h"
 #include "platform/engine/Context.h"
 #include "platform/host/CNetworkManager.h"
 
@@ -85,18 +85,11 @@ std::unique_ptr<MsgData> readReconnectReply(host::ByteBuffer& buffer) {
     return reply;
 }
 
-std::unique_ptr<MsgData> readChatSendReply(host::ByteBuffer& buffer) {
-    auto reply = std::make_unique<ChatSendReply>();
-    reply->result = buffer.ReadShort();
-    if (reply->result == kResultMuted) readBan(buffer, reply->reason, reply->time);
-    return reply;
-}
-
 // The three replies the dispatcher reads itself; bound after the registry so they always win.
 constexpr MessageModule kOwnReaders[] = {
     {ProtocolManager::kLoginKey, "message_sc_login", readLoginReply, nullptr},
     {ProtocolManager::kReconnectKey, "message_sc_reconnect", readReconnectReply, nullptr},
-    {ProtocolManager::kChatSendKey, "message_sc_chat_send", readChatSendReply, nullptr},
+    {ProtocolManager::kChatSendKey, "message_sc_chat_send", wire::decode<ChatSendReply>, nullptr},
 };
 
 std::string describe(int id, int commandType, int key) {
@@ -110,8 +103,14 @@ void ensureLoaded(ProtocolState& st) {
 
 }  // namespace
 
-std::shared_ptr<const p_player_bytesWriteFore> readPlayerRecord(host::ByteBuffer& buffer) {
-    return std::make_shared<const p_player_bytesWriteFore>(p_player_bytesWriteFore_read(buffer));
+PlayerRecordReader& defaultPlayerRecordReader() {
+    static PlayerRecordReader reader = nullptr;
+    return reader;
+}
+
+void ChatSendReply::readWire(host::ByteBuffer& buffer, ChatSendReply& reply) {
+    reply.result = buffer.ReadShort();
+    if (reply.result == kResultMuted) readBan(buffer, reply.reason, reply.time);
 }
 
 bool LoginReply::visitFields(FieldVisitor& v) const {

@@ -82,10 +82,11 @@ struct PendingListener {
 
 struct p_player_bytesWriteFore;
 
-// Reads the player record of a successful login or reconnect reply. The default reads
-// p_player_bytesWriteFore with its reader; a context may replace its own (tests).
+// Reads the player record of a successful login, reconnect or role-creation reply. The program's
+// reader is the store's (installed by client/gameData/playerRecord.cpp, which checks the record
+// against the tables); each context starts with it and may replace its own (tests).
 using PlayerRecordReader = std::shared_ptr<const p_player_bytesWriteFore> (*)(host::ByteBuffer& buffer);
-std::shared_ptr<const p_player_bytesWriteFore> readPlayerRecord(host::ByteBuffer& buffer);
+PlayerRecordReader& defaultPlayerRecordReader();
 
 // The dispatcher's state, one per client context.
 struct ProtocolState {
@@ -97,12 +98,13 @@ struct ProtocolState {
     std::map<int, MessageModule> protocol;
     bool loaded = false;
     std::set<int> extraBytesLogged;  // keys whose extra bytes were logged once already
-    PlayerRecordReader readPlayerRecord = &game::readPlayerRecord;
+    PlayerRecordReader readPlayerRecord = defaultPlayerRecordReader();
 };
 
 // The login (1001) and reconnect (1005) replies, read by the dispatcher itself. `reason` and
 // `time` (end of the ban, epoch seconds) come with result 118; `player_bytesWriteFore` (the
-// player snapshot, client/gameData/playerRecord.h) with result 0.
+// player snapshot, client/message/records/playerRecord.h) with result 0. Read and logged by hand:
+// which fields follow depends on the result.
 struct LoginReply : MsgData {
     std::string reason;
     std::int32_t time = 0;
@@ -111,9 +113,11 @@ struct LoginReply : MsgData {
 };
 
 // The chat-send reply (7201): `reason` and `time` (end of the mute, epoch seconds) with result 34.
+// Read and logged by hand: the fields follow only that result.
 struct ChatSendReply : MsgData {
     std::string reason;
     std::int32_t time = 0;
+    static void readWire(host::ByteBuffer& buffer, ChatSendReply& reply);
     bool visitFields(FieldVisitor& v) const override;
 };
 

@@ -3,6 +3,7 @@
 // server time and the seven red dots of the main-city buildings.
 
 #include "client/message/ProtocolManager.h"
+#include "client/message/Wire.h"
 
 #include <cstdint>
 
@@ -28,10 +29,10 @@ struct HeartReply : MsgData {
     bool paihangbang = false;
     bool jiulou = false;
     bool laofang = false;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(HeartReply, serverTime, shuyuan, xuanfang, yamen, huanggong, paihangbang, jiulou,
+                      laofang)
 };
 
-std::unique_ptr<MsgData> message_sc_heart_decode(host::ByteBuffer& buffer);
-inline constexpr MessageModule message_sc_heart{1003, "message_sc_heart", message_sc_heart_decode, nullptr};
+inline constexpr MessageModule message_sc_heart{1003, "message_sc_heart", wire::decode<HeartReply>, nullptr};
 
 }  // namespace game

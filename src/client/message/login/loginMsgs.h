@@ -6,11 +6,12 @@
 //
 // The login and reconnect replies are read by the dispatcher itself (LoginReply in
 // ProtocolManager.h); the other replies are registered here. Tokens are written to the message
-// log by name only: the log records name them sdkToken and gameToken, and role creation leaves
-// its userName (the game token) out altogether.
+// log by name only: the log records name them sdkToken and gameToken, and role creation logs its
+// userName (the game token) under the name gameToken.
 
 #include "client/message/MsgData.h"
 #include "client/message/ProtocolManager.h"
+#include "client/message/Wire.h"
 #include "platform/engine/Context.h"
 
 #include <cstdint>
@@ -77,7 +78,7 @@ struct LoginRequestModules {
 inline constexpr engine::Singleton<LoginRequestModules> loginRequests{};
 
 // The twelve fields of the account check and of the reconnect, in wire order.
-struct CerifyFields {
+struct CerifyFields : MsgRecord {
     std::int32_t serverId = 0;
     std::string sdkId;
     std::string sdkToken;
@@ -90,6 +91,24 @@ struct CerifyFields {
     std::int32_t gameid = 0;
     std::string chargePlatform;
     std::int32_t serverSortId = 0;
+    GAME_FIELDS(CerifyFields, serverId, sdkId, sdkToken, channelCode, sub_channel_code, device_type_id,
+                device_guid, bundleId, version, gameid, chargePlatform, serverSortId)
+};
+
+// The field of the login.
+struct cs_login_fields : MsgRecord {
+    std::string gameToken;
+    GAME_FIELDS(cs_login_fields, gameToken)
+};
+
+// The fields of role creation. userName carries the game token under a name the log does not
+// know as secret, so it is logged as gameToken (by name only).
+struct cs_CreatPort_fields : MsgRecord {
+    std::string userName;
+    std::string playerName;
+    std::int8_t sex = 0;
+    std::string head;
+    GAME_FIELDS(cs_CreatPort_fields, (userName, wire::Auto, "gameToken"), playerName, sex, head)
 };
 
 // The first three dot-separated parts of a version, joined by "." ("2.5.13.907" gives "2.5.13");
@@ -122,37 +141,38 @@ BuiltRequest cs_reconnect(int type, const CerifyFields& fields);
 struct sc_cerify : MsgData {
     std::string gameToken;
     std::string extraParameter;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_cerify, gameToken, extraParameter)
 };
 
-// Reply 1002: the new role's record, when the result is 0.
+// Reply 1002: the new role's record, when the result is 0. Read by hand: the record comes through
+// the dispatcher's player-record reader.
 struct sc_CreatPort : MsgData {
     std::shared_ptr<const p_player_bytesWriteFore> player_bytesWriteFore;
     bool visitFields(FieldVisitor& v) const override;
 };
 
 // Reply 1004: the result only.
-struct sc_exit : MsgData {};
+struct sc_exit : MsgData {
+    GAME_REPLY_FIELDS(sc_exit)
+};
 
-std::unique_ptr<MsgData> message_sc_cerify_decode(host::ByteBuffer& buffer);
 std::unique_ptr<MsgData> message_sc_CreatPort_decode(host::ByteBuffer& buffer);
-std::unique_ptr<MsgData> message_sc_exit_decode(host::ByteBuffer& buffer);
 
 // ---- pushes -----------------------------------------------------------------------------------
 
-struct sc_broadcast_LOGIN_COLLISION : MsgData {};
+struct sc_broadcast_LOGIN_COLLISION : MsgData {
+    GAME_FIELDS(sc_broadcast_LOGIN_COLLISION)
+};
 struct sc_broadcast_kickPlayer : MsgData {
     std::int8_t closeType = 0;
     std::string reasonText;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(sc_broadcast_kickPlayer, closeType, reasonText)
 };
 
 inline constexpr int kLoginCollisionPushId = 30002;
 inline constexpr int kKickPlayerPushId = 30049;
 
-// 30002: the account has logged in elsewhere; marks isLoginOtherPlace, which the next connection
-// exception reads.
-void message_sc_broadcast_LOGIN_COLLISION_callBack(const sc_broadcast_LOGIN_COLLISION& data);
+// 30002 is handled by the store (client/gameData/login/loginPushes.h).
 // 30049: only logged.
 void message_sc_broadcast_kickPlayer_callBack(const sc_broadcast_kickPlayer& data);
 

@@ -6,6 +6,7 @@
 
 #include "client/message/MsgData.h"
 #include "client/message/ProtocolManager.h"
+#include "client/message/Wire.h"
 #include "platform/engine/Context.h"
 
 #include <cstdint>
@@ -18,7 +19,7 @@ struct sc_governmentGET_GOVERNMENT_INFO : MsgData {
     std::int16_t count = 0;
     std::int16_t eventSid = 0;
     double cd = 0;  // seconds to the next affair; 32-bit on the wire, counted down by real time
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_governmentGET_GOVERNMENT_INFO, maxCount, count, eventSid, (cd, wire::i32))
 };
 
 // Reply 7004: the player's values against the office requirements.
@@ -34,7 +35,9 @@ struct sc_GET_GOVERNMENT_LV_INFO : MsgData {
     std::int64_t xunFangCount = 0;
     std::int64_t yaMenFightCount = 0;
     std::int32_t guestTitleCount = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_GET_GOVERNMENT_LV_INFO, newLevel, power, wifeIntimacy, chapterSid, wifeCount,
+                      guestCount, childrenCount, marriageCount, xunFangCount, yaMenFightCount,
+                      guestTitleCount)
 };
 
 // The request modules of block 7000 used here, one set per context.

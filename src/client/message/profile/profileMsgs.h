@@ -7,6 +7,7 @@
 
 #include "client/message/MsgData.h"
 #include "client/message/ProtocolManager.h"
+#include "client/message/Wire.h"
 #include "client/message/records/activityRecords.h"
 #include "platform/engine/Context.h"
 
@@ -20,7 +21,7 @@ namespace game {
 // Reply 7001: the gift packs offered for the new office.
 struct sc_governmentLV_UP : MsgData {
     std::vector<p_levelDirectWelfare> levelDirectWelfare;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_governmentLV_UP, levelDirectWelfare)
 };
 
 // Reply 1847: another player's card.
@@ -43,11 +44,15 @@ struct sc_Activity_ServerServerPlayerGet : MsgData {
     std::int32_t guanqia = 0;        // the stage wave reached
     std::int32_t newfashionsid = 0;  // costume item, 0 none
     std::string allpalacesid;        // palace title ids joined by ","
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_REPLY_FIELDS(sc_Activity_ServerServerPlayerGet, id, serverid, areaid, name, head, power, fight,
+                      intelligence, charm, politics, intimacy, exp, level, viplevel, alcname, guanqia,
+                      newfashionsid, allpalacesid)
 };
 
 // Reply 7204: the result alone.
-struct sc_REPORT : MsgData {};
+struct sc_REPORT : MsgData {
+    GAME_REPLY_FIELDS(sc_REPORT)
+};
 
 struct ProfileRequestModules {
     RequestModule message_cs_governmentLV_UP{7000, "governmentLV_UP", 0, {}};
@@ -59,8 +64,20 @@ inline constexpr engine::Singleton<ProfileRequestModules> profileRequests{};
 // Command 1: no further field.
 BuiltRequest cs_governmentLV_UP(int commandType);
 // Command 47: the player id and the player's server id.
+struct cs_Activity_ServerServerPlayerGet_fields : MsgRecord {
+    std::int64_t playerId = 0;
+    std::int32_t serverId = 0;
+    GAME_FIELDS(cs_Activity_ServerServerPlayerGet_fields, playerId, serverId)
+};
 BuiltRequest cs_Activity_ServerServerPlayerGet(int commandType, std::int64_t playerId, std::int32_t serverId);
 // Command 4: the reported player's id and name, the reporter's server id and the description.
+struct cs_REPORT_fields : MsgRecord {
+    std::int64_t targetPid = 0;
+    std::string targetPname;
+    std::int32_t serverid = 0;
+    std::string desc;
+    GAME_FIELDS(cs_REPORT_fields, targetPid, targetPname, serverid, desc)
+};
 BuiltRequest cs_REPORT(int commandType, std::int64_t targetPid, std::string_view targetPname,
                        std::int32_t serverid, std::string_view desc);
 

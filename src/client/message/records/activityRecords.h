@@ -1,9 +1,8 @@
 #pragma once
 // Records of activities, the alliance and camp wars, promotion gift offers and achievements. The
-// readers only read; none is ever sent.
+// client only reads them; none is ever sent.
 
-#include "client/message/MsgData.h"
-#include "platform/host/ByteBuffer.h"
+#include "client/message/Wire.h"
 
 #include <cstdint>
 #include <string>
@@ -16,7 +15,7 @@ struct p_activity_fightshop : MsgRecord {
     std::int32_t itemid = 0;
     std::int32_t buycount = 0;  // purchases left
     std::int32_t price = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_activity_fightshop, itemid, buycount, price)
 };
 
 // One row of an activity ranking.
@@ -26,7 +25,7 @@ struct p_activity_rank : MsgRecord {
     std::int32_t rank = 0;   // from 1
     std::int16_t title = 0;  // -1 or 0: none
     std::int64_t score = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_activity_rank, id, name, rank, title, score)
 };
 
 // One band of ranking awards, startrank to endrank inclusive.
@@ -34,7 +33,7 @@ struct p_activity_rankaward : MsgRecord {
     std::int32_t startrank = 0;
     std::int32_t endrank = 0;
     std::int32_t prizeid = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_activity_rankaward, startrank, endrank, prizeid)
 };
 
 // One log entry of the alliance or the camp war.
@@ -42,7 +41,7 @@ struct p_alliance_log : MsgRecord {
     std::int32_t type = 0;
     std::int32_t time = 0;  // seconds since the epoch
     std::string args;       // arguments joined by "&&"
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_alliance_log, type, time, args)
 };
 
 // One fighter of a team duel.
@@ -58,7 +57,8 @@ struct p_alliancefight_review_member : MsgRecord {
     std::int32_t addition_inc = 0;     // ten-thousandths
     std::int32_t addition_dec = 0;     // ten-thousandths
     std::int32_t fightCount = 0;       // wins after which he leaves
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_alliancefight_review_member, position, name, menkeID, menkeID_extra, usedItems, fightpower,
+                fightpower_extra, addition_office, addition_inc, addition_dec, fightCount)
 };
 
 // One side of a duel between two teams.
@@ -67,14 +67,14 @@ struct p_alliancefight_review_alliance : MsgRecord {
     std::string name;
     std::int64_t fightpower = 0;
     std::vector<p_alliancefight_review_member> members;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_alliancefight_review_alliance, area, name, fightpower, members)
 };
 
 // One exchange of a duel: the life left to each fighter; 0 is knocked out.
 struct p_alliancefight_review_log : MsgRecord {
     std::int64_t fightpower1 = 0;
     std::int64_t fightpower2 = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_alliancefight_review_log, fightpower1, fightpower2)
 };
 
 // One gift offer unlocked by promotion (limited-time pack).
@@ -90,7 +90,8 @@ struct p_levelDirectWelfare : MsgRecord {
     std::int64_t overTime = 0;  // milliseconds since the epoch
     bool isbuy = false;         // can no longer be bought
     std::int32_t buyCount = 0;  // purchases left
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_levelDirectWelfare, chargeItemSid, chargeItemName, chargeItemDesc, chargeItemImage,
+                chargeItemPrice, productID, level, awardId, overTime, isbuy, buyCount)
 };
 
 // The progress of one achievement kind.
@@ -99,17 +100,29 @@ struct p_achievement : MsgRecord {
     std::int32_t kind = 0;
     std::int64_t value = 0;
     bool getAward = false;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_achievement, sid, kind, value, getAward)
 };
 
-p_activity_fightshop p_activity_fightshop_read(host::ByteBuffer& buffer);
-p_activity_rank p_activity_rank_read(host::ByteBuffer& buffer);
-p_activity_rankaward p_activity_rankaward_read(host::ByteBuffer& buffer);
-p_alliance_log p_alliance_log_read(host::ByteBuffer& buffer);
-p_alliancefight_review_member p_alliancefight_review_member_read(host::ByteBuffer& buffer);
-p_alliancefight_review_alliance p_alliancefight_review_alliance_read(host::ByteBuffer& buffer);
-p_alliancefight_review_log p_alliancefight_review_log_read(host::ByteBuffer& buffer);
-p_levelDirectWelfare p_levelDirectWelfare_read(host::ByteBuffer& buffer);
-p_achievement p_achievement_read(host::ByteBuffer& buffer);
+inline p_activity_fightshop p_activity_fightshop_read(host::ByteBuffer& b) {
+    return wire::read<p_activity_fightshop>(b);
+}  // wire-wrapper
+inline p_activity_rank p_activity_rank_read(host::ByteBuffer& b) {
+    return wire::read<p_activity_rank>(b);
+}  // wire-wrapper
+inline p_activity_rankaward p_activity_rankaward_read(host::ByteBuffer& b) {
+    return wire::read<p_activity_rankaward>(b);
+}  // wire-wrapper
+inline p_alliance_log p_alliance_log_read(host::ByteBuffer& b) {
+    return wire::read<p_alliance_log>(b);
+}  // wire-wrapper
+inline p_alliancefight_review_alliance p_alliancefight_review_alliance_read(host::ByteBuffer& b) {
+    return wire::read<p_alliancefight_review_alliance>(b);
+}  // wire-wrapper
+inline p_alliancefight_review_log p_alliancefight_review_log_read(host::ByteBuffer& b) {
+    return wire::read<p_alliancefight_review_log>(b);
+}  // wire-wrapper
+inline p_achievement p_achievement_read(host::ByteBuffer& b) {
+    return wire::read<p_achievement>(b);
+}  // wire-wrapper
 
 }  // namespace game

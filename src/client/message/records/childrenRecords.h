@@ -2,8 +2,7 @@
 // The child record p_children. Only read; the marriage fields beside the wire fields are merged
 // in later by the store (setChidren_Marrialist) and are absent until then.
 
-#include "client/message/MsgData.h"
-#include "platform/host/ByteBuffer.h"
+#include "client/message/Wire.h"
 
 #include <cstdint>
 #include <optional>
@@ -22,7 +21,8 @@ struct ChildMarriageState {
     std::int64_t marriageattr = 0;
 };
 
-struct p_children : MsgRecord {
+// The wire fields of p_children.
+struct p_children_fields : MsgRecord {
     std::int64_t id = 0;
     std::string name;      // "" until the player names the child
     std::int16_t sex = 0;  // 1 boy, 2 girl
@@ -42,13 +42,21 @@ struct p_children : MsgRecord {
     std::int64_t marriagetime = 0;  // milliseconds since the epoch
     std::int32_t energyCd = 0;      // seconds to the next vitality point
     std::string bsx;
+    GAME_FIELDS(p_children_fields, id, name, sex, fatherid, motherid, grownstage, aptitude, identity, level,
+                exp, fight, intelligence, politics, charm, energy, energytime, marriagetime, energyCd, bsx)
+};
+
+struct p_children : p_children_fields {
     // Not on the wire: set by the marriage-state merge.
     std::optional<ChildMarriageState> marriage;
 
     bool isNamed() const { return !name.empty(); }
+    // The wire fields, then the marriage state once it is merged.
     bool visitFields(FieldVisitor& v) const override;
 };
 
-p_children p_children_read(host::ByteBuffer& buffer);
+inline p_children p_children_read(host::ByteBuffer& b) {
+    return wire::read<p_children>(b);
+}  // wire-wrapper
 
 }  // namespace game

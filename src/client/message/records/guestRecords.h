@@ -2,8 +2,7 @@
 // The retainer record p_guest and its parts. Only read: the retainer model builds its objects
 // from them (and points his configuration row at his worn skin there, not here).
 
-#include "client/message/MsgData.h"
-#include "platform/host/ByteBuffer.h"
+#include "client/message/Wire.h"
 
 #include <cstdint>
 #include <vector>
@@ -13,19 +12,19 @@ namespace game {
 struct p_guestskill : MsgRecord {
     std::int16_t skillid = 0;  // key of t_skill
     std::int32_t level = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_guestskill, skillid, level)
 };
 
 struct p_guestaptitude : MsgRecord {
     std::int16_t aptitudeid = 0;  // key of t_book
     std::int32_t level = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_guestaptitude, aptitudeid, level)
 };
 
 struct p_guestskin : MsgRecord {
     std::int16_t skinid = 0;  // key of t_menkeSkin
     std::int32_t level = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_guestskin, skinid, level)
 };
 
 struct p_guest : MsgRecord {
@@ -50,12 +49,13 @@ struct p_guest : MsgRecord {
     std::int64_t totalBookValue = 0;
     std::int32_t curskin = 0;  // 0: his default look
     std::vector<p_guestskin> skinlist;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_guest, sid, level, moneyexp, bookexp, skillexp, fight, intelligence, politics, charm, title,
+                skillList, aptitudeList, haloLevels, fight_base, intelligence_base, politics_base, charm_base,
+                star, totalBookValue, curskin, skinlist)
 };
 
-p_guestskill p_guestskill_read(host::ByteBuffer& buffer);
-p_guestaptitude p_guestaptitude_read(host::ByteBuffer& buffer);
-p_guestskin p_guestskin_read(host::ByteBuffer& buffer);
-p_guest p_guest_read(host::ByteBuffer& buffer);
+inline p_guest p_guest_read(host::ByteBuffer& b) {
+    return wire::read<p_guest>(b);
+}  // wire-wrapper
 
 }  // namespace game

@@ -1,8 +1,7 @@
 #pragma once
-// Records of other players, rankings and arena fights. The readers only read; none is ever sent.
+// Records of other players, rankings and arena fights. Only read; none is ever sent.
 
-#include "client/message/MsgData.h"
-#include "platform/host/ByteBuffer.h"
+#include "client/message/Wire.h"
 
 #include <cstdint>
 #include <string>
@@ -30,7 +29,8 @@ struct p_playerSimpleInfo : MsgRecord {
     std::string allPalaceSid;        // comma-separated palace title ids, "" when none
     std::int64_t allianceId = 0;
     std::string allianceName;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_playerSimpleInfo, id, name, head, level, newLevel, exp, vipLv, shili, wuli, zhili, zhengzhi,
+                meili, qinmidu, guanqia, newFashionSid, allPalaceSid, allianceId, allianceName)
 };
 
 // One ranking row; its rank is its place in the list, from 1.
@@ -39,7 +39,7 @@ struct p_rank : MsgRecord {
     std::string name;
     std::int32_t level = 0;  // office grade
     std::int64_t value = 0;  // the ranked value
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_rank, id, name, level, value)
 };
 
 // The player's own state in an arena (server, cross-server and elimination).
@@ -58,7 +58,9 @@ struct p_yamen_fightInfo : MsgRecord {
     std::int32_t defFightMenKeCount = 0;
     std::int8_t missionType = 0;                     // one byte here, four in the log entry
     std::vector<std::int32_t> otherMissionMenkeSid;  // retainers already sent out
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_yamen_fightInfo, score, menKeSid, totalBookValue, winCount, maxLife, life, fightAdd,
+                skillAdd, yamenCurrency, buyAdd, defFightMenKeTotalCount, defFightMenKeCount, missionType,
+                otherMissionMenkeSid)
 };
 
 // A player of the cross-server arena.
@@ -69,7 +71,7 @@ struct p_server_yamen_simpleInfo : MsgRecord {
     std::string name;
     std::int32_t level = 0;
     std::int32_t score = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_server_yamen_simpleInfo, serverId, serverSortId, playerId, name, level, score)
 };
 
 // An opponent's retainer in the cross-server arena.
@@ -78,7 +80,7 @@ struct p_server_yamen_guest_simpleInfo : MsgRecord {
     std::int32_t level = 0;
     std::int32_t title = 0;
     std::int32_t zizhi = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_server_yamen_guest_simpleInfo, sid, level, title, zizhi)
 };
 
 // One entry of a cross-server arena log.
@@ -99,14 +101,28 @@ struct p_server_yamen_fight_log : MsgRecord {
     std::int64_t defPlayerId = 0;
     std::string defPlayerName;
     std::int32_t missionType = 0;  // 3: pursuit
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_server_yamen_fight_log, attackServerId, attackServerSortId, attackPlayerId,
+                attackPlayerName, attackScore, jueweiSid, attackLv, attackPower, attackMenKeSid, killAll,
+                killCount, time, changeScore, defPlayerId, defPlayerName, missionType)
 };
 
-p_playerSimpleInfo p_playerSimpleInfo_read(host::ByteBuffer& buffer);
-p_rank p_rank_read(host::ByteBuffer& buffer);
-p_yamen_fightInfo p_yamen_fightInfo_read(host::ByteBuffer& buffer);
-p_server_yamen_simpleInfo p_server_yamen_simpleInfo_read(host::ByteBuffer& buffer);
-p_server_yamen_guest_simpleInfo p_server_yamen_guest_simpleInfo_read(host::ByteBuffer& buffer);
-p_server_yamen_fight_log p_server_yamen_fight_log_read(host::ByteBuffer& buffer);
+inline p_playerSimpleInfo p_playerSimpleInfo_read(host::ByteBuffer& b) {
+    return wire::read<p_playerSimpleInfo>(b);
+}  // wire-wrapper
+inline p_rank p_rank_read(host::ByteBuffer& b) {
+    return wire::read<p_rank>(b);
+}  // wire-wrapper
+inline p_yamen_fightInfo p_yamen_fightInfo_read(host::ByteBuffer& b) {
+    return wire::read<p_yamen_fightInfo>(b);
+}  // wire-wrapper
+inline p_server_yamen_simpleInfo p_server_yamen_simpleInfo_read(host::ByteBuffer& b) {
+    return wire::read<p_server_yamen_simpleInfo>(b);
+}  // wire-wrapper
+inline p_server_yamen_guest_simpleInfo p_server_yamen_guest_simpleInfo_read(host::ByteBuffer& b) {
+    return wire::read<p_server_yamen_guest_simpleInfo>(b);
+}  // wire-wrapper
+inline p_server_yamen_fight_log p_server_yamen_fight_log_read(host::ByteBuffer& b) {
+    return wire::read<p_server_yamen_fight_log>(b);
+}  // wire-wrapper
 
 }  // namespace game

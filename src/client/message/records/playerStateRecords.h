@@ -2,8 +2,7 @@
 // Small records of the player: a state, a text attribute, a confidante not yet gained, a bought
 // fund and a server notice.
 
-#include "client/message/MsgData.h"
-#include "platform/host/ByteBuffer.h"
+#include "client/message/Wire.h"
 
 #include <cstdint>
 #include <string>
@@ -15,21 +14,21 @@ namespace game {
 struct p_player_states : MsgRecord {
     std::int16_t key = 0;
     std::int32_t value = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_player_states, key, value)
 };
 
 // One text attribute (carried, unused).
 struct p_player_attributes : MsgRecord {
     std::string key;
     std::string value;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_player_attributes, key, value)
 };
 
 // A confidante not gained yet, with the favour gathered towards her.
 struct p_wife_nocollect : MsgRecord {
     std::int32_t sid = 0;
     std::int32_t feeling = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_wife_nocollect, sid, feeling)
 };
 
 // One bought fund.
@@ -37,7 +36,7 @@ struct p_fund : MsgRecord {
     std::int16_t sid = 0;           // t_fund sid
     std::int64_t overTime = 0;      // milliseconds since the epoch
     std::int64_t getAwardTime = 0;  // milliseconds; 0 never taken
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_fund, sid, overTime, getAwardTime)
 };
 
 // One server notice; "#" in its content marks a line break.
@@ -45,13 +44,11 @@ struct p_notice : MsgRecord {
     std::string title;
     std::string content;
     std::int32_t index = 0;
-    bool visitFields(FieldVisitor& v) const override;
+    GAME_FIELDS(p_notice, title, content, index)
 };
 
-p_player_states p_player_states_read(host::ByteBuffer& buffer);
-p_player_attributes p_player_attributes_read(host::ByteBuffer& buffer);
-p_wife_nocollect p_wife_nocollect_read(host::ByteBuffer& buffer);
-p_fund p_fund_read(host::ByteBuffer& buffer);
-p_notice p_notice_read(host::ByteBuffer& buffer);
+inline p_fund p_fund_read(host::ByteBuffer& b) {
+    return wire::read<p_fund>(b);
+}  // wire-wrapper
 
 }  // namespace game

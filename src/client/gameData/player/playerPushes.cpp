@@ -1,17 +1,13 @@
-#include "client/message/player/playerPushes.h"
+#include "client/gameData/player/playerPushes.h"
 
 #include "client/common/EventType.h"
+#include "client/common/eventManager.h"
 #include "client/common/gameDef.h"
 #include "client/common/gameTools.h"
-#include "client/common/eventManager.h"
 #include "client/gameData/gameDataManager.h"
 #include "client/gameData/playerGlobals.h"
 #include "client/message/ProtocolManager.h"
 #include "client/message/player/playerMsgs.h"
-
-#include <nlohmann/json.hpp>
-
-#include <memory>
 
 namespace game {
 
@@ -38,57 +34,6 @@ void resetAmount(std::int64_t& stored, std::int64_t value, const char* param) {
 template <class T>
 void deliverPush(void (*handler)(const T&), const MsgData& data) {
     if (const T* push = msgAs<T>(data)) handler(*push);
-}
-
-std::unique_ptr<MsgData> decodeMoney(host::ByteBuffer& b) {
-    auto r = std::make_unique<sc_broadcast_RESET_MONEY>();
-    r->reasonType = b.ReadShort();
-    r->Money = b.ReadLong();
-    return r;
-}
-std::unique_ptr<MsgData> decodeFood(host::ByteBuffer& b) {
-    auto r = std::make_unique<sc_broadcast_resetFood>();
-    r->reasonType = b.ReadShort();
-    r->food = b.ReadLong();
-    return r;
-}
-std::unique_ptr<MsgData> decodeSoldier(host::ByteBuffer& b) {
-    auto r = std::make_unique<sc_broadcast_resetSoldier>();
-    r->reasonType = b.ReadShort();
-    r->soldier = b.ReadLong();
-    return r;
-}
-std::unique_ptr<MsgData> decodeLevelExp(host::ByteBuffer& b) {
-    auto r = std::make_unique<sc_broadcast_resetLevelExp>();
-    r->reasonType = b.ReadShort();
-    r->governmentLevel = b.ReadInt();
-    r->exp = b.ReadInt();
-    r->newLevel = b.ReadInt();
-    return r;
-}
-std::unique_ptr<MsgData> decodeState(host::ByteBuffer& b) {
-    auto r = std::make_unique<sc_broadcast_resetState>();
-    r->key = b.ReadInt();
-    r->value = b.ReadInt();
-    return r;
-}
-std::unique_ptr<MsgData> decodeVip(host::ByteBuffer& b) {
-    auto r = std::make_unique<sc_broadcast_resetVIP>();
-    r->vipLv = b.ReadInt();
-    r->vipExp = b.ReadInt();
-    return r;
-}
-std::unique_ptr<MsgData> decodePower(host::ByteBuffer& b) {
-    auto r = std::make_unique<sc_broadcast_powerInfo>();
-    r->power = b.ReadLong();
-    r->fight = b.ReadLong();
-    r->intelligence = b.ReadLong();
-    r->politics = b.ReadLong();
-    r->charm = b.ReadLong();
-    return r;
-}
-std::unique_ptr<MsgData> decodeInitDailyState(host::ByteBuffer&) {
-    return std::make_unique<sc_broadcast_initDailyState>();
 }
 
 }  // namespace
@@ -212,65 +157,27 @@ void message_sc_broadcast_initDailyState_callBack(const sc_broadcast_initDailySt
     if (store.hooks.refreshSignInPanel) store.hooks.refreshSignInPanel();
 }
 
-bool sc_broadcast_RESET_MONEY::visitFields(FieldVisitor& v) const {
-    v("reasonType", reasonType);
-    v("Money", Money);
-    return true;
-}
-bool sc_broadcast_resetFood::visitFields(FieldVisitor& v) const {
-    v("reasonType", reasonType);
-    v("food", food);
-    return true;
-}
-bool sc_broadcast_resetSoldier::visitFields(FieldVisitor& v) const {
-    v("reasonType", reasonType);
-    v("soldier", soldier);
-    return true;
-}
-bool sc_broadcast_resetLevelExp::visitFields(FieldVisitor& v) const {
-    v("reasonType", reasonType);
-    v("governmentLevel", governmentLevel);
-    v("exp", exp);
-    v("newLevel", newLevel);
-    return true;
-}
-bool sc_broadcast_resetState::visitFields(FieldVisitor& v) const {
-    v("key", key);
-    v("value", value);
-    return true;
-}
-bool sc_broadcast_resetVIP::visitFields(FieldVisitor& v) const {
-    v("vipLv", vipLv);
-    v("vipExp", vipExp);
-    return true;
-}
-bool sc_broadcast_powerInfo::visitFields(FieldVisitor& v) const {
-    v("power", power);
-    v("fight", fight);
-    v("intelligence", intelligence);
-    v("politics", politics);
-    v("charm", charm);
-    return true;
-}
-
-GAME_REGISTER_MESSAGE(30003, "message_sc_broadcast_RESET_MONEY", decodeMoney, [](int, const MsgData& d) {
-    deliverPush(message_sc_broadcast_RESET_MONEY_callBack, d);
-})
-GAME_REGISTER_MESSAGE(30008, "message_sc_broadcast_resetFood", decodeFood,
+GAME_REGISTER_MESSAGE(30003, "message_sc_broadcast_RESET_MONEY", wire::decode<sc_broadcast_RESET_MONEY>,
+                      [](int, const MsgData& d) {
+                          deliverPush(message_sc_broadcast_RESET_MONEY_callBack, d);
+                      })
+GAME_REGISTER_MESSAGE(30008, "message_sc_broadcast_resetFood", wire::decode<sc_broadcast_resetFood>,
                       [](int, const MsgData& d) { deliverPush(message_sc_broadcast_resetFood_callBack, d); })
-GAME_REGISTER_MESSAGE(30009, "message_sc_broadcast_resetSoldier", decodeSoldier, [](int, const MsgData& d) {
-    deliverPush(message_sc_broadcast_resetSoldier_callBack, d);
-})
-GAME_REGISTER_MESSAGE(30010, "message_sc_broadcast_resetLevelExp", decodeLevelExp, [](int, const MsgData& d) {
-    deliverPush(message_sc_broadcast_resetLevelExp_callBack, d);
-})
-GAME_REGISTER_MESSAGE(30014, "message_sc_broadcast_resetState", decodeState,
+GAME_REGISTER_MESSAGE(30009, "message_sc_broadcast_resetSoldier", wire::decode<sc_broadcast_resetSoldier>,
+                      [](int, const MsgData& d) {
+                          deliverPush(message_sc_broadcast_resetSoldier_callBack, d);
+                      })
+GAME_REGISTER_MESSAGE(30010, "message_sc_broadcast_resetLevelExp", wire::decode<sc_broadcast_resetLevelExp>,
+                      [](int, const MsgData& d) {
+                          deliverPush(message_sc_broadcast_resetLevelExp_callBack, d);
+                      })
+GAME_REGISTER_MESSAGE(30014, "message_sc_broadcast_resetState", wire::decode<sc_broadcast_resetState>,
                       [](int, const MsgData& d) { deliverPush(message_sc_broadcast_resetState_callBack, d); })
-GAME_REGISTER_MESSAGE(30019, "message_sc_broadcast_resetVIP", decodeVip,
+GAME_REGISTER_MESSAGE(30019, "message_sc_broadcast_resetVIP", wire::decode<sc_broadcast_resetVIP>,
                       [](int, const MsgData& d) { deliverPush(message_sc_broadcast_resetVIP_callBack, d); })
-GAME_REGISTER_MESSAGE(30020, "message_sc_broadcast_powerInfo", decodePower,
+GAME_REGISTER_MESSAGE(30020, "message_sc_broadcast_powerInfo", wire::decode<sc_broadcast_powerInfo>,
                       [](int, const MsgData& d) { deliverPush(message_sc_broadcast_powerInfo_callBack, d); })
-GAME_REGISTER_MESSAGE(30032, "message_sc_broadcast_initDailyState", decodeInitDailyState,
+GAME_REGISTER_MESSAGE(30032, "message_sc_broadcast_initDailyState", wire::decode<sc_broadcast_initDailyState>,
                       [](int, const MsgData& d) {
                           deliverPush(message_sc_broadcast_initDailyState_callBack, d);
                       })
