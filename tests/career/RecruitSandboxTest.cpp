@@ -39,7 +39,7 @@ protected:
         return {sid, count};
     }
     static std::int32_t gained(host::ByteBuffer b) {
-        const game::p_guest g = game::p_guest_read(b);
+        const game::p_guest g = game::wire::read<game::p_guest>(b);
         whole(b);
         return g.sid;
     }

@@ -67,7 +67,7 @@ inline game::p_children child(const ChildFields& f) {
     host::ByteBuffer out;
     writeChild(out, f);
     host::ByteBuffer in(out.bytes());
-    return game::p_children_read(in);
+    return game::wire::read<game::p_children>(in);
 }
 
 class ChildrenTest : public confidantetest::ConfidanteTest {

@@ -8,7 +8,6 @@
 #include "activity/ActivityTestSupport.h"
 #include "client/message/ProtocolManager.h"
 #include "client/message/dwzhengduo/battleMsgs.h"
-#include "client/message/records/RecordRead.h"
 #include "platform/engine/Context.h"
 
 #include <optional>
@@ -90,10 +89,9 @@ protected:
         (void)push(30053);
         (void)push(30052);
         host::ByteBuffer fight = reply(9100, 4);
-        (void)game::p_alliancefight_review_alliance_read(fight);
-        (void)game::p_alliancefight_review_alliance_read(fight);
-        (void)game::recordRead::list<game::p_alliancefight_review_log>(fight,
-                                                                       game::p_alliancefight_review_log_read);
+        (void)game::wire::read<game::p_alliancefight_review_alliance>(fight);
+        (void)game::wire::read<game::p_alliancefight_review_alliance>(fight);
+        (void)game::game::wire::readList<game::p_alliancefight_review_log>(fight);
         return fight.ReadBoolean();
     }
     void revive(std::int32_t sid, std::int16_t result = 0) {
@@ -164,10 +162,9 @@ TEST_F(CampWarSandboxTest, SignUpStationAndAttackAGarrison) {
     (void)push(30052);
     host::ByteBuffer fight = reply(9100, 4);
     game::sc_BattleFight f;
-    f.left = game::p_alliancefight_review_alliance_read(fight);
-    f.right = game::p_alliancefight_review_alliance_read(fight);
-    f.logs = game::recordRead::list<game::p_alliancefight_review_log>(fight,
-                                                                      game::p_alliancefight_review_log_read);
+    f.left = game::wire::read<game::p_alliancefight_review_alliance>(fight);
+    f.right = game::wire::read<game::p_alliancefight_review_alliance>(fight);
+    f.logs = game::game::wire::readList<game::p_alliancefight_review_log>(fight);
     f.iswin = fight.ReadBoolean();
     EXPECT_EQ(f.left.area, 1) << "the attacker's camp";
     EXPECT_EQ(f.left.name, "");

@@ -6,7 +6,6 @@
 
 #include "e2e/SandboxSocketTest.h"
 
-#include "client/message/records/RecordRead.h"
 #include "client/message/records/childrenRecords.h"
 
 #include <cstdint>
@@ -292,7 +291,7 @@ TEST(SandboxWideValuesTest, TheHouseholdsTestValuesComeOnlyWithTheOption) {
         EXPECT_EQ(totals.ReadLong(), c.intimacy);
         s.ask(5000, 0);
         host::ByteBuffer list = s.reply(5000, 0);
-        const auto children = game::recordRead::list<game::p_children>(list, game::p_children_read);
+        const auto children = game::game::wire::readList<game::p_children>(list);
         ASSERT_EQ(children.size(), 3u);
         EXPECT_EQ(children[0].name, "赵乾");
         EXPECT_EQ(children[0].fight, c.sonsForce);

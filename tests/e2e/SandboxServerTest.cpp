@@ -165,7 +165,7 @@ std::int64_t expectPlayerRecord(host::ByteBuffer& b, const Expected& e) {
     }
     // guestList: the ten retainers every role starts with.
     EXPECT_EQ(b.ReadShort(), 10);
-    for (std::int32_t sid = 1101; sid <= 1110; ++sid) EXPECT_EQ(game::p_guest_read(b).sid, sid);
+    for (std::int32_t sid = 1101; sid <= 1110; ++sid) EXPECT_EQ(game::wire::read<game::p_guest>(b).sid, sid);
     EXPECT_EQ(b.ReadInt(), 0);  // hanlinlevel
     EXPECT_FALSE(b.ReadBoolean());
     // levelDirectWelfare: the four limited-time offers, two for sale, one above the grade, one expired.
@@ -451,7 +451,7 @@ TEST_F(SandboxServerTest, PreloadAndEntryRepliesAreWellFormed) {
     ASSERT_EQ(children.ReadShort(), 3);
     std::vector<std::pair<std::string, std::int16_t>> kids;
     for (int i = 0; i < 3; ++i) {
-        const game::p_children c = game::p_children_read(children);
+        const game::p_children c = game::wire::read<game::p_children>(children);
         EXPECT_GT(c.id, 4'294'967'296LL);
         kids.push_back({c.name, c.grownstage});
     }
@@ -588,7 +588,7 @@ TEST_F(SandboxServerTest, TaskClaimsAdvanceTheRolesProgress) {
     host::ByteBuffer a(claim(7900, 2, shortField(3)));
     EXPECT_EQ(pushed, std::vector<int>{30004}) << "gold";
     expectHead(a, 7900, lastUid, 2, 0);
-    const game::p_achievement step = game::p_achievement_read(a);
+    const game::p_achievement step = game::wire::read<game::p_achievement>(a);
     EXPECT_EQ(step.sid, 3003);
     EXPECT_EQ(step.value, 123456789);
     EXPECT_FALSE(step.getAward);

@@ -4,17 +4,6 @@
 
 namespace game {
 
-void sc_Achievement_GET_AWARD::readWire(host::ByteBuffer& b, sc_Achievement_GET_AWARD& r) {
-    r.result = b.ReadShort();
-    if (r.result != 0) return;
-    r.achievement = p_achievement_read(b);
-    wire::readInto(b, r.award);
-}
-
-void sc_broadcast_resetAchievement::readWire(host::ByteBuffer& b, sc_broadcast_resetAchievement& r) {
-    r.achievement = p_achievement_read(b);
-}
-
 BuiltRequest cs_Achievement_GET_AWARD(int type, std::int16_t kind) {
     cs_Achievement_GET_AWARD_fields fields;
     fields.kind = kind;

@@ -22,13 +22,11 @@ inline constexpr int kAchievementBlock = 7900;
 struct sc_Achievement_GET_AWARD : MsgData {  // 7902: the category's record after the claim, the reward
     p_achievement achievement;
     p_award award;
-    GAME_REPLY_FIELDS(sc_Achievement_GET_AWARD, (achievement, wire::record), award)
-    static void readWire(host::ByteBuffer& buffer, sc_Achievement_GET_AWARD& out);
+    GAME_REPLY_FIELDS(sc_Achievement_GET_AWARD, achievement, award)
 };
 struct sc_broadcast_resetAchievement : MsgData {  // 30016
     p_achievement achievement;
-    GAME_FIELDS(sc_broadcast_resetAchievement, (achievement, wire::record))
-    static void readWire(host::ByteBuffer& buffer, sc_broadcast_resetAchievement& out);
+    GAME_FIELDS(sc_broadcast_resetAchievement, achievement)
 };
 
 struct AchievementRequestModules {

@@ -1,7 +1,6 @@
 #include "client/message/activity/activityRankMsgs.h"
 
 #include "client/message/Request.h"
-#include "client/message/records/RecordRead.h"
 
 namespace game {
 
@@ -20,17 +19,7 @@ void sc_RankAwardInfo::readWire(host::ByteBuffer& b, sc_RankAwardInfo& r) {
     r.rank = b.ReadInt();
     r.state = b.ReadShort();
     r.countdown = static_cast<double>(b.ReadLong());
-    r.awardlist = recordRead::list<p_activity_rankaward>(b, p_activity_rankaward_read);
-}
-
-void sc_Activity_GetRankList::readWire(host::ByteBuffer& b, sc_Activity_GetRankList& r) {
-    r.result = b.ReadShort();
-    if (r.result != 0) return;
-    r.rank = b.ReadInt();
-    r.score = b.ReadLong();
-    r.plist = recordRead::list<p_activity_rank>(b, p_activity_rank_read);
-    r.alliancename = b.ReadUTF();
-    r.amlist = wire::readList<p_activity_alliancemember>(b);
+    r.awardlist = wire::readList<p_activity_rankaward>(b);
 }
 
 namespace {

@@ -60,7 +60,7 @@ struct RankAwardHead : MsgData {
 struct sc_RankAwardInfo : RankAwardHead {  // 1806 and 1820
     std::vector<p_activity_rankaward> awardlist;
     GAME_REPLY_FIELDS(sc_RankAwardInfo, rank, state, (countdown, wire::i64),
-                      (awardlist, wire::list<wire::record>))
+                      awardlist)
     static void readWire(host::ByteBuffer& buffer, sc_RankAwardInfo& out);
 };
 struct sc_Activity_RankAwardInfo : sc_RankAwardInfo {};  // 1806
@@ -86,9 +86,8 @@ struct ActivityRanking : MsgData {
 struct sc_Activity_GetRankList : ActivityRanking {  // 1808
     std::string alliancename;                       // empty: the player has no alliance
     std::vector<p_activity_alliancemember> amlist;
-    GAME_REPLY_FIELDS(sc_Activity_GetRankList, rank, score, (plist, wire::list<wire::record>), alliancename,
+    GAME_REPLY_FIELDS(sc_Activity_GetRankList, rank, score, plist, alliancename,
                       amlist)
-    static void readWire(host::ByteBuffer& buffer, sc_Activity_GetRankList& out);
 };
 
 struct sc_RankAwardGet : MsgData {  // 1810, 1821, 1829: what was granted (nobody reads it)

@@ -4,17 +4,8 @@
 #include "client/common/gameTools.h"
 #include "client/common/eventManager.h"
 #include "client/message/Request.h"
-#include "client/message/records/RecordRead.h"
 
 namespace game {
-
-void sc_AllianceFightReview::readWire(host::ByteBuffer& b, sc_AllianceFightReview& r) {
-    r.result = b.ReadShort();
-    if (r.result != 0) return;
-    r.left = p_alliancefight_review_alliance_read(b);
-    r.right = p_alliancefight_review_alliance_read(b);
-    r.logs = recordRead::list<p_alliancefight_review_log>(b, p_alliancefight_review_log_read);
-}
 
 // ---- push ----
 

@@ -157,11 +157,8 @@ struct sc_AllianceFightReview : MsgData {  // 8134
     p_alliancefight_review_alliance left;
     p_alliancefight_review_alliance right;
     std::vector<p_alliancefight_review_log> logs;  // one a duel
-    GAME_REPLY_FIELDS(sc_AllianceFightReview, (left, wire::record), (right, wire::record),
-                      (logs, wire::list<wire::record>))
-    // The review records have only their hand readers (records/activityRecords.h), so the reply
-    // is read by hand too.
-    static void readWire(host::ByteBuffer& buffer, sc_AllianceFightReview& out);
+    GAME_REPLY_FIELDS(sc_AllianceFightReview, left, right,
+                      logs)
 };
 
 // 8133, 8135 and 8136 carry the result alone (sc_AllianceResult).

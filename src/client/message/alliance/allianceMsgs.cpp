@@ -2,7 +2,6 @@
 
 #include "client/message/Request.h"
 #include "client/message/recharge/requestFields.h"
-#include "client/message/records/RecordRead.h"
 
 namespace game {
 
@@ -14,11 +13,6 @@ void p_alliance_log_write(host::ByteBuffer& b, const p_alliance_log& r) {
     b.WriteInt(r.type);
     b.WriteInt(r.time);
     b.WriteUTF(r.args);
-}
-
-void sc_AllianceLog::readWire(host::ByteBuffer& b, sc_AllianceLog& r) {
-    r.result = b.ReadShort();
-    if (r.result == 0) r.logs = recordRead::list<p_alliance_log>(b, p_alliance_log_read);
 }
 
 // ---- requests ----

@@ -140,10 +140,7 @@ struct sc_AlliancePowerRank : MsgData {  // 8103
 
 struct sc_AllianceLog : MsgData {  // 8104
     std::vector<p_alliance_log> logs;
-    GAME_REPLY_FIELDS(sc_AllianceLog, (logs, wire::list<wire::record>))
-    // The log entry has only its hand reader (records/activityRecords.h), so the reply is read by
-    // hand too.
-    static void readWire(host::ByteBuffer& buffer, sc_AllianceLog& out);
+    GAME_REPLY_FIELDS(sc_AllianceLog, logs)
 };
 
 struct sc_AllianceCreate : MsgData {  // 8106

@@ -1,17 +1,8 @@
 #include "client/message/banquet/banquetMsgs.h"
 
 #include "client/message/Request.h"
-#include "client/message/records/RecordRead.h"
 
 namespace game {
-
-void sc_Party_GetRack::readWire(host::ByteBuffer& b, sc_Party_GetRack& r) {
-    r.result = b.ReadShort();
-    if (r.result != 0) return;
-    r.myrank = b.ReadInt();
-    r.myvalue = b.ReadInt();
-    r.ranklist = recordRead::list<p_rank>(b, p_rank_read);
-}
 
 namespace {
 

@@ -136,9 +136,7 @@ struct sc_Party_GetRack : MsgData {  // 1610
     std::int32_t myrank = 0;
     std::int32_t myvalue = 0;
     std::vector<p_rank> ranklist;
-    GAME_REPLY_FIELDS(sc_Party_GetRack, myrank, myvalue, (ranklist, wire::list<wire::record>))
-    // p_rank has no field declaration yet: its records reader reads the list.
-    static void readWire(host::ByteBuffer& b, sc_Party_GetRack& r);
+    GAME_REPLY_FIELDS(sc_Party_GetRack, myrank, myvalue, ranklist)
 };
 
 struct sc_Party_ShopReflash : MsgData {  // 1611

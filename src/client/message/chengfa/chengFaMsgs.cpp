@@ -5,22 +5,6 @@
 
 namespace game {
 
-void sc_Activity_GetPunishInfo::readWire(host::ByteBuffer& b, sc_Activity_GetPunishInfo& r) {
-    r.result = b.ReadShort();
-    if (r.result != 0) return;
-    r.rank = b.ReadInt();
-    r.score = b.ReadLong();
-    r.plist = recordRead::list<p_activity_rank>(b, p_activity_rank_read);
-    r.flist = wire::readList<p_activityfight_record>(b);
-}
-
-void sc_Activity_GetFightShop::readWire(host::ByteBuffer& b, sc_Activity_GetFightShop& r) {
-    r.result = b.ReadShort();
-    if (r.result != 0) return;
-    r.shopscore = b.ReadInt();
-    r.shopitem = recordRead::list<p_activity_fightshop>(b, p_activity_fightshop_read);
-}
-
 void sc_Activity_ActivityItemGet::readWire(host::ByteBuffer& b, sc_Activity_ActivityItemGet& r) {
     r.result = b.ReadShort();
     if (r.result != 0) return;

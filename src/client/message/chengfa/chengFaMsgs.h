@@ -32,9 +32,7 @@ struct p_activityfight_record : MsgRecord {
 // 1802: the personal ranking (rank, score, plist, so the re-rank works on it) and the records.
 struct sc_Activity_GetPunishInfo : ActivityRanking {
     std::vector<p_activityfight_record> flist;
-    GAME_REPLY_FIELDS(sc_Activity_GetPunishInfo, rank, score, (plist, wire::list<wire::record>), flist)
-    // The ranking rows are read by their own reader until they declare their fields.
-    static void readWire(host::ByteBuffer& buffer, sc_Activity_GetPunishInfo& r);
+    GAME_REPLY_FIELDS(sc_Activity_GetPunishInfo, rank, score, plist, flist)
 };
 
 struct sc_Activity_Punish : MsgData {  // 1803
@@ -49,9 +47,7 @@ struct sc_Activity_Punish : MsgData {  // 1803
 struct sc_Activity_GetFightShop : MsgData {  // 1804
     std::int32_t shopscore = 0;
     std::vector<p_activity_fightshop> shopitem;
-    GAME_REPLY_FIELDS(sc_Activity_GetFightShop, shopscore, (shopitem, wire::list<wire::record>))
-    // The shop rows are read by their own reader until they declare their fields.
-    static void readWire(host::ByteBuffer& buffer, sc_Activity_GetFightShop& r);
+    GAME_REPLY_FIELDS(sc_Activity_GetFightShop, shopscore, shopitem)
 };
 
 // 1805 and 1807: {sid, itemid, itemCount}.
@@ -68,7 +64,7 @@ struct sc_Activity_FightItemBuy : ShopPurchase {};  // 1807, the answer to comma
 // only itemid and buycount are on the wire.
 struct sc_Activity_ActivityItemGet : MsgData {
     std::vector<p_activity_fightshop> shopitem;
-    GAME_REPLY_FIELDS(sc_Activity_ActivityItemGet, (shopitem, wire::list<wire::record>))
+    GAME_REPLY_FIELDS(sc_Activity_ActivityItemGet, shopitem)
     // Two of the row's fields only: read by hand.
     static void readWire(host::ByteBuffer& buffer, sc_Activity_ActivityItemGet& r);
 };

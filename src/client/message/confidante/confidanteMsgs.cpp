@@ -1,26 +1,8 @@
 #include "client/message/confidante/confidanteMsgs.h"
 
 #include "client/message/Request.h"
-#include "client/message/records/RecordRead.h"
 
 namespace game {
-
-void sc_RandomWifePort::readWire(host::ByteBuffer& b, sc_RandomWifePort& r) {
-    r.result = b.ReadShort();
-    if (r.result != 0) return;
-    r.sid = b.ReadInt();
-    r.addexp = b.ReadLong();
-    r.child = recordRead::list<p_children>(b, p_children_read);
-}
-
-void sc_ChooseWifePort::readWire(host::ByteBuffer& b, sc_ChooseWifePort& r) {
-    r.result = b.ReadShort();
-    if (r.result != 0) return;
-    r.sid = b.ReadInt();
-    r.intimacy = b.ReadLong();
-    r.addexp = b.ReadLong();
-    r.child = recordRead::list<p_children>(b, p_children_read);
-}
 
 namespace {
 

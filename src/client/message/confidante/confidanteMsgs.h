@@ -35,9 +35,7 @@ struct sc_RandomWifePort : MsgData {
     std::int32_t sid = 0;
     std::int64_t addexp = 0;
     std::vector<p_children> child;
-    GAME_REPLY_FIELDS(sc_RandomWifePort, sid, addexp, (child, wire::list<wire::record>))
-    // p_children has no field declaration yet: its records reader reads the list.
-    static void readWire(host::ByteBuffer& b, sc_RandomWifePort& r);
+    GAME_REPLY_FIELDS(sc_RandomWifePort, sid, addexp, child)
 };
 // Reply 2002: `intimacy` is her new total.
 struct sc_ChooseWifePort : MsgData {
@@ -45,9 +43,7 @@ struct sc_ChooseWifePort : MsgData {
     std::int64_t intimacy = 0;
     std::int64_t addexp = 0;
     std::vector<p_children> child;
-    GAME_REPLY_FIELDS(sc_ChooseWifePort, sid, intimacy, addexp, (child, wire::list<wire::record>))
-    // p_children has no field declaration yet: its records reader reads the list.
-    static void readWire(host::ByteBuffer& b, sc_ChooseWifePort& r);
+    GAME_REPLY_FIELDS(sc_ChooseWifePort, sid, intimacy, addexp, child)
 };
 // Reply 2003: `exp` is her experience left.
 struct sc_SkillLevelUpWifePort : MsgData {
@@ -94,7 +90,7 @@ struct sc_getWifeStandingList : MsgData {
 // Pushes 30025 and 30028.
 struct sc_broadcast_sendNewWife : MsgData {
     p_wife wife;
-    GAME_FIELDS(sc_broadcast_sendNewWife, (wife, wire::record))
+    GAME_FIELDS(sc_broadcast_sendNewWife, wife)
     // p_wife is read by its records reader, which also dresses her skins.
     static void readWire(host::ByteBuffer& b, sc_broadcast_sendNewWife& r) { r.wife = p_wife_read(b); }
 };

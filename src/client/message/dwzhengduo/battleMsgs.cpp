@@ -1,7 +1,6 @@
 #include "client/message/dwzhengduo/battleMsgs.h"
 
 #include "client/message/Request.h"
-#include "client/message/records/RecordRead.h"
 #include "platform/engine/Log.h"
 
 #include <limits>
@@ -25,56 +24,6 @@ void p_battle_formation::writeWire(host::ByteBuffer& b) const {
     b.WriteInt(killcount);
     b.WriteByte(static_cast<std::int8_t>(menke.size()));
     for (const p_battle_formation_menke& m : menke) wire::write(b, m);
-}
-
-void sc_BattleFight::readWire(host::ByteBuffer& b, sc_BattleFight& r) {
-    r.result = b.ReadShort();
-    if (r.result != 0) return;
-    r.left = p_alliancefight_review_alliance_read(b);
-    r.right = p_alliancefight_review_alliance_read(b);
-    r.logs = recordRead::list<p_alliancefight_review_log>(b, p_alliancefight_review_log_read);
-    r.iswin = b.ReadBoolean();
-    r.score = b.ReadInt();
-}
-
-void sc_BattleGetShopInfo::readWire(host::ByteBuffer& b, sc_BattleGetShopInfo& r) {
-    r.result = b.ReadShort();
-    if (r.result != 0) return;
-    r.shopscore = b.ReadInt();
-    r.teams = recordRead::list<p_activity_fightshop>(b, p_activity_fightshop_read);
-}
-
-void sc_BattleAchievement_GET_INFO::readWire(host::ByteBuffer& b, sc_BattleAchievement_GET_INFO& r) {
-    r.result = b.ReadShort();
-    if (r.result != 0) return;
-    r.list = recordRead::list<p_achievement>(b, p_achievement_read);
-}
-
-void sc_BattleAchievement_GET_AWARD::readWire(host::ByteBuffer& b, sc_BattleAchievement_GET_AWARD& r) {
-    r.result = b.ReadShort();
-    if (r.result != 0) return;
-    r.achievement = p_achievement_read(b);
-    wire::readInto(b, r.award);
-}
-
-void sc_BattleGetAwardList::readWire(host::ByteBuffer& b, sc_BattleGetAwardList& r) {
-    r.result = b.ReadShort();
-    if (r.result != 0) return;
-    r.myrank_camp = b.ReadInt();
-    r.myrank_personal = b.ReadInt();
-    r.myrank_kill = b.ReadInt();
-    r.got_camp = b.ReadBoolean();
-    r.got_personal = b.ReadBoolean();
-    r.got_kill = b.ReadBoolean();
-    r.awards_camp = recordRead::list<p_activity_rankaward>(b, p_activity_rankaward_read);
-    r.awards_personal = recordRead::list<p_activity_rankaward>(b, p_activity_rankaward_read);
-    r.awards_kill = recordRead::list<p_activity_rankaward>(b, p_activity_rankaward_read);
-}
-
-void sc_BattleGetRecord::readWire(host::ByteBuffer& b, sc_BattleGetRecord& r) {
-    r.result = b.ReadShort();
-    if (r.result != 0) return;
-    r.record = recordRead::list<p_alliance_log>(b, p_alliance_log_read);
 }
 
 std::unique_ptr<MsgData> message_sc_BattlePlayer(host::ByteBuffer& b) {

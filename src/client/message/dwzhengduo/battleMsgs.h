@@ -119,10 +119,8 @@ struct sc_BattleFight : MsgData {  // 9104
     std::vector<p_alliancefight_review_log> logs;
     bool iswin = false;
     std::int32_t score = 0;
-    GAME_REPLY_FIELDS(sc_BattleFight, (left, wire::record), (right, wire::record),
-                      (logs, wire::list<wire::record>), iswin, score)
-    // The review records are read by their own readers (client/message/records/activityRecords.h).
-    static void readWire(host::ByteBuffer& buffer, sc_BattleFight& r);
+    GAME_REPLY_FIELDS(sc_BattleFight, left, right,
+                      logs, iswin, score)
 };
 
 struct sc_BattleGetCityInfo : MsgData {  // 9105
@@ -150,24 +148,18 @@ struct sc_BattleKuoJianDuiWu : MsgData {  // 9109
 struct sc_BattleGetShopInfo : MsgData {  // 9110
     std::int32_t shopscore = 0;
     std::vector<p_activity_fightshop> teams;
-    GAME_REPLY_FIELDS(sc_BattleGetShopInfo, shopscore, (teams, wire::list<wire::record>))
-    // The shop rows are read by their own reader (client/message/records/activityRecords.h).
-    static void readWire(host::ByteBuffer& buffer, sc_BattleGetShopInfo& r);
+    GAME_REPLY_FIELDS(sc_BattleGetShopInfo, shopscore, teams)
 };
 
 struct sc_BattleAchievement_GET_INFO : MsgData {  // 9115
     std::vector<p_achievement> list;
-    GAME_REPLY_FIELDS(sc_BattleAchievement_GET_INFO, (list, wire::list<wire::record>))
-    // The achievement rows are read by their own reader (client/message/records/activityRecords.h).
-    static void readWire(host::ByteBuffer& buffer, sc_BattleAchievement_GET_INFO& r);
+    GAME_REPLY_FIELDS(sc_BattleAchievement_GET_INFO, list)
 };
 
 struct sc_BattleAchievement_GET_AWARD : MsgData {  // 9116
     p_achievement achievement;
     p_award award;
-    GAME_REPLY_FIELDS(sc_BattleAchievement_GET_AWARD, (achievement, wire::record), award)
-    // The achievement row is read by its own reader (client/message/records/activityRecords.h).
-    static void readWire(host::ByteBuffer& buffer, sc_BattleAchievement_GET_AWARD& r);
+    GAME_REPLY_FIELDS(sc_BattleAchievement_GET_AWARD, achievement, award)
 };
 
 struct sc_BattleGetAwardList : MsgData {  // 9117
@@ -181,17 +173,13 @@ struct sc_BattleGetAwardList : MsgData {  // 9117
     std::vector<p_activity_rankaward> awards_personal;
     std::vector<p_activity_rankaward> awards_kill;
     GAME_REPLY_FIELDS(sc_BattleGetAwardList, myrank_camp, myrank_personal, myrank_kill, got_camp,
-                      got_personal, got_kill, (awards_camp, wire::list<wire::record>),
-                      (awards_personal, wire::list<wire::record>), (awards_kill, wire::list<wire::record>))
-    // The award tiers are read by their own reader (client/message/records/activityRecords.h).
-    static void readWire(host::ByteBuffer& buffer, sc_BattleGetAwardList& r);
+                      got_personal, got_kill, awards_camp,
+                      awards_personal, awards_kill)
 };
 
 struct sc_BattleGetRecord : MsgData {  // 9119
     std::vector<p_alliance_log> record;
-    GAME_REPLY_FIELDS(sc_BattleGetRecord, (record, wire::list<wire::record>))
-    // The log rows are read by their own reader (client/message/records/activityRecords.h).
-    static void readWire(host::ByteBuffer& buffer, sc_BattleGetRecord& r);
+    GAME_REPLY_FIELDS(sc_BattleGetRecord, record)
 };
 
 struct sc_BattleBuyActionPoint : MsgData {  // 9120

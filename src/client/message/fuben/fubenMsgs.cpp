@@ -1,18 +1,8 @@
 #include "client/message/fuben/fubenMsgs.h"
 
 #include "client/message/Request.h"
-#include "client/message/records/RecordRead.h"
 
 namespace game {
-
-void sc_WarZone_GetWarRank::readWire(host::ByteBuffer& b, sc_WarZone_GetWarRank& r) {
-    r.result = b.ReadShort();
-    if (r.result != 0) return;
-    r.rankcount = b.ReadInt();
-    r.scoreranklist = recordRead::list<p_rank>(b, p_rank_read);
-    r.vormekkillername = b.ReadUTF();
-    r.killranklist = recordRead::list<p_rank>(b, p_rank_read);
-}
 
 BuiltRequest cs_WarZone_GetNowWar(int commandType) {
     return buildCommandRequest(fubenRequests->message_cs_WarZone_GetNowWar, commandType);

@@ -86,10 +86,8 @@ struct sc_WarZone_GetWarRank : MsgData {  // 1505
     std::vector<p_rank> scoreranklist;
     std::string vormekkillername;
     std::vector<p_rank> killranklist;  // value: the kill's time in ms
-    // Hand-read: the ranking rows (p_rank) have only their own reader.
-    static void readWire(host::ByteBuffer& b, sc_WarZone_GetWarRank& r);
-    GAME_REPLY_FIELDS(sc_WarZone_GetWarRank, rankcount, (scoreranklist, wire::list<wire::record>), vormekkillername,
-                      (killranklist, wire::list<wire::record>))
+    GAME_REPLY_FIELDS(sc_WarZone_GetWarRank, rankcount, scoreranklist, vormekkillername,
+                      killranklist)
 };
 
 struct sc_WarZone_GetWarShop : MsgData {  // 1506

@@ -39,8 +39,5 @@ struct p_equipment : MsgRecord {
                 growUpPolitics, growUpCharm)
 };
 
-inline p_simple_item p_simple_item_read(host::ByteBuffer& b) {
-    return wire::read<p_simple_item>(b);
-}  // wire-wrapper
 
 }  // namespace game

@@ -1,18 +1,8 @@
 #include "client/message/kuafu/serverRankMsgs.h"
 
 #include "client/message/Request.h"
-#include "client/message/records/RecordRead.h"
 
 namespace game {
-
-void sc_ServerAwardList::readWire(host::ByteBuffer& b, sc_ServerAwardList& r) {
-    r.result = b.ReadShort();
-    if (r.result != 0) return;
-    r.playerstate = b.ReadShort();
-    r.serverstate = b.ReadShort();
-    r.playerlist = recordRead::list<p_activity_rankaward>(b, p_activity_rankaward_read);
-    r.serverlist = recordRead::list<p_activity_rankaward>(b, p_activity_rankaward_read);
-}
 
 namespace {
 

@@ -91,10 +91,8 @@ struct sc_ServerAwardList : MsgData {  // 1841 and 1842
     std::int16_t serverstate = 0;
     std::vector<p_activity_rankaward> playerlist;
     std::vector<p_activity_rankaward> serverlist;
-    // Hand-read: the award tiers (p_activity_rankaward) have only their own reader.
-    static void readWire(host::ByteBuffer& b, sc_ServerAwardList& r);
-    GAME_REPLY_FIELDS(sc_ServerAwardList, playerstate, serverstate, (playerlist, wire::list<wire::record>),
-                      (serverlist, wire::list<wire::record>))
+    GAME_REPLY_FIELDS(sc_ServerAwardList, playerstate, serverstate, playerlist,
+                      serverlist)
 };
 struct sc_Activity_ServerRankAwardList : sc_ServerAwardList {};  // 1841
 struct sc_Activity_ServerWarAwardList : sc_ServerAwardList {};   // 1842

@@ -1,18 +1,8 @@
 #include "client/message/marriage/marriageMsgs.h"
 
 #include "client/message/Request.h"
-#include "client/message/records/RecordRead.h"
 
 namespace game {
-
-void sc_marriage_setrequest::readWire(host::ByteBuffer& b, sc_marriage_setrequest& r) {
-    r.result = b.ReadShort();
-    if (r.result == 0) r.mychild = recordRead::list<p_children>(b, p_children_read);
-}
-
-void sc_broadcast_resetMarriagestate::readWire(host::ByteBuffer& b, sc_broadcast_resetMarriagestate& r) {
-    r.child = p_children_read(b);
-}
 
 namespace {
 

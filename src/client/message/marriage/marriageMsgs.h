@@ -50,9 +50,7 @@ struct sc_marriage_requestRefuseAll : MsgData {  // 1105
 };
 struct sc_marriage_setrequest : MsgData {  // 1106: the proposing child as the server holds it
     std::vector<p_children> mychild;
-    GAME_REPLY_FIELDS(sc_marriage_setrequest, (mychild, wire::list<wire::record>))
-    // The child records are read by their own reader until they declare their fields.
-    static void readWire(host::ByteBuffer& buffer, sc_marriage_setrequest& r);
+    GAME_REPLY_FIELDS(sc_marriage_setrequest, mychild)
 };
 struct sc_marriage_getgifeback : MsgData {  // 1108: never requested
     GAME_REPLY_FIELDS(sc_marriage_getgifeback)
@@ -65,9 +63,7 @@ struct sc_marriage_requestcancel : MsgData {  // 1109
 // Push 30027.
 struct sc_broadcast_resetMarriagestate : MsgData {
     p_children child;
-    GAME_FIELDS(sc_broadcast_resetMarriagestate, (child, wire::record))
-    // The child record is read by its own reader until it declares its fields.
-    static void readWire(host::ByteBuffer& buffer, sc_broadcast_resetMarriagestate& r);
+    GAME_FIELDS(sc_broadcast_resetMarriagestate, child)
 };
 
 struct MarriageRequestModules {

@@ -30,10 +30,10 @@ struct sc_broadcast_resetGuestBookSkill : MsgData {  // 30021
 
 struct sc_broadcast_sendNewGuest : MsgData {  // 30024
     p_guest guest;
-    GAME_FIELDS(sc_broadcast_sendNewGuest, (guest, wire::record))
+    GAME_FIELDS(sc_broadcast_sendNewGuest, guest)
     // The retainer record is read by its own reader (client/message/records/guestRecords.h).
     static void readWire(host::ByteBuffer& buffer, sc_broadcast_sendNewGuest& r) {
-        r.guest = p_guest_read(buffer);
+        r.guest = wire::read<p_guest>(buffer);
     }
 };
 

@@ -5,14 +5,6 @@
 
 namespace game {
 
-void p_palaceInfo::readWire(host::ByteBuffer& b, p_palaceInfo& r) {
-    r.sid = b.ReadInt();
-    r.qianming = b.ReadUTF();
-    r.popularity = b.ReadInt();
-    r.serverId = b.ReadInt();
-    r.player = p_playerSimpleInfo_read(b);
-}
-
 BuiltRequest cs_palaceGET_INFO(int commandType, std::int16_t palaceSid) {
     cs_palaceGET_INFO_fields fields;
     fields.palaceSid = palaceSid;

@@ -27,10 +27,7 @@ struct p_palaceInfo : MsgRecord {
     std::int32_t popularity = 0;
     std::int32_t serverId = 0;
     p_playerSimpleInfo player;
-    GAME_FIELDS(p_palaceInfo, sid, qianming, popularity, serverId, (player, wire::record))
-    // The player card has only its hand reader (records/playerRecords.h), so this record is read
-    // by hand too.
-    static void readWire(host::ByteBuffer& buffer, p_palaceInfo& out);
+    GAME_FIELDS(p_palaceInfo, sid, qianming, popularity, serverId, player)
 };
 
 // One ranked player of the popularity rank.

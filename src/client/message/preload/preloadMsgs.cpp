@@ -1,7 +1,6 @@
 #include "client/message/preload/preloadMsgs.h"
 
 #include "client/message/Request.h"
-#include "client/message/records/RecordRead.h"
 
 #include <nlohmann/json.hpp>
 
@@ -18,19 +17,6 @@ constexpr MessageModule kPreloadDecoders[] = {
 };
 
 }  // namespace
-
-void sc_Children_List::readWire(host::ByteBuffer& b, sc_Children_List& r) {
-    r.result = b.ReadShort();
-    if (r.result == 0) r.chlidrenlist = recordRead::list<p_children>(b, p_children_read);
-}
-void sc_Achievement_GET_INFO::readWire(host::ByteBuffer& b, sc_Achievement_GET_INFO& r) {
-    r.result = b.ReadShort();
-    if (r.result == 0) r.list = recordRead::list<p_achievement>(b, p_achievement_read);
-}
-void sc_GET_FUND_LIST::readWire(host::ByteBuffer& b, sc_GET_FUND_LIST& r) {
-    r.result = b.ReadShort();
-    if (r.result == 0) r.fundList = recordRead::list<p_fund>(b, p_fund_read);
-}
 
 BuiltRequest cs_Children_List(int type) {
     return buildCommandRequest(preloadRequests->message_cs_Children_List, type);

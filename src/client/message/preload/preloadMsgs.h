@@ -49,17 +49,13 @@ struct p_dayTask : MsgRecord {
 
 // ---- replies ---------------------------------------------------------------------------------
 
-// The children, achievement and fund records are read by their own readers until they declare
-// their fields; the replies declare theirs for the log.
 struct sc_Children_List : MsgData {  // 5000
     std::vector<p_children> chlidrenlist;
-    GAME_REPLY_FIELDS(sc_Children_List, (chlidrenlist, wire::list<wire::record>))
-    static void readWire(host::ByteBuffer& buffer, sc_Children_List& r);
+    GAME_REPLY_FIELDS(sc_Children_List, chlidrenlist)
 };
 struct sc_Achievement_GET_INFO : MsgData {  // 7901
     std::vector<p_achievement> list;
-    GAME_REPLY_FIELDS(sc_Achievement_GET_INFO, (list, wire::list<wire::record>))
-    static void readWire(host::ByteBuffer& buffer, sc_Achievement_GET_INFO& r);
+    GAME_REPLY_FIELDS(sc_Achievement_GET_INFO, list)
 };
 struct sc_MainTask_GET_INFO : MsgData {  // 1701
     p_mainTask mainTask;
@@ -73,8 +69,7 @@ struct sc_DayTask_GET_INFO : MsgData {  // 8001
 };
 struct sc_GET_FUND_LIST : MsgData {  // 8004
     std::vector<p_fund> fundList;
-    GAME_REPLY_FIELDS(sc_GET_FUND_LIST, (fundList, wire::list<wire::record>))
-    static void readWire(host::ByteBuffer& buffer, sc_GET_FUND_LIST& r);
+    GAME_REPLY_FIELDS(sc_GET_FUND_LIST, fundList)
 };
 
 // ---- requests --------------------------------------------------------------------------------

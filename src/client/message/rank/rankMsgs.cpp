@@ -1,17 +1,8 @@
 #include "client/message/rank/rankMsgs.h"
 
 #include "client/message/Request.h"
-#include "client/message/records/RecordRead.h"
 
 namespace game {
-
-void sc_Rank_GetRank::readWire(host::ByteBuffer& b, sc_Rank_GetRank& r) {
-    r.result = b.ReadShort();
-    if (r.result != 0) return;
-    r.rankcount = b.ReadInt();
-    r.ranklist = recordRead::list<p_rank>(b, p_rank_read);
-    r.worship = b.ReadShort();
-}
 
 namespace {
 

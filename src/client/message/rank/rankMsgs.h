@@ -41,9 +41,7 @@ struct sc_Rank_GetRank : MsgData {  // 1401
     std::int32_t rankcount = 0;     // own rank, -1 when not ranked
     std::vector<p_rank> ranklist;
     std::int16_t worship = 0;  // 0 while the player may still worship here
-    GAME_REPLY_FIELDS(sc_Rank_GetRank, rankcount, (ranklist, wire::list<wire::record>), worship)
-    // The ranking rows are read by their own reader until they declare their fields.
-    static void readWire(host::ByteBuffer& buffer, sc_Rank_GetRank& r);
+    GAME_REPLY_FIELDS(sc_Rank_GetRank, rankcount, ranklist, worship)
 };
 
 struct sc_Rank_Worship : MsgData {  // 1402: the worshipped official and the award

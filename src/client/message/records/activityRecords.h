@@ -103,26 +103,5 @@ struct p_achievement : MsgRecord {
     GAME_FIELDS(p_achievement, sid, kind, value, getAward)
 };
 
-inline p_activity_fightshop p_activity_fightshop_read(host::ByteBuffer& b) {
-    return wire::read<p_activity_fightshop>(b);
-}  // wire-wrapper
-inline p_activity_rank p_activity_rank_read(host::ByteBuffer& b) {
-    return wire::read<p_activity_rank>(b);
-}  // wire-wrapper
-inline p_activity_rankaward p_activity_rankaward_read(host::ByteBuffer& b) {
-    return wire::read<p_activity_rankaward>(b);
-}  // wire-wrapper
-inline p_alliance_log p_alliance_log_read(host::ByteBuffer& b) {
-    return wire::read<p_alliance_log>(b);
-}  // wire-wrapper
-inline p_alliancefight_review_alliance p_alliancefight_review_alliance_read(host::ByteBuffer& b) {
-    return wire::read<p_alliancefight_review_alliance>(b);
-}  // wire-wrapper
-inline p_alliancefight_review_log p_alliancefight_review_log_read(host::ByteBuffer& b) {
-    return wire::read<p_alliancefight_review_log>(b);
-}  // wire-wrapper
-inline p_achievement p_achievement_read(host::ByteBuffer& b) {
-    return wire::read<p_achievement>(b);
-}  // wire-wrapper
 
 }  // namespace game

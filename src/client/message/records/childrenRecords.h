@@ -55,8 +55,5 @@ struct p_children : p_children_fields {
     bool visitFields(FieldVisitor& v) const override;
 };
 
-inline p_children p_children_read(host::ByteBuffer& b) {
-    return wire::read<p_children>(b);
-}  // wire-wrapper
 
 }  // namespace game

@@ -54,8 +54,5 @@ struct p_guest : MsgRecord {
                 star, totalBookValue, curskin, skinlist)
 };
 
-inline p_guest p_guest_read(host::ByteBuffer& b) {
-    return wire::read<p_guest>(b);
-}  // wire-wrapper
 
 }  // namespace game

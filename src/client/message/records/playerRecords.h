@@ -106,23 +106,5 @@ struct p_server_yamen_fight_log : MsgRecord {
                 killCount, time, changeScore, defPlayerId, defPlayerName, missionType)
 };
 
-inline p_playerSimpleInfo p_playerSimpleInfo_read(host::ByteBuffer& b) {
-    return wire::read<p_playerSimpleInfo>(b);
-}  // wire-wrapper
-inline p_rank p_rank_read(host::ByteBuffer& b) {
-    return wire::read<p_rank>(b);
-}  // wire-wrapper
-inline p_yamen_fightInfo p_yamen_fightInfo_read(host::ByteBuffer& b) {
-    return wire::read<p_yamen_fightInfo>(b);
-}  // wire-wrapper
-inline p_server_yamen_simpleInfo p_server_yamen_simpleInfo_read(host::ByteBuffer& b) {
-    return wire::read<p_server_yamen_simpleInfo>(b);
-}  // wire-wrapper
-inline p_server_yamen_guest_simpleInfo p_server_yamen_guest_simpleInfo_read(host::ByteBuffer& b) {
-    return wire::read<p_server_yamen_guest_simpleInfo>(b);
-}  // wire-wrapper
-inline p_server_yamen_fight_log p_server_yamen_fight_log_read(host::ByteBuffer& b) {
-    return wire::read<p_server_yamen_fight_log>(b);
-}  // wire-wrapper
 
 }  // namespace game

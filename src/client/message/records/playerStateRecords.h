@@ -47,8 +47,5 @@ struct p_notice : MsgRecord {
     GAME_FIELDS(p_notice, title, content, index)
 };
 
-inline p_fund p_fund_read(host::ByteBuffer& b) {
-    return wire::read<p_fund>(b);
-}  // wire-wrapper
 
 }  // namespace game

@@ -1,17 +1,8 @@
 #include "client/message/taofa/taofaMsgs.h"
 
 #include "client/message/Request.h"
-#include "client/message/records/RecordRead.h"
 
 namespace game {
-
-void sc_taofa_get_rank::readWire(host::ByteBuffer& b, sc_taofa_get_rank& r) {
-    r.result = b.ReadShort();
-    if (r.result != 0) return;
-    r.selfRank = b.ReadInt();
-    r.selfScore = b.ReadInt();
-    r.rankList = recordRead::list<p_rank>(b, p_rank_read);
-}
 
 BuiltRequest cs_taofa_get_info(int commandType) {
     return buildCommandRequest(taofaRequests->message_cs_taofa_get_info, commandType);

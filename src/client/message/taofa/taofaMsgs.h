@@ -40,7 +40,7 @@ struct p_taofa_extraAward : MsgRecord {
     std::int32_t guestId = 0;
     std::int32_t skillExp = 0;
     std::vector<p_simple_item> items;
-    GAME_FIELDS(p_taofa_extraAward, wifeId, addCharm, guestId, skillExp, (items, wire::list<wire::record>))
+    GAME_FIELDS(p_taofa_extraAward, wifeId, addCharm, guestId, skillExp, items)
 };
 
 struct sc_taofa_get_info : MsgData {  // 6101
@@ -72,9 +72,7 @@ struct sc_taofa_get_rank : MsgData {  // 6104
     std::int32_t selfRank = 0;        // 0 or less: not ranked
     std::int32_t selfScore = 0;
     std::vector<p_rank> rankList;
-    GAME_REPLY_FIELDS(sc_taofa_get_rank, selfRank, selfScore, (rankList, wire::list<wire::record>))
-    // The ranking rows are read by their own reader until they declare their fields.
-    static void readWire(host::ByteBuffer& buffer, sc_taofa_get_rank& r);
+    GAME_REPLY_FIELDS(sc_taofa_get_rank, selfRank, selfScore, rankList)
 };
 
 struct sc_taofa_get_onekey_fight : MsgData {    // 6105

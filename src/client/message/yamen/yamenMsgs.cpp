@@ -7,16 +7,11 @@
 
 namespace game {
 
-void sc_YaMenBUY_FIGHT_ADD::readWire(host::ByteBuffer& b, sc_YaMenBUY_FIGHT_ADD& r) {
-    r.result = b.ReadShort();
-    if (r.result == 0) r.yamenFightInfo = p_yamen_fightInfo_read(b);
-}
-
 namespace {
 
 // The own server's rows in the shape both arenas share (server 0).
 YamenPlayer readPlayer(host::ByteBuffer& b, bool crossServer) {
-    if (crossServer) return p_server_yamen_simpleInfo_read(b);
+    if (crossServer) return wire::read<p_server_yamen_simpleInfo>(b);
     const auto own = wire::read<p_yamen_simpleInfo>(b);
     YamenPlayer r;
     r.playerId = own.id;
@@ -27,7 +22,7 @@ YamenPlayer readPlayer(host::ByteBuffer& b, bool crossServer) {
 }
 
 YamenGuest readGuest(host::ByteBuffer& b, bool crossServer) {
-    if (crossServer) return p_server_yamen_guest_simpleInfo_read(b);
+    if (crossServer) return wire::read<p_server_yamen_guest_simpleInfo>(b);
     const auto own = wire::read<p_yamen_guest_simpleInfo>(b);
     YamenGuest r;
     r.sid = own.sid;
@@ -38,7 +33,7 @@ YamenGuest readGuest(host::ByteBuffer& b, bool crossServer) {
 }
 
 YamenLog readLog(host::ByteBuffer& b, bool crossServer) {
-    if (crossServer) return p_server_yamen_fight_log_read(b);
+    if (crossServer) return wire::read<p_server_yamen_fight_log>(b);
     const auto own = wire::read<p_yamen_fight_log>(b);
     YamenLog r;
     r.attackPlayerId = own.attackPlayerId;
@@ -79,7 +74,7 @@ std::unique_ptr<MsgData> decodeInfo(host::ByteBuffer& b) {
         r.cd = in.ReadInt();
         r.surplusArrestMissionCount = in.ReadInt();
         r.arrestMissionItemCount = in.ReadInt();
-        r.myFightInfo = p_yamen_fightInfo_read(in);
+        r.myFightInfo = wire::read<p_yamen_fightInfo>(in);
         r.allFightAddList = wire::readList<std::int32_t>(in);
         r.enemyInfo = players<X>(in);
         r.enemyMenkeList = guests<X>(in);
@@ -89,7 +84,7 @@ std::unique_ptr<MsgData> decodeInfo(host::ByteBuffer& b) {
 template <bool X>
 std::unique_ptr<MsgData> decodeMission(host::ByteBuffer& b) {
     return recordRead::reply<sc_YaMenmission>(b, [](sc_YaMenmission& r, host::ByteBuffer& in) {
-        r.myFightInfo = p_yamen_fightInfo_read(in);
+        r.myFightInfo = wire::read<p_yamen_fightInfo>(in);
         r.allFightAddList = wire::readList<std::int32_t>(in);
         r.enemyInfo = players<X>(in);
         r.enemyMenkeList = guests<X>(in);
@@ -102,7 +97,7 @@ std::unique_ptr<MsgData> decodeFight(host::ByteBuffer& b) {
         r.isFightEnd = in.ReadBoolean();
         r.fightStr = in.ReadUTF();
         r.cd = in.ReadInt();
-        r.yamenFightInfo = p_yamen_fightInfo_read(in);
+        r.yamenFightInfo = wire::read<p_yamen_fightInfo>(in);
         r.allFightAddList = wire::readList<std::int32_t>(in);
         r.awardType = in.ReadInt();
         r.awardSid = in.ReadInt();

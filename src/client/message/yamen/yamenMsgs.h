@@ -6,8 +6,7 @@
 // are read as their own records and widened into the cross-server rows (server 0), so that one
 // store type and one window serve both arenas. The replies holding such rows (and the server ids
 // only block 2600 carries) are therefore read by decoders that know the block; their declared
-// fields give the log. The arena rows of client/message/records/ are named as records
-// (wire::record) and read by their own readers. The decoders store nothing; the caller that sent
+// fields give the log. The decoders store nothing; the caller that sent
 // the request stores the reply in its success callback.
 
 #include "client/message/MsgData.h"
@@ -84,8 +83,8 @@ struct sc_YaMenGET_INFO : MsgData {  // 7701, 2601
     std::vector<YamenPlayer> enemyInfo;
     std::vector<YamenGuest> enemyMenkeList;
     GAME_REPLY_FIELDS(sc_YaMenGET_INFO, cd, surplusArrestMissionCount, arrestMissionItemCount,
-                      (myFightInfo, wire::record), allFightAddList, (enemyInfo, wire::list<wire::record>),
-                      (enemyMenkeList, wire::list<wire::record>))
+                      myFightInfo, allFightAddList, enemyInfo,
+                      enemyMenkeList)
 };
 
 struct sc_YaMenmission : MsgData {  // 7702, 2602
@@ -93,8 +92,8 @@ struct sc_YaMenmission : MsgData {  // 7702, 2602
     std::vector<std::int32_t> allFightAddList;
     std::vector<YamenPlayer> enemyInfo;
     std::vector<YamenGuest> enemyMenkeList;
-    GAME_REPLY_FIELDS(sc_YaMenmission, (myFightInfo, wire::record), allFightAddList,
-                      (enemyInfo, wire::list<wire::record>), (enemyMenkeList, wire::list<wire::record>))
+    GAME_REPLY_FIELDS(sc_YaMenmission, myFightInfo, allFightAddList,
+                      enemyInfo, enemyMenkeList)
 };
 
 struct sc_YaMenFIGHT : MsgData {  // 7703, 2603
@@ -107,23 +106,21 @@ struct sc_YaMenFIGHT : MsgData {  // 7703, 2603
     std::int32_t awardSid = 0;
     std::int32_t awardValue = 0;
     std::vector<YamenGuest> defMenKeSimpleInfo;
-    GAME_REPLY_FIELDS(sc_YaMenFIGHT, isFightEnd, fightStr, cd, (yamenFightInfo, wire::record),
+    GAME_REPLY_FIELDS(sc_YaMenFIGHT, isFightEnd, fightStr, cd, yamenFightInfo,
                       allFightAddList, awardType, awardSid, awardValue,
-                      (defMenKeSimpleInfo, wire::list<wire::record>))
+                      defMenKeSimpleInfo)
 };
 
 struct sc_YaMenBUY_FIGHT_ADD : MsgData {  // 7704, 2604
     p_yamen_fightInfo yamenFightInfo;
-    GAME_REPLY_FIELDS(sc_YaMenBUY_FIGHT_ADD, (yamenFightInfo, wire::record))
-    // The arena state is read by its own reader (client/message/records/playerRecords.h).
-    static void readWire(host::ByteBuffer& buffer, sc_YaMenBUY_FIGHT_ADD& r);
+    GAME_REPLY_FIELDS(sc_YaMenBUY_FIGHT_ADD, yamenFightInfo)
 };
 
 struct sc_YaMenGET_TOP_RANK : MsgData {  // 7705, 2605
     std::vector<YamenPlayer> list;
     std::int32_t mySort = 0;
     YamenPlayer myInfo;
-    GAME_REPLY_FIELDS(sc_YaMenGET_TOP_RANK, (list, wire::list<wire::record>), mySort, (myInfo, wire::record))
+    GAME_REPLY_FIELDS(sc_YaMenGET_TOP_RANK, list, mySort, myInfo)
 };
 
 struct sc_YaMenGET_SERVER_LOG : MsgData {  // 7706, 2606
@@ -132,14 +129,14 @@ struct sc_YaMenGET_SERVER_LOG : MsgData {  // 7706, 2606
     std::string lastTargetName;
     std::vector<YamenLog> serverLog;
     GAME_REPLY_FIELDS(sc_YaMenGET_SERVER_LOG, lastTargetId, lastTargetServerId, lastTargetName,
-                      (serverLog, wire::list<wire::record>))
+                      serverLog)
 };
 
 struct sc_YaMenGET_MY_Player_LOG : MsgData {  // 7707, 2607
     std::vector<YamenLog> fangshouLog;
     std::vector<YamenLog> jingdiLog;
-    GAME_REPLY_FIELDS(sc_YaMenGET_MY_Player_LOG, (fangshouLog, wire::list<wire::record>),
-                      (jingdiLog, wire::list<wire::record>))
+    GAME_REPLY_FIELDS(sc_YaMenGET_MY_Player_LOG, fangshouLog,
+                      jingdiLog)
 };
 
 struct sc_YaMenGET_TARGET_YAMEN : MsgData {  // 7708, 2608

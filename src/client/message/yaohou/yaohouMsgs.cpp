@@ -1,24 +1,8 @@
 #include "client/message/yaohou/yaohouMsgs.h"
 
 #include "client/message/Request.h"
-#include "client/message/records/RecordRead.h"
 
 namespace game {
-
-void sc_Explore_MainInfoGet::readWire(host::ByteBuffer& b, sc_Explore_MainInfoGet& r) {
-    r.result = b.ReadShort();
-    if (r.result != 0) return;
-    r.hppercent = b.ReadInt();
-    r.enemycount = b.ReadInt();
-    r.itemcount = b.ReadInt();
-    r.explorecount = b.ReadInt();
-    r.exploreCDtime = b.ReadInt();
-    r.rank = b.ReadInt();
-    r.score = b.ReadLong();
-    r.explorebuycount = b.ReadShort();
-    r.plist = recordRead::list<p_activity_rank>(b, p_activity_rank_read);
-    r.flist = wire::readList<p_activityExplorefight_record>(b);
-}
 
 BuiltRequest cs_Explore_MainInfoGet(int type, std::int32_t actid) {
     cs_Explore_MainInfoGet_fields fields;

@@ -66,11 +66,9 @@ struct sc_Explore_MainInfoGet : ActivityRanking {
     double exploreCDtime = 0;  // seconds to the next explore; lowered by the main window
     std::int16_t explorebuycount = 0;
     std::vector<p_activityExplorefight_record> flist;
-    // Hand-read: the ranking rows (p_activity_rank) have only their own reader.
-    static void readWire(host::ByteBuffer& b, sc_Explore_MainInfoGet& r);
     GAME_REPLY_FIELDS(sc_Explore_MainInfoGet, hppercent, enemycount, itemcount, explorecount,
                       (exploreCDtime, wire::i32), rank, score, explorebuycount,
-                      (plist, wire::list<wire::record>), flist)
+                      plist, flist)
 };
 
 struct sc_Explore_StartExploreGet : MsgData {  // 1832
