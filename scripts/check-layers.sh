@@ -23,8 +23,8 @@ function layer(path, dirs) {
 # Lower ranks are lower layers; layers of one rank may include each other. -1: not a layer.
 function rank(name) {
     if (name == "platform") return 0
-    if (name == "common" || name == "dataConfig") return 1
-    if (name == "message") return 2
+    # The shared helpers send requests and log messages, so the wire layer is one rank with them.
+    if (name == "common" || name == "dataConfig" || name == "message") return 1
     if (name == "gameData") return 3
     if (name == "framework" || name == "scene" || name == "sdk" || name == "unit") return 4
     if (name == "ui") return 5
