@@ -295,8 +295,8 @@ TEST_F(AllianceMainTest, TheLogBarShowsTheNewestEntryAndTheUnfoldedListNumbersIt
         newer.type = 3;
         newer.time = 1'700'000'600;
         newer.args = "盟主甲&&楚留香";
-        game::p_alliance_log_write(b, older);
-        game::p_alliance_log_write(b, newer);
+        game::wire::write(b, older);
+        game::wire::write(b, newer);
     };
     EXPECT_EQ(net->fields(*net->findSent(8100, 4)).ReadInt(), 1) << "the newest entry only";
     reply(8100, 4, writeLogs);

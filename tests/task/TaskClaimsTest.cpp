@@ -216,7 +216,7 @@ TEST_F(TaskClaims, AchievementClaimReplacesTheRecordAndRebuildsTheSteps) {
     ASSERT_EQ(steps.size(), 4u);
     tapIn(steps.front(), "nodeStatus/btnGet");
     reply(7900, 2, [](host::ByteBuffer& b) {
-        game::p_achievement_write(b, ach(1003, 1, 2));
+        game::wire::write(b, ach(1003, 1, 2));
         writeAward(b, {.gold = 30});
     });
     EXPECT_EQ(game::gameDataManager->playerInfo.achievementData.front().sid, 1003);
@@ -236,7 +236,7 @@ TEST_F(TaskClaims, AchievementClaimAnsweredAfterTheWindowClosedStillReachesTheSt
     tap(*w, "nodeBg/btnClose");
     run(1.0);
     reply(7900, 2, [](host::ByteBuffer& b) {
-        game::p_achievement_write(b, ach(1003, 1, 2));
+        game::wire::write(b, ach(1003, 1, 2));
         writeAward(b, {.gold = 30});
     });
     EXPECT_EQ(game::gameDataManager->playerInfo.achievementData.front().sid, 1003);

@@ -42,13 +42,13 @@ TEST_F(TaskPushes, AchievementPushReplacesItsCategoryAndRedrawsTheOpenWindow) {
     game::gameDataManager->playerInfo.achievementData = {ach(1002, 1, 1), ach(3001, 3, 5)};
     auto w = open<game::UIChengjiu>("UIChengjiu");
     EXPECT_FALSE(cellShown(cells(*w, "list")[1], "btnItem/imgTips"));
-    push(30016, [](host::ByteBuffer& b) { game::p_achievement_write(b, ach(3001, 3, 123456789)); });
+    push(30016, [](host::ByteBuffer& b) { game::wire::write(b, ach(3001, 3, 123456789)); });
     EXPECT_EQ(game::gameDataManager->playerInfo.achievementData[1].value, 123456789);
     auto entries = cells(*w, "list");
     EXPECT_TRUE(cellShown(entries[1], "btnItem/imgTips"));
     EXPECT_EQ(cellText(entries[1], "btnItem/txtProgress"), "1.234亿/1亿");
 
-    push(30016, [](host::ByteBuffer& b) { game::p_achievement_write(b, ach(9001, 9, 1)); });
+    push(30016, [](host::ByteBuffer& b) { game::wire::write(b, ach(9001, 9, 1)); });
     EXPECT_EQ(game::gameDataManager->playerInfo.achievementData.size(), 2u)
         << "an unknown category is dropped";
 }
@@ -65,7 +65,7 @@ TEST_F(TaskPushes, BottomBarDotsFollowThePushes) {
     EXPECT_FALSE(shown(*bar, "btnAch/imgRed"));
     push(30015, [](host::ByteBuffer& b) { game::wire::write(b, day(1, 1, 12)); });
     EXPECT_TRUE(shown(*bar, "btnTask/imgRed"));
-    push(30016, [](host::ByteBuffer& b) { game::p_achievement_write(b, ach(1002, 1, 2)); });
+    push(30016, [](host::ByteBuffer& b) { game::wire::write(b, ach(1002, 1, 2)); });
     EXPECT_TRUE(shown(*bar, "btnAch/imgRed"));
     push(30015, [](host::ByteBuffer& b) { game::wire::write(b, day(1, 1, 12, true)); });
     EXPECT_FALSE(shown(*bar, "btnTask/imgRed"));
@@ -82,7 +82,7 @@ TEST_F(TaskPushes, CutMessagesAreDroppedWhole) {
     const std::vector<Case> cases = {
         {"30013", 30013, [](host::ByteBuffer& b) { game::wire::write(b, main(102, 7)); }, false},
         {"30015", 30015, [](host::ByteBuffer& b) { game::wire::write(b, day(1, 1, 12)); }, false},
-        {"30016", 30016, [](host::ByteBuffer& b) { game::p_achievement_write(b, ach(1003, 1, 9)); }, false},
+        {"30016", 30016, [](host::ByteBuffer& b) { game::wire::write(b, ach(1003, 1, 9)); }, false},
         {"8002", 8002,
          [](host::ByteBuffer& b) {
              b.WriteInt(99);

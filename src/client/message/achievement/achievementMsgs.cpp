@@ -10,13 +10,6 @@ BuiltRequest cs_Achievement_GET_AWARD(int type, std::int16_t kind) {
     return buildRequest(achievementRequests->message_cs_Achievement_GET_AWARD, type, fields);
 }
 
-void p_achievement_write(host::ByteBuffer& b, const p_achievement& r) {
-    b.WriteInt(r.sid);
-    b.WriteInt(r.kind);
-    b.WriteLong(r.value);
-    b.WriteBoolean(r.getAward);
-}
-
 GAME_REGISTER_MESSAGE(7902, "message_sc_Achievement_GET_AWARD", wire::decode<sc_Achievement_GET_AWARD>,
                       ProtocolManager::broadcast)
 

@@ -42,7 +42,5 @@ struct cs_Achievement_GET_AWARD_fields : MsgRecord {
 };
 BuiltRequest cs_Achievement_GET_AWARD(int type, std::int16_t kind);
 
-// The record's bytes, for the sandbox and the tests (p_achievement has no declared fields).
-void p_achievement_write(host::ByteBuffer& buffer, const p_achievement& record);
 
 }  // namespace game

@@ -7,14 +7,6 @@ namespace game {
 
 using rechargeWire::Kind;
 
-// ---- records ----
-
-void p_alliance_log_write(host::ByteBuffer& b, const p_alliance_log& r) {
-    b.WriteInt(r.type);
-    b.WriteInt(r.time);
-    b.WriteUTF(r.args);
-}
-
 // ---- requests ----
 
 namespace {

@@ -85,8 +85,6 @@ struct p_alliance_shop : MsgRecord {
     GAME_FIELDS(p_alliance_shop, id, count)
 };
 
-// p_alliance_log, the shared log record, is in records/activityRecords.h.
-void p_alliance_log_write(host::ByteBuffer& buffer, const p_alliance_log& record);
 
 struct p_alliance_limit_log_recieve : MsgRecord {
     std::string name;

@@ -45,14 +45,12 @@ struct p_serverrank_player : MsgRecord {
     bool iseliminate = false;
     GAME_FIELDS(p_serverrank_player, id, name, serverid, areaid, value, iseliminate)
 };
-void p_serverrank_player_write(host::ByteBuffer& buffer, const p_serverrank_player& r);
 
 struct p_serverrank_server : MsgRecord {
     std::int32_t areaid = 0;
     std::int64_t value = 0;
     GAME_FIELDS(p_serverrank_server, areaid, value)
 };
-void p_serverrank_server_write(host::ByteBuffer& buffer, const p_serverrank_server& r);
 
 struct sc_Activity_ServerRankInfo : MsgData {  // 1839, a rank rush
     std::int64_t id = 0;                       // the instance's database id
