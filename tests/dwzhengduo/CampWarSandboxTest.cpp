@@ -91,7 +91,7 @@ protected:
         host::ByteBuffer fight = reply(9100, 4);
         (void)game::wire::read<game::p_alliancefight_review_alliance>(fight);
         (void)game::wire::read<game::p_alliancefight_review_alliance>(fight);
-        (void)game::game::wire::readList<game::p_alliancefight_review_log>(fight);
+        (void)game::wire::readList<game::p_alliancefight_review_log>(fight);
         return fight.ReadBoolean();
     }
     void revive(std::int32_t sid, std::int16_t result = 0) {
@@ -164,7 +164,7 @@ TEST_F(CampWarSandboxTest, SignUpStationAndAttackAGarrison) {
     game::sc_BattleFight f;
     f.left = game::wire::read<game::p_alliancefight_review_alliance>(fight);
     f.right = game::wire::read<game::p_alliancefight_review_alliance>(fight);
-    f.logs = game::game::wire::readList<game::p_alliancefight_review_log>(fight);
+    f.logs = game::wire::readList<game::p_alliancefight_review_log>(fight);
     f.iswin = fight.ReadBoolean();
     EXPECT_EQ(f.left.area, 1) << "the attacker's camp";
     EXPECT_EQ(f.left.name, "");

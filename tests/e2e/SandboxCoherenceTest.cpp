@@ -291,7 +291,7 @@ TEST(SandboxWideValuesTest, TheHouseholdsTestValuesComeOnlyWithTheOption) {
         EXPECT_EQ(totals.ReadLong(), c.intimacy);
         s.ask(5000, 0);
         host::ByteBuffer list = s.reply(5000, 0);
-        const auto children = game::game::wire::readList<game::p_children>(list);
+        const auto children = game::wire::readList<game::p_children>(list);
         ASSERT_EQ(children.size(), 3u);
         EXPECT_EQ(children[0].name, "赵乾");
         EXPECT_EQ(children[0].fight, c.sonsForce);
