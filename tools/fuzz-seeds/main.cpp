@@ -43,8 +43,10 @@ struct Seed {
 std::vector<std::uint8_t> framedStream(std::initializer_list<std::uint8_t> pieces) {
     static constexpr std::string_view kMessages[] = {
         "login", "heart", "exit", "get_items", "push_kick", "push_daily_state", "notices", "chat_send_muted"};
-    std::vector<std::uint8_t> out{static_cast<std::uint8_t>(pieces.size())};
-    out.insert(out.end(), pieces);
+    std::vector<std::uint8_t> out;
+    out.reserve(1 + pieces.size());
+    out.push_back(static_cast<std::uint8_t>(pieces.size()));
+    for (const std::uint8_t piece : pieces) out.push_back(piece);
     for (const DispatchSample& sample : fuzzseeds::dispatchSamples()) {
         if (std::find(std::begin(kMessages), std::end(kMessages), sample.name) == std::end(kMessages))
             continue;
