@@ -122,6 +122,51 @@ TEST_F(BandPlayerDataTest, BadStoredRecordsAreSkippedAndBadTextReadsAsEmpty) {
     EXPECT_EQ(host::localStore->GetString("loginPlayer"), "{not json") << "kept until the next save";
 }
 
+// The stored text is read as a JSON document reads: a repeated key counts with its last value,
+// a member of another kind counts as absent, and keys below a record's own level are not its.
+TEST_F(BandPlayerDataTest, StoredTextsReadAsTheirDocumentWouldWithNoDocumentBuilt) {
+    game::gameDataManager->serverTime = at(10, 9, 0);
+    const std::string t = std::to_string(static_cast<long long>(at(10, 8, 0)));
+    const std::string a = R"({"id":"A","loginTime":")" + t + R"(","serverId":"7"})";
+    const std::string b = R"({"id":"B","loginTime":)" + t + R"(,"serverId":8})";
+    const struct {
+        std::string text;
+        const char* records;  // id@server of each record kept, in order
+    } cases[] = {
+        {R"({"loginPlayer":[)" + a + "," + b + "]}", "A@7 B@8"},
+        {R"({"loginPlayer":[)" + a + R"(],"loginPlayer":[)" + b + "]}", "B@8"},
+        {R"({"loginPlayer":[)" + a + R"(],"loginPlayer":5})", ""},
+        {R"({"loginPlayer":5,"loginPlayer":[)" + a + "]}", "A@7"},
+        {R"({"loginPlayer":[{"loginTime":"x","loginTime":")" + t + R"(","serverId":"7"}]})", "@7"},
+        {R"({"loginPlayer":[{"loginTime":")" + t + R"(","loginTime":"x","serverId":"7"}]})", ""},
+        {R"({"loginPlayer":[{"id":{"a":1},"loginTime":")" + t + R"(","serverId":"7"}]})", "@7"},
+        {R"({"loginPlayer":[{"id":1.5,"loginTime":")" + t + R"(","serverId":"7"}]})", "@7"},
+        {R"({"loginPlayer":[{"id":18446744073709551615,"loginTime":")" + t + R"(","serverId":"7"}]})", "-1@7"},
+        {R"({"loginPlayer":[{"loginTime":")" + t + R"(","serverId":["7"]}]})", ""},
+        {R"({"loginPlayer":[{"loginTime":")" + t + R"(","serverId":7.5}]})", ""},
+        {R"({"loginPlayer":[{"loginTime":{"loginTime":")" + t + R"("},"serverId":"7"}]})", ""},
+        {R"({"loginPlayer":[{"id":"A","x":{"serverId":"nil","id":"Z"},"loginTime":")" + t +
+             R"(","serverId":"7"}]})",
+         "A@7"},
+        {R"({"loginPlayer":[[)" + a + "]," + b + "]}", "B@8"},
+        {R"({"other":[)" + a + "]}", ""},
+        {R"({"loginPlayer":{"list":[)" + a + "]}}", ""},
+        {"[" + std::string(R"({"loginPlayer":[)") + a + "]}]", ""},
+        {R"({"loginPlayer":[)" + a + "]} x", ""},
+        {R"({"loginPlayer":[)" + a + ",]}", ""},
+    };
+    for (const auto& c : cases) {
+        host::localStore->SetString("loginPlayer", c.text);
+        band().init();
+        std::string kept;
+        for (const game::LoginPlayerRecord& r : band().loginPlayer)
+            kept += (kept.empty() ? "" : " ") + r.id + "@" + r.serverId;
+        EXPECT_EQ(kept, c.records) << c.text;
+        for (const game::LoginPlayerRecord& r : band().loginPlayer)
+            EXPECT_DOUBLE_EQ(r.loginTime, at(10, 8, 0)) << c.text;
+    }
+}
+
 TEST_F(BandPlayerDataTest, AMissingLimitsRowLeavesNoLimitAndThePressWithoutAccountPasses) {
     limits("");
     game::gameDataManager->serverTime = at(10, 9, 0);

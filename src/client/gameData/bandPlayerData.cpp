@@ -17,10 +17,8 @@ namespace game {
 
 namespace {
 
-std::optional<double> parseTime(const nlohmann::json& value) {
-    if (value.is_number()) return value.get<double>();
-    if (!value.is_string()) return std::nullopt;
-    const std::string& text = value.get_ref<const std::string&>();
+// A stored login time: a number, or a text holding one.
+std::optional<double> timeOfText(std::string_view text) {
     double out = 0.0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(out)) return std::nullopt;
@@ -34,13 +32,136 @@ std::string timeText(double t) {
     return ec == std::errc() ? std::string(buf, end) : std::to_string(t);
 }
 
-std::optional<std::string> textMember(const nlohmann::json& record, const char* key) {
-    const auto it = record.find(key);
-    if (it == record.end()) return std::nullopt;
-    if (it->is_string()) return it->get<std::string>();
-    if (it->is_number_integer()) return std::to_string(it->get<std::int64_t>());
-    return std::nullopt;
-}
+// Reads {"loginPlayer": [{"id", "loginTime", "serverId"}, ...]} from the parser's events, with
+// no document built: the record can be as long as the store holds, and the login window reads it
+// at every start. The rules are a document's: a repeated key counts with its last value, a
+// member of another kind (a list, an object, a float id) counts as absent, and anything but
+// an object with a list under "loginPlayer" is no list at all.
+class LoginRecordsReader : public nlohmann::json_sax<nlohmann::json> {
+public:
+    struct Read {
+        std::optional<double> loginTime;  // empty: absent or not a time
+        bool hasTime = false;
+        std::optional<std::string> id, serverId;  // empty: absent or neither text nor integer
+    };
+
+    // Whether the text was an object with a list under "loginPlayer".
+    bool isList() const { return topIsObject_ && listSeen_ && listIsArray_; }
+    std::vector<Read> records;
+
+    bool null() override { return scalar(Value{}); }
+    bool boolean(bool) override { return scalar(Value{}); }
+    bool number_integer(number_integer_t v) override { return scalar(Value{Kind::Integer, v}); }
+    bool number_unsigned(number_unsigned_t v) override {
+        Value value{Kind::Unsigned};
+        value.unsignedInteger = v;
+        return scalar(value);
+    }
+    bool number_float(number_float_t v, const string_t&) override {
+        Value value{Kind::Float};
+        value.real = v;
+        return scalar(value);
+    }
+    bool string(string_t& v) override {
+        Value value{Kind::Text};
+        value.text = &v;
+        return scalar(value);
+    }
+    bool binary(binary_t&) override { return scalar(Value{}); }
+    bool start_object(std::size_t) override { return open(true); }
+    bool start_array(std::size_t) override { return open(false); }
+    bool end_object() override { return close(); }
+    bool end_array() override { return close(); }
+    bool key(string_t& k) override {
+        if (depth_ == 1) topKeyIsList_ = k == "loginPlayer";
+        if (depth_ == 3 && inRecord_) member_ = k == "id" ? Member::Id
+                                             : k == "loginTime" ? Member::Time
+                                             : k == "serverId" ? Member::Server
+                                                               : Member::Other;
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
+
+private:
+    enum class Kind { Other, Integer, Unsigned, Float, Text };
+    enum class Member { Other, Id, Time, Server };
+    struct Value {
+        Kind kind = Kind::Other;
+        std::int64_t integer = 0;
+        std::uint64_t unsignedInteger = 0;
+        double real = 0.0;
+        const std::string* text = nullptr;
+    };
+
+    // A member whose value sits at `depth_ + 1`; containers count as values of another kind.
+    bool scalar(const Value& v) {
+        if (depth_ == 0) {
+            topIsObject_ = false;
+        } else if (depth_ == 1 && topKeyIsList_) {
+            listSeen_ = true;
+            listIsArray_ = false;
+        } else if (depth_ == 3 && inRecord_) {
+            apply(v);
+        }
+        return true;
+    }
+    bool open(bool object) {
+        if (depth_ == 0) topIsObject_ = object;
+        if (depth_ == 1 && topKeyIsList_) {
+            // The last "loginPlayer" counts: a repeat starts the list again.
+            listSeen_ = true;
+            listIsArray_ = !object;
+            records.clear();
+            inList_ = !object;
+        } else if (depth_ == 2 && inList_ && object) {
+            records.emplace_back();
+            inRecord_ = true;
+        } else if (depth_ == 3 && inRecord_) {
+            apply(Value{});
+        }
+        ++depth_;
+        return true;
+    }
+    bool close() {
+        --depth_;
+        if (depth_ == 2) inRecord_ = false;
+        if (depth_ == 1) inList_ = false;
+        return true;
+    }
+    void apply(const Value& v) {
+        Read& r = records.back();
+        const auto asText = [&v]() -> std::optional<std::string> {
+            if (v.kind == Kind::Text) return *v.text;
+            if (v.kind == Kind::Integer) return std::to_string(v.integer);
+            // Read as a signed integer, as a document gives an integer member.
+            if (v.kind == Kind::Unsigned) return std::to_string(static_cast<std::int64_t>(v.unsignedInteger));
+            return std::nullopt;
+        };
+        switch (member_) {
+        case Member::Id: r.id = asText(); break;
+        case Member::Server: r.serverId = asText(); break;
+        case Member::Time:
+            r.hasTime = true;
+            r.loginTime = v.kind == Kind::Text      ? timeOfText(*v.text)
+                          : v.kind == Kind::Integer ? std::optional<double>(static_cast<double>(v.integer))
+                          : v.kind == Kind::Unsigned
+                              ? std::optional<double>(static_cast<double>(v.unsignedInteger))
+                          : v.kind == Kind::Float   ? std::optional<double>(v.real)
+                                                    : std::nullopt;
+            break;
+        case Member::Other: break;
+        }
+    }
+
+    int depth_ = 0;
+    bool topIsObject_ = false;
+    bool topKeyIsList_ = false;
+    bool listSeen_ = false, listIsArray_ = false;
+    bool inList_ = false, inRecord_ = false;
+    Member member_ = Member::Other;
+};
 
 }  // namespace
 
@@ -64,23 +185,18 @@ void BandPlayerData::init() {
 void BandPlayerData::getAllPlayer() {
     const std::string text = host::localStore->GetString(kStoreKey);
     if (text.empty()) return;
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("loginPlayer") ||
-        !doc["loginPlayer"].is_array()) {
+    LoginRecordsReader reader;
+    if (!nlohmann::json::sax_parse(text, &reader) || !reader.isList()) {
         gameTools::logError("local store \"loginPlayer\" is not a login record list; read as empty");
         return;
     }
     const double now = gameDataManager->serverTime;
-    for (const nlohmann::json& record : doc["loginPlayer"]) {
-        if (!record.is_object()) continue;
-        const auto timeIt = record.find("loginTime");
-        if (timeIt == record.end()) continue;
-        const std::optional<double> loginTime = parseTime(*timeIt);
-        if (!loginTime) continue;
-        const std::optional<std::string> serverId = textMember(record, "serverId");
-        if (!serverId || *serverId == "nil") continue;
-        if (!gameTools::isSameDay(*loginTime, now)) continue;
-        loginPlayer.push_back({textMember(record, "id").value_or(std::string()), *loginTime, *serverId});
+    for (LoginRecordsReader::Read& record : reader.records) {
+        if (!record.hasTime || !record.loginTime) continue;
+        if (!record.serverId || *record.serverId == "nil") continue;
+        if (!gameTools::isSameDay(*record.loginTime, now)) continue;
+        loginPlayer.push_back({std::move(record.id).value_or(std::string()), *record.loginTime,
+                               std::move(*record.serverId)});
     }
 }
 
