@@ -163,7 +163,7 @@ void GameDataManager::onUpdate() {
 }
 
 void GameDataManager::tickAffairs(double realFrameTime) {
-    if (!playerInfo.zhengwuData) return;
+    if (!playerInfo.zhengwuData || affairsInFlight_) return;
     const auto cap = storeConfig->levelGovernmentCount(playerInfo.level);
     if (!cap) {
         if (missingCapLevel_ != playerInfo.level) {
@@ -174,7 +174,7 @@ void GameDataManager::tickAffairs(double realFrameTime) {
         return;
     }
     auto& affairs = *playerInfo.zhengwuData;
-    if (affairsInFlight_ || affairs.count >= *cap) return;
+    if (affairs.count >= *cap) return;
     if (affairsRetryWait_ > 0) affairsRetryWait_ -= realFrameTime;
     affairs.cd -= realFrameTime;
     if (affairs.cd > 0 || affairsRetryWait_ > 0) return;

@@ -79,13 +79,12 @@ std::size_t Engine::updateCount() const {
 
 void Engine::runUpdates() {
     inUpdatePass_ = true;
-    // Hooks added during the pass are appended past `count` and wait for the next frame. The
-    // vector may grow (and move) while a hook runs, so each hook is copied out before its call.
+    // Hooks added during the pass are appended past `count` and wait for the next frame; a hook
+    // removed during the pass is only marked, so the one running stays whole until the pass ends.
     const std::size_t count = hooks_.size();
     for (std::size_t i = 0; i < count && i < hooks_.size(); ++i) {
-        if (hooks_[i].removed) continue;
-        const std::function<void()> fn = hooks_[i].fn;
-        if (fn) guarded("update hook", fn);
+        const Hook& hook = hooks_[i];
+        if (!hook.removed && hook.fn) guarded("update hook", hook.fn);
     }
     inUpdatePass_ = false;
     std::erase_if(hooks_, [](const Hook& h) { return h.removed; });

@@ -19,6 +19,7 @@
 #include "platform/engine/GameObject.h"
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <limits>
 #include <string_view>
@@ -112,7 +113,9 @@ private:
 
     std::uint64_t frame_ = 0;
     std::uint64_t lastId_ = 0;
-    std::vector<Hook> hooks_;
+    // A deque: hooks added during a pass leave the running ones where they are, so each is
+    // called in place rather than copied out every frame.
+    std::deque<Hook> hooks_;
     bool inUpdatePass_ = false;
     std::vector<Timer> timers_;
     std::vector<PendingDestroy> destroys_;

@@ -253,10 +253,19 @@ void ChildrenData::setAllChildrenEnergyAndCd(std::span<const p_children_energycd
 }
 
 void ChildrenData::onChildrenDataUpdate() {
-    const std::vector<p_children*> young = getChildrenListData();
-    if (young.empty()) return;  // most frames of most players: no cap to look up
-    const std::int32_t cap = getMaxChildEnergyNum();
     const std::int64_t delta = gameDataManager->realDeltaTime;
+    // Most frames fall inside one second of the wall clock: while no countdown has run out
+    // there is nothing to count and no cap to look up.
+    if (delta == 0) {
+        const auto& all = player().chlidrenlist;
+        const auto& places = lists().young;
+        if (std::none_of(places.begin(), places.end(),
+                         [&all](std::size_t p) { return p < all.size() && all[p].energyCd <= 0; }))
+            return;
+    }
+    const std::vector<p_children*> young = getChildrenListData();
+    if (young.empty()) return;
+    const std::int32_t cap = getMaxChildEnergyNum();
     for (p_children* c : young) {
         if (c->energy >= cap) continue;
         c->energyCd = static_cast<std::int32_t>(c->energyCd - delta);

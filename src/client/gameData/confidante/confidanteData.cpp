@@ -157,6 +157,8 @@ void ConfidanteData::resetEnergyCD() {
 
 void ConfidanteData::onConfidanteUpdate(double realDelta) {
     PlayerInfo& p = player();
+    // Most frames fall inside one second of the wall clock: nothing to count, no cap to look up.
+    if (realDelta == 0 && p.energycd > 0) return;
     // Without a t_vip row there is no cap to count towards (the windows log the missing row).
     const config::Row* vip = t_vip[gameDataManager->getPlayerVipLv()];
     if (!vip || p.energy >= vip->getInt("playerEnergy")) return;

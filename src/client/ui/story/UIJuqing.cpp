@@ -158,8 +158,11 @@ void UIJuqing::applyTapState() {
 void UIJuqing::tick() {
     if (!isOpen() || index_ == 0) return;
     // A guide step that starts or ends while a frame shows changes who may tap.
-    if (tapsAdvance() != lastTapState_ ||
-        (getObj("imgMask") && getObj("imgMask")->activeSelf() == uiFrameworkHooks->guideRunning()))
+    // The mask is found once, not by its path every frame.
+    if (!mask_.alive())
+        if (engine::GameObject* mask = getObj("imgMask")) mask_ = mask->ref();
+    const engine::GameObject* mask = mask_.get();
+    if (tapsAdvance() != lastTapState_ || (mask && mask->activeSelf() == uiFrameworkHooks->guideRunning()))
         applyTapState();
 }
 

@@ -84,6 +84,7 @@ private:
     engine::TweenHandle opening_;
     std::vector<std::string> openingLines_;
     bool lastTapState_ = false;
+    engine::GameObjectRef mask_;
 };
 
 }  // namespace game
