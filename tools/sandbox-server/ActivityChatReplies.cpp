@@ -2,6 +2,8 @@
 
 #include "ChatReplies.h"
 
+#include "client/message/chat/chatMsgs.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
@@ -46,12 +48,15 @@ bool ActivityChatReplies::serves(const Request& r) {
 }
 
 std::optional<Bytes> ActivityChatReplies::answer(Request& r) {
-    const std::int64_t dbId = r.fields.ReadLong();
-    const std::int64_t before = r.fields.ReadLong();
+    const auto asked = game::wire::read<game::cs_GET_INTERSERVICE_OFFLINE_MESSAGE_fields>(r.fields);
+    const std::int64_t dbId = asked.activityDbId;
+    const std::int64_t before = asked.oldMsgTime;
     if (r.fields.failed() || r.fields.remaining() != 0) return beginReply(r, result::kMalformed).bytes();
     const std::vector<ChatLine> all = conversation(dbId);
     auto end = std::find_if(all.begin(), all.end(), [&](const ChatLine& l) { return l.sendTime >= before; });
     auto begin = end - std::min<std::ptrdiff_t>(3, end - all.begin());
+    // The count by hand, the lines by the chat's writer: the client's chat record logs itself
+    // through code in the client library, which the sandbox does not link.
     host::ByteBuffer out = beginReply(r, result::kOk);
     out.WriteShort(static_cast<std::int16_t>(end - begin));
     for (auto it = begin; it != end; ++it) writeChatLine(out, *it);

@@ -2,6 +2,8 @@
 
 #include "SandboxLog.h"
 
+#include "client/message/chat/chatMsgs.h"
+
 #include <algorithm>
 
 namespace sandbox {
@@ -66,14 +68,17 @@ std::optional<Bytes> CampChatReplies::answer(std::int64_t roleId, const std::str
 std::optional<Bytes> CampChatReplies::send(std::int64_t roleId, const std::string& roleName,
                                            std::int32_t campID, Request& r, std::int64_t nowMs,
                                            std::vector<Bytes>& pushes) {
-    const std::int16_t type = r.fields.ReadShort();
-    const std::string text = r.fields.ReadUTF();
-    (void)r.fields.ReadLong();  // the sender's id as the client names it
-    (void)r.fields.ReadLong();  // activityDbId: 0 from the camp chat
+    // The sender's id as the client names it and the activity's record id (0 from the camp chat)
+    // are not used.
+    const auto sent = game::wire::read<game::cs_chatSend_fields>(r.fields);
+    const std::int16_t type = sent.chatType;
+    const std::string& text = sent.text;
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     const std::int16_t code = campID == 0 ? campchat::kClosed : sendResult_;
     logInfo("camp chat send by " + std::to_string(roleId) + " answered " + std::to_string(code));
     host::ByteBuffer out = beginReply(r, code);
+    // The mute's reason and end follow only that result; the client reads them by hand
+    // (ChatSendReply) and has no writer for them.
     if (code == chat::kMuted) {
         out.WriteUTF("阵营频道发言不当，禁言处理");
         out.WriteInt(static_cast<std::int32_t>(nowMs / 1000 + 7200));
@@ -88,11 +93,14 @@ std::optional<Bytes> CampChatReplies::send(std::int64_t roleId, const std::strin
 }
 
 std::optional<Bytes> CampChatReplies::page(Request& r) const {
-    const std::int64_t before = r.fields.ReadLong();
+    const std::int64_t before =
+        game::wire::read<game::cs_GET_QXZL_OFFLINE_MESSAGE_fields>(r.fields).oldMsgTime;
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     auto end = std::find_if(history_.begin(), history_.end(),
                             [&](const ChatLine& l) { return l.sendTime >= before; });
     auto begin = end - std::min<std::ptrdiff_t>(3, end - history_.begin());
+    // The count by hand, the lines by the chat's writer: the client's chat record logs itself
+    // through code in the client library, which the sandbox does not link.
     host::ByteBuffer out = beginReply(r, result::kOk);
     out.WriteShort(static_cast<std::int16_t>(end - begin));
     for (auto it = begin; it != end; ++it) writeChatLine(out, *it);

@@ -1,5 +1,7 @@
 #include "CampFightScript.h"
 
+#include "client/message/records/activityRecords.h"
+
 #include <algorithm>
 
 namespace sandbox {
@@ -31,34 +33,39 @@ std::int64_t share(std::int64_t hp, std::int64_t tenThousandths) {
     return hp * tenThousandths / 10000;
 }
 
-void writeSide(host::ByteBuffer& out, const WarTeam& t) {
+// One side of the fight reply. The side's area carries the camp, its fight power the owner's
+// palace title, a fighter's ambush retainer its title.
+game::p_alliancefight_review_alliance sideOf(const WarTeam& t) {
     const bool npc = t.campID == 0;
-    out.WriteInt(t.campID);
-    out.WriteUTF(npc ? "NPC" : t.playerName);
-    out.WriteLong(npc ? 0 : kPlayerTitle);
-    out.WriteShort(static_cast<std::int16_t>(t.fighters.size()));
+    game::p_alliancefight_review_alliance side;
+    side.area = t.campID;
+    side.name = npc ? "NPC" : t.playerName;
+    side.fightpower = npc ? 0 : kPlayerTitle;
     for (std::size_t k = 0; k < t.fighters.size(); ++k) {
         const CampFighter& f = t.fighters[k];
         const Bonus b = bonusOf(t, k);
-        out.WriteInt(npc ? f.menkeID : 0);  // a garrison member's position carries its code
-        out.WriteUTF(npc ? "NPC" : t.playerName);
-        out.WriteInt(f.menkeID);
-        out.WriteInt(f.title);
-        out.WriteInt(b.item);
-        out.WriteLong(f.curHP);
-        out.WriteLong(0);
-        out.WriteInt(b.office);
-        out.WriteInt(b.inc);
-        out.WriteInt(b.dec);
-        out.WriteInt(1);
+        game::p_alliancefight_review_member m;
+        m.position = npc ? f.menkeID : 0;  // a garrison member's position carries its code
+        m.name = npc ? "NPC" : t.playerName;
+        m.menkeID = f.menkeID;
+        m.menkeID_extra = f.title;
+        m.usedItems = b.item;
+        m.fightpower = f.curHP;
+        m.fightpower_extra = 0;
+        m.addition_office = b.office;
+        m.addition_inc = b.inc;
+        m.addition_dec = b.dec;
+        m.fightCount = 1;
+        side.members.push_back(m);
     }
+    return side;
 }
 
 }  // namespace
 
 CampFight writeCampFight(host::ByteBuffer& out, const WarTeam& mine, const WarTeam& enemy) {
-    writeSide(out, mine);
-    writeSide(out, enemy);
+    game::wire::write(out, sideOf(mine));
+    game::wire::write(out, sideOf(enemy));
     CampFight fight;
     const WarTeam* teams[2] = {&mine, &enemy};
     std::vector<std::int32_t>* left[2] = {&fight.mineLeft, &fight.enemyLeft};
@@ -95,10 +102,14 @@ CampFight writeCampFight(host::ByteBuffer& out, const WarTeam& mine, const WarTe
         }
     }
     fight.win = at[1] >= enemy.fighters.size() && at[0] < mine.fighters.size();
+    // The bouts' count by hand: the reply (sc_BattleFight) goes on with the outcome and the score,
+    // which the caller writes.
     out.WriteShort(static_cast<std::int16_t>(fight.bouts.size()));
     for (auto [a, b] : fight.bouts) {
-        out.WriteLong(a);
-        out.WriteLong(b);
+        game::p_alliancefight_review_log bout;
+        bout.fightpower1 = a;
+        bout.fightpower2 = b;
+        game::wire::write(out, bout);
     }
     return fight;
 }

@@ -3,6 +3,9 @@
 #include "CampWarReplies.h"
 #include "SandboxLog.h"
 
+#include "client/message/dwzhengduo/battleMsgs.h"
+#include "client/message/records/activityRecords.h"
+
 #include <algorithm>
 #include <array>
 
@@ -62,23 +65,26 @@ std::int32_t placeAmong(const std::vector<Ranked>& list, std::int32_t value) {
     return place;
 }
 
-void writeRank(host::ByteBuffer& out, std::int32_t rank, const std::string& name, std::int32_t camp,
-               std::int32_t score) {
-    out.WriteInt(rank);
-    out.WriteUTF(name);
-    out.WriteInt(camp);
-    out.WriteInt(score);
+game::p_battle_formation_rank rankOf(std::int32_t rank, const std::string& name, std::int32_t camp,
+                                     std::int32_t score) {
+    game::p_battle_formation_rank row;
+    row.rank = rank;
+    row.name = name;
+    row.campID = camp;
+    row.score = score;
+    return row;
 }
 
 // The list with the player in its place (when ranked).
-void writeList(host::ByteBuffer& out, const std::vector<Ranked>& list, const WarPlayer& p, std::int32_t value,
-               std::int32_t place) {
-    out.WriteShort(static_cast<std::int16_t>(list.size() + (place ? 1 : 0)));
+std::vector<game::p_battle_formation_rank> listOf(const std::vector<Ranked>& list, const WarPlayer& p,
+                                                  std::int32_t value, std::int32_t place) {
+    std::vector<game::p_battle_formation_rank> out;
     std::int32_t rank = 1;
     for (std::size_t i = 0; i <= list.size(); ++i) {
-        if (place && rank == place) writeRank(out, rank++, p.name, p.campID, value);
-        if (i < list.size()) writeRank(out, rank++, list[i].name, list[i].camp, list[i].value);
+        if (place && rank == place) out.push_back(rankOf(rank++, p.name, p.campID, value));
+        if (i < list.size()) out.push_back(rankOf(rank++, list[i].name, list[i].camp, list[i].value));
     }
+    return out;
 }
 
 bool complete(const host::ByteBuffer& b) {
@@ -156,36 +162,40 @@ std::optional<Bytes> CampWarSideReplies::answer(Request& r, WarPlayer& p, std::i
     switch (r.command) {
         case 8: {
             if (!complete(in)) return refused(r, result::kMalformed, "ranks");
-            host::ByteBuffer out = beginReply(r, result::kOk);
             const std::int32_t personal = personalRank(p), kill = killRank(p);
-            writeRank(out, campRank, "", p.campID,
-                      p.campID == 1   ? war.campScore1
-                      : p.campID == 2 ? war.campScore2
-                                      : 0);
-            writeRank(out, personal, p.name, p.campID, p.scoreHistory);
-            writeRank(out, kill, p.name, p.campID, p.kills);
+            game::sc_BattlePaihangbang ranks;
+            ranks.myrank_camp = rankOf(campRank, "", p.campID,
+                                       p.campID == 1   ? war.campScore1
+                                       : p.campID == 2 ? war.campScore2
+                                                       : 0);
+            ranks.myrank_personal = rankOf(personal, p.name, p.campID, p.scoreHistory);
+            ranks.myrank_kill = rankOf(kill, p.name, p.campID, p.kills);
             const bool oneLeads = war.campScore1 >= war.campScore2;
-            out.WriteShort(2);
-            writeRank(out, 1, "", oneLeads ? 1 : 2, oneLeads ? war.campScore1 : war.campScore2);
-            writeRank(out, 2, "", oneLeads ? 2 : 1, oneLeads ? war.campScore2 : war.campScore1);
-            writeList(out, personalList(), p, p.scoreHistory, personal);
-            writeList(out, killList(), p, p.kills, kill);
+            ranks.ranks_camp = {rankOf(1, "", oneLeads ? 1 : 2, oneLeads ? war.campScore1 : war.campScore2),
+                                rankOf(2, "", oneLeads ? 2 : 1, oneLeads ? war.campScore2 : war.campScore1)};
+            ranks.ranks_personal = listOf(personalList(), p, p.scoreHistory, personal);
+            ranks.ranks_kill = listOf(killList(), p, p.kills, kill);
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            game::wire::writeFields(out, ranks);
             return out.bytes();
         }
         case 10: {
             if (!complete(in)) return refused(r, result::kMalformed, "shop");
-            host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteInt(p.scoreCurrent);
-            out.WriteShort(static_cast<std::int16_t>(kGoods.size()));
+            game::sc_BattleGetShopInfo shop;
+            shop.shopscore = p.scoreCurrent;
             for (const Good& g : kGoods) {
-                out.WriteInt(g.item);
-                out.WriteInt(s.left[g.item]);
-                out.WriteInt(g.price);
+                game::p_activity_fightshop good;
+                good.itemid = g.item;
+                good.buycount = s.left[g.item];
+                good.price = g.price;
+                shop.teams.push_back(good);
             }
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            game::wire::writeFields(out, shop);
             return out.bytes();
         }
         case 11: {
-            const std::int32_t item = in.ReadInt();
+            const std::int32_t item = game::wire::read<game::cs_BattleExchange_fields>(in).itemID;
             if (!complete(in)) return refused(r, result::kMalformed, "exchange");
             auto good =
                 std::find_if(kGoods.begin(), kGoods.end(), [item](const Good& g) { return g.item == item; });
@@ -198,7 +208,7 @@ std::optional<Bytes> CampWarSideReplies::answer(Request& r, WarPlayer& p, std::i
             return beginReply(r, result::kOk).bytes();
         }
         case 14: {
-            const std::int32_t item = in.ReadInt();
+            const std::int32_t item = game::wire::read<game::cs_BattleUseItem_fields>(in).itemSid;
             if (!complete(in)) return refused(r, result::kMalformed, "item");
             if (war.phase != 2 || !p.applied)
                 return refused(r, campwar::kWrongPhase, "an item outside the fighting");
@@ -210,23 +220,33 @@ std::optional<Bytes> CampWarSideReplies::answer(Request& r, WarPlayer& p, std::i
         }
         case 17: {
             if (!complete(in)) return refused(r, result::kMalformed, "award list");
-            host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteInt(campRank);
-            out.WriteInt(personalRank(p));
-            out.WriteInt(killRank(p));
-            for (bool g : s.got) out.WriteBoolean(g);
-            for (int kind = 0; kind < 3; ++kind) {
-                out.WriteShort(static_cast<std::int16_t>(bandsOf(kind).size()));
+            const auto bands = [](int kind) {
+                std::vector<game::p_activity_rankaward> out;
                 for (const Band& b : bandsOf(kind)) {
-                    out.WriteInt(b.start);
-                    out.WriteInt(b.end);
-                    out.WriteInt(b.prize);
+                    game::p_activity_rankaward band;
+                    band.startrank = b.start;
+                    band.endrank = b.end;
+                    band.prizeid = b.prize;
+                    out.push_back(band);
                 }
-            }
+                return out;
+            };
+            game::sc_BattleGetAwardList awards;
+            awards.myrank_camp = campRank;
+            awards.myrank_personal = personalRank(p);
+            awards.myrank_kill = killRank(p);
+            awards.got_camp = s.got[0];
+            awards.got_personal = s.got[1];
+            awards.got_kill = s.got[2];
+            awards.awards_camp = bands(0);
+            awards.awards_personal = bands(1);
+            awards.awards_kill = bands(2);
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            game::wire::writeFields(out, awards);
             return out.bytes();
         }
         case 18: {
-            const std::int32_t kind = in.ReadInt();
+            const std::int32_t kind = game::wire::read<game::cs_BattleGetAward_fields>(in).awardType;
             if (!complete(in) || kind < 0 || kind > 2) return refused(r, result::kMalformed, "award");
             if (war.phase != 3) return refused(r, campwar::kWrongPhase, "an award outside the award phase");
             if (p.campID == 0) return refused(r, campwar::kNotApplied, "an award without a camp");
@@ -242,14 +262,16 @@ std::optional<Bytes> CampWarSideReplies::answer(Request& r, WarPlayer& p, std::i
         }
         default: {  // 19
             if (!complete(in)) return refused(r, result::kMalformed, "records");
-            host::ByteBuffer out = beginReply(r, result::kOk);
-            const std::vector<Record> list = records(p);
-            out.WriteShort(static_cast<std::int16_t>(list.size()));
-            for (const Record& rec : list) {
-                out.WriteInt(rec.type);
-                out.WriteInt(static_cast<std::int32_t>(war.nowMs / 1000 - rec.ago));
-                out.WriteUTF(rec.args);
+            game::sc_BattleGetRecord log;
+            for (const Record& rec : records(p)) {
+                game::p_alliance_log entry;
+                entry.type = rec.type;
+                entry.time = static_cast<std::int32_t>(war.nowMs / 1000 - rec.ago);
+                entry.args = rec.args;
+                log.record.push_back(entry);
             }
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            game::wire::writeFields(out, log);
             return out.bytes();
         }
     }

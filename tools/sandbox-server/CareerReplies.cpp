@@ -4,6 +4,8 @@
 #include "Records.h"
 #include "SandboxLog.h"
 
+#include "client/message/career/careerMsgs.h"
+
 #include <algorithm>
 
 namespace sandbox {
@@ -47,19 +49,21 @@ bool complete(const host::ByteBuffer& b) {
     return !b.failed() && b.remaining() == 0;
 }
 
-void writeTask(host::ByteBuffer& out, const CareerTask& t) {
-    out.WriteInt(t.sid);
-    out.WriteInt(t.kind);
-    out.WriteLong(t.value);
-    out.WriteBoolean(t.getAward);
+game::p_sevenSign_Task taskOf(const CareerTask& t) {
+    game::p_sevenSign_Task task;
+    task.sid = t.sid;
+    task.kind = t.kind;
+    task.value = t.value;
+    task.getAward = t.getAward;
+    return task;
 }
 
-void writeInfo(host::ByteBuffer& out, const CareerRound& r) {
-    out.WriteInt(r.activePoint);
-    out.WriteShort(static_cast<std::int16_t>(r.claimedChests.size()));
-    for (std::int32_t sid : r.claimedChests) out.WriteInt(sid);
-    out.WriteShort(static_cast<std::int16_t>(r.tasks.size()));
-    for (const CareerTask& t : r.tasks) writeTask(out, t);
+game::sc_SevenSign_GET_INFO infoOf(const CareerRound& r) {
+    game::sc_SevenSign_GET_INFO info;
+    info.activePoint = r.activePoint;
+    info.getActivePointList = r.claimedChests;
+    for (const CareerTask& t : r.tasks) info.list.push_back(taskOf(t));
+    return info;
 }
 
 }  // namespace
@@ -102,10 +106,10 @@ std::optional<Bytes> CareerReplies::answer(const std::string& accountId, Request
     if (op == 1) {
         if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
         host::ByteBuffer out = beginReply(r, 0);
-        writeInfo(out, round);
+        game::wire::writeFields(out, infoOf(round));
         return out.bytes();
     }
-    const std::int16_t sid = r.fields.ReadShort();
+    const std::int16_t sid = game::wire::read<game::cs_SevenSign_GET_AWARD_fields>(r.fields).sid;
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     if (op == 3) {
         const int slot = roundB ? sid - 10 : sid;
@@ -118,12 +122,14 @@ std::optional<Bytes> CareerReplies::answer(const std::string& accountId, Request
         purse.creditMoney(20'000LL * slot);
         purse.creditGold(50LL * slot);
         purse.creditItems({{5952, slot}});
+        game::sc_SevenSign_GET_ACTIVE_POINT_AWARD chest;
+        chest.sid = sid;
+        chest.award = awardOf(AwardFields{.reasonType = kReasonCareer,
+                                          .money = 20'000LL * slot,
+                                          .gold = 50LL * slot,
+                                          .items = {5952, slot}});
         host::ByteBuffer out = beginReply(r, 0);
-        out.WriteShort(sid);
-        writeAward(out, AwardFields{.reasonType = kReasonCareer,
-                                    .money = 20'000LL * slot,
-                                    .gold = 50LL * slot,
-                                    .items = {5952, slot}});
+        game::wire::writeFields(out, chest);
         return out.bytes();
     }
     auto it = std::find_if(round.tasks.begin(), round.tasks.end(),
@@ -139,18 +145,21 @@ std::optional<Bytes> CareerReplies::answer(const std::string& accountId, Request
     round.activePoint += kPointsPerTask;
     logInfo("career journey: task " + std::to_string(sid) +
             (gift ? " bought for " + std::to_string(kGiftGold) + " gold" : " claimed"));
-    host::ByteBuffer out = beginReply(r, 0);
-    out.WriteInt(round.activePoint);
-    writeTask(out, *it);
+    game::SevenSignTaskReply done;
+    done.activePoint = round.activePoint;
+    done.task = taskOf(*it);
     if (gift) {
         purse.creditGold(200);
         purse.creditItems({{5952, 3}, {5953, 2}});
-        writeAward(out, AwardFields{.reasonType = kReasonCareer, .gold = 200, .items = {5952, 3, 5953, 2}});
+        done.award =
+            awardOf(AwardFields{.reasonType = kReasonCareer, .gold = 200, .items = {5952, 3, 5953, 2}});
     } else {
         purse.creditMoney(5'000);
         purse.creditGold(20);
-        writeAward(out, AwardFields{.reasonType = kReasonCareer, .money = 5'000, .gold = 20});
+        done.award = awardOf(AwardFields{.reasonType = kReasonCareer, .money = 5'000, .gold = 20});
     }
+    host::ByteBuffer out = beginReply(r, 0);
+    game::wire::writeFields(out, done);
     return out.bytes();
 }
 

@@ -2,6 +2,9 @@
 
 #include "SandboxLog.h"
 
+#include "client/message/juedi/juediYamenMsgs.h"
+#include "client/message/yamen/yamenMsgs.h"
+
 #include <algorithm>
 
 namespace sandbox {
@@ -15,7 +18,7 @@ bool complete(const host::ByteBuffer& b) {
 }
 
 Bytes buy(YamenReplies::Arena& a, Request& r) {
-    const std::int8_t index = r.fields.ReadByte();
+    const std::int8_t index = game::wire::read<game::cs_Juedi_YaMenBUY_FIGHT_ADD_fields>(r.fields).index;
     if (!complete(r.fields) || index < 0 || index > 2) return beginReply(r, result::kMalformed).bytes();
     if (a.missionType == 0 || a.buyAdd != 0) return beginReply(r, contestArrest::kNoMission).bytes();
     const auto at = static_cast<std::size_t>(4 * index);
@@ -42,15 +45,16 @@ Bytes oneKey(YamenReplies::Arena& a, std::int64_t roundLeftS, std::int64_t nowMs
     if (a.missionType == 0) return beginReply(r, contestArrest::kNoMission).bytes();
     if (roundLeftS <= kOneKeyClosedS) return beginReply(r, contestArrest::kRoundEnding).bytes();
     const std::int32_t beaten = std::clamp(a.standing, 0, 3);
-    host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteBoolean(true);
-    out.WriteInt(beaten);
-    out.WriteInt(6 * beaten);   // score
-    out.WriteInt(4 * beaten);   // arena currency
-    out.WriteInt(12 * beaten);  // book experience
+    game::sc_YaMenONE_KEY_FIGHT won;
+    won.win = true;
+    won.winCount = beaten;
+    won.totalAddScore = 6 * beaten;
+    won.totalAddYamenCurrency = 4 * beaten;  // arena currency
+    won.totalAddBookExp = 12 * beaten;
     // The streak award of the third win: kind 20, 8 arena currency.
-    out.WriteShort(3);
-    for (const std::int32_t v : {20, 0, 8}) out.WriteInt(v);
+    won.winCountAward = {20, 0, 8};
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    game::wire::writeFields(out, won);
     a.currency += 4 * beaten;
     a.winCount += beaten;
     a.standing = 0;

@@ -5,6 +5,11 @@
 #include "LevelTable.h"
 #include "SandboxLog.h"
 
+#include "client/message/estate/estateMsgs.h"
+#include "client/message/house/houseMsgs.h"
+#include "client/message/player/governmentMsgs.h"
+#include "client/message/player/playerPushes.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -39,29 +44,58 @@ bool complete(const host::ByteBuffer& b) {
     return !b.failed() && b.remaining() == 0;
 }
 
+// The new total of money (30003), food (30008) or soldiers (30009).
 Bytes amountPush(int pushId, std::int64_t total) {
+    constexpr std::int16_t kReasonEstate = 6000;
     host::ByteBuffer push = beginPush(pushId);
-    push.WriteShort(6000);  // reasonType: the estate
-    push.WriteLong(total);
+    if (pushId == 30003) {
+        game::sc_broadcast_RESET_MONEY money;
+        money.reasonType = kReasonEstate;
+        money.Money = total;
+        game::wire::write(push, money);
+    } else if (pushId == 30008) {
+        game::sc_broadcast_resetFood food;
+        food.reasonType = kReasonEstate;
+        food.food = total;
+        game::wire::write(push, food);
+    } else {
+        game::sc_broadcast_resetSoldier soldiers;
+        soldiers.reasonType = kReasonEstate;
+        soldiers.soldier = total;
+        game::wire::write(push, soldiers);
+    }
+    return push.bytes();
+}
+
+Bytes levelPush(const EstateState& s, std::int16_t reasonType) {
+    game::sc_broadcast_resetLevelExp level;
+    level.reasonType = reasonType;
+    level.governmentLevel = s.grade;
+    level.exp = s.exp;
+    level.newLevel = s.level;
+    host::ByteBuffer push = beginPush(30010);
+    game::wire::write(push, level);
     return push.bytes();
 }
 
 // A reward of money, food, soldiers, political achievement and items; the rest empty.
-void writeAward(host::ByteBuffer& out, std::int64_t money, std::int64_t food, std::int64_t soldier,
-                std::int32_t exp, std::vector<std::int32_t> items) {
-    sandbox::writeAward(out, AwardFields{.reasonType = 7000,
-                                         .money = money,
-                                         .exp = exp,
-                                         .food = food,
-                                         .soldier = soldier,
-                                         .items = std::move(items)});
+game::p_award caseAward(std::int64_t money, std::int64_t food, std::int64_t soldier, std::int32_t exp,
+                        std::vector<std::int32_t> items) {
+    return awardOf(AwardFields{.reasonType = 7000,
+                               .money = money,
+                               .exp = exp,
+                               .food = food,
+                               .soldier = soldier,
+                               .items = std::move(items)});
 }
 
-void writeAffairs(host::ByteBuffer& out, const EstateState& s, std::int64_t nowMs) {
-    out.WriteShort(static_cast<std::int16_t>(rowOf(s.level).affairs));
-    out.WriteShort(static_cast<std::int16_t>(s.affairs.count));
-    out.WriteShort(s.affairs.count > 0 ? s.eventSid : 0);
-    out.WriteInt(s.affairs.secondsLeft(nowMs));
+game::sc_governmentGET_GOVERNMENT_INFO affairsOf(const EstateState& s, std::int64_t nowMs) {
+    game::sc_governmentGET_GOVERNMENT_INFO affairs;
+    affairs.maxCount = static_cast<std::int16_t>(rowOf(s.level).affairs);
+    affairs.count = static_cast<std::int16_t>(s.affairs.count);
+    affairs.eventSid = s.affairs.count > 0 ? s.eventSid : 0;
+    affairs.cd = s.affairs.secondsLeft(nowMs);
+    return affairs;
 }
 
 // A round of commerce, farming and conscription yields the role's intelligence, politics and
@@ -134,28 +168,26 @@ std::optional<Bytes> EstateReplies::answer(const std::string& accountId, Request
     if (r.block == 6000) {  // command 6: the state
         writeEstateRecordFields(out, s, now);
     } else if (r.command == 2) {
-        writeAffairs(out, s, now);
+        game::wire::writeFields(out, affairsOf(s, now));
     } else if (r.command == 4) {
-        out.WriteInt(s.level);  // newLevel
-        out.WriteLong(totals.power);
-        out.WriteLong(totals.wifeIntimacy);
-        out.WriteInt(totals.chapterSid);
-        for (std::int32_t n :
-             {totals.wifeCount, totals.guestCount, totals.childrenCount, totals.marriageCount})
-            out.WriteInt(n);
-        out.WriteLong(totals.xunFangCount);
-        out.WriteLong(totals.yaMenFightCount);
-        out.WriteInt(totals.guestTitleCount);
+        game::sc_GET_GOVERNMENT_LV_INFO info;
+        info.newLevel = s.level;
+        info.power = totals.power;
+        info.wifeIntimacy = totals.wifeIntimacy;
+        info.chapterSid = totals.chapterSid;
+        info.wifeCount = totals.wifeCount;
+        info.guestCount = totals.guestCount;
+        info.childrenCount = totals.childrenCount;
+        info.marriageCount = totals.marriageCount;
+        info.xunFangCount = totals.xunFangCount;
+        info.yaMenFightCount = totals.yaMenFightCount;
+        info.guestTitleCount = totals.guestTitleCount;
+        game::wire::writeFields(out, info);
     } else {  // command 1: the promotion, granted; the new office comes with the level push
         std::optional<Bytes> granted = profileReply(r);
         if (!granted) return beginReply(r, result::kMalformed).bytes();
         ++s.grade;
-        host::ByteBuffer push = beginPush(30010);
-        push.WriteShort(7001);  // reasonType: the promotion
-        push.WriteInt(s.grade);
-        push.WriteInt(s.exp);
-        push.WriteInt(s.level);
-        pushes.push_back(push.bytes());
+        pushes.push_back(levelPush(s, 7001));  // the promotion
         logInfo("promotion to office grade " + std::to_string(s.grade));
         return granted;
     }
@@ -173,19 +205,29 @@ Bytes EstateReplies::collect(EstateState& s, Request& r, int which, std::int64_t
     host::ByteBuffer out = beginReply(r, result::kOk);
     if (which == 0) {
         s.money += gain;
-        out.WriteLong(gain);
+        game::sc_operate_business collected;
+        collected.money = gain;
+        collected.count = c.count;
+        collected.cd = c.secondsLeft(now);
+        game::wire::writeFields(out, collected);
         pushes.push_back(amountPush(30003, s.money));
     } else if (which == 1) {
         s.food += gain;
-        out.WriteLong(gain);
+        game::sc_operate_agriculture collected;
+        collected.food = gain;
+        collected.count = c.count;
+        collected.cd = c.secondsLeft(now);
+        game::wire::writeFields(out, collected);
         pushes.push_back(amountPush(30008, s.food));
     } else {
         s.soldier += gain;
-        out.WriteLong(gain);
+        game::sc_operate_recruit collected;
+        collected.soldier = gain;
+        collected.count = c.count;
+        collected.cd = c.secondsLeft(now);
+        game::wire::writeFields(out, collected);
         pushes.push_back(amountPush(30009, s.soldier));
     }
-    out.WriteInt(c.count);
-    out.WriteInt(c.secondsLeft(now));
     return out.bytes();
 }
 
@@ -206,16 +248,26 @@ Bytes EstateReplies::oneKey(EstateState& s, Request& r, const std::array<std::in
         *totals[i] += gains[i];
         pushes.push_back(amountPush(pushIds[i], *totals[i]));
     }
+    const auto& [business, agriculture, recruit] = s.counters;
+    game::sc_operate_recovery collected;
+    collected.money = gains[0];
+    collected.food = gains[1];
+    collected.soldier = gains[2];
+    collected.moneycount = business.count;
+    collected.foodcount = agriculture.count;
+    collected.soldiercount = recruit.count;
+    collected.moneycd = business.secondsLeft(now);
+    collected.foodcd = agriculture.secondsLeft(now);
+    collected.soldiercd = recruit.secondsLeft(now);
     host::ByteBuffer out = beginReply(r, result::kOk);
-    for (std::int64_t g : gains) out.WriteLong(g);
-    for (const Regenerating& c : s.counters) out.WriteInt(c.count);
-    for (const Regenerating& c : s.counters) out.WriteInt(c.secondsLeft(now));
+    game::wire::writeFields(out, collected);
     return out.bytes();
 }
 
 Bytes EstateReplies::answerCase(EstateState& s, Request& r, const MenkeReplies::Powers& powers,
                                 std::vector<Bytes>& pushes) {
-    const std::int16_t answerIndex = r.fields.ReadShort();
+    const std::int16_t answerIndex =
+        game::wire::read<game::cs_governmentGET_GOVERNMENT_AWARD_fields>(r.fields).answerIndex;
     if (!complete(r.fields) || (answerIndex != 0 && answerIndex != 1))
         return beginReply(r, result::kMalformed).bytes();
     const std::int64_t now = clock_();
@@ -240,9 +292,15 @@ Bytes EstateReplies::answerCase(EstateState& s, Request& r, const MenkeReplies::
     } else {
         items = {sid == 4 ? 5201 : sid == 5 ? 5211 : 5221, 1};
     }
+    const game::sc_governmentGET_GOVERNMENT_INFO affairs = affairsOf(s, now);
+    game::sc_governmentGET_GOVERNMENT_AWARD answered;
+    answered.award = caseAward(money, food, soldier, exp, items);
+    answered.maxCount = affairs.maxCount;
+    answered.count = affairs.count;
+    answered.eventSid = affairs.eventSid;
+    answered.cd = static_cast<std::int32_t>(affairs.cd);
     host::ByteBuffer out = beginReply(r, result::kOk);
-    writeAward(out, money, food, soldier, exp, items);
-    writeAffairs(out, s, now);
+    game::wire::writeFields(out, answered);
     if (money) pushes.push_back(amountPush(30003, s.money += money));
     if (food) pushes.push_back(amountPush(30008, s.food += food));
     if (soldier) pushes.push_back(amountPush(30009, s.soldier += soldier));
@@ -257,19 +315,19 @@ void EstateReplies::gainExp(EstateState& s, std::int32_t exp, std::vector<Bytes>
         s.exp -= rowOf(s.level).exp;
         ++s.level;
     }
-    host::ByteBuffer push = beginPush(30010);
-    push.WriteShort(reasonType);
-    push.WriteInt(s.grade);
-    push.WriteInt(s.exp);
-    push.WriteInt(s.level);
-    pushes.push_back(push.bytes());
+    pushes.push_back(levelPush(s, reasonType));
 }
 
 void writeEstateRecordFields(host::ByteBuffer& out, const EstateState& s, std::int64_t nowMs) {
-    for (const Regenerating& c : s.counters) {
-        out.WriteInt(c.count);
-        out.WriteInt(c.secondsLeft(nowMs));
-    }
+    const auto& [business, agriculture, recruit] = s.counters;
+    game::sc_operate_getstate state;
+    state.business = business.count;
+    state.businesscd = business.secondsLeft(nowMs);
+    state.agriculture = agriculture.count;
+    state.agriculturecd = agriculture.secondsLeft(nowMs);
+    state.recruit = recruit.count;
+    state.recruitcd = recruit.secondsLeft(nowMs);
+    game::wire::writeFields(out, state);
 }
 
 }  // namespace sandbox

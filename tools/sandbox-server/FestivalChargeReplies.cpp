@@ -4,6 +4,8 @@
 #include "Purse.h"
 #include "Records.h"
 
+#include "client/message/activity/jieRiRechargeMsgs.h"
+
 #include <algorithm>
 #include <array>
 
@@ -56,21 +58,21 @@ Bytes FestivalCharge::info(const std::string& accountId, Request& r, std::int64_
     const Festival* f = festivalOf(sid);
     if (!f) return beginReply(r, result::kNoActivity).bytes();
     const auto& claimed = claimed_[accountId];
-    host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteLong(f->nowvalue);
+    game::sc_Charge_MultipleAwardChargeInfo info;
+    info.nowvalue = f->nowvalue;
     // The seconds to the activities' end, as the activity list gives them.
-    out.WriteLong(std::max<std::int64_t>(0, (activityPeriod().endMs - nowMs) / 1000));
-    out.WriteShort(static_cast<std::int16_t>(f->tiers.size()));
+    info.time = std::max<std::int64_t>(0, (activityPeriod().endMs - nowMs) / 1000);
     for (const Tier& t : f->tiers) {
-        out.WriteInt(t.awardid);
-        out.WriteLong(t.needvalue);
-        out.WriteInt(t.prizeid);
-        out.WriteInt(t.addprizeid);
-        out.WriteInt(0);
-        const std::int16_t state = claimed.count({sid, t.awardid}) ? 2 : f->nowvalue >= t.needvalue ? 1 : 0;
-        out.WriteShort(state);
-        out.WriteInt(0);
+        game::p_multipleawardchargeactivity_award tier;
+        tier.awardid = t.awardid;
+        tier.needvalue = t.needvalue;
+        tier.prizeid = t.prizeid;
+        tier.addprizeid = t.addprizeid;
+        tier.iscollect = claimed.count({sid, t.awardid}) ? 2 : f->nowvalue >= t.needvalue ? 1 : 0;
+        info.awardlist.push_back(tier);  // no value, the default title
     }
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    game::wire::writeFields(out, info);
     return out.bytes();
 }
 
@@ -90,8 +92,10 @@ Bytes FestivalCharge::claim(const std::string& accountId, Request& r, Purse& pur
     constexpr std::int32_t kItem = 5101, kCount = 2;
     purse.creditGold(kGold);
     purse.creditItems({{kItem, kCount}});
+    game::sc_Charge_MultipleAwardChargeGet got;
+    got.award = awardOf(AwardFields{.gold = kGold, .items = {kItem, kCount}});
     host::ByteBuffer out = beginReply(r, result::kOk);
-    writeAward(out, AwardFields{.gold = kGold, .items = {kItem, kCount}});
+    game::wire::writeFields(out, got);
     return out.bytes();
 }
 

@@ -3,6 +3,10 @@
 #include "Records.h"
 #include "SandboxLog.h"
 
+#include "client/message/guanqia/guanqiaInfo.h"
+#include "client/message/guanqia/guanqiaMsgs.h"
+#include "client/message/player/playerPushes.h"
+
 #include <algorithm>
 #include <array>
 
@@ -42,30 +46,30 @@ std::optional<std::size_t> indexOf(std::int32_t id) {
     return std::nullopt;
 }
 
-void writeState(host::ByteBuffer& out, const GuanqiaState& s) {
-    out.WriteInt(kWaves[s.wave].id);
-    out.WriteByte(s.juqing);
-    out.WriteLong(s.fightTime);
-    out.WriteLong(s.maxLife);
-    out.WriteLong(s.life);
-    out.WriteShort(static_cast<std::int16_t>(s.menke.size()));
-    for (std::int16_t sid : s.menke) out.WriteShort(sid);
+game::GuanqiaInfo stateOf(const GuanqiaState& s) {
+    game::GuanqiaInfo info;
+    info.guanQiaSid = kWaves[s.wave].id;
+    info.juqing = s.juqing;
+    info.fightTime = s.fightTime;
+    info.maxLife = s.maxLife;
+    info.life = s.life;
+    info.menke.assign(s.menke.begin(), s.menke.end());
+    return info;
 }
 
 // A reward of money, political achievement, prestige and its cap; every other part empty.
-void writeFightAward(host::ByteBuffer& out, std::int64_t money, std::int32_t exp, std::int32_t prestige,
-                     std::int32_t prestigeMax) {
-    writeAward(out, AwardFields{.reasonType = 7500,
-                                .money = money,
-                                .exp = exp,
-                                .prestigeMax = prestigeMax,
-                                .prestige = prestige});
+game::p_award fightAward(std::int64_t money, std::int32_t exp, std::int32_t prestige,
+                         std::int32_t prestigeMax) {
+    return awardOf(AwardFields{
+        .reasonType = 7500, .money = money, .exp = exp, .prestigeMax = prestigeMax, .prestige = prestige});
 }
 
 Bytes soldierPush(std::int64_t total) {
+    game::sc_broadcast_resetSoldier soldiers;
+    soldiers.reasonType = 7500;  // a stage fight
+    soldiers.soldier = total;
     host::ByteBuffer push = beginPush(30009);
-    push.WriteShort(7500);  // reasonType: a stage fight
-    push.WriteLong(total);
+    game::wire::write(push, soldiers);
     return push.bytes();
 }
 
@@ -113,7 +117,7 @@ std::optional<Bytes> GuanqiaReplies::answer(const std::string& accountId, Reques
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
             return info(s, r);
         case 2: {
-            const std::int16_t sid = r.fields.ReadShort();
+            const std::int16_t sid = game::wire::read<game::cs_guanqiaFIGHT_fields>(r.fields).menkeSid;
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
             return fight(s, estate, r, sid, pushes);
         }
@@ -122,7 +126,8 @@ std::optional<Bytes> GuanqiaReplies::answer(const std::string& accountId, Reques
             s.juqing = 1;
             return beginReply(r, result::kOk).bytes();
         case 4: {
-            const std::int32_t sid = r.fields.ReadInt();
+            const std::int32_t sid =
+                game::wire::read<game::cs_guanqiaADD_MENKE_FIGHT_COUNT_fields>(r.fields).menkeSid;
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
             s.menke.erase(static_cast<std::int16_t>(sid));
             logInfo("stages: retainer " + std::to_string(sid) + " revived for wave " +
@@ -130,7 +135,7 @@ std::optional<Bytes> GuanqiaReplies::answer(const std::string& accountId, Reques
             return beginReply(r, result::kOk).bytes();
         }
         default: {
-            const std::int32_t wave = r.fields.ReadInt();
+            const std::int32_t wave = game::wire::read<game::cs_ONE_KEY_FIGHT_fields>(r.fields).fightSid;
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
             if (wave != kWaves[s.wave].id) return beginReply(r, kWrongWave).bytes();
             return fight(s, estate, r, 0, pushes);
@@ -140,7 +145,7 @@ std::optional<Bytes> GuanqiaReplies::answer(const std::string& accountId, Reques
 
 Bytes GuanqiaReplies::info(const GuanqiaState& s, Request& r) {
     host::ByteBuffer out = beginReply(r, result::kOk);
-    writeState(out, s);
+    game::wire::writeFields(out, stateOf(s));
     return out.bytes();
 }
 
@@ -184,11 +189,14 @@ Bytes GuanqiaReplies::fight(GuanqiaState& s, EstateState& estate, Request& r, st
             enterWave(s, s.wave + 1);
         EstateReplies::gainExp(estate, exp, pushes, 7502);
     }
+    // The outcome, the wave and the loss by hand around the reward and the stage state: the client
+    // reads the fight reply by hand (sc_guanqiaFIGHT::readWire), and its record logs itself through
+    // code in the client library, which the sandbox does not link.
     host::ByteBuffer out = beginReply(r, result::kOk);
     out.WriteByte(win ? 1 : 0);
     out.WriteInt(wave.id);
-    writeFightAward(out, money, exp, win && wave.boss ? 150 : 0, win && wave.boss ? 20 : 0);
-    writeState(out, s);
+    game::wire::write(out, fightAward(money, exp, win && wave.boss ? 150 : 0, win && wave.boss ? 20 : 0));
+    game::wire::writeFields(out, stateOf(s));
     out.WriteLong(loss);
     logInfo("stages: wave " + std::to_string(wave.id) + (win ? " won" : " lost") + ", loss " +
             std::to_string(loss));

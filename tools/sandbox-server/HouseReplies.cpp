@@ -1,5 +1,7 @@
 #include "HouseReplies.h"
 
+#include "client/message/house/houseMsgs.h"
+
 #include <cstdint>
 #include <utility>
 
@@ -15,13 +17,17 @@ constexpr std::pair<std::int32_t, std::int16_t> kMultiples[] = {{107, 2}, {400, 
 
 bool writeHouseReply(host::ByteBuffer& out, int block, int command) {
     switch (block * 100 + command) {
-        case 1800 * 100 + 59:  // activity multiples: info
-            out.WriteShort(static_cast<std::int16_t>(std::size(kMultiples)));
+        case 1800 * 100 + 59: {  // activity multiples: info
+            game::sc_Multiple_Parameter_Info info;
             for (const auto& [sid, multiple] : kMultiples) {
-                out.WriteInt(sid);
-                out.WriteShort(multiple);
+                game::p_multiple m;
+                m.sid = sid;
+                m.multiple = multiple;
+                info.info.push_back(m);
             }
+            game::wire::writeFields(out, info);
             return true;
+        }
         default:
             return false;
     }

@@ -4,6 +4,11 @@
 #include "Purse.h"
 #include "World.h"
 
+#include "client/message/item/itemMsgs.h"
+
+#include <string>
+#include <utility>
+
 namespace sandbox {
 
 namespace {
@@ -18,14 +23,15 @@ bool complete(const host::ByteBuffer& b) {
 // A reply with an empty reward list: what the use gave came by its pushes.
 Bytes noAwards(const Request& r) {
     host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteShort(0);
+    game::wire::writeFields(out, game::sc_ItemAwardReply{});
     return out.bytes();
 }
 
 Bytes use(EstateState& estate, Request& r, Purse& purse) {
-    const std::int64_t target = r.fields.ReadLong();
-    const std::int32_t sid = r.fields.ReadInt();
-    const std::int32_t count = r.fields.ReadInt();
+    const auto used = game::wire::read<game::cs_USE_ITEM_fields>(r.fields);
+    const std::int64_t target = used.targetId;
+    const std::int32_t sid = used.id;
+    const std::int32_t count = used.count;
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     const bool refill = sid == kEstateToken;
     if (count < 1 || (refill && (target < 7 || target > 9))) return beginReply(r, result::kMalformed).bytes();
@@ -45,14 +51,12 @@ bool ItemReplies::serves(const Request& r) {
 
 Bytes ItemReplies::answer(Role& role, EstateState& estate, Request& r, Purse& purse) {
     if (r.block == 4100) {
-        if (r.command == 1) {
-            (void)r.fields.ReadLong();
-            (void)r.fields.ReadInt();
-        } else if (r.command == 2) {
-            (void)r.fields.ReadLong();
-        } else {
-            (void)r.fields.ReadInt();
-        }
+        if (r.command == 1)
+            (void)game::wire::read<game::cs_EquipUp_Level_fields>(r.fields);
+        else if (r.command == 2)
+            (void)game::wire::read<game::cs_EquipUp_Grade_fields>(r.fields);
+        else
+            (void)game::wire::read<game::cs_Holy_Synthesis_fields>(r.fields);
         if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
         return beginReply(r, kShortOfItems).bytes();
     }
@@ -60,17 +64,19 @@ Bytes ItemReplies::answer(Role& role, EstateState& estate, Request& r, Purse& pu
         case 2:
             return use(estate, r, purse);
         case 4: {  // an outfit or title on (held) or off
-            const std::int32_t sid = r.fields.ReadInt();
-            const std::int8_t isUse = r.fields.ReadByte();
+            const auto worn = game::wire::read<game::cs_FASHION_fields>(r.fields);
+            const std::int32_t sid = worn.itemSid;
+            const std::int8_t isUse = worn.isUse;
             if (!complete(r.fields) || (isUse != 0 && isUse != 1))
                 return beginReply(r, result::kMalformed).bytes();
             if (isUse == 1 && purse.held(sid) < 1) return beginReply(r, kShortOfItems).bytes();
             return beginReply(r, result::kOk).bytes();
         }
         case 6: {  // a new portrait, paid with the item when one is named
-            const std::int32_t sid = r.fields.ReadInt();
-            std::string head = r.fields.ReadUTF();
-            const std::int8_t sex = r.fields.ReadByte();
+            auto changed = game::wire::read<game::cs_CHANGE_HEAD_fields>(r.fields);
+            const std::int32_t sid = changed.itemSid;
+            std::string head = std::move(changed.newHead);
+            const std::int8_t sex = changed.sex;
             if (!complete(r.fields) || head.empty() || (sex != 1 && sex != 2))
                 return beginReply(r, result::kMalformed).bytes();
             if (sid > 0 && !purse.chargeItem(sid, 1)) return beginReply(r, kShortOfItems).bytes();
@@ -79,16 +85,19 @@ Bytes ItemReplies::answer(Role& role, EstateState& estate, Request& r, Purse& pu
             return beginReply(r, result::kOk).bytes();
         }
         case 7: {  // a choice pack: the packs are taken, the chosen prize is not kept
-            const std::int32_t sid = r.fields.ReadInt();
-            const std::int32_t count = r.fields.ReadInt();
-            const std::int32_t pos = r.fields.ReadInt();
+            const auto chosen = game::wire::read<game::cs_USE_ChoosAward_ITEM_fields>(r.fields);
+            const std::int32_t sid = chosen.id;
+            const std::int32_t count = chosen.count;
+            const std::int32_t pos = chosen.pos;
             if (!complete(r.fields) || count < 1 || pos < 0) return beginReply(r, result::kMalformed).bytes();
             if (!purse.chargeItem(sid, count)) return beginReply(r, kShortOfItems).bytes();
             return noAwards(r);
         }
         default: {  // compose (3) and fragment exchange (8): id, count
-            (void)r.fields.ReadInt();
-            (void)r.fields.ReadInt();
+            if (r.command == 3)
+                (void)game::wire::read<game::cs_SYNTHETIC_fields>(r.fields);
+            else
+                (void)game::wire::read<game::cs_Fragment_Exchange_fields>(r.fields);
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
             return beginReply(r, kShortOfItems).bytes();
         }

@@ -4,6 +4,9 @@
 #include "Records.h"
 #include "SandboxLog.h"
 
+#include "client/message/children/childrenMsgs.h"
+#include "client/message/marriage/marriageMsgs.h"
+
 #include <algorithm>
 
 namespace sandbox {
@@ -52,19 +55,20 @@ Bytes refuse(const Request& r, std::int16_t code, const std::string& why) {
     return beginReply(r, code).bytes();
 }
 
-void writeProposal(host::ByteBuffer& out, const SandboxProposal& p) {
-    out.WriteLong(p.childId);
-    out.WriteUTF(p.name);
-    out.WriteShort(p.identity);
-    out.WriteShort(p.sex);
-    out.WriteUTF(p.portrait);
-    out.WriteLong(p.attr);
-    out.WriteUTF(p.player);
-}
-
-void writeProposals(host::ByteBuffer& out, const std::vector<SandboxProposal>& list) {
-    out.WriteShort(static_cast<std::int16_t>(list.size()));
-    for (const SandboxProposal& p : list) writeProposal(out, p);
+std::vector<game::p_marriageinfo> proposalsOf(const std::vector<SandboxProposal>& list) {
+    std::vector<game::p_marriageinfo> out;
+    for (const SandboxProposal& p : list) {
+        game::p_marriageinfo info;
+        info.requestchildrenId = p.childId;
+        info.requestchildrenName = p.name;
+        info.requestchildrenIdentity = p.identity;
+        info.requestchildrenSex = p.sex;
+        info.requestchildrenBsx = p.portrait;
+        info.requestchildrenAttr = p.attr;
+        info.requestplayerName = p.player;
+        out.push_back(info);
+    }
+    return out;
 }
 
 SandboxChild* grown(ChildrenState& s, std::int64_t id) {
@@ -117,42 +121,52 @@ std::optional<Bytes> marriageReply(MarriageState& s, ChildrenState& children, Re
         std::vector<const SandboxChild*> list;
         for (const SandboxChild& c : children.children)
             if (c.grownstage == 2) list.push_back(&c);
-        host::ByteBuffer out = beginReply(r, result::kOk);
-        out.WriteShort(static_cast<std::int16_t>(list.size()));
+        game::sc_Children_all_Marriage all;
         for (const SandboxChild* c : list) {
             const SandboxMarriage m = s.byChild.count(c->id) ? s.byChild[c->id] : SandboxMarriage{};
-            out.WriteLong(c->id);
-            out.WriteShort(m.state);
-            out.WriteLong(m.requestid);
-            out.WriteUTF(m.requestname);
+            game::p_children_marriage state;
+            state.id = c->id;
+            state.marriagestate = m.state;
+            state.requestid = m.requestid;
+            state.requestname = m.requestname;
             // The seconds the proposal has left.
-            out.WriteInt(m.state == 1 ? static_cast<std::int32_t>((m.deadlineMs - nowMs + 999) / 1000) : 0);
-            out.WriteUTF(m.marriagename);
-            out.WriteUTF(m.marriagebsx);
-            out.WriteUTF(m.marriagefathername);
-            out.WriteLong(m.marriageattr);
+            state.requestcountdown =
+                m.state == 1 ? static_cast<std::int32_t>((m.deadlineMs - nowMs + 999) / 1000) : 0;
+            state.marriagename = m.marriagename;
+            state.marriagebsx = m.marriagebsx;
+            state.marriagefathername = m.marriagefathername;
+            state.marriageattr = m.marriageattr;
+            all.mlist.push_back(state);
         }
+        host::ByteBuffer out = beginReply(r, result::kOk);
+        game::wire::writeFields(out, all);
         return out.bytes();
     }
 
     switch (r.command) {
         case 1: {
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+            game::sc_marriage_requestMyList mine;
+            mine.infolist = proposalsOf(s.requests);
             host::ByteBuffer out = beginReply(r, result::kOk);
-            writeProposals(out, s.requests);
+            game::wire::writeFields(out, mine);
             return out.bytes();
         }
         case 2: {
-            const std::int64_t id = r.fields.ReadLong();
+            const std::int64_t id =
+                game::wire::read<game::cs_marriage_requestAllList_fields>(r.fields).childid;
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
             const SandboxChild* c = grown(children, id);
             if (!c) return refuse(r, kNoChild, "child " + std::to_string(id));
+            game::sc_marriage_requestAllList all;
+            all.infolist = proposalsOf(candidatesFor(c->id, static_cast<std::int16_t>(c->identity), c->sex));
             host::ByteBuffer out = beginReply(r, result::kOk);
-            writeProposals(out, candidatesFor(c->id, static_cast<std::int16_t>(c->identity), c->sex));
+            game::wire::writeFields(out, all);
             return out.bytes();
         }
         case 3: {
-            const std::int64_t id = r.fields.ReadLong();
+            const std::int64_t id =
+                game::wire::read<game::cs_marriage_requestRefuse_fields>(r.fields).childid;
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
             const auto before = s.requests.size();
             std::erase_if(s.requests, [id](const SandboxProposal& p) { return p.childId == id; });
@@ -160,9 +174,10 @@ std::optional<Bytes> marriageReply(MarriageState& s, ChildrenState& children, Re
             return beginReply(r, result::kOk).bytes();
         }
         case 4: {
-            const std::int16_t mtype = r.fields.ReadShort();
-            const std::int64_t mine = r.fields.ReadLong();
-            const std::int64_t other = r.fields.ReadLong();
+            const auto agree = game::wire::read<game::cs_marriage_requestAgree_fields>(r.fields);
+            const std::int16_t mtype = agree.mtype;
+            const std::int64_t mine = agree.mychildid;
+            const std::int64_t other = agree.otherchildid;
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
             if (mtype != kPayGold && mtype != kPayItem)
                 return refuse(r, kBadPayment, "payment kind " + std::to_string(mtype));
@@ -189,11 +204,15 @@ std::optional<Bytes> marriageReply(MarriageState& s, ChildrenState& children, Re
             m.marriagefathername = found->player;
             m.marriageattr = found->attr;
             c->marriagetime = nowMs;
+            // The child by the children's writer: the client's child record logs itself through
+            // code in the client library, which the sandbox does not link.
             host::ByteBuffer push = beginPush(30027);
             writeChild(push, *c, children.fatherId, nowMs);
             pushes.push_back(push.bytes());
+            game::sc_marriage_requestAgree agreed;
+            agreed.award = awardOf(AwardFields{.money = terms.silver, .items = {kWeddingItem, 1}});
             host::ByteBuffer out = beginReply(r, result::kOk);
-            writeAward(out, AwardFields{.money = terms.silver, .items = {kWeddingItem, 1}});
+            game::wire::writeFields(out, agreed);
             return out.bytes();
         }
         case 5: {
@@ -202,9 +221,10 @@ std::optional<Bytes> marriageReply(MarriageState& s, ChildrenState& children, Re
             return beginReply(r, result::kOk).bytes();
         }
         case 6: {
-            const std::int64_t mine = r.fields.ReadLong();
-            const std::int64_t otherid = r.fields.ReadLong();
-            const std::int16_t kind = r.fields.ReadShort();
+            const auto proposal = game::wire::read<game::cs_marriage_setrequest_fields>(r.fields);
+            const std::int64_t mine = proposal.mychildid;
+            const std::int64_t otherid = proposal.otherid;
+            const std::int16_t kind = proposal.itemorgold;
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
             if (kind != kPayGold && kind != kPayItem)
                 return refuse(r, kBadPayment, "payment kind " + std::to_string(kind));
@@ -218,6 +238,7 @@ std::optional<Bytes> marriageReply(MarriageState& s, ChildrenState& children, Re
             m.requestid = otherid;
             m.requestname = otherid == 0 ? std::string() : "玩家" + std::to_string(otherid);
             m.deadlineMs = nowMs + kProposalMs;
+            // The one child by hand, for the reason the push above gives.
             host::ByteBuffer out = beginReply(r, result::kOk);
             out.WriteShort(1);
             writeChild(out, *c, children.fatherId, nowMs);
@@ -225,7 +246,9 @@ std::optional<Bytes> marriageReply(MarriageState& s, ChildrenState& children, Re
         }
         case 8:
         case 9: {
-            const std::int64_t mine = r.fields.ReadLong();
+            // The getgifeback (8) and the cancel (9) carry the same field.
+            const std::int64_t mine =
+                game::wire::read<game::cs_marriage_requestcancel_fields>(r.fields).mychildid;
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
             auto it = s.byChild.find(mine);
             if (it == s.byChild.end() || it->second.state < 1 || it->second.state > 3)
@@ -244,8 +267,10 @@ std::optional<Bytes> marriageReply(MarriageState& s, ChildrenState& children, Re
             }
             it->second.state = 0;
             it->second.paidKind = 0;
+            game::sc_marriage_requestcancel cancelled;
+            cancelled.award = awardOf(back);
             host::ByteBuffer out = beginReply(r, result::kOk);
-            writeAward(out, back);
+            game::wire::writeFields(out, cancelled);
             return out.bytes();
         }
         default:

@@ -3,6 +3,8 @@
 #include "Records.h"
 #include "SandboxLog.h"
 
+#include "client/message/prison/prisonMsgs.h"
+
 #include <algorithm>
 
 namespace sandbox {
@@ -22,21 +24,23 @@ bool complete(const host::ByteBuffer& b) {
     return !b.failed() && b.remaining() == 0;
 }
 
-void writeList(host::ByteBuffer& out, const PrisonState& s) {
-    out.WriteInt(s.nowfame);
-    out.WriteInt(prison::kAddFame);
-    out.WriteInt(prison::kMaxFame);
-    out.WriteShort(static_cast<std::int16_t>(s.prisoners.size()));
+game::sc_Prison_GetList listOf(const PrisonState& s) {
+    game::sc_Prison_GetList list;
+    list.nowfame = s.nowfame;
+    list.addfame = prison::kAddFame;
+    list.maxfame = prison::kMaxFame;
     for (const Prisoner& p : s.prisoners) {
-        out.WriteShort(p.sid);
-        out.WriteInt(p.hp);
+        game::p_prisoner prisoner;
+        prisoner.sid = p.sid;
+        prisoner.hp = p.hp;
+        list.prisoners.push_back(prisoner);
     }
+    return list;
 }
 
 // A reward of silver and estate tokens; every other amount 0 and every list empty.
-void writeAward(host::ByteBuffer& out, std::int64_t silver, std::int32_t tokens) {
-    sandbox::writeAward(
-        out,
+game::p_award prisonAward(std::int64_t silver, std::int32_t tokens) {
+    return awardOf(
         AwardFields{.reasonType = kReasonPrison, .money = silver, .items = {prison::kAwardItem, tokens}});
 }
 
@@ -62,9 +66,11 @@ std::optional<Bytes> PrisonReplies::capture(const std::string& accountId, std::i
         std::any_of(s.prisoners.begin(), s.prisoners.end(), [&](const Prisoner& p) { return p.sid == sid; }))
         return std::nullopt;
     s.prisoners.push_back({sid, o->hpmax});
+    game::sc_broadcast_sendNewPrisoner caught;
+    caught.sid = sid;
+    caught.hp = o->hpmax;
     host::ByteBuffer push = beginPush(kNewPrisonerPush);
-    push.WriteShort(sid);
-    push.WriteInt(o->hpmax);
+    game::wire::write(push, caught);
     return push.bytes();
 }
 
@@ -74,13 +80,14 @@ std::optional<Bytes> PrisonReplies::answer(const std::string& accountId, Request
     std::int16_t oneKey = 1;
     std::int32_t sid = 0;
     if (r.command == 2) {
-        oneKey = r.fields.ReadShort();
-        sid = r.fields.ReadInt();
+        const auto punish = game::wire::read<game::cs_Prison_Punish_fields>(r.fields);
+        oneKey = punish.isonekey;
+        sid = punish.sid;
     }
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     if (r.command == 1) {
         host::ByteBuffer out = beginReply(r, result::kOk);
-        writeList(out, s);
+        game::wire::writeFields(out, listOf(s));
         return out.bytes();
     }
     if (r.command == 3) {
@@ -111,9 +118,18 @@ std::optional<Bytes> PrisonReplies::answer(const std::string& accountId, Request
     purse.creditItems({{prison::kAwardItem, times}});
 
     host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteInt(s.nowfame);
-    if (r.command == 2) out.WriteInt(held->hp);
-    writeAward(out, silver, times);
+    if (r.command == 2) {
+        game::sc_Prison_Punish punished;
+        punished.nowfame = s.nowfame;
+        punished.nowhp = held->hp;
+        punished.award = prisonAward(silver, times);
+        game::wire::writeFields(out, punished);
+    } else {
+        game::sc_Prison_OneKeyPunish punished;
+        punished.nowfame = s.nowfame;
+        punished.award = prisonAward(silver, times);
+        game::wire::writeFields(out, punished);
+    }
     return out.bytes();
 }
 

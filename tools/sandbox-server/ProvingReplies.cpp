@@ -3,7 +3,11 @@
 #include "GlobalTable.h"
 #include "SandboxLog.h"
 
+#include "client/message/shilianzhidi/provingMsgs.h"
+
 #include <algorithm>
+#include <string>
+#include <utility>
 
 namespace sandbox {
 
@@ -36,19 +40,21 @@ bool complete(const host::ByteBuffer& b) {
     return !b.failed() && b.remaining() == 0;
 }
 
-void writeWar(host::ByteBuffer& out, std::int32_t sid, std::int64_t maxLife, std::int64_t life,
-              std::int64_t fight) {
-    out.WriteInt(sid);
-    out.WriteLong(maxLife);
-    out.WriteLong(life);
-    out.WriteLong(fight);
+game::p_proving_war warOf(std::int32_t sid, std::int64_t maxLife, std::int64_t life, std::int64_t fight) {
+    game::p_proving_war war;
+    war.guestSid = sid;
+    war.maxLife = maxLife;
+    war.life = life;
+    war.fight = fight;
+    return war;
 }
 
 void writeShop(host::ByteBuffer& out, const ProvingState& s) {
-    out.WriteInt(s.points);
-    out.WriteShort(static_cast<std::int16_t>(s.goods.size() * 4));
-    for (const ProvingGoodsState& g : s.goods)
-        for (std::int32_t v : {g.item, g.quantity, g.price, g.left}) out.WriteInt(v);
+    game::sc_Proving_getShop shop;
+    shop.activityIntegral = s.points;
+    for (const ProvingGoodsState& g : s.goods)  // item, quantity, price, left of each
+        shop.shopList.insert(shop.shopList.end(), {g.item, g.quantity, g.price, g.left});
+    game::wire::writeFields(out, shop);
 }
 
 }  // namespace
@@ -123,27 +129,32 @@ std::optional<Bytes> ProvingReplies::answer(const std::string& accountId, Reques
     ProvingState& s = of(accountId);
     std::vector<std::int32_t> own;
     std::int32_t a = 0, b = 0;
-    if (r.command == 2)
-        for (int i = 0; i < 3; ++i) own.push_back(r.fields.ReadInt());
-    if (r.command == 4) {
-        a = r.fields.ReadInt();
-        b = r.fields.ReadInt();
+    if (r.command == 2) {
+        const auto team = game::wire::read<game::cs_Proving_fight_fields>(r.fields);
+        own = {team.guest1, team.guest2, team.guest3};
     }
-    if (r.command == 6) a = r.fields.ReadInt();
+    if (r.command == 4) {
+        const auto buy = game::wire::read<game::cs_Proving_shopBuy_fields>(r.fields);
+        a = buy.itemSid;
+        b = buy.buyCount;
+    }
+    if (r.command == 6) a = game::wire::read<game::cs_Proving_guest_revive_fields>(r.fields).guestSid;
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
 
     host::ByteBuffer out = beginReply(r, result::kOk);
     switch (r.command) {
-        case 1:
-            out.WriteInt(s.stage);
-            out.WriteBoolean(false);
-            out.WriteShort(static_cast<std::int16_t>(s.lives.size()));
+        case 1: {
+            game::sc_Proving_GetInfo info;
+            info.sid = s.stage;
+            info.win = false;
             for (const auto& [sid, life] : s.lives) {
                 const Guest* g = guestOf(guests, sid);
                 const Fighter f = g ? fighterOf(*g) : Fighter{sid, life, 0};
-                writeWar(out, sid, std::max(f.maxLife, life), life, f.attack);
+                info.guestList.push_back(warOf(sid, std::max(f.maxLife, life), life, f.attack));
             }
+            game::wire::writeFields(out, info);
             return out.bytes();
+        }
         case 2: {
             if (s.stage > proving::kStages) return beginReply(r, proving::kAllCleared).bytes();
             bool anyone = false;
@@ -168,9 +179,10 @@ std::optional<Bytes> ProvingReplies::answer(const std::string& accountId, Reques
             const std::vector<Enemy> enemies = enemiesOf(s.stage);
             std::vector<std::int64_t> enemyLives;
             for (const Enemy& e : enemies) enemyLives.push_back(e.maxLife);
-            out.WriteShort(3);
-            for (const Enemy& e : enemies) writeWar(out, e.sid, e.maxLife, e.maxLife, e.attack);
-            writeWar(out, 0, 0, 0, 0);  // the third place stands empty
+            game::sc_Proving_fight fought;
+            for (const Enemy& e : enemies)
+                fought.monsterList.push_back(warOf(e.sid, e.maxLife, e.maxLife, e.attack));
+            fought.monsterList.push_back(warOf(0, 0, 0, 0));  // the third place stands empty
             std::string text;
             const bool win = play(s.stage, fighters, s.lives, enemyLives, text);
             const std::int32_t points = win ? 500 + 100 * s.stage : 0;
@@ -179,9 +191,10 @@ std::optional<Bytes> ProvingReplies::answer(const std::string& accountId, Reques
                 ++s.stage;
                 s.points += points;
             }
-            out.WriteBoolean(win);
-            out.WriteInt(points);
-            out.WriteUTF(text);
+            fought.win = win;
+            fought.addIntegral = points;
+            fought.fightWarString = std::move(text);
+            game::wire::writeFields(out, fought);
             return out.bytes();
         }
         case 3:

@@ -2,6 +2,9 @@
 
 #include "Records.h"
 
+#include "client/message/item/itemPushes.h"
+#include "client/message/player/playerPushes.h"
+
 namespace sandbox {
 
 bool Purse::chargeMoney(std::int64_t amount) {
@@ -48,11 +51,13 @@ std::int32_t Purse::held(std::int32_t sid) const {
 bool Purse::chargeItem(std::int32_t sid, std::int32_t count) {
     if (count <= 0 || held(sid) < count) return false;
     if (((*items_)[sid] -= count) == 0) items_->erase(sid);
+    game::sc_broadcast_itemBoxUpdate lost;  // a loss
+    game::p_simple_item item;
+    item.sid = sid;
+    item.num = count;
+    lost.list.push_back(item);
     host::ByteBuffer push = beginPush(30006);
-    push.WriteBoolean(false);  // a loss
-    push.WriteShort(1);
-    push.WriteInt(sid);
-    push.WriteInt(count);
+    game::wire::write(push, lost);
     pushes_.push_back(push.bytes());
     return true;
 }
@@ -66,14 +71,16 @@ bool Purse::chargeItems(const std::vector<std::pair<std::int32_t, std::int32_t>>
     }
     for (const auto& [sid, count] : wanted)
         if (held(sid) < count) return false;
-    host::ByteBuffer push = beginPush(30006);
-    push.WriteBoolean(false);  // a loss
-    push.WriteShort(static_cast<std::int16_t>(items.size()));
+    game::sc_broadcast_itemBoxUpdate lost;  // a loss
     for (const auto& [sid, count] : items) {
         if (((*items_)[sid] -= count) == 0) items_->erase(sid);
-        push.WriteInt(sid);
-        push.WriteInt(count);
+        game::p_simple_item item;
+        item.sid = sid;
+        item.num = count;
+        lost.list.push_back(item);
     }
+    host::ByteBuffer push = beginPush(30006);
+    game::wire::write(push, lost);
     pushes_.push_back(push.bytes());
     return true;
 }
@@ -88,9 +95,10 @@ std::map<std::int32_t, std::int32_t> startingBag() {
 }
 
 void Purse::pushMoney() {
+    game::sc_broadcast_RESET_MONEY money;  // no reason
+    money.Money = money_;
     host::ByteBuffer push = beginPush(30003);
-    push.WriteShort(0);  // reasonType
-    push.WriteLong(money_);
+    game::wire::write(push, money);
     pushes_.push_back(push.bytes());
 }
 

@@ -7,6 +7,12 @@
 #include "ShippedTable.h"
 #include "World.h"
 
+#include "client/message/mainCity/mainCityMsgs.h"
+#include "client/message/player/playerPushes.h"
+#include "client/message/preload/preloadMsgs.h"
+#include "client/message/recharge/rechargeMsgs.h"
+#include "client/message/recharge/welfareMsgs.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -324,9 +330,11 @@ void RechargeReplies::credit(const std::string& accountId, Role& role, std::int3
         ++level;
     role.vipLv = level;
     role.vipExp = paid.vipExp;
+    game::sc_broadcast_resetVIP reached;
+    reached.vipLv = level;
+    reached.vipExp = static_cast<std::int32_t>(paid.vipExp);
     host::ByteBuffer vip = beginPush(30019);
-    vip.WriteInt(level);
-    vip.WriteInt(static_cast<std::int32_t>(paid.vipExp));
+    game::wire::write(vip, reached);
     pushes.push_back(vip.bytes());
 }
 
@@ -336,29 +344,32 @@ std::optional<Bytes> RechargeReplies::answer(const std::string& accountId, Role&
     Paid& paid = of(accountId);
     switch (r.block * 100 + r.command) {
         case 1900 * 100 + 1: {   // products: list
-            r.fields.ReadUTF();  // the recharge channel; every channel gets the same list
+            // The recharge channel; every channel gets the same list.
+            (void)game::wire::read<game::cs_charger_GET_INFOR_fields>(r.fields);
             if (!complete(r.fields)) break;
-            host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteShort(static_cast<std::int16_t>(kProducts.size()));
+            game::sc_charger_GET_INFOR list;
             for (const Product& p : kProducts) {
-                out.WriteInt(p.sid);
-                out.WriteUTF(p.name);
-                out.WriteUTF(p.name);
-                out.WriteUTF(p.image);
-                out.WriteUTF(p.price);
-                out.WriteInt(p.gold);
-                out.WriteUTF(p.productID);
-                out.WriteByte(p.kind);
-                out.WriteInt(p.gold);  // showGold
-                out.WriteInt(p.backGold);
-                out.WriteInt(0);  // extraGold
-                out.WriteInt(0);  // buyCount
-                out.WriteBoolean(p.backGold > 0 && !paid.bought.count(p.sid));
+                game::p_charge_item item;
+                item.sid = p.sid;
+                item.name = p.name;
+                item.desc = p.name;
+                item.image = p.image;
+                item.price = p.price;
+                item.gold = p.gold;
+                item.productID = p.productID;
+                item.monthCardType = p.kind;
+                item.showGold = p.gold;
+                item.backGold = p.backGold;  // no extra gold, no purchase count
+                item.isBack = p.backGold > 0 && !paid.bought.count(p.sid);
+                list.list.push_back(item);
             }
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            game::wire::writeFields(out, list);
             return out.bytes();
         }
         case 1900 * 100 + 3: {  // order id: orderId
-            const std::int32_t sid = r.fields.ReadInt();
+            const std::int32_t sid =
+                game::wire::read<game::cs_charger_GET_QUORIN_ORDER_ID_fields>(r.fields).sid;
             if (!complete(r.fields)) break;
             if (!productOf(sid)) return beginReply(r, kNoProduct).bytes();
             // Refused before the player is sent to pay: nothing could be credited for it.
@@ -368,12 +379,14 @@ std::optional<Bytes> RechargeReplies::answer(const std::string& accountId, Role&
             }
             const std::string id = "SBX-" + std::to_string(nextOrder_++) + "-" + std::to_string(sid);
             orders_[id] = {accountId, sid};
+            game::sc_charger_GET_QUORIN_ORDER_ID order;
+            order.orderId = id;
             host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteUTF(id);
+            game::wire::writeFields(out, order);
             return out.bytes();
         }
         case 1900 * 100 + 2: {  // direct charge of the own channel: credits an open order of the product
-            const std::int32_t sid = r.fields.ReadInt();
+            const std::int32_t sid = game::wire::read<game::cs_charger_CHARGE_fields>(r.fields).sid;
             if (!complete(r.fields)) break;
             auto it = std::find_if(orders_.begin(), orders_.end(), [&](const auto& o) {
                 return o.second.accountId == accountId && o.second.sid == sid;
@@ -384,8 +397,9 @@ std::optional<Bytes> RechargeReplies::answer(const std::string& accountId, Role&
             return beginReply(r, result::kOk).bytes();
         }
         case 4000 * 100 + 9: {  // token payment: dbItemID, rechargeID
-            const std::int32_t token = r.fields.ReadInt();
-            const std::int32_t sid = r.fields.ReadInt();
+            const auto paying = game::wire::read<game::cs_chargerDB_NUY_fields>(r.fields);
+            const std::int32_t token = paying.dbItemID;
+            const std::int32_t sid = paying.rechargeID;
             if (!complete(r.fields)) break;
             const Product* p = productOf(sid);
             // Tokens buy what money buys, but not more tokens.
@@ -412,16 +426,18 @@ std::optional<Bytes> RechargeReplies::answer(const std::string& accountId, Role&
             if (!complete(r.fields)) break;
             const std::int32_t claimed = paid.weekGiftWeek == weekOf(nowSeconds) ? paid.weekGiftLevel : 0;
             const std::vector<WeekGift>& gifts = weekGifts();
-            host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteShort(static_cast<std::int16_t>(gifts.size()));
+            game::sc_playerGET_VIP_WEEK_GIFT_INFO info;
             // VIP 0 has no gift to claim; the level claimed this week is taken.
             for (std::int32_t level = 0; level < static_cast<std::int32_t>(gifts.size()); ++level)
-                out.WriteInt(level == 0 || level == claimed ? 1 : 0);
-            out.WriteInt(claimed);
+                info.vipgiftstate.push_back(level == 0 || level == claimed ? 1 : 0);
+            info.weeklevel = claimed;
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            game::wire::writeFields(out, info);
             return out.bytes();
         }
         case 7600 * 100 + 12: {  // weekly VIP gift claim: Viplevel
-            const std::int16_t level = r.fields.ReadShort();
+            const std::int16_t level =
+                game::wire::read<game::cs_playerGET_VIP_WEEK_GIFT_fields>(r.fields).Viplevel;
             if (!complete(r.fields)) break;
             // One gift a week, the one of the role's own VIP level.
             if (role.vipLv == 0 || level != role.vipLv) {
@@ -450,21 +466,25 @@ std::optional<Bytes> RechargeReplies::answer(const std::string& accountId, Role&
             pushState(role, 10025, 1, pushes);
             purse.creditGold(kFirstChargeGold);
             purse.creditItems({{kFirstChargeItem, 1}});
+            game::sc_playerGET_FIRST_CHARGE_AWARD gift;
+            gift.award = awardOf(0, kFirstChargeGold, {kFirstChargeItem, 1});
             host::ByteBuffer out = beginReply(r, result::kOk);
-            writeAward(out, 0, kFirstChargeGold, {kFirstChargeItem, 1});
+            game::wire::writeFields(out, gift);
             return out.bytes();
         }
         case 7600 * 100 + 25: {  // VIP daily gifts: vipgiftstate
             if (!complete(r.fields)) break;
             if (paid.giftDay != nowSeconds * 1000 / kDayMs) paid.dailyGifts.clear();
-            host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteShort(static_cast<std::int16_t>(kVipExp.size()));
+            game::sc_playerGET_VIP_DAILY_GIFT_INFO info;
             for (std::int32_t level = 0; level < static_cast<std::int32_t>(kVipExp.size()); ++level)
-                out.WriteInt(paid.dailyGifts.count(level) ? 1 : 0);
+                info.vipgiftstate.push_back(paid.dailyGifts.count(level) ? 1 : 0);
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            game::wire::writeFields(out, info);
             return out.bytes();
         }
         case 7600 * 100 + 26: {  // VIP daily gift: Viplevel
-            const std::int16_t level = r.fields.ReadShort();
+            const std::int16_t level =
+                game::wire::read<game::cs_playerGET_VIP_DAILY_GIFT_fields>(r.fields).Viplevel;
             if (!complete(r.fields)) break;
             const std::int64_t today = nowSeconds * 1000 / kDayMs;
             if (paid.giftDay != today) {
@@ -480,7 +500,8 @@ std::optional<Bytes> RechargeReplies::answer(const std::string& accountId, Role&
             return beginReply(r, result::kOk).bytes();
         }
         case 7600 * 100 + 4: {  // VIP reward: vipWelfareSid -> award
-            const std::int32_t sid = r.fields.ReadInt();
+            const std::int32_t sid =
+                game::wire::read<game::cs_playerGET_VIP_AWARD_fields>(r.fields).vipWelfareSid;
             if (!complete(r.fields)) break;
             // Rows 109 to 117 are VIP 2 to 10, rows 119 to 128 VIP 11 to 20.
             const std::int32_t level = sid <= 117 ? sid - 107 : sid - 108;
@@ -494,23 +515,28 @@ std::optional<Bytes> RechargeReplies::answer(const std::string& accountId, Role&
             const std::vector<std::int32_t> items{5952, level - 1, 5953, 1, 5954, 1};
             purse.creditGold(gold);
             purse.creditItems({{5952, level - 1}, {5953, 1}, {5954, 1}});
+            game::sc_playerGET_VIP_AWARD reward;
+            reward.award = awardOf(0, gold, items);
             host::ByteBuffer out = beginReply(r, result::kOk);
-            writeAward(out, 0, gold, items);
+            game::wire::writeFields(out, reward);
             return out.bytes();
         }
         case 8000 * 100 + 4: {  // fund list: the bought funds
             if (!complete(r.fields)) break;
-            host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteShort(static_cast<std::int16_t>(paid.funds.size()));
+            game::sc_GET_FUND_LIST list;
             for (const auto& [sid, fund] : paid.funds) {
-                out.WriteShort(sid);
-                out.WriteLong(fund.overMs);
-                out.WriteLong(fund.takenMs);
+                game::p_fund bought;
+                bought.sid = sid;
+                bought.overTime = fund.overMs;
+                bought.getAwardTime = fund.takenMs;
+                list.fundList.push_back(bought);
             }
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            game::wire::writeFields(out, list);
             return out.bytes();
         }
         case 8000 * 100 + 5: {  // fund purchase: sid -> overTime
-            const std::int16_t sid = r.fields.ReadShort();
+            const std::int16_t sid = game::wire::read<game::cs_BUY_FUND_fields>(r.fields).sid;
             if (!complete(r.fields)) break;
             const FundOffer* offer = nullptr;
             for (const FundOffer& o : kFundOffers)
@@ -520,12 +546,14 @@ std::optional<Bytes> RechargeReplies::answer(const std::string& accountId, Role&
             if (!purse.chargeGold(offer->gold)) return beginReply(r, kShortOfGold).bytes();
             const std::int64_t overMs = (nowSeconds + kFundDays * 86400) * 1000;
             paid.funds[sid] = {overMs, 0};
+            game::sc_BUY_FUND bought;
+            bought.overTime = overMs;
             host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteLong(overMs);
+            game::wire::writeFields(out, bought);
             return out.bytes();
         }
         case 8000 * 100 + 6: {  // fund reward: sid -> award, once a day while the fund runs
-            const std::int16_t sid = r.fields.ReadShort();
+            const std::int16_t sid = game::wire::read<game::cs_GET_FUND_AWARD_fields>(r.fields).sid;
             if (!complete(r.fields)) break;
             auto it = paid.funds.find(sid);
             const std::int64_t nowMs = nowSeconds * 1000;
@@ -535,13 +563,16 @@ std::optional<Bytes> RechargeReplies::answer(const std::string& accountId, Role&
             it->second.takenMs = nowMs;
             const std::int64_t gold = sid >= 1 && sid <= 8 ? kFundDailyGold[sid - 1] : 0;
             purse.creditGold(gold);
+            game::sc_DayTask_GET_FUND_AWARD reward;
+            reward.award = awardOf(0, gold, {});
             host::ByteBuffer out = beginReply(r, result::kOk);
-            writeAward(out, 0, gold, {});
+            game::wire::writeFields(out, reward);
             return out.bytes();
         }
         case 4500 * 100 + 1:
         case 4500 * 100 + 2: {   // lucky wheel: count -> list
-            r.fields.ReadInt();  // the client's cost count; the charge is the table's
+            // The client's cost count; the charge is the table's.
+            (void)game::wire::read<game::cs_turntable_fields>(r.fields);
             if (!complete(r.fields)) break;
             const int draws = r.command == 1 ? 1 : 10;
             if (!purse.chargeItem(kWheelItem, wheelCosts()[static_cast<std::size_t>(r.command - 1)]))
@@ -550,12 +581,15 @@ std::optional<Bytes> RechargeReplies::answer(const std::string& accountId, Role&
             for (int i = 0; i < draws; ++i)
                 prizes.push_back(kWheel[static_cast<std::size_t>(i) % kWheel.size()]);
             purse.creditItems(prizes);
-            host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteShort(static_cast<std::int16_t>(draws));
+            game::sc_turntable drawn;
             for (auto [sid, num] : prizes) {
-                out.WriteInt(sid);
-                out.WriteInt(num);
+                game::p_turntable_prize prize;
+                prize.sid = sid;
+                prize.num = num;
+                drawn.list.push_back(prize);
             }
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            game::wire::writeFields(out, drawn);
             return out.bytes();
         }
         default:

@@ -8,6 +8,13 @@
 #include "MainCityReplies.h"
 #include "MenkeReplies.h"
 
+#include "client/message/guanqia/guanqiaInfo.h"
+#include "client/message/item/itemMsgs.h"
+#include "client/message/item/itemPushes.h"
+#include "client/message/player/playerPushes.h"
+#include "client/message/preload/preloadMsgs.h"
+#include "client/message/recharge/rechargeMsgs.h"
+#include "client/message/recharge/welfareMsgs.h"
 #include "client/message/records/p_award.h"
 
 #include <cstdint>
@@ -27,6 +34,8 @@ void emptyList(host::ByteBuffer& out) {
 void writePlayerRecord(host::ByteBuffer& out, const Account& account, const Role& role,
                        std::int64_t serverTimeSeconds, const MenkeReplies& retainers,
                        const EstateState* estate, std::int64_t nowMs) {
+    // Written by hand: the client's snapshot record logs itself through code in the client library,
+    // which the sandbox does not link. The order is that of p_player_bytesWriteFore_fields.
     out.WriteInt(account.serverId);
     out.WriteLong(role.id);
     out.WriteUTF(role.name);
@@ -84,38 +93,38 @@ void writePlayerRecord(host::ByteBuffer& out, const Account& account, const Role
 }
 
 void writeItemList(host::ByteBuffer& out, const std::map<std::int32_t, std::int32_t>& bag) {
-    out.WriteShort(static_cast<std::int16_t>(bag.size()));
+    game::sc_GET_ITEMS items;
     for (const auto& [sid, count] : bag) {
-        out.WriteInt(sid);
-        out.WriteInt(count);
-        out.WriteLong(0);  // overTime
-        out.WriteByte(0);  // use
+        game::p_item item;
+        item.sid = sid;
+        item.count = count;  // no end of validity, not in use
+        items.items.push_back(item);
     }
-    emptyList(out);  // equips
+    game::wire::writeFields(out, items);  // no equipment
 }
 
 bool writeFixedReply(host::ByteBuffer& out, int block, int command) {
     switch (block * 100 + command) {
-        case 5000 * 100 + 0:  // children: chlidrenlist
-        case 8000 * 100 + 4:  // funds: fundList
-            emptyList(out);
+        case 5000 * 100 + 0:  // children: none
+            game::wire::writeFields(out, game::sc_Children_List{});
             return true;
-        case 7500 * 100 + 1:                       // stage state
-            out.WriteInt(start::kFirstWave);       // guanQiaSid
-            out.WriteByte(0);                      // juqing: story not yet read
-            out.WriteLong(0);                      // fightTime
-            out.WriteLong(start::kFirstWaveLife);  // maxLife
-            out.WriteLong(start::kFirstWaveLife);  // life
-            emptyList(out);                        // menke
+        case 8000 * 100 + 4:  // funds: none
+            game::wire::writeFields(out, game::sc_GET_FUND_LIST{});
             return true;
+        case 7500 * 100 + 1: {  // stage state
+            game::GuanqiaInfo stage;
+            stage.guanQiaSid = start::kFirstWave;
+            stage.juqing = 0;  // story not yet read
+            stage.maxLife = start::kFirstWaveLife;
+            stage.life = start::kFirstWaveLife;
+            game::wire::writeFields(out, stage);
+            return true;
+        }
         case 4000 * 100 + 1:  // items and equipment, as a new role holds them
             writeItemList(out, startingBag());
             return true;
-        case 3300 * 100 + 1:  // gold pig, asked at every login
-            out.WriteInt(0);  // tablecountdown
-            out.WriteInt(0);  // freecountdown
-            out.WriteInt(0);  // flashcount
-            emptyList(out);   // tableitem
+        case 3300 * 100 + 1:  // gold pig, asked at every login: no countdowns, an empty table
+            game::wire::writeFields(out, game::sc_GoldPig_GetInfo{});
             return true;
         case 7600 * 100 + 7:  // power-award check: result only
             return true;
@@ -124,8 +133,7 @@ bool writeFixedReply(host::ByteBuffer& out, int block, int command) {
     }
 }
 
-void writeAward(host::ByteBuffer& b, const AwardFields& a) {
-    // Written through the client's own declaration of the record, so the two cannot drift apart.
+game::p_award awardOf(const AwardFields& a) {
     game::p_award r;
     r.reasonType = a.reasonType;
     r.money = a.money;
@@ -142,36 +150,52 @@ void writeAward(host::ByteBuffer& b, const AwardFields& a) {
     r.prestige = a.prestige;
     r.childrenEnergy = a.childrenEnergy;
     r.governmentCount = a.governmentCount;
-    game::wire::write(b, r);
+    return r;
+}
+
+game::p_award awardOf(std::int64_t money, std::int64_t gold, const std::vector<std::int32_t>& items) {
+    return awardOf(AwardFields{.money = money, .gold = gold, .items = items});
+}
+
+void writeAward(host::ByteBuffer& b, const AwardFields& a) {
+    // Written through the client's own declaration of the record, so the two cannot drift apart.
+    game::wire::write(b, awardOf(a));
 }
 
 void writeAward(host::ByteBuffer& b, std::int64_t money, std::int64_t gold,
                 const std::vector<std::int32_t>& items) {
-    writeAward(b, AwardFields{.money = money, .gold = gold, .items = items});
+    game::wire::write(b, awardOf(money, gold, items));
 }
 
 Bytes statePush(std::int32_t key, std::int32_t value) {
+    game::sc_broadcast_resetState state;
+    state.key = key;
+    state.value = value;
     host::ByteBuffer b = beginPush(30014);
-    b.WriteInt(key);
-    b.WriteInt(value);
+    game::wire::write(b, state);
     return b.bytes();
 }
 
 Bytes goldPush(std::int16_t reason, std::int64_t total) {
+    game::sc_broadcast_RESET_GOLD gold;
+    gold.reasonType = reason;
+    gold.gold = total;
     host::ByteBuffer b = beginPush(30004);
-    b.WriteShort(reason);
-    b.WriteLong(total);
+    game::wire::write(b, gold);
     return b.bytes();
 }
 
 Bytes itemGainPush(const std::vector<std::pair<std::int32_t, std::int32_t>>& items) {
-    host::ByteBuffer b = beginPush(30006);
-    b.WriteBoolean(true);
-    b.WriteShort(static_cast<std::int16_t>(items.size()));
+    game::sc_broadcast_itemBoxUpdate box;
+    box.add = true;
     for (const auto& [sid, count] : items) {
-        b.WriteInt(sid);
-        b.WriteInt(count);
+        game::p_simple_item item;
+        item.sid = sid;
+        item.num = count;
+        box.list.push_back(item);
     }
+    host::ByteBuffer b = beginPush(30006);
+    game::wire::write(b, box);
     return b.bytes();
 }
 

@@ -6,6 +6,7 @@
 
 #include "World.h"
 
+#include "client/message/records/p_award.h"
 #include "platform/host/ByteBuffer.h"
 
 #include <cstdint>
@@ -67,8 +68,11 @@ struct AwardFields {
     std::vector<std::int64_t> childrenEnergy{};  // child id, vigour pairs
     std::int32_t governmentCount = 0;
 };
+// The client's reward record of those fields, for a reply that nests one.
+game::p_award awardOf(const AwardFields& a);
 void writeAward(host::ByteBuffer& b, const AwardFields& a);
 // A reward record with money, gold and items (sid, count pairs), zero elsewhere.
+game::p_award awardOf(std::int64_t money, std::int64_t gold, const std::vector<std::int32_t>& items);
 void writeAward(host::ByteBuffer& b, std::int64_t money, std::int64_t gold,
                 const std::vector<std::int32_t>& items);
 

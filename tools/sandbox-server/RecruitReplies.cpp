@@ -3,6 +3,8 @@
 #include "Records.h"
 #include "SandboxLog.h"
 
+#include "client/message/recruit/recruitMsgs.h"
+
 namespace sandbox {
 
 namespace {
@@ -84,8 +86,15 @@ bool RecruitReplies::serves(const Request& r) {
 std::optional<Bytes> RecruitReplies::answer(const std::string& accountId, Request& r, MenkeReplies& retainers,
                                             Purse& purse, std::vector<Bytes>& pushes,
                                             std::vector<Bytes>& pushesAfter) {
-    const std::int32_t sid = r.fields.ReadInt();
-    const std::int32_t guestid = r.command == 25 ? r.fields.ReadInt() : 0;
+    std::int32_t sid = 0;
+    std::int32_t guestid = 0;
+    if (r.command == 25) {
+        const auto get = game::wire::read<game::cs_Recruit_RecruitGet_fields>(r.fields);
+        sid = get.sid;
+        guestid = get.guestid;
+    } else {
+        sid = game::wire::read<game::cs_Recruit_RecruitInfo_fields>(r.fields).sid;
+    }
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     const Activity* activity = activityOf(sid);
     if (!activity) {
@@ -93,14 +102,17 @@ std::optional<Bytes> RecruitReplies::answer(const std::string& accountId, Reques
         return beginReply(r, recruit::kUnknown).bytes();
     }
     if (r.command == 24) {
-        host::ByteBuffer out = beginReply(r, result::kOk);
-        out.WriteShort(static_cast<std::int16_t>(activity->offers.size()));
+        game::sc_Recruit_RecruitInfo info;
         for (const Offer& o : activity->offers) {
-            out.WriteInt(o.guestid);
-            out.WriteInt(recruit::kToken);
-            out.WriteInt(o.need);
-            out.WriteShort(retainers.has(accountId, o.guestid) ? 1 : 0);
+            game::p_recruitactivity_award offer;
+            offer.guestid = o.guestid;
+            offer.itemid = recruit::kToken;
+            offer.itemneedcount = o.need;
+            offer.iscollect = retainers.has(accountId, o.guestid) ? 1 : 0;
+            info.awardlist.push_back(offer);
         }
+        host::ByteBuffer out = beginReply(r, result::kOk);
+        game::wire::writeFields(out, info);
         return out.bytes();
     }
     const Offer* offer = nullptr;
@@ -112,8 +124,10 @@ std::optional<Bytes> RecruitReplies::answer(const std::string& accountId, Reques
     host::ByteBuffer guest = beginPush(30024);
     writeGuest(guest, retainers.add(accountId, recruited(guestid)));
     (guestPushAfter_ ? pushesAfter : pushes).push_back(guest.bytes());
+    game::sc_Recruit_RecruitGet got;
+    got.guestid = guestid;
     host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteInt(guestid);
+    game::wire::writeFields(out, got);
     return out.bytes();
 }
 

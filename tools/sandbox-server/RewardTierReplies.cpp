@@ -4,6 +4,8 @@
 
 #include "Records.h"
 
+#include "client/message/activity/rewardTierMsgs.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -118,22 +120,50 @@ Bytes RewardTiers::info(const std::string& accountId, Request& r) {
     const Activity* a = activityOf(sid, r.command);
     if (!a) return beginReply(r, result::kNoActivity).bytes();
     const auto& claimed = claimed_[accountId];
+    const auto stateOf = [&](const Tier& t) -> std::int16_t {
+        return claimed.count({sid, t.awardid}) ? 2 : a->nowvalue >= t.needvalue ? 1 : 0;
+    };
     host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteLong(a->nowvalue);
-    if (a->layout == Layout::Recharge) out.WriteLong(259'200);  // three days left
-    if (a->layout == Layout::Login) out.WriteUTF(kLoginBanner);
-    out.WriteShort(static_cast<std::int16_t>(a->tiers.size()));
-    for (const Tier& t : a->tiers) {
-        const std::int16_t state = claimed.count({sid, t.awardid}) ? 2 : a->nowvalue >= t.needvalue ? 1 : 0;
-        out.WriteInt(t.awardid);
-        out.WriteLong(t.needvalue);
-        out.WriteInt(t.prizeid);
-        if (a->layout == Layout::Recharge) {
-            out.WriteInt(t.gold);
-            out.WriteInt(0);
+    if (a->layout == Layout::Recharge) {
+        game::sc_Charge_ChargeInfo info;
+        info.nowvalue = a->nowvalue;
+        info.time = 259'200;  // three days left
+        for (const Tier& t : a->tiers) {
+            game::p_chargeactivity_award tier;
+            tier.awardid = t.awardid;
+            tier.needvalue = t.needvalue;
+            tier.prizeid = t.prizeid;
+            tier.gold = t.gold;  // no value
+            tier.iscollect = stateOf(t);
+            info.awardlist.push_back(tier);
         }
-        out.WriteShort(state);
-        if (a->layout == Layout::Login) out.WriteUTF(t.info);
+        game::wire::writeFields(out, info);
+    } else if (a->layout == Layout::Login) {
+        game::sc_Activity_LoginAwardInfo info;
+        info.nowvalue = a->nowvalue;
+        info.backpic = kLoginBanner;
+        for (const Tier& t : a->tiers) {
+            game::p_loginactivity_award tier;
+            tier.awardid = t.awardid;
+            tier.needvalue = t.needvalue;
+            tier.prizeid = t.prizeid;
+            tier.iscollect = stateOf(t);
+            tier.info = t.info;
+            info.awardlist.push_back(tier);
+        }
+        game::wire::writeFields(out, info);
+    } else {
+        game::sc_AwardTierInfo info;
+        info.nowvalue = a->nowvalue;
+        for (const Tier& t : a->tiers) {
+            game::p_awardactivity_award tier;
+            tier.awardid = t.awardid;
+            tier.needvalue = t.needvalue;
+            tier.prizeid = t.prizeid;
+            tier.iscollect = stateOf(t);
+            info.awardlist.push_back(tier);
+        }
+        game::wire::writeFields(out, info);
     }
     return out.bytes();
 }
@@ -152,11 +182,18 @@ Bytes RewardTiers::claim(const std::string& accountId, Request& r, Purse& purse)
         return beginReply(r, result::kClaimedAlready).bytes();
     host::ByteBuffer out = beginReply(r, result::kOk);
     if (r.command == 51 || r.command == 53) {
-        out.WriteInt(tier->prizeid);  // the prize's row names what it gives; the client shows it
+        // The prize's row names what it gives; the client shows it. Both replies carry the prize
+        // alone.
+        game::sc_Activity_LoginAwardGet got;
+        got.prizeid = tier->prizeid;
+        game::wire::writeFields(out, got);
     } else {
+        // The cumulative value's and the recharge activity's claims both carry the reward alone.
         purse.creditGold(200);
         purse.creditItems({{5101, 2}});
-        writeAward(out, AwardFields{.gold = 200, .items = {5101, 2}});
+        game::sc_Award_AwardGet got;
+        got.award = awardOf(AwardFields{.gold = 200, .items = {5101, 2}});
+        game::wire::writeFields(out, got);
     }
     return out.bytes();
 }
@@ -166,22 +203,26 @@ Bytes RewardTiers::limitedInfo(const std::string& accountId, Request& r) {
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     if (aid != kLimitedSid) return beginReply(r, result::kNoActivity).bytes();
     auto& claims = limitedClaims_[accountId];
-    host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteShort(static_cast<std::int16_t>(std::size(kLimited)));
+    game::sc_Activity_FestivalChargeActivityInfoGet info;
     for (const LimitedTier& t : kLimited) {
-        out.WriteShort(t.chargeid);
-        out.WriteShort(t.maxcount);
-        out.WriteShort(t.nowvalue);
-        out.WriteShort(claims[t.chargeid]);
-        out.WriteInt(t.prizeId);
-        out.WriteUTF(t.info);
+        game::p_festivalcharge_award tier;
+        tier.chargeid = t.chargeid;
+        tier.maxcount = t.maxcount;
+        tier.nowvalue = t.nowvalue;
+        tier.nowcount = claims[t.chargeid];
+        tier.prizeId = t.prizeId;
+        tier.info = t.info;
+        info.award.push_back(tier);
     }
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    game::wire::writeFields(out, info);
     return out.bytes();
 }
 
 Bytes RewardTiers::limitedClaim(const std::string& accountId, Request& r, Purse& purse) {
-    const std::int32_t aid = r.fields.ReadInt();
-    const std::int16_t chargeid = r.fields.ReadShort();
+    const auto asked = game::wire::read<game::cs_Activity_FestivalChargeActivityAwardGet_fields>(r.fields);
+    const std::int32_t aid = asked.aid;
+    const std::int16_t chargeid = asked.chargeid;
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     if (aid != kLimitedSid) return beginReply(r, result::kNoActivity).bytes();
     const LimitedTier* tier = nullptr;
@@ -192,9 +233,11 @@ Bytes RewardTiers::limitedClaim(const std::string& accountId, Request& r, Purse&
     ++claims;
     purse.creditGold(100);
     purse.creditItems({{5101, 1}});
+    game::sc_Activity_FestivalChargeActivityAwardGet got;
+    got.award = awardOf(AwardFields{.gold = 100, .items = {5101, 1}});
+    got.chargeid = chargeid;
     host::ByteBuffer out = beginReply(r, result::kOk);
-    writeAward(out, AwardFields{.gold = 100, .items = {5101, 1}});
-    out.WriteShort(chargeid);
+    game::wire::writeFields(out, got);
     return out.bytes();
 }
 

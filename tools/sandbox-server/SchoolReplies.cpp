@@ -4,6 +4,9 @@
 #include "MenkeReplies.h"
 #include "Purse.h"
 #include "SandboxLog.h"
+
+#include "client/message/menke/menkeMsgs.h"
+#include "client/message/school/schoolMsgs.h"
 #include "ShippedTable.h"
 
 #include <nlohmann/json.hpp>
@@ -127,14 +130,17 @@ bool SchoolReplies::exiled(const std::string& accountId, std::int32_t sid, std::
 
 Bytes SchoolReplies::list(State& s, Request& r, std::int64_t nowMs) {
     if (!complete(r.fields)) return refused(r, result::kMalformed, "school list");
-    host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteShort(s.seats);
-    out.WriteShort(static_cast<std::int16_t>(s.students.size()));
+    game::sc_School_GetList list;
+    list.seatcount = s.seats;
     for (const Student& st : s.students) {
-        out.WriteShort(static_cast<std::int16_t>(st.sid));
-        out.WriteShort(st.pos);
-        out.WriteInt(secondsLeft(st.endsMs, nowMs));
+        game::p_student student;
+        student.sid = static_cast<std::int16_t>(st.sid);
+        student.pos = st.pos;
+        student.countdown = secondsLeft(st.endsMs, nowMs);
+        list.students.push_back(student);
     }
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    game::wire::writeFields(out, list);
     return out.bytes();
 }
 
@@ -148,15 +154,18 @@ Bytes SchoolReplies::buySeat(State& s, Request& r, Purse& purse) {
     const std::int64_t price = tables().seatPrices[at] * eventMultiplier(kSeatEvent);
     if (!purse.chargeGold(price)) return refused(r, kShortOfGold, "school seat: short of gold");
     ++s.seats;
+    game::sc_School_BuySeat bought;
+    bought.seatcount = s.seats;
     host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteShort(s.seats);
+    game::wire::writeFields(out, bought);
     return out.bytes();
 }
 
 Bytes SchoolReplies::seat(State& s, Request& r, std::int64_t nowMs, const std::string& accountId,
                           MenkeReplies& retainers) {
-    const std::int32_t sid = r.fields.ReadInt();
-    const std::int16_t pos = r.fields.ReadShort();
+    const auto study = game::wire::read<game::cs_School_AddStudent_fields>(r.fields);
+    const std::int32_t sid = study.sid;
+    const std::int16_t pos = study.pos;
     if (!complete(r.fields) || !retainers.has(accountId, sid))
         return refused(r, result::kMalformed, "school study");
     const std::string who = "school study of " + std::to_string(sid) + ": ";
@@ -185,7 +194,7 @@ void credit(Guest& g, std::vector<Bytes>& pushes) {
 
 Bytes SchoolReplies::collect(State& s, Request& r, std::int64_t nowMs, const std::string& accountId,
                              MenkeReplies& retainers, std::vector<Bytes>& pushes) {
-    const std::int32_t sid = r.fields.ReadInt();
+    const std::int32_t sid = game::wire::read<game::cs_School_StudyFinish_fields>(r.fields).sid;
     Guest* g = complete(r.fields) ? retainers.find(accountId, sid) : nullptr;
     if (!g) return refused(r, result::kMalformed, "school collect");
     const auto it = std::find_if(s.students.begin(), s.students.end(),
@@ -195,9 +204,11 @@ Bytes SchoolReplies::collect(State& s, Request& r, std::int64_t nowMs, const std
     if (it->endsMs > nowMs) return refused(r, kStudyNotFinished, who + "not finished");
     s.students.erase(it);
     credit(*g, pushes);
+    game::sc_School_StudyFinish finished;
+    finished.bookexp = tables().bookGain;
+    finished.skillexp = tables().skillGain;
     host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteLong(tables().bookGain);
-    out.WriteLong(tables().skillGain);
+    game::wire::writeFields(out, finished);
     return out.bytes();
 }
 
@@ -219,26 +230,32 @@ Bytes SchoolReplies::collectAll(State& s, Request& r, std::int64_t nowMs, const 
         done.push_back(it->sid);
         it = s.students.erase(it);
     }
-    host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteShort(static_cast<std::int16_t>(done.size()));
+    game::sc_School_OneKeyFinish finished;
     for (const std::int32_t sid : done) {
-        out.WriteShort(static_cast<std::int16_t>(sid));
-        out.WriteLong(tables().bookGain);
-        out.WriteLong(tables().skillGain);
+        game::p_student_exp exp;
+        exp.sid = static_cast<std::int16_t>(sid);
+        exp.bookexp = tables().bookGain;
+        exp.skillexp = tables().skillGain;
+        finished.studentids.push_back(exp);
     }
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    game::wire::writeFields(out, finished);
     return out.bytes();
 }
 
 Bytes SchoolReplies::cageList(State& s, Request& r, std::int64_t nowMs) {
     if (!complete(r.fields)) return refused(r, result::kMalformed, "exile list");
-    host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteInt(s.cageCount);
-    out.WriteShort(static_cast<std::int16_t>(s.cages.size()));
+    game::sc_LiufangMenke_GetList list;
+    list.size = s.cageCount;
     for (const Cage& c : s.cages) {
-        out.WriteInt(c.position);
-        out.WriteInt(c.sid);
-        out.WriteInt(secondsLeft(c.endsMs, nowMs));
+        game::p_liufangmenke_menke caged;
+        caged.position = c.position;
+        caged.menkeID = c.sid;
+        caged.time = secondsLeft(c.endsMs, nowMs);
+        list.menkes.push_back(caged);
     }
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    game::wire::writeFields(out, list);
     return out.bytes();
 }
 

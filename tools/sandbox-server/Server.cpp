@@ -7,6 +7,9 @@
 #include "Records.h"
 #include "SandboxLog.h"
 
+#include "client/message/login/loginMsgs.h"
+#include "client/message/player/playerPushes.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -603,9 +606,11 @@ std::string Server::control(const std::string& line) {
             closeType = *n;
         }
         const std::string reason = w.size() >= 3 ? joinFrom(w, 2) : "kicked by the sandbox";
+        game::sc_broadcast_kickPlayer kick;
+        kick.closeType = static_cast<std::int8_t>(closeType);
+        kick.reasonText = reason;
         host::ByteBuffer push = beginPush(30049);
-        push.WriteByte(static_cast<std::int8_t>(closeType));
-        push.WriteUTF(reason);
+        game::wire::write(push, kick);
         const Bytes body = push.bytes();
         const int n = forEachSession([&](GameSession& s) { s.send(body); });
         return "ok kick " + std::to_string(n);
@@ -615,11 +620,11 @@ std::string Server::control(const std::string& line) {
         // level (office grade 1, experience 0), and keeps it at its next login.
         auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
         if (!n || *n < 1 || *n > 1000) return "error: level <1..1000>";
+        game::sc_broadcast_resetLevelExp level;  // no reason, no experience
+        level.governmentLevel = start::kGrade;
+        level.newLevel = static_cast<std::int32_t>(*n);
         host::ByteBuffer push = beginPush(30010);
-        push.WriteShort(0);  // reasonType
-        push.WriteInt(start::kGrade);
-        push.WriteInt(0);  // exp
-        push.WriteInt(static_cast<std::int32_t>(*n));
+        game::wire::write(push, level);
         const Bytes body = push.bytes();
         int sent = 0;
         forEachSession([&](GameSession& s) {
@@ -640,11 +645,12 @@ std::string Server::control(const std::string& line) {
                                        ? world_.setGrade(s.state.accountId, static_cast<std::int32_t>(*n))
                                        : nullptr;
             if (!e) return;
+            game::sc_broadcast_resetLevelExp level;  // no reason
+            level.governmentLevel = e->grade;
+            level.exp = e->exp;
+            level.newLevel = e->level;
             host::ByteBuffer push = beginPush(30010);
-            push.WriteShort(0);  // reasonType
-            push.WriteInt(e->grade);
-            push.WriteInt(e->exp);
-            push.WriteInt(e->level);
+            game::wire::write(push, level);
             s.send(push.bytes());
             ++sent;
         });
@@ -887,9 +893,10 @@ std::string Server::control(const std::string& line) {
         // What the server's VIP push tells a player who recharged (the chat gate reads the level).
         auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
         if (!n || *n < 0 || *n > 20) return "error: vip <0..20>";
+        game::sc_broadcast_resetVIP vip;  // no experience
+        vip.vipLv = static_cast<std::int32_t>(*n);
         host::ByteBuffer push = beginPush(30019);
-        push.WriteInt(static_cast<std::int32_t>(*n));
-        push.WriteInt(0);  // vipExp
+        game::wire::write(push, vip);
         const Bytes body = push.bytes();
         int sent = 0;
         forEachSession([&](GameSession& s) {

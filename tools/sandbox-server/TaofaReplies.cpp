@@ -3,6 +3,9 @@
 #include "Records.h"
 #include "SandboxLog.h"
 
+#include "client/message/player/playerPushes.h"
+#include "client/message/taofa/taofaMsgs.h"
+
 #include <algorithm>
 
 namespace sandbox {
@@ -37,25 +40,31 @@ AwardFields extraOf(std::int32_t wave, int index) {
     }
 }
 
-void writeInfo(host::ByteBuffer& out, const TaofaState& s) {
-    out.WriteInt(s.wave);
-    out.WriteShort(static_cast<std::int16_t>(s.wave ? s.targets.size() : 0));
-    if (!s.wave) return;
+// The state: the wave and its targets; no targets once every wave is beaten (wave 0).
+game::p_taofa_info infoOf(const TaofaState& s) {
+    game::p_taofa_info info;
+    info.sid = s.wave;
+    if (!s.wave) return info;
     for (std::size_t i = 0; i < s.targets.size(); ++i) {
         const int index = static_cast<int>(i + 1);
-        out.WriteByte(static_cast<std::int8_t>(index));
-        out.WriteLong(1'000'000LL * s.wave * index);  // force
-        out.WriteLong(s.targets[i].soldier);
-        out.WriteLong(s.targets[i].maxSoldier);
-        out.WriteInt(s.wave);
-        writeAward(out, extraOf(s.wave, index));
+        game::p_taofa_enemy enemy;
+        enemy.index = static_cast<std::int8_t>(index);
+        enemy.wuli = 1'000'000LL * s.wave * index;
+        enemy.soldier = s.targets[i].soldier;
+        enemy.maxSoldier = s.targets[i].maxSoldier;
+        enemy.sid = s.wave;
+        enemy.extraAward = awardOf(extraOf(s.wave, index));
+        info.targetList.push_back(enemy);
     }
+    return info;
 }
 
 Bytes soldierPush(std::int64_t total) {
+    game::sc_broadcast_resetSoldier soldiers;
+    soldiers.reasonType = kReasonTaofa;
+    soldiers.soldier = total;
     host::ByteBuffer push = beginPush(kSoldierPush);
-    push.WriteShort(kReasonTaofa);
-    push.WriteLong(total);
+    game::wire::write(push, soldiers);
     return push.bytes();
 }
 
@@ -90,8 +99,12 @@ std::optional<Bytes> TaofaReplies::answer(const std::string& accountId, const st
     TaofaState& s = of(accountId);
     std::int32_t sid = 0;
     std::int8_t index = 0;
-    if (r.command == 2 || r.command == 3) sid = r.fields.ReadInt();
-    if (r.command == 2) index = r.fields.ReadByte();
+    if (r.command == 2) {
+        const auto fight = game::wire::read<game::cs_taofa_fight_fields>(r.fields);
+        sid = fight.sid;
+        index = fight.index;
+    }
+    if (r.command == 3) sid = game::wire::read<game::cs_taofa_onekey_fight_fields>(r.fields).sid;
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
 
     auto advance = [&](std::int32_t to, std::vector<Bytes>& pushes) {
@@ -106,9 +119,12 @@ std::optional<Bytes> TaofaReplies::answer(const std::string& accountId, const st
 
     host::ByteBuffer out = beginReply(r, result::kOk);
     switch (r.command) {
-        case 1:
-            writeInfo(out, s);
+        case 1: {
+            game::sc_taofa_get_info info;
+            info.taoFaInfo = infoOf(s);
+            game::wire::writeFields(out, info);
             return out.bytes();
+        }
         case 2: {
             if (sid != s.wave || s.wave == 0) return beginReply(r, taofa::kWrongWave).bytes();
             if (index < 1 || index > 3) return beginReply(r, taofa::kBadTarget).bytes();
@@ -132,15 +148,17 @@ std::optional<Bytes> TaofaReplies::answer(const std::string& accountId, const st
             }
             logInfo("expedition: " + name + (win ? " beat" : " lost to") + " target " +
                     std::to_string(index) + " of wave " + std::to_string(wave));
-            out.WriteInt(zhengji);
-            out.WriteInt(score);
-            out.WriteBoolean(win);
-            out.WriteLong(before);
-            out.WriteLong(loss);
-            writeAward(out,
-                       win ? AwardFields{.reasonType = kReasonTaofa, .money = 50'000LL * wave, .exp = zhengji}
-                           : AwardFields{.reasonType = kReasonTaofa});
-            writeInfo(out, s);
+            game::sc_taofa_fight fought;
+            fought.zhengji = zhengji;
+            fought.score = score;
+            fought.iswin = win;
+            fought.beforeSoldier = before;
+            fought.lossSoilder = loss;
+            fought.award = awardOf(
+                win ? AwardFields{.reasonType = kReasonTaofa, .money = 50'000LL * wave, .exp = zhengji}
+                    : AwardFields{.reasonType = kReasonTaofa});
+            fought.newTaoFaInfo = infoOf(s);
+            game::wire::writeFields(out, fought);
             return out.bytes();
         }
         case 3: {
@@ -161,14 +179,16 @@ std::optional<Bytes> TaofaReplies::answer(const std::string& accountId, const st
             s.score += score;
             EstateReplies::gainExp(estate, zhengji, pushesBefore, kReasonTaofa);
             advance(sid + 1, pushesBefore);
-            out.WriteInt(waves);
-            out.WriteInt(zhengji);
-            out.WriteInt(score);
-            writeAward(out, AwardFields{.reasonType = kReasonTaofa,
-                                        .money = 50'000LL * waves,
-                                        .exp = zhengji,
-                                        .items = {5511, waves}});
-            writeInfo(out, s);
+            game::sc_taofa_onekey_fight swept;
+            swept.totalWave = waves;
+            swept.zhengji = zhengji;
+            swept.score = score;
+            swept.award = awardOf(AwardFields{.reasonType = kReasonTaofa,
+                                              .money = 50'000LL * waves,
+                                              .exp = zhengji,
+                                              .items = {5511, waves}});
+            swept.newTaoFaInfo = infoOf(s);
+            game::wire::writeFields(out, swept);
             return out.bytes();
         }
         case 4: {
@@ -184,21 +204,24 @@ std::optional<Bytes> TaofaReplies::answer(const std::string& accountId, const st
             std::int32_t place = 0;
             for (std::size_t i = 0; i < list.size(); ++i)
                 if (s.score > 0 && list[i].name == name) place = static_cast<std::int32_t>(i + 1);
-            out.WriteInt(place);
-            out.WriteInt(s.score);
-            out.WriteShort(static_cast<std::int16_t>(list.size()));
+            game::sc_taofa_get_rank ranking;
+            ranking.selfRank = place;
+            ranking.selfScore = s.score;
             for (std::size_t i = 0; i < list.size(); ++i) {
-                out.WriteLong(7'000'000'000'201 + static_cast<std::int64_t>(i));
-                out.WriteUTF(list[i].name);
-                out.WriteInt(5);
-                out.WriteLong(list[i].score);
+                game::p_rank row;
+                row.id = 7'000'000'000'201 + static_cast<std::int64_t>(i);
+                row.name = list[i].name;
+                row.level = 5;
+                row.value = list[i].score;
+                ranking.rankList.push_back(row);
             }
+            game::wire::writeFields(out, ranking);
             return out.bytes();
         }
         case 5: {
-            const std::vector<std::int64_t> costs = costsFrom(s.wave);
-            out.WriteShort(static_cast<std::int16_t>(costs.size()));
-            for (std::int64_t c : costs) out.WriteLong(c);
+            game::sc_taofa_get_onekey_fight costs;
+            costs.costSoldierList = costsFrom(s.wave);
+            game::wire::writeFields(out, costs);
             return out.bytes();
         }
         default:

@@ -4,6 +4,11 @@
 
 #include "Records.h"
 
+#include "client/message/achievement/achievementMsgs.h"
+#include "client/message/preload/preloadMsgs.h"
+#include "client/message/records/activityRecords.h"
+#include "client/message/task/taskMsgs.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -43,22 +48,30 @@ std::int64_t mainNeed(std::int32_t sid) {
     return i >= 0 && i < static_cast<std::int32_t>(std::size(kMainNeed)) ? kMainNeed[i] : 1;
 }
 
-void writeMain(host::ByteBuffer& b, const TaskProgress::Main& m) {
-    b.WriteInt(m.sid);
-    b.WriteLong(m.value);
-    b.WriteBoolean(m.getAward);
+game::p_mainTask mainOf(const TaskProgress::Main& m) {
+    game::p_mainTask task;
+    task.sid = m.sid;
+    task.value = m.value;
+    task.getAward = m.getAward;
+    return task;
 }
-void writeDay(host::ByteBuffer& b, const TaskProgress::Day& d) {
-    b.WriteInt(d.sid);
-    b.WriteInt(d.kind);
-    b.WriteLong(d.value);
-    b.WriteBoolean(d.getAward);
+
+game::p_dayTask dayOf(const TaskProgress::Day& d) {
+    game::p_dayTask task;
+    task.sid = d.sid;
+    task.kind = d.kind;
+    task.value = d.value;
+    task.getAward = d.getAward;
+    return task;
 }
-void writeAchievement(host::ByteBuffer& b, const TaskProgress::Achievement& a) {
-    b.WriteInt(a.sid);
-    b.WriteInt(a.kind);
-    b.WriteLong(a.value);
-    b.WriteBoolean(a.getAward);
+
+game::p_achievement achievementOf(const TaskProgress::Achievement& a) {
+    game::p_achievement achievement;
+    achievement.sid = a.sid;
+    achievement.kind = a.kind;
+    achievement.value = a.value;
+    achievement.getAward = a.getAward;
+    return achievement;
 }
 
 std::int64_t dayNeed(std::int32_t sid) {
@@ -95,14 +108,21 @@ TaskProgress& TaskReplies::of(const std::string& accountId) {
 std::optional<Bytes> TaskReplies::answer(const std::string& accountId, Request& r, Purse& purse) {
     if (!serves(r.block, r.command)) return std::nullopt;
     TaskProgress& p = of(accountId);
-    const bool withField = (r.block == 8000 && r.command != 1) || (r.block == 7900 && r.command == 2);
-    const std::int16_t field = withField ? r.fields.ReadShort() : 0;
+    std::int16_t field = 0;
+    if (r.block == 7900 && r.command == 2)
+        field = game::wire::read<game::cs_Achievement_GET_AWARD_fields>(r.fields).kind;
+    else if (r.block == 8000 && r.command == 3)
+        field = game::wire::read<game::cs_DayTask_GET_ACTIVE_POINT_AWARD_fields>(r.fields).sid;
+    else if (r.block == 8000 && r.command == 2)
+        field = r.fields.ReadShort();  // the kind; the client encodes this claim by hand, with no record
     if (r.fields.failed() || r.fields.remaining() != 0) return beginReply(r, result::kMalformed).bytes();
 
     switch (r.block * 100 + r.command) {
         case 1700 * 100 + 1: {
+            game::sc_MainTask_GET_INFO info;
+            info.mainTask = mainOf(p.main);
             host::ByteBuffer out = beginReply(r, result::kOk);
-            writeMain(out, p.main);
+            game::wire::writeFields(out, info);
             return out.bytes();
         }
         case 1700 * 100 + 2: {
@@ -111,22 +131,24 @@ std::optional<Bytes> TaskReplies::answer(const std::string& accountId, Request& 
             purse.creditMoney(5000);
             purse.creditGold(50);
             purse.creditItems({{5952, 1}});
-            host::ByteBuffer out = beginReply(r, result::kOk);
-            writeAward(out, 5000, 50, {5952, 1});
+            game::sc_MainTask_GET_AWARD claimed;
+            claimed.award = awardOf(5000, 50, {5952, 1});
             if (p.main.sid >= kLastMainTask)
                 p.main.getAward = true;  // the chain's end stays current, claimed
             else
                 p.main = {p.main.sid + 1, 0, false};
-            writeMain(out, p.main);
+            claimed.mainTask = mainOf(p.main);
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            game::wire::writeFields(out, claimed);
             return out.bytes();
         }
         case 8000 * 100 + 1: {
+            game::sc_DayTask_GET_INFO info;
+            info.activePoint = p.activePoint;
+            info.getActivePointList = p.chests;
+            for (const auto& d : p.days) info.list.push_back(dayOf(d));
             host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteInt(p.activePoint);
-            out.WriteShort(static_cast<std::int16_t>(p.chests.size()));
-            for (std::int32_t c : p.chests) out.WriteInt(c);
-            out.WriteShort(static_cast<std::int16_t>(p.days.size()));
-            for (const auto& d : p.days) writeDay(out, d);
+            game::wire::writeFields(out, info);
             return out.bytes();
         }
         case 8000 * 100 + 2: {
@@ -137,10 +159,12 @@ std::optional<Bytes> TaskReplies::answer(const std::string& accountId, Request& 
             it->getAward = true;
             p.activePoint += it->points;
             purse.creditMoney(20000);
+            game::sc_DayTask_GET_AWARD claimed;
+            claimed.activePoint = p.activePoint;
+            claimed.dayTask = dayOf(*it);
+            claimed.award = awardOf(20000, 0, {});
             host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteInt(p.activePoint);
-            writeDay(out, *it);
-            writeAward(out, 20000, 0, {});
+            game::wire::writeFields(out, claimed);
             return out.bytes();
         }
         case 8000 * 100 + 3: {
@@ -151,14 +175,17 @@ std::optional<Bytes> TaskReplies::answer(const std::string& accountId, Request& 
             p.chests.push_back(field);
             purse.creditGold(100);
             purse.creditItems({{6308, 1}});
+            game::sc_DayTask_GET_ACTIVE_POINT_AWARD claimed;
+            claimed.award = awardOf(0, 100, {6308, 1});
             host::ByteBuffer out = beginReply(r, result::kOk);
-            writeAward(out, 0, 100, {6308, 1});
+            game::wire::writeFields(out, claimed);
             return out.bytes();
         }
         case 7900 * 100 + 1: {
+            game::sc_Achievement_GET_INFO info;
+            for (const auto& a : p.achievements) info.list.push_back(achievementOf(a));
             host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteShort(static_cast<std::int16_t>(p.achievements.size()));
-            for (const auto& a : p.achievements) writeAchievement(out, a);
+            game::wire::writeFields(out, info);
             return out.bytes();
         }
         default: {  // 7900, 2
@@ -177,9 +204,11 @@ std::optional<Bytes> TaskReplies::answer(const std::string& accountId, Request& 
             else
                 it->sid = std::next(step)->sid;
             purse.creditGold(30);
+            game::sc_Achievement_GET_AWARD claimed;
+            claimed.achievement = achievementOf(*it);
+            claimed.award = awardOf(0, 30, {});
             host::ByteBuffer out = beginReply(r, result::kOk);
-            writeAchievement(out, *it);
-            writeAward(out, 0, 30, {});
+            game::wire::writeFields(out, claimed);
             return out.bytes();
         }
     }

@@ -4,6 +4,9 @@
 #include "Records.h"
 #include "SandboxLog.h"
 
+#include "client/message/player/playerPushes.h"
+#include "client/message/trade/tradeMsgs.h"
+
 #include <cmath>
 
 namespace sandbox {
@@ -27,7 +30,6 @@ constexpr City kCities[] = {
 };
 constexpr std::size_t kCityCount = sizeof(kCities) / sizeof(kCities[0]);
 constexpr int kMoneyPush = 30003;
-constexpr int kItemPush = 30006;
 constexpr int kFoodPush = 30008;
 constexpr std::int64_t kGoldPerCity = 20;
 constexpr std::int64_t kFoodPerCity = 50000;
@@ -45,42 +47,37 @@ bool isLast(std::int32_t id) {
 }
 
 // A reward bundle with gold, food and one item; every other amount 0 and every list empty.
-void writeAward(host::ByteBuffer& out, std::int64_t gold, std::int64_t food, std::int32_t itemSid,
-                std::int32_t itemCount) {
+game::p_award tradeAward(std::int64_t gold, std::int64_t food, std::int32_t itemSid, std::int32_t itemCount) {
     AwardFields a{.reasonType = kReasonTrade, .gold = gold, .food = food};
     if (itemCount > 0) a.items = {itemSid, itemCount};
-    sandbox::writeAward(out, a);
+    return awardOf(a);
 }
 
-void writeTrade(host::ByteBuffer& out, std::int64_t playerId, const std::string& name,
-                const TradeStanding& s) {
-    out.WriteLong(playerId);
-    out.WriteUTF(name);
-    out.WriteInt(s.score);
-    out.WriteInt(s.currentSid);
-    out.WriteLong(s.cityMoney);
+game::p_trade tradeOf(std::int64_t playerId, const std::string& name, const TradeStanding& s) {
+    game::p_trade t;
+    t.playerid = playerId;
+    t.playerName = name;
+    t.tradeScore = s.score;
+    t.currentSid = s.currentSid;
+    t.money = s.cityMoney;
+    return t;
 }
 
 Bytes moneyPush(std::int64_t silver) {
+    game::sc_broadcast_RESET_MONEY money;
+    money.reasonType = kReasonTrade;
+    money.Money = silver;
     host::ByteBuffer push = beginPush(kMoneyPush);
-    push.WriteShort(kReasonTrade);
-    push.WriteLong(silver);
+    game::wire::write(push, money);
     return push.bytes();
 }
 
-Bytes foodPush(std::int64_t food) {
+Bytes foodPush(std::int64_t total) {
+    game::sc_broadcast_resetFood food;
+    food.reasonType = kReasonTrade;
+    food.food = total;
     host::ByteBuffer push = beginPush(kFoodPush);
-    push.WriteShort(kReasonTrade);
-    push.WriteLong(food);
-    return push.bytes();
-}
-
-Bytes itemGainPush(std::int32_t sid, std::int32_t count) {
-    host::ByteBuffer push = beginPush(kItemPush);
-    push.WriteBoolean(true);
-    push.WriteShort(1);
-    push.WriteInt(sid);
-    push.WriteInt(count);
+    game::wire::write(push, food);
     return push.bytes();
 }
 
@@ -88,7 +85,7 @@ Bytes itemGainPush(std::int32_t sid, std::int32_t count) {
 void pushGains(TradeStanding& s, std::int16_t cities, std::vector<Bytes>& pushes) {
     s.food += kFoodPerCity * cities;
     pushes.push_back(foodPush(s.food));
-    pushes.push_back(itemGainPush(kAwardItem, cities));
+    pushes.push_back(itemGainPush({{kAwardItem, cities}}));
 }
 
 // Wins the current city: the standing moves on (or stays on the last city, emptied).
@@ -143,26 +140,29 @@ std::optional<Bytes> TradeReplies::answer(const std::string& accountId, std::int
                                           std::vector<Bytes>& pushesBefore) {
     if (!serves(r.block, r.command)) return std::nullopt;
     std::int32_t tradeSid = 0;
-    if (r.command == 4) tradeSid = r.fields.ReadInt();
+    if (r.command == 4) tradeSid = game::wire::read<game::cs_TradeONE_KEY_FIGHT_fields>(r.fields).tradeSid;
     if (r.fields.failed() || r.fields.remaining() != 0) return beginReply(r, result::kMalformed).bytes();
     TradeStanding& s = of(accountId);
 
     if (r.command == 1) {
+        game::sc_TradeGET_INFO info;
+        info.trade = tradeOf(playerId, name, s);
         host::ByteBuffer out = beginReply(r, result::kOk);
-        writeTrade(out, playerId, name, s);
+        game::wire::writeFields(out, info);
         return out.bytes();
     }
     if (r.command == 3) {
-        host::ByteBuffer out = beginReply(r, result::kOk);
         // Three merchants ahead of everyone, then the player.
         const TradeStanding leaders[] = {
             {10130, 0, 20, 10130, 0}, {10125, 0, 14, 10124, 0}, {10119, 0, 8, 10118, 0}};
         const char* names[] = {"陶朱公", "沈万三", "范蠡后人"};
-        out.WriteShort(4);
-        for (int i = 0; i < 3; ++i) writeTrade(out, 900000000001 + i, names[i], leaders[i]);
-        writeTrade(out, playerId, name, s);
-        out.WriteInt(4);  // myRank
-        out.WriteInt(s.score);
+        game::sc_TradeGET_TOP_RANK ranking;
+        for (int i = 0; i < 3; ++i) ranking.trade.push_back(tradeOf(900000000001 + i, names[i], leaders[i]));
+        ranking.trade.push_back(tradeOf(playerId, name, s));
+        ranking.myRank = 4;
+        ranking.myScore = s.score;
+        host::ByteBuffer out = beginReply(r, result::kOk);
+        game::wire::writeFields(out, ranking);
         return out.bytes();
     }
     if (allWon(s)) return beginReply(r, result::kAllDone).bytes();
@@ -193,15 +193,14 @@ std::optional<Bytes> TradeReplies::answer(const std::string& accountId, std::int
         if (s.maxWon != highestBefore) pushesBefore.push_back(statePush(kTradeWinMaxSid, s.maxWon));
         logInfo("trade: account " + accountId + (win ? " won " : " lost at ") + std::to_string(city.id) +
                 " for " + std::to_string(spent));
+        game::sc_TradeFIGHT traded;
+        traded.isWin = win;
+        traded.costMoney = spent;
+        traded.nowTradeMoney = nowMoney;
+        traded.trade = tradeOf(playerId, name, s);
+        traded.award = win ? tradeAward(kGoldPerCity, kFoodPerCity, kAwardItem, 1) : tradeAward(0, 0, 0, 0);
         host::ByteBuffer out = beginReply(r, result::kOk);
-        out.WriteBoolean(win);
-        out.WriteLong(spent);
-        out.WriteLong(nowMoney);
-        writeTrade(out, playerId, name, s);
-        if (win)
-            writeAward(out, kGoldPerCity, kFoodPerCity, kAwardItem, 1);
-        else
-            writeAward(out, 0, 0, 0, 0);
+        game::wire::writeFields(out, traded);
         return out.bytes();
     }
 
@@ -223,11 +222,13 @@ std::optional<Bytes> TradeReplies::answer(const std::string& accountId, std::int
     pushesBefore.push_back(moneyPush(s.silver));
     pushGains(s, won, pushesBefore);
     pushesBefore.push_back(statePush(kTradeWinMaxSid, s.maxWon));
+    game::sc_TradeONE_KEY_FIGHT traded;
+    traded.trade = tradeOf(playerId, name, s);
+    traded.award = tradeAward(kGoldPerCity * won, kFoodPerCity * won, kAwardItem, won);
+    traded.costMoney = spent;
+    traded.winCount = won;
     host::ByteBuffer out = beginReply(r, result::kOk);
-    writeTrade(out, playerId, name, s);
-    writeAward(out, kGoldPerCity * won, kFoodPerCity * won, kAwardItem, won);
-    out.WriteLong(spent);
-    out.WriteShort(won);
+    game::wire::writeFields(out, traded);
     return out.bytes();
 }
 

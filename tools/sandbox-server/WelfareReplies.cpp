@@ -7,6 +7,9 @@
 #include "ShippedTable.h"
 #include "World.h"
 
+#include "client/message/shop/shopMsgs.h"
+#include "client/message/welfare/welfareMsgs.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -114,21 +117,22 @@ std::vector<WelfareReplies::Goods> startingGoods() {
     };
 }
 
-void writeGoods(host::ByteBuffer& out, const WelfareReplies::Goods& g) {
-    out.WriteInt(g.sid);
-    out.WriteShort(static_cast<std::int16_t>(g.items.size()));
-    for (std::int32_t v : g.items) out.WriteInt(v);
-    out.WriteInt(g.countRemain);
-    out.WriteInt(g.startTime);
-    out.WriteInt(g.endTime);
-    out.WriteUTF(g.name);
-    out.WriteShort(3);  // gold
-    out.WriteFloat(g.price);
-    out.WriteFloat(g.originalPrice);
-    out.WriteByte(g.type);
-    out.WriteShort(g.minVipLevel);
-    out.WriteUTF(g.bigType);
-    out.WriteInt(g.gmLevel);
+game::p_shopItem shopItemOf(const WelfareReplies::Goods& g) {
+    game::p_shopItem item;
+    item.sid = g.sid;
+    item.items = g.items;
+    item.countRemain = g.countRemain;
+    item.startTime = g.startTime;
+    item.endTime = g.endTime;
+    item.name = g.name;
+    item.currencyType = 3;  // gold
+    item.price = g.price;
+    item.originalPrice = g.originalPrice;
+    item.type = g.type;
+    item.minVipLevel = g.minVipLevel;
+    item.bigType = g.bigType;
+    item.gmLevel = g.gmLevel;
+    return item;
 }
 
 // "sid,count[,sid,count...]": the pairs, or nothing when the text is not that form.
@@ -220,7 +224,7 @@ std::optional<Bytes> WelfareReplies::answer(const std::string& accountId, Role& 
     const int today = utcOf(nowMs).tm_mday;
 
     if (key == 7600 * 100 + 3) {
-        const bool repair = r.fields.ReadBoolean();
+        const bool repair = game::wire::read<game::cs_playerGET_SIGN_AWARD_fields>(r.fields).repair;
         if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
         const bool signedToday = role.dailyStates.count(kSignedToday) != 0;
         const std::int32_t signs = state(role, kMonthSigns);
@@ -237,10 +241,11 @@ std::optional<Bytes> WelfareReplies::answer(const std::string& accountId, Role& 
         const bool doubled = (signs + 1) % 2 == 0;
         purse.creditMoney(doubled ? 40'000 : 20'000);
         purse.creditGold(20);
+        game::sc_playerGET_SIGN_AWARD signedIn;
+        signedIn.award = awardOf(20'000, 20, {1001, 1});
+        if (doubled) signedIn.vipAward.push_back(awardOf(20'000, 0, {}));
         host::ByteBuffer out = beginReply(r, result::kOk);
-        writeAward(out, 20'000, 20, {1001, 1});
-        out.WriteShort(doubled ? 1 : 0);
-        if (doubled) writeAward(out, 20'000, 0, {});
+        game::wire::writeFields(out, signedIn);
         return out.bytes();
     }
     if (key == 7600 * 100 + 10) {
@@ -253,9 +258,10 @@ std::optional<Bytes> WelfareReplies::answer(const std::string& accountId, Role& 
             purse.creditItems({{1002, 2}});
             purse.creditMoney(100'000);
             purse.creditGold(50);
+            game::sc_playerGET_SIGN_EXTRA_AWARD extra;
+            extra.award = awardOf(100'000, 50, {1002, 2});  // no VIP part
             host::ByteBuffer out = beginReply(r, result::kOk);
-            writeAward(out, 100'000, 50, {1002, 2});
-            out.WriteShort(0);
+            game::wire::writeFields(out, extra);
             return out.bytes();
         }
         return beginReply(r, kNoExtraReward).bytes();
@@ -267,21 +273,24 @@ std::optional<Bytes> WelfareReplies::answer(const std::string& accountId, Role& 
         setState(role, kSecondDay, 1, pushes);
         purse.creditMoney(500'000);
         purse.creditGold(200);
+        game::sc_playerLOGIN_SECOND_DAY_AWARD second;
+        second.award = awardOf(500'000, 200, {});
         host::ByteBuffer out = beginReply(r, result::kOk);
-        writeAward(out, 500'000, 200, {});
+        game::wire::writeFields(out, second);
         return out.bytes();
     }
 
     std::vector<Goods>& goods = shopOf(accountId);
     if (key == 7800 * 100 + 1) {
         if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+        game::sc_GET_INFO shop;
+        for (const Goods& g : goods) shop.shops.push_back(shopItemOf(g));
         host::ByteBuffer out = beginReply(r, result::kOk);
-        out.WriteShort(static_cast<std::int16_t>(goods.size()));
-        for (const Goods& g : goods) writeGoods(out, g);
+        game::wire::writeFields(out, shop);
         return out.bytes();
     }
     if (key == 7800 * 100 + 2) {
-        const std::string text = r.fields.ReadUTF();
+        const std::string text = game::wire::read<game::cs_BUY_fields>(r.fields).buyInfo;
         if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
         const auto pairs = parseBuyText(text);
         if (!pairs) return beginReply(r, kBadBuyText).bytes();
@@ -328,8 +337,10 @@ std::optional<Bytes> WelfareReplies::answer(const std::string& accountId, Role& 
         }
         if (gains.empty()) return beginReply(r, kSoldOut).bytes();
         purse.creditItems(gains);
+        game::sc_shop_ONE_KEY_BUY bought;
+        bought.award = awardOf(0, 0, items);
         host::ByteBuffer out = beginReply(r, result::kOk);
-        writeAward(out, 0, 0, items);
+        game::wire::writeFields(out, bought);
         return out.bytes();
     }
     return std::nullopt;

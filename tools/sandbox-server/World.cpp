@@ -14,10 +14,16 @@
 #include "Records.h"
 #include "SandboxLog.h"
 
+#include "client/message/item/itemMsgs.h"
+#include "client/message/login/loginMsgs.h"
+#include "client/message/message_heart.h"
+#include "client/message/player/playerMsgs.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <random>
+#include <utility>
 
 namespace sandbox {
 
@@ -38,20 +44,9 @@ struct ChannelLogin {
 };
 
 ChannelLogin readChannelLogin(host::ByteBuffer& b) {
-    ChannelLogin c;
-    c.serverId = b.ReadInt();
-    c.accountId = b.ReadUTF();
-    (void)b.ReadUTF();  // sdkToken: never kept, never logged
-    c.channelCode = b.ReadUTF();
-    (void)b.ReadUTF();  // sub_channel_code
-    (void)b.ReadUTF();  // device_type_id
-    (void)b.ReadUTF();  // device_guid
-    (void)b.ReadUTF();  // bundleId
-    c.version = b.ReadUTF();
-    (void)b.ReadInt();  // gameid
-    (void)b.ReadUTF();  // chargePlatform
-    (void)b.ReadInt();  // serverSortId
-    return c;
+    game::CerifyFields f = game::wire::read<game::CerifyFields>(b);
+    // sdkToken: never kept, never logged
+    return ChannelLogin{f.serverId, std::move(f.sdkId), std::move(f.channelCode), std::move(f.version)};
 }
 
 // True when every field was there and nothing is left over.
@@ -681,14 +676,15 @@ std::optional<Bytes> World::cerify(SessionState& session, Request& r, Outcome&) 
     tokens_[token] = c.accountId;
     logInfo("account check: account " + c.accountId + " on server " + std::to_string(c.serverId) +
             " (channel " + c.channelCode + ", version " + c.version + ")");
+    game::sc_cerify checked;
+    checked.gameToken = token;  // no extraParameter
     host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteUTF(token);
-    out.WriteUTF("");  // extraParameter
+    game::wire::writeFields(out, checked);
     return out.bytes();
 }
 
 std::optional<Bytes> World::login(SessionState& session, Request& r, Outcome& outcome) {
-    const std::string token = r.fields.ReadUTF();
+    const std::string token = game::wire::read<game::cs_login_fields>(r.fields).gameToken;
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     Account* account = accountOfToken(token);
     if (!account) return beginReply(r, result::kBadToken).bytes();
@@ -702,10 +698,11 @@ std::optional<Bytes> World::login(SessionState& session, Request& r, Outcome& ou
 }
 
 std::optional<Bytes> World::createRole(SessionState& session, Request& r, Outcome& outcome) {
-    const std::string token = r.fields.ReadUTF();  // userName carries the game token
-    std::string name = r.fields.ReadUTF();
-    const std::int8_t sex = r.fields.ReadByte();
-    std::string head = r.fields.ReadUTF();
+    game::cs_CreatPort_fields asked = game::wire::read<game::cs_CreatPort_fields>(r.fields);
+    const std::string token = std::move(asked.userName);  // userName carries the game token
+    std::string name = std::move(asked.playerName);
+    const std::int8_t sex = asked.sex;
+    std::string head = std::move(asked.head);
     if (!complete(r.fields) || (sex != 1 && sex != 2)) return beginReply(r, result::kMalformed).bytes();
     Account* account = accountOfToken(token);
     if (!account) return beginReply(r, result::kBadToken).bytes();
@@ -735,9 +732,18 @@ std::optional<Bytes> World::createRole(SessionState& session, Request& r, Outcom
 
 std::optional<Bytes> World::heart(SessionState&, Request& r, Outcome&) {
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+    game::HeartReply beat;
+    beat.serverTime = clock_();
+    const auto& [shuyuan, xuanfang, yamen, huanggong, paihangbang, jiulou, laofang] = redDots_;
+    beat.shuyuan = shuyuan;
+    beat.xuanfang = xuanfang;
+    beat.yamen = yamen;
+    beat.huanggong = huanggong;
+    beat.paihangbang = paihangbang;
+    beat.jiulou = jiulou;
+    beat.laofang = laofang;
     host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteLong(clock_());
-    for (bool dot : redDots_) out.WriteBoolean(dot);
+    game::wire::writeFields(out, beat);
     return out.bytes();
 }
 
@@ -764,7 +770,7 @@ std::optional<Bytes> World::reconnect(SessionState& session, Request& r, Outcome
 // The rename item's request: the same name rules as role creation; the new name is the role's
 // from the next login on. It uses up one rename card, refused with 200 when none is held.
 std::optional<Bytes> World::renameRole(SessionState& session, Request& r, Outcome& out) {
-    std::string name = r.fields.ReadUTF();
+    std::string name = game::wire::read<game::cs_CHANGE_NAME_fields>(r.fields).newName;
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     auto it = accounts_.find(session.accountId);
     if (!session.loggedIn || it == accounts_.end() || !it->second.role)
@@ -784,7 +790,7 @@ std::optional<Bytes> World::renameRole(SessionState& session, Request& r, Outcom
 
 // The reward code: its gold and items credited with their pushes, once an account.
 std::optional<Bytes> World::rewardCode(SessionState& session, Request& r, Outcome& out) {
-    const std::string code = r.fields.ReadUTF();
+    const std::string code = game::wire::read<game::cs_playerGET_REWARDCODE_AWARD_fields>(r.fields).code;
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     if (!session.loggedIn || !roleOf(session.accountId)) return beginReply(r, result::kNoRole).bytes();
     if (code != kRewardCode || !codesUsed_[session.accountId].insert(code).second) {
@@ -803,7 +809,7 @@ std::optional<Bytes> World::rewardCode(SessionState& session, Request& r, Outcom
 
 // A card of a player of this server: a sandbox role as it stands, anyone else a scripted official.
 std::optional<Bytes> World::playerCard(SessionState&, Request& r, Outcome&) {
-    const std::int64_t playerId = r.fields.ReadLong();
+    const std::int64_t playerId = game::wire::read<game::cs_playerGET_PLAYER_INFO_fields>(r.fields).playerId;
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     SimpleInfo card = scriptedOfficial(playerId);
     for (const auto& [id, account] : accounts_) {
@@ -836,9 +842,8 @@ std::optional<Bytes> World::playerCard(SessionState&, Request& r, Outcome&) {
 }
 
 std::optional<Bytes> World::setClientStates(SessionState& session, Request& r, Outcome&) {
-    const int count = r.fields.ReadCount();
-    std::vector<std::int32_t> flat;
-    for (int i = 0; i < count && !r.fields.failed(); ++i) flat.push_back(r.fields.ReadInt());
+    const std::vector<std::int32_t> flat =
+        game::wire::read<game::cs_playerSET_CLIENT_STATES_fields>(r.fields).keyValues;  // key, value pairs
     if (!complete(r.fields) || flat.size() % 2 != 0) return beginReply(r, result::kMalformed).bytes();
     for (std::size_t i = 0; i < flat.size(); i += 2)
         if (flat[i] < INT16_MIN || flat[i] > INT16_MAX) return beginReply(r, result::kMalformed).bytes();
@@ -897,6 +902,8 @@ Bytes World::playerReply(const Request& r, const Account& account) {
 }
 
 Bytes World::banReply(const Request& r, const Ban& ban) const {
+    // The reason and end follow only this result; the client reads them by hand and declares no
+    // record for them.
     host::ByteBuffer out = beginReply(r, result::kBanned);
     out.WriteUTF(ban.reason);
     out.WriteInt(ban.untilSeconds);

@@ -3,6 +3,10 @@
 #include "Records.h"
 #include "SandboxLog.h"
 
+#include "client/message/directBuy/directBuyMsgs.h"
+#include "client/message/player/playerPushes.h"
+#include "client/message/xunfang/xunfangMsgs.h"
+
 #include <algorithm>
 #include <functional>
 
@@ -32,19 +36,30 @@ struct VisitAward {
     std::int32_t xunfangEnergy = 0;
 };
 
-void writeAward(host::ByteBuffer& b, const VisitAward& a) {
-    sandbox::writeAward(b, AwardFields{.money = a.money,
-                                       .food = a.food,
-                                       .soldier = a.soldier,
-                                       .wifeSid = a.wifeSid,
-                                       .wifeIntimacy = a.wifeIntimacy,
-                                       .xunfangEnergy = a.xunfangEnergy});
+game::p_award awardOf(const VisitAward& a) {
+    return sandbox::awardOf(AwardFields{.money = a.money,
+                                        .food = a.food,
+                                        .soldier = a.soldier,
+                                        .wifeSid = a.wifeSid,
+                                        .wifeIntimacy = a.wifeIntimacy,
+                                        .xunfangEnergy = a.xunfangEnergy});
 }
 
-Bytes totalPush(int id, std::int64_t total) {
-    host::ByteBuffer b = beginPush(id);
-    b.WriteShort(kReasonXunfang);
-    b.WriteLong(total);
+Bytes foodPush(std::int64_t total) {
+    game::sc_broadcast_resetFood food;
+    food.reasonType = kReasonXunfang;
+    food.food = total;
+    host::ByteBuffer b = beginPush(30008);
+    game::wire::write(b, food);
+    return b.bytes();
+}
+
+Bytes soldierPush(std::int64_t total) {
+    game::sc_broadcast_resetSoldier soldiers;
+    soldiers.reasonType = kReasonXunfang;
+    soldiers.soldier = total;
+    host::ByteBuffer b = beginPush(30009);
+    game::wire::write(b, soldiers);
     return b.bytes();
 }
 
@@ -67,15 +82,20 @@ void regenerate(VisitState& s, std::int64_t now) {
     }
 }
 
+// The five fields that end the visit replies. The replies themselves are read by hand
+// (XunfangStateReply::readWire) and log themselves through code in the client library, which the
+// sandbox does not link: the sandbox writes their parts, the state last.
 void writeState(host::ByteBuffer& b, const VisitState& s, std::int64_t now) {
-    b.WriteShort(s.powerMax);
-    b.WriteShort(s.power);
-    b.WriteShort(s.fortune);
-    b.WriteInt(s.power < s.powerMax ? static_cast<std::int32_t>(kPowerPeriod - (now - s.powerPeriodStart))
-                                    : 0);
-    b.WriteInt(s.fortune < kZenzaiMaxFortune
-                   ? static_cast<std::int32_t>(kFortunePeriod - (now - s.fortunePeriodStart))
-                   : 0);
+    game::XunfangState state;
+    state.maxCount = s.powerMax;
+    state.count = s.power;
+    state.fortune = s.fortune;
+    state.xfcd =
+        s.power < s.powerMax ? static_cast<std::int32_t>(kPowerPeriod - (now - s.powerPeriodStart)) : 0;
+    state.yscd = s.fortune < kZenzaiMaxFortune
+                     ? static_cast<std::int32_t>(kFortunePeriod - (now - s.fortunePeriodStart))
+                     : 0;
+    game::wire::write(b, state);
 }
 
 void setFortune(VisitState& s, int value, std::int64_t now) {
@@ -98,7 +118,7 @@ bool relieve(VisitState& s, Means& m, bool withMoney, std::int64_t now, std::vec
     } else {
         if (m.food < cost) return false;
         m.food -= cost;
-        pushes.push_back(totalPush(30008, m.food));
+        pushes.push_back(foodPush(m.food));
     }
     ++s.reliefsToday;
     setFortune(s, std::min<int>(kZenzaiMaxFortune, s.fortune + kFortuneStep), now);
@@ -113,7 +133,7 @@ void autoRelieve(VisitState& s, Means& m, std::int64_t now, std::vector<Bytes>& 
     if (s.autoFood) relieve(s, m, false, now, pushes);
 }
 
-void visit(VisitState& s, Means& m, std::int64_t now, host::ByteBuffer& out, std::vector<Bytes>& pushes) {
+game::p_xunfangmodel visit(VisitState& s, Means& m, std::int64_t now, std::vector<Bytes>& pushes) {
     if (s.power == s.powerMax) s.powerPeriodStart = now;
     --s.power;
     ++s.visitsMade;
@@ -153,27 +173,31 @@ void visit(VisitState& s, Means& m, std::int64_t now, host::ByteBuffer& out, std
             std::int64_t& total = kind == 1 ? m.food : m.soldier;
             if (event == kEventLoss) amount = -std::min(amount, total);
             total += amount;
-            pushes.push_back(totalPush(kind == 1 ? 30008 : 30009, total));
+            pushes.push_back(kind == 1 ? foodPush(total) : soldierPush(total));
         }
         field = amount;
     }
     setFortune(s, s.fortune - kFortuneStep, now);
     autoRelieve(s, m, now, pushes);
-    out.WriteInt(event);  // xunFangSid: the t_xunFangEvent id of that type
-    out.WriteInt(beauty);
-    out.WriteInt(fondness);
-    writeAward(out, award);
+    game::p_xunfangmodel made;
+    made.xunFangSid = event;  // the t_xunFangEvent id of that type
+    made.beautySid = beauty;
+    made.nowHaoGanDu = fondness;
+    made.award = awardOf(award);
+    return made;
 }
 
 Bytes visits(VisitState& s, Means& m, Request& r, std::int64_t now, std::vector<Bytes>& pushes) {
-    const std::int8_t subType = r.fields.ReadByte();
+    const std::int8_t subType = game::wire::read<game::cs_xunfangXUNFANG_fields>(r.fields).subType;
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     if (subType != 0 && subType != 1) return beginReply(r, kBadSubType).bytes();
     if (s.power <= 0) return beginReply(r, kNoStamina).bytes();
     const int n = subType == 1 ? s.power : 1;
+    std::vector<game::p_xunfangmodel> made;
+    for (int i = 0; i < n; ++i) made.push_back(visit(s, m, now, pushes));
     host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteShort(static_cast<std::int16_t>(n));
-    for (int i = 0; i < n; ++i) visit(s, m, now, out, pushes);
+    out.WriteShort(static_cast<std::int16_t>(made.size()));  // the visits' count (see writeState)
+    for (const game::p_xunfangmodel& v : made) game::wire::write(out, v);
     writeState(out, s, now);
     logInfo("visits: " + std::to_string(n) + " made, stamina " + std::to_string(s.power) + ", fortune " +
             std::to_string(s.fortune));
@@ -181,7 +205,7 @@ Bytes visits(VisitState& s, Means& m, Request& r, std::int64_t now, std::vector<
 }
 
 Bytes relief(VisitState& s, Means& m, Request& r, std::int64_t now, std::vector<Bytes>& pushes) {
-    const std::int8_t subType = r.fields.ReadByte();
+    const std::int8_t subType = game::wire::read<game::cs_xunfangZHEN_ZAI_fields>(r.fields).subType;
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     if (subType == 2 || subType == 4) {
         const bool money = subType == 2;
@@ -206,9 +230,10 @@ Bytes relief(VisitState& s, Means& m, Request& r, std::int64_t now, std::vector<
 }
 
 Bytes setAuto(VisitState& s, Request& r) {
-    const std::int8_t food = r.fields.ReadByte();
-    const std::int8_t money = r.fields.ReadByte();
-    const std::int16_t maxValue = r.fields.ReadShort();
+    const auto settings = game::wire::read<game::cs_xunfangSET_AUTO_ZHENZAI_fields>(r.fields);
+    const std::int8_t food = settings.food;
+    const std::int8_t money = settings.money;
+    const std::int16_t maxValue = settings.maxValue;
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     if ((food != 0 && food != 1) || (money != 0 && money != 1) || maxValue < 0 ||
         maxValue > kZenzaiMaxFortune)
@@ -220,10 +245,10 @@ Bytes setAuto(VisitState& s, Request& r) {
 }
 
 Bytes buyPills(VisitState& s, Purse& purse, Request& r, std::int64_t now) {
-    (void)r.fields.ReadInt();  // the kind, 28
-    const std::int32_t item = r.fields.ReadInt();
-    (void)r.fields.ReadLong();  // targetId
-    const std::int32_t count = r.fields.ReadInt();
+    // The kind (28) and the target are not used.
+    const auto bought = game::wire::read<game::cs_DIRECT_BUY_ITEM_fields>(r.fields);
+    const std::int32_t item = bought.itemSid;
+    const std::int32_t count = bought.itemCount;
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     if (item != kPillSid || count < 1 || s.pillsBoughtToday + count > kPillsADay)
         return beginReply(r, kBadSubType).bytes();
@@ -237,8 +262,10 @@ Bytes buyPills(VisitState& s, Purse& purse, Request& r, std::int64_t now) {
     s.power = static_cast<std::int16_t>(std::min<int>(s.powerMax, s.power + kStaminaPerPill * count));
     VisitAward award;
     award.xunfangEnergy = s.power - before;
+    game::sc_DIRECT_BUY_ITEM reply;
+    reply.award = awardOf(award);
     host::ByteBuffer out = beginReply(r, result::kOk);
-    writeAward(out, award);
+    game::wire::writeFields(out, reply);
     return out.bytes();
 }
 
