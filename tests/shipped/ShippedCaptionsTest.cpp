@@ -1,6 +1,8 @@
-// Every button of the shipped window prefabs that has a caption slot (a "txt" or "txtLabel" text
-// right under it) gets its caption from the prefab, from the prefab's fixed texts, or from its
-// window's code. Every window and panel title ("txtTitle" outside list rows) is set the same way.
+// Every button of the shipped window prefabs shows something. Each text on its face (a Text right
+// under it, or on a plain child it lays its caption on) gets its words from the prefab, from the
+// prefab's fixed texts, or from its window's code; a button with no text on its face shows an icon
+// (a sprite on it or on an Image child). Every window and panel title ("txtTitle" outside list
+// rows) is set the same way.
 
 #include "client/ui/preloadLanguageData.h"
 
@@ -96,12 +98,23 @@ private:
         if (it == folderOf_.end()) return out;
         std::set<fs::path> folders{it->second};
         static const std::regex include(R"re(#include "client/ui/([^"]+)")re");
+        // The window's own folder may declare a registry its panels join from elsewhere
+        // (GAME_REGISTER_..._PANEL): the panels' code draws inside the window too.
+        static const std::regex registry(R"re(#define (GAME_REGISTER_\w+)\()re");
+        std::vector<std::string> registries;
         for (const WindowSource& s : sources_) {
             if (s.path.parent_path() != it->second) continue;
             for (auto m = std::sregex_iterator(s.text.begin(), s.text.end(), include);
                  m != std::sregex_iterator(); ++m)
                 folders.insert((fs::path(GAME_SOURCE_DIR) / "src/client/ui" / (*m)[1].str()).parent_path());
+            for (auto m = std::sregex_iterator(s.text.begin(), s.text.end(), registry);
+                 m != std::sregex_iterator(); ++m)
+                registries.push_back((*m)[1].str());
         }
+        for (const WindowSource& s : sources_)
+            for (const std::string& r : registries)
+                if (s.path.parent_path() != it->second && s.text.find(r + "(") != std::string::npos)
+                    folders.insert(s.path.parent_path());
         for (const WindowSource& s : sources_)
             if (folders.count(s.path.parent_path())) out.push_back(&s);
         return out;
@@ -185,9 +198,31 @@ bool composedByCode(const WindowCode& code, const std::string& prefab, const std
     return false;
 }
 
+// The window code reaches the button and then the text under it, in one source: a literal names
+// the button (the end of its path, or that path with a "/" for the text's name to follow) and
+// another names the text by its path under the button, as a row's code finds its button and then
+// the button's texts. A generic caption name ("txt", "txtLabel") could be any button's: it is
+// tied to this one only by a path or by a composed name.
+bool reachedByCode(const WindowCode& code, const std::string& prefab, const std::string& button,
+                   const std::string& under) {
+    if (under == "txt" || under == "txtLabel") return false;
+    for (const WindowSource* s : code.scope(prefab)) {
+        if (!s->literals.count(under)) continue;
+        for (std::string l : s->literals) {
+            if (!l.empty() && l.back() == '/') l.pop_back();
+            if (l.size() > 3 && endsWithPath(button, l)) return true;
+        }
+    }
+    return false;
+}
+
 struct CaptionFaults {
-    std::vector<std::string> captions;  // caption slots nothing writes
+    std::vector<std::string> captions;  // caption texts nothing writes
     std::vector<std::string> titles;    // titles nothing writes
+    std::vector<std::string> blind;     // buttons with neither a caption nor an icon
+    std::vector<std::string> iconOnly;  // "<prefab> <button> <sprite>" for each button an icon alone shows
+    int buttons = 0;
+    int captioned = 0;
 };
 
 bool isRowNode(const std::string& name) {
@@ -200,6 +235,17 @@ std::vector<std::string> componentTypes(const nlohmann::json& node) {
     if (auto c = node.find("components"); c != node.end())
         for (const auto& comp : *c) types.push_back(comp.value("type", ""));
     return types;
+}
+
+bool hasComponent(const nlohmann::json& node, const std::string& type) {
+    const std::vector<std::string> types = componentTypes(node);
+    return std::find(types.begin(), types.end(), type) != types.end();
+}
+
+bool isButton(const nlohmann::json& node) {
+    static const std::regex buttonName("^(btn|tab|tog)", std::regex::icase);
+    return (hasComponent(node, "Button") || hasComponent(node, "Toggle")) &&
+           std::regex_search(node.value("name", ""), buttonName);
 }
 
 // The Text's own text, or nothing when the node holds no Text.
@@ -216,31 +262,70 @@ bool blank(const std::string& s) {
     return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c); });
 }
 
-void checkNode(const WindowCode& code, const std::string& prefab, const nlohmann::json& node,
+// The texts a button shows on its face, by their path under it: each Text child, and each Text
+// child of a plain child (a plate or a state image the caption sits on; a nested button or toggle
+// carries its own caption).
+std::vector<std::pair<std::string, std::string>> captionTexts(const nlohmann::json& button) {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& child : button.value("children", nlohmann::json::array())) {
+        const std::string name = child.value("name", "");
+        if (const std::optional<std::string> text = textOfNode(child)) {
+            out.emplace_back(name, *text);
+            continue;
+        }
+        if (hasComponent(child, "Button") || hasComponent(child, "Toggle")) continue;
+        for (const auto& grandchild : child.value("children", nlohmann::json::array()))
+            if (const std::optional<std::string> text = textOfNode(grandchild))
+                out.emplace_back(name + "/" + grandchild.value("name", ""), *text);
+    }
+    return out;
+}
+
+// The sprite of the first Image, on the node itself or on an Image child, that names one.
+std::optional<std::string> iconOf(const nlohmann::json& button) {
+    const auto spriteOf = [](const nlohmann::json& node) -> std::optional<std::string> {
+        if (auto c = node.find("components"); c != node.end())
+            for (const auto& comp : *c)
+                if (comp.value("type", "") == "Image" && comp.contains("sprite") &&
+                    comp["sprite"].is_string() && !blank(comp["sprite"].get<std::string>()))
+                    return comp["sprite"].get<std::string>();
+        return std::nullopt;
+    };
+    if (auto own = spriteOf(button)) return own;
+    for (const auto& child : button.value("children", nlohmann::json::array()))
+        if (auto sprite = spriteOf(child)) return sprite;
+    return std::nullopt;
+}
+
+// Without the window code (a part that windows instantiate themselves) only the buttons' faces
+// are checked: what writes its texts is not known.
+void checkNode(const WindowCode* code, const std::string& prefab, const nlohmann::json& node,
                const std::string& path, bool inRow, CaptionFaults& faults) {
     const std::string name = node.value("name", "");
-    const std::vector<std::string> types = componentTypes(node);
-    const auto has = [&types](const char* t) {
-        return std::find(types.begin(), types.end(), t) != types.end();
-    };
-    static const std::regex buttonName("^(btn|tab|tog)", std::regex::icase);
-    if ((has("Button") || has("Toggle")) && std::regex_search(name, buttonName)) {
-        for (const auto& child : node.value("children", nlohmann::json::array())) {
-            const std::string childName = child.value("name", "");
-            const std::optional<std::string> text = textOfNode(child);
-            if ((childName != "txt" && childName != "txtLabel") || !text) continue;
-            const std::string textPath = path + "/" + childName;
-            if (blank(*text) && !fixedText(prefab, textPath) && !namedByCode(code, prefab, textPath) &&
-                !composedByCode(code, prefab, path, childName))
+    if (isButton(node)) {
+        ++faults.buttons;
+        const auto texts = captionTexts(node);
+        for (const auto& [under, text] : texts) {
+            const std::string textPath = path + "/" + under;
+            if (code && blank(text) && !fixedText(prefab, textPath) &&
+                !namedByCode(*code, prefab, textPath) && !composedByCode(*code, prefab, path, under) &&
+                !reachedByCode(*code, prefab, path, under))
                 faults.captions.push_back(prefab + " " + textPath);
+        }
+        if (!texts.empty()) {
+            ++faults.captioned;
+        } else if (const std::optional<std::string> icon = iconOf(node)) {
+            faults.iconOnly.push_back(prefab + " " + path + " " + *icon);
+        } else {
+            faults.blind.push_back(prefab + " " + path);
         }
     }
     inRow = inRow || isRowNode(name);
-    if (name == "txtTitle" && !inRow) {
+    if (code && name == "txtTitle" && !inRow) {
         const std::optional<std::string> text = textOfNode(node);
         const std::string parent = path.find('/') == std::string::npos ? "" : path.substr(0, path.rfind('/'));
-        if (text && blank(*text) && !fixedText(prefab, path) && !namedByCode(code, prefab, path) &&
-            !(!parent.empty() && composedByCode(code, prefab, parent, "txtTitle")))
+        if (text && blank(*text) && !fixedText(prefab, path) && !namedByCode(*code, prefab, path) &&
+            !(!parent.empty() && composedByCode(*code, prefab, parent, "txtTitle")))
             faults.titles.push_back(prefab + " " + path);
     }
     for (const auto& child : node.value("children", nlohmann::json::array()))
@@ -261,20 +346,19 @@ CaptionFaults shippedCaptionFaults(std::vector<std::string>& windowless) {
                 fileName.substr(fileName.size() - suffix.size()) != suffix)
                 continue;
             const std::string prefab = fileName.substr(0, fileName.size() - suffix.size());
-            if (!code.knows(prefab)) {
-                windowless.push_back(prefab);
-                continue;
-            }
+            const bool known = code.knows(prefab);
+            if (!known) windowless.push_back(prefab);
             const nlohmann::json root = nlohmann::json::parse(shippedtest::fileText(file.path()));
             for (const auto& child : root.value("children", nlohmann::json::array()))
-                checkNode(code, prefab, child, child.value("name", ""), false, faults);
+                checkNode(known ? &code : nullptr, prefab, child, child.value("name", ""), false, faults);
         }
     }
-    for (auto* list : {&faults.captions, &faults.titles}) std::sort(list->begin(), list->end());
+    for (auto* list : {&faults.captions, &faults.titles, &faults.blind, &faults.iconOnly})
+        std::sort(list->begin(), list->end());
     return faults;
 }
 
-TEST(ShippedCaptions, EveryCaptionSlotAndEveryTitleIsWritten) {
+TEST(ShippedCaptions, EveryCaptionAndEveryTitleIsWritten) {
     std::vector<std::string> windowless;
     const CaptionFaults faults = shippedCaptionFaults(windowless);
     EXPECT_EQ(shippedtest::joinedLines(faults.captions), "");
@@ -283,6 +367,47 @@ TEST(ShippedCaptions, EveryCaptionSlotAndEveryTitleIsWritten) {
     std::sort(windowless.begin(), windowless.end());
     EXPECT_EQ(windowless,
               (std::vector<std::string>{"itemBox", "uiLianMengLog", "uiZhuchengDing", "uiZhuchengdi"}));
+}
+
+// A button shows nothing unless a caption or an icon is on it. The buttons an icon alone shows are
+// listed with their sprites in iconOnlyButtons.txt, so that a new one, or a changed icon, is seen.
+TEST(ShippedCaptions, EveryButtonShowsACaptionOrAnIcon) {
+    std::vector<std::string> windowless;
+    const CaptionFaults faults = shippedCaptionFaults(windowless);
+    EXPECT_EQ(shippedtest::joinedLines(faults.blind), "");
+    EXPECT_EQ(shippedtest::joinedLines(faults.iconOnly),
+              shippedtest::fileText(fs::path(GAME_SOURCE_DIR) / "tests/shipped/iconOnlyButtons.txt"));
+}
+
+TEST(ShippedCaptions, TheCheckSeesWhatEachButtonShows) {
+    const nlohmann::json window = nlohmann::json::parse(R"({"name": "nodeWindow", "children": [
+      {"name": "btnClose", "components": [{"type": "Image", "sprite": "com_btn_close"}, {"type": "Button"}]},
+      {"name": "btnBare", "components": [{"type": "Button"}]},
+      {"name": "btnBlank", "components": [{"type": "Image", "sprite": " "}, {"type": "Button"}],
+       "children": [{"name": "imgRed", "components": [{"type": "Image"}]}]},
+      {"name": "btnAdd", "components": [{"type": "Image"}, {"type": "Button"}],
+       "children": [{"name": "imgIcon", "components": [{"type": "Image", "sprite": "com_add"}]}]},
+      {"name": "btnPlate", "components": [{"type": "Image"}, {"type": "Button"}],
+       "children": [{"name": "imgTitle", "components": [{"type": "Image"}],
+                     "children": [{"name": "txtName", "components": [{"type": "Text", "text": "x"}]}]}]},
+      {"name": "btnOuter", "components": [{"type": "Button"}],
+       "children": [{"name": "togInner", "components": [{"type": "Toggle"}],
+                     "children": [{"name": "txtLabel", "components": [{"type": "Text", "text": "y"}]}]}]},
+      {"name": "imgPlain", "components": [{"type": "Image"}, {"type": "Button"}]}
+    ]})");
+    CaptionFaults faults;
+    checkNode(nullptr, "uiMade", window, "nodeWindow", false, faults);
+    EXPECT_EQ(faults.buttons, 7);
+    EXPECT_EQ(faults.captioned, 2);
+    EXPECT_EQ(faults.blind,
+              (std::vector<std::string>{"uiMade nodeWindow/btnBare", "uiMade nodeWindow/btnBlank",
+                                        "uiMade nodeWindow/btnOuter"}));
+    EXPECT_EQ(faults.iconOnly, (std::vector<std::string>{"uiMade nodeWindow/btnClose com_btn_close",
+                                                         "uiMade nodeWindow/btnAdd com_add"}));
+    // The texts on a button's face: its own, and those on a plain child; not a nested toggle's.
+    EXPECT_EQ(captionTexts(window["children"][4]),
+              (std::vector<std::pair<std::string, std::string>>{{"imgTitle/txtName", "x"}}));
+    EXPECT_TRUE(captionTexts(window["children"][5]).empty());
 }
 
 // Each shipped window prefab by its lowered name, as the fixed texts' table keys them.
@@ -356,6 +481,20 @@ TEST(ShippedCaptions, TheCheckSeesEachWayACaptionIsWritten) {
     EXPECT_TRUE(composedByCode(code, "uiDWzhengduoJiLu", "nodeWindow/btnCamp", "txt"));
     EXPECT_TRUE(composedByCode(code, "uiRechargeActivity", "nodeWindow/tab2", "txt"));
     EXPECT_FALSE(composedByCode(code, "uiDWzhengduo", "nodeWindow/btnApplyNot", "txt"));
+    // A panel that joins its window's registry from another folder writes in that window.
+    EXPECT_TRUE(namedByCode(code, "uiFuli", "nodeWindow/nodeCenter/nodeNianKa/btnGouMai/txtGouMai"));
+    EXPECT_FALSE(namedByCode(code, "uiFuli", "nodeWindow/nodeCenter/nodeNianKa/btnGouMai/txtNothing"));
+    // A row's button found by name and then its texts; a button path with "/" and the text's name.
+    const std::string rankRow = "panelRank/nodeWindow/list/View/Content/nodePrefab/btnItem";
+    EXPECT_TRUE(reachedByCode(code, "uiPalaceMain", rankRow, "txtServer"));
+    EXPECT_FALSE(reachedByCode(code, "uiPalaceMain", rankRow, "txtNothing"));
+    EXPECT_FALSE(reachedByCode(code, "uiPalaceMain", rankRow, "txt"));
+    EXPECT_TRUE(reachedByCode(code, "uiMenkeDetail", "nodePortrait/btnShenBin", "txtName"));
+    EXPECT_TRUE(reachedByCode(code, "uiLianMengCrossFightRank", "nodeWindow/tabs/tabWin", "txtOn"));
+    // The street's buttons are found through a table's node names: only their fixed texts name them.
+    EXPECT_FALSE(reachedByCode(code, "uiXunfang", "nodeStreet/nodeContent/btn1", "txtName"));
+    EXPECT_FALSE(namedByCode(code, "uiXunfang", "nodeStreet/nodeContent/btn1/txtName"));
+    EXPECT_TRUE(fixedText("uiXunfang", "nodeStreet/nodeContent/btn1/txtName"));
 }
 
 }  // namespace

@@ -42,7 +42,21 @@ GAME_PRELOAD_TEXTS("uiXunfang", {{"nodeBottom/txtStaminaLabel", 5917},
                                  {"nodeRelief/nodeWindow/btnFood/txtName", 5925},
                                  {"nodeRelief/nodeWindow/btnGold/txtName", 5926},
                                  {"nodeRelief/nodeWindow/toggleMoney/txtLabel", 10008},
-                                 {"nodeRelief/nodeWindow/toggleFood/txtLabel", 10009}});
+                                 {"nodeRelief/nodeWindow/toggleFood/txtLabel", 10009},
+                                 // The street's buildings, by their names in t_xunFangBuilding.
+                                 {"nodeStreet/nodeContent/btn1/txtName", 5001},
+                                 {"nodeStreet/nodeContent/btn2/txtName", 5002},
+                                 {"nodeStreet/nodeContent/btn3/txtName", 5003},
+                                 {"nodeStreet/nodeContent/btn4/txtName", 5004},
+                                 {"nodeStreet/nodeContent/btn5/txtName", 5005},
+                                 {"nodeStreet/nodeContent/btn6/txtName", 5006},
+                                 {"nodeStreet/nodeContent/btn7/txtName", 5007},
+                                 {"nodeStreet/nodeContent/btn8/txtName", 5008},
+                                 {"nodeStreet/nodeContent/btn9/txtName", 5009},
+                                 {"nodeStreet/nodeContent/btn10/txtName", 5010},
+                                 {"nodeStreet/nodeContent/btn11/txtName", 5011},
+                                 {"nodeStreet/nodeContent/btn12/txtName", 5012},
+                                 {"nodeStreet/nodeContent/btn13/txtName", 5013}});
 
 namespace {
 
