@@ -4,6 +4,8 @@
 #include "SandboxLog.h"
 #include "World.h"
 
+#include "client/message/alliance/allianceMsgs.h"
+
 #include <algorithm>
 
 namespace sandbox {
@@ -39,15 +41,52 @@ AllianceMember npc(std::int64_t id, std::string name, std::int32_t position, std
     return m;
 }
 
-void writeMember(host::ByteBuffer& out, const AllianceMember& m) {
-    out.WriteLong(m.id);
-    out.WriteUTF(m.name);
-    out.WriteUTF(m.head);
-    out.WriteInt(m.level);
-    out.WriteInt(m.position);
-    out.WriteInt(m.build);
-    out.WriteLong(m.power);
-    for (std::int32_t v : {m.score, m.scoreMax, m.loginTime, m.herohouseScore}) out.WriteInt(v);
+game::p_alliance_member memberOf(const AllianceMember& m) {
+    game::p_alliance_member out;
+    out.id = m.id;
+    out.name = m.name;
+    out.head = m.head;
+    out.level = m.level;
+    out.position = m.position;
+    out.build = m.build;
+    out.power = m.power;
+    out.score = m.score;
+    out.scoreMax = m.scoreMax;
+    out.loginTime = m.loginTime;
+    out.herohouse_score = m.herohouseScore;
+    return out;
+}
+
+game::p_alliance allianceRecord(const Alliance& a) {
+    game::p_alliance out;
+    out.id = a.id;
+    out.name = a.name;
+    out.innotice = a.innotice;
+    out.outnotice = a.outnotice;
+    out.weixin = a.weixin;
+    out.qq = a.qq;
+    out.level = a.level;
+    out.exp = a.exp;
+    out.money = a.money;
+    out.power = a.power();
+    for (const AllianceMember& m : a.members) out.members.push_back(memberOf(m));
+    return out;
+}
+
+game::p_alliance_rank_fight warRow(std::int64_t id, std::string name, std::int32_t area, std::int32_t score) {
+    game::p_alliance_rank_fight row;
+    row.id = id;
+    row.allianceName = std::move(name);
+    row.area = area;
+    row.score = score;
+    return row;
+}
+
+template <class Reply>
+Bytes okReply(const Request& r, const Reply& reply) {
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    game::wire::writeFields(out, reply);
+    return out.bytes();
 }
 
 }  // namespace
@@ -59,14 +98,7 @@ std::int64_t Alliance::power() const {
 }
 
 void AllianceReplies::writeAlliance(host::ByteBuffer& out, const Alliance& a) {
-    out.WriteLong(a.id);
-    for (const std::string* t : {&a.name, &a.innotice, &a.outnotice, &a.weixin, &a.qq}) out.WriteUTF(*t);
-    out.WriteInt(a.level);
-    out.WriteLong(a.exp);
-    out.WriteLong(a.money);
-    out.WriteLong(a.power());
-    out.WriteShort(static_cast<std::int16_t>(a.members.size()));
-    for (const AllianceMember& m : a.members) writeMember(out, m);
+    game::wire::write(out, allianceRecord(a));
 }
 
 AllianceReplies::AllianceReplies() {
@@ -187,24 +219,24 @@ std::optional<Bytes> AllianceReplies::answer(const std::string& accountId, Role&
             if (a) status = ms.newLeader ? 5 : (a->password.empty() && position == 3 ? 4 : 1);
             ms.pendingStatus = 0;
             ms.newLeader = false;
-            host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteInt(status);
-            out.WriteByte(static_cast<std::int8_t>(me ? me->build : 0));
-            out.WriteBoolean(a && a->autoJoin);
-            out.WriteInt(std::max<std::int32_t>(0, seconds(ms.cdEndMs - nowMs)));
-            writeAlliance(out, a ? *a : Alliance{});
-            out.WriteBoolean(false);  // isDisplayBattle
-            out.WriteBoolean(true);   // isCrossFightOpen: every alliance takes part in the war
-            return out.bytes();
+            game::sc_AllianceInfo info;
+            info.status = status;
+            info.build = static_cast<std::int8_t>(me ? me->build : 0);
+            info.autoJoin = a && a->autoJoin;
+            info.cd = std::max<std::int32_t>(0, seconds(ms.cdEndMs - nowMs));
+            info.allianceInfo = allianceRecord(a ? *a : Alliance{});
+            info.isDisplayBattle = false;
+            info.isCrossFightOpen = true;  // every alliance takes part in the war
+            return okReply(r, info);
         }
         case 2: {
-            const std::int64_t id = in.ReadLong();
+            const std::int64_t id = game::wire::read<game::cs_AllianceQuery_fields>(in).id;
             if (!complete(in)) return refuse(result::kMalformed);
             auto it = alliances_.find(id);
             if (it == alliances_.end()) return refuse(alliance::kNoAlliance);
-            host::ByteBuffer out = beginReply(r, result::kOk);
-            writeAlliance(out, it->second);
-            return out.bytes();
+            game::sc_AllianceQuery query;
+            query.allianceInfo = allianceRecord(it->second);
+            return okReply(r, query);
         }
         case 3: {
             if (!complete(in)) return refuse(result::kMalformed);
@@ -230,36 +262,27 @@ std::optional<Bytes> AllianceReplies::answer(const std::string& accountId, Role&
             // A disbanded alliance's row, as a real ranking may still hold one: no leader, level 0.
             rows.insert(rows.begin() + std::min<std::ptrdiff_t>(1, static_cast<std::ptrdiff_t>(rows.size())),
                         Row{6'600'000'000'789LL, "逍遥派", "", 0, 0, 0});
-            host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteShort(static_cast<std::int16_t>(rows.size()));
+            game::sc_AlliancePowerRank ranking;
             std::int32_t place = 1;
             for (const Row& x : rows) {
-                out.WriteLong(x.id);
-                out.WriteUTF(x.name);
-                out.WriteUTF(x.leader);
-                out.WriteInt(place++);
-                out.WriteInt(x.members);
-                out.WriteLong(x.power);
-                out.WriteInt(x.level);
+                game::p_alliance_rank& row = ranking.ranks.emplace_back();
+                row.id = x.id;
+                row.allianceName = x.name;
+                row.leaderName = x.leader;
+                row.rank = place++;
+                row.memberCount = x.members;
+                row.power = x.power;
+                row.level = x.level;
             }
             // The war's ranking: 凌云阁 of the own server, 醉仙楼 of server 12, then the own alliance.
-            out.WriteShort(2);
-            out.WriteLong(kJoinableId);
-            out.WriteUTF("凌云阁");
-            out.WriteInt(start::kOwnServer);
-            out.WriteInt(3200);
-            out.WriteLong(5'500'000'000'001LL);
-            out.WriteUTF("醉仙楼");
-            out.WriteInt(12);
-            out.WriteInt(2800);
-            out.WriteLong(a ? a->id : 0);
-            out.WriteUTF(a ? a->name : "");
-            out.WriteInt(a ? start::kOwnServer : 0);
-            out.WriteInt(a && a->id == kJoinableId ? 3200 : 0);
-            return out.bytes();
+            ranking.ranks_fight = {warRow(kJoinableId, "凌云阁", start::kOwnServer, 3200),
+                                   warRow(5'500'000'000'001LL, "醉仙楼", 12, 2800)};
+            ranking.ranks_fight_my = warRow(a ? a->id : 0, a ? a->name : "", a ? start::kOwnServer : 0,
+                                            a && a->id == kJoinableId ? 3200 : 0);
+            return okReply(r, ranking);
         }
         case 4: {
-            const std::int32_t count = in.ReadInt();
+            const std::int32_t count = game::wire::read<game::cs_AllianceLog_fields>(in).count;
             if (!complete(in)) return refuse(result::kMalformed);
             if (!a) return refuse(alliance::kNoAlliance);
             std::vector<const AllianceLog*> logs;
@@ -268,17 +291,17 @@ std::optional<Bytes> AllianceReplies::answer(const std::string& accountId, Role&
                              [](const AllianceLog* x, const AllianceLog* y) { return x->time > y->time; });
             if (count >= 0 && logs.size() > static_cast<std::size_t>(count))
                 logs.resize(static_cast<std::size_t>(count));
-            host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteShort(static_cast<std::int16_t>(logs.size()));
+            game::sc_AllianceLog reply;
             for (const AllianceLog* l : logs) {
-                out.WriteInt(l->type);
-                out.WriteInt(l->time);
-                out.WriteUTF(l->args);
+                game::p_alliance_log& log = reply.logs.emplace_back();
+                log.type = l->type;
+                log.time = l->time;
+                log.args = l->args;
             }
-            return out.bytes();
+            return okReply(r, reply);
         }
         case 5: {
-            const std::int64_t id = in.ReadLong();
+            const std::int64_t id = game::wire::read<game::cs_AllianceJoin_fields>(in).id;
             if (!complete(in)) return refuse(result::kMalformed);
             if (a) return refuse(alliance::kAlreadyMember);
             if (ms.cdEndMs > nowMs) return refuse(alliance::kNotAllowed);
@@ -338,9 +361,9 @@ std::optional<Bytes> AllianceReplies::answer(const std::string& accountId, Role&
                 {nextApplicant_++, "叶孤城", "head_nan01", 6543210, 4, seconds(nowMs), true});
             pushesAfter.push_back(beginPush(30041).bytes());
             logInfo("alliance: " + role.name + " created " + std::to_string(made.id) + " " + name);
-            host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteLong(made.id);
-            return out.bytes();
+            game::sc_AllianceCreate created;
+            created.allianceid = made.id;
+            return okReply(r, created);
         }
         case 7:
             if (!complete(in)) return refuse(result::kMalformed);
@@ -380,7 +403,7 @@ std::optional<Bytes> AllianceReplies::answer(const std::string& accountId, Role&
         }
         case 9:
         case 23: {
-            const std::int64_t id = in.ReadLong();
+            const std::int64_t id = game::wire::read<game::cs_AllianceJoinAgree_fields>(in).id;
             if (!complete(in)) return refuse(result::kMalformed);
             if (!a || position < 2) return refuse(alliance::kNotAllowed);
             auto it = std::find_if(a->applies.begin(), a->applies.end(),
@@ -389,15 +412,15 @@ std::optional<Bytes> AllianceReplies::answer(const std::string& accountId, Role&
             const AllianceApply applicant = *it;
             a->applies.erase(it);
             if (r.command == 23) return okEmpty();
-            host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteBoolean(!applicant.stale);
+            game::sc_AllianceJoinAgree agreed;
+            agreed.success = !applicant.stale;
             if (!applicant.stale) {
                 AllianceMember m = npc(applicant.id, applicant.name, 0, applicant.power, 0);
                 m.head = applicant.head;
                 a->members.push_back(m);
                 a->logs.push_back({1, seconds(nowMs), applicant.name});
             }
-            return out.bytes();
+            return okReply(r, agreed);
         }
         case 11: {
             const std::string password = in.ReadUTF();
@@ -421,7 +444,7 @@ std::optional<Bytes> AllianceReplies::answer(const std::string& accountId, Role&
             return okEmpty();
         }
         case 18: {
-            const std::string name = in.ReadUTF();
+            const std::string name = game::wire::read<game::cs_AllianceRename_fields>(in).name;
             if (!complete(in)) return refuse(result::kMalformed);
             if (!a || position != 3) return refuse(alliance::kNotAllowed);
             if (name.empty() || name.size() > 24) return refuse(alliance::kBadName);
@@ -429,18 +452,17 @@ std::optional<Bytes> AllianceReplies::answer(const std::string& accountId, Role&
             return okEmpty();
         }
         case 19: {
-            std::string texts[4];
-            for (std::string& t : texts) t = in.ReadUTF();
+            auto texts = game::wire::read<game::cs_AllianceChangeInfo_fields>(in);
             if (!complete(in)) return refuse(result::kMalformed);
             if (!a || position < 2) return refuse(alliance::kNotAllowed);
-            a->weixin = texts[0];
-            a->qq = texts[1];
-            a->innotice = texts[2];
-            a->outnotice = texts[3];
+            a->weixin = std::move(texts.weixin);
+            a->qq = std::move(texts.qq);
+            a->innotice = std::move(texts.innotice);
+            a->outnotice = std::move(texts.outnotice);
             return okEmpty();
         }
         case 20: {
-            const bool on = in.ReadBoolean();
+            const bool on = game::wire::read<game::cs_AllianceAutoJoin_fields>(in).autoJoin;
             if (!complete(in)) return refuse(result::kMalformed);
             if (!a || position < 2) return refuse(alliance::kNotAllowed);
             a->autoJoin = on;
@@ -454,59 +476,58 @@ std::optional<Bytes> AllianceReplies::answer(const std::string& accountId, Role&
         case 22: {
             if (!complete(in)) return refuse(result::kMalformed);
             if (!a || position < 2) return refuse(alliance::kNotAllowed);
-            host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteShort(static_cast<std::int16_t>(a->applies.size()));
+            game::sc_AllianceApplyList list;
             for (const AllianceApply& x : a->applies) {
-                out.WriteLong(x.id);
-                out.WriteUTF(x.name);
-                out.WriteUTF(x.head);
-                out.WriteLong(x.power);
-                out.WriteInt(x.level);
-                out.WriteInt(x.time);
+                game::p_alliance_apply& apply = list.applies.emplace_back();
+                apply.id = x.id;
+                apply.name = x.name;
+                apply.head = x.head;
+                apply.power = x.power;
+                apply.level = x.level;
+                apply.time = x.time;
             }
-            return out.bytes();
+            return okReply(r, list);
         }
         case 27: {
             if (!complete(in)) return refuse(result::kMalformed);
-            host::ByteBuffer out = beginReply(r, result::kOk);
             const std::int32_t now = seconds(nowMs);
             const std::int32_t end = (now / 86400 + 3) * 86400;  // three midnights on
-            out.WriteInt(alliance::kLimitActivity);
-            out.WriteInt(end - 7 * 86400);
-            out.WriteInt(end);
-            out.WriteInt(a ? end - now : 0);
+            game::sc_AllianceLimitList limit;
+            limit.actid = alliance::kLimitActivity;
+            limit.timeStart = end - 7 * 86400;
+            limit.timeEnd = end;
+            limit.countdown = a ? end - now : 0;
             const std::vector<LimitLevel> none;
             const std::vector<LimitLevel>& levels = a ? a->limit : none;
-            out.WriteShort(static_cast<std::int16_t>(levels.size()));
             for (const LimitLevel& l : levels) {
-                out.WriteInt(l.levelID);
-                out.WriteInt(l.currentValue);
-                out.WriteInt(l.needValue);
-                out.WriteInt(l.prizeID);
+                game::p_alliance_limit_level& level = limit.levels.emplace_back();
+                level.levelID = l.levelID;
+                level.currentValue = l.currentValue;
+                level.needValue = l.needValue;
+                level.prizeID = l.prizeID;
                 const bool claimed = std::count(ms.claimed.begin(), ms.claimed.end(), l.levelID) > 0;
-                out.WriteInt(claimed ? 2 : (l.currentValue >= l.needValue ? 1 : 0));
-                out.WriteShort(static_cast<std::int16_t>(l.claims.size()));
+                level.status = claimed ? 2 : (l.currentValue >= l.needValue ? 1 : 0);
                 for (const auto& [name, time] : l.claims) {
-                    out.WriteUTF(name);
-                    out.WriteInt(time);
+                    game::p_alliance_limit_log_recieve& claim = level.logs_recieve.emplace_back();
+                    claim.name = name;
+                    claim.time = time;
                 }
             }
             const std::vector<std::pair<std::string, std::int32_t>> noPays;
             const auto& pays = a ? a->limitPays : noPays;
-            out.WriteShort(static_cast<std::int16_t>(pays.size()));
             for (const auto& [name, money] : pays) {
-                out.WriteUTF(name);
-                std::int32_t pos = 0;
+                game::p_alliance_limit_log_pay& pay = limit.logs_pay.emplace_back();
+                pay.name = name;
                 for (const AllianceMember& m : a->members)
-                    if (m.name == name) pos = m.position;
-                out.WriteInt(pos);
-                out.WriteInt(money);
+                    if (m.name == name) pay.position = m.position;
+                pay.money = money;
             }
-            return out.bytes();
+            return okReply(r, limit);
         }
         case 28: {
-            const std::int32_t act = in.ReadInt();
-            const std::int32_t levelId = in.ReadInt();
+            const auto asked = game::wire::read<game::cs_AllianceLimitRecieve_fields>(in);
+            const std::int32_t act = asked.activityID;
+            const std::int32_t levelId = asked.levelID;
             if (!complete(in)) return refuse(result::kMalformed);
             if (!a || act != alliance::kLimitActivity) return refuse(alliance::kNoLevel);
             auto l = std::find_if(a->limit.begin(), a->limit.end(),
@@ -516,9 +537,9 @@ std::optional<Bytes> AllianceReplies::answer(const std::string& accountId, Role&
                 return refuse(alliance::kNoLevel);
             ms.claimed.push_back(levelId);
             l->claims.push_back({role.name, seconds(nowMs)});
-            host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteInt(levelId);
-            return out.bytes();
+            game::sc_AllianceLimitRecieve claimed;
+            claimed.levelID = levelId;
+            return okReply(r, claimed);
         }
         default:
             return refuse(result::kNotHandled);

@@ -4,6 +4,8 @@
 #include "Records.h"
 #include "SandboxLog.h"
 
+#include "client/message/alliance/allianceFightMsgs.h"
+
 #include <algorithm>
 #include <deque>
 
@@ -162,66 +164,82 @@ WarMeeting meet(std::int64_t ownId, const std::string& ownName, std::vector<WarF
     return m;
 }
 
-void writeAwardItem(host::ByteBuffer& out, bool got, const std::string& who, std::int64_t exp,
-                    std::int32_t prize) {
-    out.WriteBoolean(true);
-    out.WriteBoolean(got);
-    out.WriteUTF(got ? who : "");
-    out.WriteLong(exp);
-    out.WriteInt(prize);
+game::p_alliancefight_award_item awardItem(bool got, const std::string& who, std::int64_t exp,
+                                           std::int32_t prize) {
+    game::p_alliancefight_award_item item;
+    item.visible = true;
+    item.got = got;
+    item.name = got ? who : "";
+    item.exp = exp;
+    item.prizeID = prize;
+    return item;
 }
 
-void writeWaitingSide(host::ByteBuffer& out, std::int64_t id, std::int32_t area, const std::string& name,
-                      const std::vector<WarFighter>& members, const char* head) {
-    out.WriteLong(id);
-    out.WriteUTF(head);
-    out.WriteInt(area > 0 ? 8 : 0);
-    out.WriteInt(0);
-    out.WriteUTF(area > 0 ? "1,3" : "");
-    out.WriteInt(area);
-    out.WriteUTF(name);
-    out.WriteShort(static_cast<std::int16_t>(members.size()));
+game::p_alliancefight_waiting_alliance waitingSide(std::int64_t id, std::int32_t area,
+                                                   const std::string& name,
+                                                   const std::vector<WarFighter>& members, const char* head) {
+    game::p_alliancefight_waiting_alliance side;
+    side.id = id;
+    side.head = head;
+    side.level = area > 0 ? 8 : 0;
+    side.fashionSid = 0;
+    side.allPalaceSid = area > 0 ? "1,3" : "";
+    side.area = area;
+    side.allianceName = name;
     for (const WarFighter& f : members) {
-        out.WriteInt(f.position);
-        out.WriteUTF(f.name);
+        game::p_alliancefight_waiting_member& m = side.members.emplace_back();
+        m.position = f.position;
+        m.name = f.name;
     }
+    return side;
 }
 
-void writeReviewSide(host::ByteBuffer& out, std::int32_t area, const std::string& name,
-                     const std::vector<WarFighter>& members) {
-    out.WriteInt(area);
-    out.WriteUTF(name);
-    out.WriteLong(powerOf(members));
-    out.WriteShort(static_cast<std::int16_t>(members.size()));
+game::p_alliancefight_review_alliance reviewSide(std::int32_t area, const std::string& name,
+                                                 const std::vector<WarFighter>& members) {
+    game::p_alliancefight_review_alliance side;
+    side.area = area;
+    side.name = name;
+    side.fightpower = powerOf(members);
     for (const WarFighter& f : members) {
-        out.WriteInt(f.position);
-        out.WriteUTF(f.name);
-        out.WriteInt(f.menkeID);
-        out.WriteInt(f.menkeIDExtra);
-        out.WriteInt(f.usedItems);
-        out.WriteLong(f.power);
-        out.WriteLong(f.powerExtra);
-        out.WriteInt(f.additionOffice);
-        out.WriteInt(f.additionInc);
-        out.WriteInt(f.additionDec);
-        out.WriteInt(f.fightCount);
+        game::p_alliancefight_review_member& m = side.members.emplace_back();
+        m.position = f.position;
+        m.name = f.name;
+        m.menkeID = f.menkeID;
+        m.menkeID_extra = f.menkeIDExtra;
+        m.usedItems = f.usedItems;
+        m.fightpower = f.power;
+        m.fightpower_extra = f.powerExtra;
+        m.addition_office = f.additionOffice;
+        m.addition_inc = f.additionInc;
+        m.addition_dec = f.additionDec;
+        m.fightCount = f.fightCount;
     }
+    return side;
 }
 
-void writeRankSide(host::ByteBuffer& out, std::int32_t area, const std::string& name,
-                   const std::vector<WarFighter>& members, const Stats& stats) {
+game::p_alliancefight_rank_info rankSide(std::int32_t area, const std::string& name,
+                                         const std::vector<WarFighter>& members, const Stats& stats) {
     std::vector<std::size_t> order(members.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(),
                      [&](std::size_t x, std::size_t y) { return stats.damage[x] > stats.damage[y]; });
-    out.WriteInt(area);
-    out.WriteUTF(name);
-    out.WriteShort(static_cast<std::int16_t>(members.size()));
+    game::p_alliancefight_rank_info side;
+    side.area = area;
+    side.name = name;
     for (std::size_t i : order) {
-        out.WriteUTF(members[i].name);
-        out.WriteInt(stats.wins[i]);
-        out.WriteLong(stats.damage[i]);
+        game::p_alliancefight_rank_item& item = side.items.emplace_back();
+        item.name = members[i].name;
+        item.wins = stats.wins[i];
+        item.damage = stats.damage[i];
     }
+    return side;
+}
+
+template <class Reply>
+Bytes okReply(const Request& r, const Reply& reply) {
+    host::ByteBuffer out = beginReply(r, 0);
+    game::wire::writeFields(out, reply);
+    return out.bytes();
 }
 
 }  // namespace
@@ -308,8 +326,10 @@ std::optional<Bytes> AllianceWarReplies::answer(const std::string& accountId, co
         war.claimedAlliance = war.claimedPersonal = false;
     }
     if (war.lastState != -1 && war.lastState != state) {
+        game::sc_broadcast_AllianceBattleStep step;
+        step.isDisplayBattle = state != 3;
         host::ByteBuffer push = beginPush(30047);
-        push.WriteBoolean(state != 3);
+        game::wire::write(push, step);
         pushes.push_back(push.bytes());
     }
     war.lastState = state;
@@ -318,96 +338,96 @@ std::optional<Bytes> AllianceWarReplies::answer(const std::string& accountId, co
     switch (r.command) {
         case 30: {
             if (!complete(r.fields)) break;
-            host::ByteBuffer out = beginReply(r, 0);
-            out.WriteInt(state);
-            out.WriteInt(static_cast<std::int32_t>(leftMs / 1000));
-            out.WriteInt(state == 0 || state == 2 ? static_cast<std::int32_t>(leftMs / 1000) : 0);
-            writeAwardItem(out, war.claimedAlliance, me, kAllianceExp, kAlliancePrize);
-            writeAwardItem(out, war.claimedPersonal, me, kPersonalExp, kPersonalPrize);
+            game::sc_AllianceFightEntry entry;
+            entry.state = state;
+            entry.countdown = static_cast<std::int32_t>(leftMs / 1000);
+            entry.countdown_award = state == 0 || state == 2 ? static_cast<std::int32_t>(leftMs / 1000) : 0;
+            entry.award.alliance = awardItem(war.claimedAlliance, me, kAllianceExp, kAlliancePrize);
+            entry.award.personal = awardItem(war.claimedPersonal, me, kPersonalExp, kPersonalPrize);
             const std::vector<WarFighter> side = own();
-            out.WriteLong(powerOf(side));
-            out.WriteInt(war.menkeID);
-            out.WriteInt(war.menkeID > 0 && war.usedItem == kAmbushBox ? ambushFor(war.menkeID) : 0);
-            out.WriteLong(war.menkeID > 0 ? kPlayerPower : 0);
-            out.WriteInt(war.usedItem);
-            out.WriteShort(static_cast<std::int16_t>(side.size()));
+            entry.fightpower = powerOf(side);
+            entry.menkeID = war.menkeID;
+            entry.menkeID_extra = war.menkeID > 0 && war.usedItem == kAmbushBox ? ambushFor(war.menkeID) : 0;
+            entry.menkeFightpower = war.menkeID > 0 ? kPlayerPower : 0;
+            entry.dispatch.usedItems = war.usedItem;
             for (const WarFighter& f : side) {
-                out.WriteInt(f.position);
-                out.WriteUTF(f.name);
-                out.WriteInt(f.menkeID);
-                out.WriteInt(f.menkeIDExtra);
-                out.WriteLong(f.power);
-                out.WriteLong(f.powerExtra);
-                out.WriteInt(f.usedItems);
+                game::p_alliancefight_dispatch_member& m = entry.dispatch.members.emplace_back();
+                m.position = f.position;
+                m.name = f.name;
+                m.menkeID = f.menkeID;
+                m.menkeID_extra = f.menkeIDExtra;
+                m.fightpower = f.power;
+                m.fightpower_extra = f.powerExtra;
+                m.usedItems = f.usedItems;
             }
             const bool matched = state == 1 || state == 2;
-            out.WriteInt(0);
-            writeWaitingSide(out, ownId, matched ? kOwnArea : 0, matched ? ownName : "",
-                             matched ? side : std::vector<WarFighter>{}, matched ? "head_nan01" : "");
-            writeWaitingSide(out, matched ? kEnemyAllianceId : 0, matched ? kEnemyArea : 0,
-                             matched ? kEnemyName : "", matched ? enemies() : std::vector<WarFighter>{},
-                             matched ? "head_nv02" : "");
-            out.WriteInt(last.ownWon ? 1 : 0);
-            out.WriteInt(last.score);
-            out.WriteBoolean(false);
-            out.WriteInt(kEnemyArea);
-            out.WriteUTF(kEnemyName);
-            out.WriteInt(kEnemyLevel);
-            return out.bytes();
+            entry.waiting.usedItems = 0;
+            entry.waiting.left =
+                waitingSide(ownId, matched ? kOwnArea : 0, matched ? ownName : "",
+                            matched ? side : std::vector<WarFighter>{}, matched ? "head_nan01" : "");
+            entry.waiting.right = waitingSide(
+                matched ? kEnemyAllianceId : 0, matched ? kEnemyArea : 0, matched ? kEnemyName : "",
+                matched ? enemies() : std::vector<WarFighter>{}, matched ? "head_nv02" : "");
+            entry.finish.isWin = last.ownWon ? 1 : 0;
+            entry.finish.score = last.score;
+            entry.isFirst = false;
+            entry.enemyareaid = kEnemyArea;
+            entry.enemyname = kEnemyName;
+            entry.enemylevel = kEnemyLevel;
+            return okReply(r, entry);
         }
         case 31:
         case 34: {
-            const std::int64_t id = r.fields.ReadLong();
+            const std::int64_t id = game::wire::read<game::cs_AllianceFightRank_fields>(r.fields).allianceID;
             if (!complete(r.fields)) break;
             auto it = std::find_if(war.meetings.rbegin(), war.meetings.rend(),
                                    [&](const WarMeeting& m) { return id == ownId || m.winId == id; });
             if (it == war.meetings.rend()) return beginReply(r, kNoMeeting).bytes();
             const WarMeeting& m = *it;
-            host::ByteBuffer out = beginReply(r, 0);
             if (r.command == 34) {
-                writeReviewSide(out, kOwnArea, ownName, m.left);
-                writeReviewSide(out, kEnemyArea, kEnemyName, m.right);
-                out.WriteShort(static_cast<std::int16_t>(m.duels.size()));
+                game::sc_AllianceFightReview review;
+                review.left = reviewSide(kOwnArea, ownName, m.left);
+                review.right = reviewSide(kEnemyArea, kEnemyName, m.right);
                 for (const auto& [hp1, hp2] : m.duels) {
-                    out.WriteLong(hp1);
-                    out.WriteLong(hp2);
+                    game::p_alliancefight_review_log& duel = review.logs.emplace_back();
+                    duel.fightpower1 = hp1;
+                    duel.fightpower2 = hp2;
                 }
-                return out.bytes();
+                return okReply(r, review);
             }
             Stats ls, rs;
             fightWithStats(m.left, m.right, &ls, &rs);
-            if (m.ownWon) {
-                writeRankSide(out, kOwnArea, ownName, m.left, ls);
-                writeRankSide(out, kEnemyArea, kEnemyName, m.right, rs);
-            } else {
-                writeRankSide(out, kEnemyArea, kEnemyName, m.right, rs);
-                writeRankSide(out, kOwnArea, ownName, m.left, ls);
-            }
-            return out.bytes();
+            game::sc_AllianceFightRank rank;
+            game::p_alliancefight_rank_info ownSide = rankSide(kOwnArea, ownName, m.left, ls);
+            game::p_alliancefight_rank_info enemySide = rankSide(kEnemyArea, kEnemyName, m.right, rs);
+            rank.rank_win = m.ownWon ? ownSide : enemySide;
+            rank.rank_fail = m.ownWon ? enemySide : ownSide;
+            return okReply(r, rank);
         }
         case 32: {
-            const std::int32_t count = r.fields.ReadInt();
+            const std::int32_t count = game::wire::read<game::cs_AllianceFightLog_fields>(r.fields).count;
             if (!complete(r.fields)) break;
             const std::size_t n =
                 count < 0 ? war.meetings.size() : std::min<std::size_t>(war.meetings.size(), count);
-            host::ByteBuffer out = beginReply(r, 0);
-            out.WriteShort(static_cast<std::int16_t>(n));
+            game::sc_AllianceFightLog log;
             for (std::size_t i = 0; i < n; ++i) {
                 const WarMeeting& m = war.meetings[war.meetings.size() - 1 - i];
-                out.WriteLong(m.winId);
-                out.WriteInt(m.winArea);
-                out.WriteUTF(m.winName);
-                out.WriteLong(m.winPower);
-                out.WriteInt(m.loseArea);
-                out.WriteUTF(m.loseName);
-                out.WriteLong(m.timeMs);
-                out.WriteInt(m.score);
+                game::p_alliancefight_log& entry = log.logs.emplace_back();
+                entry.winid = m.winId;
+                entry.winareaid = m.winArea;
+                entry.winname = m.winName;
+                entry.winfight = m.winPower;
+                entry.loseareaid = m.loseArea;
+                entry.losename = m.loseName;
+                entry.addtiem = m.timeMs;
+                entry.score = m.score;
             }
-            return out.bytes();
+            return okReply(r, log);
         }
         case 33: {
-            const bool send = r.fields.ReadBoolean();
-            const std::int32_t menke = r.fields.ReadInt();
+            const auto dispatch = game::wire::read<game::cs_AllianceFightMenke_fields>(r.fields);
+            const bool send = dispatch.isSend;
+            const std::int32_t menke = dispatch.menkeID;
             if (!complete(r.fields)) break;
             if (state != 0) return beginReply(r, kWrongState).bytes();
             if (send && menke <= 0) return beginReply(r, kNotDispatched).bytes();
@@ -418,7 +438,7 @@ std::optional<Bytes> AllianceWarReplies::answer(const std::string& accountId, co
             return beginReply(r, 0).bytes();
         }
         case 35: {
-            const std::int32_t item = r.fields.ReadInt();
+            const std::int32_t item = game::wire::read<game::cs_AllianceFightUseItem_fields>(r.fields).itemID;
             if (!complete(r.fields)) break;
             if (state != 0) return beginReply(r, kWrongState).bytes();
             if (item < 5801 || item > 5806) return beginReply(r, kUnknownBox).bytes();
@@ -430,7 +450,7 @@ std::optional<Bytes> AllianceWarReplies::answer(const std::string& accountId, co
             return beginReply(r, 0).bytes();
         }
         case 36: {
-            const std::int32_t way = r.fields.ReadInt();
+            const std::int32_t way = game::wire::read<game::cs_AllianceFightGetAward_fields>(r.fields).way;
             if (!complete(r.fields)) break;
             if (state != 0 && state != 2) return beginReply(r, kWrongState).bytes();
             // 1 the alliance award, 0 the personal one; no other kind claims either.

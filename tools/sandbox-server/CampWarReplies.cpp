@@ -7,6 +7,8 @@
 #include "Records.h"
 #include "SandboxLog.h"
 
+#include "client/message/dwzhengduo/battleMsgs.h"
+
 #include <algorithm>
 #include <array>
 
@@ -67,6 +69,22 @@ WarTeam scriptedTeam(std::int32_t camp, std::int64_t player, const char* name, s
     return t;
 }
 
+template <class Reply>
+Bytes okReply(const Request& r, const Reply& reply) {
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    game::wire::writeFields(out, reply);
+    return out.bytes();
+}
+
+// A list of declared records: its 16-bit count, then each record.
+template <class Record>
+void writeList(host::ByteBuffer& out, const std::vector<Record>& list) {
+    out.WriteShort(static_cast<std::int16_t>(list.size()));
+    for (const Record& x : list) game::wire::write(out, x);
+}
+
+// By hand: p_battle_formation's own writer is the save request's, with an 8-bit retainer count;
+// the replies carry a 16-bit one.
 void writeFormation(host::ByteBuffer& out, const WarTeam& t, std::int32_t cityid) {
     out.WriteInt(t.campID);
     out.WriteLong(t.playerID);
@@ -77,10 +95,32 @@ void writeFormation(host::ByteBuffer& out, const WarTeam& t, std::int32_t cityid
     out.WriteInt(0);
     out.WriteShort(static_cast<std::int16_t>(t.fighters.size()));
     for (const CampFighter& f : t.fighters) {
-        out.WriteInt(f.title);
-        out.WriteInt(f.menkeID);
-        out.WriteShort(f.memkepos);
+        game::p_battle_formation_menke m;
+        m.title = f.title;
+        m.menkeID = f.menkeID;
+        m.memkepos = f.memkepos;
+        game::wire::write(out, m);
     }
+}
+
+game::p_battle_guest_hp guestHp(std::int64_t player, std::int32_t team, std::int32_t sid, std::int32_t cur,
+                                std::int32_t max) {
+    game::p_battle_guest_hp hp;
+    hp.playerID = player;
+    hp.teamID = team;
+    hp.menkeID = sid;
+    hp.curHP = cur;
+    hp.maxHP = max;
+    return hp;
+}
+
+game::p_achievement achievement(std::int32_t sid, std::int32_t kind, std::int64_t value, bool claimed) {
+    game::p_achievement a;
+    a.sid = sid;
+    a.kind = kind;
+    a.value = value;
+    a.getAward = claimed;
+    return a;
 }
 
 }  // namespace
@@ -146,41 +186,37 @@ std::int32_t CampWarReplies::maxHpOf(const std::vector<Guest>& guests, std::int3
 }
 
 Bytes CampWarReplies::info(const Request& r, const WarPlayer& p, std::int64_t me, std::int64_t nowMs) const {
-    host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteInt(phase_);
-    out.WriteBoolean(false);
-    out.WriteBoolean(p.applied);
-    out.WriteInt(p.power);
-    out.WriteShort(2);
+    game::sc_BattleGetInfo info;
+    info.status = phase_;
+    info.isResting = false;
+    info.isApplied = p.applied;
+    info.power = p.power;
     for (std::int32_t camp : {1, 2}) {
-        out.WriteInt(camp);
-        out.WriteInt(campScore_.at(camp));
-        std::vector<std::int32_t> held;
-        for (const auto& [id, c] : cities_)
-            if (c.campID == camp) held.push_back(id);
-        out.WriteShort(static_cast<std::int16_t>(held.size()));
-        for (std::int32_t id : held) out.WriteInt(id);
+        game::p_battle_camp& c = info.camps.emplace_back();
+        c.campID = camp;
+        c.score = campScore_.at(camp);
+        for (const auto& [id, city] : cities_)
+            if (city.campID == camp) c.citiesID.push_back(id);
     }
-    out.WriteShort(static_cast<std::int16_t>(cities_.size()));
     for (const auto& [id, c] : cities_) {
         const bool shielded = c.protectedUntilMs > nowMs;
-        out.WriteInt(id);
-        out.WriteInt(shielded ? 5 : c.status);
-        out.WriteInt(shielded ? static_cast<std::int32_t>((c.protectedUntilMs - nowMs) / 1000) : 0);
+        game::p_battle_city& city = info.cities.emplace_back();
+        city.cityID = id;
+        city.status = shielded ? 5 : c.status;
+        city.countdown = shielded ? static_cast<std::int32_t>((c.protectedUntilMs - nowMs) / 1000) : 0;
     }
-    out.WriteShort(6);
     const auto [itemAptitude, itemAttribute] = side_.itemBonus(me);
-    for (std::int32_t b : {5, 3, 10, 4, 2 + itemAptitude, 1 + itemAttribute}) out.WriteInt(b);
-    out.WriteInt(static_cast<std::int32_t>(std::max<std::int64_t>(0, phaseEndMs_ - nowMs) / 1000));
-    out.WriteInt(p.campID);
-    out.WriteInt(p.scoreHistory);
-    out.WriteInt(p.scoreCurrent);
-    out.WriteInt(p.scoreToday);
-    out.WriteInt(p.powerbuycount);
-    out.WriteInt(p.power < 10 ? 600 : 0);
-    out.WriteBoolean(phase_ == 3);
-    out.WriteBoolean(p.scoreHistory >= 10);
-    return out.bytes();
+    info.buffs = {5, 3, 10, 4, 2 + itemAptitude, 1 + itemAttribute};
+    info.countdown = static_cast<std::int32_t>(std::max<std::int64_t>(0, phaseEndMs_ - nowMs) / 1000);
+    info.campID = p.campID;
+    info.score_history = p.scoreHistory;
+    info.score_current = p.scoreCurrent;
+    info.score_today = p.scoreToday;
+    info.powerbuycount = p.powerbuycount;
+    info.actionCDcount = p.power < 10 ? 600 : 0;
+    info.red_award = phase_ == 3;
+    info.red_achivement = p.scoreHistory >= 10;
+    return okReply(r, info);
 }
 
 std::optional<Bytes> CampWarReplies::answer(std::int64_t me, const std::string& name,
@@ -210,22 +246,22 @@ std::optional<Bytes> CampWarReplies::answer(std::int64_t me, const std::string& 
                     if (t.members[k]) w.fighters.push_back({2201, t.members[k], k, 0, 0});
                 writeFormation(out, w, t.cityid);
             }
-            out.WriteShort(static_cast<std::int16_t>(p.dead.size()));
+            std::vector<game::p_battle_died> died;
             for (std::int32_t sid : p.dead) {
-                out.WriteInt(sid);
-                out.WriteInt(p.reviveCount[sid]);
+                game::p_battle_died& d = died.emplace_back();
+                d.menkeID = sid;
+                d.reviveCount = p.reviveCount[sid];
             }
-            out.WriteShort(static_cast<std::int16_t>(guests.size()));
-            for (const Guest& g : guests) {
-                out.WriteLong(me);
-                out.WriteInt(0);
-                out.WriteInt(g.sid);
-                out.WriteInt(p.hp[g.sid]);
-                out.WriteInt(maxHpOf(guests, g.sid));
-            }
+            writeList(out, died);
+            std::vector<game::p_battle_guest_hp> hp;
+            for (const Guest& g : guests)
+                hp.push_back(guestHp(me, 0, g.sid, p.hp[g.sid], maxHpOf(guests, g.sid)));
+            writeList(out, hp);
             return out.bytes();
         }
         case 3: {
+            // By hand: the teams come with an 8-bit retainer count (p_battle_formation's writer),
+            // which the record's declared reader does not take.
             const int count = in.ReadShort();
             std::map<std::int32_t, std::array<std::int32_t, 5>> saved;
             std::map<std::int32_t, int> seen;
@@ -282,24 +318,19 @@ std::optional<Bytes> CampWarReplies::answer(std::int64_t me, const std::string& 
         case 4:
             return fight(r, p, me, nowMs, pushes);
         case 5: {
-            const std::int32_t id = in.ReadInt();
+            const std::int32_t id = game::wire::read<game::cs_BattleGetCityInfo_fields>(in).cityID;
             if (!complete(in)) return refused(r, result::kMalformed, "city");
             auto c = cities_.find(id);
             if (c == cities_.end()) return refused(r, campwar::kNoSuchTarget, "no such city");
             host::ByteBuffer out = beginReply(r, result::kOk);
             out.WriteShort(static_cast<std::int16_t>(c->second.slots.size()));
             for (const WarTeam& t : c->second.slots) writeFormation(out, t, id);
-            std::int16_t n = 0;
-            for (const WarTeam& t : c->second.slots) n = static_cast<std::int16_t>(n + t.fighters.size());
-            out.WriteShort(n);
+            std::vector<game::p_battle_guest_hp> hp;
             for (const WarTeam& t : c->second.slots)
-                for (const CampFighter& f : t.fighters) {
-                    out.WriteLong(t.playerID);
-                    out.WriteInt(t.teamid);
-                    out.WriteInt(f.menkeID);
-                    out.WriteInt(t.playerID == me ? p.hp[f.menkeID] : f.curHP);
-                    out.WriteInt(f.maxHP);
-                }
+                for (const CampFighter& f : t.fighters)
+                    hp.push_back(guestHp(t.playerID, t.teamid, f.menkeID,
+                                         t.playerID == me ? p.hp[f.menkeID] : f.curHP, f.maxHP));
+            writeList(out, hp);
             return out.bytes();
         }
         case 6: {
@@ -321,12 +352,12 @@ std::optional<Bytes> CampWarReplies::answer(std::int64_t me, const std::string& 
             if (p.teams.size() >= 8) return refused(r, campwar::kNoTeam, "eight teams at most");
             const std::int32_t id = static_cast<std::int32_t>(p.teams.size()) + 1;
             p.teams.push_back({id, 0, {0, 0, 0, 0, 0}});
-            host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteInt(id);
-            return out.bytes();
+            game::sc_BattleKuoJianDuiWu added;
+            added.teamID = id;
+            return okReply(r, added);
         }
         case 12: {
-            const std::int32_t sid = in.ReadInt();
+            const std::int32_t sid = game::wire::read<game::cs_BattleMenkeResurgence_fields>(in).menkeId;
             if (!complete(in)) return refused(r, result::kMalformed, "revive");
             std::vector<std::int32_t> back;
             if (sid == 0)
@@ -356,9 +387,10 @@ std::optional<Bytes> CampWarReplies::answer(std::int64_t me, const std::string& 
             return ok(r);
         }
         case 13: {
-            const std::int16_t inorout = in.ReadShort();
-            const std::int32_t cityid = in.ReadInt();
-            const std::int32_t teamid = in.ReadInt();
+            const auto moved = game::wire::read<game::cs_BattleTeamInOrOutCity_fields>(in);
+            const std::int16_t inorout = moved.inorout;
+            const std::int32_t cityid = moved.cityid;
+            const std::int32_t teamid = moved.teamid;
             if (!complete(in)) return refused(r, result::kMalformed, "in or out");
             if (!fighting()) return refused(r, campwar::kWrongPhase, "station outside the fighting");
             auto c = cities_.find(cityid);
@@ -404,29 +436,21 @@ std::optional<Bytes> CampWarReplies::answer(std::int64_t me, const std::string& 
         }
         case 15: {
             if (!complete(in)) return refused(r, result::kMalformed, "achievements");
-            host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteShort(2);
-            out.WriteInt(p.scoreHistory >= 10 ? 101 : 100);
-            out.WriteInt(1);
-            out.WriteLong(p.scoreHistory);
-            out.WriteBoolean(p.achievementsClaimed.count(1) != 0);
-            out.WriteInt(200);
-            out.WriteInt(2);
-            out.WriteLong(p.kills);
-            out.WriteBoolean(p.achievementsClaimed.count(2) != 0);
-            return out.bytes();
+            game::sc_BattleAchievement_GET_INFO list;
+            list.list = {achievement(p.scoreHistory >= 10 ? 101 : 100, 1, p.scoreHistory,
+                                     p.achievementsClaimed.count(1) != 0),
+                         achievement(200, 2, p.kills, p.achievementsClaimed.count(2) != 0)};
+            return okReply(r, list);
         }
         case 16: {
-            const std::int16_t kind = in.ReadShort();
+            const std::int16_t kind = game::wire::read<game::cs_BattleAchievement_GET_AWARD_fields>(in).kind;
             if (!complete(in)) return refused(r, result::kMalformed, "achievement award");
             if (!p.achievementsClaimed.insert(kind == 2 ? 2 : 1).second)
                 return refused(r, result::kClaimedAlready, "an achievement award taken before");
             purse.creditMoney(kAchievementSilver);
             host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteInt(kind == 2 ? 200 : 100);
-            out.WriteInt(kind);
-            out.WriteLong(kind == 2 ? p.kills : p.scoreHistory);
-            out.WriteBoolean(true);
+            game::wire::write(
+                out, achievement(kind == 2 ? 200 : 100, kind, kind == 2 ? p.kills : p.scoreHistory, true));
             writeAward(out, AwardFields{.money = kAchievementSilver});
             return out.bytes();
         }
@@ -442,10 +466,10 @@ std::optional<Bytes> CampWarReplies::answer(std::int64_t me, const std::string& 
             if (!purse.chargeGold(price)) return refused(r, kShortOfGold, "too little gold for a point");
             ++p.power;
             ++p.powerbuycount;
-            host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteInt(p.power);
-            out.WriteInt(p.powerbuycount);
-            return out.bytes();
+            game::sc_BattleBuyActionPoint bought;
+            bought.point = p.power;
+            bought.buycount = p.powerbuycount;
+            return okReply(r, bought);
         }
         default:
             return refused(r, result::kMalformed, "unknown command");
@@ -455,10 +479,11 @@ std::optional<Bytes> CampWarReplies::answer(std::int64_t me, const std::string& 
 Bytes CampWarReplies::fight(Request& r, WarPlayer& p, std::int64_t me, std::int64_t nowMs,
                             std::vector<Bytes>& pushes) {
     host::ByteBuffer& in = r.fields;
-    const std::int32_t myTeam = in.ReadInt();
-    const std::int64_t enemyPlayer = in.ReadLong();
-    const std::int32_t enemyTeam = in.ReadInt();
-    const std::int32_t cityid = in.ReadInt();
+    const auto asked = game::wire::read<game::cs_BattleFight_fields>(in);
+    const std::int32_t myTeam = asked.myTeamId;
+    const std::int64_t enemyPlayer = asked.enemyPlayerId;
+    const std::int32_t enemyTeam = asked.enemyTeamId;
+    const std::int32_t cityid = asked.cityID;
     if (!complete(in)) return refused(r, result::kMalformed, "fight");
     if (phase_ != 2 || !p.applied) return refused(r, campwar::kWrongPhase, "a fight outside the fighting");
     auto c = cities_.find(cityid);
@@ -488,12 +513,19 @@ Bytes CampWarReplies::fight(Request& r, WarPlayer& p, std::int64_t me, std::int6
     if (p.power <= 0) return refused(r, campwar::kNoPower, "no action power");
     --p.power;
 
-    host::ByteBuffer out = beginReply(r, result::kOk);
-    const CampFight decided = writeCampFight(out, mine, *enemy);
+    // The fight script writes the two sides and the bouts; they are taken back into the reply's
+    // record, which then writes them with the outcome.
+    host::ByteBuffer script;
+    const CampFight decided = writeCampFight(script, mine, *enemy);
+    host::ByteBuffer written(script.bytes());
+    game::sc_BattleFight reply;
+    reply.left = game::wire::read<game::p_alliancefight_review_alliance>(written);
+    reply.right = game::wire::read<game::p_alliancefight_review_alliance>(written);
+    reply.logs = game::wire::readList<game::p_alliancefight_review_log>(written);
     const bool win = decided.win;
-    out.WriteBoolean(win);
+    reply.iswin = win;
     const std::int32_t score = win ? 10 : 2;
-    out.WriteInt(score);
+    reply.score = score;
     p.scoreHistory += score;
     p.scoreCurrent += score;
     p.scoreToday += score;
@@ -533,7 +565,7 @@ Bytes CampWarReplies::fight(Request& r, WarPlayer& p, std::int64_t me, std::int6
     }
     pushes.push_back(beginPush(30053).bytes());
     pushes.push_back(beginPush(30052).bytes());
-    return out.bytes();
+    return okReply(r, reply);
 }
 
 }  // namespace sandbox

@@ -3,6 +3,10 @@
 #include "BanquetReplies.h"
 #include "SandboxLog.h"
 
+#include "client/message/chat/chatMsgs.h"
+#include "client/message/preload/preloadMsgs.h"
+#include "client/message/rank/rankMsgs.h"
+
 #include <algorithm>
 
 namespace sandbox {
@@ -49,21 +53,35 @@ std::vector<ChatLine> history(int command) {
     return out;
 }
 
+// The wire fields of p_chatMessage: the sandbox links the wire layer only, and p_chatMessage's
+// log function (so sc_broadcast_chat and sc_GET_OFFLINE_MESSAGE too) lives in the client library.
+game::p_chatMessageFields chatMessage(const ChatLine& line) {
+    game::p_chatMessageFields m;
+    m.type = line.type;
+    m.sendName = line.name;
+    m.sendPlayerId = line.playerId;
+    m.sendHead = line.head;
+    m.sendTime = line.sendTime;
+    m.text = line.text;
+    m.vip = line.vip;
+    m.activityDbId = line.activityDbId;
+    m.sendServerId = line.serverId;
+    m.sendServerSortId = line.serverSort;
+    m.titleId = line.titleId;
+    return m;
+}
+
+// Push 30001 (sc_broadcast_chat): the one message.
+Bytes linePush(const ChatLine& line) {
+    host::ByteBuffer push = beginPush(30001);
+    game::wire::write(push, chatMessage(line));
+    return push.bytes();
+}
+
 }  // namespace
 
 void writeChatLine(host::ByteBuffer& out, const ChatLine& line) {
-    out.WriteShort(line.type);
-    out.WriteUTF(line.name);
-    out.WriteLong(line.playerId);
-    out.WriteUTF(line.head);
-    out.WriteLong(line.sendTime);
-    out.WriteUTF(line.text);
-    out.WriteLong(0);  // destPlayerId
-    out.WriteShort(line.vip);
-    out.WriteLong(line.activityDbId);
-    out.WriteInt(line.serverId);
-    out.WriteInt(line.serverSort);
-    out.WriteInt(line.titleId);
+    game::wire::write(out, chatMessage(line));
 }
 
 bool ChatReplies::serves(const Request& r) {
@@ -89,28 +107,28 @@ bool ChatReplies::setSendResult(std::int16_t result) {
 
 std::optional<Bytes> ChatReplies::send(std::int64_t roleId, const std::string& roleName, Request& r,
                                        std::int64_t nowMs, std::vector<Bytes>& pushes) {
-    const std::int16_t type = r.fields.ReadShort();
-    const std::string text = r.fields.ReadUTF();
-    const std::int64_t playerId = r.fields.ReadLong();
-    const std::int64_t activityDbId = r.fields.ReadLong();
+    const auto sent = game::wire::read<game::cs_chatSend_fields>(r.fields);
+    const std::int16_t type = sent.chatType;
+    const std::string& text = sent.text;
+    const std::int64_t playerId = sent.playerId;
+    const std::int64_t activityDbId = sent.activityDbId;
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     logInfo("chat send on channel " + std::to_string(type) + " by " + std::to_string(playerId) +
             " answered " + std::to_string(sendResult_));
     host::ByteBuffer out = beginReply(r, sendResult_);
     if (sendResult_ == kMuted) {
+        // The client reads this reply by hand (its fields follow only this result): no record.
         out.WriteUTF("言语不当，禁言处理");
         out.WriteInt(static_cast<std::int32_t>(nowMs / 1000 + 3600));
     }
     if (sendResult_ != 0) return out.bytes();
-    host::ByteBuffer push = beginPush(30001);
-    writeChatLine(push, {type, roleName, roleId, "head_1", nowMs, text, 0, activityDbId, 1, 1, 0});
-    pushes.push_back(push.bytes());
+    pushes.push_back(linePush({type, roleName, roleId, "head_1", nowMs, text, 0, activityDbId, 1, 1, 0}));
     return out.bytes();
 }
 
 std::optional<Bytes> ChatReplies::redPacket(const std::string& accountId, std::int64_t roleId,
                                             const std::string& roleName, Request& r, std::int64_t nowMs) {
-    const std::int64_t id = r.fields.ReadLong();
+    const std::int64_t id = game::wire::read<game::cs_GET_AWARD_fields>(r.fields).id;
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     struct Claim {
         std::int64_t playerId;
@@ -127,51 +145,54 @@ std::optional<Bytes> ChatReplies::redPacket(const std::string& accountId, std::i
                                      {kBig + 20, "欧阳学士", 100, 1, 0, nowMs - 280'000}}
                 : std::vector<Claim>{{kBig + 11, "王将军", 300, 6, 0, nowMs - 500'000},
                                      {kBig + 20, "赵侍郎", 300, 2, 0, nowMs - 400'000}};
-    host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteLong(id);
-    out.WriteInt(soldOut ? 35718 : 35717);  // title
-    out.WriteLong(nowMs - 600'000);
-    out.WriteInt(soldOut ? 3 : 5);       // shares
-    out.WriteInt(soldOut ? 600 : 1000);  // total
-    out.WriteShort(static_cast<std::int16_t>(claims.size() + (soldOut ? 0 : 1)));
+    game::sc_GET_AWARD reply;
+    game::p_redEnvelope& packet = reply.redEnvelope;
+    packet.id = id;
+    packet.title = soldOut ? 35718 : 35717;
+    packet.time = nowMs - 600'000;
+    packet.totalCount = soldOut ? 3 : 5;
+    packet.totalValue = soldOut ? 600 : 1000;
     std::int64_t claimId = 9'007'199'254'760'001;
     for (const Claim& c : claims) {
-        out.WriteLong(claimId++);
-        out.WriteLong(c.time);
-        out.WriteInt(c.value);
-        out.WriteLong(c.playerId);
-        out.WriteUTF(c.name);
-        out.WriteInt(c.vip);
-        out.WriteInt(c.title);
+        game::p_redEnvelope_record& claim = packet.recordList.emplace_back();
+        claim.id = claimId++;
+        claim.time = c.time;
+        claim.value = c.value;
+        claim.playerId = c.playerId;
+        claim.playerName = c.name;
+        claim.vip = c.vip;
+        claim.newFashionSid = c.title;
     }
-    if (soldOut) return out.bytes();
-    const std::int64_t grabbed = grabbedAt_.emplace(accountId, nowMs).first->second;
-    out.WriteLong(claimId);
-    out.WriteLong(grabbed);
-    out.WriteInt(150);
-    out.WriteLong(roleId);
-    out.WriteUTF(roleName);
-    out.WriteInt(0);
-    out.WriteInt(0);
+    if (!soldOut) {
+        game::p_redEnvelope_record& mine = packet.recordList.emplace_back();
+        mine.id = claimId;
+        mine.time = grabbedAt_.emplace(accountId, nowMs).first->second;
+        mine.value = 150;
+        mine.playerId = roleId;
+        mine.playerName = roleName;
+    }
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    game::wire::writeFields(out, reply);
     return out.bytes();
 }
 
 std::optional<Bytes> ChatReplies::rank(const std::string& accountId, Request& r) {
     const bool typed = r.command <= 2;
-    const std::int16_t kind =
-        typed ? r.fields.ReadShort() : static_cast<std::int16_t>(r.command == 3 ? 6 : 7);
+    const std::int16_t kind = typed ? game::wire::read<game::cs_Rank_GetRank_fields>(r.fields).ranktype
+                                    : static_cast<std::int16_t>(r.command == 3 ? 6 : 7);
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     std::set<int>& done = worshipped_[accountId];
     if (r.command == 2) {
         if (!done.insert(kind).second) return beginReply(r, kAlreadyWorshipped).bytes();
         // Each ranking's first: the stage ranking's wears a palace title outfit, the others none.
+        game::sc_Rank_Worship reply;
+        reply.name = kind >= 6 ? "吴大人" : "李尚书";
+        reply.head = "head002";
+        reply.level = 9;
+        reply.clothe = kind == 1 ? 5601 : -1;
+        reply.gold = kind >= 6 ? 5000 : 16000;
         host::ByteBuffer out = beginReply(r, result::kOk);
-        out.WriteUTF(kind >= 6 ? "吴大人" : "李尚书");
-        out.WriteUTF("head002");
-        out.WriteInt(9);
-        out.WriteLong(kind == 1 ? 5601 : -1);
-        out.WriteInt(kind >= 6 ? 5000 : 16000);
-        out.WriteInt(0);
+        game::wire::writeFields(out, reply);
         return out.bytes();
     }
     host::ByteBuffer out = beginReply(r, result::kOk);
@@ -182,15 +203,17 @@ std::optional<Bytes> ChatReplies::rank(const std::string& accountId, Request& r)
                                            {10'261, 10'252, 10'242, 10'241, 10'131},
                                            {99'999, 88'888, 7'777, 666, 55}};
         const char* names[] = {"李尚书", "王将军", "钱御史", "赵侍郎", "欧阳学士"};
-        out.WriteInt(-1);  // the new role is not ranked
-        out.WriteShort(5);
+        game::sc_Rank_GetRank reply;
+        reply.rankcount = -1;  // the new role is not ranked
         for (int i = 0; i < 5; ++i) {
-            out.WriteLong(kBig + 10 + i);
-            out.WriteUTF(names[i]);
-            out.WriteInt(9 - i);
-            out.WriteLong(values[std::clamp<int>(kind, 0, 2)][i]);
+            game::p_rank& row = reply.ranklist.emplace_back();
+            row.id = kBig + 10 + i;
+            row.name = names[i];
+            row.level = 9 - i;
+            row.value = values[std::clamp<int>(kind, 0, 2)][i];
         }
-        out.WriteShort(worship);
+        reply.worship = worship;
+        game::wire::writeFields(out, reply);
     } else if (r.command == 3) {
         struct Player {
             std::int64_t id;
@@ -202,18 +225,20 @@ std::optional<Bytes> ChatReplies::rank(const std::string& accountId, Request& r)
                                   {kBig + 41, "郑大人", 27, 8, 123'456'789},
                                   {kBig + 42, "冯大人", 33, 11, 98'765'432},
                                   {kBig + 43, "司马大人", 12, 3, 5'000'000}};
-        out.WriteInt(0);  // not ranked
-        out.WriteInt(1);
-        out.WriteShort(4);
+        game::sc_Rank_GetCrossRankPlayer reply;
+        reply.rankcount = 0;  // not ranked
+        reply.areadid = 1;
         for (const Player& p : players) {
-            out.WriteLong(p.id);
-            out.WriteUTF(p.name);
-            out.WriteInt(9);
-            out.WriteInt(p.server);
-            out.WriteInt(p.area);
-            out.WriteLong(p.power);
+            game::p_rank_crossplayer& row = reply.ranklist.emplace_back();
+            row.id = p.id;
+            row.name = p.name;
+            row.level = 9;
+            row.serverid = p.server;
+            row.areaid = p.area;
+            row.value = p.power;
         }
-        out.WriteShort(worship);
+        reply.worship = worship;
+        game::wire::writeFields(out, reply);
     } else {
         struct Alliance {
             const char* name;
@@ -225,33 +250,35 @@ std::optional<Bytes> ChatReplies::rank(const std::string& accountId, Request& r)
         const Alliance alliances[] = {{"天下第一盟", 5, "孙盟主", 3, 28, 30, 9'876'543'210},
                                       {"江南烟雨阁", 4, "周长老", 8, 25, 28, 3'456'789'012},
                                       {"塞北风云会", 3, "慕容将军", 11, 20, 25, 876'543'210}};
-        out.WriteInt(0);
-        out.WriteInt(1);
-        out.WriteUTF("");
-        out.WriteShort(3);
+        game::sc_Rank_GetCrossRankAlliance reply;
+        reply.rankcount = 0;
+        reply.areadid = 1;
         for (const Alliance& a : alliances) {
-            out.WriteUTF(a.name);
-            out.WriteInt(a.level);
-            out.WriteUTF(a.leader);
-            out.WriteInt(a.area);
-            out.WriteInt(a.members);
-            out.WriteInt(a.capacity);
-            out.WriteLong(a.power);
+            game::p_rank_crossalliance& row = reply.ranklist.emplace_back();
+            row.alcname = a.name;
+            row.alclevel = a.level;
+            row.leadername = a.leader;
+            row.areaid = a.area;
+            row.membercount = a.members;
+            row.maxcount = a.capacity;
+            row.value = a.power;
         }
-        out.WriteShort(worship);
+        reply.worship = worship;
+        game::wire::writeFields(out, reply);
     }
     return out.bytes();
 }
 
 std::optional<Bytes> ChatReplies::page(Request& r) {
-    const std::int64_t before = r.fields.ReadLong();
+    const std::int64_t before = game::wire::read<game::cs_GET_OFFLINE_MESSAGE_fields>(r.fields).oldMsgTime;
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     const std::vector<ChatLine> all = history(r.command);
     auto end = std::find_if(all.begin(), all.end(), [&](const ChatLine& l) { return l.sendTime >= before; });
     auto begin = end - std::min<std::ptrdiff_t>(3, end - all.begin());
+    // sc_GET_OFFLINE_MESSAGE's list, its count by hand (see chatMessage).
     host::ByteBuffer out = beginReply(r, result::kOk);
     out.WriteShort(static_cast<std::int16_t>(end - begin));
-    for (auto it = begin; it != end; ++it) writeChatLine(out, *it);
+    for (auto it = begin; it != end; ++it) game::wire::write(out, chatMessage(*it));
     return out.bytes();
 }
 
@@ -269,9 +296,7 @@ std::vector<Bytes> ChatReplies::noticePushes(std::int64_t nowMs) const {
     };
     std::vector<Bytes> out;
     for (const ChatLine& line : lines) {
-        host::ByteBuffer push = beginPush(30001);
-        writeChatLine(push, line);
-        out.push_back(push.bytes());
+        out.push_back(linePush(line));
     }
     return out;
 }
@@ -280,19 +305,15 @@ std::vector<Bytes> ChatReplies::burstPushes(int n, std::int64_t nowMs) const {
     std::vector<Bytes> out;
     out.reserve(static_cast<std::size_t>(std::max(n, 0)));
     for (int i = 1; i <= n; ++i) {
-        host::ByteBuffer push = beginPush(30001);
-        writeChatLine(push,
-                      {1, "驿丞", kBig + 60, "head_4", nowMs, "快报" + std::to_string(i), 2, 0, 1, 1, 0});
-        out.push_back(push.bytes());
+        out.push_back(
+            linePush({1, "驿丞", kBig + 60, "head_4", nowMs, "快报" + std::to_string(i), 2, 0, 1, 1, 0}));
     }
     return out;
 }
 
 Bytes ChatReplies::redPacketPush(std::int64_t nowMs) const {
-    host::ByteBuffer push = beginPush(30001);
-    writeChatLine(push, {105, "钱御史", kBig + 12, "head_3", nowMs, "钱御史发了一个红包，手快有手慢无！", 4,
-                         kRedPacketSoldOutId, 1, 1, 35718});
-    return push.bytes();
+    return linePush({105, "钱御史", kBig + 12, "head_3", nowMs, "钱御史发了一个红包，手快有手慢无！", 4,
+                     kRedPacketSoldOutId, 1, 1, 35718});
 }
 
 }  // namespace sandbox

@@ -9,7 +9,15 @@
 #include "SandboxLog.h"
 #include "ServerWarReplies.h"
 
+#include "client/message/activity/activityMsgs.h"
+#include "client/message/activity/activityParameterMsgs.h"
+#include "client/message/activity/activityPushMsgs.h"
+#include "client/message/activity/activityRankMsgs.h"
+
 #include <algorithm>
+#include <array>
+#include <iterator>
+#include <utility>
 #include <cstdint>
 #include <initializer_list>
 
@@ -27,13 +35,17 @@ constexpr std::int64_t kStartsAt = 60;  // activity clock, seconds
 constexpr std::int64_t kSettlesAt = 180;
 constexpr std::int64_t kEndsAt = 300;
 
-void head(host::ByteBuffer& out, std::int32_t sid, const char* describe) {
-    out.WriteInt(sid);
-    out.WriteUTF(describe);
+// An entry of the family E with the head every entry starts with.
+template <class E>
+E head(std::int32_t sid, const char* describe) {
+    E e;
+    e.sid = sid;
+    e.describe = describe;
     const ActivityPeriod& period = activityPeriod();
-    out.WriteLong(period.startMs);
-    out.WriteLong(period.endMs);
-    out.WriteLong(period.awardEndMs);
+    e.startTime = period.startMs;
+    e.accountTime = period.endMs;
+    e.endTime = period.awardEndMs;
+    return e;
 }
 
 // Seconds from nowMs to a moment of the period, none once it passed.
@@ -41,48 +53,87 @@ std::int64_t secondsUntil(std::int64_t ms, std::int64_t nowMs) {
     return std::max<std::int64_t>(0, (ms - nowMs) / 1000);
 }
 
-void rankEntry(host::ByteBuffer& out, std::int32_t sid, const char* describe, bool award, std::int16_t phase,
-               std::int64_t countdown) {
-    head(out, sid, describe);
-    out.WriteLong(countdown);
-    out.WriteShort(phase);
-    out.WriteBoolean(award);
+game::p_rank_activity rankEntry(std::int32_t sid, const char* describe, bool award, std::int16_t phase,
+                                std::int64_t countdown) {
+    auto e = head<game::p_rank_activity>(sid, describe);
+    e.countdown = static_cast<double>(countdown);
+    e.curState = phase;
+    e.cangetrankaward = award;
+    return e;
 }
 
-void chengfa(host::ByteBuffer& out, std::int32_t sid, const char* describe, std::int64_t blood, bool award) {
-    head(out, sid, describe);
-    out.WriteShort(1);  // running
-    out.WriteShort(0);  // isfight
-    out.WriteLong(blood);
-    out.WriteBoolean(award);
+game::p_chengfa_activity chengfa(std::int32_t sid, const char* describe, std::int64_t blood, bool award) {
+    auto e = head<game::p_chengfa_activity>(sid, describe);
+    e.curState = 1;  // running
+    e.isfight = 0;
+    e.curBlood = blood;
+    e.cangetrankaward = award;
+    return e;
 }
 
-// A push of `lists` record lists, all empty but the one at `at`, which holds one record.
-template <class Write>
-void pushOne(std::vector<Bytes>& out, int pushId, int lists, int at, Write&& write) {
-    host::ByteBuffer push = beginPush(pushId);
-    for (int list = 0; list < lists; ++list) {
-        push.WriteShort(list == at ? 1 : 0);
-        if (list == at) write(push);
+// A list of declared records: its 16-bit count, then each record.
+template <class Record>
+void writeRecords(host::ByteBuffer& out, const std::vector<Record>& list) {
+    out.WriteShort(static_cast<std::int16_t>(list.size()));
+    for (const Record& x : list) game::wire::write(out, x);
+}
+
+// The fifteen lists of sc_Activity_GetInfoList, in its order. Not the reply itself: the sandbox
+// links the wire layer only, and the store's camp-war entry (p_battlecity_activity) logs through
+// the client library; its wire part is the entry here.
+struct ActivityListFields {
+    std::vector<game::p_chengfa_activity> chengfalist;
+    std::vector<game::p_rank_activity> ranklist, awardlist, recruitlist, chargelist, allianceranklist;
+    std::vector<game::p_chengfa_activity> explorefightlist;
+    std::vector<game::p_jijin_activity> jijinList;
+    std::vector<game::p_rank_activity> serverActivityList, festivalchargelist, loginlist, festivalgolduselist;
+    std::vector<game::p_multiple_award_charge_activity> multipleawardchargelist;
+    std::vector<game::p_grouppurchase_activity> grouppurchaselist;
+    std::vector<game::p_battlecity_activity_wire> battlecitylist;
+
+    void write(host::ByteBuffer& out) const {
+        writeRecords(out, chengfalist);
+        writeRecords(out, ranklist);
+        writeRecords(out, awardlist);
+        writeRecords(out, recruitlist);
+        writeRecords(out, chargelist);
+        writeRecords(out, allianceranklist);
+        writeRecords(out, explorefightlist);
+        writeRecords(out, jijinList);
+        writeRecords(out, serverActivityList);
+        writeRecords(out, festivalchargelist);
+        writeRecords(out, loginlist);
+        writeRecords(out, festivalgolduselist);
+        writeRecords(out, multipleawardchargelist);
+        writeRecords(out, grouppurchaselist);
+        writeRecords(out, battlecitylist);
     }
+};
+
+template <class Push>
+void pushRecord(std::vector<Bytes>& out, int pushId, const Push& record) {
+    host::ByteBuffer push = beginPush(pushId);
+    game::wire::write(push, record);
     out.push_back(push.bytes());
 }
 
-// 30029 with one record in rankstep (list 1 of 14).
+// 30029 with one record in rankstep, the other lists empty.
 void stepPush(std::vector<Bytes>& out, std::int32_t sid, std::int32_t step, std::int32_t countdown) {
-    pushOne(out, 30029, 14, 1, [&](host::ByteBuffer& b) {
-        b.WriteInt(sid);
-        b.WriteInt(step);
-        b.WriteInt(countdown);
-    });
+    game::sc_broadcast_sendActivityStep pushed;
+    game::p_activity_step& s = pushed.rankstep.emplace_back();
+    s.sid = sid;
+    s.step = step;
+    s.countdown = countdown;
+    pushRecord(out, 30029, pushed);
 }
 
-// 30023 with one record in ranksid (list 1 of 12).
+// 30023 with one record in ranksid, the other lists empty.
 void statePush(std::vector<Bytes>& out, std::int32_t sid, bool flag) {
-    pushOne(out, 30023, 12, 1, [&](host::ByteBuffer& b) {
-        b.WriteInt(sid);
-        b.WriteByte(flag ? 1 : 0);
-    });
+    game::sc_broadcast_sendActivityState pushed;
+    game::p_activity_state& s = pushed.ranksid.emplace_back();
+    s.sid = sid;
+    s.state = flag ? 1 : 0;
+    pushRecord(out, 30023, pushed);
 }
 
 // t_activity's union column of the activities the list carries: 0 ranks officials, 1 ranks
@@ -141,7 +192,9 @@ void sortRanked(std::vector<Ranked>& rows) {
 }
 
 // A ranking of the server's officials or alliances with 64-bit scores, the player among them
-// once it scored (its own place, else -1), then the player's alliance and its members.
+// once it scored (its own place, else -1), then the player's alliance and its members. Written
+// field by field in sc_Activity_GetRankList's order: its base's log function lives in the client
+// library, which the sandbox does not link.
 void rankList(host::ByteBuffer& out, bool alliances, const RankStanding& own) {
     std::vector<Ranked> rows;
     std::int64_t ownId = 0;
@@ -165,45 +218,48 @@ void rankList(host::ByteBuffer& out, bool alliances, const RankStanding& own) {
     std::int32_t place = -1;
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (ownScore > 0 && rows[i].id == ownId) place = static_cast<std::int32_t>(i + 1);
+    std::vector<game::p_activity_rank> plist;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        game::p_activity_rank& row = plist.emplace_back();
+        row.id = rows[i].id;
+        row.name = rows[i].name;
+        row.rank = static_cast<std::int32_t>(i + 1);
+        row.title = rows[i].title;
+        row.score = rows[i].score;
+    }
     out.WriteInt(place);
     out.WriteLong(ownScore);
-    out.WriteShort(static_cast<std::int16_t>(rows.size()));
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        out.WriteLong(rows[i].id);
-        out.WriteUTF(rows[i].name);
-        out.WriteInt(static_cast<std::int32_t>(i + 1));
-        out.WriteShort(rows[i].title);
-        out.WriteLong(rows[i].score);
-    }
+    writeRecords(out, plist);
+    out.WriteUTF(own.alliance ? own.alliance->name : "");
+    std::vector<game::p_activity_alliancemember> amlist;
     if (!own.alliance) {
-        out.WriteUTF("");
-        out.WriteShort(0);
+        writeRecords(out, amlist);
         return;
     }
-    out.WriteUTF(own.alliance->name);
     // The player with its score first, the other members with none kept here.
     std::vector<std::pair<std::string, std::int64_t>> members{{own.name, own.score}};
     for (const AllianceMember& m : own.alliance->members)
         if (m.id != own.roleId && members.size() < 100) members.emplace_back(m.name, 0);
-    out.WriteShort(static_cast<std::int16_t>(members.size()));
     for (std::size_t i = 0; i < members.size(); ++i) {
-        out.WriteShort(static_cast<std::int16_t>(i + 1));
-        out.WriteUTF(members[i].first);
-        out.WriteLong(members[i].second);
+        game::p_activity_alliancemember& member = amlist.emplace_back();
+        member.rank = static_cast<std::int16_t>(i + 1);
+        member.name = members[i].first;
+        member.value = members[i].second;
     }
+    writeRecords(out, amlist);
 }
 
 }  // namespace
 
 std::optional<Bytes> eventParameterReply(Request& r) {
     if (r.block != 1800 || r.command != 56) return std::nullopt;
-    const std::int32_t sid = r.fields.ReadInt();
+    const std::int32_t sid = game::wire::read<game::cs_Activity_GetParameterInfo_fields>(r.fields).sid;
     if (r.fields.failed() || r.fields.remaining() != 0) return beginReply(r, result::kMalformed).bytes();
-    bool running = false;
-    for (const std::int32_t s : kRunning) running = running || s == sid;
+    game::sc_Activity_GetParameterInfo reply;
+    for (const std::int32_t s : kRunning) reply.isstarting = reply.isstarting || s == sid;
+    reply.parameter = reply.isstarting ? "2" : "";
     host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteBoolean(running);
-    out.WriteUTF(running ? "2" : "");
+    game::wire::writeFields(out, reply);
     return out.bytes();
 }
 
@@ -246,71 +302,68 @@ void ActivityEvents::writeList(host::ByteBuffer& out, const std::string& account
     const std::int64_t toAccount = secondsUntil(period.endMs, nowMs);
     const std::int64_t toEnd = secondsUntil(period.awardEndMs, nowMs);
     const bool claimed108 = claimed_.count(accountId) && claimed_.at(accountId).count(kMovingRankRush);
-    out.WriteShort(2);  // chengfalist
     // A punishment's award is open once its ranking settled, until the player took it.
     const auto open = [&](std::int32_t sid) {
         auto it = claimed_.find(accountId);
         return settled(sid, nowMs) && (it == claimed_.end() || !it->second.count(sid));
     };
-    chengfa(out, 1, "惩治贪官，为民除害", 500'000, open(1));
-    chengfa(out, 2, "惩治贪官，为民除害", 123'456, open(2));
-    out.WriteShort(s == 0 ? 1 : 2);  // ranklist
-    rankEntry(out, 107, "冲榜赢大奖", open(107), 1, toAccount);
+    ActivityListFields l;
+    l.chengfalist = {chengfa(1, "惩治贪官，为民除害", 500'000, open(1)),
+                     chengfa(2, "惩治贪官，为民除害", 123'456, open(2))};
+    l.ranklist.push_back(rankEntry(107, "冲榜赢大奖", open(107), 1, toAccount));
     if (s > 0) {
         const std::int64_t left = s == 1 ? kSettlesAt - clockS_ : s == 2 ? kEndsAt - clockS_ : 0;
-        rankEntry(out, kMovingRankRush, "势力冲榜", s == 2 && !claimed108, static_cast<std::int16_t>(s),
-                  left);
+        l.ranklist.push_back(rankEntry(kMovingRankRush, "势力冲榜", s == 2 && !claimed108,
+                                       static_cast<std::int16_t>(s), left));
     }
-    out.WriteShort(1);  // awardlist
-    rankEntry(out, 201, "累计消耗元宝", true, 1, toAccount);
-    out.WriteShort(4);  // recruitlist: every recruitment the offers answer; 303 in its award period for a day
-    rankEntry(out, 300, "名士招募", false, 1, toAccount);
-    rankEntry(out, 301, "谏臣招募", false, 1, toAccount);
-    rankEntry(out, 302, "五虎招募", false, 1, toAccount);
-    rankEntry(out, 303, "美男招募", false, 2, 86'400);
-    out.WriteShort(3);  // chargelist
-    rankEntry(out, 400, "充值返利", true, 1, toAccount);
-    rankEntry(out, 401, "累计充值返元宝", true, 1, toAccount);
-    rankEntry(out, 402, "累计充值天数有礼", false, 1, toAccount);
-    out.WriteShort(1);  // allianceranklist
-    rankEntry(out, 110, "联盟冲榜", false, 1, 9'000'000'000LL);
-    out.WriteShort(1);  // explorefightlist
-    chengfa(out, 1101, "讨伐妖后", 0, open(1101));
-    out.WriteShort(1);  // jijinList
-    head(out, 1201, "基金");
-    out.WriteLong(toAccount);
-    out.WriteShort(1);
-    out.WriteUTF("1,680,2,1280");
-    out.WriteBoolean(false);
-    out.WriteShort(kuafu ? 3 : 2);  // serverActivityList
-    if (kuafu) kuafu->writeEntry(out, accountId, clockS_);
-    rankEntry(out, ServerWarReplies::kWar, "跨服争霸", false, ServerWarReplies::state(clockS_),
-              ServerWarReplies::left(clockS_));
-    rankEntry(out, 1310, "巅峰决战", true, 1, toAccount);
-    out.WriteShort(1);  // festivalchargelist
-    rankEntry(out, 1501, "限时充值", false, 1, toAccount);
-    out.WriteShort(1);  // loginlist
-    rankEntry(out, 1601, "登录有礼", true, 1, toAccount);
-    out.WriteShort(1);  // festivalgolduselist
-    rankEntry(out, 1701, "节日消费", false, 2, toEnd);  // its award period
-    out.WriteShort(4);  // multipleawardchargelist
+    l.awardlist.push_back(rankEntry(201, "累计消耗元宝", true, 1, toAccount));
+    // Every recruitment the offers answer; 303 in its award period for a day.
+    l.recruitlist = {
+        rankEntry(300, "名士招募", false, 1, toAccount), rankEntry(301, "谏臣招募", false, 1, toAccount),
+        rankEntry(302, "五虎招募", false, 1, toAccount), rankEntry(303, "美男招募", false, 2, 86'400)};
+    l.chargelist = {rankEntry(400, "充值返利", true, 1, toAccount),
+                    rankEntry(401, "累计充值返元宝", true, 1, toAccount),
+                    rankEntry(402, "累计充值天数有礼", false, 1, toAccount)};
+    l.allianceranklist.push_back(rankEntry(110, "联盟冲榜", false, 1, 9'000'000'000LL));
+    l.explorefightlist.push_back(chengfa(1101, "讨伐妖后", 0, open(1101)));
+    auto fund = head<game::p_jijin_activity>(1201, "基金");
+    fund.countdown = static_cast<double>(toAccount);
+    fund.curState = 1;
+    fund.parameter = "1,680,2,1280";
+    l.jijinList.push_back(fund);
+    if (kuafu) {
+        // The cross-server rank rush writes its own entry: taken back through the entry's record.
+        host::ByteBuffer entry;
+        kuafu->writeEntry(entry, accountId, clockS_);
+        host::ByteBuffer written(entry.bytes());
+        l.serverActivityList.push_back(game::wire::read<game::p_rank_activity>(written));
+    }
+    l.serverActivityList.push_back(rankEntry(ServerWarReplies::kWar, "跨服争霸", false,
+                                             ServerWarReplies::state(clockS_),
+                                             ServerWarReplies::left(clockS_)));
+    l.serverActivityList.push_back(rankEntry(1310, "巅峰决战", true, 1, toAccount));
+    l.festivalchargelist.push_back(rankEntry(1501, "限时充值", false, 1, toAccount));
+    l.loginlist.push_back(rankEntry(1601, "登录有礼", true, 1, toAccount));
+    l.festivalgolduselist.push_back(rankEntry(1701, "节日消费", false, 2, toEnd));  // its award period
     for (const std::int32_t sid : {1800, 1801, 1802, 1803}) {
-        head(out, sid, "节日充值");
-        out.WriteLong(toAccount);
-        out.WriteShort(1);
-        out.WriteBoolean(sid != 1802);
-        out.WriteUTF("元旦充值");
+        auto e = head<game::p_multiple_award_charge_activity>(sid, "节日充值");
+        e.countdown = static_cast<double>(toAccount);
+        e.curState = 1;
+        e.cangetrankaward = sid != 1802;
+        e.namestr = "元旦充值";
+        l.multipleawardchargelist.push_back(e);
     }
-    out.WriteShort(1);  // grouppurchaselist
-    head(out, 2101, "团购");
-    out.WriteLong(toAccount);
-    out.WriteShort(1);
-    out.WriteUTF("新春团购");
-    out.WriteUTF("tuangou_01");
-    out.WriteShort(1);  // battlecitylist
-    head(out, 2201, "群雄逐鹿");
-    out.WriteLong(toAccount);
-    out.WriteShort(6);
+    auto group = head<game::p_grouppurchase_activity>(2101, "团购");
+    group.countdown = static_cast<double>(toAccount);
+    group.curState = 1;
+    group.name = "新春团购";
+    group.pic = "tuangou_01";
+    l.grouppurchaselist.push_back(group);
+    auto city = head<game::p_battlecity_activity_wire>(2201, "群雄逐鹿");
+    city.countdown = static_cast<double>(toAccount);
+    city.curState = 6;
+    l.battlecitylist.push_back(city);
+    l.write(out);
 }
 
 bool ActivityEvents::settled(std::int32_t sid, std::int64_t nowMs) const {
@@ -322,29 +375,52 @@ bool ActivityEvents::settled(std::int32_t sid, std::int64_t nowMs) const {
 
 Bytes ActivityEvents::rankAwardInfo(Request& r, const std::string& accountId, bool alliance,
                                     std::int64_t nowMs) {
-    const std::int32_t sid = r.fields.ReadInt();
+    const std::int32_t sid = game::wire::read<game::cs_rankSid_fields>(r.fields).sid;
     if (r.fields.failed() || r.fields.remaining() != 0) return beginReply(r, result::kMalformed).bytes();
     const bool claimed = (alliance ? allianceClaimed_ : claimed_)[accountId].count(sid) != 0;
     const bool done = settled(sid, nowMs);
     const std::int64_t left = sid == kMovingRankRush ? kSettlesAt - clockS_
                                                      : (activityPeriod().endMs - nowMs + 999) / 1000;  // 1, 2
+    const std::int16_t state = claimed ? game::rankAwardState::kClaimed
+                               : done  ? game::rankAwardState::kClaimable
+                                       : game::rankAwardState::kOpen;
+    const double countdown = static_cast<double>(done ? 0 : std::max<std::int64_t>(left, 0));
     host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteInt(alliance ? 3 : 2);
-    out.WriteShort(claimed ? 3 : done ? 2 : 0);
-    out.WriteLong(done ? 0 : std::max<std::int64_t>(left, 0));
     if (alliance) {
-        out.WriteShort(2);
-        for (const std::int16_t v : {1, 1, 30501, 30502, 2, 5, 30503, 30504}) out.WriteShort(v);
+        game::sc_Alliance_RankAwardInfo reply;
+        reply.rank = 3;
+        reply.state = state;
+        reply.countdown = countdown;
+        for (const auto& [start, end, leader, member] : {std::array<std::int16_t, 4>{1, 1, 30501, 30502},
+                                                         std::array<std::int16_t, 4>{2, 5, 30503, 30504}}) {
+            game::p_activity_alliancerankaward& band = reply.awardlist.emplace_back();
+            band.startrank = start;
+            band.endrank = end;
+            band.leaderprizeid = leader;
+            band.memberprizeid = member;
+        }
+        game::wire::writeFields(out, reply);
     } else {
-        out.WriteShort(3);
-        for (const std::int32_t v : {1, 1, 30401, 2, 3, 30402, 4, 10, 30403}) out.WriteInt(v);
+        game::sc_RankAwardInfo reply;
+        reply.rank = 2;
+        reply.state = state;
+        reply.countdown = countdown;
+        for (const auto& [start, end, prize] :
+             {std::array<std::int32_t, 3>{1, 1, 30401}, std::array<std::int32_t, 3>{2, 3, 30402},
+              std::array<std::int32_t, 3>{4, 10, 30403}}) {
+            game::p_activity_rankaward& band = reply.awardlist.emplace_back();
+            band.startrank = start;
+            band.endrank = end;
+            band.prizeid = prize;
+        }
+        game::wire::writeFields(out, reply);
     }
     return out.bytes();
 }
 
 Bytes ActivityEvents::claim(Request& r, const std::string& accountId, Purse& purse, bool alliance,
                             std::int64_t nowMs) {
-    const std::int32_t sid = r.fields.ReadInt();
+    const std::int32_t sid = game::wire::read<game::cs_rankSid_fields>(r.fields).sid;
     if (r.fields.failed() || r.fields.remaining() != 0) return beginReply(r, result::kMalformed).bytes();
     if (sid == kMovingRankRush && stage() < 2) return beginReply(r, result::kNotClaimable).bytes();
     if (!settled(sid, nowMs)) {
@@ -382,8 +458,9 @@ Bytes ActivityEvents::answer(const std::string& accountId, Request& r, Purse& pu
         case 29:
             return claim(r, accountId, purse, true, nowMs);
         case 8: {
-            const std::int32_t sid = r.fields.ReadInt();
-            const std::int8_t isalliance = r.fields.ReadByte();
+            const auto asked = game::wire::read<game::cs_Activity_GetRankList_fields>(r.fields);
+            const std::int32_t sid = asked.sid;
+            const std::int8_t isalliance = asked.isalliance;
             if (r.fields.failed() || r.fields.remaining() != 0)
                 return beginReply(r, result::kMalformed).bytes();
             const std::optional<int> kind = rankKind(sid);
@@ -397,18 +474,20 @@ Bytes ActivityEvents::answer(const std::string& accountId, Request& r, Purse& pu
             return out.bytes();
         }
         case 30: {
-            (void)r.fields.ReadLong();
-            (void)r.fields.ReadInt();
+            (void)game::wire::read<game::cs_Alliance_ActivityRankMemberGet_fields>(r.fields);
             if (r.fields.failed() || r.fields.remaining() != 0)
                 return beginReply(r, result::kMalformed).bytes();
+            game::sc_Alliance_ActivityRankMemberGet reply;
+            const std::pair<const char*, std::int64_t> members[] = {{"王侍郎", 6'000'000'000LL},
+                                                                    {"孙主簿", 3'000'000'000LL}};
+            for (std::size_t i = 0; i < std::size(members); ++i) {
+                game::p_activity_alliancemember& m = reply.amlist.emplace_back();
+                m.rank = static_cast<std::int16_t>(i + 1);
+                m.name = members[i].first;
+                m.value = members[i].second;
+            }
             host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteShort(2);
-            out.WriteShort(1);
-            out.WriteUTF("王侍郎");
-            out.WriteLong(6'000'000'000LL);
-            out.WriteShort(2);
-            out.WriteUTF("孙主簿");
-            out.WriteLong(3'000'000'000LL);
+            game::wire::writeFields(out, reply);
             return out.bytes();
         }
         default:

@@ -3,6 +3,8 @@
 #include "GlobalTable.h"
 #include "SandboxLog.h"
 
+#include "client/message/yamen/yamenMsgs.h"
+
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -55,60 +57,180 @@ struct Scripts {
 constexpr Scripts kArenaScripts{{kWon, kCritical, kThirdWin}, kLost};
 constexpr Scripts kContestScripts{{kContestWon, kContestCritical, kContestThirdWin}, kContestLost};
 
-void ints(host::ByteBuffer& b, std::initializer_list<std::int32_t> values) {
+game::YamenPlayer player(std::int32_t server, std::int64_t id, const char* name, std::int32_t level,
+                         std::int32_t score) {
+    game::YamenPlayer p;
+    p.serverId = server;
+    p.serverSortId = server * 10;
+    p.playerId = id;
+    p.name = name;
+    p.level = level;
+    p.score = score;
+    return p;
+}
+
+game::YamenLog fightLog(std::int64_t attacker, const char* name, std::int32_t menke, bool killAll,
+                        std::int32_t kills, std::int64_t timeMs, std::int32_t change,
+                        std::int32_t missionType) {
+    game::YamenLog l;
+    l.attackServerId = kOpponentServer;
+    l.attackServerSortId = kOpponentServer * 10;
+    l.attackPlayerId = attacker;
+    l.attackPlayerName = name;
+    l.attackScore = 318;
+    l.jueweiSid = 0;
+    l.attackLv = 5;
+    l.attackPower = 12'345'678'901;
+    l.attackMenKeSid = menke;
+    l.killAll = killAll;
+    l.killCount = kills;
+    l.time = timeMs;
+    l.changeScore = change;
+    l.defPlayerId = 100001;
+    l.defPlayerName = "沙盒官员";
+    l.missionType = missionType;
+    return l;
+}
+
+// The own server's rows, which carry no server ids.
+game::p_yamen_simpleInfo ownRow(const game::YamenPlayer& p) {
+    game::p_yamen_simpleInfo r;
+    r.id = p.playerId;
+    r.name = p.name;
+    r.level = p.level;
+    r.score = p.score;
+    return r;
+}
+game::p_yamen_guest_simpleInfo ownRow(const game::YamenGuest& g) {
+    game::p_yamen_guest_simpleInfo r;
+    r.sid = g.sid;
+    r.level = g.level;
+    r.title = g.title;
+    r.zizhi = g.zizhi;
+    return r;
+}
+game::p_yamen_fight_log ownRow(const game::YamenLog& l) {
+    game::p_yamen_fight_log r;
+    r.attackPlayerId = l.attackPlayerId;
+    r.attackPlayerName = l.attackPlayerName;
+    r.attackScore = l.attackScore;
+    r.jueweiSid = l.jueweiSid;
+    r.attackLv = l.attackLv;
+    r.attackPower = l.attackPower;
+    r.attackMenKeSid = l.attackMenKeSid;
+    r.killAll = l.killAll;
+    r.killCount = l.killCount;
+    r.time = l.time;
+    r.changeScore = l.changeScore;
+    r.defPlayerId = l.defPlayerId;
+    r.defPlayerName = l.defPlayerName;
+    r.missionType = l.missionType;
+    return r;
+}
+
+// The replies holding rows are read by decoders that know the block (yamenMsgs.cpp): the
+// cross-server layouts are the replies' declared fields; the own server's are written here as
+// those decoders read them, field by field with the own server's rows.
+template <class Row>
+void rows(host::ByteBuffer& b, const std::vector<Row>& list) {
+    b.WriteShort(static_cast<std::int16_t>(list.size()));
+    for (const Row& row : list) game::wire::write(b, ownRow(row));
+}
+
+void ints(host::ByteBuffer& b, const std::vector<std::int32_t>& values) {
     b.WriteShort(static_cast<std::int16_t>(values.size()));
     for (std::int32_t v : values) b.WriteInt(v);
 }
 
-void player(host::ByteBuffer& b, bool cross, std::int32_t server, std::int64_t id, const char* name,
-            std::int32_t level, std::int32_t score) {
-    if (cross) {
-        b.WriteInt(server);
-        b.WriteInt(server * 10);
-    }
-    b.WriteLong(id);
-    b.WriteUTF(name);
-    b.WriteInt(level);
-    b.WriteInt(score);
+void put(host::ByteBuffer& b, const game::sc_YaMenGET_INFO& r, bool cross) {
+    if (cross) return game::wire::writeFields(b, r);
+    for (std::int32_t v : {r.cd, r.surplusArrestMissionCount, r.arrestMissionItemCount}) b.WriteInt(v);
+    game::wire::write(b, r.myFightInfo);
+    ints(b, r.allFightAddList);
+    rows(b, r.enemyInfo);
+    rows(b, r.enemyMenkeList);
 }
 
-void fightLog(host::ByteBuffer& b, bool cross, std::int64_t attacker, const char* name, std::int32_t menke,
-              bool killAll, std::int32_t kills, std::int64_t timeMs, std::int32_t change,
-              std::int32_t missionType) {
-    if (cross) {
-        b.WriteInt(kOpponentServer);
-        b.WriteInt(kOpponentServer * 10);
-    }
-    b.WriteLong(attacker);
-    b.WriteUTF(name);
-    b.WriteInt(318);
-    b.WriteInt(0);
-    b.WriteInt(5);
-    b.WriteLong(12'345'678'901);
-    b.WriteInt(menke);
-    b.WriteBoolean(killAll);
-    b.WriteInt(kills);
-    b.WriteLong(timeMs);
-    b.WriteInt(change);
-    b.WriteLong(100001);
-    b.WriteUTF("沙盒官员");
-    b.WriteInt(missionType);
+void put(host::ByteBuffer& b, const game::sc_YaMenmission& r, bool cross) {
+    if (cross) return game::wire::writeFields(b, r);
+    game::wire::write(b, r.myFightInfo);
+    ints(b, r.allFightAddList);
+    rows(b, r.enemyInfo);
+    rows(b, r.enemyMenkeList);
+}
+
+void put(host::ByteBuffer& b, const game::sc_YaMenFIGHT& r, bool cross) {
+    if (cross) return game::wire::writeFields(b, r);
+    b.WriteBoolean(r.isFightEnd);
+    b.WriteUTF(r.fightStr);
+    b.WriteInt(r.cd);
+    game::wire::write(b, r.yamenFightInfo);
+    ints(b, r.allFightAddList);
+    for (std::int32_t v : {r.awardType, r.awardSid, r.awardValue}) b.WriteInt(v);
+    rows(b, r.defMenKeSimpleInfo);
+}
+
+void put(host::ByteBuffer& b, const game::sc_YaMenGET_TOP_RANK& r, bool cross) {
+    if (cross) return game::wire::writeFields(b, r);
+    rows(b, r.list);
+    b.WriteInt(r.mySort);
+    game::wire::write(b, ownRow(r.myInfo));
+}
+
+void put(host::ByteBuffer& b, const game::sc_YaMenGET_SERVER_LOG& r, bool cross) {
+    if (cross) return game::wire::writeFields(b, r);
+    b.WriteLong(r.lastTargetId);
+    b.WriteUTF(r.lastTargetName);
+    rows(b, r.serverLog);
+}
+
+void put(host::ByteBuffer& b, const game::sc_YaMenGET_MY_Player_LOG& r, bool cross) {
+    if (cross) return game::wire::writeFields(b, r);
+    rows(b, r.fangshouLog);
+    rows(b, r.jingdiLog);
+}
+
+// The own server's card is the cross-server one without its leading server id.
+void put(host::ByteBuffer& b, const game::sc_YaMenGET_TARGET_YAMEN& r, bool cross) {
+    if (cross) return game::wire::writeFields(b, r);
+    b.WriteLong(r.id);
+    b.WriteUTF(r.name);
+    b.WriteUTF(r.head);
+    b.WriteInt(r.level);
+    b.WriteInt(r.vipLv);
+    b.WriteLong(r.power);
+    b.WriteInt(r.newFashionSid);
+    b.WriteUTF(r.allPalaceSid);
+    for (std::int32_t v : {r.yamenRank, r.yamenScore, r.menkeCount}) b.WriteInt(v);
+}
+
+}  // namespace
+
+namespace {
+
+game::p_yamen_fightInfo fightInfoOf(const YamenReplies::Arena& a) {
+    game::p_yamen_fightInfo f;
+    f.score = 260 + 2 * a.winCount;
+    f.menKeSid = a.menKeSid;
+    f.totalBookValue = 1800;
+    f.winCount = a.winCount;
+    f.maxLife = YamenReplies::kMaxLife;
+    f.life = std::min(YamenReplies::kMaxLife, YamenReplies::kMaxLife - 1000 * a.fights + a.lifeAdd);
+    f.fightAdd = 1500 + a.fightAddBonus;
+    f.skillAdd = 2500 + a.skillAddBonus;
+    f.yamenCurrency = a.currency;
+    f.buyAdd = a.buyAdd;
+    f.defFightMenKeTotalCount = a.missionType ? 3 : 0;
+    f.defFightMenKeCount = a.missionType ? a.standing : 0;
+    f.missionType = a.missionType;
+    if (a.missionType) f.otherMissionMenkeSid = {a.menKeSid};
+    return f;
 }
 
 }  // namespace
 
 void YamenReplies::writeFightInfo(host::ByteBuffer& b, const Arena& a) {
-    for (std::int32_t v : {260 + 2 * a.winCount, a.menKeSid, 1800, a.winCount}) b.WriteInt(v);
-    b.WriteLong(kMaxLife);
-    b.WriteLong(std::min(kMaxLife, kMaxLife - 1000 * a.fights + a.lifeAdd));
-    for (std::int32_t v : {1500 + a.fightAddBonus, 2500 + a.skillAddBonus, a.currency, a.buyAdd,
-                           a.missionType ? 3 : 0, a.missionType ? a.standing : 0})
-        b.WriteInt(v);
-    b.WriteByte(a.missionType);
-    if (a.missionType)
-        ints(b, {a.menKeSid});
-    else
-        ints(b, {});
+    game::wire::write(b, fightInfoOf(a));
 }
 
 std::int32_t YamenReplies::extraMissionsOf(const std::vector<Guest>& guests) {
@@ -129,47 +251,56 @@ std::optional<Bytes> YamenReplies::answer(const std::string& accountId, std::int
         a.day = today;
     }
     if (r.block == 2600) r.fields.ReadLong();  // the activity's database id
-    const auto fightInfo = [&](host::ByteBuffer& b) { writeFightInfo(b, a); };
-    const auto offers = [&](host::ByteBuffer& b) {
-        if (r.block == 3100) {
-            b.WriteShort(static_cast<std::int16_t>(kContestOffers.size()));
-            for (std::int32_t v : kContestOffers) b.WriteInt(v);
-        } else {
-            b.WriteShort(static_cast<std::int16_t>(kArenaOffers.size()));
-            for (std::int32_t v : kArenaOffers) b.WriteInt(v);
-        }
-    };
-    const auto opponent = [&](host::ByteBuffer& b) {
-        b.WriteShort(1);
-        player(b, cross, kOpponentServer, kOpponentId, "知府李四", 5, 318);
-    };
-    const auto defenders = [&](host::ByteBuffer& b) {
+    const std::vector<std::int32_t> offers(r.block == 3100 ? kContestOffers.begin() : kArenaOffers.begin(),
+                                           r.block == 3100 ? kContestOffers.end() : kArenaOffers.end());
+    const auto defenders = [&] {
         const int standing = std::clamp(a.standing, 0, 3);
-        b.WriteShort(static_cast<std::int16_t>(standing));
-        for (int i = 3 - standing; i < 3; ++i)
-            for (std::int32_t v : {kDefenders[i], 80 + i, 2200, 4321 + i}) b.WriteInt(v);
+        std::vector<game::YamenGuest> out;
+        for (int i = 3 - standing; i < 3; ++i) {
+            game::YamenGuest& g = out.emplace_back();
+            g.sid = kDefenders[i];
+            g.level = 80 + i;
+            g.title = 2200;
+            g.zizhi = 4321 + i;
+        }
+        return out;
     };
     const auto cdLeft = [&] {
         return static_cast<std::int32_t>(std::max<std::int64_t>(0, (a.cdEndMs - nowMs + 999) / 1000));
     };
+    const std::vector<game::YamenPlayer> opponent{player(kOpponentServer, kOpponentId, "知府李四", 5, 318)};
+    const game::YamenPlayer self = player(1, 100001, "沙盒官员", 1, 260);
 
     host::ByteBuffer b = beginReply(r, result::kOk);
     switch (r.command) {
-        case 1:  // state
+        case 1: {  // state
             if (a.cdEndMs < 0) a.cdEndMs = nowMs + 2000;
-            b.WriteInt(cdLeft());
-            b.WriteInt(a.surplus);
-            b.WriteInt(a.itemCount);
-            fightInfo(b);
-            offers(b);
-            opponent(b);
-            defenders(b);
+            game::sc_YaMenGET_INFO reply;
+            reply.cd = cdLeft();
+            reply.surplusArrestMissionCount = a.surplus;
+            reply.arrestMissionItemCount = a.itemCount;
+            reply.myFightInfo = fightInfoOf(a);
+            reply.allFightAddList = offers;
+            reply.enemyInfo = opponent;
+            reply.enemyMenkeList = defenders();
+            put(b, reply, cross);
             break;
+        }
         case 2: {  // mission
-            const std::int8_t type = r.fields.ReadByte();
-            if (cross) r.fields.ReadInt();
-            r.fields.ReadLong();
-            const std::int32_t sid = r.fields.ReadInt();
+            // By hand for the cross-server blocks: 2600's database id is read ahead for every
+            // command, and the contest's requests have no record of their own.
+            std::int8_t type = 0;
+            std::int32_t sid = 0;
+            if (cross) {
+                type = r.fields.ReadByte();
+                r.fields.ReadInt();
+                r.fields.ReadLong();
+                sid = r.fields.ReadInt();
+            } else {
+                const auto asked = game::wire::read<game::cs_YaMenmission_fields>(r.fields);
+                type = asked.missionType;
+                sid = asked.menkeSid;
+            }
             if (r.fields.failed() || type < 1 || type > 4) return beginReply(r, result::kMalformed).bytes();
             if (cdLeft() > 0) return beginReply(r, result::kResting).bytes();
             if (r.fields.remaining() != 0) break;  // refused as malformed, nothing started
@@ -187,14 +318,19 @@ std::optional<Bytes> YamenReplies::answer(const std::string& accountId, std::int
             a.fightAddBonus = a.skillAddBonus = 0;
             if (type == 1) --a.surplus;
             if (r.block == 7700) ++missions_[accountId];
-            fightInfo(b);
-            offers(b);
-            opponent(b);
-            defenders(b);
+            game::sc_YaMenmission reply;
+            reply.myFightInfo = fightInfoOf(a);
+            reply.allFightAddList = offers;
+            reply.enemyInfo = opponent;
+            reply.enemyMenkeList = defenders();
+            put(b, reply, cross);
             break;
         }
         case 3: {  // one fight
-            r.fields.ReadInt();
+            if (cross)
+                r.fields.ReadInt();
+            else
+                (void)game::wire::read<game::cs_YaMenFIGHT_fields>(r.fields);
             if (a.missionType == 0) return beginReply(r, result::kNotStarted).bytes();
             const bool lose = a.missionType != 1;
             const Scripts& scripts = r.block == 3100 ? kContestScripts : kArenaScripts;
@@ -205,15 +341,19 @@ std::optional<Bytes> YamenReplies::answer(const std::string& accountId, std::int
                 --a.standing;
             }
             const bool end = lose || a.standing <= 0;
-            b.WriteBoolean(end);
-            b.WriteUTF(script);
-            b.WriteInt(end ? 600 : 0);
             a.buyAdd = 0;
             a.fightAddBonus = a.skillAddBonus = 0;
-            fightInfo(b);
-            offers(b);
-            for (std::int32_t v : {20, 0, 12}) b.WriteInt(v);
-            defenders(b);
+            game::sc_YaMenFIGHT reply;
+            reply.isFightEnd = end;
+            reply.fightStr = script;
+            reply.cd = end ? 600 : 0;
+            reply.yamenFightInfo = fightInfoOf(a);
+            reply.allFightAddList = offers;
+            reply.awardType = 20;
+            reply.awardSid = 0;
+            reply.awardValue = 12;
+            reply.defMenKeSimpleInfo = defenders();
+            put(b, reply, cross);
             if (end) {
                 a.missionType = 0;
                 a.cdEndMs = nowMs + 2000;
@@ -221,7 +361,9 @@ std::optional<Bytes> YamenReplies::answer(const std::string& accountId, std::int
             break;
         }
         case 4: {  // buy an offer
-            const std::int8_t index = r.fields.ReadByte();
+            const std::int8_t index =
+                cross ? r.fields.ReadByte()
+                      : game::wire::read<game::cs_YaMenBUY_FIGHT_ADD_fields>(r.fields).index;
             if (index < 0 || index > 2) return beginReply(r, result::kMalformed).bytes();
             if (a.buyAdd != 0) return beginReply(r, result::kClaimedAlready).bytes();
             if (r.fields.failed() || r.fields.remaining() != 0) break;
@@ -236,72 +378,89 @@ std::optional<Bytes> YamenReplies::answer(const std::string& accountId, std::int
                 }
             }
             a.buyAdd = index + 1;
-            fightInfo(b);
+            game::sc_YaMenBUY_FIGHT_ADD reply;
+            reply.yamenFightInfo = fightInfoOf(a);
+            game::wire::writeFields(b, reply);
             break;
         }
-        case 5:  // rank
-            b.WriteShort(3);
-            player(b, cross, kOpponentServer, kOpponentId, "知府李四", 5, 318);
-            player(b, cross, 3, 5'000'000'456, "通判王五", 4, 301);
-            player(b, cross, 1, 100001, "沙盒官员", 1, 260);
-            b.WriteInt(3);
-            player(b, cross, 1, 100001, "沙盒官员", 1, 260);
+        case 5: {  // rank
+            game::sc_YaMenGET_TOP_RANK reply;
+            reply.list = {opponent.front(), player(3, 5'000'000'456, "通判王五", 4, 301), self};
+            reply.mySort = 3;
+            reply.myInfo = self;
+            put(b, reply, cross);
             break;
-        case 6:  // server log
-            b.WriteLong(kOpponentId);
-            if (cross) b.WriteInt(kOpponentServer);
-            b.WriteUTF("知府李四");
-            b.WriteShort(2);
-            fightLog(b, cross, kOpponentId, "知府李四", 1102, true, 3, nowMs - 3'600'000, 6, 1);
-            fightLog(b, cross, 5'000'000'456, "通判王五", 1103, false, 1, nowMs - 90'000'000, -1, 3);
+        }
+        case 6: {  // server log
+            game::sc_YaMenGET_SERVER_LOG reply;
+            reply.lastTargetId = kOpponentId;
+            reply.lastTargetServerId = kOpponentServer;
+            reply.lastTargetName = "知府李四";
+            reply.serverLog = {
+                fightLog(kOpponentId, "知府李四", 1102, true, 3, nowMs - 3'600'000, 6, 1),
+                fightLog(5'000'000'456, "通判王五", 1103, false, 1, nowMs - 90'000'000, -1, 3)};
+            put(b, reply, cross);
             break;
-        case 7:  // own logs
-            b.WriteShort(1);
-            fightLog(b, cross, kOpponentId, "知府李四", 1102, false, 2, nowMs - 7'200'000, 0, 1);
-            b.WriteShort(2);
-            fightLog(b, cross, 5'000'000'456, "通判王五", 1103, true, 3, nowMs - 90'000'000, -2, 2);
-            fightLog(b, cross, kOpponentId, "知府李四", 1102, false, 1, nowMs - 2'700'000'000LL, -1, 1);
+        }
+        case 7: {  // own logs
+            game::sc_YaMenGET_MY_Player_LOG reply;
+            reply.fangshouLog = {fightLog(kOpponentId, "知府李四", 1102, false, 2, nowMs - 7'200'000, 0, 1)};
+            reply.jingdiLog = {
+                fightLog(5'000'000'456, "通判王五", 1103, true, 3, nowMs - 90'000'000, -2, 2),
+                fightLog(kOpponentId, "知府李四", 1102, false, 1, nowMs - 2'700'000'000LL, -1, 1)};
+            put(b, reply, cross);
             break;
+        }
         case 8: {  // pursuit lookup
-            std::int32_t server = 1;
-            if (cross) server = r.fields.ReadInt();
-            const std::int64_t id = r.fields.ReadLong();
-            if (cross) b.WriteInt(server);
-            b.WriteLong(id);
-            b.WriteUTF("巡按赵六");
-            b.WriteUTF("head_3");
-            b.WriteInt(6);
-            b.WriteInt(5);
-            b.WriteLong(8'800'000'000);
-            b.WriteInt(0);
-            b.WriteUTF("");
-            b.WriteInt(cross ? -1 : 12);
-            b.WriteInt(410);
-            b.WriteInt(25);
+            game::sc_YaMenGET_TARGET_YAMEN reply;
+            reply.serverId = 1;
+            if (cross) {
+                reply.serverId = r.fields.ReadInt();
+                reply.id = r.fields.ReadLong();
+            } else {
+                reply.id = game::wire::read<game::cs_YaMenGET_TARGET_YAMEN_fields>(r.fields).targetPid;
+            }
+            reply.name = "巡按赵六";
+            reply.head = "head_3";
+            reply.level = 6;
+            reply.vipLv = 5;
+            reply.power = 8'800'000'000;
+            reply.newFashionSid = 0;
+            reply.allPalaceSid = "";
+            reply.yamenRank = cross ? -1 : 12;
+            reply.yamenScore = 410;
+            reply.menkeCount = 25;
+            put(b, reply, cross);
             break;
         }
-        case 9:  // one-key arrest
+        case 9: {  // one-key arrest
             if (a.missionType == 0) return beginReply(r, result::kNotStarted).bytes();
-            b.WriteBoolean(true);
-            b.WriteInt(a.standing);
-            b.WriteInt(2 * a.standing);
-            b.WriteInt(2 * a.standing);
-            b.WriteInt(2 * a.standing);
-            ints(b, {20, 0, 8, 0, 0, 0});
+            game::sc_YaMenONE_KEY_FIGHT reply;
+            reply.win = true;
+            reply.winCount = a.standing;
+            reply.totalAddScore = 2 * a.standing;
+            reply.totalAddYamenCurrency = 2 * a.standing;
+            reply.totalAddBookExp = 2 * a.standing;
+            reply.winCountAward = {20, 0, 8, 0, 0, 0};
+            game::wire::writeFields(b, reply);
             a.missionType = 0;
             a.standing = 0;
             a.cdEndMs = nowMs + 2000;
             break;
-        case 10:  // extra mission, for one item
+        }
+        case 10: {  // extra mission, for one item
             if (r.fields.remaining() != 0) break;
             if (purse && a.itemCount >= extraMissions) return beginReply(r, kNoMoreExtraMissions).bytes();
             if (purse && !purse->chargeItem(kExtraMissionItem, 1))
                 return beginReply(r, kShortOfItems).bytes();
             ++a.itemCount;  // the extra missions used
             ++a.surplus;
-            b.WriteInt(a.surplus);
-            b.WriteInt(a.itemCount);
+            game::sc_YaMenAddArrestMissionCount reply;
+            reply.surplusArrestMissionCount = a.surplus;
+            reply.arrestMissionItemCount = a.itemCount;
+            game::wire::writeFields(b, reply);
             break;
+        }
         case 11: {  // clear the cooldown: gold for every started minute left
             if (r.fields.remaining() != 0) break;
             const std::vector<std::int64_t> rate = globalInts(globals::kArenaRestGoldPerMinute);
