@@ -4,6 +4,12 @@
 #include "SandboxLog.h"
 #include "World.h"
 
+#include "client/message/item/itemPushes.h"
+#include "client/message/recharge/rechargeMsgs.h"
+#include "client/message/records/activityRecords.h"
+#include "client/message/shop/activityShopMsgs.h"
+#include "client/message/tuangou/groupPurchaseMsgs.h"
+
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -107,12 +113,28 @@ std::optional<std::pair<std::int32_t, std::int32_t>> parseOne(const std::string&
 }
 
 Bytes itemGain(std::int32_t item, std::int32_t count) {
+    game::sc_broadcast_itemBoxUpdate gained;
+    gained.add = true;
+    game::p_simple_item one;
+    one.sid = item;
+    one.num = count;
+    gained.list.push_back(one);
     host::ByteBuffer b = beginPush(30006);
-    b.WriteBoolean(true);
-    b.WriteShort(1);
-    b.WriteInt(item);
-    b.WriteInt(count);
+    game::wire::write(b, gained);
     return b.bytes();
+}
+
+// The player record's levelDirectWelfare list, written where it stands in that record.
+struct LimitedPackList : game::MsgRecord {
+    std::vector<game::p_levelDirectWelfare> levelDirectWelfare;
+    GAME_FIELDS(LimitedPackList, levelDirectWelfare)
+};
+
+template <class Reply>
+Bytes reply(const Request& r, const Reply& fields) {
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    game::wire::writeFields(out, fields);
+    return out.bytes();
 }
 
 }  // namespace
@@ -146,29 +168,28 @@ std::optional<Bytes> ActivityMallReplies::answer(const std::string& accountId, R
 
 Bytes ActivityMallReplies::mallList(Request& r, const std::string& accountId, std::int64_t nowSeconds) {
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
-    host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteShort(static_cast<std::int16_t>(kMall.size()));
+    game::sc_zy_shop_GET_INFO list;
     for (const MallGoods& g : kMall) {
-        out.WriteInt(g.sid);
-        out.WriteShort(2);
-        out.WriteInt(g.item);
-        out.WriteInt(g.count);
-        out.WriteInt(g.remain - mallBought_[accountId][g.sid]);
-        out.WriteInt(g.start == kNone ? -1 : static_cast<std::int32_t>(nowSeconds + g.start));
-        out.WriteInt(g.end == kNone ? -1 : static_cast<std::int32_t>(nowSeconds + g.end));
-        out.WriteUTF("活动商品");
-        out.WriteShort(g.currency);
-        out.WriteLong(g.price);
-        out.WriteLong(g.price * 2);
-        out.WriteByte(g.type);
-        out.WriteShort(0);
+        game::p_zy_shopItem goods;
+        goods.sid = g.sid;
+        goods.items = {g.item, g.count};
+        goods.countRemain = g.remain - mallBought_[accountId][g.sid];
+        goods.startTime = g.start == kNone ? -1 : static_cast<std::int32_t>(nowSeconds + g.start);
+        goods.endTime = g.end == kNone ? -1 : static_cast<std::int32_t>(nowSeconds + g.end);
+        goods.name = "活动商品";
+        goods.currencyType = g.currency;
+        goods.price = g.price;
+        goods.originalPrice = g.price * 2;
+        goods.type = g.type;
+        goods.minVipLevel = 0;
+        list.shops.push_back(goods);
     }
-    return out.bytes();
+    return reply(r, list);
 }
 
 Bytes ActivityMallReplies::mallBuy(const std::string& accountId, Role& role, Request& r,
                                    std::vector<Bytes>& pushes) {
-    const std::string text = r.fields.ReadUTF();
+    const std::string text = game::wire::read<game::cs_zy_shop_BUY_fields>(r.fields).buyInfo;
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     const auto one = parseOne(text);
     const MallGoods* g = nullptr;
@@ -194,30 +215,29 @@ Bytes ActivityMallReplies::mallBuy(const std::string& accountId, Role& role, Req
 Bytes ActivityMallReplies::unlimitedList(Request& r, const std::string& accountId,
                                          const std::function<bool(std::int32_t)>& bought) {
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
-    host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteShort(static_cast<std::int16_t>(kUnlimited.size()));
+    game::sc_zy_shop_active list;
     for (const UnlimitedGoods& g : kUnlimited) {
         const std::int32_t done = unlimitedBought_[accountId][g.sid];
-        out.WriteInt(g.sid);
-        out.WriteShort(2);
-        out.WriteInt(g.item);
-        out.WriteInt(g.count);
-        out.WriteShort(static_cast<std::int16_t>(std::max(0, g.remain - done)));
-        out.WriteUTF("无限资源");
-        out.WriteShort(3);
-        out.WriteLong(g.price);
-        out.WriteByte(g.type);
-        out.WriteInt(g.pay);
-        out.WriteInt(g.payId);
-        out.WriteShort(g.payId == 0 || (bought && bought(g.payId)) ? 1 : 0);
+        game::p_zy_shopItem1 goods;
+        goods.sid = g.sid;
+        goods.items = {g.item, g.count};
+        goods.countRemain = static_cast<std::int16_t>(std::max(0, g.remain - done));
+        goods.name = "无限资源";
+        goods.currencyType = 3;
+        goods.price = g.price;
+        goods.type = g.type;
+        goods.pay = g.pay;
+        goods.payId = g.payId;
+        goods.states = g.payId == 0 || (bought && bought(g.payId)) ? 1 : 0;
+        list.shops.push_back(goods);
     }
-    return out.bytes();
+    return reply(r, list);
 }
 
 Bytes ActivityMallReplies::unlimitedBuy(const std::string& accountId, Request& r,
                                         const std::function<bool(std::int32_t)>& bought,
                                         std::vector<Bytes>& pushes) {
-    const std::string text = r.fields.ReadUTF();
+    const std::string text = game::wire::read<game::cs_zy_shop_active_BUY_fields>(r.fields).buyInfo;
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     const auto one = parseOne(text);
     const UnlimitedGoods* g = nullptr;
@@ -234,22 +254,25 @@ Bytes ActivityMallReplies::unlimitedBuy(const std::string& accountId, Request& r
 
 void ActivityMallReplies::writeLimitedPacks(host::ByteBuffer& out, const Role& role,
                                             std::int64_t nowSeconds) {
-    out.WriteShort(static_cast<std::int16_t>(kPacks.size()));
+    LimitedPackList list;
     for (const LimitedPack& p : kPacks) {
         auto it = role.limitedPacksLeft.find(p.sid);
         const std::int32_t left = it == role.limitedPacksLeft.end() ? p.buyCount : it->second;
-        out.WriteInt(p.sid);
-        out.WriteUTF(p.name);
-        out.WriteUTF(p.desc);
-        out.WriteUTF(p.image);
-        out.WriteUTF(p.price);
-        out.WriteUTF(p.productID);
-        out.WriteInt(p.level);
-        out.WriteInt(p.awardId);
-        out.WriteLong((nowSeconds + p.overFromNow) * 1000);
-        out.WriteBoolean(left <= 0);
-        out.WriteInt(left);
+        game::p_levelDirectWelfare pack;
+        pack.chargeItemSid = p.sid;
+        pack.chargeItemName = p.name;
+        pack.chargeItemDesc = p.desc;
+        pack.chargeItemImage = p.image;
+        pack.chargeItemPrice = p.price;
+        pack.productID = p.productID;
+        pack.level = p.level;
+        pack.awardId = p.awardId;
+        pack.overTime = (nowSeconds + p.overFromNow) * 1000;
+        pack.isbuy = left <= 0;
+        pack.buyCount = left;
+        list.levelDirectWelfare.push_back(pack);
     }
+    game::wire::write(out, list);
 }
 
 bool ActivityMallReplies::isLimitedPack(std::int32_t sid) {
@@ -268,9 +291,11 @@ std::optional<Bytes> ActivityMallReplies::buyLimitedPack(Role& role, std::int32_
         auto [it, fresh] = role.limitedPacksLeft.emplace(sid, p.buyCount);
         if (it->second <= 0) return std::nullopt;
         --it->second;
+        game::sc_broadcast_resetLevelDirectWelfare left;
+        left.chargeItemSid = sid;
+        left.buyCount = it->second;
         host::ByteBuffer b = beginPush(30012);
-        b.WriteInt(sid);
-        b.WriteInt(it->second);
+        game::wire::write(b, left);
         return b.bytes();
     }
     return std::nullopt;
@@ -283,11 +308,11 @@ std::int32_t ActivityMallReplies::scriptedBuys(std::int64_t clockS) {
 }
 
 Bytes ActivityMallReplies::groupInfo(const std::string& accountId, Request& r, std::int64_t clockS) {
+    // The request's encoder is hand-written (no fields record): read by hand.
     const std::int32_t sid = r.fields.ReadInt();
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     if (sid != kGroupActivity) return beginReply(r, kNotRunning).bytes();
-    host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteShort(static_cast<std::int16_t>(kGroup.size()));
+    game::sc_GroupPurchase_GetInfo info;
     for (const GroupPack& p : kGroup) {
         const std::int32_t all = groupAll_[p.prizeid] + scriptedBuys(clockS);
         std::int32_t back = 0;
@@ -302,20 +327,23 @@ Bytes ActivityMallReplies::groupInfo(const std::string& accountId, Request& r, s
                 break;
             }
         }
-        out.WriteUTF(p.name);
-        out.WriteInt(p.prizeid);
-        out.WriteInt(p.baseprice);
-        out.WriteInt(groupOwn_[accountId][p.prizeid]);
-        out.WriteInt(back);
-        out.WriteInt(all);
-        out.WriteInt(next);
-        out.WriteInt(nextBack);
+        game::p_grouppurchase_info pack;
+        pack.name = p.name;
+        pack.prizeid = p.prizeid;
+        pack.baseprice = p.baseprice;
+        pack.playerbuycount = groupOwn_[accountId][p.prizeid];
+        pack.backprice = back;
+        pack.buycount = all;
+        pack.nextbuycount = next;
+        pack.nextbackprice = nextBack;
+        info.info.push_back(pack);
     }
-    return out.bytes();
+    return reply(r, info);
 }
 
 Bytes ActivityMallReplies::groupBuy(const std::string& accountId, Role& role, Request& r,
                                     std::vector<Bytes>& pushes) {
+    // Hand-read as above.
     const std::int32_t sid = r.fields.ReadInt();
     const std::int32_t prizeid = r.fields.ReadInt();
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
@@ -329,9 +357,9 @@ Bytes ActivityMallReplies::groupBuy(const std::string& accountId, Role& role, Re
     ++groupOwn_[accountId][prizeid];
     ++groupAll_[prizeid];
     pushes.push_back(goldPush(kSpendReason, role.gold));
-    host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteInt(prizeid);
-    return out.bytes();
+    game::sc_GroupPurchase_Buy done;
+    done.prizeid = prizeid;
+    return reply(r, done);
 }
 
 }  // namespace sandbox

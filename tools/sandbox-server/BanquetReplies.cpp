@@ -1,9 +1,10 @@
 #include "BanquetReplies.h"
 
 #include "Purse.h"
-#include "Records.h"
 #include "SandboxLog.h"
 #include "World.h"
+
+#include "client/message/banquet/banquetMsgs.h"
 
 #include <algorithm>
 #include <array>
@@ -61,16 +62,19 @@ Bytes refused(const Request& r, std::int16_t code, const char* what) {
     return beginReply(r, code).bytes();
 }
 
-void writeGuests(host::ByteBuffer& out, const std::vector<BanquetGuest>& guests) {
-    out.WriteShort(static_cast<std::int16_t>(guests.size()));
+std::vector<game::p_party_guest> guestList(const std::vector<BanquetGuest>& guests) {
+    std::vector<game::p_party_guest> out;
     for (const BanquetGuest& g : guests) {
-        out.WriteLong(g.id);
-        out.WriteShort(g.seat);
-        out.WriteUTF(g.name);
-        out.WriteUTF(g.head);
-        out.WriteShort(g.kind);
-        out.WriteInt(g.score);
+        game::p_party_guest rec;
+        rec.id = g.id;
+        rec.count = g.seat;
+        rec.name = g.name;
+        rec.head = g.head;
+        rec.type = g.kind;
+        rec.score = g.score;
+        out.push_back(rec);
     }
+    return out;
 }
 
 BanquetGuest guest(std::int64_t id, std::int16_t seat, const char* name, std::int16_t kind) {
@@ -118,13 +122,23 @@ const Goods& goodsAt(const BanquetState& s, int pos) {
 }
 
 // Three exchanges a slot and round.
-void writeSlots(host::ByteBuffer& out, BanquetState& s) {
-    out.WriteShort(kSlots);
+std::vector<game::p_partyshopitem> slots(BanquetState& s) {
+    std::vector<game::p_partyshopitem> out;
     for (int pos = 1; pos <= kSlots; ++pos) {
-        out.WriteInt(pos);
-        out.WriteInt(goodsAt(s, pos).sid);
-        out.WriteInt(std::max(0, 3 - s.sold[pos]));
+        game::p_partyshopitem item;
+        item.pos = pos;
+        item.sid = goodsAt(s, pos).sid;
+        item.buycount = std::max(0, 3 - s.sold[pos]);
+        out.push_back(item);
     }
+    return out;
+}
+
+template <class Reply>
+Bytes reply(const Request& r, const Reply& fields) {
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    game::wire::writeFields(out, fields);
+    return out.bytes();
 }
 
 Banquet* findOther(BanquetState& s, std::int64_t id) {
@@ -163,73 +177,74 @@ std::optional<Bytes> BanquetReplies::answer(const std::string& accountId, const 
     host::ByteBuffer& in = r.fields;
     switch (r.command) {
         case 1: {  // search by host id; the time in seconds
-            const std::int64_t id = in.ReadLong();
+            const std::int64_t id = game::wire::read<game::cs_Party_FindParty_fields>(in).id;
             if (!complete(in)) return refused(r, result::kMalformed, "search");
-            host::ByteBuffer out = beginReply(r, result::kOk);
             const Banquet* found = id == role.id && s.ownState != 0 ? &s.own : findOther(s, id);
-            const std::int8_t state = found == &s.own ? static_cast<std::int8_t>(s.ownState) : found ? 1 : 0;
-            out.WriteByte(state);
-            out.WriteLong(id);
-            out.WriteUTF(found ? found->name : "");
-            out.WriteShort(found ? found->type : 0);
-            std::int16_t seated = 0;
+            game::sc_Party_FindParty search;
+            search.state = found == &s.own ? static_cast<std::int8_t>(s.ownState) : found ? 1 : 0;
+            search.id = id;
+            search.name = found ? found->name : "";
+            search.partytype = found ? found->type : 0;
             if (found)
-                for (const BanquetGuest& g : found->guests) seated += g.id > 0 ? 1 : 0;
-            out.WriteShort(seated);
-            out.WriteLong(found ? std::max<std::int64_t>(0, found->endMs - nowMs) / 1000 : 0);
-            return out.bytes();
+                for (const BanquetGuest& g : found->guests) search.guestcount += g.id > 0 ? 1 : 0;
+            search.time = found ? std::max<std::int64_t>(0, found->endMs - nowMs) / 1000 : 0;
+            return reply(r, search);
         }
         case 2: {
             if (!complete(in)) return refused(r, result::kMalformed, "list");
-            host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteShort(s.joinsLeft);
-            out.WriteShort(s.hosted);
+            game::sc_Party_GetList hall;
+            hall.joincount = s.joinsLeft;
+            hall.createcount = s.hosted;
             std::vector<const Banquet*> listed;
             for (const Banquet& b : s.others) listed.push_back(&b);
             if (s.ownState == 1) listed.push_back(&s.own);
-            out.WriteShort(static_cast<std::int16_t>(listed.size()));
             for (const Banquet* b : listed) {
-                out.WriteLong(b->host);
-                out.WriteUTF(b->name);
-                out.WriteShort(b->type);
+                game::p_party party;
+                party.id = b->host;
+                party.name = b->name;
+                party.type = b->type;
+                hall.plist.push_back(party);
             }
-            out.WriteShort(s.ownState);
-            out.WriteShort(s.ownState ? s.own.type : 0);
-            out.WriteInt(s.ownState ? s.own.score() : 0);
-            writeGuests(out, s.ownState ? s.own.guests : std::vector<BanquetGuest>{});
-            return out.bytes();
+            hall.state = s.ownState;
+            hall.type = s.ownState ? s.own.type : 0;
+            hall.score = s.ownState ? s.own.score() : 0;
+            if (s.ownState) hall.glist = guestList(s.own.guests);
+            return reply(r, hall);
         }
         case 3: {
             if (!complete(in)) return refused(r, result::kMalformed, "own banquet");
-            host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteShort(s.ownState);
-            out.WriteShort(s.ownState ? s.own.type : 0);
-            out.WriteInt(s.ownState ? s.own.score() : 0);
-            writeGuests(out, s.ownState ? s.own.guests : std::vector<BanquetGuest>{});
-            writeGuests(out, s.ownState ? s.unseen : std::vector<BanquetGuest>{});
-            out.WriteLong(s.ownState == 1 ? std::max<std::int64_t>(0, s.own.endMs - nowMs) : 0);
+            game::sc_Party_EnterMain own;
+            own.state = s.ownState;
+            own.type = s.ownState ? s.own.type : 0;
+            own.score = s.ownState ? s.own.score() : 0;
+            if (s.ownState) {
+                own.glist = guestList(s.own.guests);
+                own.newlist = guestList(s.unseen);
+            }
+            own.countdown = s.ownState == 1 ? std::max<std::int64_t>(0, s.own.endMs - nowMs) : 0;
             s.unseen.clear();
             if (s.ownState == 2) closeOwn(s, nowMs);
-            return out.bytes();
+            return reply(r, own);
         }
         case 4: {
-            const std::int64_t id = in.ReadLong();
-            in.ReadBoolean();  // force: the sandbox answers alike
+            // force: the sandbox answers alike
+            const std::int64_t id = game::wire::read<game::cs_Party_EnterParty_fields>(in).id;
             if (!complete(in)) return refused(r, result::kMalformed, "enter");
             const Banquet* b = id == role.id && s.ownState == 1 ? &s.own : findOther(s, id);
             if (!b) return refused(r, banquet::kNoBanquet, "no such banquet");
-            host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteLong(b->host);
-            out.WriteUTF(b->name);
-            out.WriteShort(b->type);
-            out.WriteInt(b->score());
-            writeGuests(out, b->guests);
-            out.WriteLong(std::max<std::int64_t>(0, b->endMs - nowMs));
-            return out.bytes();
+            game::sc_Party_EnterParty entered;
+            entered.id = b->host;
+            entered.name = b->name;
+            entered.type = b->type;
+            entered.score = b->score();
+            entered.glist = guestList(b->guests);
+            entered.countdown = std::max<std::int64_t>(0, b->endMs - nowMs);
+            return reply(r, entered);
         }
         case 5: {
-            const std::int16_t type = in.ReadShort();
-            const std::int16_t open = in.ReadShort();
+            const auto hosting = game::wire::read<game::cs_Party_CreateParty_fields>(in);
+            const std::int16_t type = hosting.partytype;
+            const std::int16_t open = hosting.isopen;
             if (!complete(in) || (type != 1 && type != 2) || (open != 0 && open != 1))
                 return refused(r, result::kMalformed, "host");
             if (s.ownState == 2) closeOwn(s, nowMs);
@@ -252,9 +267,10 @@ std::optional<Bytes> BanquetReplies::answer(const std::string& accountId, const 
             return beginReply(r, result::kOk).bytes();
         }
         case 6: {
-            const std::int64_t hostId = in.ReadLong();
-            const std::int16_t kind = in.ReadShort();
-            const std::int16_t seat = in.ReadShort();
+            const auto join = game::wire::read<game::cs_Party_JoinParty_fields>(in);
+            const std::int64_t hostId = join.hostid;
+            const std::int16_t kind = join.itemtype;
+            const std::int16_t seat = join.count;
             if (!complete(in)) return refused(r, result::kMalformed, "join");
             Banquet* b = findOther(s, hostId);
             if (!b) return refused(r, banquet::kNoBanquet, "join: no such banquet");
@@ -277,49 +293,52 @@ std::optional<Bytes> BanquetReplies::answer(const std::string& accountId, const 
             b->guests.push_back(me);
             --s.joinsLeft;
             s.shopScore += kShopPointsPerJoin;
-            host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteInt(me.score);
-            writeAward(out, AwardFields{.money = kJoinMoney, .items = {kJoinItem, 1}});
-            out.WriteLong(b->host);
-            out.WriteUTF(b->name);
-            out.WriteUTF("zhujue_head2");
-            out.WriteInt(b->type == 1 ? 6 : 12);
-            out.WriteLong(b->type == 1 ? 0 : 220021);
-            return out.bytes();
+            game::sc_Party_JoinParty joined;
+            joined.score = me.score;
+            joined.award.money = kJoinMoney;
+            joined.award.itemList = {kJoinItem, 1};
+            joined.hostid = b->host;
+            joined.hostname = b->name;
+            joined.hosthead = "zhujue_head2";
+            joined.hostlevel = b->type == 1 ? 6 : 12;
+            joined.clothe = b->type == 1 ? 0 : 220021;
+            return reply(r, joined);
         }
         case 7: {
             if (!complete(in)) return refused(r, result::kMalformed, "records");
-            host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteShort(static_cast<std::int16_t>(s.records.size()));
+            game::sc_Party_GetRecord records;
             for (const BanquetState::Hosted& h : s.records) {
-                out.WriteLong(h.timeMs);
-                out.WriteShort(h.type);
-                out.WriteInt(h.guests);
-                out.WriteInt(h.enemies);
-                out.WriteInt(h.score);
-                out.WriteInt(h.shopscore);
+                game::p_partyrecord rec;
+                rec.time = h.timeMs;
+                rec.type = h.type;
+                rec.guestcount = h.guests;
+                rec.enemycount = h.enemies;
+                rec.score = h.score;
+                rec.shopscore = h.shopscore;
+                records.record.push_back(rec);
             }
             // The disrupters: the official banquet's host came twice (revenge enters his banquet).
-            out.WriteShort(2);
             for (std::int64_t ago : {3'600'000LL, 90'000'000LL}) {
-                out.WriteLong(nowMs - ago);
-                out.WriteLong(1'000'000'000'101LL);
-                out.WriteUTF("王尚书");
-                out.WriteShort(4);
+                game::p_partyenemy enemy;
+                enemy.time = nowMs - ago;
+                enemy.id = 1'000'000'000'101LL;
+                enemy.name = "王尚书";
+                enemy.type = 4;
+                records.enemies.push_back(enemy);
             }
-            return out.bytes();
+            return reply(r, records);
         }
         case 8: {
             if (!complete(in)) return refused(r, result::kMalformed, "shop");
-            host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteInt(s.refreshes);
-            out.WriteLong(banquet::kShopRefreshMs);
-            out.WriteInt(s.shopScore);
-            writeSlots(out, s);
-            return out.bytes();
+            game::sc_Party_GetShop shop;
+            shop.flashcount = s.refreshes;
+            shop.countdown = banquet::kShopRefreshMs;
+            shop.shopscore = s.shopScore;
+            shop.items = slots(s);
+            return reply(r, shop);
         }
         case 9: {
-            const std::int16_t pos = in.ReadShort();
+            const std::int16_t pos = game::wire::read<game::cs_Party_BuyItem_fields>(in).buypos;
             if (!complete(in) || pos < 1 || pos > kSlots) return refused(r, result::kMalformed, "buy");
             const Goods& g = goodsAt(s, pos);
             if (s.sold[pos] >= 3) return refused(r, banquet::kSoldOut, "buy: sold out");
@@ -331,22 +350,23 @@ std::optional<Bytes> BanquetReplies::answer(const std::string& accountId, const 
         }
         case 10: {
             if (!complete(in)) return refused(r, result::kMalformed, "ranking");
-            host::ByteBuffer out = beginReply(r, result::kOk);
+            game::sc_Party_GetRack ranking;
             const std::int32_t mine = s.ownState ? s.own.score() : 0;
-            out.WriteInt(mine > 0 ? 12 : 0);
-            out.WriteInt(mine);
+            ranking.myrank = mine > 0 ? 12 : 0;
+            ranking.myvalue = mine;
             static const char* const kNames[] = {"王尚书", "陈御史", "柳员外", "何侍郎", "李员外", "周主簿",
                                                  "赵县令", "孙主簿", "钱捕头", "吴知府", "郑通判"};
-            out.WriteShort(static_cast<std::int16_t>(std::size(kNames)));
             std::int64_t value = 5'000'000'000LL;  // beyond 32 bits at the top
             for (std::size_t i = 0; i < std::size(kNames); ++i) {
-                out.WriteLong(1'000'000'000'101LL + static_cast<std::int64_t>(i));
-                out.WriteUTF(kNames[i]);
-                out.WriteInt(static_cast<std::int32_t>(12 - i));
-                out.WriteLong(value);
+                game::p_rank row;
+                row.id = 1'000'000'000'101LL + static_cast<std::int64_t>(i);
+                row.name = kNames[i];
+                row.level = static_cast<std::int32_t>(12 - i);
+                row.value = value;
+                ranking.ranklist.push_back(row);
                 value = value / 3;
             }
-            return out.bytes();
+            return reply(r, ranking);
         }
         case 11: {
             if (!complete(in)) return refused(r, result::kMalformed, "refresh");
@@ -357,9 +377,9 @@ std::optional<Bytes> BanquetReplies::answer(const std::string& accountId, const 
             ++s.refreshes;
             ++s.shopRound;
             s.sold.clear();
-            host::ByteBuffer out = beginReply(r, result::kOk);
-            writeSlots(out, s);
-            return out.bytes();
+            game::sc_Party_ShopReflash refreshed;
+            refreshed.items = slots(s);
+            return reply(r, refreshed);
         }
         default:
             return std::nullopt;

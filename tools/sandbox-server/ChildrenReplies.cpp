@@ -3,7 +3,11 @@
 #include "Purse.h"
 #include "SandboxLog.h"
 
+#include "client/message/children/childrenMsgs.h"
+#include "client/message/records/childrenRecords.h"
+
 #include <algorithm>
+#include <utility>
 
 namespace sandbox {
 
@@ -54,19 +58,63 @@ std::int32_t cdOf(const SandboxChild& c, std::int64_t nowMs) {
     return static_cast<std::int32_t>((c.energyStampMs + kVitalityPeriodMs - nowMs + 999) / 1000);
 }
 
-void writeEnergyCd(host::ByteBuffer& out, const SandboxChild& c, std::int64_t nowMs) {
-    out.WriteLong(c.id);
-    out.WriteInt(c.energy);
-    out.WriteInt(cdOf(c, nowMs));
+game::p_children_energycd energyCd(const SandboxChild& c, std::int64_t nowMs) {
+    game::p_children_energycd rec;
+    rec.sid = c.id;
+    rec.nowEnergy = c.energy;
+    rec.cd = cdOf(c, nowMs);
+    return rec;
 }
 
 Bytes attrPush(const SandboxChild& c) {
+    game::sc_broadcast_resetChildAttr attr;
+    attr.id = c.id;
+    attr.fight = c.fight;
+    attr.intelligence = c.intelligence;
+    attr.politics = c.politics;
+    attr.charm = c.charm;
     host::ByteBuffer out = beginPush(30022);
-    out.WriteLong(c.id);
-    out.WriteLong(c.fight);
-    out.WriteLong(c.intelligence);
-    out.WriteLong(c.politics);
-    out.WriteLong(c.charm);
+    game::wire::write(out, attr);
+    return out.bytes();
+}
+
+// A child's wire fields. The full p_children (and so the list reply sc_Children_List) keeps its log
+// visitor in the client library, which the sandbox does not link: the record of its wire fields
+// is written instead, the same bytes.
+game::p_children_fields childRecord(const SandboxChild& c, std::int64_t father, std::int64_t nowMs) {
+    game::p_children_fields rec;
+    rec.id = c.id;
+    rec.name = c.name;
+    rec.sex = c.sex;
+    rec.fatherid = father;
+    rec.motherid = c.motherid;
+    rec.grownstage = c.grownstage;
+    rec.aptitude = c.aptitude;
+    rec.identity = c.identity;
+    rec.level = c.level;
+    rec.exp = c.exp;
+    rec.fight = c.fight;
+    rec.intelligence = c.intelligence;
+    rec.politics = c.politics;
+    rec.charm = c.charm;
+    rec.energy = c.energy;
+    rec.energytime = c.energyStampMs;
+    rec.marriagetime = c.marriagetime;
+    rec.energyCd = cdOf(c, nowMs);
+    rec.bsx = c.bsx;
+    return rec;
+}
+
+// The fields of the children list (sc_Children_List), in its records of the wire fields.
+struct ChildrenList : game::MsgRecord {
+    std::vector<game::p_children_fields> chlidrenlist;
+    GAME_FIELDS(ChildrenList, chlidrenlist)
+};
+
+template <class Reply>
+Bytes reply(const Request& r, const Reply& fields) {
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    game::wire::writeFields(out, fields);
     return out.bytes();
 }
 
@@ -131,25 +179,7 @@ void takeNewborn(ChildrenState& s, ConfidanteState& household, std::int64_t nowM
 }  // namespace
 
 void writeChild(host::ByteBuffer& out, const SandboxChild& c, std::int64_t father, std::int64_t nowMs) {
-    out.WriteLong(c.id);
-    out.WriteUTF(c.name);
-    out.WriteShort(c.sex);
-    out.WriteLong(father);
-    out.WriteInt(c.motherid);
-    out.WriteShort(c.grownstage);
-    out.WriteInt(c.aptitude);
-    out.WriteInt(c.identity);
-    out.WriteInt(c.level);
-    out.WriteLong(c.exp);
-    out.WriteLong(c.fight);
-    out.WriteLong(c.intelligence);
-    out.WriteLong(c.politics);
-    out.WriteLong(c.charm);
-    out.WriteInt(c.energy);
-    out.WriteLong(c.energyStampMs);
-    out.WriteLong(c.marriagetime);
-    out.WriteInt(cdOf(c, nowMs));
-    out.WriteUTF(c.bsx);
+    game::wire::write(out, childRecord(c, father, nowMs));
 }
 
 void seedChildren(ChildrenState& s, std::int64_t roleId, std::int64_t nowMs) {
@@ -225,53 +255,54 @@ std::optional<Bytes> childrenReply(ChildrenState& s, ConfidanteState& household,
     switch (r.command) {
         case 0: {  // the children list
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
-            host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteShort(static_cast<std::int16_t>(s.children.size()));
-            for (const SandboxChild& c : s.children) writeChild(out, c, father, nowMs);
-            return out.bytes();
+            ChildrenList list;
+            for (const SandboxChild& c : s.children)
+                list.chlidrenlist.push_back(childRecord(c, father, nowMs));
+            return reply(r, list);
         }
         case 1: {  // name
-            const std::int64_t sid = r.fields.ReadLong();
-            const std::string name = r.fields.ReadUTF();
+            const auto naming = game::wire::read<game::cs_Children_SetName_fields>(r.fields);
+            const std::int64_t sid = naming.sid;
+            const std::string& name = naming.name;
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
             SandboxChild* c = young(s, sid);
             if (!c) return refuse(r, kNotHeld, "child " + std::to_string(sid));
             if (name.empty() || name.size() > kMaxNameBytes || name == c->name)
                 return refuse(r, kBadChildName, "name of " + std::to_string(name.size()) + " bytes");
             c->name = name;
-            host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteLong(c->id);
-            out.WriteUTF(c->name);
-            return out.bytes();
+            game::sc_Children_SetName named;
+            named.sid = c->id;
+            named.name = c->name;
+            return reply(r, named);
         }
         case 2: {  // cultivate
-            const std::int64_t sid = r.fields.ReadLong();
+            const std::int64_t sid = game::wire::read<game::cs_Children_Train_fields>(r.fields).sid;
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
             SandboxChild* c = young(s, sid);
             if (!c || c->name.empty()) return refuse(r, kNotHeld, "child " + std::to_string(sid));
             if (c->energy < 1) return refuse(r, kNoVitality, "no vitality");
             if (c->level >= maxLevelOf(c->aptitude)) return refuse(r, kNotDue, "at the maximum level");
             const Gain g = train(*c, nowMs);
-            host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteLong(c->id);
-            out.WriteInt(g.levels);
-            out.WriteInt(g.exp);
+            game::sc_Children_Train trained;
+            trained.sid = c->id;
+            trained.addLevel = g.levels;
+            trained.addExp = g.exp;
             pushes.push_back(attrPush(*c));
-            return out.bytes();
+            return reply(r, trained);
         }
         case 3: {  // one vitality pill
-            const std::int64_t sid = r.fields.ReadLong();
+            const std::int64_t sid = game::wire::read<game::cs_Children_Recovery_fields>(r.fields).sid;
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
             SandboxChild* c = young(s, sid);
             if (!c) return refuse(r, kNotHeld, "child " + std::to_string(sid));
             if (!purse.chargeItem(kVitalityPill, 1)) return refuse(r, kShortOfItems, "no vitality pill");
             recover(*c, 1, nowMs);
-            host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteLong(c->id);
-            return out.bytes();
+            game::sc_Children_Recovery recovered;
+            recovered.sid = c->id;
+            return reply(r, recovered);
         }
         case 4: {  // the imperial exam
-            const std::int64_t sid = r.fields.ReadLong();
+            const std::int64_t sid = game::wire::read<game::cs_Children_Keju_fields>(r.fields).sid;
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
             SandboxChild* c = young(s, sid);
             if (!c || c->name.empty()) return refuse(r, kNotHeld, "child " + std::to_string(sid));
@@ -284,10 +315,10 @@ std::optional<Bytes> childrenReply(ChildrenState& s, ConfidanteState& household,
             c->grownstage = 2;
             c->bsx = std::string(c->sex == 2 ? "lag_bsx_zs_nv2_0" : "lag_bsx_zs_nan2_0") +
                      std::to_string(c->identity);
-            host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteLong(c->id);
-            out.WriteShort(static_cast<std::int16_t>(c->identity));
-            return out.bytes();
+            game::sc_Children_Keju exam;
+            exam.sid = c->id;
+            exam.identity = static_cast<std::int16_t>(c->identity);
+            return reply(r, exam);
         }
         case 5: {  // a seat
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
@@ -297,9 +328,9 @@ std::optional<Bytes> childrenReply(ChildrenState& s, ConfidanteState& household,
             if (!purse.chargeGold(price))
                 return refuse(r, kShortOfGold, "seat of " + std::to_string(price) + " gold");
             ++s.seats;
-            host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteShort(s.seats);
-            return out.bytes();
+            game::sc_Children_buypos seats;
+            seats.count = s.seats;
+            return reply(r, seats);
         }
         case 6:    // one-key recovery
         case 8: {  // every young child's vitality
@@ -318,10 +349,17 @@ std::optional<Bytes> childrenReply(ChildrenState& s, ConfidanteState& household,
             std::vector<const SandboxChild*> listed;
             for (const SandboxChild& c : s.children)
                 if (c.grownstage == 1) listed.push_back(&c);
-            host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteShort(static_cast<std::int16_t>(listed.size()));
-            for (const SandboxChild* c : listed) writeEnergyCd(out, *c, nowMs);
-            return out.bytes();
+            // Replies 5006 and 5008 carry the same list.
+            std::vector<game::p_children_energycd> vitality;
+            for (const SandboxChild* c : listed) vitality.push_back(energyCd(*c, nowMs));
+            if (r.command == 6) {
+                game::sc_Children_allRecovery recovered;
+                recovered.list = std::move(vitality);
+                return reply(r, recovered);
+            }
+            game::sc_Children_allEnergy energy;
+            energy.energy = std::move(vitality);
+            return reply(r, energy);
         }
         case 7: {  // one-key cultivation: every named child below its maximum with vitality
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
@@ -329,37 +367,31 @@ std::optional<Bytes> childrenReply(ChildrenState& s, ConfidanteState& household,
             for (SandboxChild& c : s.children)
                 if (c.grownstage == 1 && !c.name.empty() && c.energy > 0 && c.level < maxLevelOf(c.aptitude))
                     trained.push_back({&c, train(c, nowMs)});
-            host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteShort(static_cast<std::int16_t>(trained.size()));
+            game::sc_Children_allTrain all;
             for (const auto& [c, g] : trained) {
-                out.WriteLong(c->id);
-                out.WriteInt(g.levels);
-                out.WriteInt(g.exp);
-                out.WriteInt(c->energy);
-                out.WriteInt(cdOf(*c, nowMs));
+                game::p_children_train one;
+                one.sid = c->id;
+                one.addLevel = g.levels;
+                one.addExp = g.exp;
+                one.nowEnergy = c->energy;
+                one.energycd = cdOf(*c, nowMs);
+                all.children.push_back(one);
                 pushes.push_back(attrPush(*c));
             }
-            return out.bytes();
+            return reply(r, all);
         }
         case 9: {  // the marriage states of the grown children: all single
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
             std::vector<const SandboxChild*> grown;
             for (const SandboxChild& c : s.children)
                 if (c.grownstage == 2) grown.push_back(&c);
-            host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteShort(static_cast<std::int16_t>(grown.size()));
+            game::sc_Children_all_Marriage states;
             for (const SandboxChild* c : grown) {
-                out.WriteLong(c->id);
-                out.WriteShort(0);
-                out.WriteLong(0);
-                out.WriteUTF("");
-                out.WriteInt(0);
-                out.WriteUTF("");
-                out.WriteUTF("");
-                out.WriteUTF("");
-                out.WriteLong(0);
+                game::p_children_marriage single;  // no request, no match: every other field empty
+                single.id = c->id;
+                states.mlist.push_back(single);
             }
-            return out.bytes();
+            return reply(r, states);
         }
         default:
             return refuse(r, result::kNotHandled, "unknown command");

@@ -3,8 +3,13 @@
 #include "Purse.h"
 #include "SandboxLog.h"
 
+#include "client/message/confidante/confidanteMsgs.h"
+#include "client/message/confidante/liufangWifeMsgs.h"
+#include "client/message/records/playerStateRecords.h"
+
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace sandbox {
 
@@ -59,29 +64,44 @@ void spendEnergy(ConfidanteState& s, std::int32_t n, std::int64_t nowMs) {
     s.energy -= n;
 }
 
-void writeWife(host::ByteBuffer& out, const SandboxWife& w) {
-    out.WriteInt(w.sid);
-    out.WriteLong(w.intimacy);
-    out.WriteLong(w.charm);
-    out.WriteLong(w.exp);
-    out.WriteInt(w.childcount);
-    out.WriteBoolean(w.isliufang);
-    out.WriteShort(static_cast<std::int16_t>(w.skills.size()));
+// Her wire fields. The full p_wife (and p_children below) keeps its log visitor in the client
+// library, which the sandbox does not link: the records of their wire fields are written instead,
+// the same bytes.
+game::p_wife_fields wifeRecord(const SandboxWife& w) {
+    game::p_wife_fields rec;
+    rec.sid = w.sid;
+    rec.intimacy = w.intimacy;
+    rec.charm = w.charm;
+    rec.exp = w.exp;
+    rec.childcount = w.childcount;
+    rec.isliufang = w.isliufang;
     for (auto [id, level] : w.skills) {
-        out.WriteShort(id);
-        out.WriteInt(level);
+        game::p_wifeskill skill;
+        skill.skillid = id;
+        skill.level = level;
+        rec.skillList.push_back(skill);
     }
-    out.WriteInt(w.curskin);
-    out.WriteShort(static_cast<std::int16_t>(w.skins.size()));
+    rec.curskin = w.curskin;
     for (std::int16_t id : w.skins) {
-        out.WriteShort(id);
-        out.WriteInt(1);
+        game::p_wifeskin skin;
+        skin.skinid = id;
+        skin.level = 1;
+        rec.ownedSkins.push_back(skin);
     }
+    return rec;
 }
 
+// The player record's wifeList and nocollectwifeList, which follow each other there.
+struct ConfidanteLists : game::MsgRecord {
+    std::vector<game::p_wife_fields> wifeList;
+    std::vector<game::p_wife_nocollect> nocollectwifeList;
+    GAME_FIELDS(ConfidanteLists, wifeList, nocollectwifeList)
+};
+
+// Pushes 30025 and 30028 carry her record alone.
 Bytes wifePush(int pushId, const SandboxWife& w) {
     host::ByteBuffer out = beginPush(pushId);
-    writeWife(out, w);
+    game::wire::write(out, wifeRecord(w));
     return out.bytes();
 }
 
@@ -91,32 +111,41 @@ void recoverEnergy(ConfidanteState& s, std::int32_t pills, std::int64_t nowMs) {
 }
 
 // A child of the visit every second time: a boy or a girl, named later by the player.
-bool writeChildren(host::ByteBuffer& out, ConfidanteState& s, const SandboxWife& mother) {
+std::vector<game::p_children_fields> visitChildren(ConfidanteState& s, const SandboxWife& mother) {
     ++s.visits;
-    if (s.visits % 2 != 0) {
-        out.WriteShort(0);
-        return false;
-    }
-    out.WriteShort(1);
+    if (s.visits % 2 != 0) return {};
     const std::int16_t sex = static_cast<std::int16_t>(1 + (s.visits / 2) % 2);
     s.born.push_back({s.nextChildId, sex, mother.sid});
-    out.WriteLong(s.nextChildId++);
-    out.WriteUTF("");
-    out.WriteShort(sex);
-    out.WriteLong(s.roleId);
-    out.WriteInt(mother.sid);
-    out.WriteShort(1);  // grownstage: young
-    out.WriteInt(1);    // aptitude
-    out.WriteInt(0);    // identity
-    out.WriteInt(1);    // level
-    out.WriteLong(0);   // exp
-    for (int i = 0; i < 4; ++i) out.WriteLong(10 + i);
-    out.WriteInt(2);   // energy
-    out.WriteLong(0);  // energytime
-    out.WriteLong(0);  // marriagetime
-    out.WriteInt(0);   // energyCd
-    out.WriteUTF(sex == 1 ? "child_boy_01" : "child_girl_01");
-    return true;
+    game::p_children_fields child;
+    child.id = s.nextChildId++;
+    child.sex = sex;
+    child.fatherid = s.roleId;
+    child.motherid = mother.sid;
+    child.grownstage = 1;  // young
+    child.aptitude = 1;
+    child.identity = 0;
+    child.level = 1;
+    child.exp = 0;
+    child.fight = 10;
+    child.intelligence = 11;
+    child.politics = 12;
+    child.charm = 13;
+    child.energy = 2;
+    child.bsx = sex == 1 ? "child_boy_01" : "child_girl_01";
+    return {child};
+}
+
+// The child list that ends a summon or favor reply (see wifeRecord for why not the reply's own
+// record).
+struct ChildList : game::MsgRecord {
+    std::vector<game::p_children_fields> child;
+    GAME_FIELDS(ChildList, child)
+};
+
+void writeChildList(host::ByteBuffer& out, std::vector<game::p_children_fields> children) {
+    ChildList list;
+    list.child = std::move(children);
+    game::wire::write(out, list);
 }
 
 // The owned confidantes a summon may meet: not in a laundry-house seat.
@@ -149,34 +178,41 @@ std::optional<Bytes> confidanteBlock(ConfidanteState& s, Request& r, std::int64_
             SandboxWife& w = *home[static_cast<std::size_t>(s.visits) % home.size()];
             spendEnergy(s, 1, nowMs);
             const std::int64_t addexp = 120 + 30 * (s.visits % 4);
+            const auto children = visitChildren(s, w);
+            if (!children.empty()) ++w.childcount;
+            // sc_RandomWifePort: sid, addexp, child.
             host::ByteBuffer out = beginReply(r, result::kOk);
             out.WriteInt(w.sid);
             out.WriteLong(addexp);
-            if (writeChildren(out, s, w)) ++w.childcount;
+            writeChildList(out, children);
             w.exp += addexp;
             pushes.push_back(wifePush(30025, w));
             return out.bytes();
         }
         case 2: {  // favor
-            const std::int32_t sid = r.fields.ReadInt();
+            const std::int32_t sid = game::wire::read<game::cs_ChooseWifePort_fields>(r.fields).sid;
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
             SandboxWife* w = find(s, sid);
             if (!w || w->isliufang) return refuse(r, kNotOwned, "confidante " + std::to_string(sid));
             const std::int64_t addexp = 200;
             w->intimacy += 1;
+            const auto children = visitChildren(s, *w);
+            if (!children.empty()) ++w->childcount;
+            // sc_ChooseWifePort: sid, intimacy, addexp, child.
             host::ByteBuffer out = beginReply(r, result::kOk);
             out.WriteInt(w->sid);
             out.WriteLong(w->intimacy);
             out.WriteLong(addexp);
-            if (writeChildren(out, s, *w)) ++w->childcount;
+            writeChildList(out, children);
             w->exp += addexp;
             pushes.push_back(wifePush(30025, *w));
             return out.bytes();
         }
         case 3: {  // skill level-up: ten experience a level reached
-            const std::int32_t sid = r.fields.ReadInt();
-            const std::int32_t skill = r.fields.ReadInt();
-            const std::int32_t count = r.fields.ReadInt();
+            const auto levelUp = game::wire::read<game::cs_SkillLevelUpWifePort_fields>(r.fields);
+            const std::int32_t sid = levelUp.sid;
+            const std::int32_t skill = levelUp.skillsid;
+            const std::int32_t count = levelUp.count;
             if (!complete(r.fields) || count < 1) return beginReply(r, result::kMalformed).bytes();
             SandboxWife* w = find(s, sid);
             if (!w) return refuse(r, kNotOwned, "confidante " + std::to_string(sid));
@@ -187,18 +223,21 @@ std::optional<Bytes> confidanteBlock(ConfidanteState& s, Request& r, std::int64_
             if (w->exp < cost) return refuse(r, kNoEnergy, "experience short");
             w->exp -= cost;
             it->second += count;
+            game::sc_SkillLevelUpWifePort reply;
+            reply.sid = sid;
+            reply.skillsid = skill;
+            reply.skilllevel = it->second;
+            reply.exp = w->exp;
             host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteInt(sid);
-            out.WriteInt(skill);
-            out.WriteInt(it->second);
-            out.WriteLong(w->exp);
+            game::wire::writeFields(out, reply);
             pushes.push_back(wifePush(30025, *w));
             return out.bytes();
         }
         case 4: {  // gift
-            const std::int32_t sid = r.fields.ReadInt();
-            const std::int32_t item = r.fields.ReadInt();
-            const std::int32_t count = r.fields.ReadInt();
+            const auto gift = game::wire::read<game::cs_GiftWifePort_fields>(r.fields);
+            const std::int32_t sid = gift.sid;
+            const std::int32_t item = gift.itemsid;
+            const std::int32_t count = gift.count;
             if (!complete(r.fields) || count < 1) return beginReply(r, result::kMalformed).bytes();
             SandboxWife* w = find(s, sid);
             if (!w) return refuse(r, kNotOwned, "confidante " + std::to_string(sid));
@@ -208,10 +247,12 @@ std::optional<Bytes> confidanteBlock(ConfidanteState& s, Request& r, std::int64_
             const std::int64_t charm = 10LL * count;
             w->intimacy += intimacy;
             w->charm += charm;
+            game::sc_GiftWifePort reply;
+            reply.sid = sid;
+            reply.intimacy = intimacy;
+            reply.charm = charm;
             host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteInt(sid);
-            out.WriteLong(intimacy);
-            out.WriteLong(charm);
+            game::wire::writeFields(out, reply);
             pushes.push_back(wifePush(30025, *w));
             return out.bytes();
         }
@@ -222,21 +263,24 @@ std::optional<Bytes> confidanteBlock(ConfidanteState& s, Request& r, std::int64_
             if (home.empty()) return refuse(r, kNotOwned, "no confidante at home");
             const std::int16_t use = static_cast<std::int16_t>(s.energy);
             spendEnergy(s, use, nowMs);
-            host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteShort(use);
-            out.WriteShort(use);
+            game::sc_OnekeyWifePort reply;
+            reply.energyuse = use;
             for (int i = 0; i < use; ++i) {
                 SandboxWife& w = *home[static_cast<std::size_t>(s.visits++) % home.size()];
                 w.exp += 150;
-                out.WriteInt(w.sid);
-                out.WriteLong(150);
-                out.WriteBoolean(i == 0);
+                game::p_wife_One_key one;
+                one.sid = w.sid;
+                one.addexp = 150;
+                one.ismiracle = i == 0;
+                reply.wifelist.push_back(one);
                 pushes.push_back(wifePush(30025, w));
             }
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            game::wire::writeFields(out, reply);
             return out.bytes();
         }
         case 6: {  // energy pills
-            const std::int32_t count = r.fields.ReadInt();
+            const std::int32_t count = game::wire::read<game::cs_WifeUsePill_fields>(r.fields).count;
             if (!complete(r.fields) || count < 1) return beginReply(r, result::kMalformed).bytes();
             if (!purse.chargeItem(kEnergyPill, count))
                 return refuse(r, kShortOfItems, std::to_string(count) + " energy pills");
@@ -259,8 +303,9 @@ std::optional<Bytes> confidanteBlock(ConfidanteState& s, Request& r, std::int64_
             return beginReply(r, result::kOk).bytes();
         }
         case 8: {  // standing rank
-            const std::int32_t sid = r.fields.ReadInt();
-            const std::int16_t standing = r.fields.ReadShort();
+            const auto rank = game::wire::read<game::cs_SetWifeStanding_fields>(r.fields);
+            const std::int32_t sid = rank.wifesid;
+            const std::int16_t standing = rank.standing;
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
             if (standing < 1 || standing > 11)
                 return refuse(r, kBadStanding, "rank " + std::to_string(standing));
@@ -269,26 +314,31 @@ std::optional<Bytes> confidanteBlock(ConfidanteState& s, Request& r, std::int64_
             for (std::size_t k = 0; k < s.standing.size(); ++k)
                 if (std::erase(s.standing[k], sid) > 0) old = static_cast<std::int16_t>(k + 1);
             s.standing[static_cast<std::size_t>(standing - 1)].push_back(sid);
+            game::sc_SetWifeStanding reply;
+            reply.oldStanding = old;
+            reply.newStanding = standing;
             host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteShort(old);
-            out.WriteShort(standing);
+            game::wire::writeFields(out, reply);
             return out.bytes();
         }
         case 9: {  // standing lists and energy
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
-            host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteShort(static_cast<std::int16_t>(s.standing.size()));
+            game::sc_getWifeStandingList reply;
             for (const auto& rank : s.standing) {
-                out.WriteShort(static_cast<std::int16_t>(rank.size()));
-                for (std::int32_t sid : rank) out.WriteInt(sid);
+                game::p_wife_weifen holders;
+                holders.wifeIdList = rank;
+                reply.weifenList.push_back(holders);
             }
-            out.WriteInt(s.energy);
-            out.WriteInt(energyCd(s, nowMs));
+            reply.energy = s.energy;
+            reply.cd = energyCd(s, nowMs);
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            game::wire::writeFields(out, reply);
             return out.bytes();
         }
         case 10: {  // dress
-            const std::int32_t sid = r.fields.ReadInt();
-            const std::int32_t skin = r.fields.ReadInt();
+            const auto dress = game::wire::read<game::cs_WifeDressUp_fields>(r.fields);
+            const std::int32_t sid = dress.wifeId;
+            const std::int32_t skin = dress.skinId;
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
             SandboxWife* w = find(s, sid);
             if (!w) return refuse(r, kNotOwned, "confidante " + std::to_string(sid));
@@ -308,17 +358,21 @@ std::optional<Bytes> laundryBlock(ConfidanteState& s, Request& r, std::int64_t n
     switch (r.command) {
         case 1: {
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
-            host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteInt(static_cast<std::int32_t>(s.seats.size()));
-            out.WriteShort(static_cast<std::int16_t>(s.seats.size()));
+            game::sc_LiufangWife_GetList reply;
+            reply.size = static_cast<std::int32_t>(s.seats.size());
             for (std::size_t k = 0; k < s.seats.size(); ++k) {
                 const LaundrySeat& seat = s.seats[k];
-                out.WriteInt(static_cast<std::int32_t>(k + 1));
-                out.WriteInt(seat.wifeID);
-                out.WriteInt(seat.wifeID == 0 ? 0
-                                              : static_cast<std::int32_t>(
-                                                    std::max<std::int64_t>(0, (seat.endMs - nowMs) / 1000)));
+                game::p_liufangwife_wife listed;
+                listed.position = static_cast<std::int32_t>(k + 1);
+                listed.wifeID = seat.wifeID;
+                listed.time =
+                    seat.wifeID == 0
+                        ? 0
+                        : static_cast<std::int32_t>(std::max<std::int64_t>(0, (seat.endMs - nowMs) / 1000));
+                reply.wifes.push_back(listed);
             }
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            game::wire::writeFields(out, reply);
             return out.bytes();
         }
         case 2:
@@ -330,8 +384,9 @@ std::optional<Bytes> laundryBlock(ConfidanteState& s, Request& r, std::int64_t n
             s.seats.push_back({});
             return beginReply(r, result::kOk).bytes();
         case 3: {
-            const std::int32_t position = r.fields.ReadInt();
-            const std::int32_t sid = r.fields.ReadInt();
+            const auto putIn = game::wire::read<game::cs_LiufangWife_PutIn_fields>(r.fields);
+            const std::int32_t position = putIn.position;
+            const std::int32_t sid = putIn.wifeID;
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
             SandboxWife* w = find(s, sid);
             if (position < 1 || static_cast<std::size_t>(position) > s.seats.size() ||
@@ -345,7 +400,7 @@ std::optional<Bytes> laundryBlock(ConfidanteState& s, Request& r, std::int64_t n
             return beginReply(r, result::kOk).bytes();
         }
         case 4: {
-            const std::int32_t sid = r.fields.ReadInt();
+            const std::int32_t sid = game::wire::read<game::cs_LiufangWife_PutOut_fields>(r.fields).wifeID;
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
             auto seat =
                 std::find_if(s.seats.begin(), s.seats.end(), [&](auto& e) { return e.wifeID == sid; });
@@ -415,18 +470,21 @@ void seedConfidantes(ConfidanteState& s, std::int64_t roleId, std::int64_t nowMs
 }
 
 void writeEnergy(host::ByteBuffer& out, const ConfidanteState& s, std::int64_t nowMs) {
+    // p_player's energy and energycd, two 32-bit fields in the middle of the player record.
     out.WriteInt(s.energy);
     out.WriteInt(energyCd(s, nowMs));
 }
 
 void writeConfidanteLists(host::ByteBuffer& out, const ConfidanteState& s) {
-    out.WriteShort(static_cast<std::int16_t>(s.wives.size()));
-    for (const SandboxWife& w : s.wives) writeWife(out, w);
-    out.WriteShort(static_cast<std::int16_t>(s.unmet.size()));
+    ConfidanteLists lists;
+    for (const SandboxWife& w : s.wives) lists.wifeList.push_back(wifeRecord(w));
     for (auto [sid, feeling] : s.unmet) {
-        out.WriteInt(sid);
-        out.WriteInt(feeling);
+        game::p_wife_nocollect unmet;
+        unmet.sid = sid;
+        unmet.feeling = feeling;
+        lists.nocollectwifeList.push_back(unmet);
     }
+    game::wire::write(out, lists);
 }
 
 void restoreEnergy(ConfidanteState& s, std::int32_t pills, std::int64_t nowMs) {

@@ -1,8 +1,10 @@
 #include "FubenReplies.h"
 
 #include "MenkeReplies.h"
-#include "Records.h"
 #include "SandboxLog.h"
+
+#include "client/message/fuben/fubenMsgs.h"
+#include "client/message/item/itemPushes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,25 +56,48 @@ std::int64_t price(std::int64_t base, std::int32_t bought) {
     return static_cast<std::int64_t>(std::floor(static_cast<double>(base) * std::pow(1.2, bought)));
 }
 
-void writeRecord(host::ByteBuffer& out, std::int32_t rank, const FubenRow& row) {
-    out.WriteInt(rank);
-    out.WriteUTF(row.name);
-    out.WriteInt(0);  // title
-    out.WriteShort(row.viplevel);
-    out.WriteInt(row.warcount);
-    out.WriteLong(row.value);
+// The rows in order, placed from 1.
+std::vector<game::p_warzone_record> records(const std::vector<FubenRow>& rows) {
+    std::vector<game::p_warzone_record> out;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        game::p_warzone_record rec;
+        rec.rank = static_cast<std::int32_t>(i + 1);
+        rec.name = rows[i].name;
+        rec.title = 0;
+        rec.viplevel = rows[i].viplevel;
+        rec.warcount = rows[i].warcount;
+        rec.value = rows[i].value;
+        out.push_back(rec);
+    }
+    return out;
 }
 
-void writeRecords(host::ByteBuffer& out, const std::vector<FubenRow>& rows) {
-    out.WriteShort(static_cast<std::int16_t>(rows.size()));
-    for (std::size_t i = 0; i < rows.size(); ++i) writeRecord(out, static_cast<std::int32_t>(i + 1), rows[i]);
+game::p_rank rank(std::int64_t id, const std::string& name, std::int64_t value) {
+    game::p_rank row;
+    row.id = id;
+    row.name = name;
+    row.level = 5;  // office grade
+    row.value = value;
+    return row;
 }
 
-void writeRank(host::ByteBuffer& out, std::int64_t id, const std::string& name, std::int64_t value) {
-    out.WriteLong(id);
-    out.WriteUTF(name);
-    out.WriteInt(5);  // office grade
-    out.WriteLong(value);
+Bytes itemPush(std::int32_t item, std::int32_t count) {
+    game::sc_broadcast_itemBoxUpdate gained;
+    gained.add = true;
+    game::p_simple_item one;
+    one.sid = item;
+    one.num = count;
+    gained.list.push_back(one);
+    host::ByteBuffer push = beginPush(kItemPush);
+    game::wire::write(push, gained);
+    return push.bytes();
+}
+
+template <class Reply>
+Bytes reply(const Request& r, const Reply& fields) {
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    game::wire::writeFields(out, fields);
+    return out.bytes();
 }
 
 }  // namespace
@@ -144,8 +169,28 @@ std::optional<Bytes> FubenReplies::answer(const std::string& accountId, const st
     FubenPlayer& me = player(accountId);
     std::int16_t wartype = 0;
     std::int32_t sid = 0;
-    if (r.command == 2 || r.command == 8) wartype = r.fields.ReadShort();
-    if (r.command == 3 || r.command == 4 || r.command == 7 || r.command == 8) sid = r.fields.ReadInt();
+    switch (r.command) {
+        case 2:
+            wartype = game::wire::read<game::cs_WarZone_EnterWar_fields>(r.fields).wartype;
+            break;
+        case 3:
+            sid = game::wire::read<game::cs_WarZone_AttackMongolia_fields>(r.fields).sid;
+            break;
+        case 4:
+            sid = game::wire::read<game::cs_WarZone_AttackVormek_fields>(r.fields).sid;
+            break;
+        case 7:
+            sid = game::wire::read<game::cs_WarZone_GetWarBuy_fields>(r.fields).itemid;
+            break;
+        case 8: {
+            const auto token = game::wire::read<game::cs_WarZone_UseToken_fields>(r.fields);
+            wartype = token.wartype;
+            sid = token.sid;
+            break;
+        }
+        default:
+            break;
+    }
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     const bool armyPhase = state == 1 || state == 2;
     const bool bossPhase = state == 4 || state == 5;
@@ -163,32 +208,31 @@ std::optional<Bytes> FubenReplies::answer(const std::string& accountId, const st
         return rows;
     };
 
-    host::ByteBuffer out = beginReply(r, result::kOk);
     switch (r.command) {
-        case 1:
-            out.WriteShort(state);
-            out.WriteUTF(killer_);
-            out.WriteLong(endsAt);
-            out.WriteLong(me.score);
-            out.WriteLong(me.jifen);
-            return out.bytes();
+        case 1: {
+            game::sc_WarZone_GetNowWar now;
+            now.state = state;
+            now.name = killer_;
+            now.timediff = endsAt;
+            now.score = me.score;
+            now.jifen = me.jifen;
+            return reply(r, now);
+        }
         case 2: {
             if (!phaseMatches) return beginReply(r, fuben::kWrongPhase).bytes();
             const bool boss = wartype == 1;
-            out.WriteInt(boss ? (bossHp_ > 0 ? fuben::kBoss : 0) : wave_);
-            out.WriteLong(boss ? std::max<std::int64_t>(bossHp_, 0) : (wave_ ? waveHp_ : 0));
-            out.WriteLong(boss ? fuben::kBossHp : (wave_ ? kWaveHp[wave_ - fuben::kFirstWave] : 0));
+            game::sc_WarZone_EnterWar war;
+            war.sid = boss ? (bossHp_ > 0 ? fuben::kBoss : 0) : wave_;
+            war.hp = boss ? std::max<std::int64_t>(bossHp_, 0) : (wave_ ? waveHp_ : 0);
+            war.maxhp = boss ? fuben::kBossHp : (wave_ ? kWaveHp[wave_ - fuben::kFirstWave] : 0);
             const std::vector<FubenRow> rows = boss ? damageRows() : report_;
-            writeRecords(out, rows);
-            out.WriteShort(static_cast<std::int16_t>(me.spent.size()));
-            for (std::int32_t s : me.spent) out.WriteInt(s);
-            std::int32_t place = 0;
+            war.record = records(rows);
+            war.guests.assign(me.spent.begin(), me.spent.end());
             if (boss)
                 for (std::size_t i = 0; i < rows.size(); ++i)
-                    if (rows[i].name == name) place = static_cast<std::int32_t>(i + 1);
-            out.WriteInt(place);
-            out.WriteLong(me.damage);
-            return out.bytes();
+                    if (rows[i].name == name) war.playerrank = static_cast<std::int32_t>(i + 1);
+            war.damage = me.damage;
+            return reply(r, war);
         }
         case 3:
         case 4: {
@@ -205,14 +249,15 @@ std::optional<Bytes> FubenReplies::answer(const std::string& accountId, const st
                     static_cast<std::int32_t>(std::min<std::int64_t>(damage / 100'000 + 10, 5000));
                 me.score += addscore;
                 me.jifen += addscore / 2;
-                out.WriteLong(damage);
-                out.WriteLong(std::max<std::int64_t>(bossHp_, 0));
-                out.WriteLong(fuben::kBossHp);
-                out.WriteInt(addscore);
-                out.WriteInt(addscore / 2);
+                game::sc_WarZone_AttackVormek struck;
+                struck.damage = damage;
+                struck.monsterhp = std::max<std::int64_t>(bossHp_, 0);
+                struck.monstermaxhp = fuben::kBossHp;
+                struck.addscore = addscore;
+                struck.addshopscore = addscore / 2;
                 logInfo("dungeon: boss struck for " + std::to_string(damage) + ", " +
                         std::to_string(bossHp_) + " left");
-                return out.bytes();
+                return reply(r, struck);
             }
             waveHp_ -= damage;
             const bool fell = waveHp_ <= 0;
@@ -227,23 +272,20 @@ std::optional<Bytes> FubenReplies::answer(const std::string& accountId, const st
                 if (report_.size() > 20) report_.resize(20);
                 wave_ = wave_ == fuben::kLastWave ? 0 : wave_ + 1;
                 waveHp_ = wave_ ? kWaveHp[wave_ - fuben::kFirstWave] : 0;
-                host::ByteBuffer item = beginPush(kItemPush);
-                item.WriteBoolean(true);
-                item.WriteShort(1);
-                item.WriteInt(5511);
-                item.WriteInt(2);
-                pushesBefore.push_back(item.bytes());
+                pushesBefore.push_back(itemPush(5511, 2));
             }
-            out.WriteLong(damage);
-            out.WriteInt(wave_);
-            out.WriteLong(waveHp_);
-            out.WriteInt(addscore);
-            out.WriteInt(addshop);
-            writeAward(out,
-                       AwardFields{.reasonType = kReasonFuben, .money = fell ? 0 : 5000, .items = items});
-            writeRecords(out, report_);
+            game::sc_WarZone_AttackMongolia struck;
+            struck.damage = damage;
+            struck.monsterid = wave_;
+            struck.monsterhp = waveHp_;
+            struck.addscore = addscore;
+            struck.addshopscore = addshop;
+            struck.award.reasonType = kReasonFuben;
+            struck.award.money = fell ? 0 : 5000;
+            struck.award.itemList = items;
+            struck.record = records(report_);
             logInfo("dungeon: wave struck for " + std::to_string(damage) + (fell ? ", fallen" : ""));
-            return out.bytes();
+            return reply(r, struck);
         }
         case 5: {
             struct Scored {
@@ -255,31 +297,33 @@ std::optional<Bytes> FubenReplies::answer(const std::string& accountId, const st
             if (me.score > 0) ranking.push_back({name, me.score});
             std::stable_sort(ranking.begin(), ranking.end(),
                              [](const Scored& a, const Scored& b) { return a.score > b.score; });
-            std::int32_t place = -1;
+            game::sc_WarZone_GetWarRank ranks;
+            ranks.rankcount = -1;
             for (std::size_t i = 0; i < ranking.size(); ++i)
-                if (me.score > 0 && ranking[i].name == name) place = static_cast<std::int32_t>(i + 1);
-            out.WriteInt(place);
-            out.WriteShort(static_cast<std::int16_t>(ranking.size()));
+                if (me.score > 0 && ranking[i].name == name)
+                    ranks.rankcount = static_cast<std::int32_t>(i + 1);
             for (std::size_t i = 0; i < ranking.size(); ++i)
-                writeRank(out, 7'000'000'000'001 + static_cast<std::int64_t>(i), ranking[i].name,
-                          ranking[i].score);
-            out.WriteUTF(killer_.empty() && !kills_.empty() ? kills_.front().name : killer_);
-            out.WriteShort(static_cast<std::int16_t>(kills_.size()));
+                ranks.scoreranklist.push_back(rank(7'000'000'000'001 + static_cast<std::int64_t>(i),
+                                                   ranking[i].name, ranking[i].score));
+            ranks.vormekkillername = killer_.empty() && !kills_.empty() ? kills_.front().name : killer_;
             for (std::size_t i = 0; i < kills_.size(); ++i)
-                writeRank(out, 7'000'000'000'101 + static_cast<std::int64_t>(i), kills_[i].name,
-                          kills_[i].value);
-            return out.bytes();
+                ranks.killranklist.push_back(
+                    rank(7'000'000'000'101 + static_cast<std::int64_t>(i), kills_[i].name, kills_[i].value));
+            return reply(r, ranks);
         }
-        case 6:
-            out.WriteShort(static_cast<std::int16_t>(std::size(kGoods)));
+        case 6: {
+            game::sc_WarZone_GetWarShop shop;
             for (const Goods& g : kGoods) {
                 const std::int32_t bought = me.bought[g.id];
-                out.WriteInt(g.id);
-                out.WriteInt(static_cast<std::int32_t>(price(g.price, bought)));
-                out.WriteInt(fuben::kShopStock - bought);
-                out.WriteInt(fuben::kShopStock);
+                game::p_warzone_shop goods;
+                goods.itemid = g.id;
+                goods.price = static_cast<std::int32_t>(price(g.price, bought));
+                goods.buycount = fuben::kShopStock - bought;
+                goods.maxbuycount = fuben::kShopStock;
+                shop.items.push_back(goods);
             }
-            return out.bytes();
+            return reply(r, shop);
+        }
         case 7: {
             auto g = std::find_if(std::begin(kGoods), std::end(kGoods),
                                   [sid](const Goods& x) { return x.id == sid; });
@@ -290,23 +334,21 @@ std::optional<Bytes> FubenReplies::answer(const std::string& accountId, const st
             if (me.jifen < cost) return beginReply(r, fuben::kNoPoints).bytes();
             me.jifen -= cost;
             ++bought;
-            host::ByteBuffer item = beginPush(kItemPush);
-            item.WriteBoolean(true);
-            item.WriteShort(1);
-            item.WriteInt(g->item);
-            item.WriteInt(1);
-            pushesBefore.push_back(item.bytes());
-            out.WriteLong(me.jifen);
-            out.WriteInt(g->id);
-            return out.bytes();
+            pushesBefore.push_back(itemPush(g->item, 1));
+            game::sc_WarZone_GetWarBuy purchase;
+            purchase.jifen = me.jifen;
+            purchase.itemId = g->id;
+            return reply(r, purchase);
         }
-        case 8:
+        case 8: {
             if (!phaseMatches) return beginReply(r, fuben::kWrongPhase).bytes();
             if (striker == guests.end()) return beginReply(r, fuben::kNotOwned).bytes();
             if (!me.spent.contains(sid)) return beginReply(r, fuben::kNotSpent).bytes();
             me.spent.erase(sid);
-            out.WriteInt(sid);
-            return out.bytes();
+            game::sc_WarZone_UseToken restored;
+            restored.sid = sid;
+            return reply(r, restored);
+        }
         default:
             break;
     }

@@ -4,6 +4,9 @@
 #include "Records.h"
 #include "World.h"
 
+#include "client/message/item/itemPushes.h"
+#include "client/message/yaohou/yaohouMsgs.h"
+
 #include <algorithm>
 #include <array>
 
@@ -54,20 +57,45 @@ double period(int grade) {
 }
 
 Bytes itemPush(std::int32_t sid, std::int32_t num) {
+    game::sc_broadcast_itemBoxUpdate gained;
+    gained.add = true;
+    game::p_simple_item one;
+    one.sid = sid;
+    one.num = num;
+    gained.list.push_back(one);
     host::ByteBuffer b = beginPush(kItemPush);
-    b.WriteBoolean(true);
-    b.WriteShort(1);
-    b.WriteInt(sid);
-    b.WriteInt(num);
+    game::wire::write(b, gained);
     return b.bytes();
 }
 
-void writeTarget(host::ByteBuffer& out, std::int32_t objectid, std::int32_t sid, const std::string& finder,
-                 std::int64_t hp) {
-    out.WriteInt(objectid);
-    out.WriteInt(sid);
-    out.WriteUTF(finder);
-    out.WriteLong(hp);
+// A damage list as the fight replies carry it: every line at VIP level 3.
+std::vector<game::p_activityExplorefightObject_record> damageList(
+    const std::vector<std::pair<std::string, std::int64_t>>& damage) {
+    std::vector<game::p_activityExplorefightObject_record> out;
+    for (const auto& [name, d] : damage) {
+        game::p_activityExplorefightObject_record line;
+        line.name = name;
+        line.viplevel = 3;
+        line.damage = d;
+        out.push_back(line);
+    }
+    return out;
+}
+
+// The two lists that end reply 1831. The reply's own record takes its ranking from a base whose
+// log visitor lives in the client library, which the sandbox does not link: its leading numbers
+// are written by hand in its order, then these through their records.
+struct MainInfoLists : game::MsgRecord {
+    std::vector<game::p_activity_rank> plist;
+    std::vector<game::p_activityExplorefight_record> flist;
+    GAME_FIELDS(MainInfoLists, plist, flist)
+};
+
+template <class Reply>
+Bytes reply(const Request& r, const Reply& fields) {
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    game::wire::writeFields(out, fields);
+    return out.bytes();
 }
 
 }  // namespace
@@ -128,7 +156,7 @@ Bytes HuntReplies::answer(const std::string& accountId, Role& role, std::int32_t
 }
 
 Bytes HuntReplies::mainInfo(const std::string& accountId, const Role& role, std::int64_t clockS, Request& r) {
-    const std::int32_t actid = r.fields.ReadInt();
+    const std::int32_t actid = game::wire::read<game::cs_Explore_MainInfoGet_fields>(r.fields).actid;
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     if (actid != hunt::kHunt) return beginReply(r, result::kNoActivity).bytes();
     Hunter& h = hunter(accountId, role, clockS);
@@ -144,11 +172,12 @@ Bytes HuntReplies::mainInfo(const std::string& accountId, const Role& role, std:
         if (k->type == 3) ++openedChests;
     }
     host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteInt(static_cast<std::int32_t>(queenHp * 10000 / kindOf(1)->hp));
-    out.WriteInt(kStartEnemies - deadEnemies);
-    out.WriteInt(kStartChests - openedChests);
-    out.WriteInt(h.count);
+    out.WriteInt(static_cast<std::int32_t>(queenHp * 10000 / kindOf(1)->hp));  // hppercent
+    out.WriteInt(kStartEnemies - deadEnemies);                                 // enemycount
+    out.WriteInt(kStartChests - openedChests);                                 // itemcount
+    out.WriteInt(h.count);                                                     // explorecount
     const auto full = static_cast<std::int64_t>(period(grade_));
+    // exploreCDtime
     out.WriteInt(h.count >= 3 ? 0 : static_cast<std::int32_t>(full - (clockS - h.periodFrom)));
     // The ranking: the player once it has a score, among the others.
     struct Row {
@@ -163,28 +192,36 @@ Bytes HuntReplies::mainInfo(const std::string& accountId, const Role& role, std:
     std::int32_t own = -1;
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (rows[i].id == role.id && h.score > 0) own = static_cast<std::int32_t>(i + 1);
-    out.WriteInt(own);
-    out.WriteLong(h.score);
-    out.WriteShort(h.bought);
-    out.WriteShort(static_cast<std::int16_t>(rows.size()));
+    out.WriteInt(own);         // rank
+    out.WriteLong(h.score);    // score
+    out.WriteShort(h.bought);  // explorebuycount
+    MainInfoLists lists;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        out.WriteLong(rows[i].id);
-        out.WriteUTF(rows[i].name);
-        out.WriteInt(static_cast<std::int32_t>(i + 1));
-        out.WriteShort(-1);
-        out.WriteLong(rows[i].score);
+        game::p_activity_rank row;
+        row.id = rows[i].id;
+        row.name = rows[i].name;
+        row.rank = static_cast<std::int32_t>(i + 1);
+        row.title = -1;
+        row.score = rows[i].score;
+        lists.plist.push_back(row);
     }
-    out.WriteShort(static_cast<std::int16_t>(kills_.size()));
     for (const Kill& k : kills_) {
-        out.WriteUTF(k.name);
-        for (const std::int32_t v : {k.guestid, k.killid, k.score, k.getid, k.getcount, k.time})
-            out.WriteInt(v);
+        game::p_activityExplorefight_record kill;
+        kill.name = k.name;
+        kill.guestid = k.guestid;
+        kill.killid = k.killid;
+        kill.score = k.score;
+        kill.getid = k.getid;
+        kill.getcount = k.getcount;
+        kill.time = k.time;
+        lists.flist.push_back(kill);
     }
+    game::wire::write(out, lists);
     return out.bytes();
 }
 
 Bytes HuntReplies::explore(const std::string& accountId, const Role& role, std::int64_t clockS, Request& r) {
-    const std::int32_t actid = r.fields.ReadInt();
+    const std::int32_t actid = game::wire::read<game::cs_Explore_StartExploreGet_fields>(r.fields).actid;
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     if (actid != hunt::kHunt) return beginReply(r, result::kNoActivity).bytes();
     Hunter& h = hunter(accountId, role, clockS);
@@ -205,40 +242,36 @@ Bytes HuntReplies::explore(const std::string& accountId, const Role& role, std::
                                    : kLaterFinds[static_cast<std::size_t>(n) % kLaterFinds.size()];
     const Kind* k = kindOf(sid);
     targets_.push_back({nextObject_, sid, role.name, k->hp, false, {}});
-    host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteInt(nextObject_++);
-    out.WriteInt(sid);
-    return out.bytes();
+    game::sc_Explore_StartExploreGet found;
+    found.objectid = nextObject_++;
+    found.exploresid = sid;
+    return reply(r, found);
 }
 
 Bytes HuntReplies::fightInfo(const std::string& accountId, PunishmentReplies& shop, Request& r) {
-    const std::int32_t actid = r.fields.ReadInt();
-    const std::int32_t objectid = r.fields.ReadInt();
+    const auto asked = game::wire::read<game::cs_Explore_FightInfoGet_fields>(r.fields);
+    const std::int32_t actid = asked.actid;
+    const std::int32_t objectid = asked.objectid;
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     Target* t = actid == hunt::kHunt ? target(objectid) : nullptr;
     if (!t) return beginReply(r, hunt::kUnknownTarget).bytes();
-    host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteInt(t->objectid);
-    out.WriteInt(t->sid);
-    out.WriteLong(t->hp);
-    out.WriteShort(static_cast<std::int16_t>(shop.account(accountId, hunt::kHunt).bought[300]));
-    out.WriteShort(static_cast<std::int16_t>(t->damage.size()));
-    for (const auto& [name, damage] : t->damage) {
-        out.WriteUTF(name);
-        out.WriteShort(3);
-        out.WriteLong(damage);
-    }
+    game::sc_Explore_FightInfoGet info;
+    info.objectid = t->objectid;
+    info.exploresid = t->sid;
+    info.hp = t->hp;
+    info.buffcount = static_cast<std::int16_t>(shop.account(accountId, hunt::kHunt).bought[300]);
+    info.rlist = damageList(t->damage);
     const auto& fought = hunters_[accountId].fought[objectid];
-    out.WriteShort(static_cast<std::int16_t>(fought.size()));
-    for (const std::int32_t g : fought) out.WriteInt(g);
-    return out.bytes();
+    info.guests.assign(fought.begin(), fought.end());
+    return reply(r, info);
 }
 
 Bytes HuntReplies::fight(const std::string& accountId, const Role& role, std::int64_t clockS, Request& r,
                          std::vector<Bytes>& pushes) {
-    const std::int32_t actid = r.fields.ReadInt();
-    const std::int32_t objectid = r.fields.ReadInt();
-    const std::int32_t guest = r.fields.ReadInt();
+    const auto blow = game::wire::read<game::cs_Explore_StartFight_fields>(r.fields);
+    const std::int32_t actid = blow.actid;
+    const std::int32_t objectid = blow.objectid;
+    const std::int32_t guest = blow.guestid;
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     Target* t = actid == hunt::kHunt ? target(objectid) : nullptr;
     const Kind* k = t ? kindOf(t->sid) : nullptr;
@@ -270,60 +303,60 @@ Bytes HuntReplies::fight(const std::string& accountId, const Role& role, std::in
             {role.name, guest, t->sid, score, k->drop, 1, static_cast<std::int32_t>(clockS + 1'700'000'000)});
         pushes.push_back(itemPush(k->drop, 1));
     }
-    host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteLong(t->hp);
-    out.WriteLong(damage);
-    out.WriteBoolean(kill);
-    out.WriteInt(score);
-    writeAward(out, 0, 0, kill ? std::vector<std::int32_t>{k->drop, 1} : std::vector<std::int32_t>{});
-    out.WriteShort(static_cast<std::int16_t>(t->damage.size()));
-    for (const auto& [name, d] : t->damage) {
-        out.WriteUTF(name);
-        out.WriteShort(3);
-        out.WriteLong(d);
-    }
-    return out.bytes();
+    game::sc_Explore_StartFight fought;
+    fought.hp = t->hp;
+    fought.damage = damage;
+    fought.iskill = kill;
+    fought.score = score;
+    if (kill) fought.award.itemList = {k->drop, 1};
+    fought.rlist = damageList(t->damage);
+    return reply(r, fought);
 }
 
 Bytes HuntReplies::allianceTargets(Request& r) {
-    const std::int32_t actid = r.fields.ReadInt();
+    const std::int32_t actid =
+        game::wire::read<game::cs_Explore_GetAllianceObjectInfo_fields>(r.fields).actid;
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     if (actid != hunt::kHunt) return beginReply(r, result::kNoActivity).bytes();
-    std::vector<const Target*> live, dead;
-    for (const Target& t : targets_) (t.hp > 0 ? live : dead).push_back(&t);
-    host::ByteBuffer out = beginReply(r, result::kOk);
-    for (const auto* list : {&live, &dead}) {
-        out.WriteShort(static_cast<std::int16_t>(list->size()));
-        for (const Target* t : *list) writeTarget(out, t->objectid, t->sid, t->finder, t->hp);
+    game::sc_Explore_GetAllianceObjectInfo targets;
+    for (const Target& t : targets_) {
+        game::p_activityExploerAllianceObject object;
+        object.objectid = t.objectid;
+        object.objectSid = t.sid;
+        object.finderName = t.finder;
+        object.hp = t.hp;
+        (t.hp > 0 ? targets.livelist : targets.deadlist).push_back(object);
     }
-    return out.bytes();
+    return reply(r, targets);
 }
 
 Bytes HuntReplies::recovery(const std::string& accountId, Request& r) {
-    const std::int32_t actid = r.fields.ReadInt();
-    const std::int32_t guest = r.fields.ReadInt();
+    const auto rest = game::wire::read<game::cs_Explore_SetGuestRecovery_fields>(r.fields);
+    const std::int32_t actid = rest.actid;
+    const std::int32_t guest = rest.guestid;
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     if (actid != hunt::kHunt) return beginReply(r, result::kNoActivity).bytes();
     for (auto& [object, fought] : hunters_[accountId].fought) fought.erase(guest);
-    host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteInt(guest);
-    return out.bytes();
+    game::sc_Explore_SetGuestRecovery recovered;
+    recovered.guestid = guest;
+    return reply(r, recovered);
 }
 
 Bytes HuntReplies::shopList(const std::string& accountId, PunishmentReplies& shop, Request& r) {
-    const std::int32_t sid = r.fields.ReadInt();
+    const std::int32_t sid = game::wire::read<game::cs_Activity_ExploreActivityItemGet_fields>(r.fields).sid;
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     if (sid != hunt::kHunt) return beginReply(r, result::kNoActivity).bytes();
     PunishmentAccount& a = shop.account(accountId, hunt::kHunt);
-    host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteShort(static_cast<std::int16_t>(kWares.size()));
+    game::sc_Activity_ExploreActivityItemGet wares;
     for (const auto& [item, limit] : kWares) {
-        out.WriteInt(item);
-        out.WriteInt(limit - a.bought[item]);
-        out.WriteInt(100);
-        out.WriteInt(a.held[item]);
+        game::p_exploreactivity_fightshop ware;
+        ware.itemid = item;
+        ware.buycount = limit - a.bought[item];
+        ware.price = 100;
+        ware.itemcount = a.held[item];
+        wares.shopitem.push_back(ware);
     }
-    return out.bytes();
+    return reply(r, wares);
 }
 
 Bytes HuntReplies::buyExplore(const std::string& accountId, Role& role, std::int64_t clockS, Request& r,
@@ -336,9 +369,9 @@ Bytes HuntReplies::buyExplore(const std::string& accountId, Role& role, std::int
     pushes.push_back(goldPush(kReason, role.gold));
     ++h.bought;
     ++h.count;
-    host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteShort(static_cast<std::int16_t>(h.count));
-    return out.bytes();
+    game::sc_Activity_ExploreActivityBuyCount left;
+    left.count = static_cast<std::int16_t>(h.count);
+    return reply(r, left);
 }
 
 }  // namespace sandbox

@@ -4,6 +4,12 @@
 #include "SandboxLog.h"
 #include "ShippedTable.h"
 
+#include "client/message/menke/menkeMsgs.h"
+#include "client/message/menke/menkePushes.h"
+#include "client/message/menke/stuntMsgs.h"
+#include "client/message/player/playerPushes.h"
+#include "client/message/records/guestRecords.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -330,54 +336,84 @@ void chargeAll(Purse& purse, const std::vector<std::pair<std::int32_t, std::int3
 }  // namespace
 
 void pushExperience(const Guest& g, std::vector<Bytes>& pushes) {
+    game::sc_broadcast_resetGuestBookSkill experience;
+    experience.sid = g.sid;
+    experience.bookExp = g.bookexp;
+    experience.skillExp = g.skillexp;
     host::ByteBuffer push = beginPush(30021);
-    push.WriteInt(g.sid);
-    push.WriteLong(g.bookexp);
-    push.WriteLong(g.skillexp);
+    game::wire::write(push, experience);
     pushes.push_back(push.bytes());
 }
 
-void writeGuest(host::ByteBuffer& out, const Guest& g) {
-    out.WriteInt(g.sid);
-    out.WriteInt(g.level);
-    for (std::int64_t v : {g.moneyexp, g.bookexp, g.skillexp, g.fight, g.intelligence, g.politics, g.charm})
-        out.WriteLong(v);
-    out.WriteInt(g.title);
-    out.WriteShort(static_cast<std::int16_t>(g.skills.size()));
+namespace {
+
+game::p_guest guestRecord(const Guest& g) {
+    game::p_guest rec;
+    rec.sid = g.sid;
+    rec.level = g.level;
+    rec.moneyexp = g.moneyexp;
+    rec.bookexp = g.bookexp;
+    rec.skillexp = g.skillexp;
+    rec.fight = g.fight;
+    rec.intelligence = g.intelligence;
+    rec.politics = g.politics;
+    rec.charm = g.charm;
+    rec.title = g.title;
     for (auto [id, level] : g.skills) {
-        out.WriteShort(id);
-        out.WriteInt(level);
+        game::p_guestskill skill;
+        skill.skillid = id;
+        skill.level = level;
+        rec.skillList.push_back(skill);
     }
-    out.WriteShort(static_cast<std::int16_t>(g.books.size()));
     for (auto [id, level] : g.books) {
-        out.WriteShort(id);
-        out.WriteInt(level);
+        game::p_guestaptitude book;
+        book.aptitudeid = id;
+        book.level = level;
+        rec.aptitudeList.push_back(book);
     }
-    out.WriteShort(static_cast<std::int16_t>(g.halos.size()));
-    for (std::int32_t v : g.halos) out.WriteInt(v);
+    rec.haloLevels = g.halos;
     // Base values: the totals before the bonds' share.
-    for (std::int64_t v : {g.fight, g.intelligence, g.politics, g.charm}) out.WriteLong(v * 9 / 10);
-    out.WriteInt(g.star);
+    rec.fight_base = g.fight * 9 / 10;
+    rec.intelligence_base = g.intelligence * 9 / 10;
+    rec.politics_base = g.politics * 9 / 10;
+    rec.charm_base = g.charm * 9 / 10;
+    rec.star = g.star;
     std::int64_t bookTotal = 0;
     for (auto [id, level] : g.books) bookTotal += level;
-    out.WriteLong(bookTotal * 1000000);  // totalBookValue
-    out.WriteInt(g.curskin);
-    out.WriteShort(static_cast<std::int16_t>(g.skins.size()));
+    rec.totalBookValue = bookTotal * 1000000;
+    rec.curskin = g.curskin;
     for (std::int16_t id : g.skins) {
-        out.WriteShort(id);
-        out.WriteInt(1);
+        game::p_guestskin skin;
+        skin.skinid = id;
+        skin.level = 1;
+        rec.skinlist.push_back(skin);
     }
+    return rec;
+}
+
+// The player record's guestList, written where it stands in that record.
+struct GuestList : game::MsgRecord {
+    std::vector<game::p_guest> guestList;
+    GAME_FIELDS(GuestList, guestList)
+};
+
+template <class Reply>
+Bytes reply(const Request& r, const Reply& fields) {
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    game::wire::writeFields(out, fields);
+    return out.bytes();
+}
+
+}  // namespace
+
+void writeGuest(host::ByteBuffer& out, const Guest& g) {
+    game::wire::write(out, guestRecord(g));
 }
 
 namespace {
 
 bool complete(const host::ByteBuffer& b) {
     return !b.failed() && b.remaining() == 0;
-}
-
-// Reads the retainer sid that opens most requests; null when the role has no such retainer.
-Guest* readGuest(std::vector<Guest>& list, Request& r) {
-    return find(list, r.fields.ReadInt());
 }
 
 Bytes refused(const Request& r, const char* what) {
@@ -400,7 +436,8 @@ std::int64_t levelCost(std::int64_t level) {
 // retainer's experience already holds counts). Short of a whole level, the silver left goes into
 // the experience and the reply says no level was gained; without silver it is refused.
 Bytes levelUp(std::vector<Guest>& list, Request& r, std::int32_t levels, Purse& purse) {
-    Guest* g = readGuest(list, r);
+    // The batch's request and reply carry the same fields as the single level's.
+    Guest* g = find(list, game::wire::read<game::cs_GuestLevelUp_fields>(r.fields).gid);
     if (!complete(r.fields) || !g) return refused(r, "level-up");
     if (g->level >= capOf(g->title)) {
         logInfo("retainer " + std::to_string(g->sid) + " is at its level cap");
@@ -422,17 +459,17 @@ Bytes levelUp(std::vector<Guest>& list, Request& r, std::int32_t levels, Purse& 
         g->moneyexp += spent;
     }
     purse.chargeMoney(spent);
-    host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteByte(gained ? 1 : 0);
-    out.WriteShort(static_cast<std::int16_t>(g->level));
-    out.WriteLong(g->moneyexp);
-    return out.bytes();
+    game::sc_GuestLevelUp done;
+    done.code = gained ? 1 : 0;
+    done.level = static_cast<std::int16_t>(g->level);
+    done.exp = g->moneyexp;
+    return reply(r, done);
 }
 
 // A promotion takes a retainer at its title's level cap to the next title for the title's cost
 // items, and brings the new title's book experience (told by the push 30021).
 Bytes promote(std::vector<Guest>& list, Request& r, Purse& purse, std::vector<Bytes>& pushes) {
-    Guest* g = readGuest(list, r);
+    Guest* g = find(list, game::wire::read<game::cs_GuestPromote_fields>(r.fields).gid);
     if (!complete(r.fields) || !g) return refused(r, "promotion");
     const Table& titles = tables().title;
     if (!titles.rows.count(g->title)) return refused(r, "promotion: no such title");
@@ -458,9 +495,9 @@ Bytes promote(std::vector<Guest>& list, Request& r, Purse& purse, std::vector<By
 // 30021 (the client raises the level itself on the reply). A level the table does not price is
 // beyond the last.
 Bytes raiseSkill(std::vector<Guest>& list, Request& r, std::vector<Bytes>& pushes) {
-    Guest* g = readGuest(list, r);
-    const std::int32_t id = r.fields.ReadInt();
-    (void)r.fields.ReadInt();  // count
+    const auto asked = game::wire::read<game::cs_GuestSkillLevelUp_fields>(r.fields);  // count unused
+    Guest* g = find(list, asked.gid);
+    const std::int32_t id = asked.sid;
     if (!complete(r.fields) || !g) return refused(r, "skill level-up");
     auto skill =
         std::find_if(g->skills.begin(), g->skills.end(), [id](const auto& s) { return s.first == id; });
@@ -481,8 +518,9 @@ Bytes raiseSkill(std::vector<Guest>& list, Request& r, std::vector<Bytes>& pushe
 
 // Halo level-up (command 6: halo sid).
 Bytes raiseHalo(std::vector<Guest>& list, Request& r) {
-    Guest* g = readGuest(list, r);
-    const std::int32_t id = r.fields.ReadInt();
+    const auto asked = game::wire::read<game::cs_GuestHaloLevelUp_fields>(r.fields);
+    Guest* g = find(list, asked.gid);
+    const std::int32_t id = asked.sid;
     if (!complete(r.fields) || !g) return refused(r, "halo level-up");
     for (std::size_t i = 0; i + 1 < g->halos.size(); i += 2)
         if (g->halos[i] == id) ++g->halos[i + 1];
@@ -491,8 +529,9 @@ Bytes raiseHalo(std::vector<Guest>& list, Request& r) {
 
 // Skin 0 is the default look; another skin must be owned.
 Bytes dress(std::vector<Guest>& list, Request& r) {
-    Guest* g = readGuest(list, r);
-    const std::int32_t skin = r.fields.ReadInt();
+    const auto asked = game::wire::read<game::cs_GuestDressUp_fields>(r.fields);
+    Guest* g = find(list, asked.gid);
+    const std::int32_t skin = asked.skinId;
     if (!complete(r.fields) || !g) return refused(r, "dress");
     const bool owned = skin == 0 || std::find(g->skins.begin(), g->skins.end(), skin) != g->skins.end();
     if (!owned) return refused(r, "dress: skin not owned");
@@ -542,10 +581,11 @@ bool scrollSucceeds(MenkeReplies::Growth& growth, std::int64_t odds) {
 // exp, told by the push 30021), 3 the treasure of the book's star, one level each, up to count.
 Bytes bookLevelUp(std::vector<Guest>& list, MenkeReplies::Growth* growth, Request& r, Purse& purse,
                   std::vector<Bytes>& pushes) {
-    Guest* g = readGuest(list, r);
-    const std::int32_t bid = r.fields.ReadInt();
-    const std::int8_t usetype = r.fields.ReadByte();
-    const std::int32_t count = r.fields.ReadInt();
+    const auto asked = game::wire::read<game::cs_GuestBookLevelUp_fields>(r.fields);
+    Guest* g = find(list, asked.gid);
+    const std::int32_t bid = asked.bid;
+    const std::int8_t usetype = asked.usetype;
+    const std::int32_t count = asked.count;
     if (!complete(r.fields) || !g || !growth || count < 1) return refused(r, "book level-up");
     BookAt at = bookOf(*g, bid, r);
     if (at.refusal) return std::move(*at.refusal);
@@ -582,14 +622,16 @@ Bytes bookLevelUp(std::vector<Guest>& list, MenkeReplies::Growth* growth, Reques
             return refused(r, "book level-up: unknown way");
     }
     at.book->second += gained;
-    host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteInt(gained);
-    return out.bytes();
+    game::sc_GuestBookLevelUp done;
+    done.succCount = gained;
+    return reply(r, done);
 }
 
 Bytes detail(std::vector<Guest>& list, Request& r) {
-    const Guest* g = readGuest(list, r);
+    const Guest* g = find(list, game::wire::read<game::cs_GetDetail_fields>(r.fields).gid);
     if (!complete(r.fields) || !g) return refused(r, "detail");
+    // Written by hand: sc_GetDetail has no writer, and its hand-written log visitor lives in the
+    // client library, which the sandbox does not link. Thirty-six values, attribute-major.
     host::ByteBuffer out = beginReply(r, result::kOk);
     // Each total split over its nine sources: most from the books, the rest spread.
     for (std::int64_t total : {g->fight, g->intelligence, g->politics, g->charm}) {
@@ -641,24 +683,37 @@ std::int64_t aptitude(const Guest& g, std::int32_t type) {
 }
 
 void pushAttributes(const Guest& g, const MenkeReplies::Powers& role, std::vector<Bytes>& pushes) {
+    game::sc_broadcast_guestattr attributes;
+    attributes.sid = g.sid;
+    attributes.fight = g.fight;
+    attributes.intelligence = g.intelligence;
+    attributes.politics = g.politics;
+    attributes.charm = g.charm;
+    attributes.bookExp = g.bookexp;
+    attributes.skillExp = g.skillexp;
+    attributes.haloLevels = g.halos;
+    attributes.fight_base = g.fight * 9 / 10;
+    attributes.intelligence_base = g.intelligence * 9 / 10;
+    attributes.politics_base = g.politics * 9 / 10;
+    attributes.charm_base = g.charm * 9 / 10;
     host::ByteBuffer push = beginPush(30007);
-    push.WriteInt(g.sid);
-    for (std::int64_t v : {g.fight, g.intelligence, g.politics, g.charm, g.bookexp, g.skillexp})
-        push.WriteLong(v);
-    push.WriteShort(static_cast<std::int16_t>(g.halos.size()));
-    for (std::int32_t v : g.halos) push.WriteInt(v);
-    for (std::int64_t v : {g.fight, g.intelligence, g.politics, g.charm}) push.WriteLong(v * 9 / 10);
+    game::wire::write(push, attributes);
     pushes.push_back(push.bytes());
+    game::sc_broadcast_powerInfo powers;
+    powers.power = role.total();
+    powers.fight = role.fight;
+    powers.intelligence = role.intelligence;
+    powers.politics = role.politics;
+    powers.charm = role.charm;
     host::ByteBuffer power = beginPush(30020);
-    for (std::int64_t v : {role.total(), role.fight, role.intelligence, role.politics, role.charm})
-        power.WriteLong(v);
+    game::wire::write(power, powers);
     pushes.push_back(power.bytes());
 }
 
 // Awakening: one star for the two items of the retainer's step (t_menke starStuff, the entry
 // after the star it holds), up to star 10.
 Bytes upStar(std::vector<Guest>& list, Request& r, Purse& purse) {
-    Guest* g = readGuest(list, r);
+    Guest* g = find(list, game::wire::read<game::cs_Guest_UP_STAR_fields>(r.fields).gid);
     if (!complete(r.fields) || !g) return refused(r, "awakening");
     if (g->star >= kTopStar) {
         logInfo("retainer " + std::to_string(g->sid) + " is at the top star");
@@ -678,17 +733,18 @@ Bytes upStar(std::vector<Guest>& list, Request& r, Purse& purse) {
     if (!holdsAll(purse, cost)) return beginReply(r, kShortOfItems).bytes();
     chargeAll(purse, cost);
     ++g->star;
-    host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteInt(g->star);
-    return out.bytes();
+    game::sc_Guest_UP_STAR awakened;
+    awakened.star = g->star;
+    return reply(r, awakened);
 }
 
 // A hundred scrolls at a time (command 13: retainer, book, count): each read at the book's odds,
 // the reading stopping at the title's book cap; the scrolls read are taken.
 Bytes bookBatch(std::vector<Guest>& list, MenkeReplies::Growth* growth, Request& r, Purse& purse) {
-    Guest* g = readGuest(list, r);
-    const std::int32_t bid = r.fields.ReadInt();
-    const std::int32_t count = r.fields.ReadInt();
+    const auto asked = game::wire::read<game::cs_GuestBookLevel_batchUp_fields>(r.fields);
+    Guest* g = find(list, asked.gid);
+    const std::int32_t bid = asked.bid;
+    const std::int32_t count = asked.count;
     if (!complete(r.fields) || !g || !growth || count < 1) return refused(r, "book batch");
     BookAt at = bookOf(*g, bid, r);
     if (at.refusal) return std::move(*at.refusal);
@@ -704,20 +760,25 @@ Bytes bookBatch(std::vector<Guest>& list, MenkeReplies::Growth* growth, Request&
         }
     }
     purse.chargeItem(scroll, used);
-    host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteInt(used);
-    out.WriteInt(gained);
-    out.WriteInt(at.book->second);
-    return out.bytes();
+    game::sc_GuestBookLevel_batchUp done;
+    done.useCount = used;
+    done.succCount = gained;
+    done.newLevel = at.book->second;
+    return reply(r, done);
 }
 
 // Block 3200: the stunt seats of a retainer, kept with its growth.
 Bytes stuntInfo(const MenkeReplies::Growth& growth, Request& r) {
-    host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteShort(static_cast<std::int16_t>(growth.seats.size()));
-    for (const StuntSeat& s : growth.seats)
-        for (std::int32_t v : {s.seat, s.stunt, s.level, s.star}) out.WriteInt(v);
-    return out.bytes();
+    game::sc_Stunt_GET_INFO info;
+    for (const StuntSeat& s : growth.seats) {
+        game::p_stunt seat;
+        seat.seat = s.seat;
+        seat.stuntsid = s.stunt;
+        seat.level = s.level;
+        seat.star = s.star;
+        info.stuntList.push_back(seat);
+    }
+    return reply(r, info);
 }
 
 // The next seat opens for the items of its t_stuntseat row.
@@ -768,9 +829,9 @@ Bytes learn(MenkeReplies::Growth& growth, Request& r, std::int32_t seat, std::in
     }
     if (useToken) purse.chargeItem(kBlessingToken, 1);
     if (success || !useToken) purse.chargeItem(book, 1);
-    host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteBoolean(success);
-    return out.bytes();
+    game::sc_Stunt_LEARN learnt;
+    learnt.ratioSucc = success;
+    return reply(r, learnt);
 }
 
 // A stunt's level (up to 30, and five a star past the first five) or star (up to 5), each for the
@@ -841,8 +902,9 @@ const Guest& MenkeReplies::add(const std::string& accountId, const Guest& guest)
 void MenkeReplies::writeGuestList(host::ByteBuffer& out, const std::string& accountId) const {
     const auto it = byAccount_.find(accountId);
     const std::vector<Guest>& list = it == byAccount_.end() ? seed() : it->second;
-    out.WriteShort(static_cast<std::int16_t>(list.size()));
-    for (const Guest& g : list) writeGuest(out, g);
+    GuestList guests;
+    for (const Guest& g : list) guests.guestList.push_back(guestRecord(g));
+    game::wire::write(out, guests);
 }
 
 bool MenkeReplies::loadSkillCosts(const std::string& path) {
@@ -872,9 +934,10 @@ bool MenkeReplies::loadSkillCosts(const std::string& path) {
 
 Bytes MenkeReplies::practice(const std::string& accountId, Request& r, bool first, Purse& purse,
                              std::vector<Bytes>& pushes) {
-    std::vector<Guest>& list = of(accountId);
     PracticeRun& run = practice_[accountId];
-    Guest* g = first ? readGuest(list, r) : find(accountId, run.sid);
+    // The continuation carries no fields: it goes on with the run's retainer.
+    Guest* g =
+        find(accountId, first ? game::wire::read<game::cs_GuestPracticeh_fields>(r.fields).gid : run.sid);
     if (!complete(r.fields) || !g) return refused(r, first ? "practice" : "practice: no run to continue");
     const std::vector<double> rates = globalNumbers(95);
     const std::vector<double> prices = globalNumbers(99);
@@ -910,12 +973,12 @@ Bytes MenkeReplies::practice(const std::string& accountId, Request& r, bool firs
     ++run.draws;
     run.open = run.draws < kPracticeBoxes;
     pushAttributes(*g, powersOf(accountId), pushes);
-    host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteInt(24 + kind);  // the award kind of the attribute
-    out.WriteInt(static_cast<std::int32_t>(std::min<std::int64_t>(gain, INT32_MAX)));
-    out.WriteInt(2 - boardGrade);  // the server's grades run 0 high .. 2 low
-    out.WriteBoolean(!run.open);
-    return out.bytes();
+    game::sc_GuestPracticeh draw;
+    draw.type = 24 + kind;  // the award kind of the attribute
+    draw.value = static_cast<std::int32_t>(std::min<std::int64_t>(gain, INT32_MAX));
+    draw.grade = 2 - boardGrade;  // the server's grades run 0 high .. 2 low
+    draw.over = !run.open;
+    return reply(r, draw);
 }
 
 MenkeReplies::Growth& MenkeReplies::growthOf(const std::string& accountId, std::int32_t sid) {
@@ -954,10 +1017,31 @@ std::optional<Bytes> MenkeReplies::answer(const std::string& accountId, Request&
     if (r.block == 3200) {
         if (r.command < 1 || r.command > 5) return std::nullopt;
         Growth* g = growth();
-        (void)r.fields.ReadInt();  // the retainer
-        const std::int32_t first = r.command == 1 ? 0 : r.fields.ReadInt();
-        const std::int32_t book = r.command == 3 ? r.fields.ReadInt() : 0;
-        const bool useToken = r.command == 3 && r.fields.ReadBoolean();
+        // After the retainer: the seat (2, 3) or the stunt (4, 5), then a learning's book and token.
+        std::int32_t first = 0;
+        std::int32_t book = 0;
+        bool useToken = false;
+        switch (r.command) {
+            case 1:
+                game::wire::read<game::cs_Stunt_GET_INFO_fields>(r.fields);
+                break;
+            case 2:
+                first = game::wire::read<game::cs_Stunt_OPEN_SEAT_fields>(r.fields).seat;
+                break;
+            case 3: {
+                const auto learning = game::wire::read<game::cs_Stunt_LEARN_fields>(r.fields);
+                first = learning.seat;
+                book = learning.itemBookSid;
+                useToken = learning.useItem;
+                break;
+            }
+            case 4:
+                first = game::wire::read<game::cs_Stunt_UP_LEVEL_fields>(r.fields).stuntSid;
+                break;
+            default:
+                first = game::wire::read<game::cs_Stunt_UP_STAR_fields>(r.fields).stuntSid;
+                break;
+        }
         if (!complete(r.fields) || !g) return refused(r, "stunt request");
         switch (r.command) {
             case 1:

@@ -2,6 +2,8 @@
 
 #include "SandboxLog.h"
 
+#include "client/message/qingjia/qingjiaMsgs.h"
+
 #include <algorithm>
 #include <functional>
 
@@ -66,43 +68,49 @@ void endTour(QingjiaState& s, ChildrenState& children, SandboxInLaw& q, std::opt
     q.tourEndMs = 0;
 }
 
-void writeInLaw(host::ByteBuffer& out, const SandboxInLaw& q, std::int64_t nowMs) {
-    out.WriteLong(q.id);
-    out.WriteUTF(q.name);
-    out.WriteUTF(q.alliance);
-    out.WriteLong(q.power);
-    out.WriteInt(q.friendships);
-    out.WriteBoolean(q.ignore);
-    out.WriteLong(q.childID);
-    out.WriteInt(q.childID ? std::max<std::int32_t>(0, seconds(q.tourEndMs - nowMs + 999)) : 0);
-    out.WriteInt(q.relativetime);
-    out.WriteUTF(q.head);
-    out.WriteInt(q.level);
-    out.WriteInt(q.newFashionSid);
-    out.WriteShort(static_cast<std::int16_t>(q.letters.size()));
+game::p_qingjia inLawRecord(const SandboxInLaw& q, std::int64_t nowMs) {
+    game::p_qingjia rec;
+    rec.playerID = q.id;
+    rec.playerName = q.name;
+    rec.allianceName = q.alliance;
+    rec.power = q.power;
+    rec.friendships = q.friendships;
+    rec.ignore = q.ignore;
+    rec.childID = q.childID;
+    rec.time = q.childID ? std::max<std::int32_t>(0, seconds(q.tourEndMs - nowMs + 999)) : 0;
+    rec.relativetime = q.relativetime;
+    rec.head = q.head;
+    rec.level = q.level;
+    rec.newFashionSid = q.newFashionSid;
     for (const SandboxLetter& m : q.letters) {
-        out.WriteLong(m.senderID);
-        out.WriteLong(m.recieverID);
-        out.WriteLong(m.mailID);
-        out.WriteUTF(m.content);
-        out.WriteInt(m.time);
-        out.WriteBoolean(m.read);
-        out.WriteBoolean(m.reply);
+        game::p_qingjia_mail mail;
+        mail.senderID = m.senderID;
+        mail.recieverID = m.recieverID;
+        mail.mailID = m.mailID;
+        mail.content = m.content;
+        mail.time = m.time;
+        mail.read = m.read;
+        mail.reply = m.reply;
+        rec.mails.push_back(mail);
     }
-    out.WriteShort(static_cast<std::int16_t>(q.histories.size()));
     for (const SandboxHistory& h : q.histories) {
-        out.WriteUTF(h.fathername);
-        out.WriteUTF(h.childname);
-        out.WriteUTF(h.wifename);
-        out.WriteShort(h.isagree);
-        out.WriteLong(h.addpower);
-        out.WriteLong(h.afterpower);
+        game::p_qingjia_studyhistory history;
+        history.fathername = h.fathername;
+        history.childname = h.childname;
+        history.wifename = h.wifename;
+        history.isagree = h.isagree;
+        history.addpower = h.addpower;
+        history.afterpower = h.afterpower;
+        rec.histores.push_back(history);
     }
+    return rec;
 }
 
-void writeLongs(host::ByteBuffer& out, const std::set<std::int64_t>& ids) {
-    out.WriteShort(static_cast<std::int16_t>(ids.size()));
-    for (std::int64_t id : ids) out.WriteLong(id);
+template <class Reply>
+Bytes reply(const Request& r, const Reply& fields) {
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    game::wire::writeFields(out, fields);
+    return out.bytes();
 }
 
 SandboxCareRequest visitor(QingjiaState& s, const SandboxInLaw& q, const std::string& name,
@@ -157,15 +165,15 @@ std::optional<Bytes> qingjiaReply(QingjiaState& s, ChildrenState& children, cons
     switch (r.command) {
         case 1: {
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
-            host::ByteBuffer out = ok();
-            out.WriteShort(static_cast<std::int16_t>(s.inLaws.size()));
-            for (const SandboxInLaw& q : s.inLaws) writeInLaw(out, q, nowMs);
-            return out.bytes();
+            game::sc_QingjiaList list;
+            for (const SandboxInLaw& q : s.inLaws) list.qingjias.push_back(inLawRecord(q, nowMs));
+            return reply(r, list);
         }
         case 2: {
-            const std::int64_t id = r.fields.ReadLong();
-            const std::string content = r.fields.ReadUTF();
-            const std::int64_t replyID = r.fields.ReadLong();
+            const auto letter = game::wire::read<game::cs_QingjiaMail_fields>(r.fields);
+            const std::int64_t id = letter.playerID;
+            const std::string& content = letter.content;
+            const std::int64_t replyID = letter.replyID;
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
             SandboxInLaw* q = inLaw(s, id);
             if (!q) return refuse(r, kNoInLaw, "in-law " + std::to_string(id));
@@ -182,8 +190,9 @@ std::optional<Bytes> qingjiaReply(QingjiaState& s, ChildrenState& children, cons
             return ok().bytes();
         }
         case 3: {
-            const std::int64_t id = r.fields.ReadLong();
-            const bool ignore = r.fields.ReadBoolean();
+            const auto block = game::wire::read<game::cs_QingjiaIgnore_fields>(r.fields);
+            const std::int64_t id = block.playerID;
+            const bool ignore = block.ignore;
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
             SandboxInLaw* q = inLaw(s, id);
             if (!q) return refuse(r, kNoInLaw, "in-law " + std::to_string(id));
@@ -191,8 +200,9 @@ std::optional<Bytes> qingjiaReply(QingjiaState& s, ChildrenState& children, cons
             return ok().bytes();
         }
         case 4: {
-            const std::int64_t id = r.fields.ReadLong();
-            const std::int64_t child = r.fields.ReadLong();
+            const auto tour = game::wire::read<game::cs_QingjiaStudy_fields>(r.fields);
+            const std::int64_t id = tour.playerID;
+            const std::int64_t child = tour.childID;
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
             SandboxInLaw* q = inLaw(s, id);
             if (!q) return refuse(r, kNoInLaw, "in-law " + std::to_string(id));
@@ -207,8 +217,9 @@ std::optional<Bytes> qingjiaReply(QingjiaState& s, ChildrenState& children, cons
             return ok().bytes();
         }
         case 5: {
-            const std::int64_t id = r.fields.ReadLong();
-            const std::int64_t child = r.fields.ReadLong();
+            const auto recall = game::wire::read<game::cs_QingjiaBack_fields>(r.fields);
+            const std::int64_t id = recall.playerID;
+            const std::int64_t child = recall.childID;
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
             SandboxInLaw* q = inLaw(s, id);
             if (!q || q->childID == 0 || q->childID != child)
@@ -218,9 +229,19 @@ std::optional<Bytes> qingjiaReply(QingjiaState& s, ChildrenState& children, cons
         }
         case 6:
         case 7: {
-            const std::int64_t father = r.fields.ReadLong();
-            const std::int64_t child = r.fields.ReadLong();
-            const std::int32_t wife = r.command == 6 ? r.fields.ReadInt() : 0;
+            std::int64_t father = 0;
+            std::int64_t child = 0;
+            std::int32_t wife = 0;
+            if (r.command == 6) {
+                const auto care = game::wire::read<game::cs_QingjiaCarefor_fields>(r.fields);
+                father = care.playerID;
+                child = care.childID;
+                wife = care.wifeID;
+            } else {
+                const auto reject = game::wire::read<game::cs_QingjiaCareforReject_fields>(r.fields);
+                father = reject.playerID;
+                child = reject.childID;
+            }
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
             auto it = std::find_if(s.applies.begin(), s.applies.end(), [&](const SandboxCareRequest& a) {
                 return a.fatherID == father && a.childID == child;
@@ -237,10 +258,10 @@ std::optional<Bytes> qingjiaReply(QingjiaState& s, ChildrenState& children, cons
             const std::int64_t after = it->childAttribute + kCareGain;
             s.usedWives.insert(wife);
             s.applies.erase(it);
-            host::ByteBuffer out = ok();
-            out.WriteLong(kCareGain);
-            out.WriteLong(after);
-            return out.bytes();
+            game::sc_QingjiaCarefor cared;
+            cared.attribute_addition = kCareGain;
+            cared.attribute_current = after;
+            return reply(r, cared);
         }
         case 8: {
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
@@ -249,41 +270,42 @@ std::optional<Bytes> qingjiaReply(QingjiaState& s, ChildrenState& children, cons
         }
         case 9: {
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
-            host::ByteBuffer out = ok();
-            writeLongs(out, s.studying);
-            writeLongs(out, s.studied);
-            out.WriteShort(static_cast<std::int16_t>(s.toursLeft.size()));
+            game::sc_QingjiaChildrenStatus status;
+            status.childrenID_studying.assign(s.studying.begin(), s.studying.end());
+            status.childrenID_studied.assign(s.studied.begin(), s.studied.end());
             for (const auto& [id, n] : s.toursLeft) {
-                out.WriteLong(id);
-                out.WriteShort(n);
+                game::p_children_study_count left;
+                left.childid = id;
+                left.count = n;
+                status.childrenID_studycount.push_back(left);
             }
-            return out.bytes();
+            return reply(r, status);
         }
         case 11: {
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
-            host::ByteBuffer out = ok();
-            out.WriteShort(static_cast<std::int16_t>(s.usedWives.size()));
-            for (std::int32_t sid : s.usedWives) out.WriteInt(sid);
-            return out.bytes();
+            game::sc_QingjiaCareforStatus used;
+            used.wifesID.assign(s.usedWives.begin(), s.usedWives.end());
+            return reply(r, used);
         }
         case 12: {
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
-            host::ByteBuffer out = ok();
-            out.WriteShort(static_cast<std::int16_t>(s.applies.size()));
+            game::sc_QingjiaAccess access;
             for (const SandboxCareRequest& a : s.applies) {
-                out.WriteLong(a.fatherID);
-                out.WriteUTF(a.fatherName);
-                out.WriteLong(a.childID);
-                out.WriteInt(a.childLevel);
-                out.WriteInt(a.aptitude);
-                out.WriteUTF(a.childName);
-                out.WriteUTF(a.childHead);
-                out.WriteLong(a.childAttribute);
+                game::p_qingjia_access apply;
+                apply.fatherID = a.fatherID;
+                apply.fatherName = a.fatherName;
+                apply.childID = a.childID;
+                apply.childLevel = a.childLevel;
+                apply.aptitude = a.aptitude;
+                apply.childName = a.childName;
+                apply.childHead = a.childHead;
+                apply.childAttribute = a.childAttribute;
+                access.applies.push_back(apply);
             }
-            return out.bytes();
+            return reply(r, access);
         }
         case 13: {
-            const std::int64_t mail = r.fields.ReadLong();
+            const std::int64_t mail = game::wire::read<game::cs_QingjiaMailRead_fields>(r.fields).mailid;
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
             for (SandboxInLaw& q : s.inLaws)
                 for (SandboxLetter& m : q.letters)
@@ -294,7 +316,8 @@ std::optional<Bytes> qingjiaReply(QingjiaState& s, ChildrenState& children, cons
             return refuse(r, kBadLetter, "no letter " + std::to_string(mail));
         }
         case 14: {
-            const std::int64_t id = r.fields.ReadLong();
+            const std::int64_t id =
+                game::wire::read<game::cs_QingjiaStudyHistoryRead_fields>(r.fields).playerid;
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
             SandboxInLaw* q = inLaw(s, id);
             if (!q) return refuse(r, kNoInLaw, "in-law " + std::to_string(id));
@@ -338,11 +361,13 @@ std::optional<Bytes> qingjiaPush(QingjiaState& s, ChildrenState& children, std::
             const std::string childName = c ? c->name : std::string();
             const bool cared = kind == "agree";
             endTour(s, children, q, cared);
+            game::sc_broadcast_QingjiaAgreeStudyOrNot answer;
+            answer.isagree = cared;
+            answer.childname = childName;
+            answer.wifename = cared ? "柳如烟" : "";
+            answer.addpower = cared ? kCareGain : 0;
             host::ByteBuffer push = beginPush(30045);
-            push.WriteBoolean(cared);
-            push.WriteUTF(childName);
-            push.WriteUTF(cared ? "柳如烟" : "");
-            push.WriteLong(cared ? kCareGain : 0);
+            game::wire::write(push, answer);
             return push.bytes();
         }
         return std::nullopt;
