@@ -1,9 +1,67 @@
 #include "DispatchSamples.h"
 
+#include "DirectBuySamples.h"
+#include "client/message/ProtocolManager.h"
+#include "client/message/Wire.h"
+#include "client/message/academy/academyMsgs.h"
+#include "client/message/achievement/achievementMsgs.h"
+#include "client/message/activity/activityParameterMsgs.h"
+#include "client/message/activity/activityPushMsgs.h"
+#include "client/message/activity/activityRankMsgs.h"
+#include "client/message/activity/rewardTierMsgs.h"
+#include "client/message/activity/tierRequest.h"
+#include "client/message/alliance/allianceBossMsgs.h"
+#include "client/message/alliance/allianceFightMsgs.h"
+#include "client/message/alliance/allianceMsgs.h"
+#include "client/message/alliance/heroHallMsgs.h"
+#include "client/message/banquet/banquetMsgs.h"
+#include "client/message/chat/chatMsgs.h"
+#include "client/message/chengfa/chengFaMsgs.h"
+#include "client/message/children/childrenMsgs.h"
+#include "client/message/confidante/confidanteMsgs.h"
+#include "client/message/confidante/liufangWifeMsgs.h"
+#include "client/message/dwzhengduo/battleMsgs.h"
+#include "client/message/estate/estateMsgs.h"
+#include "client/message/fuben/fubenMsgs.h"
+#include "client/message/guanqia/guanqiaInfo.h"
+#include "client/message/guanqia/guanqiaMsgs.h"
+#include "client/message/guide/guideMsgs.h"
+#include "client/message/item/itemMsgs.h"
+#include "client/message/item/itemPushes.h"
+#include "client/message/juedi/juediMsgs.h"
 #include "client/message/kuafu/serverRankMsgs.h"
+#include "client/message/login/loginMsgs.h"
+#include "client/message/mail/mailMsgs.h"
+#include "client/message/marriage/marriageMsgs.h"
+#include "client/message/menke/menkeMsgs.h"
+#include "client/message/menke/menkePushes.h"
+#include "client/message/menke/stuntMsgs.h"
+#include "client/message/message_heart.h"
+#include "client/message/palace/palaceMsgs.h"
+#include "client/message/player/governmentMsgs.h"
+#include "client/message/player/playerMsgs.h"
+#include "client/message/player/playerPushes.h"
+#include "client/message/preload/preloadMsgs.h"
+#include "client/message/prison/prisonMsgs.h"
+#include "client/message/profile/profileMsgs.h"
+#include "client/message/qingjia/qingjiaMsgs.h"
+#include "client/message/rank/rankMsgs.h"
+#include "client/message/recharge/rechargeMsgs.h"
+#include "client/message/recharge/welfareMsgs.h"
+#include "client/message/records/playerRecord.h"
+#include "client/message/recruit/recruitMsgs.h"
+#include "client/message/saima/saimaMsgs.h"
+#include "client/message/school/schoolMsgs.h"
+#include "client/message/shilianzhidi/provingMsgs.h"
+#include "client/message/shop/shopMsgs.h"
+#include "client/message/taofa/taofaMsgs.h"
+#include "client/message/task/taskMsgs.h"
+#include "client/message/trade/tradeMsgs.h"
+#include "client/message/welfare/welfareMsgs.h"
+#include "client/message/xunfang/xunfangMsgs.h"
+#include "client/message/yamen/yamenMsgs.h"
+#include "client/message/yaohou/yaohouMsgs.h"
 #include "platform/host/ByteBuffer.h"
-#include "records/RecordSamples.h"
-#include "records/SnapshotSample.h"
 #include "sandbox-server/ActivityPeriod.h"
 #include "sandbox-server/GlobalTable.h"
 #include "sandbox-server/MenkeReplies.h"
@@ -12,122 +70,351 @@
 #include "sandbox-server/WelfareReplies.h"
 #include "sandbox-server/World.h"
 
-#include <array>
+#include <cstdint>
+#include <initializer_list>
 #include <optional>
+#include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace fuzzseeds {
 
 namespace {
 
-using test::RecordWriter;
-namespace samples = test::samples;
+namespace wire = game::wire;
 
 constexpr int kFirstPushId = 30000;
-constexpr std::int64_t kBig = samples::kBig;
+constexpr std::int64_t kBig = 9'007'199'254'740'993;  // 2^53 + 1: no double holds it
 
-void put(host::ByteBuffer& out, const RecordWriter& record) {
-    for (const std::uint8_t c : record.bytes()) out.WriteByte(static_cast<std::int8_t>(c));
-}
-
-void ok(host::ByteBuffer& out) {
-    out.WriteShort(0);
-}
-
-template <class... Records>
-void list(host::ByteBuffer& out, const Records&... records) {
-    out.WriteShort(static_cast<std::int16_t>(sizeof...(records)));
-    (put(out, records), ...);
-}
-
-void ints(host::ByteBuffer& out, std::initializer_list<std::int32_t> values) {
-    out.WriteShort(static_cast<std::int16_t>(values.size()));
-    for (const std::int32_t v : values) out.WriteInt(v);
+// A reply of the result alone, or a push without fields.
+template <class Message>
+void bare(host::ByteBuffer& out) {
+    wire::write(out, Message{});
 }
 
 // ---- records --------------------------------------------------------------------------------
 
-RecordWriter snapshot() {
-    samples::SnapshotShape shape;
-    shape.dailyStates = {samples::state(3, 4), samples::state(5, 6)};
-    shape.states = {samples::state(7, 8)};
-    shape.clientStates = {samples::state(1, 1), samples::state(2, 0)};
-    shape.wives = {samples::wife(1, 101, {101, 102}), samples::wife(2, 0, {})};
-    shape.guests = {samples::guest(11), samples::guest(12)};
-    shape.welfare = {samples::welfare(1, false, 1'800'000'000'000LL), samples::welfare(2, true, 0, 3)};
-    return samples::snapshot(shape);
+game::p_award sampleAward() {
+    game::p_award a;
+    a.reasonType = 17;
+    a.state = 2;
+    a.money = kBig;
+    a.gold = 3'000'000'000LL;
+    a.exp = 5;
+    a.vipExp = 6;
+    a.food = kBig + 2;
+    a.soldier = kBig + 4;
+    a.energy = 9;
+    a.businessCount = 10;
+    a.agricultureCount = 11;
+    a.recruitCount = 12;
+    a.itemList = {101, 2, 102, 3};
+    a.wifeSid = {7};
+    a.menkeWuLi = {1, 10};
+    a.menkeZhiLi = {1, 11};
+    a.menkeZhengZhi = {2, 12};
+    a.menkeMeiLi = {2, 13};
+    a.menkeBookExp = {3, 14};
+    a.menkeSkillExp = {3, 15};
+    a.wifeSkillExp = {7, 16};
+    a.wifeMeiLi = {7, 17};
+    a.wifeIntimacy = {7, kBig};
+    a.xunfangEnergy = 24;
+    a.prestigeMax = 25;
+    a.prestige = 26;
+    a.childrenEnergy = {kBig + 6, 3};
+    a.yamenCurrency = 28;
+    a.governmentCount = 29;
+    a.menkeSid = {4, 5};
+    a.fetterPoint = 31;
+    a.gm_level_exp = 32;
+    a.menkeSkin = {301};
+    a.wifeSkin = {401, 402};
+    return a;
 }
 
-RecordWriter item(std::int32_t sid) {
-    RecordWriter w;
-    w.i32("sid", sid).i32("count", 3).i64("overTime", 1'700'000'000'000LL).i8("use", 1);
+game::p_children sampleChild() {
+    game::p_children c;
+    c.id = kBig;
+    c.sex = 2;
+    c.fatherid = 5;
+    c.motherid = 3;
+    c.grownstage = 1;
+    c.aptitude = 4;
+    c.level = 9;
+    c.exp = 10;
+    c.fight = 11;
+    c.intelligence = 12;
+    c.politics = 13;
+    c.charm = 14;
+    c.energy = 2;
+    c.energytime = 15;
+    c.marriagetime = 1'700'000'000'123LL;
+    c.energyCd = 60;
+    c.bsx = "child_b";
+    return c;
+}
+
+game::p_guest sampleGuest(std::int32_t sid) {
+    game::p_guest g;
+    g.sid = sid;
+    g.level = 20;
+    g.moneyexp = kBig;
+    g.bookexp = 2;
+    g.skillexp = 3;
+    g.fight = 4;
+    g.intelligence = 5;
+    g.politics = 6;
+    g.charm = 7;
+    g.title = 2202;
+    game::p_guestskill skill;
+    skill.skillid = 3;
+    skill.level = 4;
+    g.skillList = {skill, skill};
+    game::p_guestaptitude book;
+    book.aptitudeid = 5;
+    book.level = 6;
+    g.aptitudeList = {book};
+    g.haloLevels = {1, 2, 3};
+    g.fight_base = 8;
+    g.intelligence_base = 9;
+    g.politics_base = 10;
+    g.charm_base = 11;
+    g.star = 2;
+    g.totalBookValue = kBig + 8;
+    g.curskin = 7;
+    game::p_guestskin skin;
+    skin.skinid = 7;
+    skin.level = 8;
+    g.skinlist = {skin};
+    return g;
+}
+
+// A confidante with one skill, wearing `curskin` and owning the skins `owned` (each at level 1).
+game::p_wife sampleWife(std::int32_t sid, std::int32_t curskin, std::initializer_list<std::int16_t> owned) {
+    game::p_wife w;
+    w.sid = sid;
+    w.intimacy = kBig;
+    w.charm = 4;
+    w.exp = 5;
+    w.childcount = 1;
+    w.isliufang = true;
+    game::p_wifeskill skill;
+    skill.skillid = 2;
+    skill.level = 3;
+    w.skillList = {skill};
+    w.curskin = curskin;
+    for (const std::int16_t id : owned) {
+        game::p_wifeskin skin;
+        skin.skinid = id;
+        skin.level = 1;
+        w.ownedSkins.push_back(skin);
+    }
     return w;
 }
 
-RecordWriter equipment(std::int64_t id) {
-    RecordWriter w;
-    w.i32("sid", 2001).i32("count", 1).i64("overTime", 0).i64("userId", kBig).i64("id", id);
-    w.i32("level", 4).i32("grade", 2).i32("growUpFight", 5).i32("growUpIntelligence", 6);
-    w.i32("growUpPolitics", 7).i32("growUpCharm", 8);
+game::p_levelDirectWelfare welfare(std::int32_t sid, bool isbuy, std::int64_t overTime,
+                                   std::int32_t level = 1) {
+    game::p_levelDirectWelfare w;
+    w.chargeItemSid = sid;
+    w.chargeItemName = "30001";
+    w.chargeItemDesc = "30002";
+    w.chargeItemImage = "pack";
+    w.chargeItemPrice = "600";
+    w.productID = "com.pack";
+    w.level = level;
+    w.awardId = 9;
+    w.overTime = overTime;
+    w.isbuy = isbuy;
+    w.buyCount = 1;
     return w;
 }
 
-RecordWriter simpleItem(std::int32_t sid, std::int32_t num) {
-    RecordWriter w;
-    w.i32("sid", sid).i32("num", num);
-    return w;
+std::vector<game::p_player_states> states(
+    std::initializer_list<std::pair<std::int16_t, std::int32_t>> pairs) {
+    std::vector<game::p_player_states> out;
+    for (const auto& [key, value] : pairs) {
+        game::p_player_states s;
+        s.key = key;
+        s.value = value;
+        out.push_back(s);
+    }
+    return out;
 }
 
-RecordWriter playerCard() {
-    RecordWriter w;
-    w.i64("id", kBig).str("name", "张三").str("head", "head_3").i32("level", 8).i32("newLevel", 30);
-    w.i32("exp", 100).i32("vipLv", 4).i64("shili", kBig + 2).i64("wuli", 1).i64("zhili", 2);
-    w.i64("zhengzhi", 3).i64("meili", 4).i32("qinmidu", 5).i32("guanqia", 1012).i32("newFashionSid", 7);
-    w.str("allPalaceSid", "1,2").i64("allianceId", 77).str("allianceName", "同盟会");
-    return w;
+game::p_player_bytesWriteFore snapshot() {
+    game::p_player_bytesWriteFore p;
+    p.serverId = 7;
+    p.id = kBig;
+    p.name = "王大人";
+    p.userId = "u-1";
+    p.userName = "acct";
+    p.head = "head_1";
+    p.money = kBig + 100;
+    p.gold = 3'000'000'000LL;
+    p.vipLv = 2;
+    p.vipExp = 50;
+    p.governmentLevel = 4;
+    p.newLevel = 12;
+    p.exp = 345;
+    p.sex = 2;
+    p.createTime = 1'690'000'000'000LL;
+    p.food = 1000;
+    p.soldier = 2000;
+    p.power = 5000;
+    p.fight = 1;
+    p.intelligence = 2;
+    p.politics = 3;
+    p.charm = 4;
+    p.energy = 5;
+    p.energycd = 60;
+    p.business = 3;
+    p.businesscd = 30;
+    p.agriculture = 2;
+    p.agriculturecd = 20;
+    p.recruit = 1;
+    p.recruitcd = 10;
+    p.serverTime = 1'700'000'000;
+    p.dailyStates = states({{3, 4}, {5, 6}});
+    p.states = states({{7, 8}});
+    p.clientStates = states({{1, 1}, {2, 0}});
+    p.cdStates = states({{1, 2}});
+    game::p_player_attributes attribute;
+    attribute.key = "k";
+    attribute.value = "v";
+    p.attributes = {attribute};
+    p.clothesList = {501, 1'700'000'000'000LL};
+    p.npcList = {601, 0};
+    p.wifeList = {sampleWife(1, 101, {101, 102}), sampleWife(2, 0, {})};
+    game::p_wife_nocollect notCollected;
+    notCollected.sid = 9;
+    notCollected.feeling = 1;
+    p.nocollectwifeList = {notCollected};
+    p.guestList = {sampleGuest(11), sampleGuest(12)};
+    p.hanlinlevel = 3;
+    p.isAllianceMember = true;
+    p.levelDirectWelfare = {welfare(1, false, 1'800'000'000'000LL), welfare(2, true, 0, 3)};
+    return p;
 }
 
-RecordWriter notice(std::int32_t index) {
-    RecordWriter w;
-    w.str("title", "公告").str("content", "第一行#第二行").i32("index", index);
-    return w;
+game::p_item item(std::int32_t sid) {
+    game::p_item i;
+    i.sid = sid;
+    i.count = 3;
+    i.overTime = 1'700'000'000'000LL;
+    i.use = 1;
+    return i;
+}
+
+game::p_equipment equipment(std::int64_t id) {
+    game::p_equipment e;
+    e.sid = 2001;
+    e.count = 1;
+    e.userId = kBig;
+    e.id = id;
+    e.level = 4;
+    e.grade = 2;
+    e.growUpFight = 5;
+    e.growUpIntelligence = 6;
+    e.growUpPolitics = 7;
+    e.growUpCharm = 8;
+    return e;
+}
+
+game::p_simple_item simpleItem(std::int32_t sid, std::int32_t num) {
+    game::p_simple_item i;
+    i.sid = sid;
+    i.num = num;
+    return i;
+}
+
+game::p_playerSimpleInfo playerCard() {
+    game::p_playerSimpleInfo p;
+    p.id = kBig;
+    p.name = "张三";
+    p.head = "head_3";
+    p.level = 8;
+    p.newLevel = 30;
+    p.exp = 100;
+    p.vipLv = 4;
+    p.shili = kBig + 2;
+    p.wuli = 1;
+    p.zhili = 2;
+    p.zhengzhi = 3;
+    p.meili = 4;
+    p.qinmidu = 5;
+    p.guanqia = 1012;
+    p.newFashionSid = 7;
+    p.allPalaceSid = "1,2";
+    p.allianceId = 77;
+    p.allianceName = "同盟会";
+    return p;
+}
+
+game::p_notice notice(std::int32_t index) {
+    game::p_notice n;
+    n.title = "公告";
+    n.content = "第一行#第二行";
+    n.index = index;
+    return n;
 }
 
 // Achievements and daily tasks share one shape: sid, kind, value, award taken.
-RecordWriter task(std::int32_t sid) {
-    RecordWriter w;
-    w.i32("sid", sid).i32("kind", 1).i64("value", kBig).boolean("getAward", sid % 2 == 0);
-    return w;
+template <class Task>
+Task task(std::int32_t sid) {
+    Task t;
+    t.sid = sid;
+    t.kind = 1;
+    t.value = kBig;
+    t.getAward = sid % 2 == 0;
+    return t;
 }
 
-RecordWriter fund(std::int16_t sid) {
-    RecordWriter w;
-    w.i16("sid", sid).i64("overTime", 1'700'000'000'000LL).i64("getAwardTime", kBig);
-    return w;
+game::p_fund fund(std::int16_t sid) {
+    game::p_fund f;
+    f.sid = sid;
+    f.overTime = 1'700'000'000'000LL;
+    f.getAwardTime = kBig;
+    return f;
 }
 
 // ---- message bodies -------------------------------------------------------------------------
 
+template <class Reply>
 void awardReply(host::ByteBuffer& out) {
-    ok(out);
-    put(out, samples::award());
+    Reply r;
+    r.award = sampleAward();
+    wire::write(out, r);
 }
 
+template <class Reply>
 void awardListReply(host::ByteBuffer& out) {
-    ok(out);
-    list(out, samples::award(), samples::award());
+    Reply r;
+    r.award = {sampleAward(), sampleAward()};
+    wire::write(out, r);
 }
 
+// The login replies are read by hand (what follows depends on the result): the result, then the
+// snapshot record.
 void playerReply(host::ByteBuffer& out) {
-    ok(out);
-    put(out, snapshot());
+    out.WriteShort(0);
+    wire::write(out, snapshot());
 }
 
-void equipmentReply(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteInt(12);
+void writeEquipLevel(host::ByteBuffer& out) {
+    game::sc_EquipUp_Level r;
+    r.newlevel = 12;
+    wire::write(out, r);
 }
 
+void writeEquipGrade(host::ByteBuffer& out) {
+    game::sc_EquipUp_Grade r;
+    r.newgrade = 12;
+    wire::write(out, r);
+}
+
+// The chat send reply is read by hand (its fields follow the mute result only).
 void writeChatMuted(host::ByteBuffer& out) {
     out.WriteShort(34);
     out.WriteUTF("禁言：刷屏");
@@ -135,707 +422,1260 @@ void writeChatMuted(host::ByteBuffer& out) {
 }
 
 void writeCerify(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteUTF("令牌-0123456789abcdef");
-    out.WriteUTF("{\"渠道\":\"测试\"}");
+    game::sc_cerify r;
+    r.gameToken = "令牌-0123456789abcdef";
+    r.extraParameter = "{\"渠道\":\"测试\"}";
+    wire::write(out, r);
 }
 
 void writeHeart(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteLong(1'700'000'000'123LL);
-    for (int i = 0; i < 7; ++i) out.WriteBoolean(i % 2 == 0);
+    game::HeartReply r;
+    r.serverTime = 1'700'000'000'123LL;
+    r.shuyuan = true;
+    r.yamen = true;
+    r.paihangbang = true;
+    r.laofang = true;
+    wire::write(out, r);
 }
 
 void writeKick(host::ByteBuffer& out) {
-    out.WriteByte(2);
-    out.WriteUTF("账号在别处登录");
+    game::sc_broadcast_kickPlayer p;
+    p.closeType = 2;
+    p.reasonText = "账号在别处登录";
+    wire::write(out, p);
 }
 
 void writeGetItems(host::ByteBuffer& out) {
-    ok(out);
-    list(out, item(101), item(102), item(103));
-    list(out, equipment(kBig), equipment(kBig + 2));
+    game::sc_GET_ITEMS r;
+    r.items = {item(101), item(102), item(103)};
+    r.equips = {equipment(kBig), equipment(kBig + 2)};
+    wire::write(out, r);
 }
 
 void writeHolySynthesis(host::ByteBuffer& out) {
-    ok(out);
-    put(out, equipment(kBig + 4));
+    game::sc_Holy_Synthesis r;
+    r.equipment = equipment(kBig + 4);
+    wire::write(out, r);
 }
 
 void writeItemBox(host::ByteBuffer& out) {
-    out.WriteBoolean(true);
-    list(out, simpleItem(101, 2), simpleItem(102, 5));
+    game::sc_broadcast_itemBoxUpdate p;
+    p.add = true;
+    p.list = {simpleItem(101, 2), simpleItem(102, 5)};
+    wire::write(out, p);
 }
 
 void writeFashion(host::ByteBuffer& out) {
-    for (int i = 0; i < 3; ++i) {
-        out.WriteShort(2);
-        out.WriteLong(501 + i);
-        out.WriteLong(1'700'000'000'000LL);
-    }
+    game::sc_broadcast_resetFashion p;
+    p.clothesList = {501, 1'700'000'000'000LL};
+    p.palaceList = {502, 1'700'000'000'000LL};
+    p.npcList = {503, 1'700'000'000'000LL};
+    wire::write(out, p);
 }
 
 void writeShenJi(host::ByteBuffer& out) {
-    out.WriteInt(1);
-    out.WriteInt(2);
-    out.WriteLong(kBig);
-    out.WriteInt(3);
-    out.WriteLong(-kBig);
+    game::sc_broadcast_sendShenJi p;
+    p.sid = 1;
+    p.type1 = 2;
+    p.value1 = kBig;
+    p.type2 = 3;
+    p.value2 = -kBig;
+    wire::write(out, p);
 }
 
 void writeGovernmentInfo(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteShort(8);
-    out.WriteShort(3);
-    out.WriteShort(12);
-    out.WriteInt(1800);
+    game::sc_governmentGET_GOVERNMENT_INFO r;
+    r.maxCount = 8;
+    r.count = 3;
+    r.eventSid = 12;
+    r.cd = 1800;
+    wire::write(out, r);
 }
 
 void writeGovernmentLvInfo(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteInt(30);
-    out.WriteLong(kBig);
-    out.WriteLong(kBig + 2);
-    out.WriteInt(1012);
-    for (int i = 0; i < 4; ++i) out.WriteInt(i + 1);
-    out.WriteLong(3'000'000'000LL);
-    out.WriteLong(kBig + 4);
-    out.WriteInt(9);
+    game::sc_GET_GOVERNMENT_LV_INFO r;
+    r.newLevel = 30;
+    r.power = kBig;
+    r.wifeIntimacy = kBig + 2;
+    r.chapterSid = 1012;
+    r.wifeCount = 1;
+    r.guestCount = 2;
+    r.childrenCount = 3;
+    r.marriageCount = 4;
+    r.xunFangCount = 3'000'000'000LL;
+    r.yaMenFightCount = kBig + 4;
+    r.guestTitleCount = 9;
+    wire::write(out, r);
 }
 
 void writePlayerInfo(host::ByteBuffer& out) {
-    ok(out);
-    put(out, playerCard());
+    game::sc_playerGET_PLAYER_INFO r;
+    r.player = playerCard();
+    wire::write(out, r);
 }
 
 void writeNotices(host::ByteBuffer& out) {
-    ok(out);
-    list(out, notice(1), notice(2));
+    game::sc_playerGET_ALL_NOTICE r;
+    r.notices = {notice(1), notice(2)};
+    wire::write(out, r);
 }
 
 // Pushes of the player's numbers: a 16-bit reason, then the value.
-void writeReasonAndLong(host::ByteBuffer& out) {
-    out.WriteShort(17);
-    out.WriteLong(kBig);
+template <class Push, std::int64_t Push::*Value, std::int16_t Reason = 17>
+void reasonAndValue(host::ByteBuffer& out) {
+    Push p;
+    p.reasonType = Reason;
+    p.*Value = kBig;
+    wire::write(out, p);
 }
+using MoneyPush = game::sc_broadcast_RESET_MONEY;
+using GoldPush = game::sc_broadcast_RESET_GOLD;
+using FoodPush = game::sc_broadcast_resetFood;
+using SoldierPush = game::sc_broadcast_resetSoldier;
+constexpr auto writeMoneyPush = reasonAndValue<MoneyPush, &MoneyPush::Money>;
+constexpr auto writeGoldPush = reasonAndValue<GoldPush, &GoldPush::gold, 37>;
+constexpr auto writeFoodPush = reasonAndValue<FoodPush, &FoodPush::food>;
+constexpr auto writeSoldierPush = reasonAndValue<SoldierPush, &SoldierPush::soldier>;
 
 void writeLevelExp(host::ByteBuffer& out) {
-    out.WriteShort(17);
-    out.WriteInt(5);
-    out.WriteInt(345);
-    out.WriteInt(31);
+    game::sc_broadcast_resetLevelExp p;
+    p.reasonType = 17;
+    p.governmentLevel = 5;
+    p.exp = 345;
+    p.newLevel = 31;
+    wire::write(out, p);
 }
 
-void writeIntPair(host::ByteBuffer& out) {
-    out.WriteInt(9);
-    out.WriteInt(3'000);
+// Pushes of two numbers: 9, then 3000.
+template <class Push, std::int32_t Push::*First, std::int32_t Push::*Second>
+void intPair(host::ByteBuffer& out) {
+    Push p;
+    p.*First = 9;
+    p.*Second = 3'000;
+    wire::write(out, p);
 }
+using LevelPackPush = game::sc_broadcast_resetLevelDirectWelfare;
+using StatePush = game::sc_broadcast_resetState;
+using VipPush = game::sc_broadcast_resetVIP;
+constexpr auto writeLevelPackPush =
+    intPair<LevelPackPush, &LevelPackPush::chargeItemSid, &LevelPackPush::buyCount>;
+constexpr auto writeStatePush = intPair<StatePush, &StatePush::key, &StatePush::value>;
+constexpr auto writeVipPush = intPair<VipPush, &VipPush::vipLv, &VipPush::vipExp>;
 
 void writePower(host::ByteBuffer& out) {
-    for (int i = 0; i < 5; ++i) out.WriteLong(kBig + 2 * i);
+    game::sc_broadcast_powerInfo p;
+    p.power = kBig;
+    p.fight = kBig + 2;
+    p.intelligence = kBig + 4;
+    p.politics = kBig + 6;
+    p.charm = kBig + 8;
+    wire::write(out, p);
 }
 
-void nothing(host::ByteBuffer&) {}
-
+// The camp war's result-only reply is declared inside its decoders' source, out of reach here.
 void resultOnly(host::ByteBuffer& out) {
-    ok(out);
+    out.WriteShort(0);
 }
 
 // Two retainers offered for tokens 5610: 1105 for 80, 1106 for 120.
 void writeRecruitInfo(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteShort(2);
+    game::sc_Recruit_RecruitInfo r;
     for (const std::int32_t guest : {1105, 1106}) {
-        out.WriteInt(guest);
-        out.WriteInt(5610);
-        out.WriteInt(guest == 1105 ? 80 : 120);
-        out.WriteShort(0);
+        game::p_recruitactivity_award a;
+        a.guestid = guest;
+        a.itemid = 5610;
+        a.itemneedcount = guest == 1105 ? 80 : 120;
+        r.awardlist.push_back(a);
     }
+    wire::write(out, r);
 }
 
 void writeRecruitGet(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteInt(1105);
+    game::sc_Recruit_RecruitGet r;
+    r.guestid = 1105;
+    wire::write(out, r);
 }
 
 // The horse race: running (state 1), 90 s off the server, horse 3 picked, 5 won last time.
 void writeHorseRaceInfo(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteShort(1);
-    out.WriteLong(90'000);
-    out.WriteShort(3);
-    out.WriteShort(5);
-    out.WriteShort(5);
-    for (const std::int16_t p : {5, 3, 1, 2, 4}) out.WriteShort(p);
+    game::sc_Saima_get_info r;
+    r.state = 1;
+    r.timediff = 90'000;
+    r.horseid = 3;
+    r.winhorseid = 5;
+    r.pos = {5, 3, 1, 2, 4};
+    wire::write(out, r);
 }
 
+// The horse race's item and shop lists are read by hand (their records' layout is unknown): the
+// result and an empty list.
 void writeEmptyList(host::ByteBuffer& out) {
-    ok(out);
+    out.WriteShort(0);
     out.WriteShort(0);
 }
 
 void writeHorseRaceBuy(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteShort(12);
+    game::sc_Saima_buyItem r;
+    r.amount = 12;
+    wire::write(out, r);
 }
 
 void writeChildren(host::ByteBuffer& out) {
-    ok(out);
-    list(out, samples::child(), samples::child());
+    game::sc_Children_List r;
+    r.chlidrenlist = {sampleChild(), sampleChild()};
+    wire::write(out, r);
 }
 
 // Children replies: a child's id past 2^32 first, as the block writes it.
-void childIdReply(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteLong(kBig);
+void writeChildRecovery(host::ByteBuffer& out) {
+    game::sc_Children_Recovery r;
+    r.sid = kBig;
+    wire::write(out, r);
 }
 
 void writeChildName(host::ByteBuffer& out) {
-    childIdReply(out);
-    out.WriteUTF("赵乾");
+    game::sc_Children_SetName r;
+    r.sid = kBig;
+    r.name = "赵乾";
+    wire::write(out, r);
 }
 
 void writeChildTrain(host::ByteBuffer& out) {
-    childIdReply(out);
-    out.WriteInt(1);
-    out.WriteInt(25);
+    game::sc_Children_Train r;
+    r.sid = kBig;
+    r.addLevel = 1;
+    r.addExp = 25;
+    wire::write(out, r);
 }
 
 void writeChildKeju(host::ByteBuffer& out) {
-    childIdReply(out);
-    out.WriteShort(3);
+    game::sc_Children_Keju r;
+    r.sid = kBig;
+    r.identity = 3;
+    wire::write(out, r);
 }
 
 void writeChildSeats(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteShort(5);
+    game::sc_Children_buypos r;
+    r.count = 5;
+    wire::write(out, r);
 }
 
-void writeChildEnergyList(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteShort(2);
+std::vector<game::p_children_energycd> childEnergies() {
+    std::vector<game::p_children_energycd> out;
     for (const std::int64_t id : {kBig, kBig + 1}) {
-        out.WriteLong(id);
-        out.WriteInt(1);
-        out.WriteInt(1799);
+        game::p_children_energycd e;
+        e.sid = id;
+        e.nowEnergy = 1;
+        e.cd = 1799;
+        out.push_back(e);
     }
+    return out;
+}
+
+void writeChildAllRecovery(host::ByteBuffer& out) {
+    game::sc_Children_allRecovery r;
+    r.list = childEnergies();
+    wire::write(out, r);
+}
+
+void writeChildAllEnergy(host::ByteBuffer& out) {
+    game::sc_Children_allEnergy r;
+    r.energy = childEnergies();
+    wire::write(out, r);
 }
 
 void writeChildTrainList(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteShort(1);
-    out.WriteLong(kBig);
-    for (const std::int32_t v : {2, 45, 0, 1800}) out.WriteInt(v);
+    game::p_children_train t;
+    t.sid = kBig;
+    t.addLevel = 2;
+    t.addExp = 45;
+    t.energycd = 1800;
+    game::sc_Children_allTrain r;
+    r.children = {t};
+    wire::write(out, r);
 }
 
 void writeChildMarriageList(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteShort(1);
-    out.WriteLong(kBig);
-    out.WriteShort(4);
-    out.WriteLong(kBig + 7);
-    out.WriteUTF("李府");
-    out.WriteInt(259200);
-    out.WriteUTF("孙婉");
-    out.WriteUTF("lag_bsx_zs_nv2_03");
-    out.WriteUTF("李大人");
-    out.WriteLong(kBig + 9);
+    game::p_children_marriage m;
+    m.id = kBig;
+    m.marriagestate = 4;
+    m.requestid = kBig + 7;
+    m.requestname = "李府";
+    m.requestcountdown = 259200;
+    m.marriagename = "孙婉";
+    m.marriagebsx = "lag_bsx_zs_nv2_03";
+    m.marriagefathername = "李大人";
+    m.marriageattr = kBig + 9;
+    game::sc_Children_all_Marriage r;
+    r.mlist = {m};
+    wire::write(out, r);
 }
 
 // Marriage replies: proposals with 64-bit ids and Chinese names, the award, the proposing child.
-void proposal(host::ByteBuffer& out, std::int64_t id, const char* name, std::int16_t identity,
-              std::int16_t sex) {
-    out.WriteLong(id);
-    out.WriteUTF(name);
-    out.WriteShort(identity);
-    out.WriteShort(sex);
-    out.WriteUTF("lag_bsx_zs_nv2_03");
-    out.WriteLong(kBig + 3);
-    out.WriteUTF("苏大人");
+game::p_marriageinfo proposal(std::int64_t id, const char* name, std::int16_t identity, std::int16_t sex) {
+    game::p_marriageinfo p;
+    p.requestchildrenId = id;
+    p.requestchildrenName = name;
+    p.requestchildrenIdentity = identity;
+    p.requestchildrenSex = sex;
+    p.requestchildrenBsx = "lag_bsx_zs_nv2_03";
+    p.requestchildrenAttr = kBig + 3;
+    p.requestplayerName = "苏大人";
+    return p;
 }
 
+template <class Reply>
 void writeProposals(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteShort(2);
-    proposal(out, kBig, "林婉儿", 3, 2);
-    proposal(out, kBig + 1, "赵子轩", 5, 1);
-}
-
-void writeAwardReply(host::ByteBuffer& out) {
-    ok(out);
-    put(out, samples::award());
+    Reply r;
+    r.infolist = {proposal(kBig, "林婉儿", 3, 2), proposal(kBig + 1, "赵子轩", 5, 1)};
+    wire::write(out, r);
 }
 
 void writeProposingChild(host::ByteBuffer& out) {
-    ok(out);
-    list(out, samples::child());
+    game::sc_marriage_setrequest r;
+    r.mychild = {sampleChild()};
+    wire::write(out, r);
 }
 
 void writeMarriagePush(host::ByteBuffer& out) {
-    put(out, samples::child());
+    game::sc_broadcast_resetMarriagestate p;
+    p.child = sampleChild();
+    wire::write(out, p);
 }
 
 // In-laws replies: an in-law with letters and an outcome beside one with empty lists.
-void qingjia(host::ByteBuffer& out, std::int64_t id, bool withLists) {
-    out.WriteLong(id);
-    out.WriteUTF("苏大人");
-    out.WriteUTF("");
-    out.WriteLong(kBig + 1);
-    out.WriteInt(120);
-    out.WriteBoolean(false);
-    out.WriteLong(withLists ? kBig + 2 : 0);
-    out.WriteInt(withLists ? 3600 : 0);
-    out.WriteInt(1);
-    out.WriteUTF("head_01");
-    out.WriteInt(12);
-    out.WriteInt(0);
-    out.WriteShort(withLists ? 1 : 0);
+game::p_qingjia qingjia(std::int64_t id, bool withLists) {
+    game::p_qingjia q;
+    q.playerID = id;
+    q.playerName = "苏大人";
+    q.power = kBig + 1;
+    q.friendships = 120;
+    q.childID = withLists ? kBig + 2 : 0;
+    q.time = withLists ? 3600 : 0;
+    q.relativetime = 1;
+    q.head = "head_01";
+    q.level = 12;
     if (withLists) {
-        out.WriteLong(id);
-        out.WriteLong(kBig + 3);
-        out.WriteLong(kBig + 4);
-        out.WriteUTF("亲家安好，小女在府上多蒙照拂。");
-        out.WriteInt(1'798'000'000);
-        out.WriteBoolean(false);
-        out.WriteBoolean(true);
+        game::p_qingjia_mail mail;
+        mail.senderID = id;
+        mail.recieverID = kBig + 3;
+        mail.mailID = kBig + 4;
+        mail.content = "亲家安好，小女在府上多蒙照拂。";
+        mail.time = 1'798'000'000;
+        mail.reply = true;
+        q.mails = {mail};
+        game::p_qingjia_studyhistory history;
+        history.fathername = "苏大人";
+        history.childname = "钱穆";
+        history.wifename = "柳如烟";
+        history.isagree = 1;
+        history.addpower = kBig + 5;
+        history.afterpower = kBig + 6;
+        q.histores = {history};
     }
-    out.WriteShort(withLists ? 1 : 0);
-    if (withLists) {
-        out.WriteUTF("苏大人");
-        out.WriteUTF("钱穆");
-        out.WriteUTF("柳如烟");
-        out.WriteShort(1);
-        out.WriteLong(kBig + 5);
-        out.WriteLong(kBig + 6);
-    }
+    return q;
 }
 
 void writeQingjiaList(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteShort(2);
-    qingjia(out, kBig, true);
-    qingjia(out, kBig + 10, false);
+    game::sc_QingjiaList r;
+    r.qingjias = {qingjia(kBig, true), qingjia(kBig + 10, false)};
+    wire::write(out, r);
 }
 
-void writeTwoLongs(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteLong(kBig);
-    out.WriteLong(kBig + 1);
+void writeCarefor(host::ByteBuffer& out) {
+    game::sc_QingjiaCarefor r;
+    r.attribute_addition = kBig;
+    r.attribute_current = kBig + 1;
+    wire::write(out, r);
 }
 
 void writeStudyStatus(host::ByteBuffer& out) {
-    ok(out);
-    for (int list = 0; list < 2; ++list) {
-        out.WriteShort(1);
-        out.WriteLong(kBig + list);
-    }
-    out.WriteShort(1);
-    out.WriteLong(kBig);
-    out.WriteShort(2);
+    game::sc_QingjiaChildrenStatus r;
+    r.childrenID_studying = {kBig};
+    r.childrenID_studied = {kBig + 1};
+    game::p_children_study_count count;
+    count.childid = kBig;
+    count.count = 2;
+    r.childrenID_studycount = {count};
+    wire::write(out, r);
 }
 
 void writeCareStatus(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteShort(2);
-    out.WriteInt(1201);
-    out.WriteInt(1202);
+    game::sc_QingjiaCareforStatus r;
+    r.wifesID = {1201, 1202};
+    wire::write(out, r);
 }
 
 void writeCareRequests(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteShort(1);
-    out.WriteLong(kBig);
-    out.WriteUTF("苏大人");
-    out.WriteLong(kBig + 1);
-    out.WriteInt(10);
-    out.WriteInt(2);
-    out.WriteUTF("林婉儿");
-    out.WriteUTF("lag_bsx_zs_nv2_03");
-    out.WriteLong(kBig + 2);
+    game::p_qingjia_access a;
+    a.fatherID = kBig;
+    a.fatherName = "苏大人";
+    a.childID = kBig + 1;
+    a.childLevel = 10;
+    a.aptitude = 2;
+    a.childName = "林婉儿";
+    a.childHead = "lag_bsx_zs_nv2_03";
+    a.childAttribute = kBig + 2;
+    game::sc_QingjiaAccess r;
+    r.applies = {a};
+    wire::write(out, r);
 }
 
 void writeTourAnswerPush(host::ByteBuffer& out) {
-    out.WriteBoolean(true);
-    out.WriteUTF("钱穆");
-    out.WriteUTF("柳如烟");
-    out.WriteLong(kBig);
+    game::sc_broadcast_QingjiaAgreeStudyOrNot p;
+    p.isagree = true;
+    p.childname = "钱穆";
+    p.wifename = "柳如烟";
+    p.addpower = kBig;
+    wire::write(out, p);
 }
 
 void writeChildAttrPush(host::ByteBuffer& out) {
-    out.WriteLong(kBig);
-    for (const std::int64_t v : {kBig + 1, std::int64_t{180}, std::int64_t{160}, std::int64_t{150}})
-        out.WriteLong(v);
+    game::sc_broadcast_resetChildAttr p;
+    p.id = kBig;
+    p.fight = kBig + 1;
+    p.intelligence = 180;
+    p.politics = 160;
+    p.charm = 150;
+    wire::write(out, p);
 }
 
 void writeGuanqia(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteInt(10111);
-    out.WriteByte(1);
-    out.WriteLong(1'700'000'000'000LL);
-    out.WriteLong(kBig);
-    out.WriteLong(kBig - 2);
-    out.WriteShort(2);
-    out.WriteShort(11);
-    out.WriteShort(12);
+    game::GuanqiaInfo r;
+    r.guanQiaSid = 10111;
+    r.juqing = 1;
+    r.fightTime = 1'700'000'000'000LL;
+    r.maxLife = kBig;
+    r.life = kBig - 2;
+    r.menke = {11, 12};
+    wire::write(out, r);
 }
 
 void writeAchievements(host::ByteBuffer& out) {
-    ok(out);
-    list(out, task(101), task(102));
+    game::sc_Achievement_GET_INFO r;
+    r.list = {task<game::p_achievement>(101), task<game::p_achievement>(102)};
+    wire::write(out, r);
 }
 
 void writeMainTask(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteInt(101);
-    out.WriteLong(kBig);
-    out.WriteBoolean(true);
+    game::sc_MainTask_GET_INFO r;
+    r.mainTask.sid = 101;
+    r.mainTask.value = kBig;
+    r.mainTask.getAward = true;
+    wire::write(out, r);
 }
 
 void writeDayTask(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteInt(60);
-    ints(out, {20, 40});
-    list(out, task(1), task(2), task(3));
+    game::sc_DayTask_GET_INFO r;
+    r.activePoint = 60;
+    r.getActivePointList = {20, 40};
+    r.list = {task<game::p_dayTask>(1), task<game::p_dayTask>(2), task<game::p_dayTask>(3)};
+    wire::write(out, r);
 }
 
 // The player's desk taken, with the taker's name.
 void writeAcademySeize(host::ByteBuffer& out) {
-    out.WriteByte(0);
-    out.WriteUTF("司马编修");
+    game::sc_broadcast_sendHanlinSeize p;
+    p.name = "司马编修";
+    wire::write(out, p);
 }
 
 void writePrisoner(host::ByteBuffer& out) {
-    out.WriteShort(4);
-    out.WriteInt(150);
-}
-
-// A single punishment of the sandbox's first prisoner.
-void punishFields(host::ByteBuffer& b) {
-    b.WriteShort(0);
-    b.WriteInt(1);
+    game::sc_broadcast_sendNewPrisoner p;
+    p.sid = 4;
+    p.hp = 150;
+    wire::write(out, p);
 }
 
 void writeFunds(host::ByteBuffer& out) {
-    ok(out);
-    list(out, fund(1), fund(2));
+    game::sc_GET_FUND_LIST r;
+    r.fundList = {fund(1), fund(2)};
+    wire::write(out, r);
+}
+
+void writeDirectBuy(host::ByteBuffer& out) {
+    writeDirectBuyReply(out, sampleAward());
 }
 
 // ---- the paid side --------------------------------------------------------------------------
 
-void chargeProduct(host::ByteBuffer& out, std::int32_t sid, std::int8_t kind, bool isBack) {
-    out.WriteInt(sid);
-    out.WriteUTF("90550");
-    out.WriteUTF("90550");
-    out.WriteUTF("chongzhi_icon1");
-    out.WriteUTF("648");
-    out.WriteInt(6480);
-    out.WriteUTF("商品.gold");
-    out.WriteByte(kind);
-    out.WriteInt(6480);
-    out.WriteInt(isBack ? 6480 : 0);
-    out.WriteInt(0);
-    out.WriteInt(1);
-    out.WriteBoolean(isBack);
+game::p_charge_item chargeProduct(std::int32_t sid, std::int8_t kind, bool isBack) {
+    game::p_charge_item c;
+    c.sid = sid;
+    c.name = "90550";
+    c.desc = "90550";
+    c.image = "chongzhi_icon1";
+    c.price = "648";
+    c.gold = 6480;
+    c.productID = "商品.gold";
+    c.monthCardType = kind;
+    c.showGold = 6480;
+    c.backGold = isBack ? 6480 : 0;
+    c.buyCount = 1;
+    c.isBack = isBack;
+    return c;
 }
 
 void writeChargeProducts(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteShort(2);
-    chargeProduct(out, 101, 0, true);
-    chargeProduct(out, 306, 2, false);
+    game::sc_charger_GET_INFOR r;
+    r.list = {chargeProduct(101, 0, true), chargeProduct(306, 2, false)};
+    wire::write(out, r);
 }
 
 void writeOrderId(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteUTF("SBX-1-101");
+    game::sc_charger_GET_QUORIN_ORDER_ID r;
+    r.orderId = "SBX-1-101";
+    wire::write(out, r);
 }
 
 void writeVipDailyGifts(host::ByteBuffer& out) {
-    ok(out);
-    ints(out, {0, 0, 0, 0, 1, 0});
+    game::sc_playerGET_VIP_DAILY_GIFT_INFO r;
+    r.vipgiftstate = {0, 0, 0, 0, 1, 0};
+    wire::write(out, r);
 }
 
 void writeFundBuy(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteLong(kBig);
+    game::sc_BUY_FUND r;
+    r.overTime = kBig;
+    wire::write(out, r);
 }
 
 void writeTurntable(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteShort(2);
-    for (std::int32_t sid : {5952, 5953}) {
-        out.WriteInt(sid);
-        out.WriteInt(2);
+    game::sc_turntable r;
+    for (const std::int32_t sid : {5952, 5953}) {
+        game::p_turntable_prize prize;
+        prize.sid = sid;
+        prize.num = 2;
+        r.list.push_back(prize);
     }
+    wire::write(out, r);
 }
 
 void writeGoldPig(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteInt(3600);
-    out.WriteInt(0);
-    out.WriteInt(2);
-    out.WriteShort(2);
-    for (std::int32_t pos : {-1, 3}) {
-        out.WriteInt(pos);
-        out.WriteInt(5952);
-        out.WriteInt(10);
-        out.WriteInt(5);
-        out.WriteBoolean(pos > 0);
+    game::sc_GoldPig_GetInfo r;
+    r.tablecountdown = 3600;
+    r.flashcount = 2;
+    for (const std::int32_t pos : {-1, 3}) {
+        game::p_turntable_tableitem t;
+        t.pos = pos;
+        t.itemid = 5952;
+        t.itemtype = 10;
+        t.itemcount = 5;
+        t.isable = pos > 0;
+        r.tableitem.push_back(t);
     }
-}
-
-void writeGoldPush(host::ByteBuffer& out) {
-    out.WriteShort(37);
-    out.WriteLong(kBig);
+    wire::write(out, r);
 }
 
 // ---- the alliance: the sandbox's seeded alliance (ids beyond 2^53, multi-byte names) ----
 
-void allianceRecord(host::ByteBuffer& out) {
+// 凌云阁 with its members, as the sandbox writes it, read back into the client's record.
+game::p_alliance sandboxAlliance() {
     const sandbox::AllianceReplies replies;
-    const sandbox::Alliance* a = replies.find(9'007'199'254'741LL);  // 凌云阁, with its members
-    sandbox::AllianceReplies::writeAlliance(out, a ? *a : sandbox::Alliance{});
+    const sandbox::Alliance* a = replies.find(9'007'199'254'741LL);
+    host::ByteBuffer bytes;
+    sandbox::AllianceReplies::writeAlliance(bytes, a ? *a : sandbox::Alliance{});
+    return wire::read<game::p_alliance>(bytes);
 }
 
 void writeAllianceInfo(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteInt(1);
-    out.WriteByte(2);
-    out.WriteBoolean(true);
-    out.WriteInt(90);
-    allianceRecord(out);
-    out.WriteBoolean(true);
-    out.WriteBoolean(false);
+    game::sc_AllianceInfo r;
+    r.status = 1;
+    r.build = 2;
+    r.autoJoin = true;
+    r.cd = 90;
+    r.allianceInfo = sandboxAlliance();
+    r.isDisplayBattle = true;
+    wire::write(out, r);
 }
 
 void writeAllianceQuery(host::ByteBuffer& out) {
-    ok(out);
-    allianceRecord(out);
+    game::sc_AllianceQuery r;
+    r.allianceInfo = sandboxAlliance();
+    wire::write(out, r);
+}
+
+game::p_alliance_rank_fight allianceFightRank(const char* name, std::int32_t area, std::int32_t score) {
+    game::p_alliance_rank_fight f;
+    f.id = kBig;
+    f.allianceName = name;
+    f.area = area;
+    f.score = score;
+    return f;
 }
 
 void writeAllianceRank(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteShort(2);
+    game::sc_AlliancePowerRank r;
     for (const char* leader : {"慕容雪", ""}) {
-        out.WriteLong(kBig);
-        out.WriteUTF("凌云阁");
-        out.WriteUTF(leader);
-        out.WriteInt(1);
-        out.WriteInt(5);
-        out.WriteLong(kBig);
-        out.WriteInt(5);
+        game::p_alliance_rank rank;
+        rank.id = kBig;
+        rank.allianceName = "凌云阁";
+        rank.leaderName = leader;
+        rank.rank = 1;
+        rank.memberCount = 5;
+        rank.power = kBig;
+        rank.level = 5;
+        r.ranks.push_back(rank);
     }
-    out.WriteShort(1);
-    out.WriteLong(kBig);
-    out.WriteUTF("醉仙楼");
-    out.WriteInt(12);
-    out.WriteInt(2800);
-    out.WriteLong(kBig);
-    out.WriteUTF("凌云阁");
-    out.WriteInt(7);
-    out.WriteInt(3200);
+    r.ranks_fight = {allianceFightRank("醉仙楼", 12, 2800)};
+    r.ranks_fight_my = allianceFightRank("凌云阁", 7, 3200);
+    wire::write(out, r);
+}
+
+game::p_alliance_log allianceLog(std::int32_t type, std::int32_t time, const char* args) {
+    game::p_alliance_log l;
+    l.type = type;
+    l.time = time;
+    l.args = args;
+    return l;
 }
 
 void writeAllianceLog(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteShort(2);
-    out.WriteInt(2);
-    out.WriteInt(1'700'000'000);
-    out.WriteUTF("慕容雪&&司马青云&&2");
-    out.WriteInt(6);
-    out.WriteInt(1'700'000'100);
-    out.WriteUTF("上官婉儿&&3&&300&&300&&300");
+    game::sc_AllianceLog r;
+    r.logs = {allianceLog(2, 1'700'000'000, "慕容雪&&司马青云&&2"),
+              allianceLog(6, 1'700'000'100, "上官婉儿&&3&&300&&300&&300")};
+    wire::write(out, r);
 }
 
 void writeAllianceCreate(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteLong(kBig);
+    game::sc_AllianceCreate r;
+    r.allianceid = kBig;
+    wire::write(out, r);
 }
 
 void writeAllianceAgree(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteBoolean(true);
+    game::sc_AllianceJoinAgree r;
+    r.success = true;
+    wire::write(out, r);
 }
 
 void writeAllianceApplies(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteShort(2);
+    game::sc_AllianceApplyList r;
     for (const char* name : {"东方白", "西门吹雪"}) {
-        out.WriteLong(kBig);
-        out.WriteUTF(name);
-        out.WriteUTF("head_nan02");
-        out.WriteLong(kBig);
-        out.WriteInt(4);
-        out.WriteInt(1'700'000'000);
+        game::p_alliance_apply a;
+        a.id = kBig;
+        a.name = name;
+        a.head = "head_nan02";
+        a.power = kBig;
+        a.level = 4;
+        a.time = 1'700'000'000;
+        r.applies.push_back(a);
     }
+    wire::write(out, r);
 }
 
 void writeAllianceShop(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteShort(2);
-    for (std::int32_t id : {1, 32}) {
-        out.WriteInt(id);
-        out.WriteInt(3);
+    game::sc_AllianceShopList r;
+    for (const std::int32_t id : {1, 32}) {
+        game::p_alliance_shop s;
+        s.id = id;
+        s.count = 3;
+        r.items.push_back(s);
     }
+    wire::write(out, r);
 }
 
 // Boss 12 at full hit points and a blow beyond 2^31.
 void writeBossStatus(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteShort(2);
+    game::sc_AllianceActivityStatus r;
     for (const auto& [id, status, cd, hp] :
          {std::tuple{1, 2, 0, std::int64_t{0}}, std::tuple{12, 1, 90061, std::int64_t{200'000'000'000}}}) {
-        out.WriteInt(id);
-        out.WriteInt(status);
-        out.WriteInt(cd);
-        out.WriteLong(hp);
+        game::p_alliance_activity_status s;
+        s.id = id;
+        s.status = status;
+        s.cd = cd;
+        s.hp = hp;
+        r.activities.push_back(s);
     }
-    ints(out, {1101, 1105});
+    r.menkeID = {1101, 1105};
+    wire::write(out, r);
 }
 
 void writeBossFight(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteBoolean(true);
-    out.WriteLong(3'000'000'000LL);
-    out.WriteLong(0);
-    out.WriteLong(6600);
-    out.WriteInt(3000);
-    out.WriteInt(5712);
-    out.WriteInt(1);
-    out.WriteBoolean(false);
+    game::sc_AllianceActivityFight r;
+    r.finished = true;
+    r.hp = 3'000'000'000LL;
+    r.exp = 6600;
+    r.score = 3000;
+    r.itemid = 5712;
+    r.itemcount = 1;
+    wire::write(out, r);
 }
 
 void writeBossLog(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteShort(2);
-    for (std::int32_t type : {0, 1}) {
-        out.WriteInt(type);
-        out.WriteInt(1'699'000'000 + type);
-        out.WriteUTF("萧远山");
-        out.WriteInt(1103);
-        out.WriteLong(2'500'000'000LL);
+    game::sc_AllianceActivityLog r;
+    for (const std::int32_t type : {0, 1}) {
+        game::p_alliance_activity_log l;
+        l.type = type;
+        l.time = 1'699'000'000 + type;
+        l.name = "萧远山";
+        l.menkeID = 1103;
+        l.hp = 2'500'000'000LL;
+        r.logs.push_back(l);
     }
+    wire::write(out, r);
 }
 
 void writeBossRank(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteShort(1);
-    out.WriteLong(kBig);
-    out.WriteUTF("段正淳");
-    out.WriteInt(1);
-    out.WriteLong(123'456'789'012LL);
-    out.WriteInt(600);
-    out.WriteBoolean(true);
+    game::p_alliance_activity_rank rank;
+    rank.id = kBig;
+    rank.name = "段正淳";
+    rank.rank = 1;
+    rank.damage = 123'456'789'012LL;
+    rank.score = 600;
+    rank.finished = true;
+    game::sc_AllianceActivityRank r;
+    r.ranks = {rank};
+    wire::write(out, r);
 }
 
 void writeAllianceLimit(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteInt(301);
-    out.WriteInt(1'699'000'000);
-    out.WriteInt(1'700'100'000);
-    out.WriteInt(3600);
-    out.WriteShort(2);
-    for (std::int32_t status : {1, 2}) {
-        out.WriteInt(status);
-        out.WriteInt(3000);
-        out.WriteInt(6000);
-        out.WriteInt(30102);
-        out.WriteInt(status);
-        out.WriteShort(1);
-        out.WriteUTF("慕容雪");
-        out.WriteInt(1'699'990'100);
+    game::sc_AllianceLimitList r;
+    r.actid = 301;
+    r.timeStart = 1'699'000'000;
+    r.timeEnd = 1'700'100'000;
+    r.countdown = 3600;
+    for (const std::int32_t status : {1, 2}) {
+        game::p_alliance_limit_level level;
+        level.levelID = status;
+        level.currentValue = 3000;
+        level.needValue = 6000;
+        level.prizeID = 30102;
+        level.status = status;
+        game::p_alliance_limit_log_recieve claim;
+        claim.name = "慕容雪";
+        claim.time = 1'699'990'100;
+        level.logs_recieve = {claim};
+        r.levels.push_back(level);
     }
-    out.WriteShort(2);
     for (const char* name : {"慕容雪", "司马青云"}) {
-        out.WriteUTF(name);
-        out.WriteInt(3);
-        out.WriteInt(3000);
+        game::p_alliance_limit_log_pay pay;
+        pay.name = name;
+        pay.position = 3;
+        pay.money = 3000;
+        r.logs_pay.push_back(pay);
     }
+    wire::write(out, r);
 }
 
 void writeAllianceLimitClaim(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteInt(2);
+    game::sc_AllianceLimitRecieve r;
+    r.levelID = 2;
+    wire::write(out, r);
 }
 
 // The hero hall: a bond at level 0, one at the top; a started task and a named-retainer one.
 void writeHeroHouseInfo(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteInt(3);
-    out.WriteLong(kBig);
-    out.WriteInt(2300);
-    out.WriteShort(2);
+    game::sc_HeroHouse_GetInfo r;
+    r.level = 3;
+    r.exp = kBig;
+    r.point = 2300;
     for (const auto& [sid, active, level] : {std::tuple{1, true, 5}, std::tuple{3, false, 0}}) {
-        out.WriteInt(sid);
-        out.WriteBoolean(active);
-        out.WriteInt(level);
+        game::p_fetter f;
+        f.sid = sid;
+        f.isactive = active;
+        f.level = level;
+        r.fetterlist.push_back(f);
     }
+    wire::write(out, r);
 }
 
 void writeHeroTurnInPool(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteShort(2);
+    game::sc_HeroHouse_GetTurnInItemList r;
     for (const auto& [sid, count] : {std::pair{6001, 18003}, std::pair{6012, 6012}}) {
-        out.WriteInt(sid);
-        out.WriteInt(count);
+        game::p_turninitem i;
+        i.sid = sid;
+        i.count = count;
+        r.list.push_back(i);
     }
+    wire::write(out, r);
+}
+
+game::p_herotask heroTask(std::int32_t id, std::int16_t isStart, std::int32_t countdown,
+                          std::vector<std::int32_t> condition, std::vector<std::int32_t> guests) {
+    game::p_herotask t;
+    t.taskID = id;
+    t.isStart = isStart;
+    t.countdown = countdown;
+    t.condition = std::move(condition);
+    t.guests = std::move(guests);
+    return t;
 }
 
 void writeHeroTasks(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteShort(2);
-    out.WriteInt(13);
-    out.WriteShort(1);
-    out.WriteInt(3600);
-    ints(out, {});
-    ints(out, {1101, 1105, 1106});
-    out.WriteInt(29);
-    out.WriteShort(2);
-    out.WriteInt(86400);
-    ints(out, {1101, 1135});
-    ints(out, {});
-    out.WriteBoolean(true);
+    game::sc_AllianceHeroTask_GetInfo r;
+    r.tasklist = {heroTask(13, 1, 3600, {}, {1101, 1105, 1106}), heroTask(29, 2, 86400, {1101, 1135}, {})};
+    r.isfree = true;
+    wire::write(out, r);
 }
 
 void writeHeroTaskStart(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteInt(30);
+    game::sc_AllianceHeroTask_Start r;
+    r.extscore = 30;
+    wire::write(out, r);
 }
 
-void heroRank(host::ByteBuffer& out, std::int32_t rank, const char* name) {
-    out.WriteInt(rank);
-    out.WriteUTF(name);
-    out.WriteUTF("司马青云");
-    out.WriteInt(9);
-    out.WriteInt(48);
-    out.WriteUTF("天下第一服");
-    out.WriteInt(1001);
-    out.WriteInt(2'000'000'000);
-    out.WriteInt(150);
+game::p_herorank heroRank(std::int32_t rank, const char* name) {
+    game::p_herorank h;
+    h.rank = rank;
+    h.allianceName = name;
+    h.allianceLeaderName = "司马青云";
+    h.allianceLevel = 9;
+    h.allianceMemberCount = 48;
+    h.serverName = "天下第一服";
+    h.serverID = 1001;
+    h.point_all = 2'000'000'000;
+    h.point_rank = 150;
+    return h;
 }
 
 void writeHeroRank(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteInt(120'000);
-    out.WriteInt(80'000);
-    out.WriteInt(40'000);
-    out.WriteInt(90061);
-    list(out, samples::award(), samples::award());
-    out.WriteShort(2);
-    heroRank(out, 1, "青龙会");
-    heroRank(out, 2, "白虎堂");
-    heroRank(out, 0, "无名盟");
-    out.WriteUTF("1.5");
-    out.WriteUTF("2.5");
+    game::sc_AllianceHeroTask_Rank r;
+    r.point_all = 120'000;
+    r.point_build = 80'000;
+    r.point_week = 40'000;
+    r.countdown = 90061;
+    r.awards = {sampleAward(), sampleAward()};
+    r.ranks = {heroRank(1, "青龙会"), heroRank(2, "白虎堂")};
+    r.myrank = heroRank(0, "无名盟");
+    r.addition_award = "1.5";
+    r.addition_build = "2.5";
+    wire::write(out, r);
 }
 
+// Push 30050 is read by hand (its layout follows its length): the new bond's one integer here...
 void writeNewFetterOpen(host::ByteBuffer& out) {
     out.WriteInt(4);
 }
 
-// The group purchase's layout of the same push id: seven integers.
+// ... and the group purchase's layout of the same push id: seven integers.
 void writeGroupPurchasePush(host::ByteBuffer& out) {
     for (std::int32_t v : {3, 101, 5, 20, 1000, 800, 600}) out.WriteInt(v);
+}
+
+// 1803: a punishment of 64-bit amounts yielding a scroll; 1805: one good exchanged.
+void writePunish(host::ByteBuffer& out) {
+    game::sc_Activity_Punish r;
+    r.damage = 6000;
+    r.hp = 494'000;
+    r.score = 6;
+    r.shopscore = 5'000'000'000LL;
+    r.award = sampleAward();
+    wire::write(out, r);
+}
+
+void writeFightShopBuy(host::ByteBuffer& out) {
+    game::sc_Activity_FightShopBuy r;
+    r.sid = 1;
+    r.itemid = 5252;
+    r.itemCount = 1;
+    wire::write(out, r);
+}
+
+void writeWarStep(host::ByteBuffer& out) {
+    game::sc_broadcast_AllianceBattleStep p;
+    p.isDisplayBattle = true;
+    wire::write(out, p);
+}
+
+// 30023: the rank rush and the camp war flagged.
+void writeActivityState(host::ByteBuffer& out) {
+    game::p_activity_state rankRush;
+    rankRush.sid = 108;
+    rankRush.state = 1;
+    game::p_activity_state campWar;
+    campWar.sid = 2201;
+    campWar.state = 1;
+    game::sc_broadcast_sendActivityState p;
+    p.ranksid = {rankRush};
+    p.battlecitysid = {campWar};
+    wire::write(out, p);
+}
+
+// 30029: the cross-server and camp-war steps.
+void writeActivityStep(host::ByteBuffer& out) {
+    game::p_activity_step crossServer;
+    crossServer.sid = 1302;
+    crossServer.step = 5;
+    crossServer.countdown = 86'400;
+    game::p_activity_step campWar;
+    campWar.sid = 2201;
+    campWar.step = 6;
+    campWar.countdown = 86'400;
+    game::sc_broadcast_sendActivityStep p;
+    p.serverrankstep = {crossServer};
+    p.battlecitychangelist = {campWar};
+    wire::write(out, p);
+}
+
+// A red packet's notice in the chat.
+void writeChatPush(host::ByteBuffer& out) {
+    game::sc_broadcast_chat p;
+    game::p_chatMessage& line = p.chatList;
+    line.type = 105;
+    line.sendName = "王将军";
+    line.sendPlayerId = kBig;
+    line.sendHead = "head_5";
+    line.sendTime = 1'700'000'000'000;
+    line.text = "红包来了";
+    line.vip = 12;
+    line.activityDbId = sandbox::chat::kRedPacketId;
+    line.sendServerId = 3;
+    line.sendServerSortId = 8;
+    line.titleId = 30160;
+    wire::write(out, p);
+}
+
+// A relief's visit state: a fresh sandbox role is at the fortune cap and refuses reliefs. The
+// reply is read by hand (it logs the state beside the result): the result, then the state record.
+void writeReliefState(host::ByteBuffer& out) {
+    game::XunfangState state;
+    state.maxCount = 25;
+    state.fortune = 92;
+    state.xfcd = 1799;
+    out.WriteShort(0);
+    wire::write(out, state);
+}
+
+void writeMainTaskRecord(host::ByteBuffer& out) {
+    game::sc_broadcast_refreshMainTask p;
+    p.mainTask.sid = 102;
+    p.mainTask.value = kBig;
+    wire::write(out, p);
+}
+
+void writeDayTaskRecord(host::ByteBuffer& out) {
+    game::sc_broadcast_resetDayTask p;
+    p.dayTask = task<game::p_dayTask>(7);
+    wire::write(out, p);
+}
+
+void writeAchievementRecord(host::ByteBuffer& out) {
+    game::sc_broadcast_resetAchievement p;
+    p.achievement = task<game::p_achievement>(7);
+    wire::write(out, p);
+}
+
+void writeGuestAttr(host::ByteBuffer& out) {
+    game::sc_broadcast_guestattr p;
+    p.sid = 1101;
+    p.fight = kBig;
+    p.intelligence = kBig + 1;
+    p.politics = kBig + 2;
+    p.charm = kBig + 3;
+    p.bookExp = kBig + 4;
+    p.skillExp = kBig + 5;
+    p.haloLevels = {1, 3, 2, 6};
+    p.fight_base = kBig;
+    p.intelligence_base = kBig - 1;
+    p.politics_base = kBig - 2;
+    p.charm_base = kBig - 3;
+    wire::write(out, p);
+}
+
+void writeBookSkill(host::ByteBuffer& out) {
+    game::sc_broadcast_resetGuestBookSkill p;
+    p.sid = 1101;
+    p.bookExp = kBig;
+    p.skillExp = 4800;
+    wire::write(out, p);
+}
+
+// An estate collection: a 64-bit gain, the counter and its cooldown.
+void writeCollection(host::ByteBuffer& out) {
+    game::sc_operate_recruit r;
+    r.soldier = kBig;
+    r.count = 2;
+    r.cd = 1800;
+    wire::write(out, r);
+}
+
+void writeOneKey(host::ByteBuffer& out) {
+    game::sc_operate_recovery r;
+    r.money = kBig;
+    r.food = kBig + 1;
+    r.soldier = kBig + 2;
+    r.moneycd = 1800;
+    r.foodcd = 1799;
+    r.soldiercd = 1798;
+    wire::write(out, r);
+}
+
+void writeResetOperate(host::ByteBuffer& out) {
+    game::sc_broadcast_resetOperate p;
+    p.Business = 2;
+    p.BusinessCD = 60;
+    p.AgricultureCD = 1800;
+    p.Recruit = 3;
+    p.RecruitCD = 120;
+    wire::write(out, p);
+}
+
+void writeNewGuest(host::ByteBuffer& out) {
+    game::sc_broadcast_sendNewGuest p;
+    p.guest = sampleGuest(13);
+    wire::write(out, p);
+}
+
+// ---- confidantes and the laundry house ----------------------------------------------------------
+
+void writeSummon(host::ByteBuffer& out) {
+    game::sc_RandomWifePort r;
+    r.sid = 1201;
+    r.addexp = kBig;
+    r.child = {sampleChild(), sampleChild()};
+    wire::write(out, r);
+}
+
+void writeFavor(host::ByteBuffer& out) {
+    game::sc_ChooseWifePort r;
+    r.sid = 1201;
+    r.intimacy = kBig;
+    r.addexp = 200;
+    r.child = {sampleChild()};
+    wire::write(out, r);
+}
+
+void writeWifeSkill(host::ByteBuffer& out) {
+    game::sc_SkillLevelUpWifePort r;
+    r.sid = 1201;
+    r.skillsid = 4201;
+    r.skilllevel = 6;
+    r.exp = kBig;
+    wire::write(out, r);
+}
+
+void writeGift(host::ByteBuffer& out) {
+    game::sc_GiftWifePort r;
+    r.sid = 1202;
+    r.intimacy = 5;
+    r.charm = kBig;
+    wire::write(out, r);
+}
+
+void writeOnekey(host::ByteBuffer& out) {
+    game::sc_OnekeyWifePort r;
+    r.energyuse = 2;
+    for (const std::int32_t sid : {1201, 1203}) {
+        game::p_wife_One_key w;
+        w.sid = sid;
+        w.addexp = kBig;
+        w.ismiracle = sid == 1203;
+        r.wifelist.push_back(w);
+    }
+    wire::write(out, r);
+}
+
+void writeStanding(host::ByteBuffer& out) {
+    game::sc_SetWifeStanding r;
+    r.oldStanding = 5;
+    r.newStanding = 3;
+    wire::write(out, r);
+}
+
+void writeStandingList(host::ByteBuffer& out) {
+    game::sc_getWifeStandingList r;
+    r.weifenList.resize(11);
+    r.weifenList.front().wifeIdList = {1201};
+    r.weifenList.back().wifeIdList = {1202, 1203};
+    r.energy = 3;
+    r.cd = 1799;
+    wire::write(out, r);
+}
+
+void writeSeatList(host::ByteBuffer& out) {
+    game::sc_LiufangWife_GetList r;
+    r.size = 2;
+    for (const auto& [position, wife, time] : {std::tuple{1, 1204, 90061}, std::tuple{2, 0, 0}}) {
+        game::p_liufangwife_wife seat;
+        seat.position = position;
+        seat.wifeID = wife;
+        seat.time = time;
+        r.wifes.push_back(seat);
+    }
+    wire::write(out, r);
+}
+
+template <class Push>
+void writeWifePush(host::ByteBuffer& out) {
+    Push p;
+    p.wife = sampleWife(1201, 20101, {20101});
+    wire::write(out, p);
+}
+
+// The own banquet as the host sees it after hosting: one guest, one arrival, a 64-bit countdown.
+void writeOwnBanquet(host::ByteBuffer& out) {
+    game::p_party_guest guest;
+    guest.id = kBig;
+    guest.count = 49;
+    guest.name = "钱捕头";
+    guest.head = "zhujue_head3";
+    guest.type = 4;
+    guest.score = -1000;
+    game::sc_Party_EnterMain r;
+    r.state = 1;
+    r.type = 2;
+    r.score = -500;
+    r.glist = {guest};
+    r.newlist = {guest};
+    r.countdown = 10'800'000;
+    wire::write(out, r);
+}
+
+// A camp war fight: two sides of one member each, two bouts, won, 10 points.
+game::p_alliancefight_review_alliance campWarSide(std::int32_t area, const char* name) {
+    game::p_alliancefight_review_member m;
+    m.position = 30012;
+    m.name = "守城兵";
+    m.menkeID = 1101;
+    m.fightpower = kBig;
+    m.addition_inc = 1;
+    m.addition_dec = 2;
+    m.fightCount = 3;
+    game::p_alliancefight_review_alliance side;
+    side.area = area;
+    side.name = name;
+    side.fightpower = 3;
+    side.members = {m};
+    return side;
+}
+
+game::p_alliancefight_review_log bout(std::int64_t first, std::int64_t second) {
+    game::p_alliancefight_review_log b;
+    b.fightpower1 = first;
+    b.fightpower2 = second;
+    return b;
+}
+
+void writeCampWarFight(host::ByteBuffer& out) {
+    game::sc_BattleFight r;
+    r.left = campWarSide(1, "王大人");
+    r.right = campWarSide(0, "NPC");
+    r.logs = {bout(kBig, 900), bout(450, 0)};
+    r.iswin = true;
+    r.score = 10;
+    wire::write(out, r);
+}
+
+void writeCampWarBuy(host::ByteBuffer& out) {
+    game::sc_BattleBuy r;
+    r.itemid = 5952;
+    wire::write(out, r);
+}
+
+void writeCampWarPoint(host::ByteBuffer& out) {
+    game::sc_BattleBuyActionPoint r;
+    r.point = 11;
+    r.buycount = 2;
+    wire::write(out, r);
+}
+
+// ---- the cross-server rankings (1800, 39 to 46) ------------------------------------------------
+
+std::vector<game::p_serverrank_player> serverRankPlayers() {
+    std::vector<game::p_serverrank_player> out;
+    for (const char* name : {"慕容雪", "司马青云"}) {
+        game::p_serverrank_player p;
+        p.id = kBig;
+        p.name = name;
+        p.serverid = 70'001;
+        p.areaid = 1;
+        p.value = 300'000'120;
+        p.iseliminate = true;
+        out.push_back(p);
+    }
+    return out;
+}
+
+std::vector<game::p_serverrank_server> serverRankServers() {
+    std::vector<game::p_serverrank_server> out;
+    for (const std::int32_t area : {1, 14}) {
+        game::p_serverrank_server s;
+        s.areaid = area;
+        s.value = kBig;
+        out.push_back(s);
+    }
+    return out;
+}
+
+void writeServerRankInfo(host::ByteBuffer& out) {
+    game::sc_Activity_ServerRankInfo r;
+    r.id = kBig;
+    r.rank = 3;
+    r.value = kBig;
+    r.serverid = 70'001;
+    r.areaid = 1;
+    r.winareaid = 14;
+    r.state = 1;
+    r.countdown = 3600;
+    r.qualified = 2;
+    r.playerList = serverRankPlayers();
+    r.serverList = serverRankServers();
+    wire::write(out, r);
+}
+
+void writeServerWarInfo(host::ByteBuffer& out) {
+    game::sc_Activity_ServerWarInfo r;
+    r.id = kBig;
+    r.rank = -1;
+    r.value = kBig;
+    r.serverid = 14;
+    r.serverrank = 2;
+    r.servervalue = kBig;
+    r.state = 1;
+    r.countdown = 3600;
+    r.qualified = 1;
+    r.playerList = serverRankPlayers();
+    r.serverList = serverRankServers();
+    wire::write(out, r);
+}
+
+std::vector<game::p_activity_rankaward> rankAwards() {
+    std::vector<game::p_activity_rankaward> out;
+    for (const auto& [start, end, prize] : {std::tuple{1, 1, 90'061}, std::tuple{2, 10, 90'062}}) {
+        game::p_activity_rankaward a;
+        a.startrank = start;
+        a.endrank = end;
+        a.prizeid = prize;
+        out.push_back(a);
+    }
+    return out;
+}
+
+template <class Reply>
+void writeServerAwardList(host::ByteBuffer& out) {
+    Reply r;
+    r.playerstate = 2;
+    r.serverstate = 3;
+    r.playerlist = rankAwards();
+    r.serverlist = rankAwards();
+    wire::write(out, r);
+}
+
+void writeServerWarClaim(host::ByteBuffer& out) {
+    game::sc_Activity_ServerWarAwardGet r;
+    r.award = sampleAward();
+    r.rank = 3;
+    wire::write(out, r);
+}
+
+void writeServerPlayerRanking(host::ByteBuffer& out) {
+    game::sc_Activity_ServerPlayerRankList r;
+    r.rank = 1;
+    r.value = kBig;
+    r.areaid = 1;
+    r.playerList = serverRankPlayers();
+    wire::write(out, r);
+}
+
+void writeServerServerRanking(host::ByteBuffer& out) {
+    game::sc_Activity_ServerServerRankList r;
+    r.rank = -1;
+    r.value = kBig;
+    r.areaid = 14;
+    r.serverList = serverRankServers();
+    wire::write(out, r);
 }
 
 // ---- the sandbox server's answers ------------------------------------------------------------
@@ -901,14 +1741,18 @@ sandbox::SessionState seedRole(sandbox::World& world) {
     if (!checked || checked->size() < kResultEnd) return session;
     host::ByteBuffer reply(std::vector<std::uint8_t>(checked->begin() + kResultEnd, checked->end()));
     const std::string token = reply.ReadUTF();
+    game::cs_login_fields loginFields;
+    loginFields.gameToken = token;
     host::ByteBuffer login;
-    login.WriteUTF(token);
+    wire::write(login, loginFields);
     (void)sendTo(world, session, 1001, 0, login);
+    game::cs_CreatPort_fields roleFields;
+    roleFields.userName = token;
+    roleFields.playerName = "种子";
+    roleFields.sex = 1;
+    roleFields.head = "head_1";
     host::ByteBuffer role;
-    role.WriteUTF(token);
-    role.WriteUTF("种子");
-    role.WriteByte(1);
-    role.WriteUTF("head_1");
+    wire::write(role, roleFields);
     (void)sendTo(world, session, 1002, 0, role);
     // Enough to pay every road a seed asks for.
     (void)world.grantGold(session.accountId, 1'000'000'000);
@@ -939,8 +1783,7 @@ std::vector<std::uint8_t> sandboxAnswer(int block, int command, void (*fields)(h
 
 template <int Block, int Command, void (*Fields)(host::ByteBuffer&) = nullptr>
 void fromSandbox(host::ByteBuffer& out) {
-    for (const std::uint8_t c : sandboxAnswer(Block, Command, Fields))
-        out.WriteByte(static_cast<std::int8_t>(c));
+    writeBytes(out, sandboxAnswer(Block, Command, Fields));
 }
 // The same, an hour after the pinned activities' week ended (2027-01-02 00:00 UTC): its rankings
 // have settled and their awards are taken.
@@ -951,8 +1794,7 @@ void fromSandboxSettled(host::ByteBuffer& out) {
 // The same, asked by a role of its own that can pay: the roads the sandbox charges answer in full.
 template <int Block, int Command, void (*Fields)(host::ByteBuffer&) = nullptr>
 void fromSandboxAsRole(host::ByteBuffer& out) {
-    for (const std::uint8_t c : sandboxAnswer(Block, Command, Fields, true))
-        out.WriteByte(static_cast<std::int8_t>(c));
+    writeBytes(out, sandboxAnswer(Block, Command, Fields, true));
 }
 
 // A request's answer after the steps that lead to it, all asked by one paying role in one world:
@@ -1037,17 +1879,25 @@ std::vector<std::uint8_t> fubenAnswer(std::int64_t nowMs,
 }
 
 void armyWartype(host::ByteBuffer& b) {
-    b.WriteShort(2);
+    game::cs_WarZone_EnterWar_fields f;
+    f.wartype = 2;
+    wire::write(b, f);
 }
 void strikerFields(host::ByteBuffer& b) {
-    b.WriteInt(1101);
+    game::cs_WarZone_AttackMongolia_fields f;
+    f.sid = 1101;
+    wire::write(b, f);
 }
 void tokenFields(host::ByteBuffer& b) {
-    b.WriteShort(2);
-    b.WriteInt(1101);
+    game::cs_WarZone_UseToken_fields f;
+    f.wartype = 2;
+    f.sid = 1101;
+    wire::write(b, f);
 }
 void goodsFields(host::ByteBuffer& b) {
-    b.WriteInt(5);
+    game::cs_WarZone_GetWarBuy_fields f;
+    f.itemid = 5;
+    wire::write(b, f);
 }
 
 template <std::int64_t NowMs, int Command, FieldsWriter Fields, int Before = 0,
@@ -1055,24 +1905,39 @@ template <std::int64_t NowMs, int Command, FieldsWriter Fields, int Before = 0,
 void fromFuben(host::ByteBuffer& out) {
     const auto bytes = Before ? fubenAnswer(NowMs, {{Before, BeforeFields}, {Command, Fields}})
                               : fubenAnswer(NowMs, {{Command, Fields}});
-    for (const std::uint8_t c : bytes) out.WriteByte(static_cast<std::int8_t>(c));
+    writeBytes(out, bytes);
+}
+
+// A single punishment of the sandbox's first prisoner.
+void punishFields(host::ByteBuffer& b) {
+    game::cs_Prison_Punish_fields f;
+    f.sid = 1;
+    wire::write(b, f);
 }
 
 void taofaFightFields(host::ByteBuffer& b) {
-    b.WriteInt(1);
-    b.WriteByte(1);
+    game::cs_taofa_fight_fields f;
+    f.sid = 1;
+    f.index = 1;
+    wire::write(b, f);
 }
 void taofaSweepFields(host::ByteBuffer& b) {
-    b.WriteInt(3);
+    game::cs_taofa_onekey_fight_fields f;
+    f.sid = 3;
+    wire::write(b, f);
 }
 void provingFightFields(host::ByteBuffer& b) {
-    b.WriteInt(1101);
-    b.WriteInt(1102);
-    b.WriteInt(-1);
+    game::cs_Proving_fight_fields f;
+    f.guest1 = 1101;
+    f.guest2 = 1102;
+    f.guest3 = -1;
+    wire::write(b, f);
 }
 void provingBuyFields(host::ByteBuffer& b) {
-    b.WriteInt(5511);
-    b.WriteInt(1);
+    game::cs_Proving_shopBuy_fields f;
+    f.itemSid = 5511;
+    f.buyCount = 1;
+    wire::write(b, f);
 }
 
 // A request of one 16-bit field (the career journey's task and chest sids).
@@ -1092,60 +1957,78 @@ void retainerFields(host::ByteBuffer& b) {
 
 // Retainer 1101 raises his skill 4101 by one level, which his skill experience pays.
 void skillLevelUpFields(host::ByteBuffer& b) {
-    b.WriteInt(1101);
-    b.WriteInt(4101);
-    b.WriteInt(1);
+    game::cs_GuestSkillLevelUp_fields f;
+    f.gid = 1101;
+    f.sid = 4101;
+    f.count = 1;
+    wire::write(b, f);
 }
 
 // Retainer 1101 dresses the skin he owns in the sandbox.
 void dressUpFields(host::ByteBuffer& b) {
-    b.WriteInt(1101);
-    b.WriteInt(10101);
+    game::cs_GuestDressUp_fields f;
+    f.gid = 1101;
+    f.skinId = 10101;
+    wire::write(b, f);
 }
 
 // The school's seat request: the retainer's sid and the seat (1104 studies nowhere; seat 1 is free).
 void schoolSeatFields(host::ByteBuffer& b) {
-    b.WriteInt(1104);
-    b.WriteShort(1);
+    game::cs_School_AddStudent_fields f;
+    f.sid = 1104;
+    f.pos = 1;
+    wire::write(b, f);
 }
 
 // Retainer 1102, whose study in the sandbox's school is over.
 void finishedStudentFields(host::ByteBuffer& b) {
-    b.WriteInt(1102);
+    game::cs_School_StudyFinish_fields f;
+    f.sid = 1102;
+    wire::write(b, f);
 }
 
 // 1101 raises his book 3106 with his book experience (a scroll may fail, which answers no fields).
 void bookLevelUpFields(host::ByteBuffer& b) {
-    b.WriteInt(1101);
-    b.WriteInt(3106);
-    b.WriteByte(2);
-    b.WriteInt(1);
+    game::cs_GuestBookLevelUp_fields f;
+    f.gid = 1101;
+    f.bid = 3106;
+    f.usetype = 2;
+    f.count = 1;
+    wire::write(b, f);
 }
 
 // 1101 opens his third stunt seat, the next after the two he has.
 void stuntSeatFields(host::ByteBuffer& b) {
-    b.WriteInt(1101);
-    b.WriteInt(3);
+    game::cs_Stunt_OPEN_SEAT_fields f;
+    f.guestSid = 1101;
+    f.seat = 3;
+    wire::write(b, f);
 }
 // 1101 raises his stunt 100 (level 12, two stars) a level or a star.
 void stuntRaiseFields(host::ByteBuffer& b) {
-    b.WriteInt(1101);
-    b.WriteInt(100);
+    game::cs_Stunt_UP_LEVEL_fields f;
+    f.guestSid = 1101;
+    f.stuntSid = 100;
+    wire::write(b, f);
 }
 
 // 1101 learns stunt 101 from its book 5291 into his open second seat, the blessing token used.
 void stuntLearnFields(host::ByteBuffer& b) {
-    b.WriteInt(1101);
-    b.WriteInt(2);
-    b.WriteInt(5291);
-    b.WriteBoolean(true);
+    game::cs_Stunt_LEARN_fields f;
+    f.guestSid = 1101;
+    f.seat = 2;
+    f.itemBookSid = 5291;
+    f.useItem = true;
+    wire::write(b, f);
 }
 
 // Five scrolls read at once for 1101's book 3106.
 void bookBatchFields(host::ByteBuffer& b) {
-    b.WriteInt(1101);
-    b.WriteInt(3106);
-    b.WriteInt(5);
+    game::cs_GuestBookLevel_batchUp_fields f;
+    f.gid = 1101;
+    f.bid = 3106;
+    f.count = 5;
+    wire::write(b, f);
 }
 
 template <std::int16_t Field>
@@ -1154,11 +2037,14 @@ void claimFields(host::ByteBuffer& b) {
 }
 
 void signFields(host::ByteBuffer& b) {
-    b.WriteBoolean(false);
+    game::cs_playerGET_SIGN_AWARD_fields f;
+    wire::write(b, f);
 }
 
 void buyTextFields(host::ByteBuffer& b) {
-    b.WriteUTF("101,1");
+    game::cs_BUY_fields f;
+    f.buyInfo = "101,1";
+    wire::write(b, f);
 }
 // One of the mall's goods on sale for gold (4) and one of the unlimited shop's open goods (1).
 void mallBuyFields(host::ByteBuffer& b) {
@@ -1170,24 +2056,38 @@ void unlimitedBuyFields(host::ByteBuffer& b) {
 
 // The one-key fight names the wave being fought: the sandbox role's first.
 void firstWaveFields(host::ByteBuffer& b) {
-    b.WriteInt(10111);
+    game::cs_ONE_KEY_FIGHT_fields f;
+    f.fightSid = 10111;
+    wire::write(b, f);
 }
 
 void playerCardFields(host::ByteBuffer& b) {
-    b.WriteLong(kBig);
-    b.WriteInt(3);
+    game::cs_Activity_ServerServerPlayerGet_fields f;
+    f.playerId = kBig;
+    f.serverId = 3;
+    wire::write(b, f);
 }
 
 // The reward-tier requests: an activity of each family and its first tier, which its value
 // reaches.
 template <std::int32_t Sid, std::int32_t Tier = 0>
 void tierFields(host::ByteBuffer& b) {
-    b.WriteInt(Sid);
-    if constexpr (Tier != 0) b.WriteInt(Tier);
+    if constexpr (Tier == 0) {
+        game::cs_tierInfo_fields f;
+        f.sid = Sid;
+        wire::write(b, f);
+    } else {
+        game::cs_tierClaim_fields f;
+        f.sid = Sid;
+        f.awardid = Tier;
+        wire::write(b, f);
+    }
 }
 void limitedClaimFields(host::ByteBuffer& b) {
-    b.WriteInt(1501);
-    b.WriteShort(1);
+    game::cs_Activity_FestivalChargeActivityAwardGet_fields f;
+    f.aid = 1501;
+    f.chargeid = 1;
+    wire::write(b, f);
 }
 
 // The festival recharge requests: the total recharge, and its first tier (which its value reaches).
@@ -1210,17 +2110,23 @@ void groupPurchaseBuyFields(host::ByteBuffer& b) {
 
 // The rank requests take a rank rush the sandbox lists from the start.
 void rankRushFields(host::ByteBuffer& b) {
-    b.WriteInt(107);
+    game::cs_rankSid_fields f;
+    f.sid = 107;
+    wire::write(b, f);
 }
 
 void rankListFields(host::ByteBuffer& b) {
-    b.WriteInt(107);
-    b.WriteByte(1);
+    game::cs_Activity_GetRankList_fields f;
+    f.sid = 107;
+    f.isalliance = 1;
+    wire::write(b, f);
 }
 
-// The punishment activity 1: its id alone, and one piece of the silver item 240 bought.
+// The punishment activity 1: its id alone, and one of the silver item 240 bought.
 void punishmentFields(host::ByteBuffer& b) {
-    b.WriteInt(1);
+    game::cs_Activity_GetPunishInfo_fields f;
+    f.sid = 1;
+    wire::write(b, f);
 }
 void punishmentBuyFields(host::ByteBuffer& b) {
     b.WriteInt(1);
@@ -1228,107 +2134,99 @@ void punishmentBuyFields(host::ByteBuffer& b) {
     b.WriteInt(1);
 }
 
-// 1803: a punishment of 64-bit amounts yielding a scroll; 1805: one good exchanged.
-void writePunish(host::ByteBuffer& out) {
-    ok(out);
-    for (const std::int64_t v : {6000LL, 494'000LL, 6LL, 5'000'000'000LL}) out.WriteLong(v);
-    put(out, samples::award());
-}
-void writeFightShopBuy(host::ByteBuffer& out) {
-    ok(out);
-    for (const std::int32_t v : {1, 5252, 1}) out.WriteInt(v);
-}
-
 // The demon-queen hunt 1101: its id; a target an alliance member found, struck by retainer 1105.
 void huntFields(host::ByteBuffer& b) {
-    b.WriteInt(1101);
+    game::cs_Explore_MainInfoGet_fields f;
+    f.actid = 1101;
+    wire::write(b, f);
 }
 void huntTargetFields(host::ByteBuffer& b) {
-    b.WriteInt(1101);
-    b.WriteInt(9001);
+    game::cs_Explore_FightInfoGet_fields f;
+    f.actid = 1101;
+    f.objectid = 9001;
+    wire::write(b, f);
 }
 void huntStrikeFields(host::ByteBuffer& b) {
-    b.WriteInt(1101);
-    b.WriteInt(9001);
-    b.WriteInt(1105);
+    game::cs_Explore_StartFight_fields f;
+    f.actid = 1101;
+    f.objectid = 9001;
+    f.guestid = 1105;
+    wire::write(b, f);
 }
 void huntRecoveryFields(host::ByteBuffer& b) {
-    b.WriteInt(1101);
-    b.WriteInt(1105);
+    game::cs_Explore_SetGuestRecovery_fields f;
+    f.actid = 1101;
+    f.guestid = 1105;
+    wire::write(b, f);
 }
 
 // The war's own alliance, 凌云阁, whose meeting is ranked or replayed; the meeting log in full; a
 // dispatch; the alliance award.
 void warAllianceFields(host::ByteBuffer& b) {
-    b.WriteLong(9'007'199'254'741LL);
+    game::cs_AllianceFightRank_fields f;
+    f.allianceID = 9'007'199'254'741LL;
+    wire::write(b, f);
 }
 void warLogAllFields(host::ByteBuffer& b) {
-    b.WriteInt(-1);
+    game::cs_AllianceFightLog_fields f;
+    f.count = -1;
+    wire::write(b, f);
 }
 void warDispatchFields(host::ByteBuffer& b) {
-    b.WriteBoolean(true);
-    b.WriteInt(1003);
+    game::cs_AllianceFightMenke_fields f;
+    f.isSend = true;
+    f.menkeID = 1003;
+    wire::write(b, f);
 }
 void warAwardFields(host::ByteBuffer& b) {
-    b.WriteInt(1);
-}
-void writeWarStep(host::ByteBuffer& out) {
-    out.WriteBoolean(true);
+    game::cs_AllianceFightGetAward_fields f;
+    f.way = 1;
+    wire::write(b, f);
 }
 
 void allianceMemberFields(host::ByteBuffer& b) {
-    b.WriteLong(70'002);
-    b.WriteInt(110);
-}
-
-// 30023: twelve lists of {sid Int, state Byte}; the rank rush and the camp war flagged.
-void writeActivityState(host::ByteBuffer& out) {
-    for (int list = 0; list < 12; ++list) {
-        const bool filled = list == 1 || list == 11;
-        out.WriteShort(filled ? 1 : 0);
-        if (!filled) continue;
-        out.WriteInt(list == 1 ? 108 : 2201);
-        out.WriteByte(1);
-    }
-}
-
-// 30029: fourteen lists of {sid, step, countdown} Ints; the cross-server and camp-war steps.
-void writeActivityStep(host::ByteBuffer& out) {
-    for (int list = 0; list < 14; ++list) {
-        const bool filled = list == 6 || list == 13;
-        out.WriteShort(filled ? 1 : 0);
-        if (!filled) continue;
-        out.WriteInt(list == 6 ? 1302 : 2201);
-        out.WriteInt(list == 6 ? 5 : 6);
-        out.WriteInt(86'400);
-    }
+    game::cs_Alliance_ActivityRankMemberGet_fields f;
+    f.id = 70'002;
+    f.actid = 110;
+    wire::write(b, f);
 }
 
 void salaryActivityFields(host::ByteBuffer& b) {
-    b.WriteInt(1914);
+    game::cs_Activity_GetParameterInfo_fields f;
+    f.sid = 1914;
+    wire::write(b, f);
 }
 
 // The one-key trade up to the second city: the first is won.
 void oneKeyTradeFields(host::ByteBuffer& b) {
-    b.WriteInt(10112);
+    game::cs_TradeONE_KEY_FIGHT_fields f;
+    f.tradeSid = 10112;
+    wire::write(b, f);
 }
 
 void declarationFields(host::ByteBuffer& b) {
-    b.WriteShort(5601);
-    b.WriteUTF("为官一任，造福一方");
+    game::cs_palaceSET_GREETINGS_fields f;
+    f.palaceTitleSid = 5601;
+    f.text = "为官一任，造福一方";
+    wire::write(b, f);
 }
 
 void worshipFields(host::ByteBuffer& b) {
-    b.WriteLong(7000000000001);
+    game::cs_palaceGET_SALARY_fields f;
+    f.playerID = 7000000000001;
+    wire::write(b, f);
 }
 
 void oldMessageTimeFields(host::ByteBuffer& b) {
-    b.WriteLong(0);
+    game::cs_GET_OFFLINE_MESSAGE_fields f;
+    wire::write(b, f);
 }
 
 // Before this time every scripted history message was sent.
 void recentTimeFields(host::ByteBuffer& b) {
-    b.WriteLong(1'900'000'000'000);
+    game::cs_GET_OFFLINE_MESSAGE_fields f;
+    f.oldMsgTime = 1'900'000'000'000;
+    wire::write(b, f);
 }
 
 // An activity instance's chat, asked from after the sandbox's scripted conversation.
@@ -1339,49 +2237,62 @@ void activityChatFields(host::ByteBuffer& b) {
 
 // A banquet the sandbox lists: the official one, 50 seats, seat 5 free.
 void banquetHostFields(host::ByteBuffer& b) {
-    b.WriteLong(1'000'000'000'101LL);
+    game::cs_Party_FindParty_fields f;
+    f.id = 1'000'000'000'101LL;
+    wire::write(b, f);
 }
 void enterBanquetFields(host::ByteBuffer& b) {
-    b.WriteLong(1'000'000'000'101LL);
-    b.WriteBoolean(false);
+    game::cs_Party_EnterParty_fields f;
+    f.id = 1'000'000'000'101LL;
+    wire::write(b, f);
 }
 void joinBanquetFields(host::ByteBuffer& b) {
-    b.WriteLong(1'000'000'000'101LL);
-    b.WriteShort(3);
-    b.WriteShort(5);
+    game::cs_Party_JoinParty_fields f;
+    f.hostid = 1'000'000'000'101LL;
+    f.itemtype = 3;
+    f.count = 5;
+    wire::write(b, f);
 }
 void banquetSlotFields(host::ByteBuffer& b) {
-    b.WriteShort(1);
+    game::cs_Party_BuyItem_fields f;
+    f.buypos = 1;
+    wire::write(b, f);
 }
 
 // A room the sandbox's academy holds: desk 2 is free.
 void academyRoomFields(host::ByteBuffer& b) {
-    b.WriteLong(1'000'000'000'401LL);
+    game::cs_hanlinGetTeam_fields f;
+    f.teamID = 1'000'000'000'401LL;
+    wire::write(b, f);
 }
 void academySeatFields(host::ByteBuffer& b) {
-    b.WriteLong(1'000'000'000'401LL);
-    b.WriteByte(2);
+    game::cs_hanlinSeize_fields f;
+    f.teamID = 1'000'000'000'401LL;
+    f.position = 2;
+    wire::write(b, f);
 }
 void academyQueryFields(host::ByteBuffer& b) {
-    b.WriteLong(1'000'000'000'402LL);
+    game::cs_hanlinQuery_fields f;
+    f.teamID = 1'000'000'000'402LL;
+    wire::write(b, f);
 }
 
 void rankTypeFields(host::ByteBuffer& b) {
-    b.WriteShort(0);
+    game::cs_Rank_GetRank_fields f;
+    wire::write(b, f);
 }
 
 void redPacketFields(host::ByteBuffer& b) {
-    b.WriteLong(sandbox::chat::kRedPacketId);
+    game::cs_GET_AWARD_fields f;
+    f.id = sandbox::chat::kRedPacketId;
+    wire::write(b, f);
 }
 
 void mailLookFields(host::ByteBuffer& b) {
-    b.WriteLong(kBig);
-    b.WriteByte(1);
-}
-
-void writeChatPush(host::ByteBuffer& out) {
-    sandbox::writeChatLine(out, {105, "王将军", kBig, "head_5", 1'700'000'000'000, "红包来了", 12,
-                                 sandbox::chat::kRedPacketId, 3, 8, 30160});
+    game::cs_mailLOOK_MAIL_fields f;
+    f.mailId = kBig;
+    f.getAward = 1;
+    wire::write(b, f);
 }
 
 void writeMailPush(host::ByteBuffer& out) {
@@ -1392,31 +2303,26 @@ void writeMailPush(host::ByteBuffer& out) {
 }
 
 void reportFields(host::ByteBuffer& b) {
-    b.WriteLong(kBig);
-    b.WriteUTF("李四");
-    b.WriteInt(3);
-    b.WriteUTF("刷屏");
+    game::cs_REPORT_fields f;
+    f.targetPid = kBig;
+    f.targetPname = "李四";
+    f.serverid = 3;
+    f.desc = "刷屏";
+    wire::write(b, f);
 }
 
 template <std::int8_t SubType>
 void subTypeFields(host::ByteBuffer& b) {
-    b.WriteByte(SubType);
+    game::cs_xunfangXUNFANG_fields f;
+    f.subType = SubType;
+    wire::write(b, f);
 }
 
 void autoReliefFields(host::ByteBuffer& b) {
-    b.WriteByte(1);
-    b.WriteByte(0);
-    b.WriteShort(80);
-}
-
-// A relief's visit state: a fresh sandbox role is at the fortune cap and refuses reliefs.
-void writeReliefState(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteShort(25);
-    out.WriteShort(0);
-    out.WriteShort(92);
-    out.WriteInt(1799);
-    out.WriteInt(0);
+    game::cs_xunfangSET_AUTO_ZHENZAI_fields f;
+    f.food = 1;
+    f.maxValue = 80;
+    wire::write(b, f);
 }
 
 // The arena's requests: the cross-server block opens with the activity's database id; a fight or
@@ -1427,27 +2333,54 @@ void arenaDbId(host::ByteBuffer& b) {
 }
 template <bool Cross>
 void arenaMissionFields(host::ByteBuffer& b) {
-    arenaDbId<Cross>(b);
-    b.WriteByte(1);
-    if (Cross) b.WriteInt(7);
-    b.WriteLong(0);
-    b.WriteInt(0);
+    if constexpr (Cross) {
+        game::cs_kuafu_YaMenmission_fields f;
+        f.activityDbId = kBig;
+        f.missionType = 1;
+        f.targetServerId = 7;
+        wire::write(b, f);
+    } else {
+        game::cs_YaMenmission_fields f;
+        f.missionType = 1;
+        wire::write(b, f);
+    }
 }
 template <bool Cross>
 void arenaFightFields(host::ByteBuffer& b) {
-    arenaDbId<Cross>(b);
-    b.WriteInt(1101);
+    if constexpr (Cross) {
+        game::cs_kuafu_YaMenFIGHT_fields f;
+        f.activityDbId = kBig;
+        f.menkeSid = 1101;
+        wire::write(b, f);
+    } else {
+        game::cs_YaMenFIGHT_fields f;
+        f.menkeSid = 1101;
+        wire::write(b, f);
+    }
 }
 template <bool Cross>
 void arenaBuyFields(host::ByteBuffer& b) {
-    arenaDbId<Cross>(b);
-    b.WriteByte(0);
+    if constexpr (Cross) {
+        game::cs_kuafu_YaMenBUY_FIGHT_ADD_fields f;
+        f.activityDbId = kBig;
+        wire::write(b, f);
+    } else {
+        wire::write(b, game::cs_YaMenBUY_FIGHT_ADD_fields{});
+    }
 }
 template <bool Cross>
 void arenaTargetFields(host::ByteBuffer& b) {
-    arenaDbId<Cross>(b);
-    if (Cross) b.WriteInt(7);
-    b.WriteLong(kBig);
+    if constexpr (Cross) {
+        game::cs_kuafu_YaMenGET_TARGET_YAMEN_fields f;
+        f.activityDbId = kBig;
+        f.targetServerId = 7;
+        f.targetPid = kBig;
+        wire::write(b, f);
+    } else {
+        game::cs_YaMenGET_TARGET_YAMEN_fields f;
+        f.targetPid = kBig;
+        wire::write(b, f);
+    }
 }
 
 template <int Block, int Command, void (*Fields)(host::ByteBuffer&)>
@@ -1470,265 +2403,17 @@ void fromArenaMission(host::ByteBuffer& out) {
     writeBytes(out, replyFields(reply));
 }
 
-void writeMainTaskRecord(host::ByteBuffer& out) {
-    out.WriteInt(102);
-    out.WriteLong(kBig);
-    out.WriteBoolean(false);
-}
-
-void writeTaskRecord(host::ByteBuffer& out) {
-    put(out, task(7));
-}
-
-void writeGuestAttr(host::ByteBuffer& out) {
-    out.WriteInt(1101);
-    for (int i = 0; i < 6; ++i) out.WriteLong(kBig + i);
-    ints(out, {1, 3, 2, 6});
-    for (int i = 0; i < 4; ++i) out.WriteLong(kBig - i);
-}
-
-void writeBookSkill(host::ByteBuffer& out) {
-    out.WriteInt(1101);
-    out.WriteLong(kBig);
-    out.WriteLong(4800);
-}
-
-// An estate collection: a 64-bit gain, the counter and its cooldown.
-void writeCollection(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteLong(kBig);
-    out.WriteInt(2);
-    out.WriteInt(1800);
-}
-
-void writeOneKey(host::ByteBuffer& out) {
-    ok(out);
-    for (int i = 0; i < 3; ++i) out.WriteLong(kBig + i);
-    for (int i = 0; i < 3; ++i) out.WriteInt(0);
-    for (int i = 0; i < 3; ++i) out.WriteInt(1800 - i);
-}
-
-void writeResetOperate(host::ByteBuffer& out) {
-    for (const std::int32_t v : {2, 60, 0, 1800, 3, 120}) out.WriteInt(v);
-}
-
-void writeNewGuest(host::ByteBuffer& out) {
-    put(out, samples::guest(13));
-}
-
-// ---- confidantes and the laundry house ----------------------------------------------------------
-
-void writeSummon(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteInt(1201);
-    out.WriteLong(kBig);
-    list(out, samples::child(), samples::child());
-}
-
-void writeFavor(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteInt(1201);
-    out.WriteLong(kBig);
-    out.WriteLong(200);
-    list(out, samples::child());
-}
-
-void writeWifeSkill(host::ByteBuffer& out) {
-    ok(out);
-    for (const std::int32_t v : {1201, 4201, 6}) out.WriteInt(v);
-    out.WriteLong(kBig);
-}
-
-void writeGift(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteInt(1202);
-    out.WriteLong(5);
-    out.WriteLong(kBig);
-}
-
-void writeOnekey(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteShort(2);
-    out.WriteShort(2);
-    for (const std::int32_t sid : {1201, 1203}) {
-        out.WriteInt(sid);
-        out.WriteLong(kBig);
-        out.WriteBoolean(sid == 1203);
-    }
-}
-
-void writeStanding(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteShort(5);
-    out.WriteShort(3);
-}
-
-void writeStandingList(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteShort(11);
-    for (int rank = 1; rank <= 11; ++rank)
-        ints(out, rank == 1    ? std::initializer_list<std::int32_t>{1201}
-                  : rank == 11 ? std::initializer_list<std::int32_t>{1202, 1203}
-                               : std::initializer_list<std::int32_t>{});
-    out.WriteInt(3);
-    out.WriteInt(1799);
-}
-
-void writeSeatList(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteInt(2);
-    out.WriteShort(2);
-    for (const std::int32_t v : {1, 1204, 90061, 2, 0, 0}) out.WriteInt(v);
-}
-
-void writeWifePush(host::ByteBuffer& out) {
-    put(out, samples::wife(1201, 20101, {20101}));
-}
-
-// The own banquet as the host sees it after hosting: one guest, one arrival, a 64-bit countdown.
-void writeOwnBanquet(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteShort(1);
-    out.WriteShort(2);
-    out.WriteInt(-500);
-    for (int list = 0; list < 2; ++list) {
-        out.WriteShort(1);
-        out.WriteLong(kBig);
-        out.WriteShort(49);
-        out.WriteUTF("钱捕头");
-        out.WriteUTF("zhujue_head3");
-        out.WriteShort(4);
-        out.WriteInt(-1000);
-    }
-    out.WriteLong(10'800'000);
-}
-
-// A camp war fight: two sides of one member each, two bouts, won, 10 points.
-void writeCampWarFight(host::ByteBuffer& out) {
-    ok(out);
-    for (const char* side : {"王大人", "NPC"}) {
-        out.WriteInt(side[0] == 'N' ? 0 : 1);
-        out.WriteUTF(side);
-        out.WriteLong(3);
-        out.WriteShort(1);
-        out.WriteInt(30012);
-        out.WriteUTF("守城兵");
-        out.WriteInt(1101);
-        out.WriteInt(0);
-        out.WriteInt(0);
-        out.WriteLong(kBig);
-        out.WriteLong(0);
-        for (int i = 0; i < 4; ++i) out.WriteInt(i);
-    }
-    out.WriteShort(2);
-    for (std::int64_t hp : {kBig, std::int64_t{900}, std::int64_t{450}, std::int64_t{0}}) out.WriteLong(hp);
-    out.WriteBoolean(true);
-    out.WriteInt(10);
-}
-
-void writeCampWarBuy(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteShort(5952);
-}
-
-void writeCampWarPoint(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteInt(11);
-    out.WriteInt(2);
-}
-
 void cityFields(host::ByteBuffer& b) {
-    b.WriteInt(2);
+    game::cs_BattleGetCityInfo_fields f;
+    f.cityID = 2;
+    wire::write(b, f);
 }
-
-// ---- the elimination contest (block 3100) and the cross-server rankings (1800, 39 to 46) ----
 
 // The sandbox contest's second server.
 void contestServerFields(host::ByteBuffer& b) {
-    b.WriteInt(2);
-}
-
-void serverRankPlayers(host::ByteBuffer& out) {
-    out.WriteShort(2);
-    for (const char* name : {"慕容雪", "司马青云"}) {
-        game::p_serverrank_player p;
-        p.id = kBig;
-        p.name = name;
-        p.serverid = 70'001;
-        p.areaid = 1;
-        p.value = 300'000'120;
-        p.iseliminate = true;
-        game::wire::write(out, p);
-    }
-}
-
-void serverRankServers(host::ByteBuffer& out) {
-    out.WriteShort(2);
-    for (const std::int32_t area : {1, 14}) {
-        game::p_serverrank_server r;
-        r.areaid = area;
-        r.value = kBig;
-        game::wire::write(out, r);
-    }
-}
-
-void writeServerRankInfo(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteLong(kBig);
-    out.WriteInt(3);
-    out.WriteLong(kBig);
-    for (const std::int32_t v : {70'001, 1, 14}) out.WriteInt(v);
-    out.WriteShort(1);
-    out.WriteLong(3600);
-    out.WriteShort(2);
-    serverRankPlayers(out);
-    serverRankServers(out);
-}
-
-void writeServerWarInfo(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteLong(kBig);
-    out.WriteInt(-1);
-    out.WriteLong(kBig);
-    out.WriteInt(14);
-    out.WriteInt(2);
-    out.WriteLong(kBig);
-    out.WriteShort(1);
-    out.WriteLong(3600);
-    out.WriteShort(1);
-    serverRankPlayers(out);
-    serverRankServers(out);
-}
-
-void writeServerAwardList(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteShort(2);
-    out.WriteShort(3);
-    for (int list = 0; list < 2; ++list) {
-        out.WriteShort(2);
-        for (const std::int32_t v : {1, 1, 90'061, 2, 10, 90'062}) out.WriteInt(v);
-    }
-}
-
-void writeServerWarClaim(host::ByteBuffer& out) {
-    writeAwardReply(out);
-    out.WriteInt(3);
-}
-
-void writeServerPlayerRanking(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteInt(1);
-    out.WriteLong(kBig);
-    out.WriteInt(1);
-    serverRankPlayers(out);
-}
-
-void writeServerServerRanking(host::ByteBuffer& out) {
-    ok(out);
-    out.WriteInt(-1);
-    out.WriteLong(kBig);
-    out.WriteInt(14);
-    serverRankServers(out);
+    game::cs_JuediGetCityInfo_fields f;
+    f.serverID = 2;
+    wire::write(b, f);
 }
 
 // One row a decoder, in key order.
@@ -1737,16 +2422,16 @@ constexpr DispatchSample kSamples[] = {
     {"login", 1001, 0, playerReply},
     {"create_role", 1002, 0, playerReply},
     {"heart", 1003, 0, writeHeart},
-    {"exit", 1004, 0, resultOnly},
+    {"exit", 1004, 0, bare<game::sc_exit>},
     {"reconnect", 1005, 0, playerReply},
-    {"marriage_list", 1100, 1, writeProposals},
-    {"marriage_candidates", 1100, 2, writeProposals},
-    {"marriage_refuse", 1100, 3, resultOnly},
-    {"marriage_agree", 1100, 4, writeAwardReply},
-    {"marriage_refuse_all", 1100, 5, resultOnly},
+    {"marriage_list", 1100, 1, writeProposals<game::sc_marriage_requestMyList>},
+    {"marriage_candidates", 1100, 2, writeProposals<game::sc_marriage_requestAllList>},
+    {"marriage_refuse", 1100, 3, bare<game::sc_marriage_requestRefuse>},
+    {"marriage_agree", 1100, 4, awardReply<game::sc_marriage_requestAgree>},
+    {"marriage_refuse_all", 1100, 5, bare<game::sc_marriage_requestRefuseAll>},
     {"marriage_propose", 1100, 6, writeProposingChild},
-    {"marriage_gift_back", 1100, 8, resultOnly},
-    {"marriage_withdraw", 1100, 9, writeAwardReply},
+    {"marriage_gift_back", 1100, 8, bare<game::sc_marriage_getgifeback>},
+    {"marriage_withdraw", 1100, 9, awardReply<game::sc_marriage_requestcancel>},
     {"school_list", 1200, 1, fromSandbox<1200, 1>},
     {"school_buy_seat", 1200, 2, fromSandboxAsRole<1200, 2>},
     {"school_add_student", 1200, 3, fromSandboxAsRole<1200, 3, schoolSeatFields>},
@@ -1772,7 +2457,7 @@ constexpr DispatchSample kSamples[] = {
     {"banquet_list", 1600, 2, fromSandbox<1600, 2>},
     {"banquet_own", 1600, 3, writeOwnBanquet},
     {"banquet_enter", 1600, 4, fromSandbox<1600, 4, enterBanquetFields>},
-    {"banquet_host", 1600, 5, resultOnly},
+    {"banquet_host", 1600, 5, bare<game::sc_Party_CreateParty>},
     {"banquet_join", 1600, 6, fromSandboxAsRole<1600, 6, joinBanquetFields>},
     {"banquet_records", 1600, 7, fromSandbox<1600, 7>},
     {"banquet_shop", 1600, 8, fromSandbox<1600, 8>},
@@ -1812,9 +2497,9 @@ constexpr DispatchSample kSamples[] = {
     {"alliance_rank_members", 1800, 30, fromSandbox<1800, 30, allianceMemberFields>},
     {"cross_rank_rush_info", 1800, 39, writeServerRankInfo},
     {"server_war_info", 1800, 40, writeServerWarInfo},
-    {"cross_rank_rush_awards", 1800, 41, writeServerAwardList},
-    {"server_war_awards", 1800, 42, writeServerAwardList},
-    {"cross_rank_rush_claim", 1800, 43, writeAwardReply},
+    {"cross_rank_rush_awards", 1800, 41, writeServerAwardList<game::sc_Activity_ServerRankAwardList>},
+    {"server_war_awards", 1800, 42, writeServerAwardList<game::sc_Activity_ServerWarAwardList>},
+    {"cross_rank_rush_claim", 1800, 43, awardReply<game::sc_Activity_ServerRankAwardGet>},
     {"server_war_claim", 1800, 44, writeServerWarClaim},
     {"server_player_ranking", 1800, 45, writeServerPlayerRanking},
     {"server_server_ranking", 1800, 46, writeServerServerRanking},
@@ -1832,18 +2517,18 @@ constexpr DispatchSample kSamples[] = {
     {"activity_parameter", 1800, 56, fromSandbox<1800, 56, salaryActivityFields>},
     {"multiple_parameter", 1800, 59, fromSandbox<1800, 59>},
     {"charge_products", 1900, 1, writeChargeProducts},
-    {"charge_direct", 1900, 2, resultOnly},
+    {"charge_direct", 1900, 2, bare<game::sc_charger_CHARGE>},
     {"charge_order_id", 1900, 3, writeOrderId},
     {"wife_summon", 2000, 1, writeSummon},
     {"wife_favor", 2000, 2, writeFavor},
     {"wife_skill_level_up", 2000, 3, writeWifeSkill},
     {"wife_gift", 2000, 4, writeGift},
     {"wife_one_key", 2000, 5, writeOnekey},
-    {"wife_use_pill", 2000, 6, resultOnly},
-    {"guide_get_wife", 2000, 7, resultOnly},
+    {"wife_use_pill", 2000, 6, bare<game::sc_WifeUsePill>},
+    {"guide_get_wife", 2000, 7, bare<game::sc_GuideGetWife>},
     {"wife_standing", 2000, 8, writeStanding},
     {"wife_standing_list", 2000, 9, writeStandingList},
-    {"wife_dress_up", 2000, 10, resultOnly},
+    {"wife_dress_up", 2000, 10, bare<game::sc_WifeDressUp>},
     {"trade_info", 2100, 1, fromSandbox<2100, 1>},
     {"trade_fight", 2100, 2, fromSandbox<2100, 2>},
     {"trade_rank", 2100, 3, fromSandbox<2100, 3>},
@@ -1854,28 +2539,28 @@ constexpr DispatchSample kSamples[] = {
     {"academy_query", 2200, 4, fromSandbox<2200, 4, academyQueryFields>},
     {"academy_seize", 2200, 5, fromSandbox<2200, 5, academySeatFields>},
     {"academy_level_up", 2200, 6, fromSandbox<2200, 6>},
-    {"academy_protect", 2200, 7, resultOnly},
+    {"academy_protect", 2200, 7, bare<game::sc_hanlinHMG>},
     {"exile_list", 2300, 1, fromSandbox<2300, 1>},
     {"exile_add_cage", 2300, 2, fromSandboxAsRole<2300, 2>},
     {"exile_put_in", 2300, 3, fromExilePutIn},
     {"exile_put_out", 2300, 4, fromExilePutOut},
     {"laundry_list", 2400, 1, writeSeatList},
-    {"laundry_add_seat", 2400, 2, resultOnly},
-    {"laundry_put_in", 2400, 3, resultOnly},
-    {"laundry_put_out", 2400, 4, resultOnly},
+    {"laundry_add_seat", 2400, 2, bare<game::sc_LiufangWife_AddSize>},
+    {"laundry_put_in", 2400, 3, bare<game::sc_LiufangWife_PutIn>},
+    {"laundry_put_out", 2400, 4, bare<game::sc_LiufangWife_PutOut>},
     {"qingjia_list", 2500, 1, writeQingjiaList},
-    {"qingjia_mail", 2500, 2, resultOnly},
-    {"qingjia_ignore", 2500, 3, resultOnly},
-    {"qingjia_study", 2500, 4, resultOnly},
-    {"qingjia_back", 2500, 5, resultOnly},
-    {"qingjia_carefor", 2500, 6, writeTwoLongs},
-    {"qingjia_carefor_reject", 2500, 7, resultOnly},
-    {"qingjia_carefor_reject_all", 2500, 8, resultOnly},
+    {"qingjia_mail", 2500, 2, bare<game::sc_QingjiaBare>},
+    {"qingjia_ignore", 2500, 3, bare<game::sc_QingjiaBare>},
+    {"qingjia_study", 2500, 4, bare<game::sc_QingjiaBare>},
+    {"qingjia_back", 2500, 5, bare<game::sc_QingjiaBare>},
+    {"qingjia_carefor", 2500, 6, writeCarefor},
+    {"qingjia_carefor_reject", 2500, 7, bare<game::sc_QingjiaBare>},
+    {"qingjia_carefor_reject_all", 2500, 8, bare<game::sc_QingjiaBare>},
     {"qingjia_children_status", 2500, 9, writeStudyStatus},
     {"qingjia_carefor_status", 2500, 11, writeCareStatus},
     {"qingjia_access", 2500, 12, writeCareRequests},
-    {"qingjia_mail_read", 2500, 13, resultOnly},
-    {"qingjia_study_history_read", 2500, 14, resultOnly},
+    {"qingjia_mail_read", 2500, 13, bare<game::sc_QingjiaBare>},
+    {"qingjia_study_history_read", 2500, 14, bare<game::sc_QingjiaBare>},
     {"cross_arena_info", 2600, 1, fromSandbox<2600, 1, arenaDbId<true>>},
     {"cross_arena_mission", 2600, 2, fromSandbox<2600, 2, arenaMissionFields<true>>},
     {"cross_arena_fight", 2600, 3, fromArenaMission<2600, 3, arenaFightFields<true>>},
@@ -1931,30 +2616,30 @@ constexpr DispatchSample kSamples[] = {
     {"proving_shop", 3400, 3, fromSandbox<3400, 3>},
     {"proving_shop_buy", 3400, 4, fromSandbox<3400, 4, provingBuyFields>},
     {"proving_shop_refresh", 3400, 5, fromSandboxAsRole<3400, 5>},
-    {"proving_revive", 3400, 6, resultOnly},
+    {"proving_revive", 3400, 6, bare<game::sc_Proving_Result>},
     {"get_items", 4000, 1, writeGetItems},
-    {"use_item", 4000, 2, awardListReply},
-    {"synthetic", 4000, 3, resultOnly},
-    {"fashion", 4000, 4, resultOnly},
-    {"change_name", 4000, 5, resultOnly},
-    {"change_head", 4000, 6, resultOnly},
-    {"choose_award_item", 4000, 7, awardListReply},
-    {"fragment_exchange", 4000, 8, awardListReply},
-    {"charge_tokens", 4000, 9, resultOnly},
-    {"equip_level", 4100, 1, equipmentReply},
-    {"equip_grade", 4100, 2, equipmentReply},
+    {"use_item", 4000, 2, awardListReply<game::sc_USE_ITEM>},
+    {"synthetic", 4000, 3, bare<game::sc_SYNTHETIC>},
+    {"fashion", 4000, 4, bare<game::sc_FASHION>},
+    {"change_name", 4000, 5, bare<game::sc_CHANGE_NAME>},
+    {"change_head", 4000, 6, bare<game::sc_CHANGE_HEAD>},
+    {"choose_award_item", 4000, 7, awardListReply<game::sc_USE_ChoosAward_ITEM>},
+    {"fragment_exchange", 4000, 8, awardListReply<game::sc_Fragment_Exchange>},
+    {"charge_tokens", 4000, 9, bare<game::sc_chargerDB_NUY>},
+    {"equip_level", 4100, 1, writeEquipLevel},
+    {"equip_grade", 4100, 2, writeEquipGrade},
     {"holy_synthesis", 4100, 11, writeHolySynthesis},
     {"turntable_one", 4500, 1, writeTurntable},
     {"turntable_ten", 4500, 2, writeTurntable},
     {"children_list", 5000, 0, writeChildren},
     {"children_name", 5000, 1, writeChildName},
     {"children_train", 5000, 2, writeChildTrain},
-    {"children_recovery", 5000, 3, childIdReply},
+    {"children_recovery", 5000, 3, writeChildRecovery},
     {"children_keju", 5000, 4, writeChildKeju},
     {"children_buy_seat", 5000, 5, writeChildSeats},
-    {"children_all_recovery", 5000, 6, writeChildEnergyList},
+    {"children_all_recovery", 5000, 6, writeChildAllRecovery},
     {"children_all_train", 5000, 7, writeChildTrainList},
-    {"children_all_energy", 5000, 8, writeChildEnergyList},
+    {"children_all_energy", 5000, 8, writeChildAllEnergy},
     {"children_all_marriage", 5000, 9, writeChildMarriageList},
     {"estate_business", 6000, 1, fromSandbox<6000, 1>},
     {"estate_agriculture", 6000, 2, fromSandbox<6000, 2>},
@@ -1969,8 +2654,8 @@ constexpr DispatchSample kSamples[] = {
     {"horse_race_info", 6400, 1, writeHorseRaceInfo},
     {"horse_race_items", 6400, 2, writeEmptyList},
     {"horse_race_shop", 6400, 3, writeEmptyList},
-    {"horse_race_use_item", 6400, 4, resultOnly},
-    {"horse_race_bet", 6400, 5, resultOnly},
+    {"horse_race_use_item", 6400, 4, bare<game::sc_Saima_useItem_>},
+    {"horse_race_bet", 6400, 5, bare<game::sc_Saima_bet_>},
     {"horse_race_buy_item", 6400, 6, writeHorseRaceBuy},
     {"promotion", 7000, 1, fromSandbox<7000, 1>},
     {"government_info", 7000, 2, writeGovernmentInfo},
@@ -1997,24 +2682,24 @@ constexpr DispatchSample kSamples[] = {
     {"popularity_rank", 7400, 4, fromSandbox<7400, 4>},
     {"stage_info", 7500, 1, writeGuanqia},
     {"stage_fight", 7500, 2, fromSandbox<7500, 2, claimFields<0>>},
-    {"stage_story_read", 7500, 3, resultOnly},
+    {"stage_story_read", 7500, 3, bare<game::sc_guanqiaReadStory>},
     {"stage_revive", 7500, 4, fromSandbox<7500, 4, retainerFields<0>>},
     {"stage_one_key", 7500, 5, fromSandbox<7500, 5, firstWaveFields>},
     {"player_info", 7600, 1, writePlayerInfo},
-    {"reward_code", 7600, 2, awardReply},
-    {"vip_award", 7600, 4, awardReply},
+    {"reward_code", 7600, 2, awardReply<game::sc_playerGET_REWARDCODE_AWARD>},
+    {"vip_award", 7600, 4, awardReply<game::sc_playerGET_VIP_AWARD>},
     {"notices", 7600, 5, writeNotices},
-    {"client_states", 7600, 6, resultOnly},
-    {"power_award", 7600, 7, resultOnly},
+    {"client_states", 7600, 6, bare<game::sc_playerSET_CLIENT_STATES>},
+    {"power_award", 7600, 7, bare<game::sc_playerGET_POWER_AWARD_MENKE_WIFE>},
     {"sign_award", 7600, 3, fromSandbox<7600, 3, signFields>},
     {"second_day_award", 7600, 9, fromSandbox<7600, 9>},
     // The cumulative reward's reply has the sign reply's layout.
     {"sign_extra_award", 7600, 10, fromSandbox<7600, 3, signFields>},
-    {"first_charge_award", 7600, 8, awardReply},
+    {"first_charge_award", 7600, 8, awardReply<game::sc_playerGET_FIRST_CHARGE_AWARD>},
     {"vip_week_gift", 7600, 11, fromSandboxAsRole<7600, 11>},
     {"vip_week_gift_claim", 7600, 12, fromVipWeekGiftClaim},
     {"vip_daily_gifts", 7600, 25, writeVipDailyGifts},
-    {"vip_daily_gift", 7600, 26, resultOnly},
+    {"vip_daily_gift", 7600, 26, bare<game::sc_playerGET_VIP_DAILY_GIFT>},
     {"arena_info", 7700, 1, fromSandbox<7700, 1, arenaDbId<false>>},
     {"arena_mission", 7700, 2, fromSandbox<7700, 2, arenaMissionFields<false>>},
     {"arena_fight", 7700, 3, fromArenaMission<7700, 3, arenaFightFields<false>>},
@@ -2028,8 +2713,8 @@ constexpr DispatchSample kSamples[] = {
     {"arena_clear_cd", 7700, 11, fromSandbox<7700, 11, arenaDbId<false>>},
     {"shop_info", 7800, 1, fromSandbox<7800, 1>},
     {"shop_buy", 7800, 2, fromSandbox<7800, 2, buyTextFields>},
-    {"direct_buy", 7800, 3, awardReply},
-    {"direct_buy_join_party", 7800, 4, resultOnly},
+    {"direct_buy", 7800, 3, writeDirectBuy},
+    {"direct_buy_join_party", 7800, 4, writeDirectBuyJoinPartyReply},
     {"shop_one_key_buy", 7800, 5, fromSandbox<7800, 5>},
     {"achievements", 7900, 1, writeAchievements},
     {"achievement_award", 7900, 2, fromSandbox<7900, 2, claimFields<1>>},
@@ -2038,33 +2723,33 @@ constexpr DispatchSample kSamples[] = {
     {"day_task_chest", 8000, 3, fromSandbox<8000, 3, claimFields<10>>},
     {"funds", 8000, 4, writeFunds},
     {"fund_buy", 8000, 5, writeFundBuy},
-    {"fund_award", 8000, 6, awardReply},
+    {"fund_award", 8000, 6, awardReply<game::sc_DayTask_GET_FUND_AWARD>},
     {"alliance_info", 8100, 1, writeAllianceInfo},
     {"alliance_query", 8100, 2, writeAllianceQuery},
     {"alliance_power_rank", 8100, 3, writeAllianceRank},
     {"alliance_log", 8100, 4, writeAllianceLog},
-    {"alliance_join", 8100, 5, resultOnly},
+    {"alliance_join", 8100, 5, bare<game::sc_AllianceResult>},
     {"alliance_create", 8100, 6, writeAllianceCreate},
-    {"alliance_exit", 8100, 7, resultOnly},
-    {"alliance_reposition", 8100, 8, resultOnly},
+    {"alliance_exit", 8100, 7, bare<game::sc_AllianceResult>},
+    {"alliance_reposition", 8100, 8, bare<game::sc_AllianceResult>},
     {"alliance_join_agree", 8100, 9, writeAllianceAgree},
-    {"alliance_build", 8100, 10, resultOnly},
-    {"alliance_dissolve", 8100, 11, resultOnly},
-    {"alliance_password", 8100, 12, resultOnly},
-    {"alliance_rename", 8100, 18, resultOnly},
-    {"alliance_change_info", 8100, 19, resultOnly},
-    {"alliance_auto_join", 8100, 20, resultOnly},
-    {"alliance_apply_clear", 8100, 21, resultOnly},
+    {"alliance_build", 8100, 10, bare<game::sc_AllianceResult>},
+    {"alliance_dissolve", 8100, 11, bare<game::sc_AllianceResult>},
+    {"alliance_password", 8100, 12, bare<game::sc_AllianceResult>},
+    {"alliance_rename", 8100, 18, bare<game::sc_AllianceResult>},
+    {"alliance_change_info", 8100, 19, bare<game::sc_AllianceResult>},
+    {"alliance_auto_join", 8100, 20, bare<game::sc_AllianceResult>},
+    {"alliance_apply_clear", 8100, 21, bare<game::sc_AllianceResult>},
     {"alliance_apply_list", 8100, 22, writeAllianceApplies},
-    {"alliance_join_disagree", 8100, 23, resultOnly},
+    {"alliance_join_disagree", 8100, 23, bare<game::sc_AllianceResult>},
     {"alliance_shop_list", 8100, 24, writeAllianceShop},
-    {"alliance_shop_buy", 8100, 25, resultOnly},
+    {"alliance_shop_buy", 8100, 25, bare<game::sc_AllianceResult>},
     {"alliance_limit_list", 8100, 27, writeAllianceLimit},
     {"alliance_limit_claim", 8100, 28, writeAllianceLimitClaim},
-    {"alliance_boss_open", 8100, 13, resultOnly},
+    {"alliance_boss_open", 8100, 13, bare<game::sc_AllianceResult>},
     {"alliance_boss_status", 8100, 14, writeBossStatus},
     {"alliance_boss_fight", 8100, 15, writeBossFight},
-    {"alliance_boss_reset", 8100, 16, resultOnly},
+    {"alliance_boss_reset", 8100, 16, bare<game::sc_AllianceResult>},
     {"alliance_boss_log", 8100, 17, writeBossLog},
     {"alliance_boss_rank", 8100, 26, writeBossRank},
     {"alliance_war_entry", 8100, 30, fromAllianceWar<30>},
@@ -2072,17 +2757,17 @@ constexpr DispatchSample kSamples[] = {
     {"alliance_war_log", 8100, 32, fromAllianceWar<32, warLogAllFields>},
     {"alliance_war_dispatch", 8100, 33, fromAllianceWar<33, warDispatchFields>},
     {"alliance_war_review", 8100, 34, fromAllianceWar<34, warAllianceFields>},
-    {"alliance_war_use_box", 8100, 35, resultOnly},
+    {"alliance_war_use_box", 8100, 35, bare<game::sc_AllianceResult>},
     {"alliance_war_award", 8100, 36, fromAllianceWar<36, warAwardFields>},
     {"hero_house_info", 2800, 1, writeHeroHouseInfo},
-    {"hero_house_study", 2800, 2, resultOnly},
-    {"hero_house_levelup", 2800, 3, resultOnly},
+    {"hero_house_study", 2800, 2, bare<game::sc_HeroHouse_Result>},
+    {"hero_house_levelup", 2800, 3, bare<game::sc_HeroHouse_Result>},
     {"hero_house_turn_in_pool", 2800, 4, writeHeroTurnInPool},
-    {"hero_house_turn_in", 2800, 5, resultOnly},
-    {"hero_house_turn_in_all", 2800, 6, resultOnly},
+    {"hero_house_turn_in", 2800, 5, bare<game::sc_HeroHouse_Result>},
+    {"hero_house_turn_in_all", 2800, 6, bare<game::sc_HeroHouse_Result>},
     {"hero_task_list", 8100, 37, writeHeroTasks},
     {"hero_task_start", 8100, 38, writeHeroTaskStart},
-    {"hero_task_refresh", 8100, 39, resultOnly},
+    {"hero_task_refresh", 8100, 39, bare<game::sc_HeroHouse_Result>},
     {"hero_task_rank", 8100, 40, writeHeroRank},
     {"zy_shop_info", 8200, 1, fromSandbox<8200, 1>},
     {"zy_shop_buy", 8200, 2, fromSandbox<8200, 2, mallBuyFields>},
@@ -2109,59 +2794,59 @@ constexpr DispatchSample kSamples[] = {
     {"camp_war_records", 9100, 19, fromSandbox<9100, 19>},
     {"camp_war_action_point", 9100, 20, writeCampWarPoint},
     {"push_chat", 30001, 0, writeChatPush},
-    {"push_login_collision", 30002, 0, nothing},
-    {"push_money", 30003, 0, writeReasonAndLong},
+    {"push_login_collision", 30002, 0, bare<game::sc_broadcast_LOGIN_COLLISION>},
+    {"push_money", 30003, 0, writeMoneyPush},
     {"push_gold", 30004, 0, writeGoldPush},
     {"push_mail", 30005, 0, writeMailPush},
     {"push_item_box", 30006, 0, writeItemBox},
     {"push_guest_attr", 30007, 0, writeGuestAttr},
-    {"push_food", 30008, 0, writeReasonAndLong},
-    {"push_soldier", 30009, 0, writeReasonAndLong},
+    {"push_food", 30008, 0, writeFoodPush},
+    {"push_soldier", 30009, 0, writeSoldierPush},
     {"push_level_exp", 30010, 0, writeLevelExp},
     {"push_fashion", 30011, 0, writeFashion},
-    {"push_level_pack", 30012, 0, writeIntPair},
+    {"push_level_pack", 30012, 0, writeLevelPackPush},
     {"push_main_task", 30013, 0, writeMainTaskRecord},
-    {"push_state", 30014, 0, writeIntPair},
-    {"push_day_task", 30015, 0, writeTaskRecord},
-    {"push_achievement", 30016, 0, writeTaskRecord},
+    {"push_state", 30014, 0, writeStatePush},
+    {"push_day_task", 30015, 0, writeDayTaskRecord},
+    {"push_achievement", 30016, 0, writeAchievementRecord},
     {"push_miracle", 30017, 0, writeShenJi},
     {"push_reset_operate", 30018, 0, writeResetOperate},
-    {"push_vip", 30019, 0, writeIntPair},
+    {"push_vip", 30019, 0, writeVipPush},
     {"push_power", 30020, 0, writePower},
     {"push_guest_book_skill", 30021, 0, writeBookSkill},
     {"push_child_attr", 30022, 0, writeChildAttrPush},
     {"push_activity_state", 30023, 0, writeActivityState},
     {"push_new_guest", 30024, 0, writeNewGuest},
-    {"push_wife", 30025, 0, writeWifePush},
+    {"push_wife", 30025, 0, writeWifePush<game::sc_broadcast_sendNewWife>},
     {"push_new_prisoner", 30026, 0, writePrisoner},
     {"push_marriage_state", 30027, 0, writeMarriagePush},
-    {"push_new_wife", 30028, 0, writeWifePush},
+    {"push_new_wife", 30028, 0, writeWifePush<game::sc_broadcast_sendNewNewWife>},
     {"push_activity_step", 30029, 0, writeActivityStep},
-    {"push_activity_start", 30031, 0, nothing},
+    {"push_activity_start", 30031, 0, bare<game::sc_broadcast_sendActivityStart>},
     {"push_academy_seize", 30030, 0, writeAcademySeize},
-    {"push_daily_state", 30032, 0, nothing},
-    {"push_alliance_expel", 30033, 0, nothing},
-    {"push_alliance_leader", 30034, 0, nothing},
-    {"push_alliance_dissolve", 30036, 0, nothing},
-    {"push_alliance_join", 30037, 0, nothing},
-    {"push_alliance_job", 30038, 0, nothing},
-    {"push_alliance_level", 30039, 0, nothing},
-    {"push_alliance_build", 30040, 0, nothing},
-    {"push_alliance_apply", 30041, 0, nothing},
-    {"push_alliance_limit", 30046, 0, nothing},
-    {"push_alliance_boss_open", 30035, 0, nothing},
-    {"push_alliance_boss_close", 30042, 0, nothing},
+    {"push_daily_state", 30032, 0, bare<game::sc_broadcast_initDailyState>},
+    {"push_alliance_expel", 30033, 0, bare<game::sc_broadcast_Alliance>},
+    {"push_alliance_leader", 30034, 0, bare<game::sc_broadcast_Alliance>},
+    {"push_alliance_dissolve", 30036, 0, bare<game::sc_broadcast_Alliance>},
+    {"push_alliance_join", 30037, 0, bare<game::sc_broadcast_Alliance>},
+    {"push_alliance_job", 30038, 0, bare<game::sc_broadcast_Alliance>},
+    {"push_alliance_level", 30039, 0, bare<game::sc_broadcast_Alliance>},
+    {"push_alliance_build", 30040, 0, bare<game::sc_broadcast_Alliance>},
+    {"push_alliance_apply", 30041, 0, bare<game::sc_broadcast_Alliance>},
+    {"push_alliance_limit", 30046, 0, bare<game::sc_broadcast_Alliance>},
+    {"push_alliance_boss_open", 30035, 0, bare<game::sc_broadcast_Alliance>},
+    {"push_alliance_boss_close", 30042, 0, bare<game::sc_broadcast_Alliance>},
     {"push_alliance_war_step", 30047, 0, writeWarStep},
     {"push_new_fetter_open", 30050, 0, writeNewFetterOpen},
     {"push_group_purchase", 30050, 0, writeGroupPurchasePush},
-    {"push_herohouse_settlement", 30051, 0, nothing},
-    {"push_qingjia_create", 30043, 0, nothing},
-    {"push_qingjia_mail", 30044, 0, nothing},
+    {"push_herohouse_settlement", 30051, 0, bare<game::sc_broadcast_herohouse_settlement>},
+    {"push_qingjia_create", 30043, 0, bare<game::sc_broadcast_Qingjia>},
+    {"push_qingjia_mail", 30044, 0, bare<game::sc_broadcast_Qingjia>},
     {"push_qingjia_tour_answer", 30045, 0, writeTourAnswerPush},
-    {"push_qingjia_study", 30048, 0, nothing},
+    {"push_qingjia_study", 30048, 0, bare<game::sc_broadcast_Qingjia>},
     {"push_kick", 30049, 0, writeKick},
-    {"push_camp_war_achievement", 30052, 0, nothing},
-    {"push_camp_war_city", 30053, 0, nothing},
+    {"push_camp_war_achievement", 30052, 0, bare<game::sc_broadcast_battlecity_achievement>},
+    {"push_camp_war_city", 30053, 0, bare<game::sc_broadcast_battlecity_citystatechange>},
 };
 
 }  // namespace
