@@ -142,10 +142,10 @@ void HeroHallReplies::credit(Hall& h, std::int64_t points, std::int64_t exp,
         h.exp -= kHallExp[static_cast<std::size_t>(h.level)];
         ++h.level;
         if (h.level <= kBondCount && h.bonds.try_emplace(h.level, 0).second) {
-            game::sc_broadcast_NewFetterOpen opened;
-            opened.fetterId = h.level;
+            // The push's record is read by hand in the client library, which the sandbox does not
+            // link: the bond's id is written as that reader takes it.
             host::ByteBuffer p = beginPush(30050);
-            game::wire::write(p, opened);
+            p.WriteInt(h.level);
             pushesAfter.push_back(p.bytes());
         }
     }

@@ -20,13 +20,6 @@ void sc_broadcast_NewFetterOpen::readWire(host::ByteBuffer& b, sc_broadcast_NewF
         r.fetterId = b.ReadInt();
     }
 }
-void sc_broadcast_NewFetterOpen::writeWire(host::ByteBuffer& b) const {
-    if (groupPurchase.empty()) {
-        b.WriteInt(fetterId);
-    } else {
-        for (std::int32_t v : groupPurchase) b.WriteInt(v);
-    }
-}
 bool sc_broadcast_NewFetterOpen::visitFields(FieldVisitor& v) const {
     if (groupPurchase.empty())
         v("fetterId", fetterId);

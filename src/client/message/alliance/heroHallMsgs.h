@@ -109,7 +109,6 @@ struct sc_broadcast_NewFetterOpen : MsgData {
     std::vector<std::int32_t> groupPurchase;  // the seven integers of the group purchase's layout
     // The layout follows the push's length, and the log shows the one that arrived: both by hand.
     static void readWire(host::ByteBuffer& buffer, sc_broadcast_NewFetterOpen& out);
-    void writeWire(host::ByteBuffer& buffer) const;
     bool visitFields(FieldVisitor& v) const override;
 };
 struct sc_broadcast_herohouse_settlement : MsgData {  // 30051
