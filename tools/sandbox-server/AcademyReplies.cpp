@@ -4,6 +4,8 @@
 #include "SandboxLog.h"
 #include "World.h"
 
+#include "client/message/academy/academyMsgs.h"
+
 #include <algorithm>
 
 namespace sandbox {
@@ -93,25 +95,36 @@ void settle(AcademyState& s, std::int64_t me, std::int64_t nowMs) {
     }
 }
 
-void writeRoom(host::ByteBuffer& out, const Room& room, std::int64_t nowMs) {
-    out.WriteLong(std::max<std::int64_t>(0, room.endMs - nowMs));
-    out.WriteShort(static_cast<std::int16_t>(room.desks.size()));
+game::sc_hanlinGetTeam teamOf(const Room& room, std::int64_t nowMs) {
+    game::sc_hanlinGetTeam team;
+    team.seconds = std::max<std::int64_t>(0, room.endMs - nowMs);
     for (const Desk& d : room.desks) {
-        out.WriteLong(d.id);
-        out.WriteUTF(d.name);
-        out.WriteUTF(d.id ? "head00" + std::to_string(1 + d.id % 9) : "");
-        out.WriteInt(d.level);
-        out.WriteInt(0);
-        out.WriteInt(gathered(room, d, nowMs));
-        out.WriteLong(std::max<std::int64_t>(0, d.protectedUntil - nowMs));
+        game::p_hanlin_member& member = team.menbers.emplace_back();
+        member.id = d.id;
+        member.name = d.name;
+        member.head = d.id ? "head00" + std::to_string(1 + d.id % 9) : "";
+        member.level = d.level;
+        member.newFashionSid = 0;
+        member.exp = gathered(room, d, nowMs);
+        member.huangMaGuaTime = std::max<std::int64_t>(0, d.protectedUntil - nowMs);
     }
-    out.WriteShort(static_cast<std::int16_t>(room.logs.size()));
     for (const RoomLog& l : room.logs) {
-        out.WriteByte(l.type);
-        out.WriteLong(l.timeMs);
-        out.WriteUTF(l.name);
-        out.WriteUTF(l.name2);
+        game::p_hanlin_log& log = team.logs.emplace_back();
+        log.type = l.type;
+        log.time = l.timeMs;
+        log.name = l.name;
+        log.name2 = l.name2;
     }
+    return team;
+}
+
+Bytes seizePush(std::int8_t status, const std::string& name) {
+    game::sc_broadcast_sendHanlinSeize seize;
+    seize.status = status;
+    seize.name = name;
+    host::ByteBuffer push = beginPush(30030);
+    game::wire::write(push, seize);
+    return push.bytes();
 }
 
 Bytes notice(const std::string& text, std::int64_t nowMs) {
@@ -121,10 +134,7 @@ Bytes notice(const std::string& text, std::int64_t nowMs) {
 }
 
 Bytes roomChanged() {
-    host::ByteBuffer push = beginPush(30030);
-    push.WriteByte(1);
-    push.WriteUTF("");
-    return push.bytes();
+    return seizePush(1, "");
 }
 
 }  // namespace
@@ -141,49 +151,52 @@ std::optional<Bytes> AcademyReplies::answer(const std::string& accountId, const 
     switch (r.command) {
         case 1: {
             if (!complete(in)) return refused(r, result::kMalformed, "list");
-            host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteInt(s.exp);
-            out.WriteInt(s.level);
-            out.WriteLong(std::max<std::int64_t>(0, s.duelAgainMs - nowMs));
+            game::sc_hanlinGetList list;
+            list.exp = s.exp;
+            list.level = s.level;
+            list.seconds = std::max<std::int64_t>(0, s.duelAgainMs - nowMs);
             const Room* mine = seatOf(s, me);
-            out.WriteLong(mine ? mine->creator : 0);
-            out.WriteBoolean(s.lost);
-            out.WriteUTF(s.lost ? s.lostBy : "");
-            out.WriteBoolean(s.finished);
-            out.WriteInt(s.learnMinutes);
-            out.WriteInt(s.learnExp);
+            list.teamID = mine ? mine->creator : 0;
+            list.lost = s.lost;
+            list.lostByPName = s.lost ? s.lostBy : "";
+            list.finish = s.finished;
+            list.learnTime = s.learnMinutes;
+            list.learnExp = s.learnExp;
             s.lost = s.finished = false;  // told once
-            out.WriteShort(static_cast<std::int16_t>(s.rooms.size()));
             for (const Room& room : s.rooms) {
-                out.WriteLong(room.creator);
-                out.WriteUTF(room.name);
-                out.WriteInt(room.level);
-                out.WriteLong(std::max<std::int64_t>(0, room.endMs - nowMs));
-                out.WriteShort(static_cast<std::int16_t>(room.desks.size()));
-                for (const Desk& d : room.desks) out.WriteBoolean(d.id != 0);
+                game::p_hanlin_team& team = list.teams.emplace_back();
+                team.teamID = room.creator;
+                team.name = room.name;
+                team.level = room.level;
+                team.seconds = std::max<std::int64_t>(0, room.endMs - nowMs);
+                for (const Desk& d : room.desks) team.haveMember.push_back(d.id != 0);
             }
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            game::wire::writeFields(out, list);
             return out.bytes();
         }
         case 2:
         case 4: {
-            const std::int64_t id = in.ReadLong();
+            const std::int64_t id = game::wire::read<game::cs_hanlinGetTeam_fields>(in).teamID;
             if (!complete(in)) return refused(r, result::kMalformed, "room");
             if (r.command == 2) {
                 const Room* room = roomOf(s, id);
                 if (!room) return refused(r, academy::kNoRoom, "no such room");
                 host::ByteBuffer out = beginReply(r, result::kOk);
-                writeRoom(out, *room, nowMs);
+                game::wire::writeFields(out, teamOf(*room, nowMs));
                 return out.bytes();
             }
             const Room* room = seatOf(s, id);
             if (!room) return refused(r, academy::kNoRoom, "the player sits in no room");
+            game::sc_hanlinQuery found;
+            found.name = room->name;
+            found.level = room->level;
+            found.teamID = room->creator;
+            found.seconds = std::max<std::int64_t>(0, room->endMs - nowMs);
+            found.memberSize = static_cast<std::int8_t>(std::count_if(
+                room->desks.begin(), room->desks.end(), [](const Desk& d) { return d.id != 0; }));
             host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteUTF(room->name);
-            out.WriteInt(room->level);
-            out.WriteLong(room->creator);
-            out.WriteLong(std::max<std::int64_t>(0, room->endMs - nowMs));
-            out.WriteByte(static_cast<std::int8_t>(std::count_if(room->desks.begin(), room->desks.end(),
-                                                                 [](const Desk& d) { return d.id != 0; })));
+            game::wire::writeFields(out, found);
             return out.bytes();
         }
         case 3: {
@@ -197,12 +210,13 @@ std::optional<Bytes> AcademyReplies::answer(const std::string& accountId, const 
                                    {{0, nowMs, role.name, ""}}});
             pushesBefore.push_back(notice(role.name + "开设了翰林书房，欢迎各位大人前来研学", nowMs));
             host::ByteBuffer out = beginReply(r, result::kOk);
-            writeRoom(out, s.rooms.back(), nowMs);
+            game::wire::writeFields(out, teamOf(s.rooms.back(), nowMs));
             return out.bytes();
         }
         case 5: {
-            const std::int64_t id = in.ReadLong();
-            const std::int8_t position = in.ReadByte();
+            const auto seize = game::wire::read<game::cs_hanlinSeize_fields>(in);
+            const std::int64_t id = seize.teamID;
+            const std::int8_t position = seize.position;
             if (!complete(in) || position < 0 || position > 3) return refused(r, result::kMalformed, "seize");
             Room* room = roomOf(s, id);
             if (!room) return refused(r, academy::kNoRoom, "seize: no such room");
@@ -229,8 +243,10 @@ std::optional<Bytes> AcademyReplies::answer(const std::string& accountId, const 
             if (outcome == 2)
                 pushesBefore.push_back(notice(role.name + "抢走了" + before.name + "的书桌", nowMs));
             pushesBefore.push_back(roomChanged());
+            game::sc_hanlinSeize seized;
+            seized.type = outcome;
             host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteByte(outcome);
+            game::wire::writeFields(out, seized);
             return out.bytes();
         }
         case 6: {
@@ -240,9 +256,11 @@ std::optional<Bytes> AcademyReplies::answer(const std::string& accountId, const 
                 return refused(r, academy::kTooLittleExp, "level-up");
             s.exp -= kLevelExp[row];
             ++s.level;
+            game::sc_hanlinLevelUp levelled;
+            levelled.lv = s.level;
+            levelled.exp = s.exp;
             host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteInt(s.level);
-            out.WriteInt(s.exp);
+            game::wire::writeFields(out, levelled);
             return out.bytes();
         }
         case 7: {
@@ -277,10 +295,7 @@ std::optional<Bytes> AcademyReplies::seizeDesk(const std::string& accountId, std
         s.exp += s.learnExp;
         room->logs.push_back({2, nowMs, academy::kTaker, d.name});
         d = Desk{1'000'000'000'409LL, academy::kTaker, 9, 0, nowMs};
-        host::ByteBuffer push = beginPush(30030);
-        push.WriteByte(0);
-        push.WriteUTF(academy::kTaker);
-        return push.bytes();
+        return seizePush(0, academy::kTaker);
     }
     return std::nullopt;
 }

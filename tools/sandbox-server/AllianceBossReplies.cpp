@@ -5,6 +5,9 @@
 #include "SandboxLog.h"
 #include "World.h"
 
+#include "client/message/alliance/allianceBossMsgs.h"
+#include "client/message/alliance/allianceMsgs.h"
+
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -121,7 +124,7 @@ std::optional<Bytes> AllianceBossReplies::answer(AllianceReplies& alliances, con
 
     switch (r.command) {
         case 10: {
-            const std::int8_t option = in.ReadByte();
+            const std::int8_t option = game::wire::read<game::cs_AllianceBuild_fields>(in).build;
             if (!complete(in) || option < 1 || option > 5) return refuse(result::kMalformed);
             if (me->build != 0) return refuse(allianceBoss::kBuiltToday);
             const BuildRow& b = kBuilds[static_cast<std::size_t>(option - 1)];
@@ -143,8 +146,9 @@ std::optional<Bytes> AllianceBossReplies::answer(AllianceReplies& alliances, con
             return beginReply(r, result::kOk).bytes();
         }
         case 13: {
-            const std::int32_t id = in.ReadInt();
-            const std::int16_t openType = in.ReadShort();
+            const auto open = game::wire::read<game::cs_AllianceActivityOpen_fields>(in);
+            const std::int32_t id = open.id;
+            const std::int16_t openType = open.openType;
             if (!complete(in) || (openType != 0 && openType != 1)) return refuse(result::kMalformed);
             const BossRow* row = bossRow(id);
             auto it = bosses.find(id);
@@ -171,24 +175,26 @@ std::optional<Bytes> AllianceBossReplies::answer(AllianceReplies& alliances, con
         }
         case 14: {
             if (!complete(in)) return refuse(result::kMalformed);
-            host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteShort(static_cast<std::int16_t>(bosses.size()));
+            game::sc_AllianceActivityStatus status;
             for (const auto& [id, b] : bosses) {
-                out.WriteInt(id);
-                out.WriteInt(b.status);
+                game::p_alliance_activity_status& boss = status.activities.emplace_back();
+                boss.id = id;
+                boss.status = b.status;
                 // A running or killed boss: what is left of its run.
                 const bool timed = b.status == 1 || b.status == 2;
-                out.WriteInt(timed ? std::max<std::int32_t>(0, secondsOf(b.endMs - nowMs)) : 0);
-                out.WriteLong(b.hp);
+                boss.cd = timed ? std::max<std::int32_t>(0, secondsOf(b.endMs - nowMs)) : 0;
+                boss.hp = b.hp;
             }
             const auto& fought = fought_[accountId];
-            out.WriteShort(static_cast<std::int16_t>(fought.size()));
-            for (std::int32_t m : fought) out.WriteInt(m);
+            status.menkeID.assign(fought.begin(), fought.end());
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            game::wire::writeFields(out, status);
             return out.bytes();
         }
         case 15: {
-            const std::int32_t id = in.ReadInt();
-            const std::int32_t menke = in.ReadInt();
+            const auto attack = game::wire::read<game::cs_AllianceActivityFight_fields>(in);
+            const std::int32_t id = attack.activityID;
+            const std::int32_t menke = attack.menkeID;
             if (!complete(in)) return refuse(result::kMalformed);
             auto it = bosses.find(id);
             if (it == bosses.end()) return refuse(allianceBoss::kNoBoss);
@@ -199,15 +205,19 @@ std::optional<Bytes> AllianceBossReplies::answer(AllianceReplies& alliances, con
             if (fought.count(menke)) return refuse(allianceBoss::kFought);
             if (caged && caged(menke)) return refuse(kInExile);
             Boss& b = it->second;
+            game::sc_AllianceActivityFight fight;
             host::ByteBuffer out = beginReply(r, result::kOk);
             if (b.status != 1) {
                 // Closed meanwhile: no attack was made, the retainer stays free.
-                out.WriteBoolean(false);
-                out.WriteLong(0);
-                out.WriteLong(b.hp);
-                out.WriteLong(0);
-                for (int i = 0; i < 3; ++i) out.WriteInt(0);  // score, itemid, itemcount
-                out.WriteBoolean(true);
+                fight.finished = false;
+                fight.hp = 0;
+                fight.currentHP = b.hp;
+                fight.exp = 0;
+                fight.score = 0;
+                fight.itemid = 0;
+                fight.itemcount = 0;
+                fight.closed = true;
+                game::wire::writeFields(out, fight);
                 return out.bytes();
             }
             const BossRow& row = *bossRow(id);
@@ -234,43 +244,48 @@ std::optional<Bytes> AllianceBossReplies::answer(AllianceReplies& alliances, con
                                        std::to_string(allianceBoss::kKillItem) + "&&1"});
                 pushesAfter.push_back(beginPush(30042).bytes());
             }
-            out.WriteBoolean(finished);
-            out.WriteLong(damage);
-            out.WriteLong(b.hp);
-            out.WriteLong(finished ? row.exp : 0);
-            out.WriteInt(score);
-            out.WriteInt(finished ? allianceBoss::kKillItem : 0);
-            out.WriteInt(finished ? 1 : 0);
-            out.WriteBoolean(false);
+            fight.finished = finished;
+            fight.hp = damage;
+            fight.currentHP = b.hp;
+            fight.exp = finished ? row.exp : 0;
+            fight.score = score;
+            fight.itemid = finished ? allianceBoss::kKillItem : 0;
+            fight.itemcount = finished ? 1 : 0;
+            fight.closed = false;
+            game::wire::writeFields(out, fight);
             return out.bytes();
         }
         case 16: {
-            const std::int32_t menke = in.ReadInt();
+            const std::int32_t menke =
+                game::wire::read<game::cs_AllianceActivityResetMenke_fields>(in).menkeID;
             if (!complete(in)) return refuse(result::kMalformed);
             if (!fought_[accountId].erase(menke)) return refuse(allianceBoss::kNoBoss);
             return beginReply(r, result::kOk).bytes();
         }
         case 17: {
-            const std::int32_t id = in.ReadInt();
-            const std::int32_t count = in.ReadInt();
+            const auto asked = game::wire::read<game::cs_AllianceActivityLog_fields>(in);
+            const std::int32_t id = asked.activityID;
+            const std::int32_t count = asked.count;
             if (!complete(in)) return refuse(result::kMalformed);
             auto it = bosses.find(id);
             if (it == bosses.end()) return refuse(allianceBoss::kNoBoss);
             const auto& logs = it->second.logs;
             const std::size_t first = count < 0 || logs.empty() ? 0 : logs.size() - 1;
-            host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteShort(static_cast<std::int16_t>(logs.size() - first));
+            game::sc_AllianceActivityLog log;
             for (std::size_t i = first; i < logs.size(); ++i) {
-                out.WriteInt(logs[i].type);
-                out.WriteInt(logs[i].time);
-                out.WriteUTF(logs[i].name);
-                out.WriteInt(logs[i].menkeID);
-                out.WriteLong(logs[i].hp);
+                game::p_alliance_activity_log& entry = log.logs.emplace_back();
+                entry.type = logs[i].type;
+                entry.time = logs[i].time;
+                entry.name = logs[i].name;
+                entry.menkeID = logs[i].menkeID;
+                entry.hp = logs[i].hp;
             }
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            game::wire::writeFields(out, log);
             return out.bytes();
         }
         case 26: {
-            const std::int32_t id = in.ReadInt();
+            const std::int32_t id = game::wire::read<game::cs_AllianceActivityRank_fields>(in).activityID;
             if (!complete(in)) return refuse(result::kMalformed);
             auto it = bosses.find(id);
             if (it == bosses.end()) return refuse(allianceBoss::kNoBoss);
@@ -278,34 +293,38 @@ std::optional<Bytes> AllianceBossReplies::answer(AllianceReplies& alliances, con
                                                               it->second.ranks.end());
             std::stable_sort(rows.begin(), rows.end(),
                              [](const auto& x, const auto& y) { return x.second.damage > y.second.damage; });
-            host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteShort(static_cast<std::int16_t>(rows.size()));
+            game::sc_AllianceActivityRank ranking;
             std::int32_t place = 0;
             for (const auto& [pid, row] : rows) {
-                out.WriteLong(pid);
-                out.WriteUTF(row.name);
-                out.WriteInt(++place);
-                out.WriteLong(row.damage);
-                out.WriteInt(row.score);
-                out.WriteBoolean(row.finished);
+                game::p_alliance_activity_rank& entry = ranking.ranks.emplace_back();
+                entry.id = pid;
+                entry.name = row.name;
+                entry.rank = ++place;
+                entry.damage = row.damage;
+                entry.score = row.score;
+                entry.finished = row.finished;
             }
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            game::wire::writeFields(out, ranking);
             return out.bytes();
         }
         case 24: {
             if (!complete(in)) return refuse(result::kMalformed);
             const auto& bought = bought_[accountId];
-            host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteShort(static_cast<std::int16_t>(kPrices.size()));
+            game::sc_AllianceShopList shop;
             for (std::int32_t id = 1; id <= static_cast<std::int32_t>(kPrices.size()); ++id) {
                 auto b = bought.find(id);
                 const std::int32_t used = (b == bought.end() ? 0 : b->second) + (id == 2 ? shopLimit(2) : 0);
-                out.WriteInt(id);
-                out.WriteInt(std::max(0, shopLimit(id) - used));
+                game::p_alliance_shop& good = shop.items.emplace_back();
+                good.id = id;
+                good.count = std::max(0, shopLimit(id) - used);
             }
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            game::wire::writeFields(out, shop);
             return out.bytes();
         }
         case 25: {
-            const std::int32_t id = in.ReadInt();
+            const std::int32_t id = game::wire::read<game::cs_AllianceShopBuy_fields>(in).id;
             if (!complete(in) || id < 1 || id > static_cast<std::int32_t>(kPrices.size()))
                 return refuse(result::kMalformed);
             auto& bought = bought_[accountId][id];

@@ -2,6 +2,10 @@
 
 #include "SandboxLog.h"
 
+#include "client/message/juedi/juediYamenMsgs.h"
+#include "client/message/records/playerRecords.h"
+#include "client/message/yamen/yamenMsgs.h"
+
 #include <array>
 
 namespace sandbox::contestLogs {
@@ -30,33 +34,36 @@ std::int64_t officialId(std::int32_t server, int n) {
     return kIdBase + 100 * server + n;
 }
 
-void writeRow(host::ByteBuffer& out, const Row& row, std::int64_t roleId, const std::string& roleName,
-              std::int64_t nowMs) {
+game::p_server_yamen_fight_log logOf(const Row& row, std::int64_t roleId, const std::string& roleName,
+                                     std::int64_t nowMs) {
     const bool mine = row.server == 0;
     const std::int32_t server = mine ? kOwnServer : row.server;
-    out.WriteInt(server);  // attackServerId
-    out.WriteInt(server);  // attackServerSortId: the area number
-    out.WriteLong(mine ? roleId : officialId(server, 0));
-    out.WriteUTF(mine ? roleName : row.attacker);
-    out.WriteInt(320);  // attackScore
-    out.WriteInt(0);    // jueweiSid
-    out.WriteInt(5);    // attackLv
-    out.WriteLong(8'765'432'100LL);
-    out.WriteInt(row.menke);
-    out.WriteBoolean(row.killAll);
-    out.WriteInt(row.kills);
-    out.WriteLong(nowMs - row.agoS * 1000);
-    out.WriteInt(row.change);
-    out.WriteLong(officialId(7, 1));
-    out.WriteUTF(row.defender);
-    out.WriteInt(row.missionType);
+    game::p_server_yamen_fight_log log;
+    log.attackServerId = server;
+    log.attackServerSortId = server;  // the area number
+    log.attackPlayerId = mine ? roleId : officialId(server, 0);
+    log.attackPlayerName = mine ? roleName : row.attacker;
+    log.attackScore = 320;
+    log.jueweiSid = 0;
+    log.attackLv = 5;
+    log.attackPower = 8'765'432'100LL;
+    log.attackMenKeSid = row.menke;
+    log.killAll = row.killAll;
+    log.killCount = row.kills;
+    log.time = nowMs - row.agoS * 1000;
+    log.changeScore = row.change;
+    log.defPlayerId = officialId(7, 1);
+    log.defPlayerName = row.defender;
+    log.missionType = row.missionType;
+    return log;
 }
 
 template <std::size_t N>
-void writeRows(host::ByteBuffer& out, const std::array<Row, N>& rows, std::int64_t roleId,
-               const std::string& roleName, std::int64_t nowMs) {
-    out.WriteShort(static_cast<std::int16_t>(N));
-    for (const Row& row : rows) writeRow(out, row, roleId, roleName, nowMs);
+std::vector<game::p_server_yamen_fight_log> logsOf(const std::array<Row, N>& rows, std::int64_t roleId,
+                                                   const std::string& roleName, std::int64_t nowMs) {
+    std::vector<game::p_server_yamen_fight_log> out;
+    for (const Row& row : rows) out.push_back(logOf(row, roleId, roleName, nowMs));
+    return out;
 }
 
 // Oldest first on purpose: the client sorts the server log and the enemies, newest first.
@@ -82,8 +89,9 @@ Bytes answer(std::int64_t roleId, const std::string& roleName, Request& r, std::
     std::int32_t server = 0;
     std::int64_t id = 0;
     if (r.command == 8) {
-        server = r.fields.ReadInt();
-        id = r.fields.ReadLong();
+        const auto target = game::wire::read<game::cs_Juedi_YaMenGET_TARGET_YAMEN_fields>(r.fields);
+        server = target.targetServerId;
+        id = target.targetPid;
     }
     if (r.fields.failed() || r.fields.remaining() != 0) {
         logError("contest arena request 3100/" + std::to_string(r.command) + " is malformed");
@@ -91,16 +99,23 @@ Bytes answer(std::int64_t roleId, const std::string& roleName, Request& r, std::
     }
     host::ByteBuffer out = beginReply(r, result::kOk);
     switch (r.command) {
-        case 6:
-            out.WriteLong(officialId(7, 0));  // lastTargetId
-            out.WriteInt(7);
-            out.WriteUTF("诸葛明");
-            writeRows(out, kServerLog, roleId, roleName, nowMs);
+        case 6: {
+            // The declared fields are the cross-server layout, the one block 3100 carries.
+            game::sc_YaMenGET_SERVER_LOG log;
+            log.lastTargetId = officialId(7, 0);
+            log.lastTargetServerId = 7;
+            log.lastTargetName = "诸葛明";
+            log.serverLog = logsOf(kServerLog, roleId, roleName, nowMs);
+            game::wire::writeFields(out, log);
             return out.bytes();
-        case 7:
-            writeRows(out, kDefence, roleId, roleName, nowMs);
-            writeRows(out, kEnemies, roleId, roleName, nowMs);
+        }
+        case 7: {
+            game::sc_YaMenGET_MY_Player_LOG log;
+            log.fangshouLog = logsOf(kDefence, roleId, roleName, nowMs);
+            log.jingdiLog = logsOf(kEnemies, roleId, roleName, nowMs);
+            game::wire::writeFields(out, log);
             return out.bytes();
+        }
         default:
             break;
     }
@@ -109,18 +124,20 @@ Bytes answer(std::int64_t roleId, const std::string& roleName, Request& r, std::
                 ": no such official");
         return beginReply(r, kNoSuchPlayer).bytes();
     }
-    out.WriteInt(server);
-    out.WriteLong(id);
-    out.WriteUTF(server == kOwnServer ? "本服同僚" : "巡按赵六");
-    out.WriteUTF("head_nan02");
-    out.WriteInt(6);  // level: the office grade
-    out.WriteInt(5);  // vipLv
-    out.WriteLong(8'800'000'000LL);
-    out.WriteInt(0);  // newFashionSid
-    out.WriteUTF("");
-    out.WriteInt(server % 2 == 0 ? -1 : 12);  // yamenRank, -1 unranked
-    out.WriteInt(410);
-    out.WriteInt(25);
+    game::sc_YaMenGET_TARGET_YAMEN target;
+    target.serverId = server;
+    target.id = id;
+    target.name = server == kOwnServer ? "本服同僚" : "巡按赵六";
+    target.head = "head_nan02";
+    target.level = 6;  // the office grade
+    target.vipLv = 5;
+    target.power = 8'800'000'000LL;
+    target.newFashionSid = 0;
+    target.allPalaceSid = "";
+    target.yamenRank = server % 2 == 0 ? -1 : 12;  // -1 unranked
+    target.yamenScore = 410;
+    target.menkeCount = 25;
+    game::wire::writeFields(out, target);
     logInfo("contest look-up of " + std::to_string(id) + " on server " + std::to_string(server));
     return out.bytes();
 }

@@ -2,8 +2,10 @@
 
 #include "ContestArrestReplies.h"
 #include "ContestLogReplies.h"
-#include "Records.h"
 #include "SandboxLog.h"
+
+#include "client/message/juedi/juediMsgs.h"
+#include "client/message/kuafu/serverRankMsgs.h"
 
 #include <algorithm>
 #include <array>
@@ -94,22 +96,28 @@ Standing standingAt(std::int64_t clockS) {
 Bytes cities(Request& r, std::int64_t clockS) {
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     const Standing s = standingAt(clockS);
+    game::sc_JuediGetCities reply;
+    reply.actDbId = kContestDbId;
+    reply.eliminateSort = cut(s.round);
+    reply.turnCountdown = static_cast<std::int32_t>(s.left);
+    reply.fightCD = 0;
+    reply.fightCount = 3;
+    reply.arrestCount = 1;
+    reply.qualified = 1;
+    reply.state = static_cast<std::int16_t>(s.round);
+    for (const City& c : s.cities) {
+        game::p_juedi_city& city = reply.cities.emplace_back();
+        city.serverID = c.serverID;
+        city.areaId = c.areaId;
+        city.livingMember = c.living;
+        city.eliminateMember = c.eliminated;
+        city.maxRank = c.maxRank;
+    }
+    reply.myRank = kMyRank;
+    reply.myScore = kMyScore;
+    reply.isFightOver = true;
     host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteLong(kContestDbId);
-    out.WriteInt(cut(s.round));
-    out.WriteInt(static_cast<std::int32_t>(s.left));  // turnCountdown
-    out.WriteInt(0);                                  // fightCD
-    out.WriteInt(3);                                  // fightCount
-    out.WriteInt(1);                                  // arrestCount
-    out.WriteShort(1);                                // qualified
-    out.WriteShort(static_cast<std::int16_t>(s.round));
-    out.WriteShort(kServers);
-    for (const City& c : s.cities)
-        for (const std::int32_t v : {c.serverID, c.areaId, c.living, c.eliminated, c.maxRank})
-            out.WriteInt(v);
-    out.WriteInt(kMyRank);
-    out.WriteLong(kMyScore);
-    out.WriteBoolean(true);  // isFightOver
+    game::wire::writeFields(out, reply);
     logInfo("contest cities: round " + std::to_string(s.round) + (s.over ? " (over)" : "") + ", cut rank " +
             std::to_string(cut(s.round)));
     return out.bytes();
@@ -150,33 +158,41 @@ std::vector<Member> members(int i, const Standing& s, std::int64_t roleId, const
 }
 
 Bytes cityInfo(Request& r, std::int64_t clockS, std::int64_t roleId, const std::string& roleName) {
-    const std::int32_t serverId = r.fields.ReadInt();
+    const std::int32_t serverId = game::wire::read<game::cs_JuediGetCityInfo_fields>(r.fields).serverID;
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     const int i = serverId - kFirstServer;
     if (i < 0 || i >= kServers) return beginReply(r, result::kMalformed).bytes();
     const Standing s = standingAt(clockS);
     const std::vector<Member> list = members(i, s, roleId, roleName);
-    host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteLong(kMyScore);  // myNewValue
-    out.WriteInt(kMyRank);    // mySort
-    out.WriteInt(i + 1);      // serverSort
-    out.WriteShort(static_cast<std::int16_t>(list.size()));
+    game::sc_JuediGetCityInfo reply;
+    reply.myNewValue = kMyScore;
+    reply.mySort = kMyRank;
+    reply.serverSort = i + 1;
     for (const Member& m : list) {
-        out.WriteLong(m.id);
-        out.WriteUTF(m.name);
-        out.WriteInt(m.rank);
-        out.WriteLong(m.score);
-        out.WriteUTF("head_nan02");
-        out.WriteBoolean(m.out);
+        game::p_juedi_player& player = reply.players.emplace_back();
+        player.playerID = m.id;
+        player.name = m.name;
+        player.rank = m.rank;
+        player.score = m.score;
+        player.head = "head_nan02";
+        player.eliminate = m.out;
     }
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    game::wire::writeFields(out, reply);
     logInfo("contest city " + std::to_string(serverId) + ": " + std::to_string(list.size()) + " players");
     return out.bytes();
 }
 
-void tiers(host::ByteBuffer& out, std::initializer_list<std::array<std::int32_t, 3>> list) {
-    out.WriteShort(static_cast<std::int16_t>(list.size()));
-    for (const auto& t : list)
-        for (const std::int32_t v : t) out.WriteInt(v);
+// Award tiers: first rank, last rank, prize.
+std::vector<game::p_activity_rankaward> tiers(std::initializer_list<std::array<std::int32_t, 3>> list) {
+    std::vector<game::p_activity_rankaward> out;
+    for (const auto& t : list) {
+        game::p_activity_rankaward& tier = out.emplace_back();
+        tier.startrank = t[0];
+        tier.endrank = t[1];
+        tier.prizeid = t[2];
+    }
+    return out;
 }
 
 std::int16_t claimState(bool over, bool claimed) {
@@ -224,8 +240,15 @@ Bytes ContestReplies::answer(const std::string& accountId, std::int64_t roleId, 
                 return contestLogs::answer(roleId, roleName, r, nowMs, kServers);
         }
     }
-    const std::int32_t sid = r.fields.ReadInt();
-    const std::int16_t kind = r.command == 44 ? r.fields.ReadShort() : 0;
+    std::int32_t sid = 0;
+    std::int16_t kind = 0;
+    if (r.command == 44) {
+        const auto claim = game::wire::read<game::cs_Activity_ServerWarAwardGet_fields>(r.fields);
+        sid = claim.sid;
+        kind = claim.awardtype;
+    } else {
+        sid = game::wire::read<game::cs_Activity_ServerWarAwardList_fields>(r.fields).sid;
+    }
     if (!complete(r.fields) || (r.command == 44 && kind != 0 && kind != 1))
         return beginReply(r, result::kMalformed).bytes();
     if (sid != kActivityId) return beginReply(r, result::kNoActivity).bytes();
@@ -233,13 +256,16 @@ Bytes ContestReplies::answer(const std::string& accountId, std::int64_t roleId, 
     std::set<std::int16_t>& taken = claimed_[accountId];
     host::ByteBuffer out;
     switch (r.command) {
-        case 42:
+        case 42: {
+            game::sc_Activity_ServerWarAwardList awards;
+            awards.playerstate = claimState(over, taken.count(0) != 0);
+            awards.serverstate = claimState(over, taken.count(1) != 0);
+            awards.playerlist = tiers({{1, 1, 13}, {2, 3, 12}, {4, 10, 11}, {11, 50, 10}});
+            awards.serverlist = tiers({{1, 1, 15}, {2, 3, 14}, {4, 14, 11}});
             out = beginReply(r, result::kOk);
-            out.WriteShort(claimState(over, taken.count(0) != 0));
-            out.WriteShort(claimState(over, taken.count(1) != 0));
-            tiers(out, {{1, 1, 13}, {2, 3, 12}, {4, 10, 11}, {11, 50, 10}});
-            tiers(out, {{1, 1, 15}, {2, 3, 14}, {4, 14, 11}});
+            game::wire::writeFields(out, awards);
             return out.bytes();
+        }
         case 44:
             if (!over || taken.count(kind))
                 return beginReply(r, taken.count(kind) ? result::kClaimedAlready : result::kNotClaimable)
@@ -247,43 +273,52 @@ Bytes ContestReplies::answer(const std::string& accountId, std::int64_t roleId, 
             taken.insert(kind);
             purse.creditGold(kind == 0 ? 300 : 500);
             purse.creditItems({{5952, 3}, {5953, 1}, {5954, 1}});
-            out = beginReply(r, result::kOk);
-            writeAward(out, 0, kind == 0 ? 300 : 500, {5952, 3, 5953, 1, 5954, 1});
-            out.WriteInt(kind == 0 ? 10 : 1);  // the rank the award was given on
-            logInfo("contest award " + std::to_string(kind) + " claimed by " + accountId);
-            return out.bytes();
+            {
+                game::sc_Activity_ServerWarAwardGet claimed;
+                claimed.award.gold = kind == 0 ? 300 : 500;
+                claimed.award.itemList = {5952, 3, 5953, 1, 5954, 1};
+                claimed.rank = kind == 0 ? 10 : 1;  // the rank the award was given on
+                out = beginReply(r, result::kOk);
+                game::wire::writeFields(out, claimed);
+                logInfo("contest award " + std::to_string(kind) + " claimed by " + accountId);
+                return out.bytes();
+            }
         case 45: {
             static constexpr std::array<const char*, 8> kNames{"上官婉儿", "司马青云", "东方白", "慕容复",
                                                                "欧阳锋",   "诸葛明",   "令狐冲", "独孤求败"};
-            out = beginReply(r, result::kOk);
-            out.WriteInt(5);  // the player's rank
-            out.WriteLong(kMyScore);
-            out.WriteInt(1);
+            game::sc_Activity_ServerPlayerRankList ranking;
+            ranking.rank = 5;  // the player's rank
+            ranking.value = kMyScore;
+            ranking.areaid = 1;
             constexpr int kRows = 20;
-            out.WriteShort(kRows);
             for (int k = 0; k < kRows; ++k) {
                 const bool me = k == 4;
-                out.WriteLong(me ? roleId : kContestDbId + k);
-                out.WriteUTF(me ? roleName
-                                : std::string(kNames[static_cast<std::size_t>(k % 8)]) + std::to_string(k));
+                game::p_serverrank_player& row = ranking.playerList.emplace_back();
+                row.id = me ? roleId : kContestDbId + k;
+                row.name =
+                    me ? roleName : std::string(kNames[static_cast<std::size_t>(k % 8)]) + std::to_string(k);
                 const std::int32_t area = me ? 1 : 1 + k % kServers;
-                out.WriteInt(kFirstServer + area - 1);
-                out.WriteInt(area);
-                out.WriteLong(me ? kMyScore : (k % 4) * kBand + 60'000 - 2'500 * k);
-                out.WriteBoolean(k >= 17);  // the last three fell below a cut
+                row.serverid = kFirstServer + area - 1;
+                row.areaid = area;
+                row.value = me ? kMyScore : (k % 4) * kBand + 60'000 - 2'500 * k;
+                row.iseliminate = k >= 17;  // the last three fell below a cut
             }
+            out = beginReply(r, result::kOk);
+            game::wire::writeFields(out, ranking);
             return out.bytes();
         }
         default: {
-            out = beginReply(r, result::kOk);
-            out.WriteInt(1);
-            out.WriteLong(2 * kBand + 880'000);
-            out.WriteInt(1);
-            out.WriteShort(kServers);
+            game::sc_Activity_ServerServerRankList ranking;
+            ranking.rank = 1;
+            ranking.value = 2 * kBand + 880'000;
+            ranking.areaid = 1;
             for (int i = 0; i < kServers; ++i) {
-                out.WriteInt(i + 1);
-                out.WriteLong((i % 4) * kBand + 900'000 - 50'000 * i);
+                game::p_serverrank_server& row = ranking.serverList.emplace_back();
+                row.areaid = i + 1;
+                row.value = (i % 4) * kBand + 900'000 - 50'000 * i;
             }
+            out = beginReply(r, result::kOk);
+            game::wire::writeFields(out, ranking);
             return out.bytes();
         }
     }

@@ -5,6 +5,8 @@
 #include "SandboxLog.h"
 #include "World.h"
 
+#include "client/message/alliance/heroHallMsgs.h"
+
 #include <algorithm>
 #include <array>
 
@@ -67,11 +69,6 @@ bool complete(const host::ByteBuffer& b) {
     return !b.failed() && b.remaining() == 0;
 }
 
-void writeInts(host::ByteBuffer& out, const std::vector<std::int32_t>& values) {
-    out.WriteShort(static_cast<std::int16_t>(values.size()));
-    for (std::int32_t v : values) out.WriteInt(v);
-}
-
 struct RankRow {
     std::int32_t rank;
     const char* name;
@@ -85,16 +82,18 @@ constexpr std::array<RankRow, 3> kRanks{
      {2, "白虎堂", "司马青云", 8, 45, "江南二服", 2, 1'250'000, 120},
      {3, "朱雀门", "林婉儿", 7, 40, "天下第一服", start::kOwnServer, 980'000, 100}}};
 
-void writeRank(host::ByteBuffer& out, const RankRow& r) {
-    out.WriteInt(r.rank);
-    out.WriteUTF(r.name);
-    out.WriteUTF(r.leader);
-    out.WriteInt(r.level);
-    out.WriteInt(r.members);
-    out.WriteUTF(r.server);
-    out.WriteInt(r.serverId);
-    out.WriteInt(r.pointAll);
-    out.WriteInt(r.pointRank);
+game::p_herorank rankOf(const RankRow& r) {
+    game::p_herorank row;
+    row.rank = r.rank;
+    row.allianceName = r.name;
+    row.allianceLeaderName = r.leader;
+    row.allianceLevel = r.level;
+    row.allianceMemberCount = r.members;
+    row.serverName = r.server;
+    row.serverID = r.serverId;
+    row.point_all = r.pointAll;
+    row.point_rank = r.pointRank;
+    return row;
 }
 
 }  // namespace
@@ -143,6 +142,8 @@ void HeroHallReplies::credit(Hall& h, std::int64_t points, std::int64_t exp,
         h.exp -= kHallExp[static_cast<std::size_t>(h.level)];
         ++h.level;
         if (h.level <= kBondCount && h.bonds.try_emplace(h.level, 0).second) {
+            // The push's record is read by hand in the client library, which the sandbox does not
+            // link: the bond's id is written as that reader takes it.
             host::ByteBuffer p = beginPush(30050);
             p.WriteInt(h.level);
             pushesAfter.push_back(p.bytes());
@@ -168,21 +169,23 @@ std::optional<Bytes> HeroHallReplies::answer(AllianceReplies& alliances, const s
     switch (key) {
         case 2801: {
             if (!complete(in)) return refuse(result::kMalformed);
-            host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteInt(h.level);
-            out.WriteLong(h.exp);
-            out.WriteInt(h.point);
-            out.WriteShort(static_cast<std::int16_t>(h.bonds.size()));
+            game::sc_HeroHouse_GetInfo info;
+            info.level = h.level;
+            info.exp = h.exp;
+            info.point = h.point;
             for (const auto& [sid, level] : h.bonds) {
-                out.WriteInt(sid);
-                out.WriteBoolean(level > 0);
-                out.WriteInt(level);
+                game::p_fetter& bond = info.fetterlist.emplace_back();
+                bond.sid = sid;
+                bond.isactive = level > 0;
+                bond.level = level;
             }
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            game::wire::writeFields(out, info);
             return out.bytes();
         }
         case 2802:
         case 2803: {
-            const std::int32_t sid = in.ReadInt();
+            const std::int32_t sid = game::wire::read<game::cs_HeroHouse_Study_fields>(in).sid;
             if (!complete(in)) return refuse(result::kMalformed);
             auto it = h.bonds.find(sid);
             const bool activation = key == 2802;
@@ -196,17 +199,20 @@ std::optional<Bytes> HeroHallReplies::answer(AllianceReplies& alliances, const s
         }
         case 2804: {
             if (!complete(in)) return refuse(result::kMalformed);
-            host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteShort(static_cast<std::int16_t>(h.pool.size()));
+            game::sc_HeroHouse_GetTurnInItemList pool;
             for (const auto& [sid, count] : h.pool) {
-                out.WriteInt(sid);
-                out.WriteInt(count);
+                game::p_turninitem& item = pool.list.emplace_back();
+                item.sid = sid;
+                item.count = count;
             }
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            game::wire::writeFields(out, pool);
             return out.bytes();
         }
         case 2805: {
-            const std::int32_t sid = in.ReadInt();
-            const std::int32_t count = in.ReadInt();
+            const auto turnIn = game::wire::read<game::cs_HeroHouse_TurnInItem_fields>(in);
+            const std::int32_t sid = turnIn.sid;
+            const std::int32_t count = turnIn.count;
             if (!complete(in)) return refuse(result::kMalformed);
             if (count < 1 || std::find(kTurnInItems.begin(), kTurnInItems.end(), sid) == kTurnInItems.end())
                 return refuse(heroHall::kNoItem);
@@ -224,27 +230,29 @@ std::optional<Bytes> HeroHallReplies::answer(AllianceReplies& alliances, const s
         }
         case 8137: {
             if (!complete(in)) return refuse(result::kMalformed);
-            host::ByteBuffer out = beginReply(r, result::kOk);
             const std::vector<Task> none;
             const std::vector<Task>& tasks = member ? h.tasks : none;
-            out.WriteShort(static_cast<std::int16_t>(tasks.size()));
+            game::sc_AllianceHeroTask_GetInfo info;
             for (const Task& t : tasks) {
-                out.WriteInt(t.id);
-                out.WriteShort(t.started ? 1 : 0);
+                game::p_herotask& task = info.tasklist.emplace_back();
+                task.taskID = t.id;
+                task.isStart = t.started ? 1 : 0;
                 const std::int64_t leftMs = std::max<std::int64_t>(0, t.endMs - nowMs);
-                out.WriteInt(t.started ? static_cast<std::int32_t>((leftMs + 999) / 1000) : kWeekLeft);
-                writeInts(out, t.condition);
-                writeInts(out, t.guests);
+                task.countdown = t.started ? static_cast<std::int32_t>((leftMs + 999) / 1000) : kWeekLeft;
+                task.condition = t.condition;
+                task.guests = t.guests;
             }
-            out.WriteBoolean(h.freeRefresh);
+            info.isfree = h.freeRefresh;
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            game::wire::writeFields(out, info);
             return out.bytes();
         }
         case 8138: {
-            const std::int32_t id = in.ReadInt();
-            const std::int16_t count = in.ReadShort();
-            std::vector<std::int32_t> guests;
-            for (int i = 0; i < count && !in.failed(); ++i) guests.push_back(in.ReadInt());
-            if (count < 0 || !complete(in)) return refuse(result::kMalformed);
+            // A negative count fails the buffer, so it is refused as malformed.
+            auto asked = game::wire::read<game::cs_AllianceHeroTask_Start_fields>(in);
+            const std::int32_t id = asked.taskid;
+            std::vector<std::int32_t> guests = std::move(asked.guestid);
+            if (!complete(in)) return refuse(result::kMalformed);
             auto task =
                 std::find_if(h.tasks.begin(), h.tasks.end(), [id](const Task& t) { return t.id == id; });
             if (task == h.tasks.end() || task->started) return refuse(heroHall::kNoTask);
@@ -268,8 +276,10 @@ std::optional<Bytes> HeroHallReplies::answer(AllianceReplies& alliances, const s
             task->guests = guests;
             const std::int32_t extscore = 30;
             credit(h, 120 + extscore, 40 * starsOf(id), pushesAfter);
+            game::sc_AllianceHeroTask_Start started;
+            started.extscore = extscore;
             host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteInt(extscore);
+            game::wire::writeFields(out, started);
             return out.bytes();
         }
         case 8139: {
@@ -297,33 +307,33 @@ std::optional<Bytes> HeroHallReplies::answer(AllianceReplies& alliances, const s
         }
         case 8140: {
             if (!complete(in)) return refuse(result::kMalformed);
-            host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteInt(120'000);
-            out.WriteInt(80'000);
-            out.WriteInt(h.point);
-            out.WriteInt(3 * 86400 + 3661);
-            out.WriteShort(3);
+            game::sc_AllianceHeroTask_Rank rank;
+            rank.point_all = 120'000;
+            rank.point_build = 80'000;
+            rank.point_week = h.point;
+            rank.countdown = 3 * 86400 + 3661;
             for (std::int64_t money : {5'000'000'000LL, 3'000'000'000LL, 1'000'000'000LL})
-                writeAward(out, money, 0, {});
-            out.WriteShort(static_cast<std::int16_t>(kRanks.size()));
-            for (const RankRow& row : kRanks) writeRank(out, row);
+                rank.awards.emplace_back().money = money;
+            for (const RankRow& row : kRanks) rank.ranks.push_back(rankOf(row));
             // The own row is the alliance the role founded or joined, unranked (0) among them.
             const Alliance* own = alliances.allianceOf(accountId);
             std::string leader;
             if (own)
                 for (const AllianceMember& m : own->members)
                     if (m.position == 3) leader = m.name;
-            out.WriteInt(0);
-            out.WriteUTF(own ? own->name : "");
-            out.WriteUTF(leader);
-            out.WriteInt(own ? own->level : 0);
-            out.WriteInt(own ? static_cast<std::int32_t>(own->members.size()) : 0);
-            out.WriteUTF("天下第一服");
-            out.WriteInt(start::kOwnServer);
-            out.WriteInt(h.point);
-            out.WriteInt(0);
-            out.WriteUTF("1.5");
-            out.WriteUTF("2.5");
+            rank.myrank.rank = 0;
+            rank.myrank.allianceName = own ? own->name : "";
+            rank.myrank.allianceLeaderName = leader;
+            rank.myrank.allianceLevel = own ? own->level : 0;
+            rank.myrank.allianceMemberCount = own ? static_cast<std::int32_t>(own->members.size()) : 0;
+            rank.myrank.serverName = "天下第一服";
+            rank.myrank.serverID = start::kOwnServer;
+            rank.myrank.point_all = h.point;
+            rank.myrank.point_rank = 0;
+            rank.addition_award = "1.5";
+            rank.addition_build = "2.5";
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            game::wire::writeFields(out, rank);
             return out.bytes();
         }
         default:

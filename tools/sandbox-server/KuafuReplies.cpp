@@ -4,6 +4,10 @@
 #include "Records.h"
 #include "SandboxLog.h"
 
+#include "client/message/activity/activityMsgs.h"
+#include "client/message/activity/activityPushMsgs.h"
+#include "client/message/kuafu/serverRankMsgs.h"
+
 #include <array>
 
 namespace sandbox {
@@ -31,22 +35,24 @@ std::int32_t areaAt(int k) {
     return k == kOwnPlace - 1 ? kOwnArea : (k % 2 == 0 ? kWinArea : kOwnArea);
 }
 
-void writePlayers(host::ByteBuffer& out, std::int64_t roleId, const std::string& roleName) {
+std::vector<game::p_serverrank_player> players(std::int64_t roleId, const std::string& roleName) {
     static constexpr std::array<const char*, 10> kNames{"上官婉儿", "司马青云", "东方白", "慕容复",
                                                         "欧阳锋",   "诸葛明",   "令狐冲", "独孤求败",
                                                         "李寻欢",   "楚留香"};
-    out.WriteShort(kPlayers);
+    std::vector<game::p_serverrank_player> out;
     for (int k = 0; k < kPlayers; ++k) {
         const bool me = k == kOwnPlace - 1;
         const std::int32_t area = areaAt(k);
-        out.WriteLong(me ? roleId : kDbId + 1 + k);
-        out.WriteUTF(me ? roleName
-                        : std::string(kNames[static_cast<std::size_t>(k % 10)]) + std::to_string(k + 1));
-        out.WriteInt(area + 10);
-        out.WriteInt(area);
-        out.WriteLong(scoreAt(k));
-        out.WriteBoolean(false);
+        game::p_serverrank_player& row = out.emplace_back();
+        row.id = me ? roleId : kDbId + 1 + k;
+        row.name =
+            me ? roleName : std::string(kNames[static_cast<std::size_t>(k % 10)]) + std::to_string(k + 1);
+        row.serverid = area + 10;
+        row.areaid = area;
+        row.value = scoreAt(k);
+        row.iseliminate = false;
     }
+    return out;
 }
 
 std::int64_t areaTotal(std::int32_t area) {
@@ -56,10 +62,16 @@ std::int64_t areaTotal(std::int32_t area) {
     return total;
 }
 
-void tiers(host::ByteBuffer& out, std::initializer_list<std::array<std::int32_t, 3>> rows) {
-    out.WriteShort(static_cast<std::int16_t>(rows.size()));
-    for (const auto& t : rows)
-        for (std::int32_t v : t) out.WriteInt(v);
+// Award tiers: first rank, last rank, prize.
+std::vector<game::p_activity_rankaward> tiers(std::initializer_list<std::array<std::int32_t, 3>> rows) {
+    std::vector<game::p_activity_rankaward> out;
+    for (const auto& t : rows) {
+        game::p_activity_rankaward& tier = out.emplace_back();
+        tier.startrank = t[0];
+        tier.endrank = t[1];
+        tier.prizeid = t[2];
+    }
+    return out;
 }
 
 }  // namespace
@@ -69,7 +81,8 @@ bool KuafuReplies::serves(const Request& r) {
         (r.command != 39 && r.command != 41 && r.command != 43 && r.command != 45))
         return false;
     host::ByteBuffer peek = r.fields;
-    return peek.ReadInt() == kRankRush && !peek.failed();
+    const std::int32_t sid = game::wire::read<game::cs_Activity_ServerRankInfo_fields>(peek).sid;
+    return sid == kRankRush && !peek.failed();
 }
 
 std::int16_t KuafuReplies::state(std::int64_t clockS) {
@@ -95,14 +108,13 @@ bool KuafuReplies::awardWaits(const std::string& accountId, std::int64_t clockS)
 }
 
 Bytes crossServerStep(std::int32_t sid, std::int16_t state, std::int64_t left) {
+    game::sc_broadcast_sendActivityStep step;
+    game::p_activity_step& rush = step.serverrankstep.emplace_back();
+    rush.sid = sid;
+    rush.step = state;
+    rush.countdown = static_cast<std::int32_t>(left);
     host::ByteBuffer push = beginPush(30029);
-    for (int list = 0; list < 14; ++list) {
-        push.WriteShort(list == 6 ? 1 : 0);  // serverrankstep
-        if (list != 6) continue;
-        push.WriteInt(sid);
-        push.WriteInt(state);
-        push.WriteInt(static_cast<std::int32_t>(left));
-    }
+    game::wire::write(push, step);
     return push.bytes();
 }
 
@@ -118,21 +130,27 @@ std::vector<Bytes> KuafuReplies::catchUp(const std::string& accountId, std::int6
 
 void KuafuReplies::writeEntry(host::ByteBuffer& out, const std::string& accountId,
                               std::int64_t clockS) const {
-    out.WriteInt(kRankRush);
-    out.WriteUTF("跨服冲榜");
+    game::p_rank_activity entry;
+    entry.sid = kRankRush;
+    entry.describe = "跨服冲榜";
     const ActivityPeriod& period = activityPeriod();
-    out.WriteLong(period.startMs);
-    out.WriteLong(period.endMs);
-    out.WriteLong(period.awardEndMs);
-    out.WriteLong(countdown(clockS));
-    out.WriteShort(state(clockS));
-    out.WriteBoolean(awardWaits(accountId, clockS));
+    entry.startTime = period.startMs;
+    entry.accountTime = period.endMs;
+    entry.endTime = period.awardEndMs;
+    entry.countdown = static_cast<double>(countdown(clockS));
+    entry.curState = state(clockS);
+    entry.cangetrankaward = awardWaits(accountId, clockS);
+    game::wire::write(out, entry);
 }
 
 Bytes KuafuReplies::answer(const std::string& accountId, std::int64_t roleId, const std::string& roleName,
                            Request& r, std::int64_t clockS, std::vector<Bytes>& pushes) {
-    r.fields.ReadInt();  // the sid, checked by serves
-    const std::int16_t kind = r.command == 43 ? r.fields.ReadShort() : 0;
+    // The sid was checked by serves.
+    std::int16_t kind = 0;
+    if (r.command == 43)
+        kind = game::wire::read<game::cs_Activity_ServerRankAwardGet_fields>(r.fields).awardtype;
+    else
+        (void)game::wire::read<game::cs_Activity_ServerRankInfo_fields>(r.fields);
     if (!complete(r.fields) || (r.command == 43 && kind != 0 && kind != 1))
         return beginReply(r, result::kMalformed).bytes();
     const std::int16_t now = state(clockS);
@@ -143,48 +161,62 @@ Bytes KuafuReplies::answer(const std::string& accountId, std::int64_t roleId, co
     };
     host::ByteBuffer out;
     switch (r.command) {
-        case 39:
-            out = beginReply(r, result::kOk);
-            out.WriteLong(kDbId);
-            out.WriteInt(kOwnPlace);
-            out.WriteLong(scoreAt(kOwnPlace - 1));
-            out.WriteInt(kOwnServer);
-            out.WriteInt(kOwnArea);
-            out.WriteInt(settled ? kWinArea : 0);
-            out.WriteShort(awardWaits(accountId, clockS) ? 1 : 0);
-            out.WriteLong(countdown(clockS));
-            out.WriteShort(1);  // qualified
-            writePlayers(out, roleId, roleName);
-            out.WriteShort(2);
+        case 39: {
+            game::sc_Activity_ServerRankInfo info;
+            info.id = kDbId;
+            info.rank = kOwnPlace;
+            info.value = scoreAt(kOwnPlace - 1);
+            info.serverid = kOwnServer;
+            info.areaid = kOwnArea;
+            info.winareaid = settled ? kWinArea : 0;
+            info.state = awardWaits(accountId, clockS) ? 1 : 0;
+            info.countdown = countdown(clockS);
+            info.qualified = 1;
+            info.playerList = players(roleId, roleName);
             for (const std::int32_t area : {kOwnArea, kWinArea}) {
-                out.WriteInt(area);
-                out.WriteLong(areaTotal(area));
+                game::p_serverrank_server& server = info.serverList.emplace_back();
+                server.areaid = area;
+                server.value = areaTotal(area);
             }
-            return out.bytes();
-        case 41:
             out = beginReply(r, result::kOk);
-            out.WriteShort(claimState(0));
-            out.WriteShort(claimState(1));
-            tiers(out, {{1, 1, 13}, {2, 2, 12}, {3, 3, 12}, {4, 10, 11}, {11, 20, 10}});
-            tiers(out, {{1, 1, 15}, {2, 2, 14}});
+            game::wire::writeFields(out, info);
             return out.bytes();
+        }
+        case 41: {
+            game::sc_Activity_ServerRankAwardList awards;
+            awards.playerstate = claimState(0);
+            awards.serverstate = claimState(1);
+            awards.playerlist = tiers({{1, 1, 13}, {2, 2, 12}, {3, 3, 12}, {4, 10, 11}, {11, 20, 10}});
+            awards.serverlist = tiers({{1, 1, 15}, {2, 2, 14}});
+            out = beginReply(r, result::kOk);
+            game::wire::writeFields(out, awards);
+            return out.bytes();
+        }
         case 43:
             if (claimState(kind) != 2)
                 return beginReply(r, taken.count(kind) ? result::kClaimedAlready : result::kNotClaimable)
                     .bytes();
             taken.insert(kind);
-            out = beginReply(r, result::kOk);
-            writeAward(out, 0, kind == 0 ? 800 : 300, {5952, 2, 5953, 1});
+            {
+                game::sc_Activity_ServerRankAwardGet claimed;
+                claimed.award.gold = kind == 0 ? 800 : 300;
+                claimed.award.itemList = {5952, 2, 5953, 1};
+                out = beginReply(r, result::kOk);
+                game::wire::writeFields(out, claimed);
+            }
             pushes.push_back(itemGainPush({{5952, 2}, {5953, 1}}));
             logInfo("kuafu rank rush award " + std::to_string(kind) + " claimed by " + accountId);
             return out.bytes();
-        default:
+        default: {
+            game::sc_Activity_ServerPlayerRankList ranking;
+            ranking.rank = kOwnPlace;
+            ranking.value = scoreAt(kOwnPlace - 1);
+            ranking.areaid = kOwnArea;
+            ranking.playerList = players(roleId, roleName);
             out = beginReply(r, result::kOk);
-            out.WriteInt(kOwnPlace);
-            out.WriteLong(scoreAt(kOwnPlace - 1));
-            out.WriteInt(kOwnArea);
-            writePlayers(out, roleId, roleName);
+            game::wire::writeFields(out, ranking);
             return out.bytes();
+        }
     }
 }
 

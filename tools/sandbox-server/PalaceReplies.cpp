@@ -2,6 +2,8 @@
 
 #include "SandboxLog.h"
 
+#include "client/message/palace/palaceMsgs.h"
+
 #include <algorithm>
 
 namespace sandbox {
@@ -15,33 +17,37 @@ constexpr std::int16_t kVisibleTitles[] = {5601, 5602, 5603, 5604, 5605, 5606, 5
                                            5612, 5613, 5614, 5615, 5616, 5617, 5618, 5619};
 constexpr std::size_t kMaxDeclarationBytes = 0xFFFF;
 
-void writeCard(host::ByteBuffer& out, const PalaceHolder& h, std::int16_t title) {
-    out.WriteLong(h.id);
-    out.WriteUTF(h.name);
-    out.WriteUTF(h.head);
-    out.WriteInt(5);   // office grade
-    out.WriteInt(40);  // level
-    out.WriteInt(1200);
-    out.WriteInt(6);             // vipLv
-    out.WriteLong(12345678901);  // power
-    out.WriteLong(4000000001);   // force
-    out.WriteLong(3000000002);   // intelligence
-    out.WriteLong(2000000003);   // politics
-    out.WriteLong(1000000004);   // charm
-    out.WriteInt(52000);         // intimacy
-    out.WriteInt(10111);         // stage
-    out.WriteInt(0);             // outfit
-    out.WriteUTF(std::to_string(title));
-    out.WriteLong(0);
-    out.WriteUTF("");
+game::p_playerSimpleInfo cardOf(const PalaceHolder& h, std::int16_t title) {
+    game::p_playerSimpleInfo card;
+    card.id = h.id;
+    card.name = h.name;
+    card.head = h.head;
+    card.level = 5;      // office grade
+    card.newLevel = 40;  // level
+    card.exp = 1200;
+    card.vipLv = 6;
+    card.shili = 12345678901;    // power
+    card.wuli = 4000000001;      // force
+    card.zhili = 3000000002;     // intelligence
+    card.zhengzhi = 2000000003;  // politics
+    card.meili = 1000000004;     // charm
+    card.qinmidu = 52000;        // intimacy
+    card.guanqia = 10111;        // stage
+    card.newFashionSid = 0;      // outfit
+    card.allPalaceSid = std::to_string(title);
+    card.allianceId = 0;
+    card.allianceName = "";
+    return card;
 }
 
-void writeHolder(host::ByteBuffer& out, const PalaceHolder& h, std::int16_t title) {
-    out.WriteInt(title);
-    out.WriteUTF(h.declaration);
-    out.WriteInt(h.popularity);
-    out.WriteInt(h.serverId);
-    writeCard(out, h, title);
+game::p_palaceInfo holderOf(const PalaceHolder& h, std::int16_t title) {
+    game::p_palaceInfo info;
+    info.sid = title;
+    info.qianming = h.declaration;
+    info.popularity = h.popularity;
+    info.serverId = h.serverId;
+    info.player = cardOf(h, title);
+    return info;
 }
 
 }  // namespace
@@ -79,10 +85,10 @@ std::optional<Bytes> PalaceReplies::answer(const std::string& accountId, std::in
     auto done = [&] { return !r.fields.failed() && r.fields.remaining() == 0; };
     switch (r.command) {
         case 1: {
-            const std::int16_t title = r.fields.ReadShort();
+            const std::int16_t title = game::wire::read<game::cs_palaceGET_INFO_fields>(r.fields).palaceSid;
             if (!done()) return beginReply(r, result::kMalformed).bytes();
-            host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteByte(worshipped_.count(accountId) ? 1 : 0);
+            game::sc_palaceGET_INFO info;
+            info.salary = worshipped_.count(accountId) ? 1 : 0;
             const auto it = halls_.find(title);
             std::vector<const PalaceHolder*> own, every;
             if (it != halls_.end())
@@ -90,19 +96,17 @@ std::optional<Bytes> PalaceReplies::answer(const std::string& accountId, std::in
                     if (h.serverId == kOwnServer) own.push_back(&h);
                     every.push_back(&h);
                 }
-            out.WriteShort(static_cast<std::int16_t>(own.size()));
-            for (const PalaceHolder* h : own) writeHolder(out, *h, title);
-            if (title == kSupreme) {
-                out.WriteShort(static_cast<std::int16_t>(every.size()));
-                for (const PalaceHolder* h : every) writeHolder(out, *h, title);
-            } else {
-                out.WriteShort(0);
-            }
+            for (const PalaceHolder* h : own) info.palace.push_back(holderOf(*h, title));
+            if (title == kSupreme)
+                for (const PalaceHolder* h : every) info.jwzzPalace.push_back(holderOf(*h, title));
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            game::wire::writeFields(out, info);
             return out.bytes();
         }
         case 2: {
-            const std::int16_t title = r.fields.ReadShort();
-            const std::string text = r.fields.ReadUTF();
+            const auto greeting = game::wire::read<game::cs_palaceSET_GREETINGS_fields>(r.fields);
+            const std::int16_t title = greeting.palaceTitleSid;
+            const std::string& text = greeting.text;
             if (!done() || text.size() > kMaxDeclarationBytes)
                 return beginReply(r, result::kMalformed).bytes();
             logInfo("palace: declaration of " + std::to_string(text.size()) + " bytes for title " +
@@ -110,15 +114,17 @@ std::optional<Bytes> PalaceReplies::answer(const std::string& accountId, std::in
             return beginReply(r, result::kOk).bytes();
         }
         case 3: {
-            const std::int64_t holder = r.fields.ReadLong();
+            const std::int64_t holder = game::wire::read<game::cs_palaceGET_SALARY_fields>(r.fields).playerID;
             if (!done()) return beginReply(r, result::kMalformed).bytes();
             if (worshipped_.count(accountId)) return beginReply(r, result::kClaimedAlready).bytes();
             worshipped_.insert(accountId);
             for (auto& [title, hall] : halls_)
                 for (PalaceHolder& h : hall)
                     if (h.id == holder && holder != 0) h.popularity += 2;
+            game::sc_palaceGET_SALARY salary;
+            salary.addSalary = kSalary;
             host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteInt(kSalary);
+            game::wire::writeFields(out, salary);
             return out.bytes();
         }
         default: {
@@ -129,18 +135,20 @@ std::optional<Bytes> PalaceReplies::answer(const std::string& accountId, std::in
             std::stable_sort(ranked.begin(), ranked.end(), [](const PalaceHolder* a, const PalaceHolder* b) {
                 return a->popularity > b->popularity;
             });
-            host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteShort(static_cast<std::int16_t>(ranked.size()));
+            game::sc_GET_POPULARITY_RANK rank;
             for (const PalaceHolder* h : ranked) {
-                out.WriteLong(h->id);
-                out.WriteUTF(h->name);
-                out.WriteInt(h->serverId);
-                out.WriteInt(h->serverId);  // shown under its own number
-                out.WriteInt(h->popularity);
+                game::p_palace_rank& row = rank.palace_rank.emplace_back();
+                row.pid = h->id;
+                row.pname = h->name;
+                row.serverid = h->serverId;
+                row.areaid = h->serverId;  // shown under its own number
+                row.popularity = h->popularity;
             }
-            out.WriteInt(-1);  // the player holds no title: not ranked
-            out.WriteUTF(name);
-            out.WriteInt(ownPopularity_[playerId]);
+            rank.mysort = -1;  // the player holds no title: not ranked
+            rank.mypname = name;
+            rank.mypopularity = ownPopularity_[playerId];
+            host::ByteBuffer out = beginReply(r, result::kOk);
+            game::wire::writeFields(out, rank);
             return out.bytes();
         }
     }

@@ -2,6 +2,9 @@
 
 #include "SandboxLog.h"
 
+#include "client/message/profile/profileMsgs.h"
+#include "client/message/records/activityRecords.h"
+
 #include <cstdint>
 #include <string>
 
@@ -16,76 +19,87 @@ bool complete(const host::ByteBuffer& b) {
 // The promotion: the sandbox grants it and offers one gift pack for the new office.
 Bytes promotion(Request& r) {
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+    game::p_levelDirectWelfare pack;
+    pack.chargeItemSid = 9101;
+    pack.chargeItemName = "升官贺礼";
+    pack.chargeItemDesc = "晋升之喜，限时特惠";
+    pack.chargeItemImage = "libao_shengguan";
+    pack.chargeItemPrice = "30";
+    pack.productID = "com.sandbox.gift9101";
+    pack.level = 2;
+    pack.awardId = 4200;
+    pack.overTime = 4102444800000;  // 2100-01-01 in ms
+    pack.isbuy = false;
+    pack.buyCount = 0;
+    game::sc_governmentLV_UP reply;
+    reply.levelDirectWelfare.push_back(pack);
     host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteShort(1);                   // levelDirectWelfare
-    out.WriteInt(9101);                  // chargeItemSid
-    out.WriteUTF("升官贺礼");            // chargeItemName
-    out.WriteUTF("晋升之喜，限时特惠");  // chargeItemDesc
-    out.WriteUTF("libao_shengguan");     // chargeItemImage
-    out.WriteUTF("30");                  // chargeItemPrice
-    out.WriteUTF("com.sandbox.gift9101");
-    out.WriteInt(2);               // level
-    out.WriteInt(4200);            // awardId
-    out.WriteLong(4102444800000);  // overTime: 2100-01-01 in ms
-    out.WriteBoolean(false);       // isbuy
-    out.WriteInt(0);               // buyCount
+    game::wire::writeFields(out, reply);
     logInfo("promotion granted with one gift pack for the new office");
     return out.bytes();
 }
 
 // Another player's card: a player of another server, with 64-bit values past 32 bits.
 Bytes playerCard(Request& r) {
-    const std::int64_t playerId = r.fields.ReadLong();
-    const std::int32_t serverId = r.fields.ReadInt();
+    const auto asked = game::wire::read<game::cs_Activity_ServerServerPlayerGet_fields>(r.fields);
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+    game::sc_Activity_ServerServerPlayerGet card;
+    card.id = asked.playerId;
+    card.serverid = asked.serverId;
+    card.areaid = asked.serverId % 1000;  // the server's display number
+    card.name = "司马青云";
+    card.head = "head_nan01";
+    card.power = 12345678901;
+    card.fight = 4000000001;
+    card.intelligence = 3000000002;
+    card.charm = 2000000003;
+    card.politics = 1000000004;
+    card.intimacy = 5000000005;
+    card.exp = 6000000006;
+    card.level = 7;  // office grade
+    card.viplevel = 3;
+    card.alcname = "青云阁";
+    card.guanqia = 10111;
+    card.newfashionsid = 0;  // the office's costume
+    card.allpalacesid = "1,2";
     host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteLong(playerId);
-    out.WriteInt(serverId);
-    out.WriteInt(serverId % 1000);  // areaid: the server's display number
-    out.WriteUTF("司马青云");
-    out.WriteUTF("head_nan01");
-    out.WriteLong(12345678901);  // power
-    out.WriteLong(4000000001);   // fight
-    out.WriteLong(3000000002);   // intelligence
-    out.WriteLong(2000000003);   // charm
-    out.WriteLong(1000000004);   // politics
-    out.WriteLong(5000000005);   // intimacy
-    out.WriteLong(6000000006);   // exp
-    out.WriteInt(7);             // level: office grade
-    out.WriteInt(3);             // viplevel
-    out.WriteUTF("青云阁");      // alcname
-    out.WriteInt(10111);         // guanqia
-    out.WriteInt(0);             // newfashionsid: the office's costume
-    out.WriteUTF("1,2");         // allpalacesid
+    game::wire::writeFields(out, card);
     return out.bytes();
 }
 
 Bytes report(Request& r) {
-    (void)r.fields.ReadLong();  // targetPid
-    (void)r.fields.ReadUTF();   // targetPname
-    (void)r.fields.ReadInt();   // serverid
-    (void)r.fields.ReadUTF();   // desc
+    (void)game::wire::read<game::cs_REPORT_fields>(r.fields);
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     return beginReply(r, result::kOk).bytes();
 }
 
 }  // namespace
 
+game::p_playerSimpleInfo simpleInfoRecord(const SimpleInfo& p) {
+    game::p_playerSimpleInfo card;
+    card.id = p.id;
+    card.name = p.name;
+    card.head = p.head;
+    card.level = p.grade;
+    card.newLevel = p.level;
+    card.exp = p.exp;
+    card.vipLv = p.vipLv;
+    card.shili = p.power;
+    card.wuli = p.fight;
+    card.zhili = p.intelligence;
+    card.zhengzhi = p.politics;
+    card.meili = p.charm;
+    card.qinmidu = p.intimacy;
+    card.guanqia = p.stage;
+    card.newFashionSid = 0;  // no costume
+    card.allPalaceSid = p.palaces;
+    card.allianceId = p.allianceId;
+    card.allianceName = p.allianceName;
+    return card;
+}
+
 void writeSimpleInfo(host::ByteBuffer& out, const SimpleInfo& p) {
-    out.WriteLong(p.id);
-    out.WriteUTF(p.name);
-    out.WriteUTF(p.head);
-    out.WriteInt(p.grade);
-    out.WriteInt(p.level);
-    out.WriteInt(p.exp);
-    out.WriteInt(p.vipLv);
-    for (std::int64_t v : {p.power, p.fight, p.intelligence, p.politics, p.charm}) out.WriteLong(v);
-    out.WriteInt(p.intimacy);
-    out.WriteInt(p.stage);
-    out.WriteInt(0);  // newFashionSid: no costume
-    out.WriteUTF(p.palaces);
-    out.WriteLong(p.allianceId);
-    out.WriteUTF(p.allianceName);
+    game::wire::write(out, simpleInfoRecord(p));
 }
 
 SimpleInfo scriptedOfficial(std::int64_t id) {

@@ -5,6 +5,8 @@
 
 #include "Protocol.h"
 
+#include "client/message/records/playerRecords.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,6 +24,7 @@ struct SimpleInfo {
     std::int64_t allianceId = 0;
     std::string allianceName;
 };
+game::p_playerSimpleInfo simpleInfoRecord(const SimpleInfo& p);
 void writeSimpleInfo(host::ByteBuffer& out, const SimpleInfo& p);
 // The card of an official of this server that is not a sandbox role (the rankings' rows).
 SimpleInfo scriptedOfficial(std::int64_t id);

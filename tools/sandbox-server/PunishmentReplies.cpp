@@ -1,8 +1,9 @@
 #include "PunishmentReplies.h"
 
 #include "Purse.h"
-#include "Records.h"
 #include "World.h"
+
+#include "client/message/chengfa/chengFaMsgs.h"
 
 #include <algorithm>
 #include <array>
@@ -73,6 +74,17 @@ bool isPunishment(std::int32_t sid) {
     return sid == 1 || sid == 2;
 }
 
+// The reply of an exchange (1805) or a purchase (1807): the item and count granted.
+Bytes purchased(const Request& r, std::int32_t sid, std::int32_t item, std::int32_t count) {
+    game::ShopPurchase bought;
+    bought.sid = sid;
+    bought.itemid = item;
+    bought.itemCount = count;
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    game::wire::writeFields(out, bought);
+    return out.bytes();
+}
+
 }  // namespace
 
 bool PunishmentReplies::serves(const Request& r) {
@@ -114,7 +126,7 @@ Bytes PunishmentReplies::answer(const std::string& accountId, Role& role, Reques
 }
 
 Bytes PunishmentReplies::info(const std::string& accountId, const Role& role, Request& r) {
-    const std::int32_t sid = r.fields.ReadInt();
+    const std::int32_t sid = game::wire::read<game::cs_Activity_GetPunishInfo_fields>(r.fields).sid;
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     if (!isPunishment(sid)) return beginReply(r, result::kNoActivity).bytes();
     const PunishmentAccount& a = accounts_[accountId][sid];
@@ -134,36 +146,49 @@ Bytes PunishmentReplies::info(const std::string& accountId, const Role& role, Re
     std::int32_t own = -1;
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (a.score > 0 && rows[i].id == role.id) own = static_cast<std::int32_t>(i + 1);
+    // The reply's type builds on a ranking base compiled into the client library alone, which the
+    // sandbox does not link: its rank, score and list counts are written here, the rows through
+    // their own records.
+    std::vector<game::p_activity_rank> plist;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        game::p_activity_rank& row = plist.emplace_back();
+        row.id = rows[i].id;
+        row.name = rows[i].name;
+        row.rank = static_cast<std::int32_t>(i + 1);
+        row.title = rows[i].title;
+        row.score = rows[i].score;
+    }
+    const std::size_t shown = std::min<std::size_t>(records_.size(), 20);
+    std::vector<game::p_activityfight_record> flist;
+    for (const auto& s : kStartRecords) {
+        game::p_activityfight_record& record = flist.emplace_back();
+        record.name = "铁面御史";
+        record.useid = s[0];
+        record.getid = s[1];
+        record.getcount = s[2];
+    }
+    for (std::size_t i = records_.size() - shown; i < records_.size(); ++i) {
+        game::p_activityfight_record& record = flist.emplace_back();
+        record.name = records_[i].name;
+        record.useid = records_[i].useid;
+        record.getid = records_[i].getid;
+        record.getcount = records_[i].getcount;
+    }
     host::ByteBuffer out = beginReply(r, result::kOk);
     out.WriteInt(own);
     out.WriteLong(a.score);
-    out.WriteShort(static_cast<std::int16_t>(rows.size()));
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        out.WriteLong(rows[i].id);
-        out.WriteUTF(rows[i].name);
-        out.WriteInt(static_cast<std::int32_t>(i + 1));
-        out.WriteShort(rows[i].title);
-        out.WriteLong(rows[i].score);
-    }
-    const std::size_t shown = std::min<std::size_t>(records_.size(), 20);
-    out.WriteShort(static_cast<std::int16_t>(kStartRecords.size() + shown));
-    for (const auto& s : kStartRecords) {
-        out.WriteUTF("铁面御史");
-        for (const std::int32_t v : s) out.WriteInt(v);
-    }
-    for (std::size_t i = records_.size() - shown; i < records_.size(); ++i) {
-        out.WriteUTF(records_[i].name);
-        out.WriteInt(records_[i].useid);
-        out.WriteInt(records_[i].getid);
-        out.WriteInt(records_[i].getcount);
-    }
+    out.WriteShort(static_cast<std::int16_t>(plist.size()));
+    for (const game::p_activity_rank& row : plist) game::wire::write(out, row);
+    out.WriteShort(static_cast<std::int16_t>(flist.size()));
+    for (const game::p_activityfight_record& record : flist) game::wire::write(out, record);
     return out.bytes();
 }
 
 Bytes PunishmentReplies::punish(const std::string& accountId, const Role& role, Request& r, Purse& purse) {
-    const std::int32_t sid = r.fields.ReadInt();
-    const std::int32_t item = r.fields.ReadInt();
-    const std::int32_t count = r.fields.ReadInt();
+    const auto asked = game::wire::read<game::cs_Activity_Punish_fields>(r.fields);
+    const std::int32_t sid = asked.sid;
+    const std::int32_t item = asked.itemid;
+    const std::int32_t count = asked.itemCount;
     if (!complete(r.fields) || count <= 0) return beginReply(r, result::kMalformed).bytes();
     const Ware* ware = isPunishment(sid) ? wareOf(sid, item) : nullptr;
     if (!ware) return beginReply(r, punishment::kBadGoods).bytes();
@@ -181,35 +206,40 @@ Bytes PunishmentReplies::punish(const std::string& accountId, const Role& role, 
     const bool award = count >= 3;
     records_.push_back({role.name, item, award ? 5415 : 0, award ? 1 : 0});
     if (award) purse.creditItems({{5415, 1}});
+    game::sc_Activity_Punish punished;
+    punished.damage = damage;
+    punished.hp = left;
+    punished.score = score;
+    punished.shopscore = shopscore;
+    if (award) punished.award.itemList = {5415, 1};
     host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteLong(damage);
-    out.WriteLong(left);
-    out.WriteLong(score);
-    out.WriteLong(shopscore);
-    writeAward(out, 0, 0, award ? std::vector<std::int32_t>{5415, 1} : std::vector<std::int32_t>{});
+    game::wire::writeFields(out, punished);
     return out.bytes();
 }
 
 Bytes PunishmentReplies::scoreShop(const std::string& accountId, Request& r) {
-    const std::int32_t sid = r.fields.ReadInt();
+    const std::int32_t sid = game::wire::read<game::cs_Activity_GetFightShop_fields>(r.fields).sid;
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     if (!isPunishment(sid) && sid != punishment::kHunt) return beginReply(r, result::kNoActivity).bytes();
     PunishmentAccount& a = accounts_[accountId][sid];
-    host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteInt(static_cast<std::int32_t>(std::min<std::int64_t>(a.shopscore, INT32_MAX)));
-    out.WriteShort(static_cast<std::int16_t>(kGoods.size()));
+    game::sc_Activity_GetFightShop shop;
+    shop.shopscore = static_cast<std::int32_t>(std::min<std::int64_t>(a.shopscore, INT32_MAX));
     for (const Good& g : kGoods) {
-        out.WriteInt(g.item);
-        out.WriteInt(g.limit - a.exchanged[g.item]);
-        out.WriteInt(g.price);
+        game::p_activity_fightshop& good = shop.shopitem.emplace_back();
+        good.itemid = g.item;
+        good.buycount = g.limit - a.exchanged[g.item];
+        good.price = g.price;
     }
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    game::wire::writeFields(out, shop);
     return out.bytes();
 }
 
 Bytes PunishmentReplies::exchange(const std::string& accountId, Request& r, Purse& purse) {
-    const std::int32_t sid = r.fields.ReadInt();
-    const std::int32_t item = r.fields.ReadInt();
-    const std::int32_t count = r.fields.ReadInt();
+    const auto asked = game::wire::read<game::cs_Activity_Punish_fields>(r.fields);
+    const std::int32_t sid = asked.sid;
+    const std::int32_t item = asked.itemid;
+    const std::int32_t count = asked.itemCount;
     if (!complete(r.fields) || count <= 0) return beginReply(r, result::kMalformed).bytes();
     auto good = std::find_if(kGoods.begin(), kGoods.end(), [item](const Good& g) { return g.item == item; });
     if ((!isPunishment(sid) && sid != punishment::kHunt) || good == kGoods.end())
@@ -221,17 +251,14 @@ Bytes PunishmentReplies::exchange(const std::string& accountId, Request& r, Purs
     a.exchanged[item] += count;
     a.shopscore -= static_cast<std::int64_t>(good->price) * count;
     purse.creditItems({{item, count}});
-    host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteInt(sid);
-    out.WriteInt(item);
-    out.WriteInt(count);
-    return out.bytes();
+    return purchased(r, sid, item, count);
 }
 
 Bytes PunishmentReplies::buyItem(const std::string& accountId, Request& r, Purse& purse) {
-    const std::int32_t sid = r.fields.ReadInt();
-    const std::int32_t item = r.fields.ReadInt();
-    const std::int32_t count = r.fields.ReadInt();
+    const auto asked = game::wire::read<game::cs_Activity_Punish_fields>(r.fields);
+    const std::int32_t sid = asked.sid;
+    const std::int32_t item = asked.itemid;
+    const std::int32_t count = asked.itemCount;
     if (!complete(r.fields) || count <= 0) return beginReply(r, result::kMalformed).bytes();
     const Ware* ware = wareOf(sid, item);
     if (!ware || ware->getWay == -1) return beginReply(r, punishment::kBadGoods).bytes();
@@ -244,19 +271,17 @@ Bytes PunishmentReplies::buyItem(const std::string& accountId, Request& r, Purse
     a.bought[item] += count;
     if (sid == punishment::kHunt) a.held[item] += count;
     purse.creditItems({{item, count}});
-    host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteInt(sid);
-    out.WriteInt(item);
-    out.WriteInt(count);
-    return out.bytes();
+    return purchased(r, sid, item, count);
 }
 
 Bytes PunishmentReplies::itemShop(const std::string& accountId, Request& r) {
-    const std::int32_t sid = r.fields.ReadInt();
+    const std::int32_t sid = game::wire::read<game::cs_Activity_ActivityItemGet_fields>(r.fields).sid;
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     if (!isPunishment(sid)) return beginReply(r, result::kNoActivity).bytes();
     PunishmentAccount& a = accounts_[accountId][sid];
     const auto& wares = sid == 1 ? kRow1 : kRow2;
+    // The client reads these rows by hand (two of the shop record's three fields each) in a
+    // reader that takes the result too, so no writer of its own can follow the header: by hand.
     host::ByteBuffer out = beginReply(r, result::kOk);
     out.WriteShort(static_cast<std::int16_t>(wares.size()));
     for (const Ware& w : wares) {

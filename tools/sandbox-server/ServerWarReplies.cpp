@@ -1,8 +1,9 @@
 #include "ServerWarReplies.h"
 
 #include "KuafuReplies.h"
-#include "Records.h"
 #include "SandboxLog.h"
+
+#include "client/message/kuafu/serverRankMsgs.h"
 
 #include <array>
 
@@ -28,33 +29,42 @@ std::int64_t playerScore(int place) {
 }
 
 // The twenty players, the player at place 4; areas alternate, area 2 leading.
-void writePlayers(host::ByteBuffer& out, std::int64_t roleId, const std::string& roleName) {
-    out.WriteShort(kPlayers);
+std::vector<game::p_serverrank_player> players(std::int64_t roleId, const std::string& roleName) {
+    std::vector<game::p_serverrank_player> out;
     for (int place = 1; place <= kPlayers; ++place) {
         const bool me = place == kMyPlace;
         const std::int32_t area = me ? kOwnArea : (place % 2 == 1 ? 2 : 1);
-        out.WriteLong(me ? roleId : kWarDbId + place);
-        out.WriteUTF(me ? roleName
-                        : std::string(kNames[static_cast<std::size_t>(place % 10)]) + std::to_string(place));
-        out.WriteInt(10 + area);
-        out.WriteInt(area);
-        out.WriteLong(playerScore(place));
-        out.WriteBoolean(false);
+        game::p_serverrank_player& row = out.emplace_back();
+        row.id = me ? roleId : kWarDbId + place;
+        row.name =
+            me ? roleName : std::string(kNames[static_cast<std::size_t>(place % 10)]) + std::to_string(place);
+        row.serverid = 10 + area;
+        row.areaid = area;
+        row.value = playerScore(place);
+        row.iseliminate = false;
     }
+    return out;
 }
 
-void writeServers(host::ByteBuffer& out) {
-    out.WriteShort(2);
-    out.WriteInt(2);
-    out.WriteLong(61'000'000'000LL);
-    out.WriteInt(kOwnArea);
-    out.WriteLong(52'500'000'000LL);
+std::vector<game::p_serverrank_server> servers() {
+    std::vector<game::p_serverrank_server> out(2);
+    out[0].areaid = 2;
+    out[0].value = 61'000'000'000LL;
+    out[1].areaid = kOwnArea;
+    out[1].value = 52'500'000'000LL;
+    return out;
 }
 
-void writeTiers(host::ByteBuffer& out, std::initializer_list<std::array<std::int32_t, 3>> list) {
-    out.WriteShort(static_cast<std::int16_t>(list.size()));
-    for (const auto& t : list)
-        for (const std::int32_t v : t) out.WriteInt(v);
+// Award tiers: first rank, last rank, prize.
+std::vector<game::p_activity_rankaward> tiers(std::initializer_list<std::array<std::int32_t, 3>> list) {
+    std::vector<game::p_activity_rankaward> out;
+    for (const auto& t : list) {
+        game::p_activity_rankaward& tier = out.emplace_back();
+        tier.startrank = t[0];
+        tier.endrank = t[1];
+        tier.prizeid = t[2];
+    }
+    return out;
 }
 
 }  // namespace
@@ -67,7 +77,7 @@ bool ServerWarReplies::serves(const Request& r) {
     const std::size_t at = r.fields.position();
     if (bytes.size() < at + 4) return false;
     host::ByteBuffer peek(std::span<const std::uint8_t>(bytes.data() + at, 4));
-    return peek.ReadInt() == kWar;
+    return game::wire::read<game::cs_Activity_ServerWarInfo_fields>(peek).sid == kWar;
 }
 
 std::int16_t ServerWarReplies::state(std::int64_t clockS) {
@@ -96,8 +106,12 @@ std::vector<Bytes> ServerWarReplies::catchUp(const std::string& accountId, std::
 
 Bytes ServerWarReplies::answer(const std::string& accountId, std::int64_t roleId, const std::string& roleName,
                                Request& r, std::int64_t clockS, Purse& purse) {
-    (void)r.fields.ReadInt();  // the war, checked by serves
-    const std::int16_t kind = r.command == 44 ? r.fields.ReadShort() : 0;
+    // The war was checked by serves.
+    std::int16_t kind = 0;
+    if (r.command == 44)
+        kind = game::wire::read<game::cs_Activity_ServerWarAwardGet_fields>(r.fields).awardtype;
+    else
+        (void)game::wire::read<game::cs_Activity_ServerWarInfo_fields>(r.fields);
     if (!complete(r.fields) || (r.command == 44 && kind != 0 && kind != 1))
         return beginReply(r, result::kMalformed).bytes();
     const std::int16_t s = state(clockS);
@@ -109,48 +123,64 @@ Bytes ServerWarReplies::answer(const std::string& accountId, std::int64_t roleId
     };
     host::ByteBuffer out = beginReply(r, result::kOk);
     switch (r.command) {
-        case 40:
-            out.WriteLong(kWarDbId);
-            out.WriteInt(kMyPlace);
-            out.WriteLong(playerScore(kMyPlace));
-            out.WriteInt(kOwnArea);
-            out.WriteInt(2);  // the own server's rank
-            out.WriteLong(52'500'000'000LL);
-            out.WriteShort(s == 2 && taken.size() < 2 ? 1 : 0);
-            out.WriteLong(left(clockS));
-            out.WriteShort(1);  // qualified
-            writePlayers(out, roleId, roleName);
-            writeServers(out);
+        case 40: {
+            game::sc_Activity_ServerWarInfo info;
+            info.id = kWarDbId;
+            info.rank = kMyPlace;
+            info.value = playerScore(kMyPlace);
+            info.serverid = kOwnArea;
+            info.serverrank = 2;  // the own server's rank
+            info.servervalue = 52'500'000'000LL;
+            info.state = s == 2 && taken.size() < 2 ? 1 : 0;
+            info.countdown = left(clockS);
+            info.qualified = 1;
+            info.playerList = players(roleId, roleName);
+            info.serverList = servers();
+            game::wire::writeFields(out, info);
             return out.bytes();
-        case 42:
-            out.WriteShort(claimState(0));
-            out.WriteShort(claimState(1));
-            writeTiers(out, {{1, 1, 13}, {2, 3, 12}, {4, 10, 11}, {11, 20, 10}});
-            writeTiers(out, {{1, 1, 15}, {2, 2, 14}});
+        }
+        case 42: {
+            game::sc_Activity_ServerWarAwardList awards;
+            awards.playerstate = claimState(0);
+            awards.serverstate = claimState(1);
+            awards.playerlist = tiers({{1, 1, 13}, {2, 3, 12}, {4, 10, 11}, {11, 20, 10}});
+            awards.serverlist = tiers({{1, 1, 15}, {2, 2, 14}});
+            game::wire::writeFields(out, awards);
             return out.bytes();
-        case 44:
+        }
+        case 44: {
             if (s != 2 || taken.count(kind))
                 return beginReply(r, taken.count(kind) ? result::kClaimedAlready : result::kNotClaimable)
                     .bytes();
             taken.insert(kind);
             purse.creditGold(kind == 0 ? 300 : 500);
             purse.creditItems({{5952, 3}, {5953, 1}});
-            writeAward(out, AwardFields{.gold = kind == 0 ? 300 : 500, .items = {5952, 3, 5953, 1}});
-            out.WriteInt(kind == 0 ? kMyPlace : 2);  // the rank the award was given on
+            game::sc_Activity_ServerWarAwardGet claimed;
+            claimed.award.gold = kind == 0 ? 300 : 500;
+            claimed.award.itemList = {5952, 3, 5953, 1};
+            claimed.rank = kind == 0 ? kMyPlace : 2;  // the rank the award was given on
+            game::wire::writeFields(out, claimed);
             logInfo("server war award " + std::to_string(kind) + " claimed by " + accountId);
             return out.bytes();
-        case 45:
-            out.WriteInt(kMyPlace);
-            out.WriteLong(playerScore(kMyPlace));
-            out.WriteInt(kOwnArea);
-            writePlayers(out, roleId, roleName);
+        }
+        case 45: {
+            game::sc_Activity_ServerPlayerRankList ranking;
+            ranking.rank = kMyPlace;
+            ranking.value = playerScore(kMyPlace);
+            ranking.areaid = kOwnArea;
+            ranking.playerList = players(roleId, roleName);
+            game::wire::writeFields(out, ranking);
             return out.bytes();
-        default:
-            out.WriteInt(2);
-            out.WriteLong(52'500'000'000LL);
-            out.WriteInt(kOwnArea);
-            writeServers(out);
+        }
+        default: {
+            game::sc_Activity_ServerServerRankList ranking;
+            ranking.rank = 2;
+            ranking.value = 52'500'000'000LL;
+            ranking.areaid = kOwnArea;
+            ranking.serverList = servers();
+            game::wire::writeFields(out, ranking);
             return out.bytes();
+        }
     }
 }
 
