@@ -7,6 +7,7 @@
 #include "client/message/item/itemPushes.h"
 #include "client/message/recharge/rechargeMsgs.h"
 #include "client/message/records/activityRecords.h"
+#include "client/message/records/playerRecord.h"
 #include "client/message/shop/activityShopMsgs.h"
 #include "client/message/tuangou/groupPurchaseMsgs.h"
 
@@ -123,12 +124,6 @@ Bytes itemGain(std::int32_t item, std::int32_t count) {
     game::wire::write(b, gained);
     return b.bytes();
 }
-
-// The player record's levelDirectWelfare list, written where it stands in that record.
-struct LimitedPackList : game::MsgRecord {
-    std::vector<game::p_levelDirectWelfare> levelDirectWelfare;
-    GAME_FIELDS(LimitedPackList, levelDirectWelfare)
-};
 
 template <class Reply>
 Bytes reply(const Request& r, const Reply& fields) {
@@ -252,9 +247,8 @@ Bytes ActivityMallReplies::unlimitedBuy(const std::string& accountId, Request& r
     return beginReply(r, result::kOk).bytes();
 }
 
-void ActivityMallReplies::writeLimitedPacks(host::ByteBuffer& out, const Role& role,
-                                            std::int64_t nowSeconds) {
-    LimitedPackList list;
+void ActivityMallReplies::fillLimitedPacks(game::PlayerRecordFields& record, const Role& role,
+                                           std::int64_t nowSeconds) {
     for (const LimitedPack& p : kPacks) {
         auto it = role.limitedPacksLeft.find(p.sid);
         const std::int32_t left = it == role.limitedPacksLeft.end() ? p.buyCount : it->second;
@@ -270,9 +264,8 @@ void ActivityMallReplies::writeLimitedPacks(host::ByteBuffer& out, const Role& r
         pack.overTime = (nowSeconds + p.overFromNow) * 1000;
         pack.isbuy = left <= 0;
         pack.buyCount = left;
-        list.levelDirectWelfare.push_back(pack);
+        record.levelDirectWelfare.push_back(pack);
     }
-    game::wire::write(out, list);
 }
 
 bool ActivityMallReplies::isLimitedPack(std::int32_t sid) {

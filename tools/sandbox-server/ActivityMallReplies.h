@@ -21,6 +21,10 @@
 #include <string>
 #include <vector>
 
+namespace game {
+struct PlayerRecordFields;
+}
+
 namespace sandbox {
 
 struct Role;
@@ -34,8 +38,8 @@ public:
                                 std::int64_t clockS, const std::function<bool(std::int32_t)>& bought,
                                 std::vector<Bytes>& pushes);
 
-    // The limited-time offers of the player record, as `levelDirectWelfare` (count, records).
-    static void writeLimitedPacks(host::ByteBuffer& out, const Role& role, std::int64_t nowSeconds);
+    // The limited-time offers of the player record (`levelDirectWelfare`).
+    static void fillLimitedPacks(game::PlayerRecordFields& record, const Role& role, std::int64_t nowSeconds);
     // Whether sid is a limited-time pack product, and its purchase: the 30012 push (none when no
     // purchase is left).
     static bool isLimitedPack(std::int32_t sid);

@@ -5,6 +5,7 @@
 
 #include "client/message/confidante/confidanteMsgs.h"
 #include "client/message/confidante/liufangWifeMsgs.h"
+#include "client/message/records/playerRecord.h"
 #include "client/message/records/playerStateRecords.h"
 
 #include <algorithm>
@@ -90,13 +91,6 @@ game::p_wife_fields wifeRecord(const SandboxWife& w) {
     }
     return rec;
 }
-
-// The player record's wifeList and nocollectwifeList, which follow each other there.
-struct ConfidanteLists : game::MsgRecord {
-    std::vector<game::p_wife_fields> wifeList;
-    std::vector<game::p_wife_nocollect> nocollectwifeList;
-    GAME_FIELDS(ConfidanteLists, wifeList, nocollectwifeList)
-};
 
 // Pushes 30025 and 30028 carry her record alone.
 Bytes wifePush(int pushId, const SandboxWife& w) {
@@ -469,22 +463,20 @@ void seedConfidantes(ConfidanteState& s, std::int64_t roleId, std::int64_t nowMs
     s.wives.push_back(guide);
 }
 
-void writeEnergy(host::ByteBuffer& out, const ConfidanteState& s, std::int64_t nowMs) {
-    // p_player's energy and energycd, two 32-bit fields in the middle of the player record.
-    out.WriteInt(s.energy);
-    out.WriteInt(energyCd(s, nowMs));
-}
-
-void writeConfidanteLists(host::ByteBuffer& out, const ConfidanteState& s) {
-    ConfidanteLists lists;
-    for (const SandboxWife& w : s.wives) lists.wifeList.push_back(wifeRecord(w));
+void fillConfidanteFields(game::PlayerRecordFields& record, const ConfidanteState& s, std::int64_t nowMs) {
+    record.energy = s.energy;
+    record.energycd = energyCd(s, nowMs);
+    for (const SandboxWife& w : s.wives) {
+        game::p_wife wife;
+        static_cast<game::p_wife_fields&>(wife) = wifeRecord(w);
+        record.wifeList.push_back(std::move(wife));
+    }
     for (auto [sid, feeling] : s.unmet) {
         game::p_wife_nocollect unmet;
         unmet.sid = sid;
         unmet.feeling = feeling;
-        lists.nocollectwifeList.push_back(unmet);
+        record.nocollectwifeList.push_back(unmet);
     }
-    game::wire::write(out, lists);
 }
 
 void restoreEnergy(ConfidanteState& s, std::int32_t pills, std::int64_t nowMs) {

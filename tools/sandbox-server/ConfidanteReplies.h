@@ -13,6 +13,10 @@
 #include <optional>
 #include <vector>
 
+namespace game {
+struct PlayerRecordFields;
+}
+
 namespace sandbox {
 
 class Purse;
@@ -62,9 +66,8 @@ inline constexpr std::int32_t kEnergyCap = 1;
 
 // Gives a new role its household (once) and brings its energy up to the clock.
 void seedConfidantes(ConfidanteState& state, std::int64_t roleId, std::int64_t nowMs);
-// The player record's energy, energycd and the two confidante lists, at their places.
-void writeEnergy(host::ByteBuffer& out, const ConfidanteState& state, std::int64_t nowMs);
-void writeConfidanteLists(host::ByteBuffer& out, const ConfidanteState& state);
+// The player record's energy, energycd and its two confidante lists.
+void fillConfidanteFields(game::PlayerRecordFields& record, const ConfidanteState& state, std::int64_t nowMs);
 
 // The reply to a confidante or laundry request (with the pushes that
 // follow it), or nothing when the request is not one of them. A gift's items and the energy

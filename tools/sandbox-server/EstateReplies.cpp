@@ -9,6 +9,7 @@
 #include "client/message/house/houseMsgs.h"
 #include "client/message/player/governmentMsgs.h"
 #include "client/message/player/playerPushes.h"
+#include "client/message/records/playerRecord.h"
 
 #include <algorithm>
 #include <utility>
@@ -16,6 +17,19 @@
 namespace sandbox {
 
 namespace {
+
+// The three counters and their cooldowns, as the state reply and the player record carry them.
+game::sc_operate_getstate estateStateOf(const EstateState& s, std::int64_t nowMs) {
+    const auto& [business, agriculture, recruit] = s.counters;
+    game::sc_operate_getstate state;
+    state.business = business.count;
+    state.businesscd = business.secondsLeft(nowMs);
+    state.agriculture = agriculture.count;
+    state.agriculturecd = agriculture.secondsLeft(nowMs);
+    state.recruit = recruit.count;
+    state.recruitcd = recruit.secondsLeft(nowMs);
+    return state;
+}
 
 // Every period is 1,800 s: the sandbox's retainers hold far more than 290,000 intelligence.
 constexpr std::int64_t kEstatePeriodMs = 1800 * 1000;
@@ -166,7 +180,7 @@ std::optional<Bytes> EstateReplies::answer(const std::string& accountId, Request
     if (r.block == 6000 && r.command == 5) return oneKey(s, r, yields(powers), pushes);
     host::ByteBuffer out = beginReply(r, result::kOk);
     if (r.block == 6000) {  // command 6: the state
-        writeEstateRecordFields(out, s, now);
+        game::wire::writeFields(out, estateStateOf(s, now));
     } else if (r.command == 2) {
         game::wire::writeFields(out, affairsOf(s, now));
     } else if (r.command == 4) {
@@ -318,16 +332,14 @@ void EstateReplies::gainExp(EstateState& s, std::int32_t exp, std::vector<Bytes>
     pushes.push_back(levelPush(s, reasonType));
 }
 
-void writeEstateRecordFields(host::ByteBuffer& out, const EstateState& s, std::int64_t nowMs) {
-    const auto& [business, agriculture, recruit] = s.counters;
-    game::sc_operate_getstate state;
-    state.business = business.count;
-    state.businesscd = business.secondsLeft(nowMs);
-    state.agriculture = agriculture.count;
-    state.agriculturecd = agriculture.secondsLeft(nowMs);
-    state.recruit = recruit.count;
-    state.recruitcd = recruit.secondsLeft(nowMs);
-    game::wire::writeFields(out, state);
+void fillEstateFields(game::PlayerRecordFields& record, const EstateState& s, std::int64_t nowMs) {
+    const game::sc_operate_getstate state = estateStateOf(s, nowMs);
+    record.business = state.business;
+    record.businesscd = state.businesscd;
+    record.agriculture = state.agriculture;
+    record.agriculturecd = state.agriculturecd;
+    record.recruit = state.recruit;
+    record.recruitcd = state.recruitcd;
 }
 
 }  // namespace sandbox

@@ -18,6 +18,10 @@
 #include <string>
 #include <vector>
 
+namespace game {
+struct PlayerRecordFields;
+}
+
 namespace sandbox {
 
 // A count that gains one every `periodMs` up to its cap; the timer keeps running at the cap.
@@ -79,8 +83,7 @@ private:
     std::map<std::string, EstateState> byAccount_;
 };
 
-// The estate part of the player record (business, businesscd, agriculture, agriculturecd,
-// recruit, recruitcd), in wire order.
-void writeEstateRecordFields(host::ByteBuffer& out, const EstateState& s, std::int64_t nowMs);
+// The estate part of the player record: business, agriculture and recruit with their cooldowns.
+void fillEstateFields(game::PlayerRecordFields& record, const EstateState& s, std::int64_t nowMs);
 
 }  // namespace sandbox

@@ -9,6 +9,7 @@
 #include "client/message/menke/stuntMsgs.h"
 #include "client/message/player/playerPushes.h"
 #include "client/message/records/guestRecords.h"
+#include "client/message/records/playerRecord.h"
 
 #include <nlohmann/json.hpp>
 
@@ -390,12 +391,6 @@ game::p_guest guestRecord(const Guest& g) {
     }
     return rec;
 }
-
-// The player record's guestList, written where it stands in that record.
-struct GuestList : game::MsgRecord {
-    std::vector<game::p_guest> guestList;
-    GAME_FIELDS(GuestList, guestList)
-};
 
 template <class Reply>
 Bytes reply(const Request& r, const Reply& fields) {
@@ -899,12 +894,10 @@ const Guest& MenkeReplies::add(const std::string& accountId, const Guest& guest)
     return list.back();
 }
 
-void MenkeReplies::writeGuestList(host::ByteBuffer& out, const std::string& accountId) const {
+void MenkeReplies::fillGuestList(game::PlayerRecordFields& record, const std::string& accountId) const {
     const auto it = byAccount_.find(accountId);
     const std::vector<Guest>& list = it == byAccount_.end() ? seed() : it->second;
-    GuestList guests;
-    for (const Guest& g : list) guests.guestList.push_back(guestRecord(g));
-    game::wire::write(out, guests);
+    for (const Guest& g : list) record.guestList.push_back(guestRecord(g));
 }
 
 bool MenkeReplies::loadSkillCosts(const std::string& path) {

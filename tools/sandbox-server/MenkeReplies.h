@@ -16,6 +16,10 @@
 #include <utility>
 #include <vector>
 
+namespace game {
+struct PlayerRecordFields;
+}
+
 namespace sandbox {
 
 class Purse;
@@ -52,8 +56,8 @@ void pushExperience(const Guest& g, std::vector<Bytes>& pushes);
 
 class MenkeReplies {
 public:
-    // The player record's guestList of the account: a 16-bit count, then one record each.
-    void writeGuestList(host::ByteBuffer& out, const std::string& accountId) const;
+    // The player record's guestList: the account's retainers.
+    void fillGuestList(game::PlayerRecordFields& record, const std::string& accountId) const;
     bool has(const std::string& accountId, std::int32_t sid) const;
     // The sums of the account's retainers' attributes: the role's power is their total.
     struct Powers {

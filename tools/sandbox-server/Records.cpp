@@ -16,6 +16,7 @@
 #include "client/message/recharge/rechargeMsgs.h"
 #include "client/message/recharge/welfareMsgs.h"
 #include "client/message/records/p_award.h"
+#include "client/message/records/playerRecord.h"
 
 #include <cstdint>
 #include <map>
@@ -23,73 +24,57 @@
 
 namespace sandbox {
 
-namespace {
-
-void emptyList(host::ByteBuffer& out) {
-    out.WriteShort(0);
-}
-
-}  // namespace
-
 void writePlayerRecord(host::ByteBuffer& out, const Account& account, const Role& role,
                        std::int64_t serverTimeSeconds, const MenkeReplies& retainers,
                        const EstateState* estate, std::int64_t nowMs) {
-    // Written by hand: the client's snapshot record logs itself through code in the client library,
-    // which the sandbox does not link. The order is that of p_player_bytesWriteFore_fields.
-    out.WriteInt(account.serverId);
-    out.WriteLong(role.id);
-    out.WriteUTF(role.name);
-    out.WriteUTF(account.accountId);  // userId
-    out.WriteUTF(account.accountId);  // userName
-    out.WriteUTF(role.head);
-    out.WriteLong(estate ? estate->money : start::kMoney);
-    out.WriteLong(role.gold);
-    out.WriteInt(role.vipLv);
-    out.WriteInt(static_cast<std::int32_t>(role.vipExp));
-    out.WriteInt(estate ? estate->grade : start::kGrade);  // governmentLevel
-    out.WriteInt(estate ? estate->level : role.level);     // newLevel
-    out.WriteInt(estate ? estate->exp : 0);                // exp
-    out.WriteByte(role.sex);
-    out.WriteLong(role.createTimeMs);
-    out.WriteLong(estate ? estate->food : start::kFood);
-    out.WriteLong(estate ? estate->soldier : start::kSoldier);
+    game::p_player_bytesWriteFore_fields record;
+    record.serverId = account.serverId;
+    record.id = role.id;
+    record.name = role.name;
+    record.userId = account.accountId;
+    record.userName = account.accountId;
+    record.head = role.head;
+    record.money = estate ? estate->money : start::kMoney;
+    record.gold = role.gold;
+    record.vipLv = role.vipLv;
+    record.vipExp = static_cast<std::int32_t>(role.vipExp);
+    record.governmentLevel = estate ? estate->grade : start::kGrade;
+    record.newLevel = estate ? estate->level : role.level;
+    record.exp = estate ? estate->exp : 0;
+    record.sex = role.sex;
+    record.createTime = role.createTimeMs;
+    record.food = estate ? estate->food : start::kFood;
+    record.soldier = estate ? estate->soldier : start::kSoldier;
     const MenkeReplies::Powers powers = retainers.powersOf(account.accountId);
-    for (std::int64_t v : {powers.total(), powers.fight, powers.intelligence, powers.politics, powers.charm})
-        out.WriteLong(v);
+    record.power = powers.total();
+    record.fight = powers.fight;
+    record.intelligence = powers.intelligence;
+    record.politics = powers.politics;
+    record.charm = powers.charm;
     seedConfidantes(role.confidantes, role.id, nowMs);
-    writeEnergy(out, role.confidantes, nowMs);
-    // business, businesscd, agriculture, agriculturecd, recruit, recruitcd
-    if (estate) {
-        writeEstateRecordFields(out, *estate, nowMs);
-    } else {
-        for (int i = 0; i < 6; ++i) out.WriteInt(0);
-    }
-    out.WriteLong(serverTimeSeconds);
+    fillConfidanteFields(record, role.confidantes, nowMs);
+    if (estate) fillEstateFields(record, *estate, nowMs);  // else a fresh role's zeros
+    record.serverTime = serverTimeSeconds;
     seedChildren(role.children, role.id, nowMs);
     std::map<std::int16_t, std::int32_t> states = role.states;
     states[kChildSeatState] = role.children.seats;  // the children's seats
-    for (const std::map<std::int16_t, std::int32_t>* list : {&role.dailyStates, &std::as_const(states)}) {
-        out.WriteShort(static_cast<std::int16_t>(list->size()));
-        for (const auto& [key, value] : *list) {
-            out.WriteShort(key);
-            out.WriteInt(value);
+    const auto stateList = [](const std::map<std::int16_t, std::int32_t>& from) {
+        std::vector<game::p_player_states> list;
+        for (const auto& [key, value] : from) {
+            game::p_player_states& state = list.emplace_back();
+            state.key = key;
+            state.value = value;
         }
-    }
-    out.WriteShort(static_cast<std::int16_t>(role.clientStates.size()));
-    for (const auto& [key, value] : role.clientStates) {
-        out.WriteShort(key);
-        out.WriteInt(value);
-    }
-    emptyList(out);                                                        // cdStates
-    emptyList(out);                                                        // attributes
-    emptyList(out);                                                        // clothesList
-    emptyList(out);                                                        // palaceList
-    emptyList(out);                                                        // npcList
-    writeConfidanteLists(out, role.confidantes);                           // wifeList, nocollectwifeList
-    retainers.writeGuestList(out, account.accountId);                      // guestList
-    out.WriteInt(0);                                                       // hanlinlevel
-    out.WriteBoolean(role.allianceMember);                                 // isAllianceMember
-    ActivityMallReplies::writeLimitedPacks(out, role, serverTimeSeconds);  // levelDirectWelfare
+        return list;
+    };
+    record.dailyStates = stateList(role.dailyStates);
+    record.states = stateList(states);
+    record.clientStates = stateList(role.clientStates);
+    // cdStates, attributes, clothesList, palaceList and npcList: none
+    retainers.fillGuestList(record, account.accountId);
+    record.isAllianceMember = role.allianceMember;
+    ActivityMallReplies::fillLimitedPacks(record, role, serverTimeSeconds);
+    game::wire::write(out, record);
 }
 
 void writeItemList(host::ByteBuffer& out, const std::map<std::int32_t, std::int32_t>& bag) {

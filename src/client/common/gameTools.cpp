@@ -105,7 +105,7 @@ bool isSecretField(std::string_view name) {
 }
 
 std::string maskSecret(std::string_view value) {
-    return value.empty() ? std::string() : std::string("******");
+    return maskedSecret(value);
 }
 
 namespace {

@@ -60,4 +60,8 @@ void MsgData::toJson(nlohmann::json& out) const {
     out["result"] = result;
 }
 
+std::string maskedSecret(std::string_view value) {
+    return value.empty() ? std::string() : std::string("******");
+}
+
 }  // namespace game

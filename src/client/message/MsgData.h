@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -67,6 +68,10 @@ template <class T>
 const T* msgAs(const MsgData& data) {
     return dynamic_cast<const T*>(&data);
 }
+
+// What the log and the JSON show of a secret field (a token, a password): a fixed mask, or
+// nothing when the field is empty.
+std::string maskedSecret(std::string_view value);
 
 namespace detail {
 template <class T>

@@ -9,13 +9,6 @@
 
 namespace game {
 
-bool p_battlecity_activity::visitFields(FieldVisitor& v) const {
-    wire::visit(static_cast<const p_battlecity_activity_wire&>(*this), v);
-    v("curEndTime", curEndTime);
-    v("cangetrankaward", cangetrankaward);
-    return true;
-}
-
 bool ActivityLists::visitFields(FieldVisitor& v) const {
     std::apply(
         [&](const auto&... field) { (v(field.name, this->*std::decay_t<decltype(field)>::pointer), ...); },

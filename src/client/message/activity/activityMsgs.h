@@ -83,7 +83,13 @@ struct p_battlecity_activity_wire : ActivityEntryHead {
 struct p_battlecity_activity : p_battlecity_activity_wire {
     double curEndTime = 0;  // real seconds since start at which the phase ends
     bool cangetrankaward = false;
-    bool visitFields(FieldVisitor& v) const override;
+    // Inline: the sandbox server and the seed writer build this record without the client.
+    bool visitFields(FieldVisitor& v) const override {
+        wire::visit(static_cast<const p_battlecity_activity_wire&>(*this), v);
+        v("curEndTime", curEndTime);
+        v("cangetrankaward", cangetrankaward);
+        return true;
+    }
 };
 
 // The fifteen families in reply order, under the names the store keeps them by.

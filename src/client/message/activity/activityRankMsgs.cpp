@@ -4,15 +4,6 @@
 
 namespace game {
 
-bool ActivityRanking::visitFields(FieldVisitor& v) const {
-    v("result", result);
-    if (result != 0) return true;
-    v("rank", rank);
-    v("score", score);
-    v("plist", plist);
-    return true;
-}
-
 void sc_RankAwardInfo::readWire(host::ByteBuffer& b, sc_RankAwardInfo& r) {
     r.result = b.ReadShort();
     if (r.result != 0) return;

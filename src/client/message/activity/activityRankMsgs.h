@@ -78,7 +78,15 @@ struct ActivityRanking : MsgData {
     std::int32_t rank = -1;  // own place; -1 not on the ranking
     std::int64_t score = 0;
     std::vector<p_activity_rank> plist;
-    bool visitFields(FieldVisitor& v) const override;
+    // Inline: the sandbox server and the seed writer build this record without the client.
+    bool visitFields(FieldVisitor& v) const override {
+        v("result", result);
+        if (result != 0) return true;
+        v("rank", rank);
+        v("score", score);
+        v("plist", plist);
+        return true;
+    }
 };
 
 // p_activity_rank (message/records) has no declared fields: the reply reads its ranking with the

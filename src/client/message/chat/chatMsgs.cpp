@@ -9,12 +9,6 @@
 
 namespace game {
 
-bool p_chatMessage::visitFields(FieldVisitor& v) const {
-    wire::visit(static_cast<const p_chatMessageFields&>(*this), v);
-    if (gid) v("gid", *gid);
-    return true;
-}
-
 BuiltRequest cs_chatSend(int commandType, int chatType, std::string_view text, std::int64_t playerId,
                          std::int64_t activityDbId) {
     cs_chatSend_fields fields;

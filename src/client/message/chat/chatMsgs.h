@@ -39,7 +39,12 @@ struct p_chatMessageFields : MsgRecord {
 struct p_chatMessage : p_chatMessageFields {
     // Not on the wire: given to every message the store files outside channel 101.
     std::optional<std::int64_t> gid;
-    bool visitFields(FieldVisitor& v) const override;
+    // Inline: the sandbox server and the seed writer build this record without the client.
+    bool visitFields(FieldVisitor& v) const override {
+        wire::visit(static_cast<const p_chatMessageFields&>(*this), v);
+        if (gid) v("gid", *gid);
+        return true;
+    }
 };
 
 // A page of history, oldest first: 7202 own server, 7203 alliance, 7206 cross-server, 7207 the

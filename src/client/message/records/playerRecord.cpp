@@ -1,6 +1,5 @@
 #include "client/message/records/playerRecord.h"
 
-#include "client/common/gameTools.h"
 #include "client/message/records/RecordJson.h"
 
 namespace game {
@@ -14,7 +13,7 @@ void PlayerRecordFields::toJson(nlohmann::json& out) const {
     out["userId"] = userId;
     // The role-creation request sends the game token as userName, and a server may echo it here:
     // it is a secret, so neither the log nor the console's state shows it.
-    out["userName"] = gameTools::maskSecret(userName);
+    out["userName"] = maskedSecret(userName);
     out["head"] = head;
     out["money"] = money;
     out["gold"] = gold;
