@@ -55,11 +55,8 @@ std::optional<Bytes> ActivityChatReplies::answer(Request& r) {
     const std::vector<ChatLine> all = conversation(dbId);
     auto end = std::find_if(all.begin(), all.end(), [&](const ChatLine& l) { return l.sendTime >= before; });
     auto begin = end - std::min<std::ptrdiff_t>(3, end - all.begin());
-    // The count by hand, the lines by the chat's writer: the client's chat record logs itself
-    // through code in the client library, which the sandbox does not link.
     host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteShort(static_cast<std::int16_t>(end - begin));
-    for (auto it = begin; it != end; ++it) writeChatLine(out, *it);
+    writeChatPage(out, begin, end);
     return out.bytes();
 }
 

@@ -53,10 +53,8 @@ std::vector<ChatLine> history(int command) {
     return out;
 }
 
-// The wire fields of p_chatMessage: the sandbox links the wire layer only, and p_chatMessage's
-// log function (so sc_broadcast_chat and sc_GET_OFFLINE_MESSAGE too) lives in the client library.
-game::p_chatMessageFields chatMessage(const ChatLine& line) {
-    game::p_chatMessageFields m;
+game::p_chatMessage chatMessage(const ChatLine& line) {
+    game::p_chatMessage m;
     m.type = line.type;
     m.sendName = line.name;
     m.sendPlayerId = line.playerId;
@@ -82,6 +80,13 @@ Bytes linePush(const ChatLine& line) {
 
 void writeChatLine(host::ByteBuffer& out, const ChatLine& line) {
     game::wire::write(out, chatMessage(line));
+}
+
+void writeChatPage(host::ByteBuffer& out, std::vector<ChatLine>::const_iterator first,
+                   std::vector<ChatLine>::const_iterator last) {
+    game::sc_GET_OFFLINE_MESSAGE page;
+    for (auto it = first; it != last; ++it) page.list.push_back(chatMessage(*it));
+    game::wire::writeFields(out, page);
 }
 
 bool ChatReplies::serves(const Request& r) {
@@ -275,10 +280,8 @@ std::optional<Bytes> ChatReplies::page(Request& r) {
     const std::vector<ChatLine> all = history(r.command);
     auto end = std::find_if(all.begin(), all.end(), [&](const ChatLine& l) { return l.sendTime >= before; });
     auto begin = end - std::min<std::ptrdiff_t>(3, end - all.begin());
-    // sc_GET_OFFLINE_MESSAGE's list, its count by hand (see chatMessage).
     host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteShort(static_cast<std::int16_t>(end - begin));
-    for (auto it = begin; it != end; ++it) game::wire::write(out, chatMessage(*it));
+    writeChatPage(out, begin, end);
     return out.bytes();
 }
 

@@ -42,7 +42,11 @@ struct ChatLine {
     std::int32_t titleId = 0;
 };
 
+// One message, as the chat pushes carry it.
 void writeChatLine(host::ByteBuffer& out, const ChatLine& line);
+// A page of history (7202 to 7207): the reply's fields, the lines from first to last.
+void writeChatPage(host::ByteBuffer& out, std::vector<ChatLine>::const_iterator first,
+                   std::vector<ChatLine>::const_iterator last);
 
 class ChatReplies {
 public:

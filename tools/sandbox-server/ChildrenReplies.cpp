@@ -3,6 +3,7 @@
 #include "Purse.h"
 #include "SandboxLog.h"
 
+#include "client/message/preload/preloadMsgs.h"
 #include "client/message/children/childrenMsgs.h"
 #include "client/message/records/childrenRecords.h"
 
@@ -78,11 +79,8 @@ Bytes attrPush(const SandboxChild& c) {
     return out.bytes();
 }
 
-// A child's wire fields. The full p_children (and so the list reply sc_Children_List) keeps its log
-// visitor in the client library, which the sandbox does not link: the record of its wire fields
-// is written instead, the same bytes.
-game::p_children_fields childRecord(const SandboxChild& c, std::int64_t father, std::int64_t nowMs) {
-    game::p_children_fields rec;
+game::p_children recordOf(const SandboxChild& c, std::int64_t father, std::int64_t nowMs) {
+    game::p_children rec;
     rec.id = c.id;
     rec.name = c.name;
     rec.sex = c.sex;
@@ -104,12 +102,6 @@ game::p_children_fields childRecord(const SandboxChild& c, std::int64_t father, 
     rec.bsx = c.bsx;
     return rec;
 }
-
-// The fields of the children list (sc_Children_List), in its records of the wire fields.
-struct ChildrenList : game::MsgRecord {
-    std::vector<game::p_children_fields> chlidrenlist;
-    GAME_FIELDS(ChildrenList, chlidrenlist)
-};
 
 template <class Reply>
 Bytes reply(const Request& r, const Reply& fields) {
@@ -178,8 +170,8 @@ void takeNewborn(ChildrenState& s, ConfidanteState& household, std::int64_t nowM
 
 }  // namespace
 
-void writeChild(host::ByteBuffer& out, const SandboxChild& c, std::int64_t father, std::int64_t nowMs) {
-    game::wire::write(out, childRecord(c, father, nowMs));
+game::p_children childRecord(const SandboxChild& c, std::int64_t father, std::int64_t nowMs) {
+    return recordOf(c, father, nowMs);
 }
 
 void seedChildren(ChildrenState& s, std::int64_t roleId, std::int64_t nowMs) {
@@ -255,9 +247,9 @@ std::optional<Bytes> childrenReply(ChildrenState& s, ConfidanteState& household,
     switch (r.command) {
         case 0: {  // the children list
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
-            ChildrenList list;
+            game::sc_Children_List list;
             for (const SandboxChild& c : s.children)
-                list.chlidrenlist.push_back(childRecord(c, father, nowMs));
+                list.chlidrenlist.push_back(recordOf(c, father, nowMs));
             return reply(r, list);
         }
         case 1: {  // name

@@ -9,6 +9,8 @@
 #include "ConfidanteReplies.h"
 #include "Protocol.h"
 
+#include "client/message/records/childrenRecords.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -49,8 +51,8 @@ inline constexpr std::int32_t kVitalityCap = 2;
 inline constexpr std::int16_t kChildSeatState = 10002;
 
 void seedChildren(ChildrenState& state, std::int64_t roleId, std::int64_t nowMs);
-// One p_children record, its vitality countdown taken at nowMs.
-void writeChild(host::ByteBuffer& out, const SandboxChild& c, std::int64_t father, std::int64_t nowMs);
+// The child's record, its vitality countdown taken at nowMs.
+game::p_children childRecord(const SandboxChild& c, std::int64_t father, std::int64_t nowMs);
 
 // The reply to a children request (with the pushes that follow it), or nothing when the request
 // is not of block 5000. A seat is paid in gold (t_global 13), a vitality pill (5901) taken from

@@ -65,11 +65,8 @@ void spendEnergy(ConfidanteState& s, std::int32_t n, std::int64_t nowMs) {
     s.energy -= n;
 }
 
-// Her wire fields. The full p_wife (and p_children below) keeps its log visitor in the client
-// library, which the sandbox does not link: the records of their wire fields are written instead,
-// the same bytes.
-game::p_wife_fields wifeRecord(const SandboxWife& w) {
-    game::p_wife_fields rec;
+game::p_wife wifeRecord(const SandboxWife& w) {
+    game::p_wife rec;
     rec.sid = w.sid;
     rec.intimacy = w.intimacy;
     rec.charm = w.charm;
@@ -105,12 +102,12 @@ void recoverEnergy(ConfidanteState& s, std::int32_t pills, std::int64_t nowMs) {
 }
 
 // A child of the visit every second time: a boy or a girl, named later by the player.
-std::vector<game::p_children_fields> visitChildren(ConfidanteState& s, const SandboxWife& mother) {
+std::vector<game::p_children> visitChildren(ConfidanteState& s, const SandboxWife& mother) {
     ++s.visits;
     if (s.visits % 2 != 0) return {};
     const std::int16_t sex = static_cast<std::int16_t>(1 + (s.visits / 2) % 2);
     s.born.push_back({s.nextChildId, sex, mother.sid});
-    game::p_children_fields child;
+    game::p_children child;
     child.id = s.nextChildId++;
     child.sex = sex;
     child.fatherid = s.roleId;
@@ -127,19 +124,6 @@ std::vector<game::p_children_fields> visitChildren(ConfidanteState& s, const San
     child.energy = 2;
     child.bsx = sex == 1 ? "child_boy_01" : "child_girl_01";
     return {child};
-}
-
-// The child list that ends a summon or favor reply (see wifeRecord for why not the reply's own
-// record).
-struct ChildList : game::MsgRecord {
-    std::vector<game::p_children_fields> child;
-    GAME_FIELDS(ChildList, child)
-};
-
-void writeChildList(host::ByteBuffer& out, std::vector<game::p_children_fields> children) {
-    ChildList list;
-    list.child = std::move(children);
-    game::wire::write(out, list);
 }
 
 // The owned confidantes a summon may meet: not in a laundry-house seat.
@@ -174,11 +158,12 @@ std::optional<Bytes> confidanteBlock(ConfidanteState& s, Request& r, std::int64_
             const std::int64_t addexp = 120 + 30 * (s.visits % 4);
             const auto children = visitChildren(s, w);
             if (!children.empty()) ++w.childcount;
-            // sc_RandomWifePort: sid, addexp, child.
+            game::sc_RandomWifePort summoned;
+            summoned.sid = w.sid;
+            summoned.addexp = addexp;
+            summoned.child = children;
             host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteInt(w.sid);
-            out.WriteLong(addexp);
-            writeChildList(out, children);
+            game::wire::writeFields(out, summoned);
             w.exp += addexp;
             pushes.push_back(wifePush(30025, w));
             return out.bytes();
@@ -192,12 +177,13 @@ std::optional<Bytes> confidanteBlock(ConfidanteState& s, Request& r, std::int64_
             w->intimacy += 1;
             const auto children = visitChildren(s, *w);
             if (!children.empty()) ++w->childcount;
-            // sc_ChooseWifePort: sid, intimacy, addexp, child.
+            game::sc_ChooseWifePort favoured;
+            favoured.sid = w->sid;
+            favoured.intimacy = w->intimacy;
+            favoured.addexp = addexp;
+            favoured.child = children;
             host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteInt(w->sid);
-            out.WriteLong(w->intimacy);
-            out.WriteLong(addexp);
-            writeChildList(out, children);
+            game::wire::writeFields(out, favoured);
             w->exp += addexp;
             pushes.push_back(wifePush(30025, *w));
             return out.bytes();
@@ -467,9 +453,7 @@ void fillConfidanteFields(game::PlayerRecordFields& record, const ConfidanteStat
     record.energy = s.energy;
     record.energycd = energyCd(s, nowMs);
     for (const SandboxWife& w : s.wives) {
-        game::p_wife wife;
-        static_cast<game::p_wife_fields&>(wife) = wifeRecord(w);
-        record.wifeList.push_back(std::move(wife));
+        record.wifeList.push_back(wifeRecord(w));
     }
     for (auto [sid, feeling] : s.unmet) {
         game::p_wife_nocollect unmet;

@@ -192,9 +192,7 @@ void sortRanked(std::vector<Ranked>& rows) {
 }
 
 // A ranking of the server's officials or alliances with 64-bit scores, the player among them
-// once it scored (its own place, else -1), then the player's alliance and its members. Written
-// field by field in sc_Activity_GetRankList's order: its base's log function lives in the client
-// library, which the sandbox does not link.
+// once it scored (its own place, else -1), then the player's alliance and its members.
 void rankList(host::ByteBuffer& out, bool alliances, const RankStanding& own) {
     std::vector<Ranked> rows;
     std::int64_t ownId = 0;
@@ -218,35 +216,31 @@ void rankList(host::ByteBuffer& out, bool alliances, const RankStanding& own) {
     std::int32_t place = -1;
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (ownScore > 0 && rows[i].id == ownId) place = static_cast<std::int32_t>(i + 1);
-    std::vector<game::p_activity_rank> plist;
+    game::sc_Activity_GetRankList list;
+    list.rank = place;
+    list.score = ownScore;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        game::p_activity_rank& row = plist.emplace_back();
+        game::p_activity_rank& row = list.plist.emplace_back();
         row.id = rows[i].id;
         row.name = rows[i].name;
         row.rank = static_cast<std::int32_t>(i + 1);
         row.title = rows[i].title;
         row.score = rows[i].score;
     }
-    out.WriteInt(place);
-    out.WriteLong(ownScore);
-    writeRecords(out, plist);
-    out.WriteUTF(own.alliance ? own.alliance->name : "");
-    std::vector<game::p_activity_alliancemember> amlist;
-    if (!own.alliance) {
-        writeRecords(out, amlist);
-        return;
+    if (own.alliance) {
+        list.alliancename = own.alliance->name;
+        // The player with its score first, the other members with none kept here.
+        std::vector<std::pair<std::string, std::int64_t>> members{{own.name, own.score}};
+        for (const AllianceMember& m : own.alliance->members)
+            if (m.id != own.roleId && members.size() < 100) members.emplace_back(m.name, 0);
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            game::p_activity_alliancemember& member = list.amlist.emplace_back();
+            member.rank = static_cast<std::int16_t>(i + 1);
+            member.name = members[i].first;
+            member.value = members[i].second;
+        }
     }
-    // The player with its score first, the other members with none kept here.
-    std::vector<std::pair<std::string, std::int64_t>> members{{own.name, own.score}};
-    for (const AllianceMember& m : own.alliance->members)
-        if (m.id != own.roleId && members.size() < 100) members.emplace_back(m.name, 0);
-    for (std::size_t i = 0; i < members.size(); ++i) {
-        game::p_activity_alliancemember& member = amlist.emplace_back();
-        member.rank = static_cast<std::int16_t>(i + 1);
-        member.name = members[i].first;
-        member.value = members[i].second;
-    }
-    writeRecords(out, amlist);
+    game::wire::writeFields(out, list);
 }
 
 }  // namespace

@@ -82,15 +82,6 @@ std::vector<game::p_activityExplorefightObject_record> damageList(
     return out;
 }
 
-// The two lists that end reply 1831. The reply's own record takes its ranking from a base whose
-// log visitor lives in the client library, which the sandbox does not link: its leading numbers
-// are written by hand in its order, then these through their records.
-struct MainInfoLists : game::MsgRecord {
-    std::vector<game::p_activity_rank> plist;
-    std::vector<game::p_activityExplorefight_record> flist;
-    GAME_FIELDS(MainInfoLists, plist, flist)
-};
-
 template <class Reply>
 Bytes reply(const Request& r, const Reply& fields) {
     host::ByteBuffer out = beginReply(r, result::kOk);
@@ -171,14 +162,13 @@ Bytes HuntReplies::mainInfo(const std::string& accountId, const Role& role, std:
         if (k->type == 2) ++deadEnemies;
         if (k->type == 3) ++openedChests;
     }
-    host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteInt(static_cast<std::int32_t>(queenHp * 10000 / kindOf(1)->hp));  // hppercent
-    out.WriteInt(kStartEnemies - deadEnemies);                                 // enemycount
-    out.WriteInt(kStartChests - openedChests);                                 // itemcount
-    out.WriteInt(h.count);                                                     // explorecount
+    game::sc_Explore_MainInfoGet info;
+    info.hppercent = static_cast<std::int32_t>(queenHp * 10000 / kindOf(1)->hp);
+    info.enemycount = kStartEnemies - deadEnemies;
+    info.itemcount = kStartChests - openedChests;
+    info.explorecount = h.count;
     const auto full = static_cast<std::int64_t>(period(grade_));
-    // exploreCDtime
-    out.WriteInt(h.count >= 3 ? 0 : static_cast<std::int32_t>(full - (clockS - h.periodFrom)));
+    info.exploreCDtime = h.count >= 3 ? 0 : static_cast<std::int32_t>(full - (clockS - h.periodFrom));
     // The ranking: the player once it has a score, among the others.
     struct Row {
         std::string name;
@@ -192,10 +182,9 @@ Bytes HuntReplies::mainInfo(const std::string& accountId, const Role& role, std:
     std::int32_t own = -1;
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (rows[i].id == role.id && h.score > 0) own = static_cast<std::int32_t>(i + 1);
-    out.WriteInt(own);         // rank
-    out.WriteLong(h.score);    // score
-    out.WriteShort(h.bought);  // explorebuycount
-    MainInfoLists lists;
+    info.rank = own;
+    info.score = h.score;
+    info.explorebuycount = h.bought;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         game::p_activity_rank row;
         row.id = rows[i].id;
@@ -203,7 +192,7 @@ Bytes HuntReplies::mainInfo(const std::string& accountId, const Role& role, std:
         row.rank = static_cast<std::int32_t>(i + 1);
         row.title = -1;
         row.score = rows[i].score;
-        lists.plist.push_back(row);
+        info.plist.push_back(row);
     }
     for (const Kill& k : kills_) {
         game::p_activityExplorefight_record kill;
@@ -214,10 +203,9 @@ Bytes HuntReplies::mainInfo(const std::string& accountId, const Role& role, std:
         kill.getid = k.getid;
         kill.getcount = k.getcount;
         kill.time = k.time;
-        lists.flist.push_back(kill);
+        info.flist.push_back(kill);
     }
-    game::wire::write(out, lists);
-    return out.bytes();
+    return reply(r, info);
 }
 
 Bytes HuntReplies::explore(const std::string& accountId, const Role& role, std::int64_t clockS, Request& r) {

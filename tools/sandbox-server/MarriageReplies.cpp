@@ -204,10 +204,8 @@ std::optional<Bytes> marriageReply(MarriageState& s, ChildrenState& children, Re
             m.marriagefathername = found->player;
             m.marriageattr = found->attr;
             c->marriagetime = nowMs;
-            // The child by the children's writer: the client's child record logs itself through
-            // code in the client library, which the sandbox does not link.
             host::ByteBuffer push = beginPush(30027);
-            writeChild(push, *c, children.fatherId, nowMs);
+            game::wire::write(push, childRecord(*c, children.fatherId, nowMs));
             pushes.push_back(push.bytes());
             game::sc_marriage_requestAgree agreed;
             agreed.award = awardOf(AwardFields{.money = terms.silver, .items = {kWeddingItem, 1}});
@@ -238,10 +236,10 @@ std::optional<Bytes> marriageReply(MarriageState& s, ChildrenState& children, Re
             m.requestid = otherid;
             m.requestname = otherid == 0 ? std::string() : "玩家" + std::to_string(otherid);
             m.deadlineMs = nowMs + kProposalMs;
-            // The one child by hand, for the reason the push above gives.
+            game::sc_marriage_setrequest proposed;
+            proposed.mychild.push_back(childRecord(*c, children.fatherId, nowMs));
             host::ByteBuffer out = beginReply(r, result::kOk);
-            out.WriteShort(1);
-            writeChild(out, *c, children.fatherId, nowMs);
+            game::wire::writeFields(out, proposed);
             return out.bytes();
         }
         case 8:

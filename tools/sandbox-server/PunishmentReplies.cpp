@@ -146,12 +146,11 @@ Bytes PunishmentReplies::info(const std::string& accountId, const Role& role, Re
     std::int32_t own = -1;
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (a.score > 0 && rows[i].id == role.id) own = static_cast<std::int32_t>(i + 1);
-    // The reply's type builds on a ranking base compiled into the client library alone, which the
-    // sandbox does not link: its rank, score and list counts are written here, the rows through
-    // their own records.
-    std::vector<game::p_activity_rank> plist;
+    game::sc_Activity_GetPunishInfo info;
+    info.rank = own;
+    info.score = a.score;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        game::p_activity_rank& row = plist.emplace_back();
+        game::p_activity_rank& row = info.plist.emplace_back();
         row.id = rows[i].id;
         row.name = rows[i].name;
         row.rank = static_cast<std::int32_t>(i + 1);
@@ -159,28 +158,22 @@ Bytes PunishmentReplies::info(const std::string& accountId, const Role& role, Re
         row.score = rows[i].score;
     }
     const std::size_t shown = std::min<std::size_t>(records_.size(), 20);
-    std::vector<game::p_activityfight_record> flist;
     for (const auto& s : kStartRecords) {
-        game::p_activityfight_record& record = flist.emplace_back();
+        game::p_activityfight_record& record = info.flist.emplace_back();
         record.name = "铁面御史";
         record.useid = s[0];
         record.getid = s[1];
         record.getcount = s[2];
     }
     for (std::size_t i = records_.size() - shown; i < records_.size(); ++i) {
-        game::p_activityfight_record& record = flist.emplace_back();
+        game::p_activityfight_record& record = info.flist.emplace_back();
         record.name = records_[i].name;
         record.useid = records_[i].useid;
         record.getid = records_[i].getid;
         record.getcount = records_[i].getcount;
     }
     host::ByteBuffer out = beginReply(r, result::kOk);
-    out.WriteInt(own);
-    out.WriteLong(a.score);
-    out.WriteShort(static_cast<std::int16_t>(plist.size()));
-    for (const game::p_activity_rank& row : plist) game::wire::write(out, row);
-    out.WriteShort(static_cast<std::int16_t>(flist.size()));
-    for (const game::p_activityfight_record& record : flist) game::wire::write(out, record);
+    game::wire::writeFields(out, info);
     return out.bytes();
 }
 
