@@ -125,13 +125,6 @@ Bytes itemGain(std::int32_t item, std::int32_t count) {
     return b.bytes();
 }
 
-template <class Reply>
-Bytes reply(const Request& r, const Reply& fields) {
-    host::ByteBuffer out = beginReply(r, result::kOk);
-    game::wire::writeFields(out, fields);
-    return out.bytes();
-}
-
 }  // namespace
 
 bool ActivityMallReplies::serves(const Request& r) {
@@ -179,7 +172,7 @@ Bytes ActivityMallReplies::mallList(Request& r, const std::string& accountId, st
         goods.minVipLevel = 0;
         list.shops.push_back(goods);
     }
-    return reply(r, list);
+    return okReply(r, list);
 }
 
 Bytes ActivityMallReplies::mallBuy(const std::string& accountId, Role& role, Request& r,
@@ -226,7 +219,7 @@ Bytes ActivityMallReplies::unlimitedList(Request& r, const std::string& accountI
         goods.states = g.payId == 0 || (bought && bought(g.payId)) ? 1 : 0;
         list.shops.push_back(goods);
     }
-    return reply(r, list);
+    return okReply(r, list);
 }
 
 Bytes ActivityMallReplies::unlimitedBuy(const std::string& accountId, Request& r,
@@ -331,7 +324,7 @@ Bytes ActivityMallReplies::groupInfo(const std::string& accountId, Request& r, s
         pack.nextbackprice = nextBack;
         info.info.push_back(pack);
     }
-    return reply(r, info);
+    return okReply(r, info);
 }
 
 Bytes ActivityMallReplies::groupBuy(const std::string& accountId, Role& role, Request& r,
@@ -352,7 +345,7 @@ Bytes ActivityMallReplies::groupBuy(const std::string& accountId, Role& role, Re
     pushes.push_back(goldPush(kSpendReason, role.gold));
     game::sc_GroupPurchase_Buy done;
     done.prizeid = prizeid;
-    return reply(r, done);
+    return okReply(r, done);
 }
 
 }  // namespace sandbox

@@ -82,13 +82,6 @@ game::p_alliance_rank_fight warRow(std::int64_t id, std::string name, std::int32
     return row;
 }
 
-template <class Reply>
-Bytes okReply(const Request& r, const Reply& reply) {
-    host::ByteBuffer out = beginReply(r, result::kOk);
-    game::wire::writeFields(out, reply);
-    return out.bytes();
-}
-
 }  // namespace
 
 std::int64_t Alliance::power() const {

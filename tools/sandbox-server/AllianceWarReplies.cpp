@@ -235,13 +235,6 @@ game::p_alliancefight_rank_info rankSide(std::int32_t area, const std::string& n
     return side;
 }
 
-template <class Reply>
-Bytes okReply(const Request& r, const Reply& reply) {
-    host::ByteBuffer out = beginReply(r, 0);
-    game::wire::writeFields(out, reply);
-    return out.bytes();
-}
-
 }  // namespace
 
 bool AllianceWarReplies::serves(const Request& r) {

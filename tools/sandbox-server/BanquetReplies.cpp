@@ -134,13 +134,6 @@ std::vector<game::p_partyshopitem> slots(BanquetState& s) {
     return out;
 }
 
-template <class Reply>
-Bytes reply(const Request& r, const Reply& fields) {
-    host::ByteBuffer out = beginReply(r, result::kOk);
-    game::wire::writeFields(out, fields);
-    return out.bytes();
-}
-
 Banquet* findOther(BanquetState& s, std::int64_t id) {
     for (Banquet& b : s.others)
         if (b.host == id) return &b;
@@ -188,7 +181,7 @@ std::optional<Bytes> BanquetReplies::answer(const std::string& accountId, const 
             if (found)
                 for (const BanquetGuest& g : found->guests) search.guestcount += g.id > 0 ? 1 : 0;
             search.time = found ? std::max<std::int64_t>(0, found->endMs - nowMs) / 1000 : 0;
-            return reply(r, search);
+            return okReply(r, search);
         }
         case 2: {
             if (!complete(in)) return refused(r, result::kMalformed, "list");
@@ -209,7 +202,7 @@ std::optional<Bytes> BanquetReplies::answer(const std::string& accountId, const 
             hall.type = s.ownState ? s.own.type : 0;
             hall.score = s.ownState ? s.own.score() : 0;
             if (s.ownState) hall.glist = guestList(s.own.guests);
-            return reply(r, hall);
+            return okReply(r, hall);
         }
         case 3: {
             if (!complete(in)) return refused(r, result::kMalformed, "own banquet");
@@ -224,7 +217,7 @@ std::optional<Bytes> BanquetReplies::answer(const std::string& accountId, const 
             own.countdown = s.ownState == 1 ? std::max<std::int64_t>(0, s.own.endMs - nowMs) : 0;
             s.unseen.clear();
             if (s.ownState == 2) closeOwn(s, nowMs);
-            return reply(r, own);
+            return okReply(r, own);
         }
         case 4: {
             // force: the sandbox answers alike
@@ -239,7 +232,7 @@ std::optional<Bytes> BanquetReplies::answer(const std::string& accountId, const 
             entered.score = b->score();
             entered.glist = guestList(b->guests);
             entered.countdown = std::max<std::int64_t>(0, b->endMs - nowMs);
-            return reply(r, entered);
+            return okReply(r, entered);
         }
         case 5: {
             const auto hosting = game::wire::read<game::cs_Party_CreateParty_fields>(in);
@@ -302,7 +295,7 @@ std::optional<Bytes> BanquetReplies::answer(const std::string& accountId, const 
             joined.hosthead = "zhujue_head2";
             joined.hostlevel = b->type == 1 ? 6 : 12;
             joined.clothe = b->type == 1 ? 0 : 220021;
-            return reply(r, joined);
+            return okReply(r, joined);
         }
         case 7: {
             if (!complete(in)) return refused(r, result::kMalformed, "records");
@@ -326,7 +319,7 @@ std::optional<Bytes> BanquetReplies::answer(const std::string& accountId, const 
                 enemy.type = 4;
                 records.enemies.push_back(enemy);
             }
-            return reply(r, records);
+            return okReply(r, records);
         }
         case 8: {
             if (!complete(in)) return refused(r, result::kMalformed, "shop");
@@ -335,7 +328,7 @@ std::optional<Bytes> BanquetReplies::answer(const std::string& accountId, const 
             shop.countdown = banquet::kShopRefreshMs;
             shop.shopscore = s.shopScore;
             shop.items = slots(s);
-            return reply(r, shop);
+            return okReply(r, shop);
         }
         case 9: {
             const std::int16_t pos = game::wire::read<game::cs_Party_BuyItem_fields>(in).buypos;
@@ -366,7 +359,7 @@ std::optional<Bytes> BanquetReplies::answer(const std::string& accountId, const 
                 ranking.ranklist.push_back(row);
                 value = value / 3;
             }
-            return reply(r, ranking);
+            return okReply(r, ranking);
         }
         case 11: {
             if (!complete(in)) return refused(r, result::kMalformed, "refresh");
@@ -379,7 +372,7 @@ std::optional<Bytes> BanquetReplies::answer(const std::string& accountId, const 
             s.sold.clear();
             game::sc_Party_ShopReflash refreshed;
             refreshed.items = slots(s);
-            return reply(r, refreshed);
+            return okReply(r, refreshed);
         }
         default:
             return std::nullopt;

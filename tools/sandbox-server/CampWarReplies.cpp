@@ -69,13 +69,6 @@ WarTeam scriptedTeam(std::int32_t camp, std::int64_t player, const char* name, s
     return t;
 }
 
-template <class Reply>
-Bytes okReply(const Request& r, const Reply& reply) {
-    host::ByteBuffer out = beginReply(r, result::kOk);
-    game::wire::writeFields(out, reply);
-    return out.bytes();
-}
-
 // A list of declared records: its 16-bit count, then each record.
 template <class Record>
 void writeList(host::ByteBuffer& out, const std::vector<Record>& list) {

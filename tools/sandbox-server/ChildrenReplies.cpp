@@ -103,13 +103,6 @@ game::p_children recordOf(const SandboxChild& c, std::int64_t father, std::int64
     return rec;
 }
 
-template <class Reply>
-Bytes reply(const Request& r, const Reply& fields) {
-    host::ByteBuffer out = beginReply(r, result::kOk);
-    game::wire::writeFields(out, fields);
-    return out.bytes();
-}
-
 bool complete(const host::ByteBuffer& b) {
     return !b.failed() && b.remaining() == 0;
 }
@@ -250,7 +243,7 @@ std::optional<Bytes> childrenReply(ChildrenState& s, ConfidanteState& household,
             game::sc_Children_List list;
             for (const SandboxChild& c : s.children)
                 list.chlidrenlist.push_back(recordOf(c, father, nowMs));
-            return reply(r, list);
+            return okReply(r, list);
         }
         case 1: {  // name
             const auto naming = game::wire::read<game::cs_Children_SetName_fields>(r.fields);
@@ -265,7 +258,7 @@ std::optional<Bytes> childrenReply(ChildrenState& s, ConfidanteState& household,
             game::sc_Children_SetName named;
             named.sid = c->id;
             named.name = c->name;
-            return reply(r, named);
+            return okReply(r, named);
         }
         case 2: {  // cultivate
             const std::int64_t sid = game::wire::read<game::cs_Children_Train_fields>(r.fields).sid;
@@ -280,7 +273,7 @@ std::optional<Bytes> childrenReply(ChildrenState& s, ConfidanteState& household,
             trained.addLevel = g.levels;
             trained.addExp = g.exp;
             pushes.push_back(attrPush(*c));
-            return reply(r, trained);
+            return okReply(r, trained);
         }
         case 3: {  // one vitality pill
             const std::int64_t sid = game::wire::read<game::cs_Children_Recovery_fields>(r.fields).sid;
@@ -291,7 +284,7 @@ std::optional<Bytes> childrenReply(ChildrenState& s, ConfidanteState& household,
             recover(*c, 1, nowMs);
             game::sc_Children_Recovery recovered;
             recovered.sid = c->id;
-            return reply(r, recovered);
+            return okReply(r, recovered);
         }
         case 4: {  // the imperial exam
             const std::int64_t sid = game::wire::read<game::cs_Children_Keju_fields>(r.fields).sid;
@@ -310,7 +303,7 @@ std::optional<Bytes> childrenReply(ChildrenState& s, ConfidanteState& household,
             game::sc_Children_Keju exam;
             exam.sid = c->id;
             exam.identity = static_cast<std::int16_t>(c->identity);
-            return reply(r, exam);
+            return okReply(r, exam);
         }
         case 5: {  // a seat
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
@@ -322,7 +315,7 @@ std::optional<Bytes> childrenReply(ChildrenState& s, ConfidanteState& household,
             ++s.seats;
             game::sc_Children_buypos seats;
             seats.count = s.seats;
-            return reply(r, seats);
+            return okReply(r, seats);
         }
         case 6:    // one-key recovery
         case 8: {  // every young child's vitality
@@ -347,11 +340,11 @@ std::optional<Bytes> childrenReply(ChildrenState& s, ConfidanteState& household,
             if (r.command == 6) {
                 game::sc_Children_allRecovery recovered;
                 recovered.list = std::move(vitality);
-                return reply(r, recovered);
+                return okReply(r, recovered);
             }
             game::sc_Children_allEnergy energy;
             energy.energy = std::move(vitality);
-            return reply(r, energy);
+            return okReply(r, energy);
         }
         case 7: {  // one-key cultivation: every named child below its maximum with vitality
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
@@ -370,7 +363,7 @@ std::optional<Bytes> childrenReply(ChildrenState& s, ConfidanteState& household,
                 all.children.push_back(one);
                 pushes.push_back(attrPush(*c));
             }
-            return reply(r, all);
+            return okReply(r, all);
         }
         case 9: {  // the marriage states of the grown children: all single
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
@@ -383,7 +376,7 @@ std::optional<Bytes> childrenReply(ChildrenState& s, ConfidanteState& household,
                 single.id = c->id;
                 states.mlist.push_back(single);
             }
-            return reply(r, states);
+            return okReply(r, states);
         }
         default:
             return refuse(r, result::kNotHandled, "unknown command");

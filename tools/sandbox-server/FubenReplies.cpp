@@ -1,10 +1,10 @@
 #include "FubenReplies.h"
 
 #include "MenkeReplies.h"
+#include "Records.h"
 #include "SandboxLog.h"
 
 #include "client/message/fuben/fubenMsgs.h"
-#include "client/message/item/itemPushes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +14,6 @@ namespace sandbox {
 namespace {
 
 constexpr std::int16_t kReasonFuben = 1500;
-constexpr int kItemPush = 30006;
 constexpr std::int64_t kDay = 86'400;
 constexpr std::int64_t kArmyStart = 12 * 3600, kArmyEnd = 14 * 3600;
 constexpr std::int64_t kBossStart = 20 * 3600, kBossEnd = 21 * 3600;
@@ -79,25 +78,6 @@ game::p_rank rank(std::int64_t id, const std::string& name, std::int64_t value) 
     row.level = 5;  // office grade
     row.value = value;
     return row;
-}
-
-Bytes itemPush(std::int32_t item, std::int32_t count) {
-    game::sc_broadcast_itemBoxUpdate gained;
-    gained.add = true;
-    game::p_simple_item one;
-    one.sid = item;
-    one.num = count;
-    gained.list.push_back(one);
-    host::ByteBuffer push = beginPush(kItemPush);
-    game::wire::write(push, gained);
-    return push.bytes();
-}
-
-template <class Reply>
-Bytes reply(const Request& r, const Reply& fields) {
-    host::ByteBuffer out = beginReply(r, result::kOk);
-    game::wire::writeFields(out, fields);
-    return out.bytes();
 }
 
 }  // namespace
@@ -216,7 +196,7 @@ std::optional<Bytes> FubenReplies::answer(const std::string& accountId, const st
             now.timediff = endsAt;
             now.score = me.score;
             now.jifen = me.jifen;
-            return reply(r, now);
+            return okReply(r, now);
         }
         case 2: {
             if (!phaseMatches) return beginReply(r, fuben::kWrongPhase).bytes();
@@ -232,7 +212,7 @@ std::optional<Bytes> FubenReplies::answer(const std::string& accountId, const st
                 for (std::size_t i = 0; i < rows.size(); ++i)
                     if (rows[i].name == name) war.playerrank = static_cast<std::int32_t>(i + 1);
             war.damage = me.damage;
-            return reply(r, war);
+            return okReply(r, war);
         }
         case 3:
         case 4: {
@@ -257,7 +237,7 @@ std::optional<Bytes> FubenReplies::answer(const std::string& accountId, const st
                 struck.addshopscore = addscore / 2;
                 logInfo("dungeon: boss struck for " + std::to_string(damage) + ", " +
                         std::to_string(bossHp_) + " left");
-                return reply(r, struck);
+                return okReply(r, struck);
             }
             waveHp_ -= damage;
             const bool fell = waveHp_ <= 0;
@@ -272,7 +252,7 @@ std::optional<Bytes> FubenReplies::answer(const std::string& accountId, const st
                 if (report_.size() > 20) report_.resize(20);
                 wave_ = wave_ == fuben::kLastWave ? 0 : wave_ + 1;
                 waveHp_ = wave_ ? kWaveHp[wave_ - fuben::kFirstWave] : 0;
-                pushesBefore.push_back(itemPush(5511, 2));
+                pushesBefore.push_back(itemGainPush({{5511, 2}}));
             }
             game::sc_WarZone_AttackMongolia struck;
             struck.damage = damage;
@@ -285,7 +265,7 @@ std::optional<Bytes> FubenReplies::answer(const std::string& accountId, const st
             struck.award.itemList = items;
             struck.record = records(report_);
             logInfo("dungeon: wave struck for " + std::to_string(damage) + (fell ? ", fallen" : ""));
-            return reply(r, struck);
+            return okReply(r, struck);
         }
         case 5: {
             struct Scored {
@@ -309,7 +289,7 @@ std::optional<Bytes> FubenReplies::answer(const std::string& accountId, const st
             for (std::size_t i = 0; i < kills_.size(); ++i)
                 ranks.killranklist.push_back(
                     rank(7'000'000'000'101 + static_cast<std::int64_t>(i), kills_[i].name, kills_[i].value));
-            return reply(r, ranks);
+            return okReply(r, ranks);
         }
         case 6: {
             game::sc_WarZone_GetWarShop shop;
@@ -322,7 +302,7 @@ std::optional<Bytes> FubenReplies::answer(const std::string& accountId, const st
                 goods.maxbuycount = fuben::kShopStock;
                 shop.items.push_back(goods);
             }
-            return reply(r, shop);
+            return okReply(r, shop);
         }
         case 7: {
             auto g = std::find_if(std::begin(kGoods), std::end(kGoods),
@@ -334,11 +314,11 @@ std::optional<Bytes> FubenReplies::answer(const std::string& accountId, const st
             if (me.jifen < cost) return beginReply(r, fuben::kNoPoints).bytes();
             me.jifen -= cost;
             ++bought;
-            pushesBefore.push_back(itemPush(g->item, 1));
+            pushesBefore.push_back(itemGainPush({{g->item, 1}}));
             game::sc_WarZone_GetWarBuy purchase;
             purchase.jifen = me.jifen;
             purchase.itemId = g->id;
-            return reply(r, purchase);
+            return okReply(r, purchase);
         }
         case 8: {
             if (!phaseMatches) return beginReply(r, fuben::kWrongPhase).bytes();
@@ -347,7 +327,7 @@ std::optional<Bytes> FubenReplies::answer(const std::string& accountId, const st
             me.spent.erase(sid);
             game::sc_WarZone_UseToken restored;
             restored.sid = sid;
-            return reply(r, restored);
+            return okReply(r, restored);
         }
         default:
             break;

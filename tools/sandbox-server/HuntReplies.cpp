@@ -4,7 +4,6 @@
 #include "Records.h"
 #include "World.h"
 
-#include "client/message/item/itemPushes.h"
 #include "client/message/yaohou/yaohouMsgs.h"
 
 #include <algorithm>
@@ -15,7 +14,6 @@ namespace sandbox {
 namespace {
 
 constexpr std::int16_t kReason = 1800;
-constexpr int kItemPush = 30006;
 
 // Mirrors of the shipped t_exploreActivity rows the sandbox uses: type and full hit points.
 struct Kind {
@@ -56,18 +54,6 @@ double period(int grade) {
     return 600.0 * (20 - grade);
 }
 
-Bytes itemPush(std::int32_t sid, std::int32_t num) {
-    game::sc_broadcast_itemBoxUpdate gained;
-    gained.add = true;
-    game::p_simple_item one;
-    one.sid = sid;
-    one.num = num;
-    gained.list.push_back(one);
-    host::ByteBuffer b = beginPush(kItemPush);
-    game::wire::write(b, gained);
-    return b.bytes();
-}
-
 // A damage list as the fight replies carry it: every line at VIP level 3.
 std::vector<game::p_activityExplorefightObject_record> damageList(
     const std::vector<std::pair<std::string, std::int64_t>>& damage) {
@@ -80,13 +66,6 @@ std::vector<game::p_activityExplorefightObject_record> damageList(
         out.push_back(line);
     }
     return out;
-}
-
-template <class Reply>
-Bytes reply(const Request& r, const Reply& fields) {
-    host::ByteBuffer out = beginReply(r, result::kOk);
-    game::wire::writeFields(out, fields);
-    return out.bytes();
 }
 
 }  // namespace
@@ -205,7 +184,7 @@ Bytes HuntReplies::mainInfo(const std::string& accountId, const Role& role, std:
         kill.time = k.time;
         info.flist.push_back(kill);
     }
-    return reply(r, info);
+    return okReply(r, info);
 }
 
 Bytes HuntReplies::explore(const std::string& accountId, const Role& role, std::int64_t clockS, Request& r) {
@@ -233,7 +212,7 @@ Bytes HuntReplies::explore(const std::string& accountId, const Role& role, std::
     game::sc_Explore_StartExploreGet found;
     found.objectid = nextObject_++;
     found.exploresid = sid;
-    return reply(r, found);
+    return okReply(r, found);
 }
 
 Bytes HuntReplies::fightInfo(const std::string& accountId, PunishmentReplies& shop, Request& r) {
@@ -251,7 +230,7 @@ Bytes HuntReplies::fightInfo(const std::string& accountId, PunishmentReplies& sh
     info.rlist = damageList(t->damage);
     const auto& fought = hunters_[accountId].fought[objectid];
     info.guests.assign(fought.begin(), fought.end());
-    return reply(r, info);
+    return okReply(r, info);
 }
 
 Bytes HuntReplies::fight(const std::string& accountId, const Role& role, std::int64_t clockS, Request& r,
@@ -289,7 +268,7 @@ Bytes HuntReplies::fight(const std::string& accountId, const Role& role, std::in
     if (kill) {
         kills_.push_back(
             {role.name, guest, t->sid, score, k->drop, 1, static_cast<std::int32_t>(clockS + 1'700'000'000)});
-        pushes.push_back(itemPush(k->drop, 1));
+        pushes.push_back(itemGainPush({{k->drop, 1}}));
     }
     game::sc_Explore_StartFight fought;
     fought.hp = t->hp;
@@ -298,7 +277,7 @@ Bytes HuntReplies::fight(const std::string& accountId, const Role& role, std::in
     fought.score = score;
     if (kill) fought.award.itemList = {k->drop, 1};
     fought.rlist = damageList(t->damage);
-    return reply(r, fought);
+    return okReply(r, fought);
 }
 
 Bytes HuntReplies::allianceTargets(Request& r) {
@@ -315,7 +294,7 @@ Bytes HuntReplies::allianceTargets(Request& r) {
         object.hp = t.hp;
         (t.hp > 0 ? targets.livelist : targets.deadlist).push_back(object);
     }
-    return reply(r, targets);
+    return okReply(r, targets);
 }
 
 Bytes HuntReplies::recovery(const std::string& accountId, Request& r) {
@@ -327,7 +306,7 @@ Bytes HuntReplies::recovery(const std::string& accountId, Request& r) {
     for (auto& [object, fought] : hunters_[accountId].fought) fought.erase(guest);
     game::sc_Explore_SetGuestRecovery recovered;
     recovered.guestid = guest;
-    return reply(r, recovered);
+    return okReply(r, recovered);
 }
 
 Bytes HuntReplies::shopList(const std::string& accountId, PunishmentReplies& shop, Request& r) {
@@ -344,7 +323,7 @@ Bytes HuntReplies::shopList(const std::string& accountId, PunishmentReplies& sho
         ware.itemcount = a.held[item];
         wares.shopitem.push_back(ware);
     }
-    return reply(r, wares);
+    return okReply(r, wares);
 }
 
 Bytes HuntReplies::buyExplore(const std::string& accountId, Role& role, std::int64_t clockS, Request& r,
@@ -359,7 +338,7 @@ Bytes HuntReplies::buyExplore(const std::string& accountId, Role& role, std::int
     ++h.count;
     game::sc_Activity_ExploreActivityBuyCount left;
     left.count = static_cast<std::int16_t>(h.count);
-    return reply(r, left);
+    return okReply(r, left);
 }
 
 }  // namespace sandbox

@@ -392,13 +392,6 @@ game::p_guest guestRecord(const Guest& g) {
     return rec;
 }
 
-template <class Reply>
-Bytes reply(const Request& r, const Reply& fields) {
-    host::ByteBuffer out = beginReply(r, result::kOk);
-    game::wire::writeFields(out, fields);
-    return out.bytes();
-}
-
 }  // namespace
 
 void writeGuest(host::ByteBuffer& out, const Guest& g) {
@@ -458,7 +451,7 @@ Bytes levelUp(std::vector<Guest>& list, Request& r, std::int32_t levels, Purse& 
     done.code = gained ? 1 : 0;
     done.level = static_cast<std::int16_t>(g->level);
     done.exp = g->moneyexp;
-    return reply(r, done);
+    return okReply(r, done);
 }
 
 // A promotion takes a retainer at its title's level cap to the next title for the title's cost
@@ -619,7 +612,7 @@ Bytes bookLevelUp(std::vector<Guest>& list, MenkeReplies::Growth* growth, Reques
     at.book->second += gained;
     game::sc_GuestBookLevelUp done;
     done.succCount = gained;
-    return reply(r, done);
+    return okReply(r, done);
 }
 
 Bytes detail(std::vector<Guest>& list, Request& r) {
@@ -730,7 +723,7 @@ Bytes upStar(std::vector<Guest>& list, Request& r, Purse& purse) {
     ++g->star;
     game::sc_Guest_UP_STAR awakened;
     awakened.star = g->star;
-    return reply(r, awakened);
+    return okReply(r, awakened);
 }
 
 // A hundred scrolls at a time (command 13: retainer, book, count): each read at the book's odds,
@@ -759,7 +752,7 @@ Bytes bookBatch(std::vector<Guest>& list, MenkeReplies::Growth* growth, Request&
     done.useCount = used;
     done.succCount = gained;
     done.newLevel = at.book->second;
-    return reply(r, done);
+    return okReply(r, done);
 }
 
 // Block 3200: the stunt seats of a retainer, kept with its growth.
@@ -773,7 +766,7 @@ Bytes stuntInfo(const MenkeReplies::Growth& growth, Request& r) {
         seat.star = s.star;
         info.stuntList.push_back(seat);
     }
-    return reply(r, info);
+    return okReply(r, info);
 }
 
 // The next seat opens for the items of its t_stuntseat row.
@@ -826,7 +819,7 @@ Bytes learn(MenkeReplies::Growth& growth, Request& r, std::int32_t seat, std::in
     if (success || !useToken) purse.chargeItem(book, 1);
     game::sc_Stunt_LEARN learnt;
     learnt.ratioSucc = success;
-    return reply(r, learnt);
+    return okReply(r, learnt);
 }
 
 // A stunt's level (up to 30, and five a star past the first five) or star (up to 5), each for the
@@ -971,7 +964,7 @@ Bytes MenkeReplies::practice(const std::string& accountId, Request& r, bool firs
     draw.value = static_cast<std::int32_t>(std::min<std::int64_t>(gain, INT32_MAX));
     draw.grade = 2 - boardGrade;  // the server's grades run 0 high .. 2 low
     draw.over = !run.open;
-    return reply(r, draw);
+    return okReply(r, draw);
 }
 
 MenkeReplies::Growth& MenkeReplies::growthOf(const std::string& accountId, std::int32_t sid) {

@@ -4,6 +4,7 @@
 // in the chat block 7200, else 16 bits); replies carry id, unique id, a reserved 16-bit field,
 // the 16-bit command type and the 16-bit result; pushes carry id and command type only.
 
+#include "client/message/Wire.h"
 #include "platform/host/ByteBuffer.h"
 
 #include <cstddef>
@@ -64,6 +65,13 @@ std::optional<Request> parseRequest(const Bytes& body);
 // Builds a reply body: id, unique id, reserved 0, command type, result; the caller appends the
 // fields to the returned buffer.
 host::ByteBuffer beginReply(const Request& request, std::int16_t resultCode);
+// A result-0 reply whose fields are a client record's (a reply struct's fields after its result).
+template <class Reply>
+Bytes okReply(const Request& request, const Reply& fields) {
+    host::ByteBuffer out = beginReply(request, result::kOk);
+    game::wire::writeFields(out, fields);
+    return out.bytes();
+}
 // A push body: id, command type; the caller appends the fields.
 host::ByteBuffer beginPush(int pushId, int command = 0);
 

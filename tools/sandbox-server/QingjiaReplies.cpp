@@ -106,13 +106,6 @@ game::p_qingjia inLawRecord(const SandboxInLaw& q, std::int64_t nowMs) {
     return rec;
 }
 
-template <class Reply>
-Bytes reply(const Request& r, const Reply& fields) {
-    host::ByteBuffer out = beginReply(r, result::kOk);
-    game::wire::writeFields(out, fields);
-    return out.bytes();
-}
-
 SandboxCareRequest visitor(QingjiaState& s, const SandboxInLaw& q, const std::string& name,
                            const std::string& head, std::int64_t attribute) {
     return {q.id, q.name, s.nextVisitorId++, 12, 3, name, head, attribute};
@@ -167,7 +160,7 @@ std::optional<Bytes> qingjiaReply(QingjiaState& s, ChildrenState& children, cons
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
             game::sc_QingjiaList list;
             for (const SandboxInLaw& q : s.inLaws) list.qingjias.push_back(inLawRecord(q, nowMs));
-            return reply(r, list);
+            return okReply(r, list);
         }
         case 2: {
             const auto letter = game::wire::read<game::cs_QingjiaMail_fields>(r.fields);
@@ -261,7 +254,7 @@ std::optional<Bytes> qingjiaReply(QingjiaState& s, ChildrenState& children, cons
             game::sc_QingjiaCarefor cared;
             cared.attribute_addition = kCareGain;
             cared.attribute_current = after;
-            return reply(r, cared);
+            return okReply(r, cared);
         }
         case 8: {
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
@@ -279,13 +272,13 @@ std::optional<Bytes> qingjiaReply(QingjiaState& s, ChildrenState& children, cons
                 left.count = n;
                 status.childrenID_studycount.push_back(left);
             }
-            return reply(r, status);
+            return okReply(r, status);
         }
         case 11: {
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
             game::sc_QingjiaCareforStatus used;
             used.wifesID.assign(s.usedWives.begin(), s.usedWives.end());
-            return reply(r, used);
+            return okReply(r, used);
         }
         case 12: {
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
@@ -302,7 +295,7 @@ std::optional<Bytes> qingjiaReply(QingjiaState& s, ChildrenState& children, cons
                 apply.childAttribute = a.childAttribute;
                 access.applies.push_back(apply);
             }
-            return reply(r, access);
+            return okReply(r, access);
         }
         case 13: {
             const std::int64_t mail = game::wire::read<game::cs_QingjiaMailRead_fields>(r.fields).mailid;
