@@ -19,10 +19,6 @@ constexpr std::int32_t kLevelExp[] = {3683,   6629,   15468,  29462,  44194, 589
 
 constexpr std::int64_t kMinuteMs = 60 * 1000;
 
-bool complete(const host::ByteBuffer& b) {
-    return !b.failed() && b.remaining() == 0;
-}
-
 Bytes refused(const Request& r, std::int16_t code, const char* what) {
     logInfo(std::string("academy request refused: ") + what);
     return beginReply(r, code).bytes();

@@ -19,10 +19,6 @@ namespace sandbox {
 
 namespace {
 
-bool complete(const host::ByteBuffer& b) {
-    return !b.failed() && b.remaining() == 0;
-}
-
 constexpr std::int16_t kBadBuyText = 9960;  // not "sid,count" of a listed goods
 constexpr std::int16_t kSoldOut = 9961;     // fewer units left than asked
 constexpr std::int16_t kNoCurrency = 9962;  // the role holds too little of the currency

@@ -64,10 +64,6 @@ std::int32_t secondsOf(std::int64_t ms) {
     return static_cast<std::int32_t>(ms / 1000);
 }
 
-bool complete(const host::ByteBuffer& b) {
-    return !b.failed() && b.remaining() == 0;
-}
-
 }  // namespace
 
 bool AllianceBossReplies::serves(const Request& r) {

@@ -16,10 +16,6 @@ constexpr int kBlock = 8100;
 constexpr std::int16_t kReasonAlliance = 8100;
 constexpr std::int64_t kJoinableId = 9'007'199'254'741LL;  // 凌云阁, which takes random joins
 
-bool complete(const host::ByteBuffer& b) {
-    return !b.failed() && b.remaining() == 0;
-}
-
 std::int32_t seconds(std::int64_t ms) {
     return static_cast<std::int32_t>(ms / 1000);
 }

@@ -32,10 +32,6 @@ constexpr std::int64_t kPersonalExp = 12'000;
 const char* const kEnemyName = "九霄殿";
 constexpr std::int32_t kEnemyLevel = 6;
 
-bool complete(const host::ByteBuffer& b) {
-    return !b.failed() && b.remaining() == 0;
-}
-
 // The position bonus in ten-thousandths: leader, deputy, elite, member.
 std::int32_t officeBonus(std::int32_t position) {
     static constexpr std::int32_t kBonus[] = {0, 300, 900, 1500};

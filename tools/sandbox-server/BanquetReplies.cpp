@@ -53,10 +53,6 @@ std::int16_t seatsOf(std::int16_t type) {
     return type == 1 ? 10 : 50;
 }
 
-bool complete(const host::ByteBuffer& b) {
-    return !b.failed() && b.remaining() == 0;
-}
-
 Bytes refused(const Request& r, std::int16_t code, const char* what) {
     logInfo(std::string("banquet request refused: ") + what);
     return beginReply(r, code).bytes();

@@ -13,10 +13,6 @@ namespace {
 constexpr std::int64_t kBig = 9'007'199'254'740'993;
 constexpr std::int64_t kHistoryEnd = 1'798'000'000'000;
 
-bool complete(const host::ByteBuffer& b) {
-    return !b.failed() && b.remaining() == 0;
-}
-
 }  // namespace
 
 CampChatReplies::CampChatReplies() {

@@ -40,10 +40,6 @@ constexpr std::int64_t kCampTwoPlayer = 1'000'000'000'602LL;
 constexpr std::int32_t kNpcHp = 9'000;
 constexpr std::int64_t kAchievementSilver = 5000;
 
-bool complete(const host::ByteBuffer& b) {
-    return !b.failed() && b.remaining() == 0;
-}
-
 Bytes refused(const Request& r, std::int16_t code, const char* what) {
     logInfo(std::string("camp war request refused: ") + what);
     return beginReply(r, code).bytes();

@@ -87,10 +87,6 @@ std::vector<game::p_battle_formation_rank> listOf(const std::vector<Ranked>& lis
     return out;
 }
 
-bool complete(const host::ByteBuffer& b) {
-    return !b.failed() && b.remaining() == 0;
-}
-
 Bytes refused(const Request& r, std::int16_t code, const char* what) {
     logInfo(std::string("camp war request refused: ") + what);
     return beginReply(r, code).bytes();

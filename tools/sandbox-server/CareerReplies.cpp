@@ -45,10 +45,6 @@ std::vector<CareerTask> days(int first, int last, Value value) {
     return out;
 }
 
-bool complete(const host::ByteBuffer& b) {
-    return !b.failed() && b.remaining() == 0;
-}
-
 game::p_sevenSign_Task taskOf(const CareerTask& t) {
     game::p_sevenSign_Task task;
     task.sid = t.sid;

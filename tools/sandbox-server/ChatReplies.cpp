@@ -19,10 +19,6 @@ constexpr std::int64_t kBig = 9'007'199'254'740'993;
 constexpr std::int16_t kAlreadyWorshipped = 9989;        // the sandbox's own refusal of a second worship
 constexpr std::int64_t kHistoryEnd = 1'798'000'000'000;  // the preload page's first message
 
-bool complete(const host::ByteBuffer& b) {
-    return !b.failed() && b.remaining() == 0;
-}
-
 // The history of each paged channel, oldest first; the own server's ends with the three lines
 // of the login page.
 std::vector<ChatLine> history(int command) {

@@ -103,10 +103,6 @@ game::p_children recordOf(const SandboxChild& c, std::int64_t father, std::int64
     return rec;
 }
 
-bool complete(const host::ByteBuffer& b) {
-    return !b.failed() && b.remaining() == 0;
-}
-
 Bytes refuse(const Request& r, std::int16_t code, const std::string& why) {
     logWarning("block 5000 command " + std::to_string(r.command) + " refused: " + why);
     return beginReply(r, code).bytes();

@@ -134,10 +134,6 @@ std::vector<SandboxWife*> athome(ConfidanteState& s) {
     return out;
 }
 
-bool complete(const host::ByteBuffer& b) {
-    return !b.failed() && b.remaining() == 0;
-}
-
 Bytes refuse(const Request& r, std::int16_t code, const std::string& why) {
     logWarning("block " + std::to_string(r.block) + " command " + std::to_string(r.command) +
                " refused: " + why);

@@ -13,10 +13,6 @@ namespace {
 
 constexpr std::int64_t kOneKeyClosedS = 1800;
 
-bool complete(const host::ByteBuffer& b) {
-    return !b.failed() && b.remaining() == 0;
-}
-
 Bytes buy(YamenReplies::Arena& a, Request& r) {
     const std::int8_t index = game::wire::read<game::cs_Juedi_YaMenBUY_FIGHT_ADD_fields>(r.fields).index;
     if (!complete(r.fields) || index < 0 || index > 2) return beginReply(r, result::kMalformed).bytes();

@@ -2,6 +2,7 @@
 
 #include "ContestArrestReplies.h"
 #include "ContestLogReplies.h"
+#include "Records.h"
 #include "SandboxLog.h"
 
 #include "client/message/juedi/juediMsgs.h"
@@ -31,10 +32,6 @@ constexpr std::int32_t kBase = 100;
 constexpr std::int32_t kMyRank = 37;
 constexpr std::int64_t kBand = 100'000'000;
 constexpr std::int64_t kMyScore = 3 * kBand + 12'345;
-
-bool complete(const host::ByteBuffer& b) {
-    return !b.failed() && b.remaining() == 0;
-}
 
 std::int32_t cut(int round) {
     return kBase * kServers * kShares[static_cast<std::size_t>(round - 1)] / 10'000;
@@ -183,18 +180,6 @@ Bytes cityInfo(Request& r, std::int64_t clockS, std::int64_t roleId, const std::
     return out.bytes();
 }
 
-// Award tiers: first rank, last rank, prize.
-std::vector<game::p_activity_rankaward> tiers(std::initializer_list<std::array<std::int32_t, 3>> list) {
-    std::vector<game::p_activity_rankaward> out;
-    for (const auto& t : list) {
-        game::p_activity_rankaward& tier = out.emplace_back();
-        tier.startrank = t[0];
-        tier.endrank = t[1];
-        tier.prizeid = t[2];
-    }
-    return out;
-}
-
 std::int16_t claimState(bool over, bool claimed) {
     if (!over) return 0;  // not settled
     return claimed ? 3 : 2;
@@ -260,8 +245,8 @@ Bytes ContestReplies::answer(const std::string& accountId, std::int64_t roleId, 
             game::sc_Activity_ServerWarAwardList awards;
             awards.playerstate = claimState(over, taken.count(0) != 0);
             awards.serverstate = claimState(over, taken.count(1) != 0);
-            awards.playerlist = tiers({{1, 1, 13}, {2, 3, 12}, {4, 10, 11}, {11, 50, 10}});
-            awards.serverlist = tiers({{1, 1, 15}, {2, 3, 14}, {4, 14, 11}});
+            awards.playerlist = awardTiers({{1, 1, 13}, {2, 3, 12}, {4, 10, 11}, {11, 50, 10}});
+            awards.serverlist = awardTiers({{1, 1, 15}, {2, 3, 14}, {4, 14, 11}});
             out = beginReply(r, result::kOk);
             game::wire::writeFields(out, awards);
             return out.bytes();

@@ -54,10 +54,6 @@ std::int32_t capOf(const EstateState& s, int which) {
     return which == 0 ? row.business : which == 1 ? row.farm : row.soldier;
 }
 
-bool complete(const host::ByteBuffer& b) {
-    return !b.failed() && b.remaining() == 0;
-}
-
 // The new total of money (30003), food (30008) or soldiers (30009).
 Bytes amountPush(int pushId, std::int64_t total) {
     constexpr std::int16_t kReasonEstate = 6000;

@@ -42,10 +42,6 @@ const Festival* festivalOf(std::int32_t sid) {
     return nullptr;
 }
 
-bool complete(const host::ByteBuffer& b) {
-    return !b.failed() && b.remaining() == 0;
-}
-
 }  // namespace
 
 Bytes FestivalCharge::answer(const std::string& accountId, Request& r, Purse& purse, std::int64_t nowMs) {

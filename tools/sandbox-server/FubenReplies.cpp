@@ -47,10 +47,6 @@ constexpr Stranger kStrangers[] = {{"镇北将军", 8, 9'876'543'210, 52'000},
                                    {"西门吹雪", 2, 600'000'000, 9'900},
                                    {"小李飞刀", 0, 120'000'000, 4'200}};
 
-bool complete(const host::ByteBuffer& b) {
-    return !b.failed() && b.remaining() == 0;
-}
-
 std::int64_t price(std::int64_t base, std::int32_t bought) {
     return static_cast<std::int64_t>(std::floor(static_cast<double>(base) * std::pow(1.2, bought)));
 }

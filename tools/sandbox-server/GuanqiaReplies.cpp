@@ -14,10 +14,6 @@ namespace sandbox {
 
 namespace {
 
-bool complete(const host::ByteBuffer& b) {
-    return !b.failed() && b.remaining() == 0;
-}
-
 struct Wave {
     std::int32_t id;
     std::int64_t life;

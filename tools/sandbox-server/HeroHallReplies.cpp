@@ -65,10 +65,6 @@ std::vector<std::int32_t> namedOf(std::int32_t taskId) {
     return {};
 }
 
-bool complete(const host::ByteBuffer& b) {
-    return !b.failed() && b.remaining() == 0;
-}
-
 struct RankRow {
     std::int32_t rank;
     const char* name;

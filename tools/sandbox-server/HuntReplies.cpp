@@ -46,10 +46,6 @@ constexpr std::int32_t kStartChests = 12;
 constexpr std::array<std::pair<std::int32_t, std::int32_t>, 5> kWares{
     {{300, 20}, {5712, 99}, {301, 30}, {302, 10}, {303, 0}}};
 
-bool complete(const host::ByteBuffer& b) {
-    return !b.failed() && b.remaining() == 0;
-}
-
 double period(int grade) {
     return 600.0 * (20 - grade);
 }

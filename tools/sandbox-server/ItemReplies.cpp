@@ -16,10 +16,6 @@ namespace {
 constexpr std::int32_t kEstateToken = 5710;
 constexpr std::int32_t kAffairsToken = 5711;
 
-bool complete(const host::ByteBuffer& b) {
-    return !b.failed() && b.remaining() == 0;
-}
-
 // A reply with an empty reward list: what the use gave came by its pushes.
 Bytes noAwards(const Request& r) {
     host::ByteBuffer out = beginReply(r, result::kOk);

@@ -23,10 +23,6 @@ constexpr int kPlayers = 20;
 constexpr int kOwnPlace = 4;
 constexpr std::int32_t kOwnServer = start::kOwnServer, kOwnArea = 1, kWinArea = 2;
 
-bool complete(const host::ByteBuffer& b) {
-    return !b.failed() && b.remaining() == 0;
-}
-
 // Place k (from 0): alternately area 2 and area 1, scores falling by 250 million from 9 billion.
 std::int64_t scoreAt(int k) {
     return 9'000'000'000LL - 250'000'000LL * k;
@@ -60,18 +56,6 @@ std::int64_t areaTotal(std::int32_t area) {
     for (int k = 0; k < kPlayers; ++k)
         if (areaAt(k) == area) total += scoreAt(k);
     return total;
-}
-
-// Award tiers: first rank, last rank, prize.
-std::vector<game::p_activity_rankaward> tiers(std::initializer_list<std::array<std::int32_t, 3>> rows) {
-    std::vector<game::p_activity_rankaward> out;
-    for (const auto& t : rows) {
-        game::p_activity_rankaward& tier = out.emplace_back();
-        tier.startrank = t[0];
-        tier.endrank = t[1];
-        tier.prizeid = t[2];
-    }
-    return out;
 }
 
 }  // namespace
@@ -186,8 +170,8 @@ Bytes KuafuReplies::answer(const std::string& accountId, std::int64_t roleId, co
             game::sc_Activity_ServerRankAwardList awards;
             awards.playerstate = claimState(0);
             awards.serverstate = claimState(1);
-            awards.playerlist = tiers({{1, 1, 13}, {2, 2, 12}, {3, 3, 12}, {4, 10, 11}, {11, 20, 10}});
-            awards.serverlist = tiers({{1, 1, 15}, {2, 2, 14}});
+            awards.playerlist = awardTiers({{1, 1, 13}, {2, 2, 12}, {3, 3, 12}, {4, 10, 11}, {11, 20, 10}});
+            awards.serverlist = awardTiers({{1, 1, 15}, {2, 2, 14}});
             out = beginReply(r, result::kOk);
             game::wire::writeFields(out, awards);
             return out.bytes();

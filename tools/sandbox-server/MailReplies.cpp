@@ -35,10 +35,6 @@ std::vector<Mail> startingMails() {
     return {maintenance, letter};
 }
 
-bool complete(const host::ByteBuffer& b) {
-    return !b.failed() && b.remaining() == 0;
-}
-
 game::p_award attachmentOf(const Mail& m) {
     game::p_award award;
     award.gold = m.gold;

@@ -45,10 +45,6 @@ std::int16_t pay(Purse& purse, std::int16_t kind, const IdentityTerms& t) {
     return purse.chargeItem(t.item, 1) ? 0 : kShortOfItems;
 }
 
-bool complete(const host::ByteBuffer& b) {
-    return !b.failed() && b.remaining() == 0;
-}
-
 Bytes refuse(const Request& r, std::int16_t code, const std::string& why) {
     logWarning("block " + std::to_string(r.block) + " command " + std::to_string(r.command) +
                " refused: " + why);

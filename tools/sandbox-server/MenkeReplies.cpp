@@ -400,10 +400,6 @@ void writeGuest(host::ByteBuffer& out, const Guest& g) {
 
 namespace {
 
-bool complete(const host::ByteBuffer& b) {
-    return !b.failed() && b.remaining() == 0;
-}
-
 Bytes refused(const Request& r, const char* what) {
     logInfo(std::string("retainer request refused: ") + what);
     return beginReply(r, result::kMalformed).bytes();

@@ -12,10 +12,6 @@ namespace sandbox {
 
 namespace {
 
-bool complete(const host::ByteBuffer& b) {
-    return !b.failed() && b.remaining() == 0;
-}
-
 Bytes notices(Request& r) {
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     game::sc_playerGET_ALL_NOTICE all;

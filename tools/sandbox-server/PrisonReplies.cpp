@@ -20,10 +20,6 @@ const prison::Official* officialOf(std::int32_t sid) {
     return nullptr;
 }
 
-bool complete(const host::ByteBuffer& b) {
-    return !b.failed() && b.remaining() == 0;
-}
-
 game::sc_Prison_GetList listOf(const PrisonState& s) {
     game::sc_Prison_GetList list;
     list.nowfame = s.nowfame;

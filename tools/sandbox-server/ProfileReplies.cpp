@@ -12,10 +12,6 @@ namespace sandbox {
 
 namespace {
 
-bool complete(const host::ByteBuffer& b) {
-    return !b.failed() && b.remaining() == 0;
-}
-
 // The promotion: the sandbox grants it and offers one gift pack for the new office.
 Bytes promotion(Request& r) {
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();

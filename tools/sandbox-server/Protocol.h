@@ -62,6 +62,11 @@ struct Request {
 // Parses a frame body. Empty when even the header is cut short (no reply can be addressed).
 std::optional<Request> parseRequest(const Bytes& body);
 
+// True when every field of the request was there and nothing is left over.
+inline bool complete(const host::ByteBuffer& fields) {
+    return !fields.failed() && fields.remaining() == 0;
+}
+
 // Builds a reply body: id, unique id, reserved 0, command type, result; the caller appends the
 // fields to the returned buffer.
 host::ByteBuffer beginReply(const Request& request, std::int16_t resultCode);

@@ -36,10 +36,6 @@ std::vector<ProvingGoodsState> goodsRound(std::int32_t round) {
     return all;
 }
 
-bool complete(const host::ByteBuffer& b) {
-    return !b.failed() && b.remaining() == 0;
-}
-
 game::p_proving_war warOf(std::int32_t sid, std::int64_t maxLife, std::int64_t life, std::int64_t fight) {
     game::p_proving_war war;
     war.guestSid = sid;

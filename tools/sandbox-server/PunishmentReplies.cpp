@@ -66,10 +66,6 @@ constexpr std::array<Ranked, 5> kOthers{{{"铁面御史", 0, 3'000'000'000LL},
 // Records of the others that the list starts with.
 const std::array<std::array<std::int32_t, 3>, 2> kStartRecords{{{241, 0, 0}, {240, 5415, 1}}};
 
-bool complete(const host::ByteBuffer& b) {
-    return !b.failed() && b.remaining() == 0;
-}
-
 bool isPunishment(std::int32_t sid) {
     return sid == 1 || sid == 2;
 }

@@ -19,10 +19,6 @@ constexpr std::int16_t kNoWife = 2525;     // no such confidante free to care
 constexpr std::int16_t kBadLetter = 2526;  // empty letter, or no such letter
 constexpr std::int64_t kCareGain = 1'200;
 
-bool complete(const host::ByteBuffer& b) {
-    return !b.failed() && b.remaining() == 0;
-}
-
 Bytes refuse(const Request& r, std::int16_t code, const std::string& why) {
     logWarning("block 2500 command " + std::to_string(r.command) + " refused: " + why);
     return beginReply(r, code).bytes();

@@ -23,10 +23,6 @@ namespace sandbox {
 
 namespace {
 
-bool complete(const host::ByteBuffer& b) {
-    return !b.failed() && b.remaining() == 0;
-}
-
 struct Product {
     std::int32_t sid;
     std::string_view name;  // text id

@@ -184,4 +184,15 @@ Bytes itemGainPush(const std::vector<std::pair<std::int32_t, std::int32_t>>& ite
     return b.bytes();
 }
 
+std::vector<game::p_activity_rankaward> awardTiers(std::initializer_list<std::array<std::int32_t, 3>> rows) {
+    std::vector<game::p_activity_rankaward> out;
+    for (const auto& t : rows) {
+        game::p_activity_rankaward& tier = out.emplace_back();
+        tier.startrank = t[0];
+        tier.endrank = t[1];
+        tier.prizeid = t[2];
+    }
+    return out;
+}
+
 }  // namespace sandbox

@@ -6,10 +6,13 @@
 
 #include "World.h"
 
+#include "client/message/records/activityRecords.h"
 #include "client/message/records/p_award.h"
 #include "platform/host/ByteBuffer.h"
 
+#include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <utility>
 #include <vector>
@@ -52,6 +55,9 @@ Bytes statePush(std::int32_t key, std::int32_t value);
 Bytes goldPush(std::int16_t reason, std::int64_t total);
 // The item box push (30006) of items gained: (sid, count) pairs.
 Bytes itemGainPush(const std::vector<std::pair<std::int32_t, std::int32_t>>& items);
+
+// Award tiers of a ranking, each {first rank, last rank, prize}.
+std::vector<game::p_activity_rankaward> awardTiers(std::initializer_list<std::array<std::int32_t, 3>> rows);
 
 // The fields of a reward record (p_award) that the sandbox's replies fill; every other field is
 // zero or an empty list.

@@ -73,10 +73,6 @@ const Activity* activityOf(std::int32_t sid) {
     return nullptr;
 }
 
-bool complete(const host::ByteBuffer& b) {
-    return !b.failed() && b.remaining() == 0;
-}
-
 }  // namespace
 
 bool RecruitReplies::serves(const Request& r) {

@@ -78,10 +78,6 @@ constexpr LimitedTier kLimited[] = {{1, 3, 2, 30401, "单笔充值68元宝（可
                                     {2, 1, 1, 30402, "首次单笔充值328元宝"},
                                     {3, 1, 0, 30403, "单笔充值648元宝"}};
 
-bool complete(const host::ByteBuffer& b) {
-    return !b.failed() && b.remaining() == 0;
-}
-
 bool claimable(const LimitedTier& t, std::int16_t claims) {
     return t.maxcount > 1 ? claims < std::min(t.nowvalue, t.maxcount) : t.nowvalue > 0 && claims == 0;
 }

@@ -40,10 +40,6 @@ Tables& tables() {
     return t;
 }
 
-bool complete(const host::ByteBuffer& b) {
-    return !b.failed() && b.remaining() == 0;
-}
-
 Bytes refused(const Request& r, std::int16_t code, const std::string& what) {
     logInfo("request refused: " + what);
     return beginReply(r, code).bytes();

@@ -1,6 +1,7 @@
 #include "ServerWarReplies.h"
 
 #include "KuafuReplies.h"
+#include "Records.h"
 #include "SandboxLog.h"
 
 #include "client/message/kuafu/serverRankMsgs.h"
@@ -19,10 +20,6 @@ constexpr int kMyPlace = 4;  // the player's place among the twenty, from 1
 constexpr std::int64_t kTop = 8'600'000'000LL;
 constexpr std::array<const char*, 10> kNames{"上官婉儿", "司马青云", "东方白",   "慕容复", "欧阳锋",
                                              "诸葛明",   "令狐冲",   "独孤求败", "谢晓峰", "萧十一郎"};
-
-bool complete(const host::ByteBuffer& b) {
-    return !b.failed() && b.remaining() == 0;
-}
 
 std::int64_t playerScore(int place) {
     return kTop - 310'000'000LL * (place - 1);
@@ -52,18 +49,6 @@ std::vector<game::p_serverrank_server> servers() {
     out[0].value = 61'000'000'000LL;
     out[1].areaid = kOwnArea;
     out[1].value = 52'500'000'000LL;
-    return out;
-}
-
-// Award tiers: first rank, last rank, prize.
-std::vector<game::p_activity_rankaward> tiers(std::initializer_list<std::array<std::int32_t, 3>> list) {
-    std::vector<game::p_activity_rankaward> out;
-    for (const auto& t : list) {
-        game::p_activity_rankaward& tier = out.emplace_back();
-        tier.startrank = t[0];
-        tier.endrank = t[1];
-        tier.prizeid = t[2];
-    }
     return out;
 }
 
@@ -143,8 +128,8 @@ Bytes ServerWarReplies::answer(const std::string& accountId, std::int64_t roleId
             game::sc_Activity_ServerWarAwardList awards;
             awards.playerstate = claimState(0);
             awards.serverstate = claimState(1);
-            awards.playerlist = tiers({{1, 1, 13}, {2, 3, 12}, {4, 10, 11}, {11, 20, 10}});
-            awards.serverlist = tiers({{1, 1, 15}, {2, 2, 14}});
+            awards.playerlist = awardTiers({{1, 1, 13}, {2, 3, 12}, {4, 10, 11}, {11, 20, 10}});
+            awards.serverlist = awardTiers({{1, 1, 15}, {2, 2, 14}});
             game::wire::writeFields(out, awards);
             return out.bytes();
         }

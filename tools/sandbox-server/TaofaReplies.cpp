@@ -24,10 +24,6 @@ std::int32_t scoreOf(std::int32_t wave) {
     return wave <= 7 ? 1 : wave - 6;
 }
 
-bool complete(const host::ByteBuffer& b) {
-    return !b.failed() && b.remaining() == 0;
-}
-
 // The extra reward of a target: items for the first two, money and an item for the third.
 AwardFields extraOf(std::int32_t wave, int index) {
     switch (index) {

@@ -66,10 +66,6 @@ std::vector<std::int64_t> wholeNumbers(const std::string& text) {
     return out;
 }
 
-bool complete(const host::ByteBuffer& b) {
-    return !b.failed() && b.remaining() == 0;
-}
-
 std::int32_t state(const Role& role, std::int16_t key) {
     auto it = role.states.find(key);
     return it == role.states.end() ? 0 : it->second;

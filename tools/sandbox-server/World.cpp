@@ -49,11 +49,6 @@ ChannelLogin readChannelLogin(host::ByteBuffer& b) {
     return ChannelLogin{f.serverId, std::move(f.sdkId), std::move(f.channelCode), std::move(f.version)};
 }
 
-// True when every field was there and nothing is left over.
-bool complete(const host::ByteBuffer& b) {
-    return !b.failed() && b.remaining() == 0;
-}
-
 constexpr std::size_t kMaxNameBytes = 36;
 
 }  // namespace

@@ -25,10 +25,6 @@ constexpr std::int32_t kPillsADay = 6;                // t_vip directBuyItemXunf
 constexpr std::int16_t kReasonXunfang = 71;
 constexpr std::int32_t kFreeGoldReliefs = 0;  // t_vip maxZhuanyunCount at VIP 0
 
-bool complete(const host::ByteBuffer& b) {
-    return !b.failed() && b.remaining() == 0;
-}
-
 struct VisitAward {
     std::int64_t money = 0, food = 0, soldier = 0;
     std::vector<std::int32_t> wifeSid;
