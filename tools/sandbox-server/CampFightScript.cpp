@@ -63,9 +63,9 @@ game::p_alliancefight_review_alliance sideOf(const WarTeam& t) {
 
 }  // namespace
 
-CampFight writeCampFight(host::ByteBuffer& out, const WarTeam& mine, const WarTeam& enemy) {
-    game::wire::write(out, sideOf(mine));
-    game::wire::write(out, sideOf(enemy));
+CampFight fightCamp(game::sc_BattleFight& reply, const WarTeam& mine, const WarTeam& enemy) {
+    reply.left = sideOf(mine);
+    reply.right = sideOf(enemy);
     CampFight fight;
     const WarTeam* teams[2] = {&mine, &enemy};
     std::vector<std::int32_t>* left[2] = {&fight.mineLeft, &fight.enemyLeft};
@@ -102,14 +102,10 @@ CampFight writeCampFight(host::ByteBuffer& out, const WarTeam& mine, const WarTe
         }
     }
     fight.win = at[1] >= enemy.fighters.size() && at[0] < mine.fighters.size();
-    // The bouts' count by hand: the reply (sc_BattleFight) goes on with the outcome and the score,
-    // which the caller writes.
-    out.WriteShort(static_cast<std::int16_t>(fight.bouts.size()));
     for (auto [a, b] : fight.bouts) {
-        game::p_alliancefight_review_log bout;
+        game::p_alliancefight_review_log& bout = reply.logs.emplace_back();
         bout.fightpower1 = a;
         bout.fightpower2 = b;
-        game::wire::write(out, bout);
     }
     return fight;
 }

@@ -12,6 +12,8 @@
 
 #include "CampWarReplies.h"
 
+#include "client/message/dwzhengduo/battleMsgs.h"
+
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -24,7 +26,7 @@ struct CampFight {
     bool win = false;                               // every enemy fell, and not every own fighter
 };
 
-// Fights mine (the attacker) against enemy and writes the fight reply's two sides and its bouts.
-CampFight writeCampFight(host::ByteBuffer& out, const WarTeam& mine, const WarTeam& enemy);
+// Fights mine (the attacker) against enemy and fills the fight reply's two sides and its bouts.
+CampFight fightCamp(game::sc_BattleFight& reply, const WarTeam& mine, const WarTeam& enemy);
 
 }  // namespace sandbox

@@ -502,15 +502,8 @@ Bytes CampWarReplies::fight(Request& r, WarPlayer& p, std::int64_t me, std::int6
     if (p.power <= 0) return refused(r, campwar::kNoPower, "no action power");
     --p.power;
 
-    // The fight script writes the two sides and the bouts; they are taken back into the reply's
-    // record, which then writes them with the outcome.
-    host::ByteBuffer script;
-    const CampFight decided = writeCampFight(script, mine, *enemy);
-    host::ByteBuffer written(script.bytes());
     game::sc_BattleFight reply;
-    reply.left = game::wire::read<game::p_alliancefight_review_alliance>(written);
-    reply.right = game::wire::read<game::p_alliancefight_review_alliance>(written);
-    reply.logs = game::wire::readList<game::p_alliancefight_review_log>(written);
+    const CampFight decided = fightCamp(reply, mine, *enemy);
     const bool win = decided.win;
     reply.iswin = win;
     const std::int32_t score = win ? 10 : 2;

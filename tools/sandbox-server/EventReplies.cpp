@@ -326,11 +326,8 @@ void ActivityEvents::writeList(host::ByteBuffer& out, const std::string& account
     fund.parameter = "1,680,2,1280";
     l.jijinList.push_back(fund);
     if (kuafu) {
-        // The cross-server rank rush writes its own entry: taken back through the entry's record.
-        host::ByteBuffer entry;
-        kuafu->writeEntry(entry, accountId, clockS_);
-        host::ByteBuffer written(entry.bytes());
-        l.serverActivityList.push_back(game::wire::read<game::p_rank_activity>(written));
+        // The cross-server rank rush keeps its own state and gives its own entry.
+        l.serverActivityList.push_back(kuafu->entry(accountId, clockS_));
     }
     l.serverActivityList.push_back(rankEntry(ServerWarReplies::kWar, "跨服争霸", false,
                                              ServerWarReplies::state(clockS_),

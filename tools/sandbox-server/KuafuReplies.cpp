@@ -112,8 +112,7 @@ std::vector<Bytes> KuafuReplies::catchUp(const std::string& accountId, std::int6
     return {crossServerStep(kRankRush, now, countdown(clockS))};
 }
 
-void KuafuReplies::writeEntry(host::ByteBuffer& out, const std::string& accountId,
-                              std::int64_t clockS) const {
+game::p_rank_activity KuafuReplies::entry(const std::string& accountId, std::int64_t clockS) const {
     game::p_rank_activity entry;
     entry.sid = kRankRush;
     entry.describe = "跨服冲榜";
@@ -124,7 +123,7 @@ void KuafuReplies::writeEntry(host::ByteBuffer& out, const std::string& accountI
     entry.countdown = static_cast<double>(countdown(clockS));
     entry.curState = state(clockS);
     entry.cangetrankaward = awardWaits(accountId, clockS);
-    game::wire::write(out, entry);
+    return entry;
 }
 
 Bytes KuafuReplies::answer(const std::string& accountId, std::int64_t roleId, const std::string& roleName,

@@ -9,6 +9,8 @@
 
 #include "Protocol.h"
 
+#include "client/message/activity/activityMsgs.h"
+
 #include <cstdint>
 #include <map>
 #include <set>
@@ -28,8 +30,8 @@ public:
     // The state at the activity clock and the seconds left in it.
     static std::int16_t state(std::int64_t clockS);
     static std::int64_t countdown(std::int64_t clockS);
-    // The entry of the activity list's cross-server list (a p_rank_activity).
-    void writeEntry(host::ByteBuffer& out, const std::string& accountId, std::int64_t clockS) const;
+    // The entry of the activity list's cross-server list.
+    game::p_rank_activity entry(const std::string& accountId, std::int64_t clockS) const;
     // The step push (30029) of the state this account has not heard yet, if any.
     std::vector<Bytes> catchUp(const std::string& accountId, std::int64_t clockS);
 
