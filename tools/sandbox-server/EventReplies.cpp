@@ -71,45 +71,6 @@ game::p_chengfa_activity chengfa(std::int32_t sid, const char* describe, std::in
     return e;
 }
 
-// A list of declared records: its 16-bit count, then each record.
-template <class Record>
-void writeRecords(host::ByteBuffer& out, const std::vector<Record>& list) {
-    out.WriteShort(static_cast<std::int16_t>(list.size()));
-    for (const Record& x : list) game::wire::write(out, x);
-}
-
-// The fifteen lists of sc_Activity_GetInfoList, in its order. Not the reply itself: the sandbox
-// links the wire layer only, and the store's camp-war entry (p_battlecity_activity) logs through
-// the client library; its wire part is the entry here.
-struct ActivityListFields {
-    std::vector<game::p_chengfa_activity> chengfalist;
-    std::vector<game::p_rank_activity> ranklist, awardlist, recruitlist, chargelist, allianceranklist;
-    std::vector<game::p_chengfa_activity> explorefightlist;
-    std::vector<game::p_jijin_activity> jijinList;
-    std::vector<game::p_rank_activity> serverActivityList, festivalchargelist, loginlist, festivalgolduselist;
-    std::vector<game::p_multiple_award_charge_activity> multipleawardchargelist;
-    std::vector<game::p_grouppurchase_activity> grouppurchaselist;
-    std::vector<game::p_battlecity_activity_wire> battlecitylist;
-
-    void write(host::ByteBuffer& out) const {
-        writeRecords(out, chengfalist);
-        writeRecords(out, ranklist);
-        writeRecords(out, awardlist);
-        writeRecords(out, recruitlist);
-        writeRecords(out, chargelist);
-        writeRecords(out, allianceranklist);
-        writeRecords(out, explorefightlist);
-        writeRecords(out, jijinList);
-        writeRecords(out, serverActivityList);
-        writeRecords(out, festivalchargelist);
-        writeRecords(out, loginlist);
-        writeRecords(out, festivalgolduselist);
-        writeRecords(out, multipleawardchargelist);
-        writeRecords(out, grouppurchaselist);
-        writeRecords(out, battlecitylist);
-    }
-};
-
 template <class Push>
 void pushRecord(std::vector<Bytes>& out, int pushId, const Push& record) {
     host::ByteBuffer push = beginPush(pushId);
@@ -301,7 +262,7 @@ void ActivityEvents::writeList(host::ByteBuffer& out, const std::string& account
         auto it = claimed_.find(accountId);
         return settled(sid, nowMs) && (it == claimed_.end() || !it->second.count(sid));
     };
-    ActivityListFields l;
+    game::sc_Activity_GetInfoList l;
     l.chengfalist = {chengfa(1, "惩治贪官，为民除害", 500'000, open(1)),
                      chengfa(2, "惩治贪官，为民除害", 123'456, open(2))};
     l.ranklist.push_back(rankEntry(107, "冲榜赢大奖", open(107), 1, toAccount));
@@ -350,11 +311,11 @@ void ActivityEvents::writeList(host::ByteBuffer& out, const std::string& account
     group.name = "新春团购";
     group.pic = "tuangou_01";
     l.grouppurchaselist.push_back(group);
-    auto city = head<game::p_battlecity_activity_wire>(2201, "群雄逐鹿");
+    auto city = head<game::p_battlecity_activity>(2201, "群雄逐鹿");
     city.countdown = static_cast<double>(toAccount);
     city.curState = 6;
     l.battlecitylist.push_back(city);
-    l.write(out);
+    game::wire::writeFields(out, l);
 }
 
 bool ActivityEvents::settled(std::int32_t sid, std::int64_t nowMs) const {

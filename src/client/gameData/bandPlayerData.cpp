@@ -41,7 +41,6 @@ class LoginRecordsReader : public nlohmann::json_sax<nlohmann::json> {
 public:
     struct Read {
         std::optional<double> loginTime;  // empty: absent or not a time
-        bool hasTime = false;
         std::optional<std::string> id, serverId;  // empty: absent or neither text nor integer
     };
 
@@ -143,7 +142,6 @@ private:
         case Member::Id: r.id = asText(); break;
         case Member::Server: r.serverId = asText(); break;
         case Member::Time:
-            r.hasTime = true;
             r.loginTime = v.kind == Kind::Text      ? timeOfText(*v.text)
                           : v.kind == Kind::Integer ? std::optional<double>(static_cast<double>(v.integer))
                           : v.kind == Kind::Unsigned
@@ -192,7 +190,7 @@ void BandPlayerData::getAllPlayer() {
     }
     const double now = gameDataManager->serverTime;
     for (LoginRecordsReader::Read& record : reader.records) {
-        if (!record.hasTime || !record.loginTime) continue;
+        if (!record.loginTime) continue;
         if (!record.serverId || *record.serverId == "nil") continue;
         if (!gameTools::isSameDay(*record.loginTime, now)) continue;
         loginPlayer.push_back({std::move(record.id).value_or(std::string()), *record.loginTime,
