@@ -164,7 +164,13 @@ void GameDataManager::onUpdate() {
 
 void GameDataManager::tickAffairs(double realFrameTime) {
     if (!playerInfo.zhengwuData || affairsInFlight_) return;
-    const auto cap = storeConfig->levelGovernmentCount(playerInfo.level);
+    // The cap is a table lookup by name: made again when the level changes and once a second,
+    // not every frame.
+    if (playerInfo.level != affairsCapLevel_ || realDeltaTime > 0) {
+        affairsCapLevel_ = playerInfo.level;
+        affairsCap_ = storeConfig->levelGovernmentCount(playerInfo.level);
+    }
+    const std::optional<std::int64_t> cap = affairsCap_;
     if (!cap) {
         if (missingCapLevel_ != playerInfo.level) {
             missingCapLevel_ = playerInfo.level;

@@ -223,6 +223,8 @@ private:
 
     bool hooked_ = false;       // onUpdate is registered as a per-frame hook
     int missingCapLevel_ = -1;  // the level whose missing t_newLevel row was last logged
+    int affairsCapLevel_ = -1;  // the level affairsCap_ was looked up for
+    std::optional<std::int64_t> affairsCap_;
     // The affairs refresh: one request at a time. A reply that leaves the count below the cap
     // with no countdown would be asked again at once, every frame; instead the next request
     // waits affairsRetryDelay_ seconds (1, doubling up to 60) while such replies keep coming.

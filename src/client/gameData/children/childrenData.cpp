@@ -254,19 +254,20 @@ void ChildrenData::setAllChildrenEnergyAndCd(std::span<const p_children_energycd
 
 void ChildrenData::onChildrenDataUpdate() {
     const std::int64_t delta = gameDataManager->realDeltaTime;
-    // Most frames fall inside one second of the wall clock: while no countdown has run out
-    // there is nothing to count and no cap to look up.
-    if (delta == 0) {
-        const auto& all = player().chlidrenlist;
-        const auto& places = lists().young;
-        if (std::none_of(places.begin(), places.end(),
-                         [&all](std::size_t p) { return p < all.size() && all[p].energyCd <= 0; }))
-            return;
-    }
-    const std::vector<p_children*> young = getChildrenListData();
-    if (young.empty()) return;
-    const std::int32_t cap = getMaxChildEnergyNum();
-    for (p_children* c : young) {
+    auto& all = player().chlidrenlist;
+    const auto& places = lists().young;
+    // Most frames fall inside one second of the wall clock: then only a countdown already run
+    // out can move, and a child at her cap keeps one at 0 for good, so the cap is looked up once
+    // a second and otherwise only when some child below the cap seen last is due.
+    if (delta == 0 && std::none_of(places.begin(), places.end(), [&](std::size_t p) {
+            return p < all.size() && all[p].energyCd <= 0 && all[p].energy < lastEnergyCap_;
+        }))
+        return;
+    if (places.empty()) return;
+    const std::int32_t cap = lastEnergyCap_ = getMaxChildEnergyNum();
+    for (std::size_t p : places) {
+        if (p >= all.size()) continue;  // the list changed without a rebuild
+        p_children* c = &all[p];
         if (c->energy >= cap) continue;
         c->energyCd = static_cast<std::int32_t>(c->energyCd - delta);
         if (c->energyCd > 0) continue;

@@ -12,6 +12,7 @@
 #include "platform/engine/Context.h"
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -102,6 +103,8 @@ private:
     ChildrenLists& lists();
     p_children* youngOrLog(std::int64_t id, const char* what);
     std::int32_t missingVipRow_ = -1;
+    // The cap the countdown last counted towards; until then every due child is looked at.
+    std::int32_t lastEnergyCap_ = std::numeric_limits<std::int32_t>::max();
 };
 inline constexpr engine::Singleton<ChildrenData> childrenData{};
 
