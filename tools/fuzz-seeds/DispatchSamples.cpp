@@ -67,6 +67,7 @@
 #include "sandbox-server/MenkeReplies.h"
 #include "sandbox-server/RechargeReplies.h"
 #include "sandbox-server/SchoolReplies.h"
+#include "sandbox-server/TradeReplies.h"
 #include "sandbox-server/WelfareReplies.h"
 #include "sandbox-server/World.h"
 
@@ -1698,6 +1699,7 @@ void writeServerServerRanking(host::ByteBuffer& out) {
     sandbox::RechargeReplies::loadWheelCosts(config + "/t_lottery.json");
     sandbox::RechargeReplies::loadWeekGifts(config);
     sandbox::loadGlobalTable(config + "/t_global.json");
+    sandbox::TradeReplies::loadTables(config);
     return true;
 }();
 

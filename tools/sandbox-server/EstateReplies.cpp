@@ -57,17 +57,13 @@ std::int32_t capOf(const EstateState& s, int which) {
 // The new total of money (30003), food (30008) or soldiers (30009).
 Bytes amountPush(int pushId, std::int64_t total) {
     constexpr std::int16_t kReasonEstate = 6000;
+    if (pushId == 30008) return foodPush(kReasonEstate, total);
     host::ByteBuffer push = beginPush(pushId);
     if (pushId == 30003) {
         game::sc_broadcast_RESET_MONEY money;
         money.reasonType = kReasonEstate;
         money.Money = total;
         game::wire::write(push, money);
-    } else if (pushId == 30008) {
-        game::sc_broadcast_resetFood food;
-        food.reasonType = kReasonEstate;
-        food.food = total;
-        game::wire::write(push, food);
     } else {
         game::sc_broadcast_resetSoldier soldiers;
         soldiers.reasonType = kReasonEstate;

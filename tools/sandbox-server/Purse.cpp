@@ -29,6 +29,11 @@ void Purse::creditMoney(std::int64_t amount) {
     pushMoney();
 }
 
+void Purse::setMoney(std::int64_t amount) {
+    money_ = amount;
+    pushMoney();
+}
+
 void Purse::creditGold(std::int64_t amount) {
     if (amount <= 0) return;
     gold_ += amount;

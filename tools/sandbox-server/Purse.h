@@ -37,6 +37,8 @@ public:
     bool chargeGold(std::int64_t amount);
     // A gain of 0 sends nothing.
     void creditMoney(std::int64_t amount);
+    // The silver becomes `amount` (a test's setup, not a game road), pushed even when unchanged.
+    void setMoney(std::int64_t amount);
     void creditGold(std::int64_t amount);
     // The item push of items gained, (sid, count) pairs, kept in the bag; nothing for an empty list.
     void creditItems(const std::vector<std::pair<std::int32_t, std::int32_t>>& items);
@@ -54,6 +56,14 @@ private:
     std::int64_t& gold_;
     std::vector<Bytes>& pushes_;
     std::map<std::int32_t, std::int32_t>* items_;
+};
+
+// What a road spends and gains beside the purse: the food and soldiers of the role's record (its
+// estate's totals), each change pushed by the road with the new total (30008, 30009).
+struct Means {
+    Purse& purse;
+    std::int64_t& food;
+    std::int64_t& soldier;
 };
 
 // The bag of a new role: the gifts, pills, cards, letters, dishes and tokens the household and

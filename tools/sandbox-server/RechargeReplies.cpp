@@ -188,33 +188,10 @@ bool RechargeReplies::loadWeekGifts(const std::string& configDir) {
     const std::string vipPath = configDir + "/t_vip.json", prizePath = configDir + "/t_prize.json";
     const ShippedTable vip = readShippedTable(vipPath, {"n_sid", "weekGift"});
     if (!vip.error.empty()) return fail(vipPath + " " + vip.error);
-    const ShippedTable prize = readShippedTable(prizePath, {"n_sid", "n_gold", "nl_items"});
-    if (!prize.error.empty()) return fail(prizePath + " " + prize.error);
+    std::string prizeError;
+    const std::map<std::int64_t, ShippedPrize> prizes = readShippedPrizes(prizePath, prizeError);
+    if (!prizeError.empty()) return fail(prizePath + " " + prizeError);
     const std::size_t vipSid = *vip.column("n_sid"), weekGift = *vip.column("weekGift");
-    const std::size_t prizeSid = *prize.column("n_sid"), gold = *prize.column("n_gold"),
-                      items = *prize.column("nl_items");
-    // The prize of each level, then each prize's gold and items.
-    std::map<std::int64_t, WeekGift> prizes;
-    for (const nlohmann::json& row : prize.rows) {
-        if (!row.is_array() || row.size() <= std::max({prizeSid, gold, items}) ||
-            !row[prizeSid].is_number_integer())
-            continue;
-        WeekGift g;
-        if (row[gold].is_number_integer()) g.gold = row[gold].get<std::int64_t>();
-        // The items are a flat list of sid and count, or a list of such pairs.
-        std::vector<std::int64_t> flat;
-        for (const nlohmann::json& v : row[items]) {
-            if (v.is_number_integer()) flat.push_back(v.get<std::int64_t>());
-            if (v.is_array())
-                for (const nlohmann::json& w : v)
-                    if (w.is_number_integer()) flat.push_back(w.get<std::int64_t>());
-        }
-        for (std::size_t i = 0; i + 1 < flat.size(); i += 2)
-            if (flat[i] > 0 && flat[i] <= INT32_MAX && flat[i + 1] > 0 && flat[i + 1] <= INT32_MAX)
-                g.items.emplace_back(static_cast<std::int32_t>(flat[i]),
-                                     static_cast<std::int32_t>(flat[i + 1]));
-        prizes[row[prizeSid].get<std::int64_t>()] = std::move(g);
-    }
     std::vector<WeekGift> gifts;
     for (const nlohmann::json& row : vip.rows) {
         if (!row.is_array() || row.size() <= std::max(vipSid, weekGift) || !row[vipSid].is_number_integer())
@@ -233,7 +210,7 @@ bool RechargeReplies::loadWeekGifts(const std::string& configDir) {
         if (sid == 0) continue;  // no gift at this level
         const auto it = prizes.find(sid);
         if (it == prizes.end()) return fail("t_prize has no row " + std::to_string(sid));
-        gifts[static_cast<std::size_t>(level)] = it->second;
+        gifts[static_cast<std::size_t>(level)] = {it->second.gold, it->second.items};
     }
     if (gifts.size() < 2) return fail("t_vip has no VIP levels");
     weekGifts() = std::move(gifts);

@@ -170,6 +170,15 @@ Bytes goldPush(std::int16_t reason, std::int64_t total) {
     return b.bytes();
 }
 
+Bytes foodPush(std::int16_t reason, std::int64_t total) {
+    game::sc_broadcast_resetFood food;
+    food.reasonType = reason;
+    food.food = total;
+    host::ByteBuffer b = beginPush(30008);
+    game::wire::write(b, food);
+    return b.bytes();
+}
+
 Bytes itemGainPush(const std::vector<std::pair<std::int32_t, std::int32_t>>& items) {
     game::sc_broadcast_itemBoxUpdate box;
     box.add = true;

@@ -53,6 +53,8 @@ void writeItemList(host::ByteBuffer& out, const std::map<std::int32_t, std::int3
 Bytes statePush(std::int32_t key, std::int32_t value);
 // The gold push (30004): the reason of the change and the new total.
 Bytes goldPush(std::int16_t reason, std::int64_t total);
+// The food push (30008): the reason of the change and the new total.
+Bytes foodPush(std::int16_t reason, std::int64_t total);
 // The item box push (30006) of items gained: (sid, count) pairs.
 Bytes itemGainPush(const std::vector<std::pair<std::int32_t, std::int32_t>>& items);
 

@@ -373,6 +373,7 @@ Server::Server(asio::io_context& io, Options options)
     RechargeReplies::loadWeekGifts(options_.dataDir + "/config");
     MenkeReplies::loadGrowthTables(options_.dataDir + "/config");
     loadGlobalTable(options_.dataDir + "/config/t_global.json");
+    TradeReplies::loadTables(options_.dataDir + "/config");
     setActivityPeriod(options_.epochDayMs ? periodFrom(*options_.epochDayMs)
                                           : periodStartedAt(world_.nowMs()));
     logInfo("activities run from " + dayText(activityPeriod().startMs) + " to " +
@@ -790,18 +791,20 @@ std::string Server::control(const std::string& line) {
         world_.shiftClock(*n);
         return "ok clock " + w[1];
     }
-    if (cmd == "trade-silver") {
+    if (cmd == "silver") {
+        // Every logged-in role's silver becomes the amount (0 for a role that cannot pay), told by
+        // the silver push of the new total.
         auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
-        if (!n || *n < 0) return "error: trade-silver <silver>";
+        if (!n || *n < 0) return "error: silver <amount>";
         int set = 0;
         forEachSession([&](GameSession& s) {
             if (!s.state.loggedIn) return;
-            if (std::optional<Bytes> push = world_.setTradeSilver(s.state.accountId, *n)) {
-                s.send(*push);
-                ++set;
-            }
+            std::optional<std::vector<Bytes>> pushes = world_.setSilver(s.state.accountId, *n);
+            if (!pushes) return;
+            for (const Bytes& push : *pushes) s.send(push);
+            ++set;
         });
-        return "ok trade-silver " + w[1] + " " + std::to_string(set);
+        return "ok silver " + w[1] + " " + std::to_string(set);
     }
     if (cmd == "recruit-push") {
         if (w.size() != 2 || (w[1] != "before" && w[1] != "after")) return "error: recruit-push before|after";
@@ -996,7 +999,7 @@ std::string Server::control(const std::string& line) {
                "prisoner "
                "<sid>, banquet-end, hanlin-seize, paid <orderId>, dungeon <HH:MM>, stage-lose <soldiers>, "
                "stage-wave <wave id>, recruit-push before|after, gold <amount>, spend-gold <amount>, money "
-               "<amount>, item <sid> <count>, guest <sid>|all, clock <seconds>, trade-silver <silver>, review on|off, "
+               "<amount>, item <sid> <count>, guest <sid>|all, clock <seconds>, silver <amount>, review on|off, "
                "http-status <code>, chat, mail, redpacket, chatresult <0|33|34|222>, vip <n>, alliance "
                "<push>, qingjia <push>, activity <seconds>, grade <n>, campwar <phase>, alliancewar <state>, "
                "campchat <0|33|34|36|210|222>, quit";

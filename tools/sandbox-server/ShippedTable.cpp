@@ -1,6 +1,7 @@
 #include "ShippedTable.h"
 
 #include <algorithm>
+#include <climits>
 #include <fstream>
 
 namespace sandbox {
@@ -34,6 +35,40 @@ ShippedTable readShippedTable(const std::string& path, std::initializer_list<std
         }
     t.rows = doc["rows"];
     return t;
+}
+
+std::map<std::int64_t, ShippedPrize> readShippedPrizes(const std::string& path, std::string& error) {
+    std::map<std::int64_t, ShippedPrize> prizes;
+    const ShippedTable prize = readShippedTable(path, {"n_sid", "n_gold", "n_food", "nl_items"});
+    error = prize.error;
+    if (!error.empty()) return prizes;
+    const std::size_t sid = *prize.column("n_sid"), gold = *prize.column("n_gold"),
+                      food = *prize.column("n_food"), items = *prize.column("nl_items");
+    const auto amount = [](const nlohmann::json& v) {
+        return v.is_number_integer() ? v.get<std::int64_t>() : 0;
+    };
+    for (const nlohmann::json& row : prize.rows) {
+        if (!row.is_array() || row.size() <= std::max({sid, gold, food, items}) ||
+            !row[sid].is_number_integer())
+            continue;
+        ShippedPrize p;
+        p.gold = amount(row[gold]);
+        p.food = amount(row[food]);
+        // The items are a flat list of sid and count, or a list of such pairs.
+        std::vector<std::int64_t> flat;
+        for (const nlohmann::json& v : row[items]) {
+            if (v.is_number_integer()) flat.push_back(v.get<std::int64_t>());
+            if (v.is_array())
+                for (const nlohmann::json& w : v)
+                    if (w.is_number_integer()) flat.push_back(w.get<std::int64_t>());
+        }
+        for (std::size_t i = 0; i + 1 < flat.size(); i += 2)
+            if (flat[i] > 0 && flat[i] <= INT32_MAX && flat[i + 1] > 0 && flat[i + 1] <= INT32_MAX)
+                p.items.emplace_back(static_cast<std::int32_t>(flat[i]),
+                                     static_cast<std::int32_t>(flat[i + 1]));
+        prizes[row[sid].get<std::int64_t>()] = std::move(p);
+    }
+    return prizes;
 }
 
 }  // namespace sandbox

@@ -6,10 +6,13 @@
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace sandbox {
@@ -25,5 +28,15 @@ struct ShippedTable {
 
 // Reads the table at `path`; each of `required` must be a column ("lacks the column n_exp").
 ShippedTable readShippedTable(const std::string& path, std::initializer_list<std::string_view> required = {});
+
+// What a t_prize row gives that the sandbox credits: its gold, food and items (sid, count).
+struct ShippedPrize {
+    std::int64_t gold = 0, food = 0;
+    std::vector<std::pair<std::int32_t, std::int32_t>> items;
+};
+// The rows of the prize table at `path` by sid; nothing, with `error` set ("cannot be read",
+// "lacks the column n_food"), when it is not that table. A row without a whole-number sid is
+// left out, an amount that is not a whole number counts 0.
+std::map<std::int64_t, ShippedPrize> readShippedPrizes(const std::string& path, std::string& error);
 
 }  // namespace sandbox

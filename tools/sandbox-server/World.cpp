@@ -446,9 +446,11 @@ std::optional<std::vector<Bytes>> World::spendGold(const std::string& accountId,
     return pushes;
 }
 
-std::optional<Bytes> World::setTradeSilver(const std::string& accountId, std::int64_t silver) {
+std::optional<std::vector<Bytes>> World::setSilver(const std::string& accountId, std::int64_t silver) {
     if (!roleOf(accountId) || silver < 0) return std::nullopt;
-    return trade_.setSilver(accountId, silver);
+    std::vector<Bytes> pushes;
+    purseOf(accountId, pushes).setMoney(silver);
+    return pushes;
 }
 
 std::optional<std::vector<Bytes>> World::grantItem(const std::string& accountId, std::int32_t sid,
@@ -540,8 +542,11 @@ const Role* World::roleOf(const std::string& accountId) const {
 // A session without a role (a seed or a probe) is answered as a nameless player 0.
 std::optional<Bytes> World::tradeReply(SessionState& session, Request& r, Outcome& outcome) {
     const Role* role = roleOf(session.accountId);
+    Purse purse = purseOf(session.accountId, outcome.pushes);
+    EstateState& estate = estate_.of(session.accountId);
+    Means means{purse, estate.food, estate.soldier};
     return trade_.answer(session.accountId, role ? role->id : 0, role ? role->name : "",
-                         menke_.powersOf(session.accountId).intelligence, r, outcome.pushes);
+                         menke_.powersOf(session.accountId).intelligence, r, means, outcome.pushes);
 }
 
 std::optional<Bytes> World::palaceReply(SessionState& session, Request& r, Outcome&) {

@@ -161,8 +161,9 @@ public:
     // Takes that much gold from the role, as a spend elsewhere would (push 30004); nullopt without
     // a role or when it holds less.
     std::optional<std::vector<Bytes>> spendGold(const std::string& accountId, std::int64_t amount);
-    // The silver a role trades with, set (the push of the new total); nothing without a role.
-    std::optional<Bytes> setTradeSilver(const std::string& accountId, std::int64_t silver);
+    // Sets a role's silver, the purse's (a test's setup: a role too poor for a road); the push of
+    // the new total, or nothing without a role.
+    std::optional<std::vector<Bytes>> setSilver(const std::string& accountId, std::int64_t silver);
     std::optional<std::vector<Bytes>> grantItem(const std::string& accountId, std::int32_t sid,
                                                 std::int32_t count);
     std::optional<std::vector<Bytes>> grantGuest(const std::string& accountId, std::int32_t sid);

@@ -41,15 +41,6 @@ game::p_award awardOf(const VisitAward& a) {
                                         .xunfangEnergy = a.xunfangEnergy});
 }
 
-Bytes foodPush(std::int64_t total) {
-    game::sc_broadcast_resetFood food;
-    food.reasonType = kReasonXunfang;
-    food.food = total;
-    host::ByteBuffer b = beginPush(30008);
-    game::wire::write(b, food);
-    return b.bytes();
-}
-
 Bytes soldierPush(std::int64_t total) {
     game::sc_broadcast_resetSoldier soldiers;
     soldiers.reasonType = kReasonXunfang;
@@ -114,7 +105,7 @@ bool relieve(VisitState& s, Means& m, bool withMoney, std::int64_t now, std::vec
     } else {
         if (m.food < cost) return false;
         m.food -= cost;
-        pushes.push_back(foodPush(m.food));
+        pushes.push_back(foodPush(kReasonXunfang, m.food));
     }
     ++s.reliefsToday;
     setFortune(s, std::min<int>(kZenzaiMaxFortune, s.fortune + kFortuneStep), now);
@@ -169,7 +160,7 @@ game::p_xunfangmodel visit(VisitState& s, Means& m, std::int64_t now, std::vecto
             std::int64_t& total = kind == 1 ? m.food : m.soldier;
             if (event == kEventLoss) amount = -std::min(amount, total);
             total += amount;
-            pushes.push_back(kind == 1 ? foodPush(total) : soldierPush(total));
+            pushes.push_back(kind == 1 ? foodPush(kReasonXunfang, total) : soldierPush(total));
         }
         field = amount;
     }

@@ -62,13 +62,6 @@ struct VisitState {
     std::mt19937 random;
 };
 
-// What a visit spends and gains: the role's purse and the food and soldiers of its record.
-struct Means {
-    Purse& purse;
-    std::int64_t& food;
-    std::int64_t& soldier;
-};
-
 class XunfangReplies {
 public:
     static bool serves(const Request& r);
