@@ -361,9 +361,14 @@ TEST(SandboxGlobalTableTest, TheArenaRestIsPricedByTheTableOrTheBuiltInRows) {
         bool logged;
     };
     const Case cases[] = {
+        // Every row the sandbox prices with, the arena's rest at 7 a minute, the others as shipped.
         {"read", dir.string(),
          columns + R"([92, "", "7", ""], [122, "", "1", ""], [123, "", "10", ""], [130, "", "50", ""],
-                      [253, "", "20", ""]]})",
+                      [253, "", "20", ""], [13, "", "12000", ""], [50, "", "2000", ""],
+                      [86, "", "20,40,80", ""], [87, "", "20,40,80", ""], [88, "", "20,40,80", ""],
+                      [89, "", "20,40,80", ""], [90, "", "20,40,80", ""], [91, "", "100,200,300", ""],
+                      [103, "", "100,200,400,800,1600", ""], [108, "", "100", ""],
+                      [111, "", "6001,1", ""], [113, "", "6001,10", ""]]})",
          8888 - 7, false},
         {"missing", (dir / "none").string(), "", 8888 - 10, true},
         {"a row short", dir.string(), columns + R"([92, "", "7", ""]]})", 8888 - 10, true},

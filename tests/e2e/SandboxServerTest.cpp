@@ -260,7 +260,11 @@ TEST_F(SandboxServerTest, LoginCycleRepliesCarryExactlyTheirFields) {
     const std::int64_t serverMs = heart.ReadLong();
     EXPECT_GE(serverMs, before) << "heartbeat time is in milliseconds";
     EXPECT_LE(serverMs, nowMs());
-    for (int i = 0; i < 7; ++i) EXPECT_FALSE(heart.ReadBoolean()) << "red dot " << i;
+    // A new role's school (free seats, a finished study), visits (five stamina), palace (the salary
+    // not taken) and prison (prestige for a punishment) light their buildings; the office, the
+    // rankings and the tavern stay dark.
+    const bool lit[] = {true, true, false, true, false, false, true};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(heart.ReadBoolean(), lit[i]) << "red dot " << i;
     EXPECT_FALSE(heart.failed());
     EXPECT_EQ(heart.remaining(), 0u);
 

@@ -26,7 +26,8 @@ using test::ItemPushes;
 using test::Items;
 using test::Seen;
 
-// The gift waits for the first recharge, then gives its 200 gold and one item 5952 once.
+// The gift waits for the first recharge, then gives once what the first-charge panel shows: the
+// prize of t_fuli 105 (t_prize 10), 200 gold, one item 5952, two 5953, one 5954 and ten 5412.
 TEST_F(PaidWelfareSandboxTest, TheFirstChargeGiftIsCreditedOnceAfterARecharge) {
     Seen early = call(7600, 8);
     EXPECT_EQ(early.result, 9993);
@@ -40,7 +41,7 @@ TEST_F(PaidWelfareSandboxTest, TheFirstChargeGiftIsCreditedOnceAfterARecharge) {
     ASSERT_EQ(gift.result, 0);
     EXPECT_EQ(gift.states, (std::vector<std::pair<std::int32_t, std::int32_t>>{{10025, 1}}));
     EXPECT_EQ(gift.gold, (Gold{{0, 9008 + 200}}));
-    EXPECT_EQ(gift.items, (ItemPushes{{true, {{5952, 1}}}}));
+    EXPECT_EQ(gift.items, (ItemPushes{{true, {{5952, 1}, {5953, 2}, {5954, 1}, {5412, 10}}}}));
     EXPECT_EQ(held(5952), 5 + 1);
 
     Seen again = call(7600, 8);

@@ -2,6 +2,7 @@
 
 #include "ChatReplies.h"
 #include "SandboxLog.h"
+#include "TableCells.h"
 #include "World.h"
 
 #include "client/message/academy/academyMsgs.h"
@@ -12,10 +13,13 @@ namespace sandbox {
 
 namespace {
 
-// t_hanlinBook's exp column, rows 0 to 23 (row L's cost to rise from L).
-constexpr std::int32_t kLevelExp[] = {3683,   6629,   15468,  29462,  44194, 58925, 73656, 114167,
-                                      154678, 235699, 7366,   13258,  30936, 58924, 88388, 117850,
-                                      147312, 228334, 309356, 471398, 14732, 26516, 61872, 117848};
+// The experience a rise from level L costs: t_hanlinBook's exp of row L (TableCells.h); none past
+// the table's last row.
+std::optional<std::int64_t> levelCost(std::int32_t level) {
+    const std::vector<std::int64_t> exp = tableInts("t_hanlinBook", level, "n_exp");
+    if (exp.empty()) return std::nullopt;
+    return exp.front();
+}
 
 constexpr std::int64_t kMinuteMs = 60 * 1000;
 
@@ -247,10 +251,9 @@ std::optional<Bytes> AcademyReplies::answer(const std::string& accountId, const 
         }
         case 6: {
             if (!complete(in)) return refused(r, result::kMalformed, "level-up");
-            const auto row = static_cast<std::size_t>(s.level);
-            if (row >= std::size(kLevelExp) || s.exp < kLevelExp[row])
-                return refused(r, academy::kTooLittleExp, "level-up");
-            s.exp -= kLevelExp[row];
+            const std::optional<std::int64_t> cost = levelCost(s.level);
+            if (!cost || s.exp < *cost) return refused(r, academy::kTooLittleExp, "level-up");
+            s.exp -= static_cast<std::int32_t>(*cost);
             ++s.level;
             game::sc_hanlinLevelUp levelled;
             levelled.lv = s.level;

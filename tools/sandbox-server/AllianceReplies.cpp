@@ -1,5 +1,6 @@
 #include "AllianceReplies.h"
 
+#include "GlobalTable.h"
 #include "Records.h"
 #include "SandboxLog.h"
 #include "World.h"
@@ -326,8 +327,9 @@ std::optional<Bytes> AllianceReplies::answer(const std::string& accountId, Role&
             if (a) return refuse(alliance::kAlreadyMember);
             if (password.size() < 6 || password.size() > 15) return refuse(alliance::kBadPassword);
             if (name.empty() || name.size() > 24) return refuse(alliance::kBadName);
-            if (role.gold < alliance::kCreateCost) return refuse(alliance::kNoGold);
-            role.gold -= alliance::kCreateCost;
+            const std::int64_t cost = globalInt(globals::kAllianceCreateGold);
+            if (role.gold < cost) return refuse(alliance::kNoGold);
+            role.gold -= cost;
             pushesBefore.push_back(goldPush(kReasonAlliance, role.gold));
             Alliance x;
             x.id = nextId_++;

@@ -22,8 +22,7 @@ namespace sandbox {
 struct Role;
 
 namespace alliance {
-inline constexpr std::int64_t kCreateCost = 2000;  // t_global 50
-inline constexpr std::int32_t kRejoinCd = 3600;    // seconds after leaving
+inline constexpr std::int32_t kRejoinCd = 3600;  // seconds after leaving
 inline constexpr std::int32_t kLimitActivity = 301;
 // Refusals of the sandbox's own, far from real codes.
 inline constexpr std::int16_t kBadPassword = 9970;

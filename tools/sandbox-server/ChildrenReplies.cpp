@@ -1,5 +1,6 @@
 #include "ChildrenReplies.h"
 
+#include "GlobalTable.h"
 #include "Purse.h"
 #include "SandboxLog.h"
 
@@ -22,8 +23,7 @@ constexpr std::int16_t kSeatsFull = 5005;
 constexpr std::size_t kMaxNameBytes = 21;  // seven three-byte characters
 constexpr std::int32_t kVitalityPill = 5901;
 constexpr std::int32_t kVitalityPerPill = 3;
-// The gold of the next seat (t_global 13) by the seats held, from two; ten seats at most.
-constexpr std::int64_t kSeatPrices[] = {12000, 24000, 40000, 80000, 120000, 160000, 200000, 200000};
+// The gold of the next seat is t_global 13's entry by the seats held, from two; ten seats at most.
 constexpr std::int16_t kMaxSeats = 10;
 
 void recover(SandboxChild& c, std::int32_t pills, std::int64_t nowMs) {
@@ -305,7 +305,7 @@ std::optional<Bytes> childrenReply(ChildrenState& s, ConfidanteState& household,
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
             if (s.seats >= kMaxSeats) return refuse(r, kSeatsFull, "ten seats");
             const std::int64_t price =
-                kSeatPrices[static_cast<std::size_t>(std::max<std::int16_t>(2, s.seats) - 2)];
+                globalNth(globals::kChildSeatPrices, std::max<std::int16_t>(2, s.seats) - 2);
             if (!purse.chargeGold(price))
                 return refuse(r, kShortOfGold, "seat of " + std::to_string(price) + " gold");
             ++s.seats;

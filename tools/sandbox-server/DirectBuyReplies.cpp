@@ -1,12 +1,10 @@
 #include "DirectBuyReplies.h"
 
 #include "BanquetReplies.h"
+#include "GlobalTable.h"
 #include "Purse.h"
 #include "Records.h"
 #include "World.h"
-
-#include <algorithm>
-#include <span>
 
 namespace sandbox {
 
@@ -15,20 +13,31 @@ namespace {
 constexpr std::int32_t kFirstKind = 24;
 constexpr std::int32_t kLastKind = 27;
 constexpr std::int16_t kJoinPartyKind = 29;  // the banquet seats' daily state
-// t_global 87 to 91: the first, second, then every further purchase of the day.
-constexpr std::int64_t kPrices[] = {20, 40, 80};
-constexpr std::int64_t kSeatPrices[] = {100, 200, 300};
 constexpr std::int32_t kMaxCount = 100;
 constexpr std::int16_t kBadPurchase = 9206;  // t_errorcode: 购买信息有误
 
+// The t_global row of a kind's prices: the first, second, then every further purchase of the day.
+std::int32_t priceRow(std::int32_t kind) {
+    switch (kind) {
+        case 24:
+            return globals::kEstateRoundPrices;
+        case 25:
+            return globals::kAffairsCasePrices;
+        case 26:
+            return globals::kConfidanteEnergyPrices;
+        case 27:
+            return globals::kChildVigourPrices;
+        default:
+            return globals::kBanquetSeatPrices;
+    }
+}
+
 // Charges the day's next `count` purchases of the kind; false (nothing changed) when the gold is
 // short.
-bool pay(Role& role, std::int16_t kind, std::int32_t count, std::span<const std::int64_t> prices,
-         Purse& purse) {
+bool pay(Role& role, std::int16_t kind, std::int32_t count, Purse& purse) {
     const std::int32_t used = role.dailyStates.count(kind) ? role.dailyStates.at(kind) : 0;
     std::int64_t cost = 0;
-    for (std::int32_t i = 0; i < count; ++i)
-        cost += prices[std::min<std::size_t>(static_cast<std::size_t>(used + i), prices.size() - 1)];
+    for (std::int32_t i = 0; i < count; ++i) cost += globalNth(priceRow(kind), used + i);
     if (!purse.chargeGold(cost)) return false;
     role.dailyStates[kind] = used + count;
     return true;
@@ -56,9 +65,7 @@ Bytes DirectBuyReplies::answer(Role& role, EstateState& estate, BanquetState& ba
     // A child's vigour goes to a young child of the role; anything else is no purchase.
     if (kind == 27 && !hasYoungChild(role.children, role.confidantes, targetId, nowMs))
         return beginReply(r, kBadPurchase).bytes();
-    if (!pay(role, static_cast<std::int16_t>(kind), count,
-             seats ? std::span(kSeatPrices) : std::span(kPrices), purse))
-        return beginReply(r, kShortOfGold).bytes();
+    if (!pay(role, static_cast<std::int16_t>(kind), count, purse)) return beginReply(r, kShortOfGold).bytes();
     if (seats) {
         // Each seat is one more join today.
         banquets.joinsLeft = static_cast<std::int16_t>(banquets.joinsLeft + count);

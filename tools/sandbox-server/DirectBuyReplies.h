@@ -1,10 +1,11 @@
 #pragma once
 // The direct purchases of block 7800: command 3 other than the visits' stamina pills (kind 28,
 // XunfangReplies): estate rounds (24), affairs cases (25), confidante energy (26) and a child's
-// energy (27), bought for gold at 20, 40 and then 80 a purchase of the day and applied at once
-// (the energy and vitality three points a purchase, up to their caps); command 4 the banquet seats
-// at 100, 200 and then 300, each one more join of the day. The day's purchases of a kind are its
-// daily state (the kind's number, 29 for the seats), kept on the role.
+// energy (27), bought for gold at the prices of the purchase prompt (t_global 89, 90, 88 and 87:
+// 20, 40 and then 80 a purchase of the day as shipped) and applied at once (the energy and
+// vitality three points a purchase, up to their caps); command 4 the banquet seats at t_global
+// 91's (100, 200 and then 300), each one more join of the day. The day's purchases of a kind are
+// its daily state (the kind's number, 29 for the seats), kept on the role.
 
 #include "Protocol.h"
 

@@ -3,6 +3,7 @@
 #include "MenkeReplies.h"
 #include "Records.h"
 #include "SandboxLog.h"
+#include "TableCells.h"
 
 #include "client/message/fuben/fubenMsgs.h"
 
@@ -26,13 +27,23 @@ constexpr std::int64_t kWaveHp[] = {
     565'804'358,    879'853'961,    1'368'216'737,  2'200'000'000,   4'335'019'908,   8'541'998'910,
     16'831'697'878, 33'166'247'903, 65'352'884'062, 128'775'478'845, 253'747'392'937, 500'000'000'000};
 
-// Mirrors of the shipped shop table: id, item, base price.
+// The goods of the shipped shop table (t_fubenShop, TableCells.h): id, item, base price, the
+// purchases open to the player.
 struct Goods {
     std::int32_t id;
     std::int32_t item;
     std::int64_t price;
+    std::int32_t stock;
 };
-constexpr Goods kGoods[] = {{1, 5511, 100}, {2, 5512, 100}, {3, 5513, 100}, {4, 5211, 100}, {5, 5221, 200}};
+std::vector<Goods> shopGoods() {
+    std::vector<Goods> out;
+    for (const std::int64_t id : tableRows("t_fubenShop", "n_itemId"))
+        out.push_back({static_cast<std::int32_t>(id),
+                       static_cast<std::int32_t>(tableInt("t_fubenShop", id, "n_itemId")),
+                       tableInt("t_fubenShop", id, "n_exchangeScore"),
+                       static_cast<std::int32_t>(tableInt("t_fubenShop", id, "n_exchangeNum"))});
+    return out;
+}
 
 // Strangers of the server, with their damage to the boss and their dungeon score.
 struct Stranger {
@@ -289,23 +300,23 @@ std::optional<Bytes> FubenReplies::answer(const std::string& accountId, const st
         }
         case 6: {
             game::sc_WarZone_GetWarShop shop;
-            for (const Goods& g : kGoods) {
+            for (const Goods& g : shopGoods()) {
                 const std::int32_t bought = me.bought[g.id];
                 game::p_warzone_shop goods;
                 goods.itemid = g.id;
                 goods.price = static_cast<std::int32_t>(price(g.price, bought));
-                goods.buycount = fuben::kShopStock - bought;
-                goods.maxbuycount = fuben::kShopStock;
+                goods.buycount = g.stock - bought;
+                goods.maxbuycount = g.stock;
                 shop.items.push_back(goods);
             }
             return okReply(r, shop);
         }
         case 7: {
-            auto g = std::find_if(std::begin(kGoods), std::end(kGoods),
-                                  [sid](const Goods& x) { return x.id == sid; });
-            if (g == std::end(kGoods)) return beginReply(r, fuben::kUnknownGoods).bytes();
+            const std::vector<Goods> goods = shopGoods();
+            auto g = std::find_if(goods.begin(), goods.end(), [sid](const Goods& x) { return x.id == sid; });
+            if (g == goods.end()) return beginReply(r, fuben::kUnknownGoods).bytes();
             std::int32_t& bought = me.bought[g->id];
-            if (bought >= fuben::kShopStock) return beginReply(r, fuben::kSoldOut).bytes();
+            if (bought >= g->stock) return beginReply(r, fuben::kSoldOut).bytes();
             const std::int64_t cost = price(g->price, bought);
             if (me.jifen < cost) return beginReply(r, fuben::kNoPoints).bytes();
             me.jifen -= cost;

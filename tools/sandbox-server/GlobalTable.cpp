@@ -15,11 +15,24 @@ namespace {
 
 // The rows as shipped, for a sandbox started without the data directory.
 std::map<std::int32_t, std::string>& table() {
-    static std::map<std::int32_t, std::string> rows{{globals::kArenaRestGoldPerMinute, "10"},
-                                                    {globals::kCampWarPointPrices, "50,100,200,400"},
-                                                    {globals::kCampWarFreeRevives, "1"},
-                                                    {globals::kCampWarRevivePrices, "10,20,30"},
-                                                    {globals::kTrialShopRefreshGold, "20"}};
+    static std::map<std::int32_t, std::string> rows{
+        {globals::kArenaRestGoldPerMinute, "10"},
+        {globals::kCampWarPointPrices, "50,100,200,400"},
+        {globals::kCampWarFreeRevives, "1"},
+        {globals::kCampWarRevivePrices, "10,20,30"},
+        {globals::kTrialShopRefreshGold, "20"},
+        {globals::kChildSeatPrices, "12000,24000,40000,80000,120000,160000,200000,200000"},
+        {globals::kAllianceCreateGold, "2000"},
+        {globals::kStaminaPillPrices, "20,40,80"},
+        {globals::kChildVigourPrices, "20,40,80"},
+        {globals::kConfidanteEnergyPrices, "20,40,80"},
+        {globals::kEstateRoundPrices, "20,40,80"},
+        {globals::kAffairsCasePrices, "20,40,80"},
+        {globals::kBanquetSeatPrices, "100,200,300"},
+        {globals::kHeroHallLevelExp, "100,200,400,800,1600"},
+        {globals::kHeroTaskRefreshGold, "100"},
+        {globals::kHeroHandInPoints, "6001,1,6002,5,6003,10,6011,2,6012,5,6013,10"},
+        {globals::kHeroHandInProgress, "6001,10,6002,50,6003,100"}};
     return rows;
 }
 
@@ -62,6 +75,16 @@ std::vector<std::int64_t> globalInts(std::int32_t sid) {
         at = end + 1;
     }
     return out;
+}
+
+std::int64_t globalInt(std::int32_t sid) {
+    return globalNth(sid, 0);
+}
+
+std::int64_t globalNth(std::int32_t sid, std::int64_t done) {
+    const std::vector<std::int64_t> prices = globalInts(sid);
+    if (prices.empty()) return 0;
+    return prices[static_cast<std::size_t>(std::clamp<std::int64_t>(done, 0, std::ssize(prices) - 1))];
 }
 
 }  // namespace sandbox

@@ -1,8 +1,10 @@
 #include "HeroHallReplies.h"
 
+#include "GlobalTable.h"
 #include "MenkeReplies.h"
 #include "Records.h"
 #include "SandboxLog.h"
+#include "TableCells.h"
 #include "World.h"
 
 #include "client/message/alliance/heroHallMsgs.h"
@@ -14,37 +16,24 @@ namespace sandbox {
 
 namespace {
 
-// The bonds' merit-point prices from level 0 upwards, and the hall's experience per level, as the
-// client's tables hold them.
-constexpr std::array<std::int32_t, 5> kBondCosts{200, 800, 2000, 5000, 15000};
-constexpr std::array<std::int64_t, 5> kHallExp{100, 200, 400, 800, 1600};
 constexpr std::int32_t kBondCount = 10;
 constexpr std::array<std::int32_t, 6> kTurnInItems{6001, 6002, 6003, 6011, 6012, 6013};
 constexpr std::int64_t kTaskMs = 1800 * 1000;  // a started task runs half an hour
 constexpr std::int32_t kWeekLeft = 3 * 86400;  // what an unstarted task's countdown says
 
-// The merit points and build progress of one unit handed in, as t_global rows 111 and 113 of the
-// client's tables give them.
+// What one unit of the item handed in gives, in a t_global row of (item, amount) pairs: merit
+// points (row 111) or build progress (row 113).
+std::int64_t perUnit(std::int32_t row, std::int32_t sid) {
+    const std::vector<std::int64_t> pairs = globalInts(row);
+    for (std::size_t i = 0; i + 1 < pairs.size(); i += 2)
+        if (pairs[i] == sid) return pairs[i + 1];
+    return 0;
+}
 std::int64_t pointsOf(std::int32_t sid) {
-    switch (sid) {
-        case 6001:
-            return 1;
-        case 6002:
-            return 5;
-        case 6003:
-            return 10;
-        case 6011:
-            return 2;
-        case 6012:
-            return 5;
-        case 6013:
-            return 10;
-        default:
-            return 0;
-    }
+    return perUnit(globals::kHeroHandInPoints, sid);
 }
 std::int64_t progressOf(std::int32_t sid) {
-    return sid == 6001 ? 10 : sid == 6002 ? 50 : sid == 6003 ? 100 : 0;
+    return perUnit(globals::kHeroHandInProgress, sid);
 }
 // The stars of a task (t_heroTask `level`).
 std::int64_t starsOf(std::int32_t taskId) {
@@ -133,9 +122,10 @@ void HeroHallReplies::credit(Hall& h, std::int64_t points, std::int64_t exp,
                              std::vector<Bytes>& pushesAfter) {
     h.point += static_cast<std::int32_t>(points);
     h.exp += exp;
-    while (h.level < static_cast<std::int32_t>(kHallExp.size()) &&
-           h.exp >= kHallExp[static_cast<std::size_t>(h.level)]) {
-        h.exp -= kHallExp[static_cast<std::size_t>(h.level)];
+    // The hall's experience by level (t_global 103); the last level listed is the top.
+    const std::vector<std::int64_t> levelExp = globalInts(globals::kHeroHallLevelExp);
+    while (h.level < std::ssize(levelExp) && h.exp >= levelExp[static_cast<std::size_t>(h.level)]) {
+        h.exp -= levelExp[static_cast<std::size_t>(h.level)];
         ++h.level;
         if (h.level <= kBondCount && h.bonds.try_emplace(h.level, 0).second) {
             // The push's record is read by hand in the client library, which the sandbox does not
@@ -185,11 +175,13 @@ std::optional<Bytes> HeroHallReplies::answer(AllianceReplies& alliances, const s
             if (!complete(in)) return refuse(result::kMalformed);
             auto it = h.bonds.find(sid);
             const bool activation = key == 2802;
-            if (it == h.bonds.end() || it->second >= 5 || (it->second == 0) != activation)
+            // The bond's merit points by level from the activation on (t_Fetter levelconsume).
+            const std::vector<std::int64_t> costs = tableInts("t_Fetter", sid, "nl_levelconsume");
+            if (it == h.bonds.end() || it->second >= std::ssize(costs) || (it->second == 0) != activation)
                 return refuse(heroHall::kNoBond);
-            const std::int32_t cost = kBondCosts[static_cast<std::size_t>(it->second)];
+            const std::int64_t cost = costs[static_cast<std::size_t>(it->second)];
             if (h.point < cost) return refuse(heroHall::kNoPoint);
-            h.point -= cost;
+            h.point -= static_cast<std::int32_t>(cost);
             ++it->second;
             return beginReply(r, result::kOk).bytes();
         }
@@ -281,8 +273,9 @@ std::optional<Bytes> HeroHallReplies::answer(AllianceReplies& alliances, const s
         case 8139: {
             if (!complete(in)) return refuse(result::kMalformed);
             if (!h.freeRefresh) {
-                if (role.gold < heroHall::kRefreshGold) return refuse(heroHall::kNoGold);
-                role.gold -= heroHall::kRefreshGold;
+                const std::int64_t cost = globalInt(globals::kHeroTaskRefreshGold);
+                if (role.gold < cost) return refuse(heroHall::kNoGold);
+                role.gold -= cost;
                 pushesBefore.push_back(goldPush(8139, role.gold));
             }
             h.freeRefresh = false;

@@ -5,10 +5,11 @@
 // one running (three retainers sent, an hour left on the clock), one finished, two waiting, and
 // one naming its retainers. The hand-in items are the account's bag's; a hand-in takes them from
 // the bag (item push before the reply, refused with 200 when fewer are held) and credits the
-// merit points and build progress of the client's tables; the hall climbs by the levels of the
-// client's table and a new level opens the next bond (push 30050 after the reply). A start runs
-// half an hour and credits points and progress by the task's stars. The first task refresh is
-// free, later ones cost 100 gold.
+// merit points and build progress of the client's tables (t_global 111 and 113); the hall climbs
+// by the levels of t_global 103 and a new level opens the next bond (push 30050 after the reply);
+// a bond's levels cost its t_Fetter row's merit points. A start runs half an hour and credits
+// points and progress by the task's stars. The first task refresh is free, later ones cost
+// t_global 108's gold (100 as shipped).
 //
 // push("hero-settle") plays the settlement push 30051.
 
@@ -34,7 +35,6 @@ inline constexpr std::int16_t kNoTask = 9987;     // unknown task, or started al
 inline constexpr std::int16_t kBadGuests = 9988;  // wrong number, unknown or busy retainers
 inline constexpr std::int16_t kNoGold = 17;  // 元宝不足, as every gold refusal
 inline constexpr std::int16_t kNoItem = 9990;  // not a hand-in item, or a count below 1
-inline constexpr std::int32_t kRefreshGold = 100;
 }  // namespace heroHall
 
 class HeroHallReplies {

@@ -15,8 +15,9 @@ namespace {
 
 // The first levels as shipped: enough for a fresh role when the table cannot be read.
 std::vector<LevelRow> builtInLevels() {
-    return {{3, 3, 3, 3, 10, 1}, {4, 3, 3, 3, 20, 1}, {4, 4, 3, 3, 35, 1}, {4, 4, 4, 3, 50, 1},
-            {4, 4, 4, 4, 70, 1}, {4, 4, 4, 4, 80, 2}, {5, 4, 4, 4, 90, 2}};
+    return {{3, 3, 3, 3, 10, 1, 10}, {4, 3, 3, 3, 20, 1, 12}, {4, 4, 3, 3, 35, 1, 14},
+            {4, 4, 4, 3, 50, 1, 16}, {4, 4, 4, 4, 70, 1, 18}, {4, 4, 4, 4, 80, 2, 20},
+            {5, 4, 4, 4, 90, 2, 22}};
 }
 
 std::vector<LevelRow>& table() {
@@ -41,11 +42,11 @@ bool refuse(const std::string& path, const std::string& why) {
 }  // namespace
 
 bool loadLevelTable(const std::string& path) {
-    constexpr std::array<const char*, 7> kNames = {"n_sid",          "n_businessCount",   "n_farmCount",
-                                                   "n_soldierCount", "n_governmentCount", "n_exp",
-                                                   "n_governmentExp"};
-    const ShippedTable levelsRead =
-        readShippedTable(path, {kNames[0], kNames[1], kNames[2], kNames[3], kNames[4], kNames[5], kNames[6]});
+    constexpr std::array<const char*, 8> kNames = {"n_sid",           "n_businessCount",   "n_farmCount",
+                                                   "n_soldierCount",  "n_governmentCount", "n_exp",
+                                                   "n_governmentExp", "n_salary"};
+    const ShippedTable levelsRead = readShippedTable(
+        path, {kNames[0], kNames[1], kNames[2], kNames[3], kNames[4], kNames[5], kNames[6], kNames[7]});
     if (!levelsRead.error.empty()) return refuse(path, levelsRead.error);
     std::array<std::size_t, kNames.size()> at{};
     for (std::size_t n = 0; n < kNames.size(); ++n) at[n] = *levelsRead.column(kNames[n]);
@@ -61,7 +62,7 @@ bool loadLevelTable(const std::string& path) {
             return refuse(path, "row " + std::to_string(levels.size() + 1) + " is not that level");
         // A level that needs no achievement would never be left.
         if (v[5] <= 0) return refuse(path, "level " + std::to_string(v[0]) + " needs no achievement");
-        levels.push_back({v[1], v[2], v[3], v[4], v[5], v[6]});
+        levels.push_back({v[1], v[2], v[3], v[4], v[5], v[6], v[7]});
     }
     if (levels.empty()) return refuse(path, "holds no level");
     table() = std::move(levels);

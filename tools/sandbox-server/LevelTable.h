@@ -1,6 +1,6 @@
 #pragma once
-// The player levels the estate and the affairs follow: read at start from the shipped level table
-// (data/config/t_newLevel.json), so the sandbox's caps are the client's. A table that cannot be
+// The player levels the estate, the affairs and the palace salary follow: read at start from the shipped
+// level table (data/config/t_newLevel.json), so the sandbox's caps are the client's. A table that cannot be
 // read leaves the first levels built in, and says so in the log.
 
 #include <cstdint>
@@ -10,9 +10,10 @@
 namespace sandbox {
 
 // One level: the caps of commerce, farming, conscription and affairs, the political achievement
-// the level needs and the one an affairs answer gives.
+// the level needs, the one an affairs answer gives, and the palace salary of a player without a
+// title that pays more.
 struct LevelRow {
-    std::int32_t business = 0, farm = 0, soldier = 0, affairs = 0, exp = 0, answerExp = 0;
+    std::int32_t business = 0, farm = 0, soldier = 0, affairs = 0, exp = 0, answerExp = 0, salary = 0;
 };
 
 // Reads the table file; false (logged, the table left as it was) when it is missing, not JSON or

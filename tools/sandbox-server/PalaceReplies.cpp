@@ -1,5 +1,8 @@
 #include "PalaceReplies.h"
 
+#include "EventReplies.h"
+#include "LevelTable.h"
+#include "Purse.h"
 #include "SandboxLog.h"
 
 #include "client/message/palace/palaceMsgs.h"
@@ -12,7 +15,7 @@ namespace {
 
 constexpr std::int32_t kOwnServer = 1;  // the server the sandbox lists first
 constexpr std::int16_t kSupreme = 5635;
-constexpr std::int32_t kSalary = 16000;  // what a worship pays, in gold
+constexpr std::int32_t kSalaryEvent = 1914;  // the doubling event of the salary
 constexpr std::int16_t kVisibleTitles[] = {5601, 5602, 5603, 5604, 5605, 5606, 5607, 5635, 5611,
                                            5612, 5613, 5614, 5615, 5616, 5617, 5618, 5619};
 constexpr std::size_t kMaxDeclarationBytes = 0xFFFF;
@@ -80,7 +83,8 @@ bool PalaceReplies::serves(int block, int command) {
 }
 
 std::optional<Bytes> PalaceReplies::answer(const std::string& accountId, std::int64_t playerId,
-                                           const std::string& name, Request& r) {
+                                           const std::string& name, std::int32_t level, Request& r,
+                                           Purse& purse) {
     if (!serves(r.block, r.command)) return std::nullopt;
     auto done = [&] { return !r.fields.failed() && r.fields.remaining() == 0; };
     switch (r.command) {
@@ -121,8 +125,10 @@ std::optional<Bytes> PalaceReplies::answer(const std::string& accountId, std::in
             for (auto& [title, hall] : halls_)
                 for (PalaceHolder& h : hall)
                     if (h.id == holder && holder != 0) h.popularity += 2;
+            const std::int64_t paid = std::int64_t{levelRow(level).salary} * eventMultiplier(kSalaryEvent);
+            purse.creditGold(paid);
             game::sc_palaceGET_SALARY salary;
-            salary.addSalary = kSalary;
+            salary.addSalary = static_cast<std::int32_t>(paid);
             host::ByteBuffer out = beginReply(r, result::kOk);
             game::wire::writeFields(out, salary);
             return out.bytes();

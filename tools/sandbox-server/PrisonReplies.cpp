@@ -2,6 +2,7 @@
 
 #include "Records.h"
 #include "SandboxLog.h"
+#include "TableCells.h"
 
 #include "client/message/prison/prisonMsgs.h"
 
@@ -14,10 +15,15 @@ namespace {
 constexpr std::int16_t kReasonPrison = 1300;
 constexpr int kNewPrisonerPush = 30026;
 
-const prison::Official* officialOf(std::int32_t sid) {
-    for (const prison::Official& o : prison::kOfficials)
-        if (o.sid == sid) return &o;
-    return nullptr;
+std::optional<prison::Official> officialOf(std::int32_t sid) {
+    const auto cell = [sid](const char* column) {
+        return static_cast<std::int32_t>(tableInt("t_prisoner", sid, column, -1));
+    };
+    const prison::Official o{static_cast<std::int16_t>(sid), cell("n_punish_needfame"),
+                             cell("n_punishdecrhp"), cell("n_hpmax")};
+    // A punishment that took no health would never finish a one-key run.
+    if (o.cost < 0 || o.step <= 0 || o.hpmax <= 0) return std::nullopt;
+    return o;
 }
 
 game::sc_Prison_GetList listOf(const PrisonState& s) {
@@ -46,17 +52,37 @@ bool PrisonReplies::serves(const Request& r) {
     return r.block == 1300 && r.command >= 1 && r.command <= 3;
 }
 
+namespace {
+
+// The prison a new account finds: the first at full health (the window opens on his intro), the
+// second half punished.
+PrisonState freshPrison() {
+    PrisonState s;
+    s.prisoners = {{1, 100}, {2, 120}, {3, 500}};
+    return s;
+}
+
+}  // namespace
+
 PrisonState& PrisonReplies::of(const std::string& accountId) {
     auto [it, fresh] = states_.try_emplace(accountId);
-    if (fresh) {
-        // The first at full health (the window opens on his intro), the second half punished.
-        it->second.prisoners = {{1, 100}, {2, 120}, {3, 500}};
-    }
+    if (fresh) it->second = freshPrison();
     return it->second;
 }
 
+bool PrisonReplies::canPunish(const std::string& accountId) const {
+    const auto it = states_.find(accountId);
+    const PrisonState fresh = it != states_.end() ? PrisonState{} : freshPrison();
+    const PrisonState& s = it != states_.end() ? it->second : fresh;
+    const auto current =
+        std::find_if(s.prisoners.begin(), s.prisoners.end(), [](const Prisoner& p) { return p.hp > 0; });
+    if (current == s.prisoners.end()) return false;
+    const std::optional<prison::Official> o = officialOf(current->sid);
+    return o && s.nowfame >= o->cost;
+}
+
 std::optional<Bytes> PrisonReplies::capture(const std::string& accountId, std::int16_t sid) {
-    const prison::Official* o = officialOf(sid);
+    const std::optional<prison::Official> o = officialOf(sid);
     PrisonState& s = of(accountId);
     if (!o ||
         std::any_of(s.prisoners.begin(), s.prisoners.end(), [&](const Prisoner& p) { return p.sid == sid; }))
@@ -92,7 +118,7 @@ std::optional<Bytes> PrisonReplies::answer(const std::string& accountId, Request
         if (living == s.prisoners.end()) return beginReply(r, prison::kFinished).bytes();
         sid = living->sid;
     }
-    const prison::Official* o = officialOf(sid);
+    const std::optional<prison::Official> o = officialOf(sid);
     if (!o) return beginReply(r, prison::kUnknownOfficial).bytes();
     auto held =
         std::find_if(s.prisoners.begin(), s.prisoners.end(), [&](const Prisoner& p) { return p.sid == sid; });

@@ -19,16 +19,14 @@
 namespace sandbox {
 
 namespace prison {
-// Mirrors of the shipped prisoner table (t_prisoner: cost, health taken, full health).
+// An official of the shipped prisoner table (t_prisoner: the prestige a punishment costs, the
+// health it takes, full health; TableCells.h).
 struct Official {
     std::int16_t sid;
     std::int32_t cost;
     std::int32_t step;
     std::int32_t hpmax;
 };
-inline constexpr Official kOfficials[] = {
-    {1, 10, 10, 100}, {2, 10, 10, 250}, {3, 10, 10, 500}, {4, 10, 10, 150}, {5, 10, 10, 150},
-    {6, 10, 10, 900}, {7, 10, 10, 250}, {8, 10, 10, 650}, {9, 10, 10, 300}, {10, 100, 100, 10000000}};
 inline constexpr std::int32_t kStartFame = 120;
 inline constexpr std::int32_t kAddFame = 50;
 inline constexpr std::int32_t kMaxFame = 1000;
@@ -61,6 +59,10 @@ public:
     // for an unknown official or one already held.
     std::optional<Bytes> capture(const std::string& accountId, std::int16_t sid);
     PrisonState& of(const std::string& accountId);
+    // The prison building's dot: lit while the prestige pays for a punishment of the current
+    // prisoner (the first still standing), the test the prison window runs after each one. An
+    // account that has not opened its prison yet is judged on the prison it would find.
+    bool canPunish(const std::string& accountId) const;
 
 private:
     std::map<std::string, PrisonState> states_;

@@ -1,47 +1,54 @@
 #include "PunishmentReplies.h"
 
 #include "Purse.h"
+#include "TableCells.h"
 #include "World.h"
 
 #include "client/message/chengfa/chengFaMsgs.h"
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <optional>
 
 namespace sandbox {
 
 namespace {
 
-// The item lists of t_activity rows 1 and 2: item, currency (2 silver, 3 gold, -1 not sold),
-// unit price, rank score of a piece.
+// A ware of an activity's item list (t_activity `item`, TableCells.h: item, currency 2 silver,
+// 3 gold or -1 not sold, unit price, -, rank score of a piece, -), with the purchases the
+// activity allows it, which are the server's own.
 struct Ware {
     std::int32_t item;
     std::int32_t getWay;
     std::int64_t price;
     std::int64_t score;
-    std::int32_t limit;  // purchases allowed in the activity
+    std::int32_t limit;
 };
-constexpr std::array<Ware, 4> kRow1{
-    {{240, 2, 200'000, 3, 50}, {241, 3, 1000, 6, 20}, {242, -1, 0, 10, 0}, {243, -1, 0, 12, 0}}};
-constexpr std::array<Ware, 4> kRow2{
-    {{340, 2, 200'000, 3, 50}, {341, 3, 1000, 6, 20}, {342, -1, 0, 10, 0}, {343, -1, 0, 12, 0}}};
-// The hunt shop's wares as the punishment shop serves them (item, price in the row's currency).
-constexpr std::array<Ware, 5> kHuntWares{{{300, 3, 100, 0, 20},
-                                          {5712, 3, 200, 0, 99},
-                                          {301, 2, 50'000, 0, 30},
-                                          {302, 3, 100, 0, 10},
-                                          {303, -1, 0, 0, 0}}};
+constexpr std::size_t kWareFields = 6;
+std::int32_t limitOf(std::int32_t item) {
+    static const std::map<std::int32_t, std::int32_t> limits{{240, 50}, {241, 20},  {340, 50}, {341, 20},
+                                                             {300, 20}, {5712, 99}, {301, 30}, {302, 10}};
+    const auto it = limits.find(item);
+    return it == limits.end() ? 0 : it->second;
+}
+// The wares of activity 1, 2 or the hunt 1101, in the table's order.
+std::vector<Ware> waresOf(std::int32_t sid) {
+    const std::vector<std::int64_t> list = tableInts("t_activity", sid, "nl_item");
+    std::vector<Ware> out;
+    for (std::size_t i = 0; i + kWareFields <= list.size(); i += kWareFields) {
+        const auto item = static_cast<std::int32_t>(list[i]);
+        out.push_back(
+            {item, static_cast<std::int32_t>(list[i + 1]), list[i + 2], list[i + 4], limitOf(item)});
+    }
+    return out;
+}
 
-const Ware* wareOf(std::int32_t sid, std::int32_t item) {
-    auto find = [item](const auto& wares) -> const Ware* {
-        for (const Ware& w : wares)
-            if (w.item == item) return &w;
-        return nullptr;
-    };
-    if (sid == 1) return find(kRow1);
-    if (sid == 2) return find(kRow2);
-    if (sid == punishment::kHunt) return find(kHuntWares);
-    return nullptr;
+std::optional<Ware> wareOf(std::int32_t sid, std::int32_t item) {
+    if (sid != 1 && sid != 2 && sid != punishment::kHunt) return std::nullopt;
+    for (const Ware& w : waresOf(sid))
+        if (w.item == item) return w;
+    return std::nullopt;
 }
 
 // The score exchange's goods: item, purchases allowed, price in shop points.
@@ -179,7 +186,7 @@ Bytes PunishmentReplies::punish(const std::string& accountId, const Role& role, 
     const std::int32_t item = asked.itemid;
     const std::int32_t count = asked.itemCount;
     if (!complete(r.fields) || count <= 0) return beginReply(r, result::kMalformed).bytes();
-    const Ware* ware = isPunishment(sid) ? wareOf(sid, item) : nullptr;
+    const std::optional<Ware> ware = isPunishment(sid) ? wareOf(sid, item) : std::nullopt;
     if (!ware) return beginReply(r, punishment::kBadGoods).bytes();
     PunishmentAccount& a = accounts_[accountId][sid];
     std::int64_t& left = pools_.try_emplace(sid, pool(sid)).first->second;
@@ -249,7 +256,7 @@ Bytes PunishmentReplies::buyItem(const std::string& accountId, Request& r, Purse
     const std::int32_t item = asked.itemid;
     const std::int32_t count = asked.itemCount;
     if (!complete(r.fields) || count <= 0) return beginReply(r, result::kMalformed).bytes();
-    const Ware* ware = wareOf(sid, item);
+    const std::optional<Ware> ware = wareOf(sid, item);
     if (!ware || ware->getWay == -1) return beginReply(r, punishment::kBadGoods).bytes();
     PunishmentAccount& a = accounts_[accountId][sid];
     if (a.bought[item] + count > ware->limit) return beginReply(r, punishment::kSoldOut).bytes();
@@ -268,7 +275,7 @@ Bytes PunishmentReplies::itemShop(const std::string& accountId, Request& r) {
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     if (!isPunishment(sid)) return beginReply(r, result::kNoActivity).bytes();
     PunishmentAccount& a = accounts_[accountId][sid];
-    const auto& wares = sid == 1 ? kRow1 : kRow2;
+    const std::vector<Ware> wares = waresOf(sid);
     // The client reads these rows by hand (two of the shop record's three fields each) in a
     // reader that takes the result too, so no writer of its own can follow the header: by hand.
     host::ByteBuffer out = beginReply(r, result::kOk);

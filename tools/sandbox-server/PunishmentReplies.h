@@ -2,7 +2,8 @@
 // The sandbox's punishment activities 1 and 2 (block 1800, commands 2, 3, 4, 5, 7 and 9): one
 // shared pool a world that every punishment lowers, a personal ranking of 64-bit scores and
 // multi-byte names that the player joins, the record list that names every use, the item shop
-// (its wares paid from the purse in silver or gold, 20 or 17 when short; the wares bought go to
+// (its wares priced by the activity's t_activity item list and paid from the purse in silver or
+// gold, 20 or 17 when short; the wares bought go to
 // the bag and are taken from it by a punishment, 200 beyond what is held) and the score exchange
 // paid with the shop points the punishments earned, its goods credited to the bag. The demon-queen hunt 1101
 // has its own shop here as well (commands 4, 5 and 7 with its id).

@@ -5,6 +5,7 @@
 #include "Records.h"
 #include "SandboxLog.h"
 #include "ShippedTable.h"
+#include "TableCells.h"
 #include "World.h"
 
 #include "client/message/mainCity/mainCityMsgs.h"
@@ -128,31 +129,38 @@ std::int32_t tokensOf(std::int32_t sid) {
     return sid == 201 ? 600 : sid == 202 ? 3000 : 0;
 }
 
-// The first-charge gift: 200 gold and one item 5952.
-constexpr std::int64_t kFirstChargeGold = 200;
-constexpr std::int32_t kFirstChargeItem = 5952;
-
-// The VIP rewards of the welfare hub (t_fuli 109 to 128, VIP 2 to 20): the gold a reward costs
-// and its prize (t_prize 11 to 29 and 51): 100 gold and one item 5952 a level above the first,
-// one item 5953 and one 5954.
-constexpr std::int64_t kVipRewardPrice[] = {50,     100,    250,    500,    1000,   2500,   5000,
-                                            10000,  25000,  50000,  100000, 200000, 300000, 400000,
-                                            500000, 600000, 700000, 800000, 1000000};
-
-// The VIP daily gifts (t_vip's dailyGift, prizes 9101 to 9112): from VIP 4, 50 gold a level
-// from the fourth and one each of items 5952 and 5953; once a day.
-constexpr std::int32_t kFirstDailyGiftLevel = 4;
-
 // The funds on offer and their gold, as the fund activity (1201) names them.
 struct FundOffer {
     std::int16_t sid;
     std::int64_t gold;
 };
 constexpr FundOffer kFundOffers[] = {{1, 680}, {2, 1280}};
-// A bought fund runs 15 days (t_fund's value) and gives its prize's gold once a day: t_fund's
-// prizes 3700 to 3707 by fund sid.
-constexpr std::int64_t kFundDays = 15;
-constexpr std::int64_t kFundDailyGold[] = {3000, 3000, 2000, 3000, 3000, 3000, 6000, 5000};
+
+// A prize of the shipped t_prize (TableCells.h): its gold and its items, as (sid, count) pairs
+// and as the flat list an award record carries.
+struct Prize {
+    std::int64_t gold = 0;
+    std::vector<std::pair<std::int32_t, std::int32_t>> items;
+    std::vector<std::int32_t> flat;
+};
+Prize prizeOf(std::int64_t sid) {
+    Prize p;
+    p.gold = tableInt("t_prize", sid, "n_gold");
+    const std::vector<std::int64_t> list = tableInts("t_prize", sid, "nl_items");
+    for (std::size_t i = 0; i + 1 < list.size(); i += 2) {
+        const auto item = static_cast<std::int32_t>(list[i]), count = static_cast<std::int32_t>(list[i + 1]);
+        p.items.emplace_back(item, count);
+        p.flat.insert(p.flat.end(), {item, count});
+    }
+    return p;
+}
+// Credits the prize's gold and items through the purse; the award record that tells it.
+game::p_award creditPrize(const Prize& p, Purse& purse) {
+    purse.creditGold(p.gold);
+    if (!p.items.empty()) purse.creditItems(p.items);
+    return awardOf(0, p.gold, p.flat);
+}
+constexpr std::int32_t kFirstChargeRow = 105;  // t_fuli: the first-charge panel's prize
 
 constexpr std::int64_t kDayMs = 86'400'000;
 
@@ -437,10 +445,8 @@ std::optional<Bytes> RechargeReplies::answer(const std::string& accountId, Role&
             if (paid.recharges == 0 || paid.firstGift) return beginReply(r, kTaken).bytes();
             paid.firstGift = true;
             pushState(role, 10025, 1, pushes);
-            purse.creditGold(kFirstChargeGold);
-            purse.creditItems({{kFirstChargeItem, 1}});
             game::sc_playerGET_FIRST_CHARGE_AWARD gift;
-            gift.award = awardOf(0, kFirstChargeGold, {kFirstChargeItem, 1});
+            gift.award = creditPrize(prizeOf(tableInt("t_fuli", kFirstChargeRow, "nl_award")), purse);
             host::ByteBuffer out = beginReply(r, result::kOk);
             game::wire::writeFields(out, gift);
             return out.bytes();
@@ -464,32 +470,29 @@ std::optional<Bytes> RechargeReplies::answer(const std::string& accountId, Role&
                 paid.dailyGifts.clear();
                 paid.giftDay = today;
             }
-            if (level < kFirstDailyGiftLevel || level >= static_cast<std::int16_t>(kVipExp.size()))
-                return beginReply(r, kNoProduct).bytes();
+            // The level's t_vip dailyGift prize; 0 below the first level that has one.
+            const std::int64_t gift = tableInt("t_vip", level, "dailyGift");
+            if (gift <= 0) return beginReply(r, kNoProduct).bytes();
             if (level > role.vipLv) return beginReply(r, kVipTooLow).bytes();
             if (!paid.dailyGifts.insert(level).second) return beginReply(r, kTaken).bytes();
-            purse.creditGold(50LL * (level - kFirstDailyGiftLevel + 1));
-            purse.creditItems({{5952, 1}, {5953, 1}});
+            (void)creditPrize(prizeOf(gift), purse);
             return beginReply(r, result::kOk).bytes();
         }
         case 7600 * 100 + 4: {  // VIP reward: vipWelfareSid -> award
             const std::int32_t sid =
                 game::wire::read<game::cs_playerGET_VIP_AWARD_fields>(r.fields).vipWelfareSid;
             if (!complete(r.fields)) break;
-            // Rows 109 to 117 are VIP 2 to 10, rows 119 to 128 VIP 11 to 20.
-            const std::int32_t level = sid <= 117 ? sid - 107 : sid - 108;
+            // Rows 109 to 117 are VIP 2 to 10, rows 119 to 128 VIP 11 to 20: each row's level,
+            // gold price and prize (t_fuli vipLevel, buyGold, award).
             if (sid < 109 || sid > 128 || sid == 118) return beginReply(r, kNoProduct).bytes();
-            if (level > role.vipLv) return beginReply(r, kVipTooLow).bytes();
+            if (tableInt("t_fuli", sid, "n_vipLevel") > role.vipLv) return beginReply(r, kVipTooLow).bytes();
             if (paid.vipRewards.count(sid)) return beginReply(r, kTaken).bytes();
-            if (!purse.chargeGold(kVipRewardPrice[level - 2])) return beginReply(r, kShortOfGold).bytes();
+            if (!purse.chargeGold(tableInt("t_fuli", sid, "n_buyGold")))
+                return beginReply(r, kShortOfGold).bytes();
             paid.vipRewards.insert(sid);
             pushState(role, 19000 + sid, 1, pushes);
-            const std::int64_t gold = 100LL * (level - 1);
-            const std::vector<std::int32_t> items{5952, level - 1, 5953, 1, 5954, 1};
-            purse.creditGold(gold);
-            purse.creditItems({{5952, level - 1}, {5953, 1}, {5954, 1}});
             game::sc_playerGET_VIP_AWARD reward;
-            reward.award = awardOf(0, gold, items);
+            reward.award = creditPrize(prizeOf(tableInt("t_fuli", sid, "nl_award")), purse);
             host::ByteBuffer out = beginReply(r, result::kOk);
             game::wire::writeFields(out, reward);
             return out.bytes();
@@ -517,7 +520,8 @@ std::optional<Bytes> RechargeReplies::answer(const std::string& accountId, Role&
             if (!offer) return beginReply(r, kNoProduct).bytes();
             if (paid.funds.count(sid)) return beginReply(r, kTaken).bytes();
             if (!purse.chargeGold(offer->gold)) return beginReply(r, kShortOfGold).bytes();
-            const std::int64_t overMs = (nowSeconds + kFundDays * 86400) * 1000;
+            // The fund runs its t_fund row's days.
+            const std::int64_t overMs = (nowSeconds + tableInt("t_fund", sid, "n_value") * 86400) * 1000;
             paid.funds[sid] = {overMs, 0};
             game::sc_BUY_FUND bought;
             bought.overTime = overMs;
@@ -534,7 +538,8 @@ std::optional<Bytes> RechargeReplies::answer(const std::string& accountId, Role&
                 (it->second.takenMs != 0 && it->second.takenMs / kDayMs == nowMs / kDayMs))
                 return beginReply(r, kTaken).bytes();
             it->second.takenMs = nowMs;
-            const std::int64_t gold = sid >= 1 && sid <= 8 ? kFundDailyGold[sid - 1] : 0;
+            // The gold of the fund's t_fund prize.
+            const std::int64_t gold = prizeOf(tableInt("t_fund", sid, "n_prize")).gold;
             purse.creditGold(gold);
             game::sc_DayTask_GET_FUND_AWARD reward;
             reward.award = awardOf(0, gold, {});

@@ -8,7 +8,8 @@
 // order. It also answers the welfare blocks of the paid side: the weekly VIP gift state and
 // claim, the first-charge gift, the VIP daily gifts and VIP rewards (7600: 11, 12, 8, 25, 26, 4), the fund list,
 // purchase and take (8000: 4, 5, 6) and the lucky wheel (4500), every cost and gain through the
-// purse with its pushes.
+// purse with its pushes. The gifts, rewards and fund takes grant the t_prize rows their welfare
+// tables name (t_fuli, t_vip dailyGift, t_fund), and a VIP reward costs its t_fuli buyGold.
 
 #include "Protocol.h"
 

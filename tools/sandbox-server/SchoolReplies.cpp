@@ -110,13 +110,28 @@ bool SchoolReplies::loadTables(const std::string& path) {
     return true;
 }
 
-SchoolReplies::State& SchoolReplies::of(const std::string& accountId, std::int64_t nowMs) {
-    auto it = byAccount_.find(accountId);
-    if (it != byAccount_.end()) return it->second;
+SchoolReplies::State SchoolReplies::fresh(std::int64_t nowMs) {
     State s;
     s.students = {{1101, 0, nowMs + 1'800'000}, {1102, 2, nowMs}};
     s.cages = {{1, 1103, nowMs + 5'400'000}};
-    return byAccount_.emplace(accountId, std::move(s)).first->second;
+    return s;
+}
+
+SchoolReplies::State& SchoolReplies::of(const std::string& accountId, std::int64_t nowMs) {
+    auto it = byAccount_.find(accountId);
+    if (it != byAccount_.end()) return it->second;
+    return byAccount_.emplace(accountId, fresh(nowMs)).first->second;
+}
+
+bool SchoolReplies::dotLit(const State& s, std::int64_t nowMs) {
+    if (static_cast<std::int64_t>(s.students.size()) < s.seats) return true;
+    return std::any_of(s.students.begin(), s.students.end(),
+                       [nowMs](const Student& st) { return st.endsMs <= nowMs; });
+}
+
+bool SchoolReplies::dotLit(const std::string& accountId, std::int64_t nowMs) const {
+    const auto it = byAccount_.find(accountId);
+    return dotLit(it != byAccount_.end() ? it->second : fresh(nowMs), nowMs);
 }
 
 bool SchoolReplies::exiled(const std::string& accountId, std::int32_t sid, std::int64_t nowMs) {

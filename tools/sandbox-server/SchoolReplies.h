@@ -62,6 +62,11 @@ public:
     // Whether the account's retainer sits in a cage (other features leave him out).
     bool exiled(const std::string& accountId, std::int32_t sid, std::int64_t nowMs);
 
+    // The school building's dot: lit while a seat stands free or a finished study waits to be
+    // collected, the test the school window runs on its own copy between heartbeats. An account
+    // that has not asked for its school yet is judged on the school it would find.
+    bool dotLit(const std::string& accountId, std::int64_t nowMs) const;
+
 private:
     struct Student {
         std::int32_t sid;
@@ -79,6 +84,8 @@ private:
         std::int32_t cageCount = 3;
         std::vector<Cage> cages;
     };
+    static State fresh(std::int64_t nowMs);  // what a new role finds
+    static bool dotLit(const State& s, std::int64_t nowMs);
     State& of(const std::string& accountId, std::int64_t nowMs);
 
     Bytes list(State& s, Request& r, std::int64_t nowMs);

@@ -6,6 +6,7 @@
 #include "MenkeReplies.h"
 #include "Records.h"
 #include "SandboxLog.h"
+#include "TableCells.h"
 
 #include "client/message/login/loginMsgs.h"
 #include "client/message/player/playerPushes.h"
@@ -374,6 +375,7 @@ Server::Server(asio::io_context& io, Options options)
     MenkeReplies::loadGrowthTables(options_.dataDir + "/config");
     loadGlobalTable(options_.dataDir + "/config/t_global.json");
     TradeReplies::loadTables(options_.dataDir + "/config");
+    loadTableCells(options_.dataDir + "/config");
     setActivityPeriod(options_.epochDayMs ? periodFrom(*options_.epochDayMs)
                                           : periodStartedAt(world_.nowMs()));
     logInfo("activities run from " + dayText(activityPeriod().startMs) + " to " +

@@ -2,6 +2,7 @@
 
 #include "Records.h"
 #include "SandboxLog.h"
+#include "TableCells.h"
 
 #include "client/message/player/playerPushes.h"
 #include "client/message/taofa/taofaMsgs.h"
@@ -16,12 +17,13 @@ constexpr std::int16_t kReasonTaofa = 6100;
 constexpr int kSoldierPush = 30009;
 constexpr int kMaxWaveState = 10032;
 
-// Mirrors of the shipped wave table: political achievement and score for a beaten target.
+// Political achievement and score for a beaten target, as the shipped wave table gives them
+// (t_crusade, TableCells.h).
 std::int32_t zhengjiOf(std::int32_t wave) {
-    return wave <= 7 ? 5 : 5 + (wave - 7) * 2;
+    return static_cast<std::int32_t>(tableInt("t_crusade", wave, "n_zhengji"));
 }
 std::int32_t scoreOf(std::int32_t wave) {
-    return wave <= 7 ? 1 : wave - 6;
+    return static_cast<std::int32_t>(tableInt("t_crusade", wave, "n_socre"));
 }
 
 // The extra reward of a target: items for the first two, money and an item for the third.

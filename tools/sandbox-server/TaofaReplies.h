@@ -1,6 +1,7 @@
 #pragma once
-// The sandbox's punitive expedition and its answers to block 6100: each account climbs twelve
-// waves (mirrors of the shipped t_crusade) of three targets each, the third of every wave far
+// The sandbox's punitive expedition and its answers to block 6100: each account climbs the twelve
+// waves of the shipped t_crusade (a beaten target gives its row's political achievement and
+// score, TableCells.h) of three targets each, the third of every wave far
 // stronger than a new role's army. A fight is won when the player's soldiers reach the target's
 // (the player then loses half the target's soldiers and the next wave stands) and lost otherwise
 // (the player's army is spent and the target keeps what it had less half of it). A sweep clears

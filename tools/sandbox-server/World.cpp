@@ -549,9 +549,11 @@ std::optional<Bytes> World::tradeReply(SessionState& session, Request& r, Outcom
                          menke_.powersOf(session.accountId).intelligence, r, means, outcome.pushes);
 }
 
-std::optional<Bytes> World::palaceReply(SessionState& session, Request& r, Outcome&) {
+std::optional<Bytes> World::palaceReply(SessionState& session, Request& r, Outcome& out) {
     const Role* role = roleOf(session.accountId);
-    return palace_.answer(session.accountId, role ? role->id : 0, role ? role->name : "", r);
+    Purse purse = purseOf(session.accountId, out.pushes);
+    return palace_.answer(session.accountId, role ? role->id : 0, role ? role->name : "",
+                          role ? role->level : 1, r, purse);
 }
 
 std::optional<Bytes> World::welfareReply(SessionState& session, Request& r, Outcome& out) {
@@ -730,11 +732,25 @@ std::optional<Bytes> World::createRole(SessionState& session, Request& r, Outcom
     return playerReply(r, *account);
 }
 
-std::optional<Bytes> World::heart(SessionState&, Request& r, Outcome&) {
+// The dots the account's own state lights, each also lit when the control forces it. The office,
+// the rankings and the tavern follow the control alone.
+std::array<bool, 7> World::buildingDots(const std::string& accountId) const {
+    std::array<bool, 7> dots = redDots_;
+    if (!roleOf(accountId)) return dots;
+    const std::int64_t now = clock_();
+    dots[0] = dots[0] || school_.dotLit(accountId, now);
+    dots[1] = dots[1] || xunfang_.hasStamina(accountId, now / 1000);
+    dots[3] = dots[3] || palace_.mayWorship(accountId);
+    dots[6] = dots[6] || prison_.canPunish(accountId);
+    return dots;
+}
+
+std::optional<Bytes> World::heart(SessionState& session, Request& r, Outcome&) {
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     game::HeartReply beat;
     beat.serverTime = clock_();
-    const auto& [shuyuan, xuanfang, yamen, huanggong, paihangbang, jiulou, laofang] = redDots_;
+    const auto [shuyuan, xuanfang, yamen, huanggong, paihangbang, jiulou, laofang] =
+        buildingDots(session.accountId);
     beat.shuyuan = shuyuan;
     beat.xuanfang = xuanfang;
     beat.yamen = yamen;

@@ -135,6 +135,8 @@ public:
     std::optional<std::pair<std::string, std::vector<Bytes>>> payOrder(const std::string& orderId);
     void setSilent(int block, bool silent);
     bool isSilent(int block) const { return silent_.count(block) != 0; }
+    // The building dots the heartbeat forces on (school, visits, office, palace, rankings, tavern,
+    // prison), over those the account's state lights.
     void setRedDots(const std::array<bool, 7>& dots) { redDots_ = dots; }
     // The player level of roles created from now on.
     void setRoleLevel(std::int32_t level) { roleLevel_ = level; }
@@ -239,6 +241,7 @@ private:
     std::optional<Bytes> qingjiaReply(SessionState&, Request&, Outcome&);
 
     const Role* roleOf(const std::string& accountId) const;
+    std::array<bool, 7> buildingDots(const std::string& accountId) const;
     // The account's silver (its estate's) and gold (its role's); without a role the gold is a
     // scratch value of the world's.
     Purse purseOf(const std::string& accountId, std::vector<Bytes>& pushes);
@@ -258,8 +261,8 @@ private:
     std::map<std::string, std::string> tokens_;  // game token -> account id
     std::map<std::string, Ban> bans_;            // by account id
     std::set<int> silent_;
-    std::map<int, long> received_;  // requests per block
-    std::array<bool, 7> redDots_{};
+    std::map<int, long> received_;                       // requests per block
+    std::array<bool, 7> redDots_{};                      // forced on by the control
     EstateReplies estate_{[this] { return clock_(); }};  // estate, affairs and office by account
     TaskReplies tasks_;                                  // task and achievement progress by account
     TradeReplies trade_;

@@ -1,7 +1,9 @@
 #include "XunfangReplies.h"
 
+#include "GlobalTable.h"
 #include "Records.h"
 #include "SandboxLog.h"
+#include "TableCells.h"
 
 #include "client/message/directBuy/directBuyMsgs.h"
 #include "client/message/player/playerPushes.h"
@@ -20,8 +22,7 @@ constexpr int kEventConfidante = 1, kEventGain = 2, kEventNothing = 3, kEventLos
 constexpr std::int32_t kPillSid = 5903;
 constexpr std::int32_t kPillKind = 28;
 constexpr std::int16_t kStaminaPerPill = 3;
-constexpr std::int64_t kPillPrices[] = {20, 40, 80};  // t_global 86
-constexpr std::int32_t kPillsADay = 6;                // t_vip directBuyItemXunfang at VIP 0
+constexpr std::int32_t kPillsADay = 6;  // t_vip directBuyItemXunfang at VIP 0
 constexpr std::int16_t kReasonXunfang = 71;
 constexpr std::int32_t kFreeGoldReliefs = 0;  // t_vip maxZhuanyunCount at VIP 0
 
@@ -91,14 +92,32 @@ void setFortune(VisitState& s, int value, std::int64_t now) {
     if (wasFull && s.fortune < kZenzaiMaxFortune) s.fortunePeriodStart = now;
 }
 
-std::int64_t reliefCost(const VisitState& s) {
-    return (s.reliefsToday + 1) * kReliefBase;
+// The visit settings of t_xunFang's one row.
+std::int64_t visitSetting(const char* column) {
+    return tableInt("t_xunFang", 1, column);
+}
+
+// Silver or food: the first relief's amount times one more than the day's reliefs of either kind.
+std::int64_t reliefCost(const VisitState& s, bool withMoney) {
+    return (s.reliefsToday + 1) * visitSetting(withMoney ? "n_zyInitMoney" : "n_zyInitFood");
+}
+
+// Gold: the entry of the zone (lower and upper bound, both included) that holds the fortune, the
+// last when several do, the first when none does; the relief window prices it the same way.
+std::int64_t goldReliefCost(const VisitState& s) {
+    const std::vector<std::int64_t> zones = tableInts("t_xunFang", 1, "nl_zyGoldQJ");
+    const std::vector<std::int64_t> costs = tableInts("t_xunFang", 1, "nl_zyGoldArray");
+    if (costs.empty()) return 0;
+    std::size_t at = 0;
+    for (std::size_t k = 0; k < costs.size() && 2 * k + 1 < zones.size(); ++k)
+        if (zones[2 * k] <= s.fortune && s.fortune <= zones[2 * k + 1]) at = k;
+    return costs[at];
 }
 
 // A silver relief is paid from the role's purse, a food relief from the food the player record
 // carries; false (nothing changed) when the means or the cap refuse it.
 bool relieve(VisitState& s, Means& m, bool withMoney, std::int64_t now, std::vector<Bytes>& pushes) {
-    const std::int64_t cost = reliefCost(s);
+    const std::int64_t cost = reliefCost(s, withMoney);
     if (s.fortune >= kZenzaiMaxFortune) return false;
     if (withMoney) {
         if (!m.purse.chargeMoney(cost)) return false;
@@ -108,7 +127,8 @@ bool relieve(VisitState& s, Means& m, bool withMoney, std::int64_t now, std::vec
         pushes.push_back(foodPush(kReasonXunfang, m.food));
     }
     ++s.reliefsToday;
-    setFortune(s, std::min<int>(kZenzaiMaxFortune, s.fortune + kFortuneStep), now);
+    const std::int64_t gain = visitSetting(withMoney ? "n_moneyFortuneValue" : "n_foodFortuneValue");
+    setFortune(s, static_cast<int>(std::min<std::int64_t>(kZenzaiMaxFortune, s.fortune + gain)), now);
     pushes.push_back(statePush(5, s.reliefsToday));
     return true;
 }
@@ -197,16 +217,18 @@ Bytes relief(VisitState& s, Means& m, Request& r, std::int64_t now, std::vector<
     if (subType == 2 || subType == 4) {
         const bool money = subType == 2;
         // No code names food running short, so that refusal stays the sandbox's own.
-        if (money && m.purse.money() < reliefCost(s)) return beginReply(r, kShortOfSilver).bytes();
-        if (!money && m.food < reliefCost(s)) return beginReply(r, kNotEnough).bytes();
+        if (money && m.purse.money() < reliefCost(s, true)) return beginReply(r, kShortOfSilver).bytes();
+        if (!money && m.food < reliefCost(s, false)) return beginReply(r, kNotEnough).bytes();
         if (!relieve(s, m, money, now, pushes)) return beginReply(r, kFortuneCapped).bytes();
     } else if (subType == 3) {
         const bool free = s.goldReliefsToday < kFreeGoldReliefs;
-        if (!free && m.purse.gold() < kGoldCost) return beginReply(r, kShortOfGold).bytes();
+        const std::int64_t cost = goldReliefCost(s);
+        if (!free && m.purse.gold() < cost) return beginReply(r, kShortOfGold).bytes();
         if (s.fortune >= kMaxFortune) return beginReply(r, kFortuneCapped).bytes();
-        if (!free) m.purse.chargeGold(kGoldCost);
+        if (!free) m.purse.chargeGold(cost);
         ++s.goldReliefsToday;
-        setFortune(s, std::min<int>(kMaxFortune, s.fortune + kGoldFortune), now);
+        const std::int64_t gain = visitSetting("n_goldFortuneValue");
+        setFortune(s, static_cast<int>(std::min<std::int64_t>(kMaxFortune, s.fortune + gain)), now);
         pushes.push_back(statePush(7, s.goldReliefsToday));
     } else {
         return beginReply(r, kBadSubType).bytes();
@@ -240,8 +262,7 @@ Bytes buyPills(VisitState& s, Purse& purse, Request& r, std::int64_t now) {
     if (item != kPillSid || count < 1 || s.pillsBoughtToday + count > kPillsADay)
         return beginReply(r, kBadSubType).bytes();
     std::int64_t price = 0;
-    for (int i = 0; i < count; ++i)
-        price += kPillPrices[std::min<std::size_t>(static_cast<std::size_t>(s.pillsBoughtToday + i), 2)];
+    for (int i = 0; i < count; ++i) price += globalNth(globals::kStaminaPillPrices, s.pillsBoughtToday + i);
     if (!purse.chargeGold(price)) return beginReply(r, kShortOfGold).bytes();
     s.pillsBoughtToday += count;
     if (s.power == s.powerMax) s.powerPeriodStart = now;
@@ -274,6 +295,13 @@ VisitState& XunfangReplies::of(const std::string& accountId, std::int64_t now) {
         s.random.seed(static_cast<std::uint32_t>(std::hash<std::string>{}(accountId)));
     }
     return s;
+}
+
+bool XunfangReplies::hasStamina(const std::string& accountId, std::int64_t now) const {
+    const auto it = byAccount_.find(accountId);
+    if (it == byAccount_.end()) return kStartPower > 0;
+    const VisitState& s = it->second;
+    return s.power > 0 || (s.power < s.powerMax && now - s.powerPeriodStart >= kPowerPeriod);
 }
 
 std::optional<Bytes> XunfangReplies::answer(const std::string& accountId, Request& r, std::int64_t now,

@@ -23,7 +23,8 @@
 namespace sandbox {
 
 namespace xunfang {
-// Mirrors of the shipped tables (t_global 39 and 45, t_xunFang row 1, t_vip maxZhuanyunCount).
+// Mirrors of the shipped tables (t_global 39 and 45, t_xunFang row 1, t_vip maxZhuanyunCount); the
+// reliefs' costs and the fortune they give are read from t_xunFang (TableCells.h).
 inline constexpr std::int64_t kPowerPeriod = 1800;
 inline constexpr std::int64_t kFortunePeriod = 1800;
 inline constexpr std::int16_t kStartPower = 5;
@@ -31,10 +32,7 @@ inline constexpr std::int16_t kPowerMax = 5;
 inline constexpr std::int16_t kInitFortune = 90;
 inline constexpr std::int16_t kZenzaiMaxFortune = 90;
 inline constexpr std::int16_t kMaxFortune = 100;
-inline constexpr std::int16_t kFortuneStep = 2;  // a visit's and a period's move, a silver or food relief
-inline constexpr std::int16_t kGoldFortune = 10;
-inline constexpr std::int64_t kReliefBase = 32000000;
-inline constexpr std::int64_t kGoldCost = 16000;
+inline constexpr std::int16_t kFortuneStep = 2;  // a visit's and a period's move (fortuneValue)
 inline constexpr std::int32_t kFirstConfidante = 1201;
 inline constexpr std::int32_t kLastConfidante = 1220;
 inline constexpr int kFondnessMax = 4;
@@ -74,6 +72,10 @@ public:
         auto it = byAccount_.find(accountId);
         return it == byAccount_.end() ? 0 : it->second.visitsMade;
     }
+
+    // The visit building's dot: lit while stamina is left, counting what has come back by now, as
+    // the visit model lights it from each state reply.
+    bool hasStamina(const std::string& accountId, std::int64_t nowSeconds) const;
 
 private:
     VisitState& of(const std::string& accountId, std::int64_t now);

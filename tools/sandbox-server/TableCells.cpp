@@ -1,0 +1,227 @@
+#include "TableCells.h"
+
+#include "SandboxLog.h"
+#include "ShippedTable.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <functional>
+#include <map>
+#include <optional>
+
+namespace sandbox {
+
+namespace {
+
+using Cells = std::map<std::int64_t, std::vector<std::int64_t>>;  // by row key
+using Columns = std::map<std::string, Cells, std::less<>>;
+using Tables = std::map<std::string, Columns, std::less<>>;
+
+// One column's cells of rows first, first + 1, ..., each a single number.
+Cells numbers(std::int64_t first, std::initializer_list<std::int64_t> values) {
+    Cells out;
+    for (const std::int64_t v : values) out[first++] = {v};
+    return out;
+}
+
+// A list of lists as the table's cell is flattened.
+std::vector<std::int64_t> joined(std::initializer_list<std::initializer_list<std::int64_t>> lists) {
+    std::vector<std::int64_t> out;
+    for (const auto& list : lists) out.insert(out.end(), list);
+    return out;
+}
+
+// The cells as shipped, for a sandbox started without the data directory; a table read replaces
+// a table's columns only when it holds every row given here.
+Tables builtIn() {
+    Tables t;
+    // The prison's officials: the prestige a punishment costs, the health it takes, full health.
+    t["t_prisoner"]["n_punish_needfame"] = numbers(1, {10, 10, 10, 10, 10, 10, 10, 10, 10, 100});
+    t["t_prisoner"]["n_punishdecrhp"] = numbers(1, {10, 10, 10, 10, 10, 10, 10, 10, 10, 100});
+    t["t_prisoner"]["n_hpmax"] = numbers(1, {100, 250, 500, 150, 150, 900, 250, 650, 300, 10'000'000});
+    // The dungeon shop: each goods' item, its points before any purchase, and the purchases open.
+    t["t_fubenShop"]["n_itemId"] = numbers(1, {5511, 5512, 5513, 5211, 5221});
+    t["t_fubenShop"]["n_exchangeScore"] = numbers(1, {100, 100, 100, 100, 200});
+    t["t_fubenShop"]["n_exchangeNum"] = numbers(1, {10, 10, 10, 10, 10});
+    // The expedition's waves: political achievement and score of a beaten target.
+    t["t_crusade"]["n_zhengji"] = numbers(1, {5, 5, 5, 5, 5, 5, 5, 7, 9, 11, 13, 15});
+    t["t_crusade"]["n_socre"] = numbers(1, {1, 1, 1, 1, 1, 1, 1, 2, 3, 4, 5, 6});
+    // The visits' reliefs: the gold zones by fortune and their gold, the food and silver of the
+    // first relief of the day, and the fortune each kind of relief gives.
+    Columns& visits = t["t_xunFang"];
+    visits["nl_zyGoldQJ"][1] = {0, 96000, 96001, 128000, 128001, 160000};
+    visits["nl_zyGoldArray"][1] = {16000, 48000, 80000};
+    visits["n_zyInitFood"] = numbers(1, {32'000'000});
+    visits["n_zyInitMoney"] = numbers(1, {32'000'000});
+    visits["n_goldFortuneValue"] = numbers(1, {10});
+    visits["n_foodFortuneValue"] = numbers(1, {2});
+    visits["n_moneyFortuneValue"] = numbers(1, {2});
+    // The hero hall's bonds: the merit points of each level from the activation on.
+    for (std::int64_t bond = 1; bond <= 10; ++bond)
+        t["t_Fetter"]["nl_levelconsume"][bond] = {200, 800, 2000, 5000, 15000};
+    // The academy's desks: the experience a book level costs, row L to rise from level L.
+    t["t_hanlinBook"]["n_exp"] = numbers(
+        0, {3683,  6629,  15468, 29462,  44194,  58925,  73656,  114167, 154678, 235699, 7366,  13258,
+            30936, 58924, 88388, 117850, 147312, 228334, 309356, 471398, 14732,  26516,  61872, 117848});
+    // The item lists of the punishment activities 1 and 2 and of the demon-queen hunt 1101: item,
+    // currency (2 silver, 3 gold, -1 not sold), unit price, -, rank score of a piece, -.
+    Cells& wares = t["t_activity"]["nl_item"];
+    wares[1] = joined({{240, 2, 200000, 0, 3, 240},
+                       {241, 3, 1000, 0, 6, 241},
+                       {242, -1, 0, 0, 10, 242},
+                       {243, -1, 0, 0, 12, 243}});
+    wares[2] = joined({{340, 2, 200000, 0, 3, 340},
+                       {341, 3, 1000, 0, 6, 341},
+                       {342, -1, 0, 0, 10, 342},
+                       {343, -1, 0, 0, 12, 343}});
+    wares[1101] = joined({{300, 3, 100, 0, 0, 300},
+                          {5712, 3, 200, 0, 0, 5712},
+                          {301, 2, 50000, 0, 0, 301},
+                          {302, 3, 100, 0, 0, 302},
+                          {303, 3, 300, 0, 0, 303}});
+    // The paid side's welfare: the first-charge gift (t_fuli 105), the VIP rewards (t_fuli 109 to
+    // 128 but 118, VIP 2 to 20: their gold price, level and prize), the VIP daily gifts (t_vip
+    // dailyGift, from VIP 4) and the funds (t_fund: days and daily prize), each prize a t_prize
+    // row of gold and (item, count) pairs.
+    Columns& welfare = t["t_fuli"];
+    Columns& prizes = t["t_prize"];
+    welfare["n_buyGold"][105] = {0};
+    welfare["n_vipLevel"][105] = {0};
+    welfare["nl_award"][105] = {10};
+    prizes["n_gold"][10] = {200};
+    prizes["nl_items"][10] = {5952, 1, 5953, 2, 5954, 1, 5412, 10};
+    const std::int64_t vipPrices[] = {50,     100,    250,    500,    1000,   2500,   5000,
+                                      10000,  25000,  50000,  100000, 200000, 300000, 400000,
+                                      500000, 600000, 700000, 800000, 1000000};
+    for (std::int64_t level = 2; level <= 20; ++level) {
+        const std::int64_t row = level <= 10 ? 107 + level : 108 + level;
+        const std::int64_t prize = level <= 10 ? 9 + level : level <= 19 ? 10 + level : 51;
+        welfare["n_buyGold"][row] = {vipPrices[level - 2]};
+        welfare["n_vipLevel"][row] = {level};
+        welfare["nl_award"][row] = {prize};
+        prizes["n_gold"][prize] = {100 * (level - 1)};
+        prizes["nl_items"][prize] = {5952, level - 1, 5953, 1, 5954, 1};
+    }
+    for (std::int64_t level = 0; level <= 15; ++level) {
+        const std::int64_t prize = level >= 4 ? 9097 + level : 0;
+        t["t_vip"]["dailyGift"][level] = {prize};
+        if (prize == 0) continue;
+        prizes["n_gold"][prize] = {50 * (level - 3)};
+        prizes["nl_items"][prize] = {5952, 1, 5953, 1};
+    }
+    const std::int64_t fundGold[] = {3000, 3000, 2000, 3000, 3000, 3000, 6000, 5000};
+    for (std::int64_t fund = 1; fund <= 8; ++fund) {
+        t["t_fund"]["n_value"][fund] = {15};
+        t["t_fund"]["n_prize"][fund] = {3699 + fund};
+        prizes["n_gold"][3699 + fund] = {fundGold[fund - 1]};
+        prizes["nl_items"][3699 + fund] = {};
+    }
+    return t;
+}
+
+Tables& tables() {
+    static Tables t = builtIn();
+    return t;
+}
+
+// "9101" or "1,2;3" as numbers; false when a piece is not a whole number.
+bool textNumbers(const std::string& text, std::vector<std::int64_t>& out) {
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find_first_of(",;", at), text.size());
+        std::int64_t v = 0;
+        const auto [p, ec] = std::from_chars(text.data() + at, text.data() + end, v);
+        if (ec != std::errc{} || p != text.data() + end) return false;
+        out.push_back(v);
+        at = end + 1;
+    }
+    return true;
+}
+
+// A cell's whole numbers, lists flattened and texts of numbers split; nothing when it holds
+// anything else.
+std::optional<std::vector<std::int64_t>> wholeNumbers(const nlohmann::json& cell) {
+    std::vector<std::int64_t> out;
+    const std::function<bool(const nlohmann::json&)> take = [&](const nlohmann::json& v) {
+        if (v.is_number_integer()) {
+            out.push_back(v.get<std::int64_t>());
+            return true;
+        }
+        if (v.is_string()) return textNumbers(v.get<std::string>(), out);
+        if (!v.is_array()) return false;
+        for (const nlohmann::json& e : v)
+            if (!take(e)) return false;
+        return true;
+    };
+    if (!take(cell)) return std::nullopt;
+    return out;
+}
+
+// The table's columns read from its file, the rows keyed by their first column; an error when a
+// column or a built-in row is missing or not whole numbers.
+std::string readColumns(const std::string& path, const Columns& wanted, Columns& read) {
+    const ShippedTable table = readShippedTable(path);
+    if (!table.error.empty()) return table.error;
+    for (const auto& [name, builtInCells] : wanted) {
+        const std::optional<std::size_t> at = table.column(name);
+        if (!at) return "lacks the column " + name;
+        Cells& cells = read[name];
+        for (const nlohmann::json& row : table.rows) {
+            if (!row.is_array() || row.size() <= *at || !row[0].is_number_integer()) continue;
+            const std::optional<std::vector<std::int64_t>> values = wholeNumbers(row[*at]);
+            if (values) cells[row[0].get<std::int64_t>()] = *values;
+        }
+        for (const auto& [key, value] : builtInCells)
+            if (!cells.count(key))
+                return "lacks row " + std::to_string(key) + " of " + name + " as whole numbers";
+    }
+    return {};
+}
+
+}  // namespace
+
+bool loadTableCells(const std::string& configDir) {
+    bool all = true;
+    for (auto& [name, columns] : tables()) {
+        const std::string path = configDir + "/" + name + ".json";
+        Columns read;
+        const std::string error = readColumns(path, builtIn().at(name), read);
+        if (!error.empty()) {
+            logError("table " + path + ": " + error + "; its built-in prices stay");
+            columns = builtIn().at(name);
+            all = false;
+            continue;
+        }
+        columns = std::move(read);
+        logInfo("table " + path + ": " + std::to_string(columns.size()) + " column(s) priced with");
+    }
+    return all;
+}
+
+std::vector<std::int64_t> tableInts(std::string_view table, std::int64_t row, std::string_view column) {
+    const auto t = tables().find(table);
+    if (t == tables().end()) return {};
+    const auto c = t->second.find(column);
+    if (c == t->second.end()) return {};
+    const auto r = c->second.find(row);
+    return r == c->second.end() ? std::vector<std::int64_t>{} : r->second;
+}
+
+std::int64_t tableInt(std::string_view table, std::int64_t row, std::string_view column,
+                      std::int64_t otherwise) {
+    const std::vector<std::int64_t> v = tableInts(table, row, column);
+    return v.empty() ? otherwise : v.front();
+}
+
+std::vector<std::int64_t> tableRows(std::string_view table, std::string_view column) {
+    std::vector<std::int64_t> out;
+    const auto t = tables().find(table);
+    if (t == tables().end()) return out;
+    const auto c = t->second.find(column);
+    if (c == t->second.end()) return out;
+    for (const auto& [key, cell] : c->second) out.push_back(key);
+    return out;
+}
+
+}  // namespace sandbox
