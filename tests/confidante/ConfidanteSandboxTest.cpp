@@ -1,6 +1,7 @@
 // The sandbox server's confidantes over loopback: a gift's items and the energy pills taken from
 // the bag (the item push before the reply), refused with nothing taken when too few are held,
-// bought energy that lets the next summon through, and the laundry house's seats and early recall
+// bought energy that lets the next summon through, a favor paid in gold by her intimacy (refused
+// with nothing changed when the gold is short), and the laundry house's seats and early recall
 // paid in gold at twice the table's price while its event runs.
 
 #include "e2e/SandboxSocketTest.h"
@@ -25,6 +26,50 @@ protected:
         host::ByteBuffer f;
         f.WriteInt(count);
         ask(2000, 6, f);
+    }
+    // `count` of gift 5910 granted to her and given: 5 intimacy each.
+    void giftMany(std::int32_t sid, std::int32_t count) {
+        const std::string grant = "item 5910 " + std::to_string(count);
+        ASSERT_EQ(server.control(grant), "ok " + grant + " 1");
+        EXPECT_EQ(test::pushedItem(push(30006)), (test::ItemChange{5910, count}));
+        host::ByteBuffer f;
+        f.WriteInt(sid);
+        f.WriteInt(5910);
+        f.WriteInt(count);
+        ask(2000, 4, f);
+        EXPECT_EQ(test::pushedItem(push(30006)), (test::ItemChange{5910, -count}));
+        (void)reply(2000, 4);
+        (void)push(30025);
+    }
+    void grantGold(std::int64_t amount, std::int64_t total) {
+        const std::string grant = "gold " + std::to_string(amount);
+        ASSERT_EQ(server.control(grant), "ok " + grant + " 1");
+        EXPECT_EQ(test::pushedTotal(push(30004)), total);
+    }
+    void favor(std::int32_t sid) {
+        host::ByteBuffer f;
+        f.WriteInt(sid);
+        ask(2000, 2, f);
+    }
+    // The favor's reply and push 30025: her sid, her new intimacy and the children born.
+    struct Favored {
+        std::int32_t sid = 0;
+        std::int64_t intimacy = 0;
+        std::int16_t children = 0;
+        std::int64_t pushedIntimacy = 0;
+    };
+    Favored favored() {
+        Favored out;
+        host::ByteBuffer r = reply(2000, 2);
+        out.sid = r.ReadInt();
+        out.intimacy = r.ReadLong();
+        EXPECT_EQ(r.ReadLong(), 200) << "experience";
+        out.children = r.ReadShort();
+        EXPECT_FALSE(r.failed());
+        host::ByteBuffer record = push(30025);
+        EXPECT_EQ(record.ReadInt(), out.sid);
+        out.pushedIntimacy = record.ReadLong();
+        return out;
     }
     // A summon with energy: the reply, then her totals.
     void summoned() {
@@ -78,6 +123,54 @@ TEST_F(ConfidanteSandboxTest, GiftsAndPillsComeFromTheBag) {
     const auto held = test::heldItems(reply(4000, 1));
     EXPECT_EQ(held.at(5910), 10);
     EXPECT_EQ(held.at(5902), 1);
+}
+
+TEST_F(ConfidanteSandboxTest, AFavorCostsTenGoldAPointOfHerIntimacyAtMost100000) {
+    // In turn, from the new role's 8,888 gold.
+    const struct {
+        const char* what;
+        std::int32_t sid;
+        std::int32_t gifts;  // 5 intimacy each, before the favor
+        std::int64_t granted, held;
+        std::int64_t intimacy;  // hers before the favor
+        std::int64_t left;
+        std::int16_t children;  // every second visit bears one
+    } favors[] = {
+        // 90 x 10 = 900: 8,888 - 900.
+        {"1211 at 90", 1211, 0, 0, 8888, 90, 7988, 0},
+        // 1,500 + 1,800 x 5 = 10,500, whose 105,000 is capped at 100,000: 7,988 + 150,000 = 157,988,
+        // less 100,000.
+        {"1202 at 10,500", 1202, 1800, 150000, 157988, 10500, 57988, 1},
+    };
+    for (const auto& c : favors) {
+        SCOPED_TRACE(c.what);
+        if (c.gifts > 0) giftMany(c.sid, c.gifts);
+        if (c.granted > 0) grantGold(c.granted, c.held);
+        favor(c.sid);
+        EXPECT_EQ(test::pushedTotal(push(30004)), c.left);
+        const Favored f = favored();
+        EXPECT_EQ(f.sid, c.sid);
+        EXPECT_EQ(f.intimacy, c.intimacy + 1);
+        EXPECT_EQ(f.pushedIntimacy, c.intimacy + 1);
+        EXPECT_EQ(f.children, c.children);
+    }
+}
+
+TEST_F(ConfidanteSandboxTest, AFavorTheGoldCannotPayIsRefusedAndChangesNothing) {
+    // 1201 at 3,200 asks 32,000: the new role's 8,888 are short, and so is one gold less than it.
+    favor(1201);
+    (void)reply(2000, 2, 17);  // no gold push before it, no confidante push after it
+    grantGold(23111, 31999);   // 8,888 untouched + 23,111
+    favor(1201);
+    (void)reply(2000, 2, 17);
+    grantGold(1, 32000);
+    favor(1201);
+    EXPECT_EQ(test::pushedTotal(push(30004)), 0);  // 32,000 - 3,200 x 10: her intimacy still 3,200
+    const Favored f = favored();
+    EXPECT_EQ(f.sid, 1201);
+    EXPECT_EQ(f.intimacy, 3201);
+    EXPECT_EQ(f.pushedIntimacy, 3201);
+    EXPECT_EQ(f.children, 0) << "the role's first visit: the refused ones were none";
 }
 
 TEST_F(ConfidanteSandboxTest, LaundrySeatsAndAnEarlyRecallCostTheEventsPrice) {

@@ -16,6 +16,9 @@ protected:
     void SetUp() override {
         start("e2eHanlin", "翰林学子");
         ASSERT_EQ(server.control("level 31").value_or("").rfind("ok level 31", 0), 0u);
+        // The opening's favour of 1211 (90 x 10) leaves 7,988 of the 8,888 gold; with 1,000 more
+        // the hosting's 4,000 and the plain gift's 4,000 are both paid.
+        ASSERT_EQ(server.control("gold 1000").value_or(""), "ok gold 1000 1");
         run("wait 1");
         run("tap UIHouse uiZhuchengdi/btnSwitch");
         run("wait 1");

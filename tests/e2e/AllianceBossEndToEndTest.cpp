@@ -51,7 +51,8 @@ TEST(AllianceBossEndToEndTest, AMemberBuildsBuysAndAttacksABoss) {
         client.command("tap UIAllianceBuild nodeWindow/listBuild/View/Content/nodePrefab[0]/btnBuild").back(),
         "ok");
     ASSERT_EQ(client.command("wait 2").back(), "ok");
-    EXPECT_EQ(test::consoleState(client)["playerInfo"]["gold"], 8888 - 4000);
+    // The opening's favour of 1211 took 90 x 10 gold before the build's 4,000.
+    EXPECT_EQ(test::consoleState(client)["playerInfo"]["gold"], 8888 - 900 - 4000);
     EXPECT_TRUE(has(client.command("tree UIAllianceBuild " + std::string(kRow) + "[0]/imgBuilt"),
                     "imgBuilt [Image]"));
     EXPECT_TRUE(has(client.command("tree UIAllianceBuild " + std::string(kRow) + "[1]/btnBuild"),

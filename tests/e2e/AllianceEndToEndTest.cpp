@@ -58,7 +58,8 @@ TEST(AllianceEndToEndTest, APlayerCreatesAnAllianceAndNoLogHoldsItsPassword) {
     EXPECT_TRUE(has(client.command("tree UIAllianceMain txtMembers"), "\"联盟成员：1/11\""));
     const nlohmann::json state = test::consoleState(client);
     EXPECT_EQ(state["playerInfo"]["isAllianceMember"], true);
-    EXPECT_EQ(state["playerInfo"]["gold"], 8888 - 2000) << "the gold push came before the reply";
+    // The opening's favour of 1211 took 90 x 10 gold before the founding's 2,000.
+    EXPECT_EQ(state["playerInfo"]["gold"], 8888 - 900 - 2000) << "the gold push came before the reply";
 
     EXPECT_EQ(client.command("quit").back(), "ok");
     EXPECT_EQ(client.log().find(password), std::string::npos) << "the client's log";

@@ -1,6 +1,6 @@
 // A player of level 31 through the console of the real client against the sandbox: hosting a
-// family banquet takes its 4,000 gold (the join window then shows 4,888), joining another's with
-// the plain gift takes 4,000 more and brings 20,000 silver, and the next join window shows the 888
+// family banquet takes its 4,000 gold (the join window then shows 4,988), joining another's with
+// the plain gift takes 4,000 more and brings 20,000 silver, and the next join window shows the 988
 // left, too little for any gift in gold.
 
 #include "ConsoleSession.h"
@@ -24,7 +24,10 @@ protected:
 };
 
 TEST_F(BanquetConsoleTest, HostingAndJoiningArePaidAndTheJoinWindowShowsTheGoldLeft) {
-    EXPECT_EQ(player()["gold"], 8888);
+    EXPECT_EQ(player()["gold"], 7988);  // 8,888 less the opening's favour of 1211, 90 x 10
+    // 1,000 more, so the hosting and the join are both paid: 7,988 + 1,000 = 8,988.
+    ASSERT_EQ(server.control("gold 1000").value_or(""), "ok gold 1000 1");
+    EXPECT_TRUE(settle([&] { return player()["gold"] == 8988; })) << player()["gold"];
     run("tap UIMainCity imgBg/btnJiulou");
     run("wait 1");
     ASSERT_TRUE(open("UIBanquet")) << client.log();
@@ -36,7 +39,7 @@ TEST_F(BanquetConsoleTest, HostingAndJoiningArePaidAndTheJoinWindowShowsTheGoldL
     run("wait 2");
     EXPECT_TRUE(hasLine(client.command("tree UIBanquet nodeCreateSuccess/nodeWindow/txtType"),
                         "txtType [Text] \"恭喜大人成功举办家宴！\""));
-    EXPECT_TRUE(settle([&] { return player()["gold"] == 4888; })) << player()["gold"];
+    EXPECT_TRUE(settle([&] { return player()["gold"] == 4988; })) << player()["gold"];  // 8,988 - 4,000
     run("tap UIBanquet nodeCreateSuccess");
     run("wait 1");
     run("tap UIBanquet nodeIndoor/btnClose");
@@ -47,14 +50,14 @@ TEST_F(BanquetConsoleTest, HostingAndJoiningArePaidAndTheJoinWindowShowsTheGoldL
     run("wait 1");
     run("tap UIBanquet nodeIndoor/listFamily/View/Content/nodePrefab[0]/seatL/btnArrow");
     run("wait 1");
-    EXPECT_EQ(line("UIBanquet", "nodeJoin/nodeWindow/txtGold"), "txtGold [Text] \"4888\"");
+    EXPECT_EQ(line("UIBanquet", "nodeJoin/nodeWindow/txtGold"), "txtGold [Text] \"4988\"");
     run("tap UIBanquet nodeJoin/nodeWindow/list/View/Content/nodePrefab[0]/btnJoin");
     run("wait 6");
     EXPECT_TRUE(
         hasLine(client.command(
                     "tree UIBanquet nodeIndoor/listFamily/View/Content/nodePrefab[0]/seatL/imgPlate/txtName"),
                 "txtName [Text] \"宴客官\""));
-    EXPECT_TRUE(settle([&] { return player()["gold"] == 888; })) << player()["gold"];
+    EXPECT_TRUE(settle([&] { return player()["gold"] == 988; })) << player()["gold"];  // 4,988 - 4,000
     EXPECT_EQ(player()["money"], 123'476'789) << "the join's 20,000 silver";
 
     // 王尚书's official banquet: the gold left is too little for the plain gift's 4,000.
@@ -64,12 +67,12 @@ TEST_F(BanquetConsoleTest, HostingAndJoiningArePaidAndTheJoinWindowShowsTheGoldL
     run("wait 1");
     run("tap UIBanquet nodeIndoor/listOfficial/View/Content/nodePrefab[2]/seatL/btnArrow");
     run("wait 1");
-    EXPECT_EQ(line("UIBanquet", "nodeJoin/nodeWindow/txtGold"), "txtGold [Text] \"888\"");
+    EXPECT_EQ(line("UIBanquet", "nodeJoin/nodeWindow/txtGold"), "txtGold [Text] \"988\"");
     run("tap UIBanquet nodeJoin/nodeWindow/list/View/Content/nodePrefab[0]/btnJoin");
     run("wait 2");
     EXPECT_EQ(line("UIBanquet", "nodeIndoor/listOfficial/View/Content/nodePrefab[2]/seatL/imgPlate/txtName"),
               "txtName [Text] \"\"");
-    EXPECT_EQ(player()["gold"], 888);
+    EXPECT_EQ(player()["gold"], 988);
 }
 
 }  // namespace

@@ -52,7 +52,8 @@ TEST_F(CardConsoleTest, TheFirstChargeGiftIsTakenOnceAfterACardIsBought) {
     run("wait 1");
     run("tap UIFuli " + kBookCardPanel + "btnGouMai");
     run("wait 1");
-    ASSERT_EQ(state()["playerInfo"]["gold"], 8888 + 280) << client.log();
+    // The opening's favour of 1211 took 90 x 10 of the 8,888 before the card's 280.
+    ASSERT_EQ(state()["playerInfo"]["gold"], 8888 - 900 + 280) << client.log();
 
     const std::string tab = "nodeWindow/listTab/View/Content/nodePrefab[8]/";
     ASSERT_EQ(line("UIFuli", tab + "txtName"), "txtName [Text] \"首充\"");
@@ -63,10 +64,10 @@ TEST_F(CardConsoleTest, TheFirstChargeGiftIsTakenOnceAfterACardIsBought) {
         << client.log();
     run("tap UIFuli " + panel + "btnChongZhi");
     run("wait 1");
-    EXPECT_EQ(state()["playerInfo"]["gold"], 8888 + 280 + 200) << client.log();
+    EXPECT_EQ(state()["playerInfo"]["gold"], 8888 - 900 + 280 + 200) << client.log();
     EXPECT_EQ(line("UIFuli", panel + "btnChongZhi"), "btnChongZhi (hidden) [Image Button]");
     EXPECT_NE(client.command("tap UIFuli " + panel + "btnChongZhi").back(), "ok") << "nothing to take twice";
-    EXPECT_EQ(state()["playerInfo"]["gold"], 8888 + 280 + 200);
+    EXPECT_EQ(state()["playerInfo"]["gold"], 8888 - 900 + 280 + 200);
 }
 
 TEST_F(CardConsoleTest, TheFirstChargeLeadsToATopUpWindowAboveTheHub) {

@@ -143,7 +143,8 @@ TEST_F(ChildrenConsoleTest, BoughtVitalityIsCultivatedWith) {
     ASSERT_TRUE(open("UIPopupGouMaiTiShi")) << client.log();
     run("tap UIPopupGouMaiTiShi nodeWindow/btnOnce");
     run("wait 1");
-    EXPECT_TRUE(settle([&] { return state()["playerInfo"]["gold"] == 8868; })) << client.log();
+    // 8,888 less the opening's favour of 1211 (90 x 10) and the pill's 20.
+    EXPECT_TRUE(settle([&] { return state()["playerInfo"]["gold"] == 7968; })) << client.log();
     EXPECT_EQ(childOf(state(), girl)["energy"], 2);
     run("tap UIChildrenList nodeCentre/nodeChild/btnTrain");
     run("wait 1");

@@ -1,6 +1,6 @@
 // A new role's confidantes through the console of the real client against the sandbox: a summon, a
-// favor, a gift and a laundry-house seat, each reaching the store through the sandbox's replies
-// and its push 30025.
+// favor paid in gold by her intimacy, a gift and a laundry-house seat, each reaching the store
+// through the sandbox's replies and its pushes.
 
 #include "ConsoleSession.h"
 
@@ -29,6 +29,7 @@ TEST_F(ConfidanteConsoleTest, SummonFavorGiftAndALaundrySeat) {
     // The opening's favour (the role's first visit, no child) was 1211's: 90 and one.
     EXPECT_EQ(wife(s, 1211)["intimacy"], 91);
     EXPECT_EQ(wife(s, 1211)["childcount"], 0);
+    EXPECT_EQ(s["playerInfo"]["gold"], 7988) << "8,888 less her favour's 90 x 10";
     EXPECT_EQ(wife(s, 1201)["intimacy"], 5'000'000'000LL);
     EXPECT_EQ(wife(s, 1201)["bsxImg"], "hongyanSkin_01_016") << "she wears skin 20101";
 
@@ -58,18 +59,21 @@ TEST_F(ConfidanteConsoleTest, SummonFavorGiftAndALaundrySeat) {
     EXPECT_TRUE(
         hasLine(client.command("tree UIConfidanteList nodeBottom/btnRecover"), "btnRecover [Image Button]"));
 
-    // A favor of the first card (1211, sort 1), asked for gold unless the guide skips the prompt.
+    // A favor of the first card (1211, sort 1): the guide skipped the prompt for the opening's
+    // favour only, so this one asks her price, 91 x 10.
     run("tap UIConfidanteList nodeBack/listHongYan/View/Content/item0/imgBg");
     run("wait 1");
     ASSERT_TRUE(open("UIConfidanteDetail")) << client.log();
     run("tap UIConfidanteDetail nodeButton/nodeChongXing/btnChongXing");
     run("wait 1");
-    if (open("uiPopupTwoButtons")) {
-        run("tap uiPopupTwoButtons imgBg/nodeButton/btnOk");
-        run("wait 1");
-    }
+    ASSERT_TRUE(open("uiPopupTwoButtons")) << client.log();
+    EXPECT_TRUE(hasLine(client.command("tree uiPopupTwoButtons imgBg/txtTiShi"),
+                        "txtTiShi [Text] \"是否花费910元宝宠幸红颜？\""));
+    run("tap uiPopupTwoButtons imgBg/nodeButton/btnOk");
+    run("wait 1");
     ASSERT_TRUE(open("UIConfidanteDarling")) << client.log();
     EXPECT_EQ(wife(state(), 1211)["intimacy"], 92);
+    EXPECT_EQ(state()["playerInfo"]["gold"], 7078) << "7,988 less this favour's 91 x 10";
     run("wait 4");
     run("tap UIConfidanteDarling btnClose");
     run("wait 1");

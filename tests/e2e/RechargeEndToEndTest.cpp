@@ -20,7 +20,8 @@ TEST(RechargeEndToEndTest, GoldBoughtOnTheOwnChannelArrivesWithTheServersPush) {
     ASSERT_TRUE(client.start(server.httpPort()));
     ASSERT_EQ(client.command("login buyer 买家", 30s).back(), "ok") << client.log();
     ASSERT_TRUE(test::leaveTheOpening(client));
-    ASSERT_EQ(test::consoleState(client)["playerInfo"]["gold"], 8888);
+    // 8,888 less the opening's favour of 1211, 90 x 10.
+    ASSERT_EQ(test::consoleState(client)["playerInfo"]["gold"], 7988);
 
     ASSERT_EQ(client.command("tap UIHouse uiZhuchengDing/btnAddYuanbao").back(), "ok");
     ASSERT_EQ(client.command("wait 1").back(), "ok");
@@ -32,16 +33,16 @@ TEST(RechargeEndToEndTest, GoldBoughtOnTheOwnChannelArrivesWithTheServersPush) {
 
     ASSERT_EQ(client.command("tap UIRecharge " + row + "/btn").back(), "ok");
     ASSERT_EQ(client.command("wait 1").back(), "ok");
-    // Order id, direct charge, then the gold push: 60 and the first purchase's 60 more.
+    // Order id, direct charge, then the gold push: 60 and the first purchase's 60 more, 7,988 + 120.
     const auto json = test::consoleState(client);
-    EXPECT_EQ(json["playerInfo"]["gold"], 9008) << client.log() << server.log();
+    EXPECT_EQ(json["playerInfo"]["gold"], 8108) << client.log() << server.log();
     EXPECT_EQ(json["playerInfo"]["vipExp"], 6);
     EXPECT_EQ(json["states"]["10004"], 1);
     EXPECT_TRUE(json["pendingPurchases"].empty());
     EXPECT_EQ(client.command("tree UIRecharge nodePayTips/nodeWindow/txtValue"),
               (std::vector<std::string>{"txtValue [Text] \"120\"", "ok"}));
     EXPECT_EQ(client.command("tree UIHouse uiZhuchengDing/nodeGold/txtNum"),
-              (std::vector<std::string>{"txtNum [Text] \"9008\"", "ok"}));
+              (std::vector<std::string>{"txtNum [Text] \"8108\"", "ok"}));
     EXPECT_TRUE(test::hasLine(client.command("tree UIRecharge " + row + "/btn/imgTagBg"),
                               "imgTagBg (hidden) [Image]"))
         << "the bonus is gone with the first purchase";

@@ -40,7 +40,8 @@ protected:
 
 TEST_F(SchoolConsoleTest, ASeatIsBoughtAStudyCollectedOnceAndTheExperienceArrives) {
     ASSERT_EQ(server.control("gold 300000").value_or(""), "ok gold 300000 1");
-    ASSERT_TRUE(settle([&] { return gold() == 308888; })) << gold();
+    // 8,888 less the opening's favour of 1211 (90 x 10), + 300,000.
+    ASSERT_TRUE(settle([&] { return gold() == 307988; })) << gold();
     openSchool();
     EXPECT_TRUE(hasLine(tree("UIShuYuan", "nodeWindow/txtSeat"), "txtSeat [Text] \"座位：2/5\""));
 
@@ -49,12 +50,12 @@ TEST_F(SchoolConsoleTest, ASeatIsBoughtAStudyCollectedOnceAndTheExperienceArrive
     run("wait 1");
     EXPECT_TRUE(hasLine(tree("uiPopupUse", "nodeWindow/txtTiShi"), "txtTiShi [Text] \"是否花费240000元宝\""));
     EXPECT_TRUE(hasLine(tree("uiPopupUse", "nodeWindow/nodeWuPin/itemBox/itemBox/txtNum"),
-                        "txtNum [Text] \"30.888万\""))
-        << "the gold held";
+                        "txtNum [Text] \"30.798万\""))
+        << "the gold held, 307,988 cut to thousandths of ten thousand";
     run("tap uiPopupUse nodeWindow/btnOk");
     run("wait 1");
     EXPECT_TRUE(hasLine(tree("UIShuYuan", "nodeWindow/txtSeat"), "txtSeat [Text] \"座位：2/6\""));
-    EXPECT_TRUE(settle([&] { return gold() == 68888; })) << gold();
+    EXPECT_TRUE(settle([&] { return gold() == 67988; })) << gold();  // 307,988 - 240,000
 
     // The free second seat: the picker's first retainer studies there for an hour.
     run("tap UIShuYuan nodeWindow/listSeat/View/Content/nodePrefab[1]/btnSeat");
@@ -86,7 +87,7 @@ TEST_F(SchoolConsoleTest, ASeatIsBoughtAStudyCollectedOnceAndTheExperienceArrive
     run("wait 1");
     EXPECT_TRUE(hasLine(tree("UIShuYuan", first + "/txtSkillExp"), "txtSkillExp [Text] \"技能经验：2008\""))
         << "2,000 more, pushed 30021";
-    EXPECT_EQ(gold(), 68888) << "a study costs no gold";
+    EXPECT_EQ(gold(), 67988) << "a study costs no gold";
 }
 
 }  // namespace

@@ -116,14 +116,14 @@ TEST_F(SpendAndGainConsoleTest, AnAwakeningTakesItsItemsThroughTheItemPush) {
 
 TEST_F(SpendAndGainConsoleTest, AMailAttachmentIsTakenOnceAndTheMailIsGoneOnReopen) {
     enter("reader", "收信官");
-    EXPECT_EQ(player()["gold"], 8888);
+    EXPECT_EQ(player()["gold"], 7988);  // 8,888 less the opening's favour of 1211, 90 x 10
     tap("UIHouse", "uiZhuchengdi/btnSwitch");
     tap("UIMainCity", "btnMail");
     // The letter is listed first, the maintenance mail with its attachment second.
     tap("UIMailList", "nodeWindow/list/View/Content/nodePrefab[1]/btnRow");
     tap("UIMailList", "nodeDetail/btnClaim");
-    // The maintenance mail's 100 gold arrive by the gold push.
-    EXPECT_EQ(player()["gold"], 8988) << client.log();
+    // The maintenance mail's 100 gold arrive by the gold push: 7,988 + 100.
+    EXPECT_EQ(player()["gold"], 8088) << client.log();
     tap("UIMailList", "nodeWindow/btnClose");
     tap("UIMainCity", "btnMail");
     const nlohmann::json state = test::consoleState(client);
@@ -150,7 +150,8 @@ TEST_F(SpendAndGainConsoleTest, APushedMailsItemsArriveInTheBagOnceAndTheMailLea
     ASSERT_TRUE(found) << client.log();
     tap("UIMailList", "nodeDetail/btnClaim");
     EXPECT_EQ(items().value("1001", 0), 3) << client.log();
-    EXPECT_EQ(player()["gold"], 8'888'897'776);
+    // 8,888 less the opening's favour (90 x 10) and the attachment's 8,888,888,888.
+    EXPECT_EQ(player()["gold"], 8'888'896'876);
     tap("UIMailList", "nodeWindow/btnClose");
     tap("UIMainCity", "btnMail");
     const nlohmann::json state = test::consoleState(client);
@@ -166,7 +167,7 @@ TEST_F(SpendAndGainConsoleTest, TheDailySignRaisesGoldAndSilverThroughTheirPushe
     tap("UIHouse", "uiZhuchengdi/btnWelfare");
     tap("UIFuli", "nodeWindow/nodeCenter/nodeQianDao/listDay/View/Content/nodePrefab[0]/btnClick");
     const nlohmann::json p = player();
-    EXPECT_EQ(p["gold"], 8908) << client.log();
+    EXPECT_EQ(p["gold"], 8008) << client.log();  // 8,888 less the opening's favour (90 x 10), + 20
     EXPECT_EQ(p["money"], 123476789);
 }
 
@@ -185,16 +186,16 @@ TEST_F(SpendAndGainConsoleTest, AMakeUpSignTakesThePriceTheWindowAsksOrIsRefused
     tap("UIHouse", "uiZhuchengdi/btnWelfare");
     const std::string day = "nodeWindow/nodeCenter/nodeQianDao/listDay/View/Content/nodePrefab";
     tap("UIFuli", day + "[0]/btnClick");
-    EXPECT_EQ(player()["gold"], 8908) << client.log();
+    EXPECT_EQ(player()["gold"], 8008) << client.log();  // 8,888 less the opening's favour (90 x 10), + 20
     tap("UIFuli", day + "[1]/btnClick");
     EXPECT_TRUE(test::has(client.command("tree uiPopupTwoButtons"), "是否花费50元宝补签一天？"))
         << client.log();
     tap("uiPopupTwoButtons", "imgBg/nodeButton/btnOk");
-    EXPECT_EQ(player()["gold"], 8908 - 50 + 20) << client.log();
+    EXPECT_EQ(player()["gold"], 8008 - 50 + 20) << client.log();
 
-    ASSERT_EQ(server.control("spend-gold 8800"), "ok spend-gold 8800 1");
+    ASSERT_EQ(server.control("spend-gold 7900"), "ok spend-gold 7900 1");
     ASSERT_EQ(client.command("wait 1").back(), "ok");
-    EXPECT_EQ(player()["gold"], 78);
+    EXPECT_EQ(player()["gold"], 78);  // 7,978 - 7,900
     tap("UIFuli", day + "[2]/btnClick");
     EXPECT_TRUE(test::has(client.command("tree uiPopupTwoButtons"), "是否花费100元宝补签一天？"))
         << client.log();
@@ -229,12 +230,13 @@ TEST_F(SpendAndGainConsoleTest, ARewardCodePaysOnceAndASecondUseIsRefusedWithIts
     tap("UISettings", "nodeWindow/btnCDKey");
     ASSERT_EQ(client.command("input UICDKey nodeWindow/inputCode SANDBOX888").back(), "ok");
     tap("UICDKey", "nodeWindow/btnExchange");
-    EXPECT_EQ(player()["gold"], 5'000'008'888) << client.log();
+    // 8,888 less the opening's favour (90 x 10), + the code's 5,000,000,000.
+    EXPECT_EQ(player()["gold"], 5'000'007'988) << client.log();
     EXPECT_FALSE(test::hasLine(client.command("windows"), "uiPopupWarning Dialog"));
     tap("UICDKey", "nodeWindow/btnExchange");
     EXPECT_TRUE(test::treeHas(client.command("tree uiPopupWarning"), "txtTiShi", "输入的奖励码不正确"))
         << client.log();
-    EXPECT_EQ(player()["gold"], 5'000'008'888);
+    EXPECT_EQ(player()["gold"], 5'000'007'988);
 }
 
 }  // namespace

@@ -38,12 +38,12 @@ TEST_F(VipWeekGiftConsoleTest, AVipOneRoleTakesTheWeeksGiftOnceFromTheTopUpWindo
     ASSERT_EQ(line("UIRecharge", "nodeWeekGift/btnGet"), "btnGet [Image Button]") << "not yet taken";
     EXPECT_EQ(held("5954"), 0);
     const nlohmann::json before = state();
-    ASSERT_EQ(before["playerInfo"]["gold"], 8888);
+    ASSERT_EQ(before["playerInfo"]["gold"], 7988);  // 8,888 less the opening's favour of 1211, 90 x 10
 
     run("tap UIRecharge nodeWeekGift/btnGet");
     run("wait 1");
     EXPECT_EQ(held("5954"), 1) << client.log();
-    EXPECT_EQ(state()["playerInfo"]["gold"], 8888 + 100);
+    EXPECT_EQ(state()["playerInfo"]["gold"], 7988 + 100);
     EXPECT_EQ(line("UIRecharge", "nodeWeekGift/btnGet"), "btnGet (hidden) [Image Button]");
     EXPECT_EQ(line("UIHouse", tip), "imgWeekTip (hidden) [Image]") << "and no more once it is taken";
 

@@ -65,14 +65,15 @@ TEST_F(YamenConsoleTest, ANormalMissionArrestsThreeRetainersAndEndsInTheNextCool
     EXPECT_EQ(line("nodeJibu/txtPlayer"), label("txtPlayer", "衙门官（积分：260）"));
     EXPECT_EQ(line("nodeJibu/txtMenke"), label("txtMenke", "李文渊  等级151"));
     EXPECT_EQ(line("nodeJibu/txtStanding"), label("txtStanding", "剩余门客：3/3"));
-    // The offers' panel opens with the arrest: the gold left after the rest's 10, then the 25 %
-    // attack offer bought for 100 gold while the arena currency stays.
+    // The offers' panel opens with the arrest: the gold left after the opening's favour of 1211
+    // (90 x 10) and the rest's 10, 8,888 - 900 - 10, then the 25 % attack offer bought for 100
+    // gold while the arena currency stays.
     const std::string offers = "nodeLinshishuxing/nodeWindow/";
-    EXPECT_EQ(line(offers + "txtGold"), label("txtGold", "8878"));
+    EXPECT_EQ(line(offers + "txtGold"), label("txtGold", "7978"));
     EXPECT_EQ(line(offers + "txtCurrency"), label("txtCurrency", "88"));
     run("tap UIYamen " + offers + "nodeSkill2/btnGoumai");
     run("wait 1");
-    EXPECT_EQ(line(offers + "txtGold"), label("txtGold", "8778"));
+    EXPECT_EQ(line(offers + "txtGold"), label("txtGold", "7878"));  // 7,978 - 100
     EXPECT_EQ(line(offers + "txtCurrency"), label("txtCurrency", "88"));
     EXPECT_EQ(line(offers + "nodeSkill2/imgBought/txtLabel"), label("txtLabel", "已购买"));
 

@@ -31,6 +31,11 @@ constexpr std::int64_t kLaundrySeatPrices[kSeatPrices] = {100, 200, 500, 1000};
 constexpr std::int64_t kLaundryEventMultiplier = 2;
 constexpr std::int64_t kDayMs = 86'400'000;
 constexpr std::int64_t kExileMs = 259'200'000;  // t_global 75
+// A favor costs ten gold a point of the intimacy she has before it, at most 100,000: the price
+// the detail window asks the player to confirm. Its event (1911) does not run here, so the
+// price is never multiplied.
+constexpr std::int64_t kFavorGoldPerIntimacy = 10;
+constexpr std::int64_t kFavorGoldCap = 100'000;
 
 std::vector<std::pair<std::int16_t, std::int32_t>> skillsOf(std::int32_t sid) {
     std::vector<std::pair<std::int16_t, std::int32_t>> out;
@@ -169,6 +174,10 @@ std::optional<Bytes> confidanteBlock(ConfidanteState& s, Request& r, std::int64_
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
             SandboxWife* w = find(s, sid);
             if (!w || w->isliufang) return refuse(r, kNotOwned, "confidante " + std::to_string(sid));
+            const std::int64_t price = std::min(kFavorGoldCap, kFavorGoldPerIntimacy * w->intimacy);
+            if (!purse.chargeGold(price))
+                return refuse(r, kShortOfGold, "a favor of " + std::to_string(sid) + " at " +
+                                                   std::to_string(price) + " gold");
             const std::int64_t addexp = 200;
             w->intimacy += 1;
             const auto children = visitChildren(s, *w);

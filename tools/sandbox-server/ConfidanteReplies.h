@@ -71,7 +71,8 @@ void fillConfidanteFields(game::PlayerRecordFields& record, const ConfidanteStat
 
 // The reply to a confidante or laundry request (with the pushes that
 // follow it), or nothing when the request is not one of them. A gift's items and the energy
-// pills (5902) are taken from the bag through the purse, whose pushes go before the reply.
+// pills (5902) are taken from the bag, a favor's and a seat's gold from the account, through the
+// purse, whose pushes go before the reply.
 std::optional<Bytes> confidanteReply(ConfidanteState& state, Request& r, std::int64_t nowMs,
                                      std::vector<Bytes>& pushes, Purse& purse);
 // Gives the household `pills` pills' worth of energy (three points each, up to the cap), as a
