@@ -96,9 +96,10 @@ TEST(TradeEndToEndTest, ACityIsWonAtTheFormulasCostAndTheNextIsLost) {
     const auto afterWin = test::consoleState(client);
     EXPECT_EQ(afterWin["playerInfo"]["money"], 122099598);
     // The city's prizes (t_prize 3600 and 3500), pushed before the reply: the estate's 99,999,999
-    // food + 50,000, the role's 8,888 gold + 20, and the bag's 5 of item 5711 + 1.
+    // food + 50,000, the 7,988 gold the role leaves the opening with (8,888 less the guided
+    // favour's 900) + 20, and the bag's 5 of item 5711 + 1.
     EXPECT_EQ(afterWin["playerInfo"]["food"], 100049999);
-    EXPECT_EQ(afterWin["playerInfo"]["gold"], 8908);
+    EXPECT_EQ(afterWin["playerInfo"]["gold"], 8008);
     EXPECT_EQ(bagOf(client).value("5711", 0), 6) << client.log();
     EXPECT_EQ(afterWin["states"]["10029"], 10111) << "the highest city won";
     ASSERT_TRUE(has(client.command("windows"), "UITradeProcess"));
@@ -128,7 +129,7 @@ TEST(TradeEndToEndTest, ACityIsWonAtTheFormulasCostAndTheNextIsLost) {
     ASSERT_EQ(client.command("wait 5").back(), "ok");
     const auto afterLoss = test::consoleState(client);
     EXPECT_EQ(afterLoss["playerInfo"]["money"], 0);
-    EXPECT_EQ(afterLoss["playerInfo"]["gold"], 8908) << "a loss gives no prize";
+    EXPECT_EQ(afterLoss["playerInfo"]["gold"], 8008) << "a loss gives no prize";
     EXPECT_EQ(afterLoss["playerInfo"]["food"], 100049999);
     EXPECT_EQ(bagOf(client).value("5711", 0), 6);
     EXPECT_TRUE(
@@ -169,7 +170,7 @@ TEST(TradeEndToEndTest, EachCityGivesItsTablesPrizesAndAOneKeyTradeWithoutSilver
     EXPECT_EQ(won["playerInfo"]["money"], 112443364);
     // Their prizes: 3600 (20 gold, 50,000 food) for the first two, 3601 (30 gold, 80,000 food)
     // for the next three; 3500 (5711 x1), 3501 (5903 x1), 3502 (5711 x2) twice, 3520 (5903 x3).
-    EXPECT_EQ(won["playerInfo"]["gold"], 9018) << "8,888 + 20 + 20 + 30 + 30 + 30";
+    EXPECT_EQ(won["playerInfo"]["gold"], 8118) << "7,988 + 20 + 20 + 30 + 30 + 30";
     EXPECT_EQ(won["playerInfo"]["food"], 100339999) << "99,999,999 + 2 x 50,000 + 3 x 80,000";
     const nlohmann::json bag = bagOf(client);
     EXPECT_EQ(bag.value("5711", 0), 10) << "5 + 1 + 2 + 2";
@@ -190,7 +191,7 @@ TEST(TradeEndToEndTest, EachCityGivesItsTablesPrizesAndAOneKeyTradeWithoutSilver
     EXPECT_FALSE(has(client.command("windows"), "UITradeProcess"));
     const auto refused = test::consoleState(client);
     EXPECT_EQ(refused["states"]["10029"], 10115) << "nothing won";
-    EXPECT_EQ(refused["playerInfo"]["gold"], 9018) << "nothing credited";
+    EXPECT_EQ(refused["playerInfo"]["gold"], 8118) << "nothing credited";
     EXPECT_EQ(client.command("quit").back(), "ok");
 }
 
