@@ -1,5 +1,6 @@
 // The alliance boss against the sandbox over loopback: a retainer in an exile cage is refused
-// (2302) and the boss keeps its hit points; out of the cage he strikes like any other.
+// (2302) and the boss keeps its hit points; out of the cage he strikes like any other. Only a
+// retainer the role holds strikes: one it lacks is refused (9998) until it is granted.
 
 #include "e2e/SandboxSocketTest.h"
 
@@ -38,6 +39,24 @@ TEST_F(AllianceBossSandboxTest, ARetainerInACageDoesNotStrikeTheBoss) {
     EXPECT_EQ(pushedTotal(30004), 8788);
     (void)reply(2300, 4);
     EXPECT_EQ(strike(1103), 150'000'000 - 60'001'104 - 60'001'103);
+}
+
+// A new role holds the ten retainers 1101 to 1110; 1120 and 1135 are shipped retainers it lacks
+// until the control commands grant them (push 30024 each).
+TEST_F(AllianceBossSandboxTest, OnlyARetainerTheRoleHoldsStrikesTheBoss) {
+    createRole("e2eBossHeld", "门下盟员");
+    ASSERT_EQ(server.control("alliance join"), "ok alliance join 1");
+    (void)push(30037);
+    EXPECT_EQ(strike(1120, 9998), -1);
+    EXPECT_EQ(strike(1135, 9998), -1);
+    EXPECT_EQ(strike(4242, 9998), -1) << "no retainer of the shipped table";
+    ASSERT_EQ(server.control("guest 1120"), "ok guest 1120 1");
+    (void)push(30024);
+    // 15% of 400,000,000 and the retainer's id, from the 150,000,000 the refusals left whole.
+    EXPECT_EQ(strike(1120), 150'000'000 - 60'001'120);
+    EXPECT_EQ(strike(1135, 9998), -1) << "still not held";
+    ASSERT_EQ(server.control("guest all"), "ok guest all 1");
+    EXPECT_EQ(strike(1135), 150'000'000 - 60'001'120 - 60'001'135);  // after the grants' pushes
 }
 
 }  // namespace bosssandbox

@@ -1,7 +1,8 @@
 // The sandbox server's banquets over loopback: the hall of three banquets, hosting with its two
 // arrivals, a join and its refusals, the control command that ends the own banquet and the
 // result that then waits once, and the shop's refresh limit; what hosting, joining, the shop and
-// the bought seats cost and bring, and the chat's banquet notice naming a host of the hall.
+// the bought seats cost and bring, the day's joins, hostings, refreshes and bought seats the
+// role's VIP level allows, and the chat's banquet notice naming a host of the hall.
 
 #include "e2e/SandboxSocketTest.h"
 #include "support/PurseFrames.h"
@@ -43,6 +44,19 @@ protected:
         f.WriteShort(kind);
         f.WriteShort(seat);
         ask(1600, 6, f);
+    }
+    // The three banquets of the hall joined at `seat` with three granted tokens of disruption,
+    // which cost no gold.
+    void disruptTheHall(std::int16_t seat) {
+        ASSERT_EQ(server.control("item 5950 3"), "ok item 5950 3 1");
+        (void)push(30006);
+        for (const std::int64_t host : {kOfficial, kOfficial + 1, kOfficial + 2}) {
+            join(host, 4, seat);
+            EXPECT_EQ(test::pushedItem(push(30006)), (test::ItemChange{5950, -1}));
+            (void)push(30003);
+            (void)push(30006);
+            (void)reply(1600, 6);
+        }
     }
     // The list reply up to the own banquet's state.
     std::int16_t listState(std::int16_t& joinsLeft, std::vector<std::int64_t>& hosts) {
@@ -154,7 +168,7 @@ TEST_F(BanquetSandboxTest, TheSearchCountsSecondsAndTheShopRefreshesFourTimes) {
         EXPECT_EQ(r.ReadShort(), 6);
     }
     ask(1600, 11);
-    (void)reply(1600, 11, 9978);
+    (void)reply(1600, 11, 9982);  // VIP 0's four paid refreshes are used
 }
 
 // A new role holds 8,888 gold, five of each family dish and none of the rare gift or the
@@ -213,26 +227,21 @@ TEST_F(BanquetSandboxTest, BoughtSeatsAreJoinsAndTheShopsGoodsReachTheBag) {
     std::vector<std::int64_t> hosts;
     (void)listState(joins, hosts);
     EXPECT_EQ(joins, 3);
+    // VIP 5: four joins a day, and two seats more may be bought.
+    ASSERT_EQ(server.control("vip 5"), "ok vip 5 1");
+    (void)push(30019);
     host::ByteBuffer two;
     two.WriteInt(2);
     ask(7800, 4, two);  // 100 and 200 gold
     EXPECT_EQ(test::pushedTotal(push(30004)), 8588);
     (void)reply(7800, 4);
     (void)listState(joins, hosts);
-    EXPECT_EQ(joins, 5);
+    EXPECT_EQ(joins, 6);  // 4 + 2
 
     // Three tokens of disruption: the three banquets joined at no gold, then none left.
-    ASSERT_EQ(server.control("item 5950 3"), "ok item 5950 3 1");
-    (void)push(30006);
-    for (const std::int64_t host : {kOfficial, kOfficial + 1, kOfficial + 2}) {
-        join(host, 4, 5);
-        EXPECT_EQ(test::pushedItem(push(30006)), (test::ItemChange{5950, -1}));
-        (void)push(30003);
-        (void)push(30006);
-        (void)reply(1600, 6);
-    }
+    disruptTheHall(5);
     (void)listState(joins, hosts);
-    EXPECT_EQ(joins, 2);
+    EXPECT_EQ(joins, 3);  // 6 - 3
 
     // The shop's first slot for 100 of the 2,500 + 3 x 60 points.
     host::ByteBuffer slot;
@@ -245,6 +254,124 @@ TEST_F(BanquetSandboxTest, BoughtSeatsAreJoinsAndTheShopsGoodsReachTheBag) {
     (void)shop.ReadInt();
     (void)shop.ReadLong();
     EXPECT_EQ(shop.ReadInt(), 2580);
+}
+
+// The shipped VIP table: n_partyJoinCount 3 at VIP 0, 4 at VIP 5.
+TEST_F(BanquetSandboxTest, TheDaysJoinsAreTheVipLevelsRow) {
+    createRole("banquet-vip-joins", "赴宴人");
+    disruptTheHall(6);
+    std::int16_t joins = -1;
+    std::vector<std::int64_t> hosts;
+    (void)listState(joins, hosts);
+    EXPECT_EQ(joins, 0);  // 3 - 3
+    join(kOfficial, 4, 8);
+    (void)reply(1600, 6, 9992);  // none left: refused before the guests are looked at
+
+    ASSERT_EQ(server.control("vip 5"), "ok vip 5 1");
+    (void)push(30019);
+    (void)listState(joins, hosts);
+    EXPECT_EQ(joins, 1);  // 4 - 3
+    join(kOfficial, 4, 8);
+    (void)reply(1600, 6, 9974);  // a join left: now only the seat the role holds there refuses it
+}
+
+// The shipped VIP table: n_directBuyItemJoinParty 0 at VIP 0, 1 at VIP 1, 2 at VIP 5, 3 at VIP
+// 10; the day's seats cost 100, 200, then 300 gold of the new role's 8,888.
+TEST_F(BanquetSandboxTest, TheSeatsBoughtADayAreTheVipLevelsRow) {
+    createRole("banquet-vip-seats", "添座客");
+    host::ByteBuffer one;
+    one.WriteInt(1);
+    host::ByteBuffer two;
+    two.WriteInt(2);
+    ask(7800, 4, one);
+    (void)reply(7800, 4, 9982);  // VIP 0 buys none: no gold push before the refusal
+
+    ASSERT_EQ(server.control("vip 1"), "ok vip 1 1");
+    (void)push(30019);
+    ask(7800, 4, one);
+    EXPECT_EQ(test::pushedTotal(push(30004)), 8788);  // 8,888 - 100
+    (void)reply(7800, 4);
+    ask(7800, 4, one);
+    (void)reply(7800, 4, 9982);  // VIP 1's one seat is bought
+    std::int16_t joins = 0;
+    std::vector<std::int64_t> hosts;
+    (void)listState(joins, hosts);
+    EXPECT_EQ(joins, 4);  // 3 + 1
+
+    ASSERT_EQ(server.control("vip 5"), "ok vip 5 1");
+    (void)push(30019);
+    ask(7800, 4, two);
+    (void)reply(7800, 4, 9982);  // 1 + 2 is beyond VIP 5's two
+    ask(7800, 4, one);
+    EXPECT_EQ(test::pushedTotal(push(30004)), 8588);  // 8,788 - 200, the day's second seat
+    (void)reply(7800, 4);
+    ask(7800, 4, one);
+    (void)reply(7800, 4, 9982);
+    (void)listState(joins, hosts);
+    EXPECT_EQ(joins, 6);  // 4 + 2
+
+    // VIP 10 allows a third, at 300 gold: short of it, the gold refuses.
+    ASSERT_EQ(server.control("spend-gold 8500"), "ok spend-gold 8500 1");
+    EXPECT_EQ(test::pushedTotal(push(30004)), 88);
+    ASSERT_EQ(server.control("vip 10"), "ok vip 10 1");
+    (void)push(30019);
+    ask(7800, 4, one);
+    (void)reply(7800, 4, 17);
+    (void)listState(joins, hosts);
+    EXPECT_EQ(joins, 7);  // VIP 10's 5 + the 2 bought
+}
+
+// The shipped VIP table: n_partyBuyCount 7 at VIP 1; t_global 34 prices the refreshes 20, 50,
+// 100, then 200 gold.
+TEST_F(BanquetSandboxTest, TheShopsPaidRefreshesAreTheVipLevelsRow) {
+    createRole("banquet-vip-shop", "刷新客");
+    ASSERT_EQ(server.control("vip 1"), "ok vip 1 1");
+    (void)push(30019);
+    for (const std::int64_t left : {8868, 8818, 8718, 8518, 8318, 8118, 7918}) {
+        ask(1600, 11);
+        EXPECT_EQ(test::pushedTotal(push(30004)), left);
+        host::ByteBuffer r = reply(1600, 11);
+        EXPECT_EQ(r.ReadShort(), 6);
+    }
+    ask(1600, 11);
+    (void)reply(1600, 11, 9982);  // the eighth: no gold taken
+    ask(1600, 8);
+    host::ByteBuffer shop = reply(1600, 8);
+    EXPECT_EQ(shop.ReadInt(), 7) << "refreshes used";
+}
+
+// The shipped VIP table: n_partyCreateCount 999 at VIP 0. Each family banquet costs 4,000 gold
+// and five of dishes 5952 and 5953; the control command ends it so the next may be hosted.
+TEST_F(BanquetSandboxTest, TheDaysHostingsAreTheVipLevelsRow) {
+    createRole("banquet-vip-host", "设宴人");
+    // 999 x 4,000 = 3,996,000 gold, and 999 x 5 = 4,995 of each dish, five of which a new role holds.
+    ASSERT_EQ(server.control("gold 3996000"), "ok gold 3996000 1");
+    EXPECT_EQ(test::pushedTotal(push(30004)), 4'004'888);
+    for (const char* grant : {"item 5952 4990", "item 5953 4990"}) {
+        ASSERT_EQ(server.control(grant), std::string("ok ") + grant + " 1");
+        (void)push(30006);
+    }
+    host::ByteBuffer family;
+    family.WriteShort(1);
+    family.WriteShort(1);
+    for (std::int64_t hosting = 1; hosting <= 999; ++hosting) {
+        ask(1600, 5, family);
+        ASSERT_EQ(test::pushedTotal(push(30004)), 4'004'888 - 4000 * hosting);
+        (void)push(30006);
+        (void)push(30006);
+        (void)reply(1600, 5);
+        ASSERT_EQ(server.control("banquet-end"), "ok banquet-end 1") << "hosting " << hosting;
+    }
+    ask(1600, 5, family);
+    (void)reply(1600, 5, 9992);  // the thousandth: nothing taken, no push before the refusal
+    ask(1600, 2);
+    host::ByteBuffer hall = reply(1600, 2);
+    (void)hall.ReadShort();
+    EXPECT_EQ(hall.ReadShort(), 999) << "hosted today";
+    ask(4000, 1);
+    const auto held = test::heldItems(reply(4000, 1));
+    EXPECT_EQ(held.count(5952), 0u);
+    EXPECT_EQ(held.count(5953), 0u);
 }
 
 TEST_F(BanquetSandboxTest, TheChatsBanquetNoticeNamesAHostTheHallHolds) {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -306,10 +307,12 @@ TEST(SandboxWideValuesTest, TheHouseholdsTestValuesComeOnlyWithTheOption) {
     }
 }
 
-// A level table the sandbox cannot read is reported, and the first levels built in stand in:
-// level 100 keeps the caps of level 7, the last of them, not the shipped 14.
-TEST(SandboxLevelTableTest, AnUnreadableTableIsLoggedAndTheBuiltInLevelsStand) {
-    const std::filesystem::path bad = std::filesystem::temp_directory_path() / "sandbox-bad-level-table";
+// A sandbox started on each of three data directories whose `file` (under config/) it cannot
+// read: none at all, a file that is not JSON, and one holding `outOfOrder`; `check` gets each
+// session connected, and the directory it was started with.
+void onEachUnreadableTable(const std::string& file, const std::string& outOfOrder,
+                           const std::function<void(CoherenceSession&, const std::string& dir)>& check) {
+    const std::filesystem::path bad = std::filesystem::temp_directory_path() / ("sandbox-bad-" + file);
     std::filesystem::create_directories(bad / "config");
     struct Case {
         const char* name;
@@ -318,16 +321,26 @@ TEST(SandboxLevelTableTest, AnUnreadableTableIsLoggedAndTheBuiltInLevelsStand) {
     const Case cases[] = {
         {"missing", (bad / "none").string(), ""},
         {"not JSON", bad.string(), "{\"columns\": [\"n_sid\""},
-        {"a level out of order", bad.string(),
-         R"({"columns": ["n_sid", "n_exp", "n_businessCount", "n_farmCount", "n_soldierCount",
-             "n_governmentCount", "n_governmentExp"], "rows": [[1, 10, 3, 3, 3, 3, 1], [3, 20, 9, 9, 9, 9, 1]]})"},
+        {"a level out of order", bad.string(), outOfOrder},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (!c.content.empty()) std::ofstream(bad / "config/t_newLevel.json") << c.content;
+        if (!c.content.empty()) std::ofstream(bad / "config" / file) << c.content;
         CoherenceSession s;
         ASSERT_TRUE(s.server.start({"--data", c.dir})) << s.server.log();
         ASSERT_TRUE(s.socket.connect(s.server.gamePort()));
+        check(s, c.dir);
+    }
+    std::filesystem::remove_all(bad);
+}
+
+// A level table the sandbox cannot read is reported, and the first levels built in stand in:
+// level 100 keeps the caps of level 7, the last of them, not the shipped 14.
+TEST(SandboxLevelTableTest, AnUnreadableTableIsLoggedAndTheBuiltInLevelsStand) {
+    const std::string outOfOrder =
+        R"({"columns": ["n_sid", "n_exp", "n_businessCount", "n_farmCount", "n_soldierCount",
+             "n_governmentCount", "n_governmentExp"], "rows": [[1, 10, 3, 3, 3, 3, 1], [3, 20, 9, 9, 9, 9, 1]]})";
+    onEachUnreadableTable("t_newLevel.json", outOfOrder, [](CoherenceSession& s, const std::string& dir) {
         s.createRole("levels", "按级");
         ASSERT_EQ(s.server.control("level 100").value_or(""), "ok level 100 1");
         (void)s.push(30010);
@@ -342,10 +355,30 @@ TEST(SandboxLevelTableTest, AnUnreadableTableIsLoggedAndTheBuiltInLevelsStand) {
         EXPECT_EQ(counts, (std::vector<std::int32_t>{5, 4, 4}));
         s.ask(7000, 2);
         EXPECT_EQ(s.reply(7000, 2).ReadShort(), 4) << "the affairs' maxCount";
-        EXPECT_NE(s.server.log().find("level table " + c.dir + "/config/t_newLevel.json"), std::string::npos)
+        EXPECT_NE(s.server.log().find("level table " + dir + "/config/t_newLevel.json"), std::string::npos)
             << s.server.log();
-    }
-    std::filesystem::remove_all(bad);
+    });
+}
+
+// A VIP table the sandbox cannot read is reported, and VIP 0's row stands for every level: at
+// VIP 5 (4 joins and two seats to buy as shipped) the hall counts 3 joins and no seat is sold.
+TEST(SandboxVipTableTest, AnUnreadableTableIsLoggedAndVipZerosRowStands) {
+    const std::string outOfOrder =
+        R"({"columns": ["n_sid", "n_partyBuyCount", "n_partyCreateCount", "n_partyJoinCount",
+             "n_directBuyItemJoinParty"], "rows": [[0, 4, 999, 3, 0], [2, 19, 999, 4, 2]]})";
+    onEachUnreadableTable("t_vip.json", outOfOrder, [](CoherenceSession& s, const std::string& dir) {
+        s.createRole("vip-table", "无表客");
+        ASSERT_EQ(s.server.control("vip 5").value_or(""), "ok vip 5 1");
+        (void)s.push(30019);
+        s.ask(1600, 2);
+        EXPECT_EQ(s.reply(1600, 2).ReadShort(), 3) << "joins left";
+        host::ByteBuffer one;
+        one.WriteInt(1);
+        s.ask(7800, 4, one);
+        (void)s.reply(7800, 4, 9982);
+        EXPECT_NE(s.server.log().find("VIP table " + dir + "/config/t_vip.json"), std::string::npos)
+            << s.server.log();
+    });
 }
 
 // The arena prices ending its rest with the global table's row 92; a table that is missing or

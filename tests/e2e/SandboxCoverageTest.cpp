@@ -117,9 +117,11 @@ TEST_F(SandboxCoverageTest, EveryRequestTheClientExpectsAReplyToIsScripted) {
 
 // The requests whose road the fields choose: the card of a player on this server, the direct
 // purchases of estate rounds (24, the target naming the counter), affairs (25), energy (26) and a
-// child's vigour (27), the banquet seats; each paid from the new role's 8,888 gold.
+// child's vigour (27), the banquet seats (as many a day as VIP 5 allows); each paid from the new
+// role's 8,888 gold.
 TEST_F(SandboxCoverageTest, RequestsChosenByTheirFieldsAreAnsweredAndPaid) {
     enterWithNewRole();
+    ASSERT_EQ(server.control("vip 5"), "ok vip 5 1");
     auto purchase = [](std::int32_t kind, std::int64_t target, std::int32_t count) {
         host::ByteBuffer b;
         b.WriteInt(kind);
@@ -148,8 +150,8 @@ TEST_F(SandboxCoverageTest, RequestsChosenByTheirFieldsAreAnsweredAndPaid) {
         {"energy", 7800, 3, purchase(26, 1201, 1), 0},
         {"a child's vigour", 7800, 3, purchase(27, 5010000101, 1), 0},
         {"an unknown kind", 7800, 3, purchase(23, -1, 1), 9206},
-        {"banquet seats", 7800, 4, seats(2), 0},
-        {"thirty seats at 300 for the 8,468 gold left", 7800, 4, seats(30), 17},
+        {"banquet seats: VIP 5's two a day", 7800, 4, seats(2), 0},
+        {"a third seat of the day", 7800, 4, seats(1), 9982},
         {"cut short", 7800, 3, host::ByteBuffer{}, 9998},
     };
     for (const auto& c : cases) EXPECT_EQ(resultOf(c.block, c.command, c.fields), c.result) << c.what;

@@ -68,6 +68,7 @@
 #include "sandbox-server/RechargeReplies.h"
 #include "sandbox-server/SchoolReplies.h"
 #include "sandbox-server/TradeReplies.h"
+#include "sandbox-server/VipTable.h"
 #include "sandbox-server/WelfareReplies.h"
 #include "sandbox-server/World.h"
 
@@ -1700,6 +1701,7 @@ void writeServerServerRanking(host::ByteBuffer& out) {
     sandbox::RechargeReplies::loadWeekGifts(config);
     sandbox::loadGlobalTable(config + "/t_global.json");
     sandbox::TradeReplies::loadTables(config);
+    sandbox::loadVipTable(config + "/t_vip.json");
     return true;
 }();
 

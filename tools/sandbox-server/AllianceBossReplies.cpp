@@ -107,8 +107,8 @@ std::map<std::int32_t, AllianceBossReplies::Boss>& AllianceBossReplies::bossesOf
 }
 
 std::optional<Bytes> AllianceBossReplies::answer(AllianceReplies& alliances, const std::string& accountId,
-                                                 Role& role, Request& r, std::int64_t nowMs,
-                                                 std::vector<Bytes>& pushesBefore,
+                                                 Role& role, const std::vector<Guest>& owned, Request& r,
+                                                 std::int64_t nowMs, std::vector<Bytes>& pushesBefore,
                                                  std::vector<Bytes>& pushesAfter, const CagedCheck& caged) {
     if (!serves(r)) return std::nullopt;
     host::ByteBuffer& in = r.fields;
@@ -194,8 +194,8 @@ std::optional<Bytes> AllianceBossReplies::answer(AllianceReplies& alliances, con
             if (!complete(in)) return refuse(result::kMalformed);
             auto it = bosses.find(id);
             if (it == bosses.end()) return refuse(allianceBoss::kNoBoss);
-            const auto& guests = startingGuests();
-            if (std::none_of(guests.begin(), guests.end(), [&](const Guest& g) { return g.sid == menke; }))
+            // Only a retainer the role holds fights: a recruited or granted one as well as the first ten.
+            if (std::none_of(owned.begin(), owned.end(), [&](const Guest& g) { return g.sid == menke; }))
                 return refuse(result::kMalformed);
             auto& fought = fought_[accountId];
             if (fought.count(menke)) return refuse(allianceBoss::kFought);

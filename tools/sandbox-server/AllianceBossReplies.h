@@ -23,6 +23,7 @@
 
 namespace sandbox {
 
+struct Guest;
 struct Role;
 
 namespace allianceBoss {
@@ -41,10 +42,12 @@ inline constexpr std::int32_t kScoreRate = 2;      // the contribution doubling 
 class AllianceBossReplies {
 public:
     static bool serves(const Request& request);
-    // An attack sending a retainer `caged` holds is refused (2302).
+    // An attack sends one of the role's retainers, `owned` (9998 for another); one `caged` holds
+    // is refused (2302).
     std::optional<Bytes> answer(AllianceReplies& alliances, const std::string& accountId, Role& role,
-                                Request& request, std::int64_t nowMs, std::vector<Bytes>& pushesBefore,
-                                std::vector<Bytes>& pushesAfter, const CagedCheck& caged = {});
+                                const std::vector<Guest>& owned, Request& request, std::int64_t nowMs,
+                                std::vector<Bytes>& pushesBefore, std::vector<Bytes>& pushesAfter,
+                                const CagedCheck& caged = {});
     // The boss push of this kind for the account's alliance, with its state changed; none for
     // another kind, outside an alliance, or when there is nothing to open or close.
     std::optional<Bytes> push(AllianceReplies& alliances, const std::string& accountId,

@@ -2,6 +2,7 @@
 
 #include "Purse.h"
 #include "SandboxLog.h"
+#include "VipTable.h"
 #include "World.h"
 
 #include "client/message/banquet/banquetMsgs.h"
@@ -136,6 +137,12 @@ Banquet* findOther(BanquetState& s, std::int64_t id) {
     return nullptr;
 }
 
+// The seats beyond the VIP level's joins the role has bought today.
+std::int32_t extraJoinsTaken(const Role& role) {
+    const auto it = role.dailyStates.find(banquet::kExtraJoinsState);
+    return it == role.dailyStates.end() ? 0 : it->second;
+}
+
 }  // namespace
 
 std::int32_t Banquet::score() const {
@@ -149,6 +156,14 @@ BanquetState& BanquetReplies::of(const std::string& accountId, std::int64_t nowM
     if (!s.seeded) seed(s, nowMs);
     refreshState(s, nowMs);
     return s;
+}
+
+std::int32_t BanquetReplies::extraJoinsLeft(const Role& role) {
+    return std::max(0, vipRow(role.vipLv).partyExtraJoins - extraJoinsTaken(role));
+}
+
+std::int32_t BanquetReplies::joinsLeft(const BanquetState& s, const Role& role) {
+    return std::max(0, vipRow(role.vipLv).partyJoins + extraJoinsTaken(role) - s.joinsTaken);
 }
 
 bool BanquetReplies::endOwn(const std::string& accountId, std::int64_t nowMs) {
@@ -182,7 +197,7 @@ std::optional<Bytes> BanquetReplies::answer(const std::string& accountId, const 
         case 2: {
             if (!complete(in)) return refused(r, result::kMalformed, "list");
             game::sc_Party_GetList hall;
-            hall.joincount = s.joinsLeft;
+            hall.joincount = static_cast<std::int16_t>(joinsLeft(s, role));
             hall.createcount = s.hosted;
             std::vector<const Banquet*> listed;
             for (const Banquet& b : s.others) listed.push_back(&b);
@@ -238,6 +253,8 @@ std::optional<Bytes> BanquetReplies::answer(const std::string& accountId, const 
                 return refused(r, result::kMalformed, "host");
             if (s.ownState == 2) closeOwn(s, nowMs);
             if (s.ownState == 1) return refused(r, banquet::kAlreadyHosting, "already hosting");
+            if (s.hosted >= vipRow(role.vipLv).partyHostings)
+                return refused(r, banquet::kLimitReached, "host: none left today");
             // The dishes are looked at first, then the gold, as the hall does; nothing is taken
             // unless both are there.
             const HostingCost& cost = kHostingCost[type - 1];
@@ -265,7 +282,7 @@ std::optional<Bytes> BanquetReplies::answer(const std::string& accountId, const 
             if (!b) return refused(r, banquet::kNoBanquet, "join: no such banquet");
             if (kind < 1 || kind > 4) return refused(r, banquet::kBadKind, "join: kind");
             if (seat < 0 || seat >= seatsOf(b->type)) return refused(r, result::kMalformed, "join: seat");
-            if (s.joinsLeft <= 0) return refused(r, banquet::kNoJoinLeft, "join: none left");
+            if (joinsLeft(s, role) <= 0) return refused(r, banquet::kLimitReached, "join: none left");
             for (const BanquetGuest& g : b->guests) {
                 if (g.seat == seat) return refused(r, banquet::kSeatTaken, "join: seat taken");
                 if (g.id == role.id) return refused(r, banquet::kAlreadySeated, "join: seated already");
@@ -280,7 +297,7 @@ std::optional<Bytes> BanquetReplies::answer(const std::string& accountId, const 
             BanquetGuest me{role.id,   seat, role.name,
                             role.head, kind, kKindScore[static_cast<std::size_t>(kind)]};
             b->guests.push_back(me);
-            --s.joinsLeft;
+            ++s.joinsTaken;
             s.shopScore += kShopPointsPerJoin;
             game::sc_Party_JoinParty joined;
             joined.score = me.score;
@@ -359,7 +376,8 @@ std::optional<Bytes> BanquetReplies::answer(const std::string& accountId, const 
         }
         case 11: {
             if (!complete(in)) return refused(r, result::kMalformed, "refresh");
-            if (s.refreshes >= banquet::kRefreshesADay) return refused(r, banquet::kNoRefreshLeft, "refresh");
+            if (s.refreshes >= vipRow(role.vipLv).partyRefreshes)
+                return refused(r, banquet::kNoPurchaseLeft, "refresh: none left today");
             const std::int64_t price = kRefreshPrices[std::min<std::size_t>(
                 static_cast<std::size_t>(s.refreshes), std::size(kRefreshPrices) - 1)];
             if (!purse.chargeGold(price)) return refused(r, kShortOfGold, "refresh: gold");

@@ -6,7 +6,10 @@
 // then wait in the list reply until the host enters it. The points shop holds six slots, its
 // automatic refresh is five minutes away at each look, and the ranking has eleven rows. Hosting,
 // a join and a refresh cost what the shipped rows say (t_global 22 and 34, t_partyjoin); a join's
-// silver and item and the shop's goods are credited, all through the purse.
+// silver and item and the shop's goods are credited, all through the purse. How many seats the
+// role takes, banquets it hosts and refreshes it pays for in a day is what its VIP level's row of
+// the shipped VIP table allows (VipTable.h), and the seats bought beyond its joins (DirectBuyReplies)
+// are as many as that row's extra seats; the sandbox's day does not roll over.
 
 #include "Protocol.h"
 
@@ -24,9 +27,10 @@ struct Role;
 namespace banquet {
 inline constexpr std::int64_t kRunMs = 3LL * 3600 * 1000;
 inline constexpr std::int64_t kShopRefreshMs = 5LL * 60 * 1000;
-inline constexpr std::int16_t kJoinsADay = 3;      // t_vip partyJoinCount at VIP 0
-inline constexpr std::int32_t kRefreshesADay = 4;  // t_vip partyBuyCount at VIP 0
 inline constexpr std::int32_t kStartShopScore = 2500;
+// The daily state that counts the seats bought beyond the VIP level's joins, as the client
+// counts them.
+inline constexpr std::int16_t kExtraJoinsState = 29;
 // The host of the hall's official banquet, whom the chat's banquet notice names.
 inline constexpr std::int64_t kOfficialHost = 1'000'000'000'101LL;
 inline constexpr const char* kOfficialHostName = "王尚书";
@@ -34,12 +38,13 @@ inline constexpr const char* kOfficialHostName = "王尚书";
 inline constexpr std::int16_t kNoBanquet = 9970;
 inline constexpr std::int16_t kAlreadyHosting = 9971;
 inline constexpr std::int16_t kSeatTaken = 9972;
-inline constexpr std::int16_t kNoJoinLeft = 9973;
 inline constexpr std::int16_t kAlreadySeated = 9974;
 inline constexpr std::int16_t kBadKind = 9975;
 inline constexpr std::int16_t kTooFewPoints = 9976;
 inline constexpr std::int16_t kSoldOut = 9977;
-inline constexpr std::int16_t kNoRefreshLeft = 9978;
+// The VIP level's limits, by the t_errorcode rows that say so.
+inline constexpr std::int16_t kLimitReached = 9992;    // 已达上限或数量不足: joins, hostings
+inline constexpr std::int16_t kNoPurchaseLeft = 9982;  // 购买次数已用完: paid refreshes, bought seats
 }  // namespace banquet
 
 struct BanquetGuest {
@@ -66,7 +71,7 @@ struct BanquetState {
     std::int16_t ownState = 0;  // 0 none, 1 running, 2 ended with results waiting
     Banquet own;
     std::vector<BanquetGuest> unseen;  // arrivals the host has not looked at
-    std::int16_t joinsLeft = banquet::kJoinsADay;
+    std::int32_t joinsTaken = 0;       // seats taken at others' banquets today
     std::int16_t hosted = 0;
     std::int32_t shopScore = banquet::kStartShopScore;
     std::int32_t refreshes = 0;
@@ -87,6 +92,11 @@ public:
     // refresh are paid through the purse, a join's gift and the shop's goods credited to it.
     std::optional<Bytes> answer(const std::string& accountId, const Role& role, std::int64_t nowMs,
                                 Request& request, Purse& purse);
+    // The seats the role may still take today: its VIP level's joins and the seats it has bought,
+    // less those taken.
+    static std::int32_t joinsLeft(const BanquetState& s, const Role& role);
+    // The seats the role's VIP level still lets it buy today.
+    static std::int32_t extraJoinsLeft(const Role& role);
     // Ends the account's running banquet: its results wait for the host. False when none runs.
     bool endOwn(const std::string& accountId, std::int64_t nowMs);
     BanquetState& of(const std::string& accountId, std::int64_t nowMs);

@@ -12,7 +12,6 @@ namespace {
 
 constexpr std::int32_t kFirstKind = 24;
 constexpr std::int32_t kLastKind = 27;
-constexpr std::int16_t kJoinPartyKind = 29;  // the banquet seats' daily state
 constexpr std::int32_t kMaxCount = 100;
 constexpr std::int16_t kBadPurchase = 9206;  // t_errorcode: 购买信息有误
 
@@ -49,10 +48,10 @@ bool DirectBuyReplies::serves(const Request& r) {
     return r.block == 7800 && (r.command == 3 || r.command == 4);
 }
 
-Bytes DirectBuyReplies::answer(Role& role, EstateState& estate, BanquetState& banquets, std::int64_t nowMs,
-                               Request& r, Purse& purse) {
+Bytes DirectBuyReplies::answer(Role& role, EstateState& estate, std::int64_t nowMs, Request& r,
+                               Purse& purse) {
     const bool seats = r.command == 4;
-    const std::int32_t kind = seats ? kJoinPartyKind : r.fields.ReadInt();
+    const std::int32_t kind = seats ? banquet::kExtraJoinsState : r.fields.ReadInt();
     if (!seats) (void)r.fields.ReadInt();                           // itemSid
     const std::int64_t targetId = seats ? 0 : r.fields.ReadLong();  // the counter, confidante or child
     const std::int32_t count = r.fields.ReadInt();
@@ -60,17 +59,17 @@ Bytes DirectBuyReplies::answer(Role& role, EstateState& estate, BanquetState& ba
     const bool known = seats || (kind >= kFirstKind && kind <= kLastKind);
     if (!known || count < 1 || count > kMaxCount || (kind == 24 && (targetId < 7 || targetId > 9)))
         return beginReply(r, kBadPurchase).bytes();
+    // As many seats a day as the VIP level allows beyond its joins.
+    if (seats && count > BanquetReplies::extraJoinsLeft(role))
+        return beginReply(r, banquet::kNoPurchaseLeft).bytes();
     seedConfidantes(role.confidantes, role.id, nowMs);
     seedChildren(role.children, role.id, nowMs);
     // A child's vigour goes to a young child of the role; anything else is no purchase.
     if (kind == 27 && !hasYoungChild(role.children, role.confidantes, targetId, nowMs))
         return beginReply(r, kBadPurchase).bytes();
     if (!pay(role, static_cast<std::int16_t>(kind), count, purse)) return beginReply(r, kShortOfGold).bytes();
-    if (seats) {
-        // Each seat is one more join today.
-        banquets.joinsLeft = static_cast<std::int16_t>(banquets.joinsLeft + count);
-        return beginReply(r, result::kOk).bytes();
-    }
+    // Each seat is one more join today: the daily state the banquet hall counts them by.
+    if (seats) return beginReply(r, result::kOk).bytes();
     AwardFields award;
     if (kind == 24) {
         // The target names the counter: 7 commerce, 8 farming, 9 conscription.

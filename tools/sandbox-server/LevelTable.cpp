@@ -3,11 +3,9 @@
 #include "SandboxLog.h"
 #include "ShippedTable.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
-#include <array>
-#include <optional>
+#include <initializer_list>
+#include <string_view>
 
 namespace sandbox {
 
@@ -25,14 +23,6 @@ std::vector<LevelRow>& table() {
     return rows;
 }
 
-// The number in `row` at `column`, when it is a whole number that fits and is not negative.
-std::optional<std::int32_t> cell(const nlohmann::json& row, std::size_t column) {
-    if (column >= row.size() || !row[column].is_number_integer()) return std::nullopt;
-    const std::int64_t v = row[column].get<std::int64_t>();
-    if (v < 0 || v > INT32_MAX) return std::nullopt;
-    return static_cast<std::int32_t>(v);
-}
-
 bool refuse(const std::string& path, const std::string& why) {
     logError("level table " + path + ": " + why + "; the built-in first " + std::to_string(table().size()) +
              " levels stay");
@@ -42,22 +32,16 @@ bool refuse(const std::string& path, const std::string& why) {
 }  // namespace
 
 bool loadLevelTable(const std::string& path) {
-    constexpr std::array<const char*, 8> kNames = {"n_sid",           "n_businessCount",   "n_farmCount",
-                                                   "n_soldierCount",  "n_governmentCount", "n_exp",
-                                                   "n_governmentExp", "n_salary"};
-    const ShippedTable levelsRead = readShippedTable(
-        path, {kNames[0], kNames[1], kNames[2], kNames[3], kNames[4], kNames[5], kNames[6], kNames[7]});
+    const std::initializer_list<std::string_view> kNames = {
+        "n_sid", "n_businessCount", "n_farmCount", "n_soldierCount", "n_governmentCount",
+        "n_exp", "n_governmentExp", "n_salary"};
+    const ShippedTable levelsRead = readShippedTable(path, kNames);
     if (!levelsRead.error.empty()) return refuse(path, levelsRead.error);
-    std::array<std::size_t, kNames.size()> at{};
-    for (std::size_t n = 0; n < kNames.size(); ++n) at[n] = *levelsRead.column(kNames[n]);
+    std::size_t bad = 0;
+    const auto rows = wholeNumberRows(levelsRead, kNames, bad);
+    if (!rows) return refuse(path, "row " + std::to_string(bad + 1) + " is malformed");
     std::vector<LevelRow> levels;
-    for (const nlohmann::json& row : levelsRead.rows) {
-        std::array<std::int32_t, kNames.size()> v{};
-        for (std::size_t n = 0; n < kNames.size(); ++n) {
-            const std::optional<std::int32_t> c = row.is_array() ? cell(row, at[n]) : std::nullopt;
-            if (!c) return refuse(path, "row " + std::to_string(levels.size() + 1) + " is malformed");
-            v[n] = *c;
-        }
+    for (const std::vector<std::int32_t>& v : *rows) {
         if (v[0] != static_cast<std::int32_t>(levels.size()) + 1)
             return refuse(path, "row " + std::to_string(levels.size() + 1) + " is not that level");
         // A level that needs no achievement would never be left.

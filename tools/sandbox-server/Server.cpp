@@ -7,6 +7,7 @@
 #include "Records.h"
 #include "SandboxLog.h"
 #include "TableCells.h"
+#include "VipTable.h"
 
 #include "client/message/login/loginMsgs.h"
 #include "client/message/player/playerPushes.h"
@@ -376,6 +377,7 @@ Server::Server(asio::io_context& io, Options options)
     loadGlobalTable(options_.dataDir + "/config/t_global.json");
     TradeReplies::loadTables(options_.dataDir + "/config");
     loadTableCells(options_.dataDir + "/config");
+    loadVipTable(options_.dataDir + "/config/t_vip.json");
     setActivityPeriod(options_.epochDayMs ? periodFrom(*options_.epochDayMs)
                                           : periodStartedAt(world_.nowMs()));
     logInfo("activities run from " + dayText(activityPeriod().startMs) + " to " +

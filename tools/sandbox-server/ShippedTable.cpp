@@ -71,4 +71,29 @@ std::map<std::int64_t, ShippedPrize> readShippedPrizes(const std::string& path, 
     return prizes;
 }
 
+std::optional<std::vector<std::vector<std::int32_t>>> wholeNumberRows(
+    const ShippedTable& table, std::initializer_list<std::string_view> names, std::size_t& bad) {
+    bad = 0;
+    std::vector<std::size_t> at;
+    for (const std::string_view name : names) {
+        const std::optional<std::size_t> c = table.column(name);
+        if (!c) return std::nullopt;
+        at.push_back(*c);
+    }
+    std::vector<std::vector<std::int32_t>> out;
+    for (const nlohmann::json& row : table.rows) {
+        std::vector<std::int32_t>& cells = out.emplace_back();
+        for (const std::size_t c : at) {
+            const nlohmann::json* cell = row.is_array() && c < row.size() ? &row[c] : nullptr;
+            if (!cell || !cell->is_number_integer() || cell->get<std::int64_t>() < 0 ||
+                cell->get<std::int64_t>() > INT32_MAX) {
+                bad = out.size() - 1;
+                return std::nullopt;
+            }
+            cells.push_back(cell->get<std::int32_t>());
+        }
+    }
+    return out;
+}
+
 }  // namespace sandbox

@@ -38,5 +38,10 @@ struct ShippedPrize {
 // "lacks the column n_food"), when it is not that table. A row without a whole-number sid is
 // left out, an amount that is not a whole number counts 0.
 std::map<std::int64_t, ShippedPrize> readShippedPrizes(const std::string& path, std::string& error);
+// Each row's cells in the columns `names`, in that order, as whole numbers from 0 to 2^31 - 1;
+// nothing when a column is missing or a row holds anything else in one, `bad` then the position
+// of that row (from 0).
+std::optional<std::vector<std::vector<std::int32_t>>> wholeNumberRows(
+    const ShippedTable& table, std::initializer_list<std::string_view> names, std::size_t& bad);
 
 }  // namespace sandbox

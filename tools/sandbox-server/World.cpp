@@ -165,8 +165,9 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     if (!handler && AllianceBossReplies::serves(r)) {
         auto it = accounts_.find(session.accountId);
         if (session.loggedIn && it != accounts_.end() && it->second.role) {
-            out.reply = allianceBoss_.answer(alliance_, session.accountId, *it->second.role, r, nowMs(),
-                                             out.pushes, out.pushesAfter, cagedOf(session.accountId));
+            out.reply = allianceBoss_.answer(alliance_, session.accountId, *it->second.role,
+                                             menke_.guestsOf(session.accountId), r, nowMs(), out.pushes,
+                                             out.pushesAfter, cagedOf(session.accountId));
             return out;
         }
     }
@@ -217,10 +218,8 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
         Purse purse = purseOf(session.accountId, out.pushes);
         Role& role = *it->second.role;
         EstateState& estate = estate_.of(session.accountId);
-        out.reply = DirectBuyReplies::serves(r)
-                        ? DirectBuyReplies::answer(role, estate, banquets_.of(session.accountId, nowMs()),
-                                                   nowMs(), r, purse)
-                        : ItemReplies::answer(role, estate, r, purse);
+        out.reply = DirectBuyReplies::serves(r) ? DirectBuyReplies::answer(role, estate, nowMs(), r, purse)
+                                                : ItemReplies::answer(role, estate, r, purse);
         return out;
     }
     if (!handler && ActivityMallReplies::serves(r)) handler = &World::activityMallReply;
