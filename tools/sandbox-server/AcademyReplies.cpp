@@ -122,9 +122,7 @@ Bytes seizePush(std::int8_t status, const std::string& name) {
     game::sc_broadcast_sendHanlinSeize seize;
     seize.status = status;
     seize.name = name;
-    host::ByteBuffer push = beginPush(30030);
-    game::wire::write(push, seize);
-    return push.bytes();
+    return pushOf(30030, seize);
 }
 
 Bytes notice(const std::string& text, std::int64_t nowMs) {

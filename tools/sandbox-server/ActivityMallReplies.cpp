@@ -116,9 +116,7 @@ Bytes itemGain(std::int32_t item, std::int32_t count) {
     one.sid = item;
     one.num = count;
     gained.list.push_back(one);
-    host::ByteBuffer b = beginPush(30006);
-    game::wire::write(b, gained);
-    return b.bytes();
+    return pushOf(30006, gained);
 }
 
 }  // namespace
@@ -276,9 +274,7 @@ std::optional<Bytes> ActivityMallReplies::buyLimitedPack(Role& role, std::int32_
         game::sc_broadcast_resetLevelDirectWelfare left;
         left.chargeItemSid = sid;
         left.buyCount = it->second;
-        host::ByteBuffer b = beginPush(30012);
-        game::wire::write(b, left);
-        return b.bytes();
+        return pushOf(30012, left);
     }
     return std::nullopt;
 }

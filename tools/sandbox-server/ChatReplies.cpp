@@ -67,9 +67,7 @@ game::p_chatMessage chatMessage(const ChatLine& line) {
 
 // Push 30001 (sc_broadcast_chat): the one message.
 Bytes linePush(const ChatLine& line) {
-    host::ByteBuffer push = beginPush(30001);
-    game::wire::write(push, chatMessage(line));
-    return push.bytes();
+    return pushOf(30001, chatMessage(line));
 }
 
 }  // namespace

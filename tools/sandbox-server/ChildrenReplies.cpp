@@ -74,9 +74,7 @@ Bytes attrPush(const SandboxChild& c) {
     attr.intelligence = c.intelligence;
     attr.politics = c.politics;
     attr.charm = c.charm;
-    host::ByteBuffer out = beginPush(30022);
-    game::wire::write(out, attr);
-    return out.bytes();
+    return pushOf(30022, attr);
 }
 
 game::p_children recordOf(const SandboxChild& c, std::int64_t father, std::int64_t nowMs) {

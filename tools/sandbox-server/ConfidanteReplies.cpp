@@ -96,9 +96,7 @@ game::p_wife wifeRecord(const SandboxWife& w) {
 
 // Pushes 30025 and 30028 carry her record alone.
 Bytes wifePush(int pushId, const SandboxWife& w) {
-    host::ByteBuffer out = beginPush(pushId);
-    game::wire::write(out, wifeRecord(w));
-    return out.bytes();
+    return pushOf(pushId, wifeRecord(w));
 }
 
 void recoverEnergy(ConfidanteState& s, std::int32_t pills, std::int64_t nowMs) {

@@ -79,9 +79,7 @@ Bytes levelPush(const EstateState& s, std::int16_t reasonType) {
     level.governmentLevel = s.grade;
     level.exp = s.exp;
     level.newLevel = s.level;
-    host::ByteBuffer push = beginPush(30010);
-    game::wire::write(push, level);
-    return push.bytes();
+    return pushOf(30010, level);
 }
 
 // A reward of money, food, soldiers, political achievement and items; the rest empty.

@@ -64,9 +64,7 @@ Bytes soldierPush(std::int64_t total) {
     game::sc_broadcast_resetSoldier soldiers;
     soldiers.reasonType = 7500;  // a stage fight
     soldiers.soldier = total;
-    host::ByteBuffer push = beginPush(30009);
-    game::wire::write(push, soldiers);
-    return push.bytes();
+    return pushOf(30009, soldiers);
 }
 
 }  // namespace

@@ -97,9 +97,7 @@ Bytes crossServerStep(std::int32_t sid, std::int16_t state, std::int64_t left) {
     rush.sid = sid;
     rush.step = state;
     rush.countdown = static_cast<std::int32_t>(left);
-    host::ByteBuffer push = beginPush(30029);
-    game::wire::write(push, step);
-    return push.bytes();
+    return pushOf(30029, step);
 }
 
 std::vector<Bytes> KuafuReplies::catchUp(const std::string& accountId, std::int64_t clockS) {

@@ -134,9 +134,7 @@ Bytes MailReplies::deliver(const std::string& accountId, std::int64_t roleId, st
     game::sc_broadcast_RECEIVE_MAIL pushed;
     pushed.newAdd = 1;
     pushed.mail = mailInfo(m, roleId);
-    host::ByteBuffer push = beginPush(30005);
-    game::wire::write(push, pushed);
-    return push.bytes();
+    return pushOf(30005, pushed);
 }
 
 }  // namespace sandbox

@@ -91,9 +91,7 @@ std::optional<Bytes> PrisonReplies::capture(const std::string& accountId, std::i
     game::sc_broadcast_sendNewPrisoner caught;
     caught.sid = sid;
     caught.hp = o->hpmax;
-    host::ByteBuffer push = beginPush(kNewPrisonerPush);
-    game::wire::write(push, caught);
-    return push.bytes();
+    return pushOf(kNewPrisonerPush, caught);
 }
 
 std::optional<Bytes> PrisonReplies::answer(const std::string& accountId, Request& r, Purse& purse) {

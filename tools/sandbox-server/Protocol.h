@@ -79,6 +79,13 @@ Bytes okReply(const Request& request, const Reply& fields) {
 }
 // A push body: id, command type; the caller appends the fields.
 host::ByteBuffer beginPush(int pushId, int command = 0);
+// A push whose fields are a client record's.
+template <class Record>
+Bytes pushOf(int pushId, const Record& record) {
+    host::ByteBuffer out = beginPush(pushId);
+    game::wire::write(out, record);
+    return out.bytes();
+}
 
 // A whole frame: the 32-bit big-endian length, then the body.
 Bytes frame(const Bytes& body);

@@ -355,9 +355,7 @@ std::optional<Bytes> qingjiaPush(QingjiaState& s, ChildrenState& children, std::
             answer.childname = childName;
             answer.wifename = cared ? "柳如烟" : "";
             answer.addpower = cared ? kCareGain : 0;
-            host::ByteBuffer push = beginPush(30045);
-            game::wire::write(push, answer);
-            return push.bytes();
+            return pushOf(30045, answer);
         }
         return std::nullopt;
     }

@@ -156,27 +156,21 @@ Bytes statePush(std::int32_t key, std::int32_t value) {
     game::sc_broadcast_resetState state;
     state.key = key;
     state.value = value;
-    host::ByteBuffer b = beginPush(30014);
-    game::wire::write(b, state);
-    return b.bytes();
+    return pushOf(30014, state);
 }
 
 Bytes goldPush(std::int16_t reason, std::int64_t total) {
     game::sc_broadcast_RESET_GOLD gold;
     gold.reasonType = reason;
     gold.gold = total;
-    host::ByteBuffer b = beginPush(30004);
-    game::wire::write(b, gold);
-    return b.bytes();
+    return pushOf(30004, gold);
 }
 
 Bytes foodPush(std::int16_t reason, std::int64_t total) {
     game::sc_broadcast_resetFood food;
     food.reasonType = reason;
     food.food = total;
-    host::ByteBuffer b = beginPush(30008);
-    game::wire::write(b, food);
-    return b.bytes();
+    return pushOf(30008, food);
 }
 
 Bytes itemGainPush(const std::vector<std::pair<std::int32_t, std::int32_t>>& items) {
@@ -188,9 +182,7 @@ Bytes itemGainPush(const std::vector<std::pair<std::int32_t, std::int32_t>>& ite
         item.num = count;
         box.list.push_back(item);
     }
-    host::ByteBuffer b = beginPush(30006);
-    game::wire::write(b, box);
-    return b.bytes();
+    return pushOf(30006, box);
 }
 
 std::vector<game::p_activity_rankaward> awardTiers(std::initializer_list<std::array<std::int32_t, 3>> rows) {

@@ -61,9 +61,7 @@ Bytes soldierPush(std::int64_t total) {
     game::sc_broadcast_resetSoldier soldiers;
     soldiers.reasonType = kReasonTaofa;
     soldiers.soldier = total;
-    host::ByteBuffer push = beginPush(kSoldierPush);
-    game::wire::write(push, soldiers);
-    return push.bytes();
+    return pushOf(kSoldierPush, soldiers);
 }
 
 // The soldiers that sweeping each wave from `wave` on costs.

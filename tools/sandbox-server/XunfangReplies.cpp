@@ -46,9 +46,7 @@ Bytes soldierPush(std::int64_t total) {
     game::sc_broadcast_resetSoldier soldiers;
     soldiers.reasonType = kReasonXunfang;
     soldiers.soldier = total;
-    host::ByteBuffer b = beginPush(30009);
-    game::wire::write(b, soldiers);
-    return b.bytes();
+    return pushOf(30009, soldiers);
 }
 
 // Stamina and fortune come back by whole periods since their periods began.
