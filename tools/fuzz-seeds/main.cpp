@@ -163,14 +163,16 @@ int write(const fs::path& dir) {
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     const bool checking = !args.empty() && args[0] == "--check";
-    if (args.size() != (checking ? 2u : 1u)) {
+    const std::string_view dir = args.empty() ? std::string_view() : args.back();
+    // A word that looks like an option is never taken for the directory to write into.
+    if (args.size() != (checking ? 2u : 1u) || dir.empty() || dir.starts_with('-')) {
         std::fprintf(stderr, "usage: fuzz-seeds [--check] <corpus directory, fuzz/corpus>\n");
-        return 2;
+        return args.size() == 1 && (dir == "--help" || dir == "-h") ? 0 : 2;
     }
     engine::Context ctx;
     engine::ContextScope scope(ctx);
     ctx.get<engine::Logger>().setQuiet(true);
     game::ProtocolManager::loadModules();
     game::ensurePreloadDecoders();
-    return checking ? check(args[1]) : write(args[0]);
+    return checking ? check(dir) : write(dir);
 }
