@@ -340,6 +340,32 @@ TEST_F(BanquetSandboxTest, TheShopsPaidRefreshesAreTheVipLevelsRow) {
     EXPECT_EQ(shop.ReadInt(), 7) << "refreshes used";
 }
 
+// The day's counts start again at 00:00 UTC: VIP 0's four paid refreshes are used, and a day
+// later the next refresh is the day's first again, at its price of 20.
+TEST_F(BanquetSandboxTest, TheDaysRefreshesStartAgainTheNextDay) {
+    createRole("banquet-next-day", "隔日客");
+    for (const std::int64_t left : {8868, 8818, 8718, 8518}) {
+        ask(1600, 11);
+        EXPECT_EQ(test::pushedTotal(push(30004)), left);
+        (void)reply(1600, 11);
+    }
+    ask(1600, 11);
+    (void)reply(1600, 11, 9982);
+    ASSERT_EQ(server.control("clock 86400"), "ok clock 86400");
+    ask(1600, 11);
+    // Past the pushes the clock's move sends every logged-in player.
+    std::optional<test::Bytes> frame = socket.readFrame();
+    while (frame && frame->size() >= 2 && ((*frame)[0] << 8 | (*frame)[1]) != 30004) frame = socket.readFrame();
+    host::ByteBuffer gold(frame.value_or(test::Bytes{}));
+    ASSERT_EQ(gold.ReadShort(), 30004);
+    (void)gold.ReadShort();
+    EXPECT_EQ(test::pushedTotal(gold), 8498) << "8,518 less the day's first refresh, 20";
+    (void)reply(1600, 11);
+    ask(1600, 8);
+    host::ByteBuffer shop = reply(1600, 8);
+    EXPECT_EQ(shop.ReadInt(), 1) << "refreshes used today";
+}
+
 // The shipped VIP table: n_partyCreateCount 999 at VIP 0. Each family banquet costs 4,000 gold
 // and five of dishes 5952 and 5953; the control command ends it so the next may be hosted.
 TEST_F(BanquetSandboxTest, TheDaysHostingsAreTheVipLevelsRow) {

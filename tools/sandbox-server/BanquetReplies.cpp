@@ -96,6 +96,14 @@ void seed(BanquetState& s, std::int64_t nowMs) {
 
 void refreshState(BanquetState& s, std::int64_t nowMs) {
     if (s.ownState == 1 && nowMs >= s.own.endMs) s.ownState = 2;
+    // The day's joins, hostings and paid refreshes start again at 00:00 UTC, as the daily states do.
+    const std::int64_t today = nowMs / 86'400'000;
+    if (s.countsDay != today) {
+        s.countsDay = today;
+        s.joinsTaken = 0;
+        s.hosted = 0;
+        s.refreshes = 0;
+    }
 }
 
 // The results reach the host once: then the banquet goes into the records.

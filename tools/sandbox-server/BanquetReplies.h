@@ -72,9 +72,10 @@ struct BanquetState {
     Banquet own;
     std::vector<BanquetGuest> unseen;  // arrivals the host has not looked at
     std::int32_t joinsTaken = 0;       // seats taken at others' banquets today
-    std::int16_t hosted = 0;
+    std::int16_t hosted = 0;           // banquets hosted today
     std::int32_t shopScore = banquet::kStartShopScore;
     std::int32_t refreshes = 0;
+    std::int64_t countsDay = -1;  // the UTC day the three counts above are of
     std::int32_t shopRound = 0;                 // changes the goods at each refresh
     std::map<std::int32_t, std::int32_t> sold;  // slot, exchanges taken
     struct Hosted {
