@@ -551,8 +551,9 @@ std::optional<Bytes> World::tradeReply(SessionState& session, Request& r, Outcom
 std::optional<Bytes> World::palaceReply(SessionState& session, Request& r, Outcome& out) {
     const Role* role = roleOf(session.accountId);
     Purse purse = purseOf(session.accountId, out.pushes);
+    // The level the estate's level-ups keep, the player record's.
     return palace_.answer(session.accountId, role ? role->id : 0, role ? role->name : "",
-                          role ? role->level : 1, r, purse);
+                          role ? estate_.of(session.accountId).level : 1, r, purse);
 }
 
 std::optional<Bytes> World::welfareReply(SessionState& session, Request& r, Outcome& out) {
