@@ -49,8 +49,8 @@ void addPrize(ShippedPrize& sum, const ShippedPrize& p) {
     sum.gold += p.gold;
     sum.food += p.food;
     for (const auto& [sid, count] : p.items) {
-        auto it =
-            std::find_if(sum.items.begin(), sum.items.end(), [sid](const auto& i) { return i.first == sid; });
+        auto it = std::find_if(sum.items.begin(), sum.items.end(),
+                               [id = sid](const auto& i) { return i.first == id; });
         if (it == sum.items.end())
             sum.items.emplace_back(sid, count);
         else
