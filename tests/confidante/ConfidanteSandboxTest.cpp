@@ -208,24 +208,19 @@ TEST_F(ConfidanteSandboxTest, LaundrySeatsAndAnEarlyRecallCostTheEventsPrice) {
 }
 
 TEST_F(ConfidanteSandboxTest, ASeatOrRecallTheGoldCannotPayChangesNothing) {
-    // 100 affairs cases (20 + 40 + 98 x 80) leave 988 gold, the third seat 588, seven more cases 28.
-    auto affairs = [&](std::int32_t count, std::int64_t left) {
-        host::ByteBuffer f;
-        f.WriteInt(25);
-        f.WriteInt(5711);
-        f.WriteLong(-1);
-        f.WriteInt(count);
-        ask(7800, 3, f);
+    // Of the 8,888 gold, 7,900 spent leave 988, the third seat 588, 560 more spent 28.
+    auto spend = [&](std::int64_t amount, std::int64_t left) {
+        ASSERT_EQ(server.control("spend-gold " + std::to_string(amount)),
+                  "ok spend-gold " + std::to_string(amount) + " 1");
         EXPECT_EQ(test::pushedTotal(push(30004)), left);
-        (void)reply(7800, 3);
     };
-    affairs(100, 988);
+    spend(7900, 988);
     ask(2400, 2);
     EXPECT_EQ(test::pushedTotal(push(30004)), 588);
     (void)reply(2400, 2);
     ask(2400, 2);
     (void)reply(2400, 2, 17);  // the fourth's 1,000
-    affairs(7, 28);
+    spend(560, 28);
     host::ByteBuffer out;
     out.WriteInt(1216);
     ask(2400, 4, out);

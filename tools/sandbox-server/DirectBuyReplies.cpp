@@ -4,6 +4,7 @@
 #include "GlobalTable.h"
 #include "Purse.h"
 #include "Records.h"
+#include "VipTable.h"
 #include "World.h"
 
 namespace sandbox {
@@ -31,10 +32,15 @@ std::int32_t priceRow(std::int32_t kind) {
     }
 }
 
+std::int32_t boughtToday(const Role& role, std::int32_t kind) {
+    const auto it = role.dailyStates.find(static_cast<std::int16_t>(kind));
+    return it == role.dailyStates.end() ? 0 : it->second;
+}
+
 // Charges the day's next `count` purchases of the kind; false (nothing changed) when the gold is
 // short.
 bool pay(Role& role, std::int16_t kind, std::int32_t count, Purse& purse) {
-    const std::int32_t used = role.dailyStates.count(kind) ? role.dailyStates.at(kind) : 0;
+    const std::int32_t used = boughtToday(role, kind);
     std::int64_t cost = 0;
     for (std::int32_t i = 0; i < count; ++i) cost += globalNth(priceRow(kind), used + i);
     if (!purse.chargeGold(cost)) return false;
@@ -59,8 +65,11 @@ Bytes DirectBuyReplies::answer(Role& role, EstateState& estate, std::int64_t now
     const bool known = seats || (kind >= kFirstKind && kind <= kLastKind);
     if (!known || count < 1 || count > kMaxCount || (kind == 24 && (targetId < 7 || targetId > 9)))
         return beginReply(r, kBadPurchase).bytes();
-    // As many seats a day as the VIP level allows beyond its joins.
+    // As many seats a day as the VIP level allows beyond its joins, and as many of the other kinds
+    // as the purchase prompt counts against.
     if (seats && count > BanquetReplies::extraJoinsLeft(role))
+        return beginReply(r, banquet::kNoPurchaseLeft).bytes();
+    if (!seats && boughtToday(role, kind) + count > directBuysADay(vipRow(role.vipLv), kind))
         return beginReply(r, banquet::kNoPurchaseLeft).bytes();
     seedConfidantes(role.confidantes, role.id, nowMs);
     seedChildren(role.children, role.id, nowMs);

@@ -4,6 +4,10 @@
 #include "ShippedTable.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <climits>
+#include <optional>
 #include <initializer_list>
 #include <string_view>
 #include <vector>
@@ -14,7 +18,7 @@ namespace {
 
 // VIP 0 as shipped: what a new role is allowed when the table cannot be read.
 std::vector<VipRow>& table() {
-    static std::vector<VipRow> rows{{3, 999, 4, 0}};
+    static std::vector<VipRow> rows{{3, 999, 4, 0, {6, 6, 6, 6, 6}}};
     return rows;
 }
 
@@ -24,22 +28,62 @@ bool refuse(const std::string& path, const std::string& why) {
     return false;
 }
 
+// The direct purchase columns, kinds 24 to 28 in order; the table writes them as texts of digits.
+constexpr std::array<std::string_view, 5> kDirectBuyColumns = {
+    "directBuyItemOperate", "directBuyItemGovernment", "directBuyItemWife", "directBuyItemChildren",
+    "directBuyItemXunfang"};
+
+// A count written as a whole number or as a text of digits, from 0 to 2^31 - 1.
+std::optional<std::int32_t> countIn(const nlohmann::json& cell) {
+    if (cell.is_number_integer()) {
+        const std::int64_t v = cell.get<std::int64_t>();
+        if (v >= 0 && v <= INT32_MAX) return static_cast<std::int32_t>(v);
+        return std::nullopt;
+    }
+    if (!cell.is_string()) return std::nullopt;
+    const std::string& text = cell.get_ref<const std::string&>();
+    std::int32_t v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty() || v < 0) return std::nullopt;
+    return v;
+}
+
 }  // namespace
+
+std::int32_t directBuysADay(const VipRow& row, std::int32_t kind) {
+    if (kind < 24 || kind > 28) return 0;
+    return row.directBuys[static_cast<std::size_t>(kind - 24)];
+}
 
 bool loadVipTable(const std::string& path) {
     const std::initializer_list<std::string_view> kNames = {"n_sid", "n_partyJoinCount", "n_partyCreateCount",
                                                             "n_partyBuyCount", "n_directBuyItemJoinParty"};
-    const ShippedTable vip = readShippedTable(path, kNames);
+    const ShippedTable vip = readShippedTable(
+        path, {"n_sid", "n_partyJoinCount", "n_partyCreateCount", "n_partyBuyCount", "n_directBuyItemJoinParty",
+               "directBuyItemOperate", "directBuyItemGovernment", "directBuyItemWife", "directBuyItemChildren",
+               "directBuyItemXunfang"});
     if (!vip.error.empty()) return refuse(path, vip.error);
     std::size_t bad = 0;
     const auto rows = wholeNumberRows(vip, kNames, bad);
     if (!rows) return refuse(path, "row " + std::to_string(bad + 1) + " is malformed");
+    std::array<std::size_t, 5> direct{};
+    for (std::size_t k = 0; k < direct.size(); ++k) direct[k] = *vip.column(kDirectBuyColumns[k]);
     std::vector<VipRow> levels;
     for (const std::vector<std::int32_t>& v : *rows) {
         if (v[0] != static_cast<std::int32_t>(levels.size()))
             return refuse(path, "row " + std::to_string(levels.size() + 1) + " is not VIP " +
                                     std::to_string(levels.size()));
-        levels.push_back({v[1], v[2], v[3], v[4]});
+        VipRow row{v[1], v[2], v[3], v[4], {}};
+        const nlohmann::json& cells = vip.rows[levels.size()];
+        for (std::size_t k = 0; k < direct.size(); ++k) {
+            const std::optional<std::int32_t> n =
+                direct[k] < cells.size() ? countIn(cells[direct[k]]) : std::nullopt;
+            if (!n)
+                return refuse(path, "row " + std::to_string(levels.size() + 1) + " has no count in " +
+                                        std::string(kDirectBuyColumns[k]));
+            row.directBuys[k] = *n;
+        }
+        levels.push_back(row);
     }
     if (levels.empty()) return refuse(path, "holds no level");
     table() = std::move(levels);

@@ -206,7 +206,9 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
         Purse purse = purseOf(session.accountId, out.pushes);
         EstateState& estate = estate_.of(session.accountId);
         Means means{purse, estate.food, estate.soldier};
-        out.reply = xunfang_.answer(session.accountId, r, nowMs() / 1000, means, out.pushes);
+        const Role* role = roleOf(session.accountId);
+        out.reply = xunfang_.answer(session.accountId, role ? role->vipLv : 0, r, nowMs() / 1000, means,
+                                    out.pushes);
         return out;
     }
     if (!handler && (DirectBuyReplies::serves(r) || ItemReplies::serves(r))) {

@@ -4,6 +4,7 @@
 #include "Records.h"
 #include "SandboxLog.h"
 #include "TableCells.h"
+#include "VipTable.h"
 
 #include "client/message/directBuy/directBuyMsgs.h"
 #include "client/message/player/playerPushes.h"
@@ -22,7 +23,7 @@ constexpr int kEventConfidante = 1, kEventGain = 2, kEventNothing = 3, kEventLos
 constexpr std::int32_t kPillSid = 5903;
 constexpr std::int32_t kPillKind = 28;
 constexpr std::int16_t kStaminaPerPill = 3;
-constexpr std::int32_t kPillsADay = 6;  // t_vip directBuyItemXunfang at VIP 0
+constexpr std::int16_t kNoPurchaseLeft = 9982;  // t_errorcode: 贡献不足或购买次数已用完
 constexpr std::int16_t kReasonXunfang = 71;
 constexpr std::int32_t kFreeGoldReliefs = 0;  // t_vip maxZhuanyunCount at VIP 0
 
@@ -251,14 +252,16 @@ Bytes setAuto(VisitState& s, Request& r) {
     return beginReply(r, result::kOk).bytes();
 }
 
-Bytes buyPills(VisitState& s, Purse& purse, Request& r, std::int64_t now) {
+Bytes buyPills(VisitState& s, Purse& purse, Request& r, std::int64_t now, std::int32_t vipLv) {
     // The kind (28) and the target are not used.
     const auto bought = game::wire::read<game::cs_DIRECT_BUY_ITEM_fields>(r.fields);
     const std::int32_t item = bought.itemSid;
     const std::int32_t count = bought.itemCount;
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
-    if (item != kPillSid || count < 1 || s.pillsBoughtToday + count > kPillsADay)
-        return beginReply(r, kBadSubType).bytes();
+    if (item != kPillSid || count < 1) return beginReply(r, kBadSubType).bytes();
+    // As many a day as the VIP level's row lets the purchase prompt offer.
+    if (s.pillsBoughtToday + count > directBuysADay(vipRow(vipLv), kPillKind))
+        return beginReply(r, kNoPurchaseLeft).bytes();
     std::int64_t price = 0;
     for (int i = 0; i < count; ++i) price += globalNth(globals::kStaminaPillPrices, s.pillsBoughtToday + i);
     if (!purse.chargeGold(price)) return beginReply(r, kShortOfGold).bytes();
@@ -302,12 +305,12 @@ bool XunfangReplies::hasStamina(const std::string& accountId, std::int64_t now) 
     return s.power > 0 || (s.power < s.powerMax && now - s.powerPeriodStart >= kPowerPeriod);
 }
 
-std::optional<Bytes> XunfangReplies::answer(const std::string& accountId, Request& r, std::int64_t now,
-                                            Means& m, std::vector<Bytes>& pushes) {
+std::optional<Bytes> XunfangReplies::answer(const std::string& accountId, std::int32_t vipLv, Request& r,
+                                            std::int64_t now, Means& m, std::vector<Bytes>& pushes) {
     if (!serves(r)) return std::nullopt;
     VisitState& s = of(accountId, now);
     regenerate(s, now);
-    if (r.block == 7800) return buyPills(s, m.purse, r, now);
+    if (r.block == 7800) return buyPills(s, m.purse, r, now, vipLv);
     switch (r.command) {
         case 1: {
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();

@@ -63,9 +63,10 @@ struct VisitState {
 class XunfangReplies {
 public:
     static bool serves(const Request& r);
-    // The reply body; pushes gets the pushes that go before it.
-    std::optional<Bytes> answer(const std::string& accountId, Request& r, std::int64_t nowSeconds, Means& means,
-                                std::vector<Bytes>& pushes);
+    // The reply body; pushes gets the pushes that go before it. `vipLv` is the role's VIP level,
+    // whose row sets how many stamina pills a day may be bought.
+    std::optional<Bytes> answer(const std::string& accountId, std::int32_t vipLv, Request& r,
+                                std::int64_t nowSeconds, Means& means, std::vector<Bytes>& pushes);
 
     // The visits an account has made (0 before its first).
     std::int64_t visitsOf(const std::string& accountId) const {
