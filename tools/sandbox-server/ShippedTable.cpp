@@ -1,8 +1,10 @@
 #include "ShippedTable.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <fstream>
+#include <functional>
 
 namespace sandbox {
 
@@ -93,6 +95,40 @@ std::optional<std::vector<std::vector<std::int32_t>>> wholeNumberRows(
             cells.push_back(cell->get<std::int32_t>());
         }
     }
+    return out;
+}
+
+namespace {
+
+// "9101" or "1,2;3" as numbers; false when a piece is not a whole number.
+bool textNumbers(const std::string& text, std::vector<std::int64_t>& out) {
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find_first_of(",;", at), text.size());
+        std::int64_t v = 0;
+        const auto [p, ec] = std::from_chars(text.data() + at, text.data() + end, v);
+        if (ec != std::errc{} || p != text.data() + end) return false;
+        out.push_back(v);
+        at = end + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::int64_t>> wholeNumbers(const nlohmann::json& cell) {
+    std::vector<std::int64_t> out;
+    const std::function<bool(const nlohmann::json&)> take = [&](const nlohmann::json& v) {
+        if (v.is_number_integer()) {
+            out.push_back(v.get<std::int64_t>());
+            return true;
+        }
+        if (v.is_string()) return textNumbers(v.get<std::string>(), out);
+        if (!v.is_array()) return false;
+        for (const nlohmann::json& e : v)
+            if (!take(e)) return false;
+        return true;
+    };
+    if (!take(cell)) return std::nullopt;
     return out;
 }
 

@@ -29,6 +29,10 @@ struct ShippedTable {
 // Reads the table at `path`; each of `required` must be a column ("lacks the column n_exp").
 ShippedTable readShippedTable(const std::string& path, std::initializer_list<std::string_view> required = {});
 
+// A cell's whole numbers: a number, a text of numbers split at "," or ";" ("9101", "1,2;3"), or
+// a list of those, flattened; nothing when it holds anything else.
+std::optional<std::vector<std::int64_t>> wholeNumbers(const nlohmann::json& cell);
+
 // What a t_prize row gives that the sandbox credits: its gold, food and items (sid, count).
 struct ShippedPrize {
     std::int64_t gold = 0, food = 0;

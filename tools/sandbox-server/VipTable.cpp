@@ -5,10 +5,9 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <climits>
-#include <optional>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -35,17 +34,9 @@ constexpr std::array<std::string_view, 5> kDirectBuyColumns = {
 
 // A count written as a whole number or as a text of digits, from 0 to 2^31 - 1.
 std::optional<std::int32_t> countIn(const nlohmann::json& cell) {
-    if (cell.is_number_integer()) {
-        const std::int64_t v = cell.get<std::int64_t>();
-        if (v >= 0 && v <= INT32_MAX) return static_cast<std::int32_t>(v);
-        return std::nullopt;
-    }
-    if (!cell.is_string()) return std::nullopt;
-    const std::string& text = cell.get_ref<const std::string&>();
-    std::int32_t v = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size() || text.empty() || v < 0) return std::nullopt;
-    return v;
+    const std::optional<std::vector<std::int64_t>> n = wholeNumbers(cell);
+    if (!n || n->size() != 1 || n->front() < 0 || n->front() > INT32_MAX) return std::nullopt;
+    return static_cast<std::int32_t>(n->front());
 }
 
 }  // namespace
