@@ -46,6 +46,25 @@ TEST_F(ConfidanteModel, EnergyComesBackOnePointAFrameAndStopsAtTheCap) {
     }
 }
 
+TEST_F(ConfidanteModel, AVipRaiseLiftsTheCapInTheSameSecondAndTheCountGoesOn) {
+    // The cap is kept between frames; a VIP level bought mid-second must not wait on it.
+    player().vipLv = 2;
+    model().setWifeEnergyAndCd(3, 0);
+    for (int i = 0; i < 3; ++i) model().onConfidanteUpdate(1.0 / 60);
+    EXPECT_EQ(model().getEnergyNum(), 3) << "at VIP 2's cap of 3";
+    EXPECT_EQ(events[game::EventType::EnergyCdCheck], 0);
+    player().vipLv = 3;
+    model().onConfidanteUpdate(1.0 / 60);
+    EXPECT_EQ(model().getEnergyNum(), 4) << "VIP 3's cap of 4, at once";
+    EXPECT_EQ(events[game::EventType::EnergyCdCheck], 1);
+    player().vipLv = 1;
+    model().setWifeEnergyAndCd(1, 0);
+    model().onConfidanteUpdate(1.0 / 60);
+    EXPECT_EQ(model().getEnergyNum(), 2) << "VIP 1's cap of 2";
+    model().onConfidanteUpdate(1.0 / 60);
+    EXPECT_EQ(model().getEnergyNum(), 2) << "and no further";
+}
+
 TEST_F(ConfidanteModel, ASummonAtTheCapRestartsTheCountdownBelowItGoesOn) {
     player().vipLv = 3;
     model().setWifeEnergyAndCd(4, 0);

@@ -155,6 +155,34 @@ TEST_F(EngineTween, ATweenPlayedFromACallbackStartsNextFrame) {
     EXPECT_FLOAT_EQ(inner[0], 0.5f);
 }
 
+TEST_F(EngineTween, ACallbackThatKillsOrPlaysTweensMidPassLeavesTheOthersInPlace) {
+    auto a = GameObject::create("a");
+    auto b = GameObject::create("b");
+    auto c = GameObject::create("c");
+    engine::TweenHandle later;
+    std::vector<float> born;
+    // The first tween's callback kills the one after it and plays a new one, in the same pass.
+    tw().delay(0.0, [&] {
+        tw().kill(later);
+        tw().value(
+            0, 1, 1.0, [&](float v) { born.push_back(v); }, engine::Ease::Linear);
+    });
+    later = tw().move(*b, {10, 0, 0}, 1.0, engine::Ease::Linear);
+    tw().move(*c, {10, 0, 0}, 1.0, engine::Ease::Linear);
+    tw().move(*a, {10, 0, 0}, 1.0, engine::Ease::Linear);
+    loop().step(0.5);
+    EXPECT_FLOAT_EQ(b->position().x, 0.0f) << "killed before its turn in the pass";
+    EXPECT_NEAR(c->position().x, 5.0f, 1e-4) << "the ones after it still move";
+    EXPECT_NEAR(a->position().x, 5.0f, 1e-4);
+    EXPECT_TRUE(born.empty()) << "played mid-pass, it waits for the next frame";
+    loop().step(0.25);
+    EXPECT_FLOAT_EQ(b->position().x, 0.0f);
+    EXPECT_NEAR(c->position().x, 7.5f, 1e-4);
+    ASSERT_EQ(born.size(), 1u);
+    EXPECT_FLOAT_EQ(born[0], 0.25f);
+    EXPECT_EQ(tw().activeCount(), 3u) << "the two moves and the new value";
+}
+
 TEST(EngineEase, EndsAreFixedForEveryEase) {
     using engine::Ease;
     for (Ease e :

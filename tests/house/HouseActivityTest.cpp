@@ -60,6 +60,42 @@ TEST_F(HouseActivityTest, TheStripFoldsToOneToggleAndExpandsToTheCollapseToggleA
     EXPECT_TRUE(cells(*house_).empty()) << "no entries, no toggle";
 }
 
+TEST_F(HouseActivityTest, TheTickMakesTheCellsAgainOnlyWhenTheIconsOrTheFoldChanged) {
+    setIcons({{.activityId = -107}, {.activityId = 2001}});
+    house_ = openHouse();
+    const auto first = cells(*house_);
+    ASSERT_EQ(first.size(), 3u);
+    run(3.2);
+    EXPECT_EQ(cells(*house_), first) << "nothing changed: the same cells stay";
+
+    setIcons({{.activityId = -107, .isRedTip = true}, {.activityId = 2001}});
+    run(3.2);
+    auto list = cells(*house_);
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_TRUE(list[1]->find("imgRed")->activeSelf()) << "a red dot lit is shown at the next tick";
+    EXPECT_EQ(cellName(list[1]), "<b>砸金猪</b>");
+
+    setIcons({{.activityId = 2001}});
+    run(3.2);
+    list = cells(*house_);
+    ASSERT_EQ(list.size(), 2u) << "an activity ended";
+    EXPECT_EQ(cellIcon(list[1]), "icon_chongbang");
+
+    ASSERT_TRUE(tapIn(list[0], "btnIcon"));
+    ASSERT_EQ(cells(*house_).size(), 1u) << "folded";
+    run(3.2);
+    EXPECT_EQ(cells(*house_).size(), 1u);
+    ASSERT_TRUE(tapIn(cells(*house_)[0], "btnIcon"));
+    EXPECT_EQ(cells(*house_).size(), 2u) << "unfolded with the same icons";
+
+    game::uiMgr->closeUIConfig("UIHouse");
+    frames(2);
+    setIcons({{.activityId = -107}, {.activityId = 2001}});
+    game::uiMgr->openUI("UIHouse", true);
+    frames(2);
+    EXPECT_EQ(cells(*house_).size(), 3u) << "reopened, the strip is made for the icons of now";
+}
+
 TEST_F(HouseActivityTest, AClickRefreshesTheRatesAndOpensTheActivity) {
     setIcons({{.activityId = -1, .isConst = true, .isXianshiVip = true}, {.activityId = -112}});
     house_ = openHouse();

@@ -268,19 +268,18 @@ void Tweens::finishNow(Running& r) {
 
 void Tweens::update(double dt) {
     ++passes_;
-    // Each tween is looked up by id for every step, as callbacks may add or kill tweens.
-    std::vector<std::uint64_t> ids;
-    ids.reserve(running_.size());
-    for (const auto& r : running_) {
-        if (!r->dead && r->bornPass < passes_) ids.push_back(r->id);
-    }
-    for (const std::uint64_t id : ids) {
-        auto it = std::find_if(running_.begin(), running_.end(), [id](const auto& r) { return r->id == id; });
-        if (it == running_.end() || (*it)->dead) continue;
-        Running* r = it->get();  // stable: owned by unique_ptr
+    ++depth_;
+    // Only the tweens running when the pass starts move. A callback's new tween is appended and a
+    // killed one only marked; the dead are swept when the outermost pass ends, so every place in
+    // the list holds its tween for the whole pass (and a frame allocates nothing to walk it).
+    const std::uint64_t pass = passes_;
+    const std::size_t count = running_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Running* r = running_[i].get();  // stable: owned by unique_ptr
+        if (r->dead || r->bornPass >= pass) continue;
         if (!advance(*r, dt)) r->dead = true;
     }
-    std::erase_if(running_, [](const auto& r) { return r->dead; });
+    if (--depth_ == 0) std::erase_if(running_, [](const auto& r) { return r->dead; });
 }
 
 bool Tweens::kill(TweenHandle handle, bool complete) {

@@ -153,6 +153,7 @@ private:
     std::vector<std::unique_ptr<Running>> running_;
     std::uint64_t lastId_ = 0;
     std::uint64_t passes_ = 0;
+    int depth_ = 0;  // update passes running (a callback may run one inside another)
 };
 
 inline constexpr Singleton<Tweens> tweens{};

@@ -157,11 +157,16 @@ void ConfidanteData::resetEnergyCD() {
 
 void ConfidanteData::onConfidanteUpdate(double realDelta) {
     PlayerInfo& p = player();
-    // Most frames fall inside one second of the wall clock: nothing to count, no cap to look up.
-    if (realDelta == 0 && p.energycd > 0) return;
+    // The cap is a t_vip row read by column name: read again when the VIP level changes and once
+    // a second of the wall clock, not every frame (a role at her cap would pay it for good).
+    const std::int32_t vipLv = gameDataManager->getPlayerVipLv();
+    if (vipLv != energyCapVip_ || gameDataManager->realDeltaTime > 0) {
+        energyCapVip_ = vipLv;
+        const config::Row* vip = t_vip[vipLv];
+        energyCap_ = vip ? std::optional<std::int64_t>(vip->getInt("playerEnergy")) : std::nullopt;
+    }
     // Without a t_vip row there is no cap to count towards (the windows log the missing row).
-    const config::Row* vip = t_vip[gameDataManager->getPlayerVipLv()];
-    if (!vip || p.energy >= vip->getInt("playerEnergy")) return;
+    if (!energyCap_ || p.energy >= *energyCap_) return;
     p.energycd -= realDelta;
     if (p.energycd > 0) return;
     // One point a frame, however long the frame (an app resumed after hours gains one).

@@ -90,6 +90,9 @@ public:
 
 private:
     std::int32_t missingVipRow_ = -1;
+    // The energy tick's cap and the VIP level it was read at.
+    std::int32_t energyCapVip_ = -1;
+    std::optional<std::int64_t> energyCap_;
 };
 inline constexpr engine::Singleton<ConfidanteData> confidanteData{};
 

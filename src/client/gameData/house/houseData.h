@@ -25,6 +25,8 @@ struct ActivityIconEntry {
     bool isConst = false;
     bool isXianshiVip = false;
     std::int64_t otherArgs = 0;  // a t_fuli sid, read by type 6
+
+    bool operator==(const ActivityIconEntry&) const = default;
 };
 
 namespace activityId {

@@ -88,6 +88,7 @@ void UIHouse::start(const OpenArgs& /*args*/) {
     setShown(*this, kArrowRight, false);
     activityListSpread_ = true;
     list_ = getCom<host::UIList>(kActivityList);
+    stripShown_.reset();
     findSceneryNodes();
 
     // 6. shaders of the figures
@@ -162,6 +163,7 @@ void UIHouse::onClear() {
     created_ = false;
     initialized_ = false;
     list_ = nullptr;
+    stripShown_.reset();
     mainCityTopLua_.reset();
     mainCityBottomLua_.reset();
     festivalChangesLoaded_ = false;

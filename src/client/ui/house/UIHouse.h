@@ -22,7 +22,9 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -137,6 +139,9 @@ private:
     std::array<engine::GameObjectRef, 2> sceneryClouds_;
     std::vector<EffectTime> effectTimes_;
     host::UIList* list_ = nullptr;
+    // What the strip shows now (fold state and icons): the 3-second refresh rebuilds it, making
+    // every cell again, only when that changed.
+    std::optional<std::pair<bool, std::vector<ActivityIconEntry>>> stripShown_;
     std::shared_ptr<UIBase> mainCityTopLua_;
     std::shared_ptr<UIMainCityBottom> mainCityBottomLua_;
 };

@@ -125,6 +125,8 @@ void openWithGrade(std::int64_t refusal, std::string_view window, OpenArgs args 
 void UIHouse::activityCtrl() {
     const std::vector<ActivityIconEntry> icons = freshIcons();
     if (!list_ || !uiObject.alive()) return;
+    if (stripShown_ && stripShown_->first == activityListSpread_ && stripShown_->second == icons) return;
+    stripShown_.emplace(activityListSpread_, icons);
     list_->clear();
     if (!icons.empty()) {
         if (activityListSpread_) {
