@@ -255,6 +255,7 @@ void ChildrenData::setAllChildrenEnergyAndCd(std::span<const p_children_energycd
 void ChildrenData::onChildrenDataUpdate() {
     const std::int64_t delta = gameDataManager->realDeltaTime;
     auto& all = player().chlidrenlist;
+    if (all.empty()) return;  // a role without children: not even the lists are looked up
     const auto& places = lists().young;
     // Most frames fall inside one second of the wall clock: then only a countdown already run
     // out can move, and a child at her cap keeps one at 0 for good, so the cap is looked up once

@@ -137,6 +137,7 @@ private:
     engine::GameObjectRef sceneryContent_;
     std::array<engine::GameObjectRef, 3> sceneryLayers_;
     std::array<engine::GameObjectRef, 2> sceneryClouds_;
+    float parallaxX_ = 0.0f;  // the content's x the layers were last placed for
     std::vector<EffectTime> effectTimes_;
     host::UIList* list_ = nullptr;
     // What the strip shows now (fold state and icons): the 3-second refresh rebuilds it, making

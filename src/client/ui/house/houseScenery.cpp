@@ -15,6 +15,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -107,6 +108,7 @@ void UIHouse::findSceneryNodes() {
         return node ? node->ref() : engine::GameObjectRef{};
     };
     sceneryContent_ = refOf(kContent);
+    parallaxX_ = std::numeric_limits<float>::quiet_NaN();  // the first frame places the layers
     const std::string_view layers[] = {kBg1, kBg2, kBg3};
     for (std::size_t i = 0; i < std::size(layers); ++i) sceneryLayers_[i] = refOf(layers[i]);
     for (std::size_t i = 0; i < kClouds.size(); ++i) sceneryClouds_[i] = refOf(kClouds[i].path);
@@ -125,12 +127,15 @@ void UIHouse::updateScenery() {
         rightArrow_ = right;
         setShown(*this, kArrowRight, right);
     }
-    // 2. parallax
-    for (std::size_t i = 0; i < sceneryLayers_.size(); ++i) {
-        if (engine::GameObject* layer = sceneryLayers_[i].get()) {
-            engine::Vec3 p = layer->position();
-            p.x = x * kParallax[i];
-            layer->setPosition(p);
+    // 2. parallax, only when the scene has scrolled since the last frame
+    if (x != parallaxX_) {
+        parallaxX_ = x;
+        for (std::size_t i = 0; i < sceneryLayers_.size(); ++i) {
+            if (engine::GameObject* layer = sceneryLayers_[i].get()) {
+                engine::Vec3 p = layer->position();
+                p.x = x * kParallax[i];
+                layer->setPosition(p);
+            }
         }
     }
     // 3. clouds, per frame
