@@ -21,6 +21,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -137,7 +138,8 @@ private:
     engine::GameObjectRef sceneryContent_;
     std::array<engine::GameObjectRef, 3> sceneryLayers_;
     std::array<engine::GameObjectRef, 2> sceneryClouds_;
-    float parallaxX_ = 0.0f;  // the content's x the layers were last placed for
+    // The content's x the layers were last placed for (none yet: the first frame places them).
+    float parallaxX_ = std::numeric_limits<float>::quiet_NaN();
     std::vector<EffectTime> effectTimes_;
     host::UIList* list_ = nullptr;
     // What the strip shows now (fold state and icons): the 3-second refresh rebuilds it, making
