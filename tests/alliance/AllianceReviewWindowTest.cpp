@@ -192,7 +192,8 @@ TEST_F(AllianceReviewWindowTest, AWholeMeetingNarratedWithArrowsHpAndTheMemberLi
     EXPECT_EQ(test::probeCellText(rows[2], "txtName"), "");
 }
 
-// The end line names the winner the result gives, whichever fighters stand at the end.
+// The end line names the winner the result gives, whichever fighters stand at the end, unless
+// that winner's fighter fell in the last pair.
 TEST_F(AllianceReviewWindowTest, TheEndLineNamesTheResultsWinnerOnly) {
     struct Case {
         const char* name;
@@ -212,6 +213,12 @@ TEST_F(AllianceReviewWindowTest, TheEndLineNamesTheResultsWinnerOnly) {
          "天下会",
          {left}},
         {"our last fighter knocked out, the meeting lost", {{0, 30}}, 0, false, "天下会", {right}},
+        {"a result that calls us the winner though our last fighter fell: the side standing claims it",
+         {{0, 30}},
+         1,
+         false,
+         "天下会",
+         {right}},
         {"both stand, the meeting lost", {{50, 30}}, 0, false, "天下会", {right}},
         {"another alliance's meeting won by the right side", {{50, 30}}, 1, true, "凌云阁", {right}},
         {"both knocked out at the end: nobody stands to claim it", {{0, 0}}, 1, false, "天下会", {}},

@@ -116,12 +116,14 @@ protected:
         auto* t = cell->find(path)->getComponent<engine::Text>();
         return t ? t->text : std::string();
     }
-    // Taps the speech bubble at path and follows its pop in 0.1 s frames: faded out after 0.2 s,
-    // opaque at scale 0 after a 0.2 s pause, 1.1 after 0.2 s more, settled to 1 after 0.1 s.
-    // midway runs while it is at scale 0.
+    // Taps the speech bubble at path and follows its pop in 0.1 s frames: faded out, its text
+    // with it, after 0.2 s, opaque at scale 0 after a 0.2 s pause, 1.1 after 0.2 s more, settled
+    // to 1 after 0.1 s. midway runs while it is at scale 0.
     void expectBubblePop(game::UIBase& w, const std::string& path, const std::function<void()>& midway = {}) {
         engine::GameObject* bubble = node(w, path);
         ASSERT_NE(bubble, nullptr);
+        engine::GameObject* text = node(w, path + "/txtBubble");
+        ASSERT_NE(text, nullptr);
         ASSERT_TRUE(tap(w, path));
         const struct {
             double run;
@@ -130,6 +132,7 @@ protected:
         for (const auto& s : steps) {
             run(s.run, 0.1);
             EXPECT_FLOAT_EQ(bubble->getComponent<engine::Image>()->color.a, s.alpha) << s.run;
+            EXPECT_FLOAT_EQ(text->getComponent<engine::Text>()->color.a, s.alpha) << "the text fades with it";
             EXPECT_FLOAT_EQ(bubble->scale().x, s.scale) << s.run;
             if (s.scale == 0.0f && midway) midway();
         }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,19 @@ void openTheListAs(test::SandboxServerProcess& server, test::ClientProcess& clie
     ASSERT_EQ(client.command("wait 1").back(), "ok");
     ASSERT_EQ(client.command("tap UIMainCity uiZhuchengdi/btnMenke").back(), "ok") << client.log();
     ASSERT_EQ(client.command("wait 1").back(), "ok");
+}
+
+// The same, then the first card opens the detail of the retainer at level 151.
+void openTheDetailAs(test::SandboxServerProcess& server, test::ClientProcess& client, const std::string& login) {
+    ASSERT_TRUE(server.start()) << server.log();
+    ASSERT_TRUE(client.start(server.httpPort()));
+    openTheListAs(server, client, login);
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_EQ(client.command("tap UIMenke nodeWindow/list/View/Content/nodePrefab[0]/btnHead").back(), "ok")
+        << client.log();
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    ASSERT_TRUE(test::treeHas(client.command("tree UIMenkeDetail nodeAttr/txtLevel"), "txtLevel", "151"))
+        << client.log();
 }
 
 TEST(MenkeEndToEndTest, TheListOpensFromTheMainCityAndLevelUpsRaiseTheRetainerToHisCap) {
@@ -75,16 +89,10 @@ TEST(MenkeEndToEndTest, TheListOpensFromTheMainCityAndLevelUpsRaiseTheRetainerTo
 // dropped connection took with it.
 TEST(MenkeEndToEndTest, ALevelUpCaughtByADroppedConnectionWorksAgainAfterTheReconnect) {
     test::SandboxServerProcess server;
-    ASSERT_TRUE(server.start()) << server.log();
     test::ClientProcess client;
-    ASSERT_TRUE(client.start(server.httpPort()));
-    openTheListAs(server, client, "dropUser 断线官");
+    openTheDetailAs(server, client, "dropUser 断线官");
     if (HasFatalFailure()) return;
-    ASSERT_EQ(client.command("tap UIMenke nodeWindow/list/View/Content/nodePrefab[0]/btnHead").back(), "ok")
-        << client.log();
-    ASSERT_EQ(client.command("wait 1").back(), "ok");
     const auto level = [&] { return client.command("tree UIMenkeDetail nodeAttr/txtLevel"); };
-    ASSERT_TRUE(test::treeHas(level(), "txtLevel", "151")) << client.log();
 
     // The server holds the reply; the connection drops before it comes.
     ASSERT_EQ(server.control("lag 3000").value_or(""), "ok lag 3000");
@@ -102,6 +110,65 @@ TEST(MenkeEndToEndTest, ALevelUpCaughtByADroppedConnectionWorksAgainAfterTheReco
     ASSERT_EQ(client.command("tap UIMenkeDetail nodeAttr/btnLevelUp").back(), "ok") << client.log();
     ASSERT_EQ(client.command("wait 2").back(), "ok");
     EXPECT_TRUE(test::treeHas(level(), "txtLevel", "161")) << client.log();
+}
+
+// A level-up whose reply is lost, while the residence's bar polls the cross-server flag with the
+// wait mask every 5 s: the retry prompt still comes 10 s after the level-up; its button waits 10 s
+// more, and as the reply never comes the next time-out logs the player out.
+TEST(MenkeEndToEndTest, ALostLevelUpReplyGivesTheRetryPromptWhileTheResidencePolls) {
+    test::SandboxServerProcess server;
+    test::ClientProcess client;
+    openTheDetailAs(server, client, "lostUser 失联官");
+    if (HasFatalFailure()) return;
+    // The block-1400 requests the sandbox has received, from its "stats ... 1400=n ..." line.
+    const auto polls = [&] {
+        const std::string line = server.control("stats").value_or("");
+        const auto at = line.find(" 1400=");
+        return at == std::string::npos ? 0 : std::stoi(line.substr(at + 6));
+    };
+    const auto promptOpen = [&] { return test::hasLine(client.command("windows"), "uiPopupSingleConfirm Dialog"); };
+    const int pollsBefore = polls();
+
+    // Client time until the prompt opens, in half seconds (none within 15 s); then one frame
+    // more, for the prompt to start.
+    const auto secondsToThePrompt = [&]() -> std::optional<double> {
+        for (int i = 1; i <= 30; ++i) {
+            client.command("wait 0.5");
+            if (!promptOpen()) continue;
+            client.command("wait 0.1");
+            return i * 0.5;
+        }
+        return std::nullopt;
+    };
+    const auto promptText = [&] { return client.command("tree uiPopupSingleConfirm nodeWindow/txtTiShi"); };
+
+    ASSERT_EQ(server.control("silent 3000").value_or(""), "ok silent 3000");
+    ASSERT_EQ(client.command("tap UIMenkeDetail nodeAttr/btnLevelUp").back(), "ok") << client.log();
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    EXPECT_EQ(client.command("tap UIMenkeDetail nodeAttr/btnLevelUp").back(), "error: input is blocked");
+    const std::optional<double> first = secondsToThePrompt();
+    ASSERT_TRUE(first.has_value()) << "no time-out prompt 16 s after the level-up\n" << client.log();
+    EXPECT_LE(*first, 10.5);
+    EXPECT_GE(polls() - pollsBefore, 1) << "the residence's bar polled meanwhile";
+    EXPECT_TRUE(test::hasLine(promptText(), "txtTiShi [Text] \"网络繁忙，请稍后再试\""));
+    // The bar's next poll does not put the mask over the prompt.
+    const int pollsAtThePrompt = polls();
+    ASSERT_EQ(client.command("wait 6").back(), "ok");
+    EXPECT_GE(polls() - pollsAtThePrompt, 1);
+    EXPECT_TRUE(promptOpen());
+
+    // Its button waits 10 s more for the reply; the reply never comes, and the next time-out
+    // offers only the logout.
+    ASSERT_EQ(server.control("unsilent 3000").value_or(""), "ok unsilent 3000");
+    ASSERT_EQ(client.command("tap uiPopupSingleConfirm nodeWindow/btnOk/imgOk").back(), "ok") << client.log();
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    EXPECT_EQ(client.command("tap UIMenkeDetail nodeAttr/btnLevelUp").back(), "error: input is blocked");
+    const std::optional<double> second = secondsToThePrompt();
+    ASSERT_TRUE(second.has_value()) << client.log();
+    EXPECT_TRUE(test::hasLine(promptText(), "txtTiShi [Text] \"登录已失效，请重新登录\""));
+    ASSERT_EQ(client.command("tap uiPopupSingleConfirm nodeWindow/btnOk/imgOk").back(), "ok") << client.log();
+    ASSERT_EQ(client.command("wait 2").back(), "ok");
+    EXPECT_EQ(test::consoleState(client)["isLoggedIn"], false);
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -122,16 +121,40 @@ TEST_F(ConnectingTest, SpinnerTurnsThirtyDegreesClockwiseOnEveryFifthFrame) {
     for (auto f : turnedAt) EXPECT_EQ(f % 5, 0u) << "frame " << f;
 }
 
-TEST_F(ConnectingTest, EachNewRequestGrantsTheFullTenSeconds) {
-    send();
-    run(3.0);
-    send();
-    run(9.8);  // 12.8 s after the first, 9.8 after the second
-    EXPECT_EQ(prompts(), 0u);
-    EXPECT_TRUE(maskVisible());
-    run(0.3);
-    ASSERT_EQ(prompts(), 1u);
-    EXPECT_EQ(lastPrompt()->text, "网络连接超时，请重试");
+// The wait runs from the oldest request still unanswered: a window that polls with the mask every
+// few seconds must not keep a lost reply from ever timing out.
+TEST_F(ConnectingTest, TheTimeOutComesTenSecondsAfterTheOldestRequestStillUnanswered) {
+    struct Case {
+        const char* name;
+        bool answerFirst;   // the first request's reply comes at 4 s
+        bool answerPolls;   // each poll (one every 3 s) is answered 0.1 s after it is sent
+        double promptAt;    // seconds after the first request
+    };
+    const Case cases[] = {
+        {"a lost reply under an answered poll every 3 s", false, true, 10.0},
+        {"a lost reply under polls that are lost too", false, false, 10.0},
+        {"the first answered: the oldest poll still unanswered sets the wait", true, false, 13.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mask().connectionLost();
+        mask().isPopuped = false;
+        const std::size_t before = prompts();
+
+        const int first = send();
+        std::vector<int> polls;
+        int tick = 0;  // 0.1 s a tick
+        while (prompts() == before && tick < 300) {
+            ++tick;
+            if (tick % 30 == 0) polls.push_back(send());
+            if (c.answerPolls && tick % 30 == 1 && !polls.empty()) reply(polls.back());
+            if (c.answerFirst && tick == 40) reply(first);
+            frame();
+        }
+        ASSERT_EQ(prompts(), before + 1);
+        EXPECT_EQ(lastPrompt()->text, "网络连接超时，请重试");
+        EXPECT_NEAR(tick * 0.1, c.promptAt, 0.25);
+    }
 }
 
 TEST_F(ConnectingTest, RetryGrantsTenMoreSecondsThenTheNextTimeOutLogsOut) {
@@ -165,6 +188,24 @@ TEST_F(ConnectingTest, RetryGrantsTenMoreSecondsThenTheNextTimeOutLogsOut) {
     // The reply after the drop: the mask ignores it, the dispatcher still delivers it.
     reply(id);
     EXPECT_EQ(late, 1);
+    EXPECT_FALSE(maskVisible());
+}
+
+TEST_F(ConnectingTest, APollWhileTheRetryPromptIsUpLeavesThePromptReachable) {
+    const int lost = send();
+    run(10.1);
+    ASSERT_EQ(prompts(), 1u);
+    const int poll = send();
+    EXPECT_FALSE(maskVisible());
+    EXPECT_FALSE(inputBlocked()) << "the mask must not cover the prompt";
+    reply(poll);
+    run(12.0);
+    EXPECT_EQ(prompts(), 1u) << "no time-out runs while the prompt waits for its button";
+
+    pressPrompt();
+    EXPECT_TRUE(maskVisible()) << "the lost reply is still pending";
+    EXPECT_DOUBLE_EQ(mask().timer, 10.0);
+    reply(lost);
     EXPECT_FALSE(maskVisible());
 }
 

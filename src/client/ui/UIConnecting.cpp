@@ -6,6 +6,7 @@
 #include "client/framework/uiManager.h"
 #include "client/gameData/gameDataManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -66,20 +67,46 @@ void UIConnecting::onClear() {
 }
 
 void UIConnecting::onShow(int uniqueId) {
-    timer = maxTime;
+    // A request sent while the mask already waits does not restart the wait: a window that polls
+    // with the mask would otherwise keep a lost reply from ever timing out.
     ++mapUniqueIds[uniqueId];
+    sentAt_.emplace(uniqueId, clock_);
+    // While the retry prompt is up, a window's poll is counted but does not put the mask over the
+    // prompt: its button decides whether to wait again.
+    if (retryPromptOpen_) return;
+    if (!isShowing) grantedAt_ = clock_;
     isShowing = true;
     setObjectVisible(true);
+    restartTimer();
 }
 
 void UIConnecting::onHide(int uniqueId) {
     auto it = mapUniqueIds.find(uniqueId);
     if (it == mapUniqueIds.end()) return;  // heartbeats, preloads, replies after the ids were dropped
-    if (--it->second <= 0) mapUniqueIds.erase(it);
-    if (mapUniqueIds.empty()) hideAll();
+    if (--it->second <= 0) {
+        mapUniqueIds.erase(it);
+        sentAt_.erase(uniqueId);
+    }
+    if (mapUniqueIds.empty())
+        hideAll();
+    else
+        restartTimer();  // the oldest may have been answered: the next oldest sets the wait
+}
+
+void UIConnecting::restartTimer() {
+    if (!isShowing) return;
+    // The wait runs from the oldest request still unanswered, or from when the mask was last put
+    // up (from hidden, or by the retry prompt's button), whichever is later.
+    double oldest = clock_;
+    for (const auto& entry : mapUniqueIds) {
+        auto sent = sentAt_.find(entry.first);
+        if (sent != sentAt_.end() && sent->second < oldest) oldest = sent->second;
+    }
+    timer = maxTime - (clock_ - std::max(oldest, grantedAt_));
 }
 
 void UIConnecting::onUpdate() {
+    clock_ += engine::frameClock->deltaTime();
     if (!isShowing) return;
     timer -= engine::frameClock->deltaTime();
     if (timer < kSpinnerFrom) {
@@ -104,10 +131,12 @@ void UIConnecting::timeOut() {
     isShowing = false;
     setObjectVisible(false);
     isPopuped = true;
+    retryPromptOpen_ = true;
     std::weak_ptr<UIBase> weak = weak_from_this();
     gameTools::showSingleConfirm(lang(30211), [weak] {
         auto self = std::static_pointer_cast<UIConnecting>(weak.lock());
         if (!self) return;
+        self->retryPromptOpen_ = false;
         if (self->mapUniqueIds.empty()) {
             self->timer = 0;
             self->isShowing = false;
@@ -115,16 +144,19 @@ void UIConnecting::timeOut() {
         } else {
             self->isShowing = true;
             self->setObjectVisible(true);
+            self->grantedAt_ = self->clock_;
             self->timer = self->maxTime;
         }
     });
 }
 
 void UIConnecting::logout() {
+    retryPromptOpen_ = false;
     timer = 0;
     isShowing = false;
     setObjectVisible(false);
     mapUniqueIds.clear();  // the dispatcher's pending listeners stay
+    sentAt_.clear();
     gameTools::showSingleConfirm(lang(30212), [] {
         gameDataManager->isLoggedIn = false;
         gameTools::logInfo("request-wait mask: the publisher SDK logs out (forced)");
@@ -134,6 +166,7 @@ void UIConnecting::logout() {
 
 void UIConnecting::connectionLost() {
     mapUniqueIds.clear();  // the dispatcher's pending listeners stay
+    sentAt_.clear();
     hideAll();
 }
 
@@ -153,6 +186,7 @@ void UIConnecting::setObjectVisible(bool visible) {
 }
 
 void UIConnecting::hideAll() {
+    retryPromptOpen_ = false;
     timer = 0;
     isShowing = false;
     setObjectVisible(false);

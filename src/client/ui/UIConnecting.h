@@ -1,8 +1,9 @@
 #pragma once
 // The request-wait mask: one window for the whole run (opened by the window manager's init, out
 // of the open list). It counts the unique ids of the requests whose replies are pending and takes
-// every touch while any is. Each new request grants 10 s; 2 s after the last grant a spinner
-// turns; when the time runs out the first time in the run the mask gives way to a retry prompt
+// every touch while any is. It waits 10 s from the oldest request still unanswered (or from when
+// it was last put up, if later), however many requests are sent meanwhile; 2 s into the wait a
+// spinner turns; when the time runs out the first time in the run the mask gives way to a retry prompt
 // (lang(30211)), and every later time it drops the pending ids and a prompt (lang(30212)) logs
 // the player out.
 
@@ -16,7 +17,7 @@ namespace game {
 class UIConnecting final : public UIBase {
 public:
     static constexpr double kMaxTime = 10.0;
-    // The spinner turns once timer falls below this (2 s after the last grant).
+    // The spinner turns once timer falls below this (2 s into the wait).
     static constexpr double kSpinnerFrom = 8.0;
     static constexpr int kSpinFrames = 5;         // it turns on every 5th frame ...
     static constexpr float kSpinDegrees = 30.0f;  // ... by 30 degrees clockwise
@@ -25,7 +26,8 @@ public:
     void start(const OpenArgs& args) override;
     void onClear() override;
 
-    // Counts a request on: the full time again, its id once more, the mask shown.
+    // Counts a request on: its id once more, the mask shown; the wait restarts only when the mask
+    // was hidden.
     void onShow(int uniqueId);
     // Counts a reply off; an id the mask does not hold is ignored. The last one hides the mask.
     void onHide(int uniqueId);
@@ -52,8 +54,15 @@ public:
     engine::GameObjectRef imgRotate;
 
 private:
+    // timer from the oldest pending request's send time or the last grant, whichever is later.
+    void restartTimer();
     void setObjectVisible(bool visible);
     void hideAll();
+
+    double clock_ = 0.0;            // frame time since the mask started ticking
+    double grantedAt_ = 0.0;        // when the mask was last put up or granted more time
+    std::map<int, double> sentAt_;  // unique id -> when it was first counted on
+    bool retryPromptOpen_ = false;  // the first time-out's prompt waits for its button
 };
 
 }  // namespace game

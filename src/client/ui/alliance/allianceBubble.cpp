@@ -1,5 +1,6 @@
 #include "client/ui/alliance/allianceBubble.h"
 
+#include "platform/engine/Components.h"
 #include "platform/engine/Math.h"
 
 #include <algorithm>
@@ -28,6 +29,16 @@ bool Pop::play(const std::vector<engine::GameObject*>& nodes) {
                               .scale(*node, engine::Vec3::uniform(kOvershoot), kGrow)
                               .scale(*node, engine::Vec3::one(), kSettle)
                               .play());
+        // A fade reaches only the node's own image: the bubble's text fades and comes back with it.
+        for (const auto& child : node->children()) {
+            if (!child->getComponent<engine::Text>()) continue;
+            tweens_.push_back(engine::tweens->sequence()
+                                  .target(*child)
+                                  .fade(*child, 0.0f, kFadeOut)
+                                  .delay(kPause)
+                                  .fade(*child, 1.0f, 0.0)
+                                  .play());
+        }
     }
     return true;
 }

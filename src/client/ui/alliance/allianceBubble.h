@@ -1,5 +1,5 @@
 #pragma once
-// The alliance screens' speech bubble pop: the bubbles fade out over 0.2 s, nothing happens for
+// The alliance screens' speech bubble pop: the bubbles and their texts fade out over 0.2 s, nothing happens for
 // 0.2 s, then they are fully opaque at scale 0, grow to 1.1 over 0.2 s and settle to 1 over
 // 0.1 s. A tap while a pop plays is ignored.
 

@@ -657,9 +657,14 @@ void DuelPlayback::strike(std::array<Timeline, 2>& t, int n, bool last) {
         }
         if (last) {
             a.pause(0.1);
-            a.call([this, s, out] {
+            a.call([this, n, s, out] {
+                if (out == duelOut::kKnockedOut) return;
+                // Only the winner the result names claims the win, while its fighter stands; a
+                // result whose winner fell in the last pair does not fit this replay, and every
+                // side still standing logs its end line.
                 const std::optional<int> winner = script_.winner();
-                if (out != duelOut::kKnockedOut && (!winner || *winner == s)) log_.add(script_.endLine(s), s);
+                const bool winnerStands = winner && step(n, *winner).typeout != duelOut::kKnockedOut;
+                if (!winnerStands || *winner == s) log_.add(script_.endLine(s), s);
             });
         }
         a.tween(0, 1, 0.5, [this, n, s](float v) {

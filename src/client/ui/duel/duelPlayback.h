@@ -132,7 +132,7 @@ public:
         return {};
     }
     // The last pair's end line of a side whose fighter was not knocked out (the winner's only,
-    // when winner() names one).
+    // when winner() names one whose fighter stands).
     virtual std::string endLine(int /*side*/) { return {}; }
     // The side that won, as the fight's result says; none when unknown. A last fighter that
     // leaves after its permitted wins, or that merely survives the last exchange, is not knocked
