@@ -163,11 +163,11 @@ TEST_F(SandboxCoherenceTest, PromotionTotalsCountTheVisitsTheArenaMissionsAndThe
     const Totals after = totals();
     EXPECT_EQ(after.visits, 5);
     EXPECT_EQ(after.fights, 2);
-    EXPECT_EQ(after.chapter, 101);
+    EXPECT_EQ(after.chapter, 1) << "the first chapter: none cleared yet";
 
     // The second chapter's first wave.
     ASSERT_EQ(server.control("stage-wave 10211").value_or(""), "ok stage-wave 10211");
-    EXPECT_EQ(totals().chapter, 102);
+    EXPECT_EQ(totals().chapter, 2) << "a chapter's number, as the office gates count it";
     EXPECT_EQ(totals().visits, 5) << "asking again counts nothing";
 }
 
