@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -71,6 +72,14 @@ std::vector<std::int64_t> namedIds(const nlohmann::json& cell, const Reference& 
     std::vector<std::int64_t> ids;
     if (cell.is_number_integer()) {
         ids.push_back(cell.get<std::int64_t>());
+    } else if (cell.is_string()) {
+        // A text cell of numbers: "91406", or a list "51911,51912".
+        std::stringstream in(cell.get<std::string>());
+        std::size_t i = 0;
+        for (std::string n; std::getline(in, n, ','); ++i)
+            if (i % ref.stride == ref.offset && !n.empty() &&
+                std::all_of(n.begin(), n.end(), [](unsigned char c) { return std::isdigit(c); }))
+                ids.push_back(std::stoll(n));
     } else if (cell.is_array()) {
         for (std::size_t i = 0; i < cell.size(); ++i) {
             const nlohmann::json& e = cell[i];
@@ -174,6 +183,10 @@ const std::vector<Reference>& references() {
         {"t_government", "jurisdiction", kText},
         {"t_government", "prizeSid", kPrize},
         {"t_government", "nextOfficerId", "t_government"},
+        // The chapter to reach: a chapter's number, its t_chapter key.
+        {"t_government", "guanQiaChapterSid", "t_chapter"},
+        // {title, count}.
+        {"t_government", "totalGuestTitleCount", "t_menkeTitle", 2, 0},
         {"t_governmentEvent", "desc", kText},
         {"t_governmentEvent", "option1", kText},
         {"t_governmentEvent", "option2", kText},
@@ -185,6 +198,21 @@ const std::vector<Reference>& references() {
         {"t_guanqia", "nextSid", "t_guanqia"},
         {"t_guanqia", "guanQiaSid", "t_tollgate"},
         {"t_guanqia", "chapterSid", "t_chapter"},
+        {"t_guanqia", "tanGuanSid", "t_prisoner"},
+        {"t_book", "bookid", kItem},
+        {"t_hanlinBook", "guestBookSid", "t_book"},
+        {"t_menkeTitle", "nexttitle", "t_menkeTitle"},
+        {"t_chargeItem", "name", kText},
+        {"t_chargeItem", "desc", kText},
+        // {item, count}.
+        {"t_childrenKejuIdentity", "marryCostItem", kItem, 2, 0},
+        {"t_stunt", "upStarConsume", kItem, 2, 0},
+        {"t_equipment", "levelupitem", kItem},
+        {"t_guide", "last", "t_guide"},
+        {"t_guide", "next", "t_guide"},
+        {"t_battleCity", "nearbyCities", "t_battleCity"},
+        {"t_battleCity", "npcTeams", "t_battleMonster"},
+        {"t_xunFangRole", "sayid", kText},
         {"t_hanlinBook", "guestSid", kRetainer},
         {"t_heroTask", "nameid", kText},
         {"t_heroTask", "describe", kText},
@@ -293,7 +321,26 @@ std::string textOf(std::int64_t id) {
 }
 
 TEST(ShippedTables, EveryIdACellNamesHasItsRow) {
-    EXPECT_EQ(shippedtest::joinedLines(missingRows(references(), shipped)), "");
+    // The office gates of grades 3, 5, 10 and 15 name chapters 9, 22, 91 and 151, as the office
+    // table's design fixes them; the sample campaign has chapters 1 and 2 only.
+    EXPECT_EQ(shippedtest::joinedLines(missingRows(references(), shipped)),
+              "t_government 3 guanQiaChapterSid: t_chapter has no row 9\n"
+              "t_government 5 guanQiaChapterSid: t_chapter has no row 22\n"
+              "t_government 10 guanQiaChapterSid: t_chapter has no row 91\n"
+              "t_government 15 guanQiaChapterSid: t_chapter has no row 151\n");
+}
+
+// A chapter's key is its number: the office gate asks for chapter 2 (the first one cleared), the
+// stages of the first chapter are chapter 1's, and the reply's chapter minus one counts the
+// chapters cleared.
+TEST(ShippedTables, TheChapterKeysAreTheChapterNumbersTheOfficeGatesCount) {
+    const ShippedRows& chapters = shipped("t_chapter");
+    std::vector<std::int64_t> keys;
+    for (const auto& [id, row] : chapters) keys.push_back(id);
+    EXPECT_EQ(keys, (std::vector<std::int64_t>{1, 2}));
+    EXPECT_EQ(shipped("t_government").at(1).value("guanQiaChapterSid", 0), 2);
+    EXPECT_EQ(shipped("t_guanqia").at(10111).value("chapterSid", 0), 1);
+    EXPECT_EQ(shipped("t_guanqia").at(10261).value("chapterSid", 0), 2);
 }
 
 // The wheel draws its eight slots from a setting, in threes: {slot, item, count}.
