@@ -343,16 +343,22 @@ TEST(ShippedTables, TheChapterKeysAreTheChapterNumbersTheOfficeGatesCount) {
     EXPECT_EQ(shipped("t_guanqia").at(10261).value("chapterSid", 0), 2);
 }
 
-// The wheel draws its eight slots from a setting, in threes: {slot, item, count}.
-TEST(ShippedTables, EveryPrizeOnTheWheelIsAnItem) {
+// The numbers of a t_global setting, comma-separated in its value.
+std::vector<std::int64_t> globalNumbers(std::int64_t sid) {
     const nlohmann::json doc = nlohmann::json::parse(
         shippedtest::fileText(fs::path(GAME_SOURCE_DIR) / "data/config/t_global.json"));
-    std::string wheel;
+    std::string value;
     for (const auto& r : doc.at("rows"))
-        if (r.at(0) == 327) wheel = r.at(2).get<std::string>();
+        if (r.at(0) == sid) value = r.at(2).get<std::string>();
     std::vector<std::int64_t> numbers;
-    std::stringstream in(wheel);
+    std::stringstream in(value);
     for (std::string n; std::getline(in, n, ',');) numbers.push_back(std::stoll(n));
+    return numbers;
+}
+
+// The wheel draws its eight slots from a setting, in threes: {slot, item, count}.
+TEST(ShippedTables, EveryPrizeOnTheWheelIsAnItem) {
+    const std::vector<std::int64_t> numbers = globalNumbers(327);
     ASSERT_EQ(numbers.size(), 24u) << "eight slots";
     std::vector<std::string> missing;
     for (std::size_t i = 1; i < numbers.size(); i += 3)
@@ -467,6 +473,30 @@ TEST(ShippedTables, TheHuntShopPricesEveryWareItLists) {
         }
     }
     EXPECT_EQ(hunts, 1);
+}
+
+// Texts that tell the player what a thing is: each confidante gift (t_global 32) says what it
+// gives, the career journey's icon names it as its window does, and the refusal of a VIP gift
+// above the player's VIP level speaks of the VIP level alone.
+TEST(ShippedTables, GiftsTheJourneyAndTheVipRefusalSayWhatTheyAre) {
+    const std::vector<std::int64_t> gifts = globalNumbers(32);
+    std::vector<std::string> placeholders;
+    for (std::int64_t sid : gifts) {
+        const auto item = shipped(kItem).find(sid);
+        ASSERT_NE(item, shipped(kItem).end()) << sid;
+        const std::string name = textOf(item->second.value("nameid", 0));
+        const std::string desc = textOf(item->second.value("descid", 0));
+        if (desc != name + "，赠予红颜可提升亲密度5点、魅力10点")
+            placeholders.push_back(std::to_string(sid) + " " + desc);
+    }
+    EXPECT_EQ(gifts.size(), 8u);
+    EXPECT_EQ(shippedtest::joinedLines(placeholders), "");
+    // The journey's icon (activity 1401) and its tasks' name.
+    EXPECT_EQ(textOf(shipped("t_activity").at(1401).value("name", 0)), "仕途之旅");
+    EXPECT_EQ(textOf(15705), "仕途之旅");
+    const ShippedRows& errors = shipped("t_errorcode");
+    EXPECT_EQ(errors.at(9997).value("desc", ""), "VIP等级不足");
+    EXPECT_EQ(errors.at(9989).value("desc", ""), "今日已膜拜或目标不存在");
 }
 
 // The refusal codes the sandbox server sends: the second argument of its refuse, refused and
