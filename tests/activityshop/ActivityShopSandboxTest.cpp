@@ -108,7 +108,7 @@ TEST_F(ActivityShopSandboxTest, BuyMallGoodsUnlockLockedGoodsAndClaimAVipReward)
     ASSERT_TRUE(probeTap(*vip, "btnGet", row(*vip, "nodeWindow/list", 1)));
     roundTrip();
     EXPECT_TRUE(shownAt(row(*vip, "nodeWindow/list", 1), "btnGet"));
-    EXPECT_EQ(toasts.back(), "今日已膜拜，或元宝、VIP等级不足");
+    EXPECT_EQ(toasts.back(), "VIP等级不足");
 }
 
 }  // namespace

@@ -9,7 +9,10 @@
 #include "client/common/EventType.h"
 #include "client/common/eventManager.h"
 #include "client/ui/alliance/UIAllianceMain.h"
+#include "client/dataConfig/dataConfigMgr.h"
 #include "platform/host/UIList.h"
+#include "shipped/ShippedFiles.h"
+#include "support/ShownTexts.h"
 
 namespace {
 
@@ -142,6 +145,19 @@ TEST_F(AllianceMainTest, OnlyDeputiesAndTheLeaderAskForApplicationsAndSeeTheMana
                   "我的职位：" + game::allianceRules::positionName(c.position));
         close("UIAllianceMain");
     }
+}
+
+// On the shipped texts every text the screen shows has its words: with no boss running and the
+// war not shown, the idle bubble speaks.
+TEST_F(AllianceMainTest, EveryShownTextHasItsWords) {
+    ASSERT_TRUE(game::dataConfigMgr::loadAll(std::string(GAME_SOURCE_DIR) + "/data/config"));
+    auto w = openMain(0);
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(test::probeShown(*w, "imgBubbleIdle"));
+    // Blank only what has nothing to show yet: no alliance chat line, no log entry.
+    EXPECT_EQ(shippedtest::joinedLines(test::blankShownTexts(*w)),
+              "btnChat/txtChat\nuiLianMengLog/txtName\nuiLianMengLog/txtText\n");
+    EXPECT_EQ(test::probeText(*w, "imgBubbleIdle/txtBubble"), "盟中诸事安好，诸位大人辛苦了！");
 }
 
 TEST_F(AllianceMainTest, TopLevelShowsAFullBarAndBaseInformation) {

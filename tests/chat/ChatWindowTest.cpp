@@ -6,12 +6,16 @@
 
 #include "chat/ChatTestSupport.h"
 
+#include "client/dataConfig/dataConfigMgr.h"
+
 #include "client/common/gameTools.h"
 #include "client/common/shieldWord.h"
 #include "client/gameData/itemData.h"
 #include "client/message/profile/profileMsgs.h"
 #include "client/ui/chat/UIChat.h"
 #include "platform/host/UIList.h"
+#include "shipped/ShippedFiles.h"
+#include "support/ShownTexts.h"
 
 #include <algorithm>
 
@@ -336,6 +340,17 @@ TEST_F(ChatWindowTest, ARowShowsTheSendersPalaceTitle) {
         EXPECT_EQ(last->find("imgBg")->activeSelf(), !c.special);
     }
     EXPECT_TRUE(logged("title item 99999999 has no t_item row"));
+}
+
+// On the shipped texts every text the window shows has its words: the title and the input's label
+// among them (the activity chat on the same prefab writes its own).
+TEST_F(ChatWindowTest, EveryShownTextHasItsWords) {
+    ASSERT_TRUE(game::dataConfigMgr::loadAll(std::string(GAME_SOURCE_DIR) + "/data/config"));
+    auto w = openChat(1, true);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(shippedtest::joinedLines(test::blankShownTexts(*w)), "");
+    EXPECT_EQ(text(*w, "nodeWindow/txtTitle"), "聊天");
+    EXPECT_EQ(text(*w, "nodeWindow/nodeInput/txtLabel"), "发言：");
 }
 
 }  // namespace

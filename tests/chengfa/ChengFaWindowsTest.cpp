@@ -13,6 +13,8 @@
 #include "client/ui/chengfa/UIChengFaScoreExChange.h"
 #include "client/ui/chengfa/chengFaViews.h"
 #include "items/ItemRecordSamples.h"
+#include "shipped/ShippedFiles.h"
+#include "support/ShownTexts.h"
 
 namespace chengfatest {
 namespace {
@@ -148,6 +150,13 @@ TEST_F(ChengFaWindowsTest, APunishmentSendsTheCountMovesThePlayerUpAndSelectsThe
     EXPECT_EQ(w->curSelectItem, std::optional<std::int32_t>(240)) << "the first item held in the row's order";
     EXPECT_EQ(probeText(*w, "nodeWindow/nodeFight/btnPunish/txt"), "惩戒");
     EXPECT_EQ(probeText(*w, "nodeWindow/nodeRank/txtOwnRank"), "未上榜.包大人");
+    // Every shown text has its words, the ranking tabs' among them; blank only what has nothing
+    // to show: no punishment record yet, and no palace title (the player's own or a row's).
+    const std::string row = "nodeWindow/nodeRank/list/View/Content/nodePrefab/txtTitle\n";
+    EXPECT_EQ(shippedtest::joinedLines(test::blankShownTexts(*w)),
+              "nodeWindow/nodeMarquee/txtMarquee\nnodeWindow/nodeRank/txtOwnTitle\n" + row + row + row);
+    EXPECT_EQ(probeText(*w, "nodeWindow/btnTabPersonal/txt"), "个人排行");
+    EXPECT_EQ(probeText(*w, "nodeWindow/btnTabUnion/txt"), "联盟排行");
     ASSERT_TRUE(probeTap(*w, "nodeWindow/nodeFight/btnPunish"));
     EXPECT_EQ(pickerMax(), 2);
     pick(2);

@@ -9,6 +9,8 @@
 #include "client/ui/confidante/UIConfidanteList.h"
 #include "client/ui/guide/GuideData.h"
 #include "platform/host/UIList.h"
+#include "shipped/ShippedFiles.h"
+#include "support/ShownTexts.h"
 
 namespace confidantetest {
 namespace {
@@ -75,6 +77,16 @@ TEST_F(ConfidanteList, ExiledConfidantesComeLastGreyAndTakeNoTap) {
     EXPECT_FALSE(game::uiMgr->getUI("UIConfidanteDetail")->isOpen());
     tap(*w, std::string(kContent) + "item0/imgBg");
     EXPECT_TRUE(game::uiMgr->getUI("UIConfidanteDetail")->isOpen());
+}
+
+// Every text the list shows has its words: an exiled confidante's card says where she is.
+TEST_F(ConfidanteList, EveryShownTextHasItsWords) {
+    ownFour();
+    model().getWifeDataById(1203)->isliufang = true;
+    auto w = openList();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(shippedtest::joinedLines(test::blankShownTexts(*w)), "");
+    EXPECT_EQ(text(*w, std::string(kContent) + "item3/imgExile/txt"), "入住换衣坊");
 }
 
 TEST_F(ConfidanteList, LockedPreviewsFollowThePowerGroupThenTheVipGroup) {

@@ -53,7 +53,7 @@ TEST_F(CareerConsoleTest, ARetainerIsRecruitedAndAJourneyTaskAndChestAreClaimed)
     run("wait 1");
     EXPECT_FALSE(open("UIZhaoMuJinGuo"));
 
-    ASSERT_TRUE(openFromStrip("官途之旅", "UIShiTuZhiLv")) << client.log();
+    ASSERT_TRUE(openFromStrip("仕途之旅", "UIShiTuZhiLv")) << client.log();
     const std::string tasks = "nodeWindow/listTask/View/Content/";
     EXPECT_FALSE(hidden(line("UIShiTuZhiLv", tasks + "nodePrefab[0]/btnGet")));
     EXPECT_TRUE(has(client.command("tree UIShiTuZhiLv nodeWindow/nodeChest/txtPoints"), "\"250\""));

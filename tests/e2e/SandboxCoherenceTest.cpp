@@ -102,7 +102,7 @@ TEST_F(SandboxCoherenceTest, EstateAndAffairsCapsFollowTheLevelTableToItsLastLev
 TEST_F(SandboxCoherenceTest, PromotionTotalsAreTheRolesOwnAndARecruitCountsEverywhere) {
     // Ten retainers of 2,934,580 power together (one above the first title), seventeen
     // confidantes (云裳 among them), three children.
-    EXPECT_EQ(totals(), (Totals{1, 2'934'580, 8'289, 101, 17, 10, 3, 0, 0, 0, 1}));
+    EXPECT_EQ(totals(), (Totals{1, 2'934'580, 8'289, 1, 17, 10, 3, 0, 0, 0, 1}));
 
     // 1111 is not the role's: the school refuses him.
     host::ByteBuffer seat;
@@ -120,7 +120,7 @@ TEST_F(SandboxCoherenceTest, PromotionTotalsAreTheRolesOwnAndARecruitCountsEvery
     EXPECT_EQ(reply(1800, 25).ReadInt(), 1111);
 
     // A level-1 recruit of 1,200 + 1,100 + 1,000 + 900.
-    EXPECT_EQ(totals(), (Totals{1, 2'938'780, 8'289, 101, 17, 11, 3, 0, 0, 0, 1}));
+    EXPECT_EQ(totals(), (Totals{1, 2'938'780, 8'289, 1, 17, 11, 3, 0, 0, 0, 1}));
     ask(1200, 3, seat);
     (void)reply(1200, 3);
     ASSERT_EQ(server.control("clock 3600").value_or(""), "ok clock 3600");  // the study's hour
@@ -163,11 +163,11 @@ TEST_F(SandboxCoherenceTest, PromotionTotalsCountTheVisitsTheArenaMissionsAndThe
     const Totals after = totals();
     EXPECT_EQ(after.visits, 5);
     EXPECT_EQ(after.fights, 2);
-    EXPECT_EQ(after.chapter, 101);
+    EXPECT_EQ(after.chapter, 1) << "the first chapter: none cleared yet";
 
     // The second chapter's first wave.
     ASSERT_EQ(server.control("stage-wave 10211").value_or(""), "ok stage-wave 10211");
-    EXPECT_EQ(totals().chapter, 102);
+    EXPECT_EQ(totals().chapter, 2) << "a chapter's number, as the office gates count it";
     EXPECT_EQ(totals().visits, 5) << "asking again counts nothing";
 }
 

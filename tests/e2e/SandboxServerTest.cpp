@@ -410,12 +410,12 @@ TEST_F(SandboxServerTest, PreloadAndEntryRepliesAreWellFormed) {
          [](host::ByteBuffer& b) {
              // The role's own: level 1, the retainers' power, the seventeen confidantes'
              // intimacy (3,200 + 1,500 + 2,500, 1,079 for 1204 to 1216, 10 for 云裳), chapter
-             // 101, seventeen confidantes, ten retainers (one above the first title), three
+             // 1, seventeen confidantes, ten retainers (one above the first title), three
              // children, no wedding.
              b.WriteInt(1);
              b.WriteLong(2'934'580);
              b.WriteLong(8'289);
-             b.WriteInt(101);
+             b.WriteInt(1);
              for (const std::int32_t n : {17, 10, 3, 0}) b.WriteInt(n);
              b.WriteLong(0);
              b.WriteLong(0);

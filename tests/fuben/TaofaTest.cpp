@@ -17,6 +17,8 @@
 #include "client/ui/taofa/UITaoFaFightPanel.h"
 #include "client/ui/taofa/UITaoFaMain.h"
 #include "client/ui/taofa/UITaoFaWinPanel.h"
+#include "shipped/ShippedFiles.h"
+#include "support/ShownTexts.h"
 
 namespace {
 
@@ -327,6 +329,12 @@ TEST_F(TaofaTest, RankingShowsTheUnrankedLineAndMedals) {
     EXPECT_EQ(text(*w, "nodeWindow/list/content/item0/txtName"), "<color=#FF4B4B>将1</color>");
     EXPECT_EQ(text(*w, "nodeWindow/list/content/item3/txtRank"), "4");
     EXPECT_EQ(text(*w, "nodeWindow/list/content/item3/txtValue"), "97");
+    // The rank and name columns have their heads; the medals stand in for the first three ranks.
+    EXPECT_EQ(text(*w, "nodeWindow/txtHead1"), "排名");
+    EXPECT_EQ(text(*w, "nodeWindow/txtHead2"), "名字");
+    EXPECT_EQ(shippedtest::joinedLines(test::blankShownTexts(*w)),
+              "nodeWindow/list/content/item0/txtRank\nnodeWindow/list/content/item1/txtRank\n"
+              "nodeWindow/list/content/item2/txtRank\n");
 }
 
 TEST_F(TaofaTest, ClosingDuringTheSlideOutBindsNothing) {

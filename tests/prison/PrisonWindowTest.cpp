@@ -6,6 +6,8 @@
 
 #include "client/common/EAwardType.h"
 #include "client/dataConfig/dataConfigMgr.h"
+#include "shipped/ShippedFiles.h"
+#include "support/ShownTexts.h"
 
 namespace {
 
@@ -264,6 +266,25 @@ TEST_F(PrisonTest, OneKeySwitchLastsOnTheRecordAndGoesOutWithThePunishment) {
     host::ByteBuffer f = net->fields(*sent);
     EXPECT_EQ(f.ReadShort(), 1);
     EXPECT_EQ(f.ReadInt(), 2);
+}
+
+// Every text the window shows has its words: the prisoner's own bubble pleads with his first line,
+// and with none living the side bubble that shows speaks for the empty prison.
+TEST_F(PrisonTest, EveryShownTextHasItsWords) {
+    hold({{1, 90}, {2, 250}});
+    auto w = openPrison();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(shippedtest::joinedLines(test::blankShownTexts(*w)), "");
+    EXPECT_EQ(text(*w, "nodePrisoner/imgBubble/txtBubble"), "大人饶命啊！");
+    close("UILaoFang");
+
+    hold({{1, 0}});
+    w = openPrison();
+    ASSERT_TRUE(w);
+    // With no living prisoner his name is empty (and its plate with it).
+    EXPECT_EQ(shippedtest::joinedLines(test::blankShownTexts(*w)), "nodePrisoner/txtName\n");
+    const std::string side = shown(*w, "imgBubbleLeft") ? "imgBubbleLeft" : "imgBubbleRight";
+    EXPECT_EQ(text(*w, side + "/txtBubble"), "牢中已无犯人，大人可去关卡擒拿贪官。");
 }
 
 }  // namespace

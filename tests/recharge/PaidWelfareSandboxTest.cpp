@@ -172,8 +172,8 @@ TEST_F(PaidWelfareSandboxTest, TokenTopUpsCreditTokensThatPayForAGoldProduct) {
 // A VIP reward is bought at its gold from its level on, once; a daily gift is taken from VIP 4
 // on, once a day.
 TEST_F(PaidWelfareSandboxTest, VipRewardsAreBoughtOnceAndDailyGiftsTakenOnceADay) {
-    EXPECT_EQ(call(7600, 4, intField(109)).result, 9989) << "VIP 0";
-    EXPECT_EQ(call(7600, 26, shortField(4)).result, 9989) << "VIP 0";
+    EXPECT_EQ(call(7600, 4, intField(109)).result, 9997) << "VIP 0";
+    EXPECT_EQ(call(7600, 26, shortField(4)).result, 9997) << "VIP 0";
     EXPECT_EQ(call(7600, 26, shortField(3)).result, 9990) << "no gift below VIP 4";
 
     recharge(103);  // 98 yuan: VIP 2, 1960 gold
@@ -231,12 +231,12 @@ std::vector<std::int32_t> takenAt(std::int32_t level) {
 TEST_F(PaidWelfareSandboxTest, TheWeeklyVipGiftIsClaimedOnceAWeekAtTheRolesOwnLevel) {
     EXPECT_EQ(weekGiftState(call(7600, 11)), std::make_pair(takenAt(0), 0)) << "nothing claimed";
     Seen vip0 = call(7600, 12, shortField(1));
-    EXPECT_EQ(vip0.result, 9989) << "VIP 0 has no gift";
+    EXPECT_EQ(vip0.result, 9997) << "VIP 0 has no gift";
     nothingMoved(vip0);
 
     control("vip 2", "ok vip 2 1");
     Seen other = call(7600, 12, shortField(1));
-    EXPECT_EQ(other.result, 9989) << "the VIP 1 gift asked at VIP 2";
+    EXPECT_EQ(other.result, 9997) << "the VIP 1 gift asked at VIP 2";
     nothingMoved(other);
 
     Seen gift = call(7600, 12, shortField(2));

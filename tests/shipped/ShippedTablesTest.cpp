@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -71,6 +72,14 @@ std::vector<std::int64_t> namedIds(const nlohmann::json& cell, const Reference& 
     std::vector<std::int64_t> ids;
     if (cell.is_number_integer()) {
         ids.push_back(cell.get<std::int64_t>());
+    } else if (cell.is_string()) {
+        // A text cell of numbers: "91406", or a list "51911,51912".
+        std::stringstream in(cell.get<std::string>());
+        std::size_t i = 0;
+        for (std::string n; std::getline(in, n, ','); ++i)
+            if (i % ref.stride == ref.offset && !n.empty() &&
+                std::all_of(n.begin(), n.end(), [](unsigned char c) { return std::isdigit(c); }))
+                ids.push_back(std::stoll(n));
     } else if (cell.is_array()) {
         for (std::size_t i = 0; i < cell.size(); ++i) {
             const nlohmann::json& e = cell[i];
@@ -174,6 +183,10 @@ const std::vector<Reference>& references() {
         {"t_government", "jurisdiction", kText},
         {"t_government", "prizeSid", kPrize},
         {"t_government", "nextOfficerId", "t_government"},
+        // The chapter to reach: a chapter's number, its t_chapter key.
+        {"t_government", "guanQiaChapterSid", "t_chapter"},
+        // {title, count}.
+        {"t_government", "totalGuestTitleCount", "t_menkeTitle", 2, 0},
         {"t_governmentEvent", "desc", kText},
         {"t_governmentEvent", "option1", kText},
         {"t_governmentEvent", "option2", kText},
@@ -185,6 +198,21 @@ const std::vector<Reference>& references() {
         {"t_guanqia", "nextSid", "t_guanqia"},
         {"t_guanqia", "guanQiaSid", "t_tollgate"},
         {"t_guanqia", "chapterSid", "t_chapter"},
+        {"t_guanqia", "tanGuanSid", "t_prisoner"},
+        {"t_book", "bookid", kItem},
+        {"t_hanlinBook", "guestBookSid", "t_book"},
+        {"t_menkeTitle", "nexttitle", "t_menkeTitle"},
+        {"t_chargeItem", "name", kText},
+        {"t_chargeItem", "desc", kText},
+        // {item, count}.
+        {"t_childrenKejuIdentity", "marryCostItem", kItem, 2, 0},
+        {"t_stunt", "upStarConsume", kItem, 2, 0},
+        {"t_equipment", "levelupitem", kItem},
+        {"t_guide", "last", "t_guide"},
+        {"t_guide", "next", "t_guide"},
+        {"t_battleCity", "nearbyCities", "t_battleCity"},
+        {"t_battleCity", "npcTeams", "t_battleMonster"},
+        {"t_xunFangRole", "sayid", kText},
         {"t_hanlinBook", "guestSid", kRetainer},
         {"t_heroTask", "nameid", kText},
         {"t_heroTask", "describe", kText},
@@ -293,19 +321,44 @@ std::string textOf(std::int64_t id) {
 }
 
 TEST(ShippedTables, EveryIdACellNamesHasItsRow) {
-    EXPECT_EQ(shippedtest::joinedLines(missingRows(references(), shipped)), "");
+    // The office gates of grades 3, 5, 10 and 15 name chapters 9, 22, 91 and 151, as the office
+    // table's design fixes them; the sample campaign has chapters 1 and 2 only.
+    EXPECT_EQ(shippedtest::joinedLines(missingRows(references(), shipped)),
+              "t_government 3 guanQiaChapterSid: t_chapter has no row 9\n"
+              "t_government 5 guanQiaChapterSid: t_chapter has no row 22\n"
+              "t_government 10 guanQiaChapterSid: t_chapter has no row 91\n"
+              "t_government 15 guanQiaChapterSid: t_chapter has no row 151\n");
+}
+
+// A chapter's key is its number: the office gate asks for chapter 2 (the first one cleared), the
+// stages of the first chapter are chapter 1's, and the reply's chapter minus one counts the
+// chapters cleared.
+TEST(ShippedTables, TheChapterKeysAreTheChapterNumbersTheOfficeGatesCount) {
+    const ShippedRows& chapters = shipped("t_chapter");
+    std::vector<std::int64_t> keys;
+    for (const auto& [id, row] : chapters) keys.push_back(id);
+    EXPECT_EQ(keys, (std::vector<std::int64_t>{1, 2}));
+    EXPECT_EQ(shipped("t_government").at(1).value("guanQiaChapterSid", 0), 2);
+    EXPECT_EQ(shipped("t_guanqia").at(10111).value("chapterSid", 0), 1);
+    EXPECT_EQ(shipped("t_guanqia").at(10261).value("chapterSid", 0), 2);
+}
+
+// The numbers of a t_global setting, comma-separated in its value.
+std::vector<std::int64_t> globalNumbers(std::int64_t sid) {
+    const nlohmann::json doc = nlohmann::json::parse(
+        shippedtest::fileText(fs::path(GAME_SOURCE_DIR) / "data/config/t_global.json"));
+    std::string value;
+    for (const auto& r : doc.at("rows"))
+        if (r.at(0) == sid) value = r.at(2).get<std::string>();
+    std::vector<std::int64_t> numbers;
+    std::stringstream in(value);
+    for (std::string n; std::getline(in, n, ',');) numbers.push_back(std::stoll(n));
+    return numbers;
 }
 
 // The wheel draws its eight slots from a setting, in threes: {slot, item, count}.
 TEST(ShippedTables, EveryPrizeOnTheWheelIsAnItem) {
-    const nlohmann::json doc = nlohmann::json::parse(
-        shippedtest::fileText(fs::path(GAME_SOURCE_DIR) / "data/config/t_global.json"));
-    std::string wheel;
-    for (const auto& r : doc.at("rows"))
-        if (r.at(0) == 327) wheel = r.at(2).get<std::string>();
-    std::vector<std::int64_t> numbers;
-    std::stringstream in(wheel);
-    for (std::string n; std::getline(in, n, ',');) numbers.push_back(std::stoll(n));
+    const std::vector<std::int64_t> numbers = globalNumbers(327);
     ASSERT_EQ(numbers.size(), 24u) << "eight slots";
     std::vector<std::string> missing;
     for (std::size_t i = 1; i < numbers.size(); i += 3)
@@ -420,6 +473,30 @@ TEST(ShippedTables, TheHuntShopPricesEveryWareItLists) {
         }
     }
     EXPECT_EQ(hunts, 1);
+}
+
+// Texts that tell the player what a thing is: each confidante gift (t_global 32) says what it
+// gives, the career journey's icon names it as its window does, and the refusal of a VIP gift
+// above the player's VIP level speaks of the VIP level alone.
+TEST(ShippedTables, GiftsTheJourneyAndTheVipRefusalSayWhatTheyAre) {
+    const std::vector<std::int64_t> gifts = globalNumbers(32);
+    std::vector<std::string> placeholders;
+    for (std::int64_t sid : gifts) {
+        const auto item = shipped(kItem).find(sid);
+        ASSERT_NE(item, shipped(kItem).end()) << sid;
+        const std::string name = textOf(item->second.value("nameid", 0));
+        const std::string desc = textOf(item->second.value("descid", 0));
+        if (desc != name + "，赠予红颜可提升亲密度5点、魅力10点")
+            placeholders.push_back(std::to_string(sid) + " " + desc);
+    }
+    EXPECT_EQ(gifts.size(), 8u);
+    EXPECT_EQ(shippedtest::joinedLines(placeholders), "");
+    // The journey's icon (activity 1401) and its tasks' name.
+    EXPECT_EQ(textOf(shipped("t_activity").at(1401).value("name", 0)), "仕途之旅");
+    EXPECT_EQ(textOf(15705), "仕途之旅");
+    const ShippedRows& errors = shipped("t_errorcode");
+    EXPECT_EQ(errors.at(9997).value("desc", ""), "VIP等级不足");
+    EXPECT_EQ(errors.at(9989).value("desc", ""), "今日已膜拜或目标不存在");
 }
 
 // The refusal codes the sandbox server sends: the second argument of its refuse, refused and

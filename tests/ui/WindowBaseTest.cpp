@@ -148,6 +148,9 @@ TEST_F(UITest, PrefabTextsFillTextWidgetsByLowerCasedPrefabName) {
     for (const char* n : {"a", "b"}) engine::GameObject::create(n, two.get())->addComponent<engine::Text>();
     EXPECT_EQ(game::preloadObject("uiTwice", *two), 2);
     EXPECT_EQ(two->find("b")->getComponent<engine::Text>()->text, "名称");
+    // The made-up prefab leaves the registry as it found it: the shipped check reads it later.
+    const_cast<std::map<std::string, std::vector<game::PreloadText>, std::less<>>&>(game::preloadLanguageData())
+        .erase("uitwice");
 }
 
 class ChildProbe : public game::UIBase {

@@ -21,7 +21,7 @@ struct Wave {
     std::int16_t official;  // the corrupt official taken when the boss falls, 0 none
 };
 
-// The campaign as the client's tables lay it out: chapter 101 (stages 1011 to 1016) and 102.
+// The campaign as the client's tables lay it out: chapter 1 (stages 1011 to 1016) and chapter 2.
 constexpr std::array<Wave, 25> kWaves{{
     {10111, 800, false, 0},     {10112, 930, false, 0},  {10121, 1060, false, 0}, {10122, 1190, false, 0},
     {10131, 1320, false, 0},    {10132, 1450, false, 0}, {10141, 1580, false, 0}, {10142, 1710, false, 0},
@@ -80,7 +80,8 @@ GuanqiaState& GuanqiaReplies::of(const std::string& accountId) {
 }
 
 std::int32_t GuanqiaReplies::chapterOf(const std::string& accountId) {
-    return kWaves[of(accountId).wave].id / 100;
+    // Waves 101xx are chapter 1's, 102xx chapter 2's.
+    return kWaves[of(accountId).wave].id / 100 - 100;
 }
 
 void GuanqiaReplies::enterWave(GuanqiaState& s, std::size_t index) {

@@ -40,7 +40,7 @@ public:
     std::optional<Bytes> answer(const std::string& accountId, Request& request, EstateState& estate,
                                 std::vector<Bytes>& pushes);
     GuanqiaState& of(const std::string& accountId);
-    // The chapter of an account's current wave (t_chapter's id: 101, 102).
+    // The chapter of an account's current wave (t_chapter's id, the chapter's number: 1, 2).
     std::int32_t chapterOf(const std::string& accountId);
     // The next `count` soldier-wave fights are lost with `soldiers` lost each.
     void loseNext(std::int64_t soldiers, int count = 1);

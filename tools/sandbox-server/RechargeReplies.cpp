@@ -89,7 +89,7 @@ constexpr std::array<std::int64_t, 16> kVipExp{0,    10,   50,   100,   300,   6
 constexpr std::int16_t kNoProduct = 9990;  // no such product
 constexpr std::int16_t kNoOrder = 9991;    // a direct charge without an open order for the product
 constexpr std::int16_t kTaken = 9993;      // already claimed or bought
-constexpr std::int16_t kVipTooLow = 9989;  // a VIP reward above the role's VIP level
+constexpr std::int16_t kVipTooLow = 9997;  // a VIP reward above the role's VIP level
 constexpr std::int16_t kPackEnded = 9205;  // t_errorcode: a limited pack past its end is not sold
 
 const Product* productOf(std::int32_t sid) {

@@ -30,7 +30,7 @@ inline constexpr std::int32_t kLevel = 1;  // player level
 inline constexpr std::int32_t kGrade = 1;  // office grade
 inline constexpr std::int32_t kFirstWave = 10111;
 inline constexpr std::int64_t kFirstWaveLife = 800;
-inline constexpr std::int32_t kFirstChapter = 101;
+inline constexpr std::int32_t kFirstChapter = 1;
 // The role's own server (the server list's only one): its area on every cross-server ranking.
 inline constexpr std::int32_t kOwnServer = 1;
 }  // namespace start

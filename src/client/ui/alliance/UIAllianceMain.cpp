@@ -14,6 +14,7 @@
 #include "client/ui/alliance/allianceDialogs.h"
 #include "client/ui/alliance/allianceWindows.h"
 #include "client/ui/mainCity/mainCityWidgets.h"
+#include "client/ui/preloadLanguageData.h"
 
 #include <algorithm>
 
@@ -24,6 +25,7 @@ using mainCityWidgets::setShown;
 using mainCityWidgets::setText;
 
 GAME_REGISTER_UI(UIAllianceMain, .resName = "uiLianMengMain");
+GAME_PRELOAD_TEXTS("uiLianMengMain", {{"imgBubbleIdle/txtBubble", 35303}});
 
 namespace {
 

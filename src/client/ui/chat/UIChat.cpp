@@ -19,6 +19,7 @@
 #include "client/ui/chat/chatRows.h"
 #include "client/ui/mainCity/mainCityWidgets.h"
 #include "client/ui/player/UIHuodongPlayerInfo.h"
+#include "client/ui/preloadLanguageData.h"
 #include "platform/host/UIList.h"
 
 #include <cmath>
@@ -30,6 +31,8 @@ using mainCityWidgets::setShown;
 using mainCityWidgets::setText;
 
 GAME_REGISTER_UI(UIChat, .resName = "uiChat");
+// The activity chat on the same prefab writes its own title over the first.
+GAME_PRELOAD_TEXTS("uiChat", {{"nodeWindow/txtTitle", 16276}, {"nodeWindow/nodeInput/txtLabel", 30654}});
 
 namespace {
 

@@ -16,12 +16,16 @@
 #include "client/ui/chengfa/chengFaViews.h"
 #include "client/ui/popup/uiPopupMultipleUse.h"
 #include "client/ui/recharge/rechargeWidgets.h"
+#include "client/ui/preloadLanguageData.h"
 #include "platform/engine/Components.h"
 #include "platform/host/UIList.h"
 
 namespace game {
 
 GAME_REGISTER_UI(UIChengFaActivityFight, .resName = "uiChengFaActivityFight", .scale = "nodeWindow");
+// The ranking tabs read as the award window's do.
+GAME_PRELOAD_TEXTS("uiChengFaActivityFight",
+                   {{"nodeWindow/btnTabPersonal/txt", 14143}, {"nodeWindow/btnTabUnion/txt", 14144}});
 
 using namespace rechargeWidgets;
 

@@ -292,6 +292,7 @@ void UIConfidanteList::onItemShow(host::UIListItem& item, const Entry& entry) {
         image->color = exiled ? engine::Color{0, 0, 0, 1} : engine::Color::white();
     setShown(*this, "imgPlaque", owned && !exiled, go);
     setShown(*this, "imgExile", exiled, go);
+    if (exiled) setText(*this, "imgExile/txt", lang(14920), go);
     if (owned) {
         setText(*this, "nodeName/txtName", confidanteView::nameOf(entry.sid), go);
         setText(*this, "nodeIntimacy/txtValue", std::to_string(wife->intimacy), go);

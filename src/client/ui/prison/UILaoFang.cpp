@@ -34,6 +34,7 @@ constexpr const char* kDetail = "panelDetail";
 constexpr const char* kIntro = "panelIntro";
 constexpr const char* kIntroContent = "panelIntro/nodeWindow/nodeContent";
 constexpr float kIntroRise = 100.0f;
+constexpr std::int64_t kEmptyPrisonLine = 35304;  // no living prisoner left
 
 std::string nameOf(const config::Row* row, const char* column) {
     return row ? dataConfigMgr::getLanguage(row->getInt(column)) : std::string();
@@ -185,12 +186,17 @@ void UILaoFang::refreshCurrent() {
         }
         setText(*this, "nodePrisoner/sliderHp/txtHp", std::to_string(p->hp) + "/" + std::to_string(hpmax));
         setSprite(*this, "nodePrisoner/imgBody", row ? std::string(row->getText("bsx")) : std::string());
+        // His own bubble pleads with the first of his lines; a beat draws another at random.
+        const config::NumList lines = row->getNumList("dialog");
+        setText(*this, "nodePrisoner/imgBubble/txtBubble",
+                lines.size() > 0 ? dataConfigMgr::getLanguage(lines.intAt(0)) : std::string());
         setShown(*this, "imgBubbleLeft", false);
         setShown(*this, "imgBubbleRight", false);
     } else {
         const bool left = std::uniform_int_distribution<int>(0, 1)(gameDataManager->random) == 0;
         setShown(*this, "imgBubbleLeft", left);
         setShown(*this, "imgBubbleRight", !left);
+        setText(*this, left ? "imgBubbleLeft/txtBubble" : "imgBubbleRight/txtBubble", lang(kEmptyPrisonLine));
     }
 }
 

@@ -22,6 +22,8 @@ constexpr const char* kList = "nodeWindow/list";
 void UITaoFaRankPanel::start(const OpenArgs& args) {
     addClickByPath("nodeWindow/btnClose",
                    [](engine::GameObject&) { uiMgr->closeUIConfig("UITaoFaRankPanel"); });
+    text(*this, "nodeWindow/txtHead1", lang(13228));
+    text(*this, "nodeWindow/txtHead2", lang(13229));
     text(*this, "nodeWindow/txtHead3", lang(14210));
     text(*this, "nodeWindow/txtTitle", lang(14214));
     const auto* rank = args.empty() ? nullptr : std::any_cast<sc_taofa_get_rank>(&args.front());
