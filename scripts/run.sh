@@ -43,7 +43,7 @@ done
     # so either command reuses what the other built.
     source scripts/release-options.sh
     if [[ ! -x "$build_dir/gameclient" || ! -x "$build_dir/sandbox-server" ]]; then
-        echo "run.sh: building (first run only): 599 steps, about 45 min of processor time (docs/build.md)"
+        echo "run.sh: building (first run only): 599 steps, 50 min of processor time, about 13 min on 4 cores, 4 min on 16 (docs/build.md)"
     fi
     cmake -S . -B "$build_dir" -G Ninja "${release_options[@]}" >/dev/null
     cmake --build "$build_dir" -j "$(nproc)" --target gameclient sandbox-server
