@@ -843,11 +843,13 @@ TEST_F(SandboxServerTest, ControlHelpListsEveryCommandOfTheTable) {
     EXPECT_EQ(server.control("help contest"), "contest <seconds>: moves the elimination contest's clock on");
     EXPECT_EQ(server.control("help fly"), "error: unknown command fly");
     // Every name the help lists is a command (quit would stop the server).
-    const std::string help = server.control("help");
+    const std::string help = server.control("help").value_or("");
     for (std::size_t at = help.find(' '); at != std::string::npos; at = help.find(", ", at)) {
         at += help[at] == ',' ? 2 : 1;
         const std::string name = help.substr(at, help.find_first_of(" ,", at) - at);
-        if (name != "quit") EXPECT_NE(server.control(name), "error: unknown command " + name) << name;
+        if (name != "quit") {
+            EXPECT_NE(server.control(name).value_or(""), "error: unknown command " + name) << name;
+        }
     }
 }
 

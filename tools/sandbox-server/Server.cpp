@@ -639,6 +639,26 @@ const std::vector<Server::ControlCommand>& Server::controlCommands() {
         });
         return "ok " + cmd + " " + std::to_string(sent);
     };
+    // `alliance`: the server's alliance pushes, each with the state change it reports, to every
+    // logged-in role it fits. `qingjia`: the in-laws' side: a new in-law, a letter, an answer to
+    // the running tour, a visiting child.
+    static constexpr auto kindPushes = [](Server& server, const Words& w) -> std::string {
+        const bool alliance = w[0] == "alliance";
+        if (w.size() != 2)
+            return alliance ? "error: alliance expel|leader|dissolve|join|job|level|build|apply|limit"
+                            : "error: qingjia create|mail|agree|refuse|visit";
+        int sent = 0;
+        server.forEachSession([&](GameSession& s) {
+            if (!s.state.loggedIn) return;
+            std::optional<Bytes> push = alliance ? server.world_.alliancePush(s.state.accountId, w[1])
+                                                 : server.world_.qingjiaPush(s.state.accountId, w[1]);
+            if (push) {
+                s.send(*push);
+                ++sent;
+            }
+        });
+        return "ok " + w[0] + " " + w[1] + " " + std::to_string(sent);
+    };
     static const std::vector<ControlCommand> kCommands = {
         {"drop", "", "closes every open game connection at once",
          [](Server& server, const Words&) -> std::string {
@@ -941,35 +961,8 @@ const std::vector<Server::ControlCommand>& Server::controlCommands() {
              return "ok vip " + w[1] + " " + std::to_string(sent);
          }},
         {"alliance", "<push>", "the server's alliance push of that kind to every logged-in role it fits",
-         [](Server& server, const Words& w) -> std::string {
-             // The server's alliance pushes, each with the state change it reports, to every logged-in
-             // role it fits.
-             if (w.size() != 2)
-                 return "error: alliance expel|leader|dissolve|join|job|level|build|apply|limit";
-             int sent = 0;
-             server.forEachSession([&](GameSession& s) {
-                 if (!s.state.loggedIn) return;
-                 if (std::optional<Bytes> push = server.world_.alliancePush(s.state.accountId, w[1])) {
-                     s.send(*push);
-                     ++sent;
-                 }
-             });
-             return "ok alliance " + w[1] + " " + std::to_string(sent);
-         }},
-        {"qingjia", "<push>", "the in-laws' push of that kind to every logged-in role",
-         [](Server& server, const Words& w) -> std::string {
-             // The in-laws' side: a new in-law, a letter, an answer to the running tour, a visiting child.
-             if (w.size() != 2) return "error: qingjia create|mail|agree|refuse|visit";
-             int sent = 0;
-             server.forEachSession([&](GameSession& s) {
-                 if (!s.state.loggedIn) return;
-                 if (std::optional<Bytes> push = server.world_.qingjiaPush(s.state.accountId, w[1])) {
-                     s.send(*push);
-                     ++sent;
-                 }
-             });
-             return "ok qingjia " + w[1] + " " + std::to_string(sent);
-         }},
+         kindPushes},
+        {"qingjia", "<push>", "the in-laws' push of that kind to every logged-in role", kindPushes},
         {"activity", "<seconds>", "moves the activity clock on; every logged-in role hears what changed",
          [](Server& server, const Words& w) -> std::string {
              // The activity clock moves on: every logged-in player hears what changed (30031, 30029,
