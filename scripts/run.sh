@@ -39,19 +39,32 @@ USAGE
 done
 {
     scripts/setup.sh
-    # Only the two programs are built; the tree's other options are left as they are, so the
-    # test command can share the tree.
-    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    # Only the two programs are built, in a tree configured as the test command configures it,
+    # so either command reuses what the other built.
+    source scripts/release-options.sh
+    if [[ ! -x "$build_dir/gameclient" || ! -x "$build_dir/sandbox-server" ]]; then
+        echo "run.sh: building (first run only): 599 steps, 50 min of processor time, about 13 min on 4 cores, 4 min on 16 (docs/build.md)"
+    fi
+    cmake -S . -B "$build_dir" -G Ninja "${release_options[@]}" >/dev/null
     cmake --build "$build_dir" -j "$(nproc)" --target gameclient sandbox-server
 } >&2
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/gameclient-run.XXXXXX")"
 sandbox_pid=""
-cleanup() {
-    if [[ -n "$sandbox_pid" ]] && kill -0 "$sandbox_pid" 2>/dev/null; then
-        kill -TERM "$sandbox_pid" 2>/dev/null || true
-        wait "$sandbox_pid" 2>/dev/null || true
+client_pid=""
+feeder_pid=""
+# Stops what is still running: the feeder, which may be waiting on the terminal for a line that
+# never comes, the client (on a signal) and the sandbox.
+stop() {
+    if [[ -n "$1" ]] && kill -0 "$1" 2>/dev/null; then
+        kill -TERM "$1" 2>/dev/null || true
+        wait "$1" 2>/dev/null || true
     fi
+}
+cleanup() {
+    stop "$feeder_pid"
+    stop "$client_pid"
+    stop "$sandbox_pid"
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -95,13 +108,25 @@ console_word() {
 account="${ACCOUNT:-player$$}"
 role="${ROLE:-新官$((RANDOM % 1000))}"
 echo "logging in as $account, role $role; the console is yours once it answers ok" >&2
-# The exit status is the client's (the feeding `cat` may end on a closed pipe).
-set +e
+# The console reads the login line, then what you type (or the file given as input), through a
+# pipe the feeder writes. Client and feeder run in the background: the shell's `wait` gives way
+# to a signal (Ctrl-C, SIGTERM), where a foreground pipeline held it until every part ended, and
+# once the client has ended (`quit`, the end of input) the feeder is stopped at once rather than
+# when its next line finds the pipe closed.
+mkfifo "$work/input"
+exec 3<&0
 {
     printf 'login %s %s\n' "$(console_word "$account")" "$(console_word "$role")"
-    cat
-} | "$build_dir/gameclient" --console --meta "$work/app.json" --store "$work/store.sqlite" \
-    --log "$work/client.log" "$@"
-status=${PIPESTATUS[1]}
+    exec cat <&3 2>/dev/null
+} >"$work/input" &
+feeder_pid=$!
+"$build_dir/gameclient" --console --meta "$work/app.json" --store "$work/store.sqlite" \
+    --log "$work/client.log" "$@" <"$work/input" 3<&- &
+client_pid=$!
+exec 3<&-
+set +e
+wait "$client_pid"
+status=$?
 set -e
+client_pid=""
 exit "$status"

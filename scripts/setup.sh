@@ -6,7 +6,7 @@ PACKAGES=(
     build-essential cmake ninja-build clang libclang-rt-14-dev lld
     libasio-dev nlohmann-json3-dev libspdlog-dev libfmt-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    libsqlite3-dev libcurl4-openssl-dev
+    libsqlite3-dev libcurl4-openssl-dev python3
 )
 
 missing=()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks that the includes point down the layers, runs the whole test suite twice (a normal build,
-# then an AddressSanitizer and UndefinedBehaviorSanitizer build with clang) and runs the fuzz
-# targets for a bounded time.
+# then an AddressSanitizer and UndefinedBehaviorSanitizer build with clang), plays the README's
+# first session and runs the fuzz targets for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -36,10 +36,9 @@ scripts/check-layers.sh
 stage_done "layers"
 
 echo "== normal build"
-# The optimised build that ships, without its debug information: nothing here reads it, and it
-# was a quarter of each source's compile time and nine tenths of the test binary (docs/build.md).
-scripts/build.sh build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_TESTS=ON -DGAME_BENCH=ON \
-    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG"
+# The tree scripts/run.sh uses too, with the same options.
+source scripts/release-options.sh
+scripts/build.sh build/release "${release_options[@]}"
 stage_done "normal build"
 # On a failure the failed tests run once more, alone, and what they said closes the log, where a
 # reader of CI's last lines finds it; the stage fails either way (a pass there marks a flaky test).
@@ -54,6 +53,12 @@ run_tests() {
 }
 run_tests build/release
 stage_done "normal tests"
+
+echo "== first session"
+# The README's session, played from docs/first-session.txt on the tree just built, answers what
+# the README shows, and scripts/run.sh gives the terminal back on quit, Ctrl-D, Ctrl-C and SIGTERM.
+scripts/check-console.py
+stage_done "first session"
 
 echo "== sanitizer build"
 # One clang tree serves the sanitizer tests and the fuzz stage: a Debug build keeps the

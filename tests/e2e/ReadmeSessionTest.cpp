@@ -1,8 +1,8 @@
 // The README's first session, run as it stands: its shell line gives the account, the role and
-// the client's options, its `>` lines are typed, a line `…` is the first minutes' road of
-// docs/roads.md, and every other line is what the console must answer (`window …` standing for
-// the login's window lines). The test fails when the README's
-// example no longer runs as written.
+// the client's options, its `>` lines are typed (the lines of docs/first-session.txt), a line `…`
+// is the first minutes' road of docs/roads.md, and every other line is what the console must
+// answer, but for the two texts drawn at random (the role name the role window suggests and the
+// loading window's tip). The test fails when the README's example no longer runs as written.
 
 #include "EndToEndClient.h"
 #include "SandboxServerProcess.h"
@@ -35,6 +35,17 @@ std::vector<std::string> readmeBlock(const std::string& heading) {
     return {};
 }
 
+// A window line with its drawn text, if any, as "(drawn)".
+std::string withoutDrawnText(const std::string& line) {
+    for (const std::string& before :
+         {std::string("window UICreateRole: 男 | 女 | "), std::string("window UILoading: 加载中 | ")}) {
+        if (line.rfind(before, 0) != 0) continue;
+        const std::size_t end = line.find(" |", before.size());
+        return before + "(drawn)" + (end == std::string::npos ? "" : line.substr(end));
+    }
+    return line;
+}
+
 // One console word as the run command quotes it.
 std::string consoleWord(const std::string& text) {
     std::string out = "\"";
@@ -46,7 +57,8 @@ std::string consoleWord(const std::string& text) {
 }
 
 TEST(ReadmeSessionTest, TheReadmesFirstSessionRunsAsWritten) {
-    const std::vector<std::string> expected = readmeBlock("## A first session");
+    std::vector<std::string> expected = readmeBlock("## A first session");
+    for (std::string& line : expected) line = withoutDrawnText(line);
     ASSERT_GE(expected.size(), 3u) << "no example block in README.md";
     // "$ ACCOUNT=a ROLE=b scripts/run.sh [options]"
     std::istringstream shell(expected[0]);
@@ -73,14 +85,10 @@ TEST(ReadmeSessionTest, TheReadmesFirstSessionRunsAsWritten) {
     ASSERT_TRUE(server.start()) << server.log();
     test::ClientProcess client;
     ASSERT_TRUE(client.start(server.httpPort(), options));
-    // The transcript as the README writes it: the login's window lines as one "window …".
+    // The transcript as the README writes it.
     std::vector<std::string> seen{expected[0]};
     const auto take = [&seen](const std::vector<std::string>& answer) {
-        for (const std::string& line : answer) {
-            const bool window = line.rfind("window ", 0) == 0;
-            if (window && seen.back() == "window …") continue;
-            seen.push_back(window ? "window …" : line);
-        }
+        for (const std::string& line : answer) seen.push_back(withoutDrawnText(line));
     };
     take(client.command("login " + consoleWord(account) + " " + consoleWord(role), 60s));
     for (const std::string& line : expected) {
@@ -94,6 +102,13 @@ TEST(ReadmeSessionTest, TheReadmesFirstSessionRunsAsWritten) {
         }
     }
     EXPECT_EQ(seen, expected) << client.log();
+    // The file that plays it holds the same commands.
+    std::ifstream script(std::string(GAME_SOURCE_DIR) + "/docs/first-session.txt");
+    std::vector<std::string> typed, written;
+    for (const std::string& line : expected)
+        if (line.rfind("> ", 0) == 0) typed.push_back(line.substr(2));
+    for (std::string line; std::getline(script, line);) written.push_back(line);
+    EXPECT_EQ(written, typed);
     client.closeStdin();
     const auto status = client.waitExit(30s);
     ASSERT_TRUE(status.has_value());

@@ -827,6 +827,32 @@ TEST_F(SandboxServerTest, SilentBlockGoesUnansweredAndStatsCountEveryRequest) {
     EXPECT_EQ(server.control("fly"), "error: unknown command fly");
 }
 
+// `help` is made from the control table, so it lists every command (it once lacked `contest`
+// and `chatburst`), and every command it lists is one.
+TEST_F(SandboxServerTest, ControlHelpListsEveryCommandOfTheTable) {
+    EXPECT_EQ(server.control("help"),
+              "commands: drop, collision, kick [type] [reason], ban <account> [seconds] [reason], unban "
+              "<account>, silent <block>, unsilent <block>, lag <ms>, stats, sessions, reddot <7 digits>, "
+              "level <n>, prisoner <sid>, banquet-end, hanlin-seize, paid <orderId>, dungeon <HH:MM>, "
+              "stage-lose <soldiers>, stage-wave <wave id>, recruit-push before|after, gold <amount>, "
+              "spend-gold <amount>, money <amount>, item <sid> <count>, guest <sid>|all, clock <seconds>, "
+              "silver <amount>, review on|off, http-status <code>, chat, chatburst <n>, mail, redpacket, "
+              "chatresult <0|33|34|222>, vip <n>, alliance <push>, qingjia <push>, activity <seconds>, "
+              "contest <seconds>, grade <n>, campwar <phase>, alliancewar <state>, "
+              "campchat <0|33|34|36|210|222>, quit, help [command]");
+    EXPECT_EQ(server.control("help contest"), "contest <seconds>: moves the elimination contest's clock on");
+    EXPECT_EQ(server.control("help fly"), "error: unknown command fly");
+    // Every name the help lists is a command (quit would stop the server).
+    const std::string help = server.control("help").value_or("");
+    for (std::size_t at = help.find(' '); at != std::string::npos; at = help.find(", ", at)) {
+        at += help[at] == ',' ? 2 : 1;
+        const std::string name = help.substr(at, help.find_first_of(" ,", at) - at);
+        if (name != "quit") {
+            EXPECT_NE(server.control(name).value_or(""), "error: unknown command " + name) << name;
+        }
+    }
+}
+
 TEST_F(SandboxServerTest, ALagAnswersEachFrameThatLateAndInOrder) {
     FrameSocket s = connected();
     EXPECT_EQ(server.control("lag 300"), "ok lag 300");

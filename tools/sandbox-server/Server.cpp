@@ -579,191 +579,13 @@ int Server::forEachSession(const std::function<void(GameSession&)>& fn) {
     return static_cast<int>(all.size());
 }
 
-std::string Server::control(const std::string& line) {
-    const std::vector<std::string> w = words(line);
-    if (w.empty()) return "error: empty command";
-    const std::string& cmd = w[0];
-    logInfo("control: " + cmd);
-    auto blockArg = [&]() -> std::optional<int> {
-        if (w.size() != 2) return std::nullopt;
-        auto n = number(w[1]);
-        if (!n || *n < 0 || *n > 32767) return std::nullopt;
-        return static_cast<int>(*n);
-    };
-
-    if (cmd == "drop") {
-        const int n = forEachSession([](GameSession& s) { s.closeNow(); });
-        return "ok drop " + std::to_string(n);
-    }
-    if (cmd == "collision") {
-        const int n = forEachSession([](GameSession& s) {
-            s.state.loggedIn = false;
-            s.send(beginPush(30002).bytes());
-            s.closeAfterSending();
-        });
-        return "ok collision " + std::to_string(n);
-    }
-    if (cmd == "kick") {
-        long closeType = 1;
-        if (w.size() >= 2) {
-            auto n = number(w[1]);
-            if (!n || *n < -128 || *n > 127) return "error: kick [closeType -128..127] [reason...]";
-            closeType = *n;
-        }
-        const std::string reason = w.size() >= 3 ? joinFrom(w, 2) : "kicked by the sandbox";
-        game::sc_broadcast_kickPlayer kick;
-        kick.closeType = static_cast<std::int8_t>(closeType);
-        kick.reasonText = reason;
-        host::ByteBuffer push = beginPush(30049);
-        game::wire::write(push, kick);
-        const Bytes body = push.bytes();
-        const int n = forEachSession([&](GameSession& s) { s.send(body); });
-        return "ok kick " + std::to_string(n);
-    }
-    if (cmd == "level") {
-        // What the server's level push tells a player who rose: every logged-in role takes the
-        // level (office grade 1, experience 0), and keeps it at its next login.
-        auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
-        if (!n || *n < 1 || *n > 1000) return "error: level <1..1000>";
-        game::sc_broadcast_resetLevelExp level;  // no reason, no experience
-        level.governmentLevel = start::kGrade;
-        level.newLevel = static_cast<std::int32_t>(*n);
-        host::ByteBuffer push = beginPush(30010);
-        game::wire::write(push, level);
-        const Bytes body = push.bytes();
-        int sent = 0;
-        forEachSession([&](GameSession& s) {
-            if (!s.state.loggedIn) return;
-            world_.setLevel(s.state.accountId, static_cast<std::int32_t>(*n));
-            s.send(body);
-            ++sent;
-        });
-        return "ok level " + w[1] + " " + std::to_string(sent);
-    }
-    if (cmd == "grade") {
-        // A promotion of every logged-in role to that office grade (level push 30010).
-        auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
-        if (!n || *n < 1 || *n > 19) return "error: grade <1..19>";
-        int sent = 0;
-        forEachSession([&](GameSession& s) {
-            const EstateState* e = s.state.loggedIn
-                                       ? world_.setGrade(s.state.accountId, static_cast<std::int32_t>(*n))
-                                       : nullptr;
-            if (!e) return;
-            game::sc_broadcast_resetLevelExp level;  // no reason
-            level.governmentLevel = e->grade;
-            level.exp = e->exp;
-            level.newLevel = e->level;
-            host::ByteBuffer push = beginPush(30010);
-            game::wire::write(push, level);
-            s.send(push.bytes());
-            ++sent;
-        });
-        return "ok grade " + w[1] + " " + std::to_string(sent);
-    }
-    if (cmd == "activity") {
-        // The activity clock moves on: every logged-in player hears what changed (30031, 30029,
-        // 30023), as the server's own clock would tell it.
-        auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
-        if (!n || *n < 0 || *n > 86'400) return "error: activity <seconds>";
-        world_.activities().advance(*n);
-        int sent = 0;
-        forEachSession([&](GameSession& s) {
-            if (!s.state.loggedIn) return;
-            for (const Bytes& push : world_.activities().catchUp(s.state.accountId)) s.send(push);
-            const std::int64_t clock = world_.activities().clock();
-            for (const Bytes& push : world_.kuafu().catchUp(s.state.accountId, clock)) s.send(push);
-            for (const Bytes& push : world_.serverWar().catchUp(s.state.accountId, clock)) s.send(push);
-            ++sent;
-        });
-        return "ok activity " + std::to_string(world_.activities().clock()) + " " + std::to_string(sent);
-    }
-    if (cmd == "contest") {
-        // The elimination contest's clock moves on; clients see it at their next request.
-        auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
-        if (!n || *n < 0 || *n > 4 * 86'400) return "error: contest <seconds>";
-        world_.contest().advance(*n);
-        return "ok contest " + std::to_string(world_.contest().clock(world_.nowMs()));
-    }
-    if (cmd == "prisoner") {
-        // A boss wave's corrupt official caught: every logged-in role holds him and hears 30026.
-        auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
-        if (!n || *n < 1 || *n > 32767) return "error: prisoner <sid>";
-        int sent = 0;
-        forEachSession([&](GameSession& s) {
-            if (!s.state.loggedIn) return;
-            if (std::optional<Bytes> push =
-                    world_.capturePrisoner(s.state.accountId, static_cast<std::int16_t>(*n))) {
-                s.send(*push);
-                ++sent;
-            }
-        });
-        return "ok prisoner " + w[1] + " " + std::to_string(sent);
-    }
-    if (cmd == "dungeon") {
-        // The dungeon's clock set to a UTC time of day, to walk it through its phases.
-        const std::size_t colon = w.size() == 2 ? w[1].find(':') : std::string::npos;
-        const auto h = colon != std::string::npos ? number(w[1].substr(0, colon)) : std::nullopt;
-        const auto m = colon != std::string::npos ? number(w[1].substr(colon + 1)) : std::nullopt;
-        if (!h || !m || *h < 0 || *h > 23 || *m < 0 || *m > 59) return "error: dungeon <HH:MM>";
-        world_.fuben().setTimeOfDay(world_.nowMs(), *h * 3600 + *m * 60);
-        return "ok dungeon " + w[1];
-    }
-    if (cmd == "campwar") {
-        // The camp war moves to a phase (0 closed, 1 sign-up, 2 fighting, 3 awards); every
-        // logged-in player hears that the cities changed.
-        auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
-        if (!n || !world_.campWar().setPhase(static_cast<std::int32_t>(*n), world_.nowMs()))
-            return "error: campwar <phase 0..3>";
-        const Bytes body = beginPush(30053).bytes();
-        const int sent = forEachSession([&](GameSession& s) {
-            if (s.state.loggedIn) s.send(body);
-        });
-        return "ok campwar " + w[1] + " " + std::to_string(sent);
-    }
-    if (cmd == "alliancewar") {
-        // Every account's alliance war moves to a second into a state (0 dispatch, 1 matched, 2
-        // finished, 3 closed) of its running war; the client hears of it at its next war request.
-        auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
-        if (!n || *n < 0 || *n > 3) return "error: alliancewar <state 0..3>";
-        const int moved = world_.allianceWar().moveTo(static_cast<std::int32_t>(*n), world_.nowMs());
-        return "ok alliancewar " + w[1] + " " + std::to_string(moved);
-    }
-    if (cmd == "banquet-end") {
-        // The running banquet of every connection's account ends; its results wait for the host.
-        int ended = 0;
-        forEachSession([&](GameSession& s) {
-            if (world_.endBanquet(s.state.accountId)) ++ended;
-        });
-        return "ok banquet-end " + std::to_string(ended);
-    }
-    if (cmd == "guest" && w.size() == 2 && w[1] == "all") {
-        // Every shipped retainer a role lacks, enough to reach the exile cages' gate.
-        int granted = 0;
-        forEachSession([&](GameSession& s) {
-            if (!s.state.loggedIn) return;
-            std::optional<std::vector<Bytes>> pushes = world_.grantAllGuests(s.state.accountId);
-            if (!pushes) return;
-            for (const Bytes& push : *pushes) s.send(push);
-            ++granted;
-        });
-        return "ok guest all " + std::to_string(granted);
-    }
-    if (cmd == "spend-gold") {
-        // A role that spent its gold elsewhere, for the refusals of a player who cannot pay.
-        auto a = w.size() == 2 ? number(w[1]) : std::nullopt;
-        if (!a || *a <= 0) return "error: spend-gold <amount>";
-        int charged = 0;
-        forEachSession([&](GameSession& s) {
-            if (!s.state.loggedIn) return;
-            std::optional<std::vector<Bytes>> pushes = world_.spendGold(s.state.accountId, *a);
-            if (!pushes) return;
-            for (const Bytes& push : *pushes) s.send(push);
-            ++charged;
-        });
-        return "ok spend-gold " + w[1] + " " + std::to_string(charged);
-    }
-    if (cmd == "gold" || cmd == "money" || cmd == "item" || cmd == "guest") {
+// The control commands, in the order `help` lists them: each entry's handler gets the command's
+// words (the name first) and gives its one-line answer.
+const std::vector<Server::ControlCommand>& Server::controlCommands() {
+    using Words = std::vector<std::string>;
+    // Grants to every logged-in role (`gold`, `money`, `item`, `guest <sid>`).
+    static constexpr auto grant = [](Server& server, const Words& w) -> std::string {
+        const std::string& cmd = w[0];
         // Grants to every logged-in role, each told by the pushes a server sends with a gain.
         const std::size_t words = cmd == "item" ? 3 : 2;
         auto a = w.size() == words ? number(w[1]) : std::nullopt;
@@ -774,240 +596,486 @@ std::string Server::control(const std::string& line) {
                    : cmd == "item" ? "error: item <sid> <count>"
                                    : "error: guest <sid>";
         int granted = 0;
-        forEachSession([&](GameSession& s) {
+        server.forEachSession([&](GameSession& s) {
             if (!s.state.loggedIn) return;
             const std::string& account = s.state.accountId;
             const auto sid = static_cast<std::int32_t>(*a);
             std::optional<std::vector<Bytes>> pushes =
-                cmd == "gold"    ? world_.grantGold(account, *a)
-                : cmd == "money" ? world_.grantMoney(account, *a)
-                : cmd == "item"  ? world_.grantItem(account, sid, static_cast<std::int32_t>(*b))
-                                 : world_.grantGuest(account, sid);
+                cmd == "gold"    ? server.world_.grantGold(account, *a)
+                : cmd == "money" ? server.world_.grantMoney(account, *a)
+                : cmd == "item"  ? server.world_.grantItem(account, sid, static_cast<std::int32_t>(*b))
+                                 : server.world_.grantGuest(account, sid);
             if (!pushes) return;
             for (const Bytes& push : *pushes) s.send(push);
             ++granted;
         });
         return "ok " + joinFrom(w, 0) + " " + std::to_string(granted);
-    }
-    if (cmd == "clock") {
+    };
+    // `silent`, `unsilent`.
+    static constexpr auto silent = [](Server& server, const Words& w) -> std::string {
+        const std::string& cmd = w[0];
         auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
-        if (!n || *n < 0 || *n > 31'536'000) return "error: clock <seconds>";
-        world_.shiftClock(*n);
-        return "ok clock " + w[1];
-    }
-    if (cmd == "silver") {
-        // Every logged-in role's silver becomes the amount (0 for a role that cannot pay), told by
-        // the silver push of the new total.
-        auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
-        if (!n || *n < 0) return "error: silver <amount>";
-        int set = 0;
-        forEachSession([&](GameSession& s) {
-            if (!s.state.loggedIn) return;
-            std::optional<std::vector<Bytes>> pushes = world_.setSilver(s.state.accountId, *n);
-            if (!pushes) return;
-            for (const Bytes& push : *pushes) s.send(push);
-            ++set;
-        });
-        return "ok silver " + w[1] + " " + std::to_string(set);
-    }
-    if (cmd == "recruit-push") {
-        if (w.size() != 2 || (w[1] != "before" && w[1] != "after")) return "error: recruit-push before|after";
-        world_.recruit().setGuestPushAfter(w[1] == "after");
-        return "ok recruit-push " + w[1];
-    }
-    if (cmd == "hanlin-seize") {
-        // A scholar takes the academy desk of every connection's account that sits at one.
-        int sent = 0;
-        forEachSession([&](GameSession& s) {
-            if (!s.state.loggedIn) return;
-            if (std::optional<Bytes> push = world_.seizeHanlinDesk(s.state.accountId)) {
-                s.send(*push);
-                ++sent;
-            }
-        });
-        return "ok hanlin-seize " + std::to_string(sent);
-    }
-    if (cmd == "stage-lose") {
-        auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
-        if (!n || *n < 0) return "error: stage-lose <soldiers>";
-        world_.guanqia().loseNext(*n);
-        return "ok stage-lose " + w[1];
-    }
-    if (cmd == "stage-wave") {
-        auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
-        if (!n || !world_.guanqia().jumpTo(static_cast<std::int32_t>(*n)))
-            return "error: stage-wave <wave id>";
-        return "ok stage-wave " + w[1];
-    }
-    if (cmd == "chat" || cmd == "mail" || cmd == "redpacket") {
+        auto block = n && *n >= 0 && *n <= 32767 ? std::optional<int>(static_cast<int>(*n)) : std::nullopt;
+        if (!block) return "error: " + cmd + " <block>";
+        server.world_.setSilent(*block, cmd == "silent");
+        return "ok " + cmd + " " + std::to_string(*block);
+    };
+    // `chat`, `mail`, `redpacket`.
+    static constexpr auto notices = [](Server& server, const Words& w) -> std::string {
+        const std::string& cmd = w[0];
         // Notices of every kind to every logged-in player, one new mail with an attachment, or
         // the notice of a red packet already sold out.
         int sent = 0;
-        forEachSession([&](GameSession& s) {
+        server.forEachSession([&](GameSession& s) {
             if (!s.state.loggedIn) return;
-            const std::int64_t now = world_.nowMs();
+            const std::int64_t now = server.world_.nowMs();
             if (cmd == "chat")
-                for (const Bytes& push : world_.chat().noticePushes(now)) s.send(push);
+                for (const Bytes& push : server.world_.chat().noticePushes(now)) s.send(push);
             else if (cmd == "redpacket")
-                s.send(world_.chat().redPacketPush(now));
+                s.send(server.world_.chat().redPacketPush(now));
             else
-                s.send(world_.deliverMail(s.state.accountId));
+                s.send(server.world_.deliverMail(s.state.accountId));
             ++sent;
         });
         return "ok " + cmd + " " + std::to_string(sent);
-    }
-    if (cmd == "chatburst") {
-        // A flood of own-server chat lines to every logged-in player, written in one go.
-        auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
-        if (!n || *n < 1 || *n > 100'000) return "error: chatburst <1..100000>";
-        const std::vector<Bytes> pushes = world_.chat().burstPushes(static_cast<int>(*n), world_.nowMs());
+    };
+    // `alliance`: the server's alliance pushes, each with the state change it reports, to every
+    // logged-in role it fits. `qingjia`: the in-laws' side: a new in-law, a letter, an answer to
+    // the running tour, a visiting child.
+    static constexpr auto kindPushes = [](Server& server, const Words& w) -> std::string {
+        const bool alliance = w[0] == "alliance";
+        if (w.size() != 2)
+            return alliance ? "error: alliance expel|leader|dissolve|join|job|level|build|apply|limit"
+                            : "error: qingjia create|mail|agree|refuse|visit";
         int sent = 0;
-        forEachSession([&](GameSession& s) {
+        server.forEachSession([&](GameSession& s) {
             if (!s.state.loggedIn) return;
-            for (const Bytes& push : pushes) s.send(push);
-            ++sent;
-        });
-        return "ok chatburst " + w[1] + " " + std::to_string(sent);
-    }
-    if (cmd == "alliance") {
-        // The server's alliance pushes, each with the state change it reports, to every logged-in
-        // role it fits.
-        if (w.size() != 2) return "error: alliance expel|leader|dissolve|join|job|level|build|apply|limit";
-        int sent = 0;
-        forEachSession([&](GameSession& s) {
-            if (!s.state.loggedIn) return;
-            if (std::optional<Bytes> push = world_.alliancePush(s.state.accountId, w[1])) {
+            std::optional<Bytes> push = alliance ? server.world_.alliancePush(s.state.accountId, w[1])
+                                                 : server.world_.qingjiaPush(s.state.accountId, w[1]);
+            if (push) {
                 s.send(*push);
                 ++sent;
             }
         });
-        return "ok alliance " + w[1] + " " + std::to_string(sent);
-    }
-    if (cmd == "qingjia") {
-        // The in-laws' side: a new in-law, a letter, an answer to the running tour, a visiting child.
-        if (w.size() != 2) return "error: qingjia create|mail|agree|refuse|visit";
-        int sent = 0;
-        forEachSession([&](GameSession& s) {
-            if (!s.state.loggedIn) return;
-            if (std::optional<Bytes> push = world_.qingjiaPush(s.state.accountId, w[1])) {
-                s.send(*push);
-                ++sent;
-            }
-        });
-        return "ok qingjia " + w[1] + " " + std::to_string(sent);
-    }
-    if (cmd == "vip") {
-        // What the server's VIP push tells a player who recharged (the chat gate reads the level).
-        auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
-        if (!n || *n < 0 || *n > 20) return "error: vip <0..20>";
-        game::sc_broadcast_resetVIP vip;  // no experience
-        vip.vipLv = static_cast<std::int32_t>(*n);
-        host::ByteBuffer push = beginPush(30019);
-        game::wire::write(push, vip);
-        const Bytes body = push.bytes();
-        int sent = 0;
-        forEachSession([&](GameSession& s) {
-            if (!s.state.loggedIn) return;
-            (void)world_.setVipLevel(s.state.accountId, static_cast<std::int32_t>(*n));
-            s.send(body);
-            ++sent;
-        });
-        return "ok vip " + w[1] + " " + std::to_string(sent);
-    }
-    if (cmd == "chatresult") {
-        auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
-        if (!n || !world_.chat().setSendResult(static_cast<std::int16_t>(*n)))
-            return "error: chatresult 0|33|34|222";
-        return "ok chatresult " + w[1];
-    }
-    if (cmd == "campchat") {
-        auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
-        if (!n || !world_.campChat().setSendResult(static_cast<std::int16_t>(*n)))
-            return "error: campchat 0|33|34|36|210|222";
-        return "ok campchat " + w[1];
-    }
-    if (cmd == "ban") {
-        if (w.size() < 2) return "error: ban <account> [seconds] [reason...]";
-        long seconds = 86400;
-        if (w.size() >= 3) {
-            auto n = number(w[2]);
-            if (!n || *n <= 0) return "error: ban <account> [seconds > 0] [reason...]";
-            seconds = *n;
-        }
-        const std::string reason = w.size() >= 4 ? joinFrom(w, 3) : "banned by the sandbox";
-        world_.ban(w[1], static_cast<std::int32_t>(std::min<long>(seconds, INT32_MAX)), reason);
-        return "ok ban " + w[1];
-    }
-    if (cmd == "paid") {
-        if (w.size() != 2) return "error: paid <orderId>";
-        auto credited = world_.payOrder(w[1]);
-        if (!credited) return "error: no open order " + w[1];
-        int n = 0;
-        forEachSession([&](GameSession& s) {
-            if (!s.state.loggedIn || s.state.accountId != credited->first) return;
-            for (const Bytes& push : credited->second) s.send(push);
-            ++n;
-        });
-        return "ok paid " + w[1] + " " + std::to_string(n);
-    }
-    if (cmd == "unban") {
-        if (w.size() != 2) return "error: unban <account>";
-        return world_.unban(w[1]) ? "ok unban " + w[1] : "error: " + w[1] + " is not banned";
-    }
-    if (cmd == "silent" || cmd == "unsilent") {
-        auto block = blockArg();
-        if (!block) return "error: " + cmd + " <block>";
-        world_.setSilent(*block, cmd == "silent");
-        return "ok " + cmd + " " + std::to_string(*block);
-    }
-    if (cmd == "lag") {
-        const auto ms = w.size() == 2 ? number(w[1]) : std::nullopt;
-        if (!ms || *ms < 0 || *ms > 10000) return "error: lag <milliseconds, 0 to 10000>";
-        lag_ = std::chrono::milliseconds(*ms);
-        return "ok lag " + std::to_string(*ms);
-    }
-    if (cmd == "stats") {
-        std::string text = world_.statsText();
-        if (!text.empty()) text += ' ';
-        return "stats " + text + "http=" + std::to_string(httpRequests_);
-    }
-    if (cmd == "sessions") return "sessions " + std::to_string(forEachSession([](GameSession&) {}));
-    if (cmd == "reddot") {
-        if (w.size() != 2 || w[1].size() != 7 || w[1].find_first_not_of("01") != std::string::npos)
-            return "error: reddot <seven digits 0 or 1>";
-        std::array<bool, 7> dots{};
-        for (int i = 0; i < 7; ++i)
-            dots[static_cast<std::size_t>(i)] = w[1][static_cast<std::size_t>(i)] == '1';
-        world_.setRedDots(dots);
-        return "ok reddot " + w[1];
-    }
-    if (cmd == "review") {
-        if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) return "error: review on|off";
-        listSettings_.reviewing = w[1] == "on";
-        return "ok review " + w[1];
-    }
-    if (cmd == "http-status") {
-        auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
-        if (!n || *n < 200 || *n > 599) return "error: http-status <200..599>";
-        listSettings_.status = static_cast<int>(*n);
-        return "ok http-status " + w[1];
-    }
-    if (cmd == "quit") {
-        asio::post(io_, [this] { stop(); });
-        return "ok quit";
-    }
-    if (cmd == "help")
-        return "commands: drop, collision, kick [type] [reason], ban <account> [seconds] [reason], unban "
-               "<account>, "
-               "silent <block>, unsilent <block>, lag <ms>, stats, sessions, reddot <7 digits>, level <n>, "
-               "prisoner "
-               "<sid>, banquet-end, hanlin-seize, paid <orderId>, dungeon <HH:MM>, stage-lose <soldiers>, "
-               "stage-wave <wave id>, recruit-push before|after, gold <amount>, spend-gold <amount>, money "
-               "<amount>, item <sid> <count>, guest <sid>|all, clock <seconds>, silver <amount>, review on|off, "
-               "http-status <code>, chat, mail, redpacket, chatresult <0|33|34|222>, vip <n>, alliance "
-               "<push>, qingjia <push>, activity <seconds>, grade <n>, campwar <phase>, alliancewar <state>, "
-               "campchat <0|33|34|36|210|222>, quit";
-    return "error: unknown command " + cmd;
+        return "ok " + w[0] + " " + w[1] + " " + std::to_string(sent);
+    };
+    static const std::vector<ControlCommand> kCommands = {
+        {"drop", "", "closes every open game connection at once",
+         [](Server& server, const Words&) -> std::string {
+             const int n = server.forEachSession([](GameSession& s) { s.closeNow(); });
+             return "ok drop " + std::to_string(n);
+         }},
+        {"collision", "", "the login-collision push 30002 on every game connection, then closes it",
+         [](Server& server, const Words&) -> std::string {
+             const int n = server.forEachSession([](GameSession& s) {
+                 s.state.loggedIn = false;
+                 s.send(beginPush(30002).bytes());
+                 s.closeAfterSending();
+             });
+             return "ok collision " + std::to_string(n);
+         }},
+        {"kick", "[type] [reason]", "the kick notice push 30049 on every game connection, which stays open",
+         [](Server& server, const Words& w) -> std::string {
+             long closeType = 1;
+             if (w.size() >= 2) {
+                 auto n = number(w[1]);
+                 if (!n || *n < -128 || *n > 127) return "error: kick [closeType -128..127] [reason...]";
+                 closeType = *n;
+             }
+             const std::string reason = w.size() >= 3 ? joinFrom(w, 2) : "kicked by the sandbox";
+             game::sc_broadcast_kickPlayer kick;
+             kick.closeType = static_cast<std::int8_t>(closeType);
+             kick.reasonText = reason;
+             host::ByteBuffer push = beginPush(30049);
+             game::wire::write(push, kick);
+             const Bytes body = push.bytes();
+             const int n = server.forEachSession([&](GameSession& s) { s.send(body); });
+             return "ok kick " + std::to_string(n);
+         }},
+        {"ban", "<account> [seconds] [reason]", "bans the account (default a day), also before it exists",
+         [](Server& server, const Words& w) -> std::string {
+             if (w.size() < 2) return "error: ban <account> [seconds] [reason...]";
+             long seconds = 86400;
+             if (w.size() >= 3) {
+                 auto n = number(w[2]);
+                 if (!n || *n <= 0) return "error: ban <account> [seconds > 0] [reason...]";
+                 seconds = *n;
+             }
+             const std::string reason = w.size() >= 4 ? joinFrom(w, 3) : "banned by the sandbox";
+             server.world_.ban(w[1], static_cast<std::int32_t>(std::min<long>(seconds, INT32_MAX)), reason);
+             return "ok ban " + w[1];
+         }},
+        {"unban", "<account>", "lifts a ban",
+         [](Server& server, const Words& w) -> std::string {
+             if (w.size() != 2) return "error: unban <account>";
+             return server.world_.unban(w[1]) ? "ok unban " + w[1] : "error: " + w[1] + " is not banned";
+         }},
+        {"silent", "<block>", "stops answering every request of that block", silent},
+        {"unsilent", "<block>", "answers the block again", silent},
+        {"lag", "<ms>", "answers each game frame that many milliseconds late, in order",
+         [](Server& server, const Words& w) -> std::string {
+             const auto ms = w.size() == 2 ? number(w[1]) : std::nullopt;
+             if (!ms || *ms < 0 || *ms > 10000) return "error: lag <milliseconds, 0 to 10000>";
+             server.lag_ = std::chrono::milliseconds(*ms);
+             return "ok lag " + std::to_string(*ms);
+         }},
+        {"stats", "", "counts of the requests received, per block, and of the server-list requests",
+         [](Server& server, const Words&) -> std::string {
+             std::string text = server.world_.statsText();
+             if (!text.empty()) text += ' ';
+             return "stats " + text + "http=" + std::to_string(server.httpRequests_);
+         }},
+        {"sessions", "", "the number of open game connections",
+         [](Server& server, const Words&) -> std::string {
+             return "sessions " + std::to_string(server.forEachSession([](GameSession&) {}));
+         }},
+        {"reddot", "<7 digits>", "forces the building red dots of later heartbeat replies on",
+         [](Server& server, const Words& w) -> std::string {
+             if (w.size() != 2 || w[1].size() != 7 || w[1].find_first_not_of("01") != std::string::npos)
+                 return "error: reddot <seven digits 0 or 1>";
+             std::array<bool, 7> dots{};
+             for (int i = 0; i < 7; ++i)
+                 dots[static_cast<std::size_t>(i)] = w[1][static_cast<std::size_t>(i)] == '1';
+             server.world_.setRedDots(dots);
+             return "ok reddot " + w[1];
+         }},
+        {"level", "<n>", "every logged-in role takes that player level (push 30010)",
+         [](Server& server, const Words& w) -> std::string {
+             // What the server's level push tells a player who rose: every logged-in role takes the
+             // level (office grade 1, experience 0), and keeps it at its next login.
+             auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
+             if (!n || *n < 1 || *n > 1000) return "error: level <1..1000>";
+             game::sc_broadcast_resetLevelExp level;  // no reason, no experience
+             level.governmentLevel = start::kGrade;
+             level.newLevel = static_cast<std::int32_t>(*n);
+             host::ByteBuffer push = beginPush(30010);
+             game::wire::write(push, level);
+             const Bytes body = push.bytes();
+             int sent = 0;
+             server.forEachSession([&](GameSession& s) {
+                 if (!s.state.loggedIn) return;
+                 server.world_.setLevel(s.state.accountId, static_cast<std::int32_t>(*n));
+                 s.send(body);
+                 ++sent;
+             });
+             return "ok level " + w[1] + " " + std::to_string(sent);
+         }},
+        {"prisoner", "<sid>", "every logged-in role catches that official (push 30026)",
+         [](Server& server, const Words& w) -> std::string {
+             // A boss wave's corrupt official caught: every logged-in role holds him and hears 30026.
+             auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
+             if (!n || *n < 1 || *n > 32767) return "error: prisoner <sid>";
+             int sent = 0;
+             server.forEachSession([&](GameSession& s) {
+                 if (!s.state.loggedIn) return;
+                 if (std::optional<Bytes> push =
+                         server.world_.capturePrisoner(s.state.accountId, static_cast<std::int16_t>(*n))) {
+                     s.send(*push);
+                     ++sent;
+                 }
+             });
+             return "ok prisoner " + w[1] + " " + std::to_string(sent);
+         }},
+        {"banquet-end", "", "the running banquet of every connected account ends",
+         [](Server& server, const Words&) -> std::string {
+             // The running banquet of every connection's account ends; its results wait for the host.
+             int ended = 0;
+             server.forEachSession([&](GameSession& s) {
+                 if (server.world_.endBanquet(s.state.accountId)) ++ended;
+             });
+             return "ok banquet-end " + std::to_string(ended);
+         }},
+        {"hanlin-seize", "", "a scholar takes the academy desk of every connected account at one",
+         [](Server& server, const Words&) -> std::string {
+             // A scholar takes the academy desk of every connection's account that sits at one.
+             int sent = 0;
+             server.forEachSession([&](GameSession& s) {
+                 if (!s.state.loggedIn) return;
+                 if (std::optional<Bytes> push = server.world_.seizeHanlinDesk(s.state.accountId)) {
+                     s.send(*push);
+                     ++sent;
+                 }
+             });
+             return "ok hanlin-seize " + std::to_string(sent);
+         }},
+        {"paid", "<orderId>", "the publisher's notice that an open order was paid: credits it",
+         [](Server& server, const Words& w) -> std::string {
+             if (w.size() != 2) return "error: paid <orderId>";
+             auto credited = server.world_.payOrder(w[1]);
+             if (!credited) return "error: no open order " + w[1];
+             int n = 0;
+             server.forEachSession([&](GameSession& s) {
+                 if (!s.state.loggedIn || s.state.accountId != credited->first) return;
+                 for (const Bytes& push : credited->second) s.send(push);
+                 ++n;
+             });
+             return "ok paid " + w[1] + " " + std::to_string(n);
+         }},
+        {"dungeon", "<HH:MM>", "the dungeon's clock moves to that UTC time of day",
+         [](Server& server, const Words& w) -> std::string {
+             // The dungeon's clock set to a UTC time of day, to walk it through its phases.
+             const std::size_t colon = w.size() == 2 ? w[1].find(':') : std::string::npos;
+             const auto h = colon != std::string::npos ? number(w[1].substr(0, colon)) : std::nullopt;
+             const auto m = colon != std::string::npos ? number(w[1].substr(colon + 1)) : std::nullopt;
+             if (!h || !m || *h < 0 || *h > 23 || *m < 0 || *m > 59) return "error: dungeon <HH:MM>";
+             server.world_.fuben().setTimeOfDay(server.world_.nowMs(), *h * 3600 + *m * 60);
+             return "ok dungeon " + w[1];
+         }},
+        {"stage-lose", "<soldiers>", "the next soldier-wave fight is lost with that many soldiers",
+         [](Server& server, const Words& w) -> std::string {
+             auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
+             if (!n || *n < 0) return "error: stage-lose <soldiers>";
+             server.world_.guanqia().loseNext(*n);
+             return "ok stage-lose " + w[1];
+         }},
+        {"stage-wave", "<wave id>", "every account's current wave becomes that wave",
+         [](Server& server, const Words& w) -> std::string {
+             auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
+             if (!n || !server.world_.guanqia().jumpTo(static_cast<std::int32_t>(*n)))
+                 return "error: stage-wave <wave id>";
+             return "ok stage-wave " + w[1];
+         }},
+        {"recruit-push", "before|after",
+         "whether a recruit's new-retainer push goes before or after its reply",
+         [](Server& server, const Words& w) -> std::string {
+             if (w.size() != 2 || (w[1] != "before" && w[1] != "after"))
+                 return "error: recruit-push before|after";
+             server.world_.recruit().setGuestPushAfter(w[1] == "after");
+             return "ok recruit-push " + w[1];
+         }},
+        {"gold", "<amount>", "credits every logged-in role that much gold (push 30004)", grant},
+        {"spend-gold", "<amount>", "takes that much gold from every logged-in role that holds it",
+         [](Server& server, const Words& w) -> std::string {
+             // A role that spent its gold elsewhere, for the refusals of a player who cannot pay.
+             auto a = w.size() == 2 ? number(w[1]) : std::nullopt;
+             if (!a || *a <= 0) return "error: spend-gold <amount>";
+             int charged = 0;
+             server.forEachSession([&](GameSession& s) {
+                 if (!s.state.loggedIn) return;
+                 std::optional<std::vector<Bytes>> pushes = server.world_.spendGold(s.state.accountId, *a);
+                 if (!pushes) return;
+                 for (const Bytes& push : *pushes) s.send(push);
+                 ++charged;
+             });
+             return "ok spend-gold " + w[1] + " " + std::to_string(charged);
+         }},
+        {"money", "<amount>", "credits every logged-in role that much silver (push 30003)", grant},
+        {"item", "<sid> <count>", "puts that many of the item into every logged-in role's bag (push 30006)",
+         grant},
+        {"guest", "<sid>|all", "gives every logged-in role that retainer, or every shipped one it lacks",
+         [](Server& server, const Words& w) -> std::string {
+             if (w.size() == 2 && w[1] == "all") {
+                 // Every shipped retainer a role lacks, enough to reach the exile cages' gate.
+                 int granted = 0;
+                 server.forEachSession([&](GameSession& s) {
+                     if (!s.state.loggedIn) return;
+                     std::optional<std::vector<Bytes>> pushes =
+                         server.world_.grantAllGuests(s.state.accountId);
+                     if (!pushes) return;
+                     for (const Bytes& push : *pushes) s.send(push);
+                     ++granted;
+                 });
+                 return "ok guest all " + std::to_string(granted);
+             }
+             return grant(server, w);
+         }},
+        {"clock", "<seconds>", "moves the world's clock on: cooldowns, regeneration, countdowns",
+         [](Server& server, const Words& w) -> std::string {
+             auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
+             if (!n || *n < 0 || *n > 31'536'000) return "error: clock <seconds>";
+             server.world_.shiftClock(*n);
+             return "ok clock " + w[1];
+         }},
+        {"silver", "<amount>", "sets every logged-in role's silver to the amount (push 30003)",
+         [](Server& server, const Words& w) -> std::string {
+             // Every logged-in role's silver becomes the amount (0 for a role that cannot pay), told by
+             // the silver push of the new total.
+             auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
+             if (!n || *n < 0) return "error: silver <amount>";
+             int set = 0;
+             server.forEachSession([&](GameSession& s) {
+                 if (!s.state.loggedIn) return;
+                 std::optional<std::vector<Bytes>> pushes = server.world_.setSilver(s.state.accountId, *n);
+                 if (!pushes) return;
+                 for (const Bytes& push : *pushes) s.send(push);
+                 ++set;
+             });
+             return "ok silver " + w[1] + " " + std::to_string(set);
+         }},
+        {"review", "on|off", "the server list reports a review and lists a review server",
+         [](Server& server, const Words& w) -> std::string {
+             if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) return "error: review on|off";
+             server.listSettings_.reviewing = w[1] == "on";
+             return "ok review " + w[1];
+         }},
+        {"http-status", "<code>", "answers every server-list request with that HTTP status",
+         [](Server& server, const Words& w) -> std::string {
+             auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
+             if (!n || *n < 200 || *n > 599) return "error: http-status <200..599>";
+             server.listSettings_.status = static_cast<int>(*n);
+             return "ok http-status " + w[1];
+         }},
+        {"chat", "", "one chat push of each notice channel to every logged-in connection", notices},
+        {"chatburst", "<n>", "n own-server chat pushes to every logged-in connection in one go",
+         [](Server& server, const Words& w) -> std::string {
+             // A flood of own-server chat lines to every logged-in player, written in one go.
+             auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
+             if (!n || *n < 1 || *n > 100'000) return "error: chatburst <1..100000>";
+             const std::vector<Bytes> pushes =
+                 server.world_.chat().burstPushes(static_cast<int>(*n), server.world_.nowMs());
+             int sent = 0;
+             server.forEachSession([&](GameSession& s) {
+                 if (!s.state.loggedIn) return;
+                 for (const Bytes& push : pushes) s.send(push);
+                 ++sent;
+             });
+             return "ok chatburst " + w[1] + " " + std::to_string(sent);
+         }},
+        {"mail", "", "a new unread mail with an attachment in every logged-in account's mailbox", notices},
+        {"redpacket", "", "the notice of a red packet already sold out to every logged-in connection",
+         notices},
+        {"chatresult", "<0|33|34|222>", "the result later chat sends are answered with",
+         [](Server& server, const Words& w) -> std::string {
+             auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
+             if (!n || !server.world_.chat().setSendResult(static_cast<std::int16_t>(*n)))
+                 return "error: chatresult 0|33|34|222";
+             return "ok chatresult " + w[1];
+         }},
+        {"vip", "<n>", "every logged-in role becomes VIP n (push 30019)",
+         [](Server& server, const Words& w) -> std::string {
+             // What the server's VIP push tells a player who recharged (the chat gate reads the level).
+             auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
+             if (!n || *n < 0 || *n > 20) return "error: vip <0..20>";
+             game::sc_broadcast_resetVIP vip;  // no experience
+             vip.vipLv = static_cast<std::int32_t>(*n);
+             host::ByteBuffer push = beginPush(30019);
+             game::wire::write(push, vip);
+             const Bytes body = push.bytes();
+             int sent = 0;
+             server.forEachSession([&](GameSession& s) {
+                 if (!s.state.loggedIn) return;
+                 (void)server.world_.setVipLevel(s.state.accountId, static_cast<std::int32_t>(*n));
+                 s.send(body);
+                 ++sent;
+             });
+             return "ok vip " + w[1] + " " + std::to_string(sent);
+         }},
+        {"alliance", "<push>", "the server's alliance push of that kind to every logged-in role it fits",
+         kindPushes},
+        {"qingjia", "<push>", "the in-laws' push of that kind to every logged-in role", kindPushes},
+        {"activity", "<seconds>", "moves the activity clock on; every logged-in role hears what changed",
+         [](Server& server, const Words& w) -> std::string {
+             // The activity clock moves on: every logged-in player hears what changed (30031, 30029,
+             // 30023), as the server's own clock would tell it.
+             auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
+             if (!n || *n < 0 || *n > 86'400) return "error: activity <seconds>";
+             server.world_.activities().advance(*n);
+             int sent = 0;
+             server.forEachSession([&](GameSession& s) {
+                 if (!s.state.loggedIn) return;
+                 for (const Bytes& push : server.world_.activities().catchUp(s.state.accountId)) s.send(push);
+                 const std::int64_t clock = server.world_.activities().clock();
+                 for (const Bytes& push : server.world_.kuafu().catchUp(s.state.accountId, clock))
+                     s.send(push);
+                 for (const Bytes& push : server.world_.serverWar().catchUp(s.state.accountId, clock))
+                     s.send(push);
+                 ++sent;
+             });
+             return "ok activity " + std::to_string(server.world_.activities().clock()) + " " +
+                    std::to_string(sent);
+         }},
+        {"contest", "<seconds>", "moves the elimination contest's clock on",
+         [](Server& server, const Words& w) -> std::string {
+             // The elimination contest's clock moves on; clients see it at their next request.
+             auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
+             if (!n || *n < 0 || *n > 4 * 86'400) return "error: contest <seconds>";
+             server.world_.contest().advance(*n);
+             return "ok contest " + std::to_string(server.world_.contest().clock(server.world_.nowMs()));
+         }},
+        {"grade", "<n>", "every logged-in role's estate takes that office grade (push 30010)",
+         [](Server& server, const Words& w) -> std::string {
+             // A promotion of every logged-in role to that office grade (level push 30010).
+             auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
+             if (!n || *n < 1 || *n > 19) return "error: grade <1..19>";
+             int sent = 0;
+             server.forEachSession([&](GameSession& s) {
+                 const EstateState* e =
+                     s.state.loggedIn
+                         ? server.world_.setGrade(s.state.accountId, static_cast<std::int32_t>(*n))
+                         : nullptr;
+                 if (!e) return;
+                 game::sc_broadcast_resetLevelExp level;  // no reason
+                 level.governmentLevel = e->grade;
+                 level.exp = e->exp;
+                 level.newLevel = e->level;
+                 host::ByteBuffer push = beginPush(30010);
+                 game::wire::write(push, level);
+                 s.send(push.bytes());
+                 ++sent;
+             });
+             return "ok grade " + w[1] + " " + std::to_string(sent);
+         }},
+        {"campwar", "<phase>", "the camp war moves to that phase (0 closed to 3 awards)",
+         [](Server& server, const Words& w) -> std::string {
+             // The camp war moves to a phase (0 closed, 1 sign-up, 2 fighting, 3 awards); every
+             // logged-in player hears that the cities changed.
+             auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
+             if (!n ||
+                 !server.world_.campWar().setPhase(static_cast<std::int32_t>(*n), server.world_.nowMs()))
+                 return "error: campwar <phase 0..3>";
+             const Bytes body = beginPush(30053).bytes();
+             const int sent = server.forEachSession([&](GameSession& s) {
+                 if (s.state.loggedIn) s.send(body);
+             });
+             return "ok campwar " + w[1] + " " + std::to_string(sent);
+         }},
+        {"alliancewar", "<state>", "every account's alliance war moves into that state",
+         [](Server& server, const Words& w) -> std::string {
+             // Every account's alliance war moves to a second into a state (0 dispatch, 1 matched, 2
+             // finished, 3 closed) of its running war; the client hears of it at its next war request.
+             auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
+             if (!n || *n < 0 || *n > 3) return "error: alliancewar <state 0..3>";
+             const int moved =
+                 server.world_.allianceWar().moveTo(static_cast<std::int32_t>(*n), server.world_.nowMs());
+             return "ok alliancewar " + w[1] + " " + std::to_string(moved);
+         }},
+        {"campchat", "<0|33|34|36|210|222>", "the result later camp chat sends are answered with",
+         [](Server& server, const Words& w) -> std::string {
+             auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
+             if (!n || !server.world_.campChat().setSendResult(static_cast<std::int16_t>(*n)))
+                 return "error: campchat 0|33|34|36|210|222";
+             return "ok campchat " + w[1];
+         }},
+        {"quit", "", "stops the server",
+         [](Server& server, const Words&) -> std::string {
+             asio::post(server.io_, [&server] { server.stop(); });
+             return "ok quit";
+         }},
+        {"help", "[command]", "lists the commands, or tells what one does",
+         [](Server&, const Words& w) -> std::string {
+             if (w.size() == 2) {
+                 for (const ControlCommand& c : controlCommands())
+                     if (w[1] == c.name)
+                         return std::string(c.name) + (*c.syntax ? " " : "") + c.syntax + ": " + c.help;
+                 return "error: unknown command " + w[1];
+             }
+             std::string text = "commands:";
+             for (const ControlCommand& c : controlCommands())
+                 text += std::string(&c == &controlCommands().front() ? " " : ", ") + c.name +
+                         (*c.syntax ? " " : "") + c.syntax;
+             return text;
+         }},
+    };
+    return kCommands;
+}
+
+std::string Server::control(const std::string& line) {
+    const std::vector<std::string> w = words(line);
+    if (w.empty()) return "error: empty command";
+    logInfo("control: " + w[0]);
+    for (const ControlCommand& c : controlCommands())
+        if (w[0] == c.name) return c.handler(*this, w);
+    return "error: unknown command " + w[0];
 }
 
 }  // namespace sandbox

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace sandbox {
 
@@ -70,6 +71,16 @@ private:
     void onSessionClosed(int id);
 
     int forEachSession(const std::function<void(GameSession&)>& fn);
+
+    // A control command: `help` lists each with its syntax, `help <name>` tells what it does,
+    // and the handler, given the command's words (its name first), gives the answer.
+    struct ControlCommand {
+        const char* name;
+        const char* syntax;
+        const char* help;
+        std::string (*handler)(Server& server, const std::vector<std::string>& words);
+    };
+    static const std::vector<ControlCommand>& controlCommands();
 
     asio::io_context& io_;
     Options options_;
