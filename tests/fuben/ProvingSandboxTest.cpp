@@ -1,8 +1,9 @@
 // The trial ground against the sandbox over loopback: any retainer the role holds at level 60 or
 // more fights, with his total book value as his full life (what the choosing window shows) and a
 // tenth of it a strike; one the role does not hold, or one below level 60, is refused. Lives carry
-// over between fights, a revive takes item 6304 from the bag, the shop's goods reach the bag and a
-// refresh costs (refreshes + 1) x 20 gold.
+// over between fights, the info lists the untouched at the full life of their books now, a revive
+// takes item 6304 from the bag, the shop's goods reach the bag and a refresh costs
+// (refreshes + 1) x 20 gold.
 
 #include "e2e/SandboxSocketTest.h"
 
@@ -102,8 +103,9 @@ TEST_F(ProvingSandboxTest, AnyRetainerHeldAtLevelSixtyFightsWithHisBookLife) {
     ASSERT_GE(lost.text.size(), fell.size());
     EXPECT_EQ(lost.text.substr(lost.text.size() - fell.size()), fell)
         << "the fourth round's first blow fells him";
-    EXPECT_EQ(info(), (std::pair<std::int32_t, std::vector<War>>{
-                          1, {{1104, 69'000'000, 0, 6'900'000}, kUnhurt[0], kUnhurt[1], kUnhurt[3], kUnhurt[4]}}));
+    EXPECT_EQ(info(),
+              (std::pair<std::int32_t, std::vector<War>>{
+                  1, {{1104, 69'000'000, 0, 6'900'000}, kUnhurt[0], kUnhurt[1], kUnhurt[3], kUnhurt[4]}}));
     (void)fight({1104, -1, -1}, 9951);  // fallen
 
     // 1101 (books 315) wins the stage in the middle place and keeps what he has left.
@@ -111,13 +113,12 @@ TEST_F(ProvingSandboxTest, AnyRetainerHeldAtLevelSixtyFightsWithHisBookLife) {
     EXPECT_TRUE(won.win);
     EXPECT_EQ(won.points, 600);
     EXPECT_EQ(info(),
-              (std::pair<std::int32_t, std::vector<War>>{
-                  2,
-                  {{1101, 315'000'000, 276'000'000, 31'500'000},
-                   {1104, 69'000'000, 0, 6'900'000},
-                   kUnhurt[1],
-                   kUnhurt[3],
-                   kUnhurt[4]}}));
+              (std::pair<std::int32_t, std::vector<War>>{2,
+                                                         {{1101, 315'000'000, 276'000'000, 31'500'000},
+                                                          {1104, 69'000'000, 0, 6'900'000},
+                                                          kUnhurt[1],
+                                                          kUnhurt[3],
+                                                          kUnhurt[4]}}));
 }
 
 // A book level-up raises the full life that the next info lists (the life the choosing window
@@ -148,13 +149,15 @@ TEST_F(ProvingSandboxTest, AReviveTakesTheItemAndIsRefusedWithoutIt) {
     for (int n = 0; n < 2; ++n) {
         EXPECT_FALSE(fight({1104, -1, -1}).win) << n;
         revive(1104, 0);
-        EXPECT_EQ(info().second, (std::vector<War>{kUnhurt[2], kUnhurt[0], kUnhurt[1], kUnhurt[3], kUnhurt[4]}))
+        EXPECT_EQ(info().second,
+                  (std::vector<War>{kUnhurt[2], kUnhurt[0], kUnhurt[1], kUnhurt[3], kUnhurt[4]}))
             << n;
     }
     EXPECT_FALSE(fight({1104, -1, -1}).win);
     revive(1104, 200);  // the bag's two are used
-    EXPECT_EQ(info().second,
-              (std::vector<War>{{1104, 69'000'000, 0, 6'900'000}, kUnhurt[0], kUnhurt[1], kUnhurt[3], kUnhurt[4]}));
+    EXPECT_EQ(
+        info().second,
+        (std::vector<War>{{1104, 69'000'000, 0, 6'900'000}, kUnhurt[0], kUnhurt[1], kUnhurt[3], kUnhurt[4]}));
 }
 
 TEST_F(ProvingSandboxTest, GoodsReachTheBagAndRefreshesCostGold) {

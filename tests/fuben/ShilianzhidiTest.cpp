@@ -91,8 +91,9 @@ TEST_F(ShilianzhidiTest, TheTowerHasItsRulesStageNamesAndShopLabel) {
               "2.每次最多派出三名门客出战，门客等级达到60级方可出战。\n"
               "3.门客的血量在试炼中延续，阵亡的门客可消耗道具恢复后再次出战。\n"
               "4.胜利可获得试炼积分，积分可在商店兑换道具，商店可花费元宝刷新。");
-    const char* const names[] = {"第一关", "第二关", "第三关", "第四关", "第五关", "第六关", "第七关", "第八关",
-                                 "第九关", "第十关", "第十一关", "第十二关", "第十三关", "第十四关", "第十五关"};
+    const char* const names[] = {"第一关",   "第二关",   "第三关",   "第四关",   "第五关",
+                                 "第六关",   "第七关",   "第八关",   "第九关",   "第十关",
+                                 "第十一关", "第十二关", "第十三关", "第十四关", "第十五关"};
     for (int n = 1; n <= 15; ++n) {
         const std::string at = "nodeTower/stage" + std::to_string(n);
         EXPECT_TRUE(shown(*w, at + "/txtName")) << n;
