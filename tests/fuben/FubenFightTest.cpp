@@ -4,6 +4,7 @@
 // when the fight closes.
 
 #include "FubenTestSupport.h"
+#include "menke/WornSkinGuest.h"
 
 #include "client/common/gameTools.h"
 #include "client/dataConfig/ConfigTable.h"
@@ -12,6 +13,8 @@
 #include "client/framework/uiManager.h"
 #include "client/ui/fuben/UIFubenFight.h"
 #include "client/ui/fuben/UIFubenMain.h"
+
+#include <map>
 
 namespace {
 
@@ -104,6 +107,30 @@ TEST_F(FubenFightTest, HpLineAndProposalFollowThePhase) {
         close("UIFubenFight");
         opened->clear();
     }
+}
+
+// The choice list draws each retainer's head on his title's background and frame: the worn skin's
+// head for a skinned retainer, the row's own for one in his default look.
+TEST_F(FubenFightTest, TheChoiceListDrawsTheWornSkinsHead) {
+    game::menkeData->menkes.clear();
+    ASSERT_TRUE(game::menkeData->addMenke(test::wornSkinGuest(1101, 1, 2200, 10101)));
+    ASSERT_TRUE(game::menkeData->addMenke(test::wornSkinGuest(1102, 1, 2201, 0)));
+    state(1);
+    fightAt(1101, 500, 200110);
+    auto w = openFight();
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(tap(*w, "nodePortrait"));
+    ASSERT_TRUE(shown(*w, "panelChoose"));
+    std::map<std::string, std::vector<std::string>> looks;
+    for (const char* item : {"item0", "item1"}) {
+        const std::string at = std::string("panelChoose/nodeWindow/list/content/") + item;
+        looks[text(*w, at + "/txtName")] = {sprite(*w, at + "/imgBack"), sprite(*w, at + "/imgHead"),
+                                            sprite(*w, at + "/imgFrame")};
+    }
+    const std::map<std::string, std::vector<std::string>> expected = {
+        {"李文渊", {"lag_tx_mk_bg_01", "menkeSkinHead_01_001", "lag_tx_mk_box_01"}},
+        {"赵子谦", {"lag_tx_mk_bg_02", "lag_tx_mk_002", "lag_tx_mk_box_02"}}};
+    EXPECT_EQ(looks, expected);
 }
 
 TEST_F(FubenFightTest, NoMonsterStandingRefusesThePortraitAndTheFight) {

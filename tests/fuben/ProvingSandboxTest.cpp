@@ -1,8 +1,9 @@
 // The trial ground against the sandbox over loopback: any retainer the role holds at level 60 or
 // more fights, with his total book value as his full life (what the choosing window shows) and a
 // tenth of it a strike; one the role does not hold, or one below level 60, is refused. Lives carry
-// over between fights, a revive takes item 6304 from the bag, the shop's goods reach the bag and a
-// refresh costs (refreshes + 1) x 20 gold.
+// over between fights, the info lists the untouched at the full life of their books now, a revive
+// takes item 6304 from the bag, the shop's goods reach the bag and a refresh costs
+// (refreshes + 1) x 20 gold.
 
 #include "e2e/SandboxSocketTest.h"
 
@@ -17,6 +18,14 @@ struct War {
     std::int64_t maxLife, life, fight;
     bool operator==(const War&) const = default;
 };
+
+// A new role's retainers of level 60 or more at full life, as the info lists those the trial has
+// not touched: a million a book level, a tenth of it a strike.
+const War kUnhurt[] = {{1101, 315'000'000, 315'000'000, 31'500'000},
+                       {1102, 105'000'000, 105'000'000, 10'500'000},
+                       {1104, 69'000'000, 69'000'000, 6'900'000},
+                       {1105, 59'000'000, 59'000'000, 5'900'000},
+                       {1106, 39'000'000, 39'000'000, 3'900'000}};
 
 class ProvingSandboxTest : public test::SandboxSocketTest {
 protected:
@@ -94,7 +103,9 @@ TEST_F(ProvingSandboxTest, AnyRetainerHeldAtLevelSixtyFightsWithHisBookLife) {
     ASSERT_GE(lost.text.size(), fell.size());
     EXPECT_EQ(lost.text.substr(lost.text.size() - fell.size()), fell)
         << "the fourth round's first blow fells him";
-    EXPECT_EQ(info(), (std::pair<std::int32_t, std::vector<War>>{1, {{1104, 69'000'000, 0, 6'900'000}}}));
+    EXPECT_EQ(info(),
+              (std::pair<std::int32_t, std::vector<War>>{
+                  1, {{1104, 69'000'000, 0, 6'900'000}, kUnhurt[0], kUnhurt[1], kUnhurt[3], kUnhurt[4]}}));
     (void)fight({1104, -1, -1}, 9951);  // fallen
 
     // 1101 (books 315) wins the stage in the middle place and keeps what he has left.
@@ -102,8 +113,33 @@ TEST_F(ProvingSandboxTest, AnyRetainerHeldAtLevelSixtyFightsWithHisBookLife) {
     EXPECT_TRUE(won.win);
     EXPECT_EQ(won.points, 600);
     EXPECT_EQ(info(),
-              (std::pair<std::int32_t, std::vector<War>>{
-                  2, {{1101, 315'000'000, 276'000'000, 31'500'000}, {1104, 69'000'000, 0, 6'900'000}}}));
+              (std::pair<std::int32_t, std::vector<War>>{2,
+                                                         {{1101, 315'000'000, 276'000'000, 31'500'000},
+                                                          {1104, 69'000'000, 0, 6'900'000},
+                                                          kUnhurt[1],
+                                                          kUnhurt[3],
+                                                          kUnhurt[4]}}));
+}
+
+// A book level-up raises the full life that the next info lists (the life the choosing window
+// shows), hurt or not, as the next fight uses it.
+TEST_F(ProvingSandboxTest, TheInfoListsTheFullLifeOfTheBooksAfterALevelUp) {
+    createRole("e2eTrialBook", "升书官");
+    const auto lifeOf = [this](std::size_t at) {
+        const std::vector<War> lives = info().second;
+        return at < lives.size() ? lives[at] : War{};
+    };
+    EXPECT_EQ(lifeOf(2), kUnhurt[2]);
+    host::ByteBuffer up;
+    up.WriteInt(1104);
+    up.WriteInt(3101);
+    up.WriteByte(2);  // the book experience
+    up.WriteInt(1);
+    ask(3000, 3, up);
+    EXPECT_EQ(replyAfterPushes(3000, 3).ReadInt(), 1) << "one level, after the experience push";
+    EXPECT_EQ(lifeOf(2), (War{1104, 70'000'000, 70'000'000, 7'000'000})) << "books 70";
+    EXPECT_FALSE(fight({1104, -1, -1}).win);
+    EXPECT_EQ(lifeOf(0), (War{1104, 70'000'000, 0, 7'000'000}));
 }
 
 TEST_F(ProvingSandboxTest, AReviveTakesTheItemAndIsRefusedWithoutIt) {
@@ -113,11 +149,15 @@ TEST_F(ProvingSandboxTest, AReviveTakesTheItemAndIsRefusedWithoutIt) {
     for (int n = 0; n < 2; ++n) {
         EXPECT_FALSE(fight({1104, -1, -1}).win) << n;
         revive(1104, 0);
-        EXPECT_EQ(info().second, (std::vector<War>{{1104, 69'000'000, 69'000'000, 6'900'000}})) << n;
+        EXPECT_EQ(info().second,
+                  (std::vector<War>{kUnhurt[2], kUnhurt[0], kUnhurt[1], kUnhurt[3], kUnhurt[4]}))
+            << n;
     }
     EXPECT_FALSE(fight({1104, -1, -1}).win);
     revive(1104, 200);  // the bag's two are used
-    EXPECT_EQ(info().second, (std::vector<War>{{1104, 69'000'000, 0, 6'900'000}}));
+    EXPECT_EQ(
+        info().second,
+        (std::vector<War>{{1104, 69'000'000, 0, 6'900'000}, kUnhurt[0], kUnhurt[1], kUnhurt[3], kUnhurt[4]}));
 }
 
 TEST_F(ProvingSandboxTest, GoodsReachTheBagAndRefreshesCostGold) {
@@ -152,7 +192,8 @@ TEST_F(ProvingSandboxTest, ARetainerInACageDoesNotFight) {
     // A new role's 1103 sits in the first cage: refused before his level is looked at.
     (void)fight({1103, -1, -1}, 2302);
     (void)fight({1104, 1103, -1}, 2302);
-    EXPECT_EQ(info().second, (std::vector<War>{})) << "nobody fought";
+    EXPECT_EQ(info().second, (std::vector<War>(std::begin(kUnhurt), std::end(kUnhurt))))
+        << "nobody fought: all at full life";
     host::ByteBuffer recall;
     recall.WriteInt(1103);
     ask(2300, 4, recall);

@@ -77,6 +77,31 @@ TEST_F(ShilianzhidiTest, TowerLocksAboveTheCurrentStageAndClearsAllAfterTheLast)
     }
 }
 
+// The tower's rules button opens the rules text; each stage point carries its name under its lock
+// and marker; the shop button its label.
+TEST_F(ShilianzhidiTest, TheTowerHasItsRulesStageNamesAndShopLabel) {
+    record("UIMenkeTips");
+    auto w = openAt(1);
+    ASSERT_TRUE(tap(*w, "btnRule"));
+    const game::OpenArgs* tips = lastOpened("UIMenkeTips");
+    ASSERT_NE(tips, nullptr);
+    ASSERT_EQ(tips->size(), 1u);
+    EXPECT_EQ(std::any_cast<std::string>(tips->at(0)),
+              "1.试炼之地共十五关，须逐关挑战，通关后方可挑战下一关。\n"
+              "2.每次最多派出三名门客出战，门客等级达到60级方可出战。\n"
+              "3.门客的血量在试炼中延续，阵亡的门客可消耗道具恢复后再次出战。\n"
+              "4.胜利可获得试炼积分，积分可在商店兑换道具，商店可花费元宝刷新。");
+    const char* const names[] = {"第一关",   "第二关",   "第三关",   "第四关",   "第五关",
+                                 "第六关",   "第七关",   "第八关",   "第九关",   "第十关",
+                                 "第十一关", "第十二关", "第十三关", "第十四关", "第十五关"};
+    for (int n = 1; n <= 15; ++n) {
+        const std::string at = "nodeTower/stage" + std::to_string(n);
+        EXPECT_TRUE(shown(*w, at + "/txtName")) << n;
+        EXPECT_EQ(text(*w, at + "/txtName"), names[n - 1]) << n;
+    }
+    EXPECT_EQ(text(*w, "btnShop/txtLabel"), "商店");
+}
+
 TEST_F(ShilianzhidiTest, FightReplaysATurnEveryPointEightSecondsAndSkipLetsTheRunningOneFinish) {
     auto w = openAt(2);
     ASSERT_TRUE(tap(*w, "nodeTower/stage2"));

@@ -2,7 +2,9 @@
 // browsing, swipe, pages and requests, the get popup and the two tips.
 
 #include "ItemUiTestSupport.h"
+#include "menke/WornSkinGuest.h"
 
+#include "client/gameData/menke/menkeData.h"
 #include "client/message/item/itemMsgs.h"
 #include "client/ui/popup/popupArgs.h"
 #include "client/ui/shenbing/UIShengBin.h"
@@ -10,6 +12,9 @@
 #include "client/ui/shenbing/UIShengBinTips.h"
 #include "client/ui/shenbing/shenbingView.h"
 #include "platform/host/UIList.h"
+
+#include <fstream>
+#include <iterator>
 
 namespace itemui {
 namespace {
@@ -123,6 +128,36 @@ TEST_F(ShenbingWindowTest, SwipeMovesOncePerDirectionPerPressAndOnlyFromTheZone)
     d->onPointer(down(100, 800));
     d->onPointer(held(700, 800));
     EXPECT_EQ(d->index, 2) << "a press outside the zone never swipes";
+}
+
+// The exclusive page draws the weapon's retainer as the player has him: in his worn skin, in his
+// default look when he wears none, and in the row's own look when the player does not hold him.
+TEST_F(ShenbingWindowTest, TheExclusivePageShowsTheRetainerInHisWornSkin) {
+    load({}, {equip(20001, 1001, 10, 1), equip(20002, 1002, 10, 1), equip(20003, 1003, 10, 1)});
+    // Retainer rows the model can build from, 1101 listing skin 10101.
+    ASSERT_TRUE(game::dataConfigMgr::loadTableJson("t_menke", R"({"columns": ["n_id", "n_nameid", "special",
+        "skill", "sounds", "head_atlas", "head", "bsxImg", "nl_skin"], "rows": [
+        [1101, 8001, "", "", "", "atlas_ui", "h1", "b1", [10101]], [1102, 8002, "", "", "", "atlas_ui", "h2", "b2", []],
+        [1103, 8003, "", "", "", "atlas_ui", "h3", "b3", []]]})"));
+    for (const char* table : {"t_menkeSkin", "t_menkeTitle"}) {
+        std::ifstream in(std::string(GAME_SOURCE_DIR) + "/data/config/" + table + ".json");
+        const std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_TRUE(game::dataConfigMgr::loadTableJson(table, json)) << table;
+    }
+    game::menkeData->menkes.clear();
+    ASSERT_TRUE(game::menkeData->addMenke(test::wornSkinGuest(1101, 1, 2200, 10101)));
+    ASSERT_TRUE(game::menkeData->addMenke(test::wornSkinGuest(1102, 1, 2200, 0)));
+    auto d = openInfo(20001);
+    const std::pair<std::int64_t, const char*> cases[] = {
+        {20001, "menkeSkin_01_001"}, {20002, "b2"}, {20003, "b3"}};
+    for (const auto& [id, portrait] : cases) {
+        SCOPED_TRACE(id);
+        d->gotoEquipment(id);
+        ASSERT_TRUE(tap(*d, "nodeWindow/tabs/tabExclusive"));
+        ASSERT_TRUE(shown(*d, "nodeWindow/pageExclusive"));
+        EXPECT_EQ(d->getCom<engine::Image>("nodeWindow/pageExclusive/imgMenke")->sprite, portrait);
+    }
+    game::menkeData->menkes.clear();
 }
 
 TEST_F(ShenbingWindowTest, LevelCapShowsMaxImageAndEnablesGradeUp) {

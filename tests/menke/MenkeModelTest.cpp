@@ -404,6 +404,30 @@ TEST_F(MenkeModelTest, SkinsStayOnThePlayersRetainerAndSkinZeroRestoresTheRow) {
     EXPECT_TRUE(again.skins[0].active);
 }
 
+// The look of a sid: the player's own retainer as he wears it now, any other in the row's look.
+TEST_F(MenkeModelTest, TheLookOfASidIsTheHeldRetainersOrTheRows) {
+    game::p_guest g = guest(1101, 10, 2200);
+    g.curskin = 10101;
+    g.skinlist = {game::p_guestskin{}};
+    g.skinlist[0].skinid = 10101;
+    model().setMenkeList({g, guest(1102, 10, 2200)});
+    const struct {
+        std::int32_t sid;
+        const char* head;
+        const char* bsxImg;
+    } cases[] = {{1101, "menkeSkinHead_01_001", "menkeSkin_01_001"},
+                 {1102, "lag_tx_mk_002", "lag_bsx_mk_002"},
+                 {1103, "lag_tx_mk_003", "lag_bsx_mk_003"},  // not held
+                 {4040, "", ""}};                            // no row
+    for (const auto& c : cases) {
+        const game::MenkeLook look = model().lookOf(c.sid);
+        EXPECT_EQ(look.head, c.head) << c.sid;
+        EXPECT_EQ(look.bsxImg, c.bsxImg) << c.sid;
+    }
+    ASSERT_TRUE(model().get(1101)->dressSkin(0));
+    EXPECT_EQ(model().lookOf(1101).head, "lag_tx_mk_001") << "follows a change of skin";
+}
+
 TEST_F(MenkeModelTest, ListOperations) {
     game::p_guest first = guest(1101, 10, 2200);
     game::p_guest later = guest(1101, 20, 2200);

@@ -273,6 +273,33 @@ TEST_F(YamenVariantTest, AFightLeavesTheOtherArenaAndThePromotionAlone) {
     EXPECT_TRUE(shown(*w, "nodeJibu"));
 }
 
+// Each visit tab shows whether it is selected: the lit look with its label, or the dark label.
+TEST_F(YamenVariantTest, TheVisitTabsShowWhichOneIsSelectedInEitherArena) {
+    const std::string tabs = "nodeLaifangxiaoxi/nodeWindow/nodeTabs/";
+    const char* const names[] = {"btnFangshouxiaoxi", "btnChouren", "btnZhuisha"};
+    const char* const labels[] = {"防守消息", "仇人", "追杀"};
+    for (const bool cross : {false, true}) {
+        SCOPED_TRACE(cross ? "cross-server arena" : "arena");
+        std::shared_ptr<game::UIYamen> w =
+            cross ? std::shared_ptr<game::UIYamen>(openCross(crossInfo())) : openArena(info(0, 3));
+        w->openVisitPanel();
+        for (int selected = 2; selected >= 0; --selected) {
+            ASSERT_TRUE(tap(*w, tabs + names[selected]));
+            for (int i = 0; i < 3; ++i) {
+                SCOPED_TRACE(std::string(names[selected]) + " selected, " + names[i]);
+                const std::string at = tabs + names[i];
+                EXPECT_EQ(shown(*w, at + "/imgSelected"), i == selected);
+                EXPECT_EQ(shown(*w, at + "/txtLabel"), i != selected);
+                EXPECT_EQ(w->getCom<engine::Image>(at + "/imgSelected")->sprite, "com_tab_xuanzhong");
+                EXPECT_EQ(text(*w, at + "/txtLabel"), labels[i]);
+                EXPECT_EQ(text(*w, at + "/imgSelected/txtLabel"), labels[i]);
+            }
+        }
+        game::uiMgr->closeUIConfig(cross ? "UIKuaFuYaMen" : "UIYamen");
+        frame();
+    }
+}
+
 TEST_F(YamenVariantTest, ThePursuitNeedsBothNumbersAndClosingForgetsOnlyItsTarget) {
     game::sc_YaMenGET_TARGET_YAMEN own;
     own.id = 42;

@@ -82,6 +82,38 @@ TEST_F(YamenMissionTest, TheRetainerListSortsByStrengthWithTheSentLast) {
     EXPECT_EQ(fields.ReadInt(), 1101);
 }
 
+// The retainer on duty is the player's own: the main screen, the arrest panel and the start-fight
+// dialogue draw him in his worn skin, and in the default look when he wears none.
+TEST_F(YamenMissionTest, TheRetainerOnDutyShowsHisWornSkinOnEveryPanel) {
+    struct Case {
+        bool skinned;
+        const char* portrait;
+    };
+    for (const Case& c : {Case{true, "menkeSkin_01_001"}, Case{false, "lag_bsx_mk_001"}}) {
+        SCOPED_TRACE(c.skinned ? "skinned" : "default look");
+        game::menkeData->menkes.clear();
+        game::menkeData->addMenke(c.skinned ? test::wornSkinGuest(1101, 151, 2200, 10101)
+                                            : test::guest(1101, 151, 2200, {{3106, 10}}));
+        // On duty and offered for the next mission.
+        auto w = openArena(info(0, 3));
+        ASSERT_TRUE(shown(*w, "nodeQingzhan/imgBody"));
+        EXPECT_EQ(w->getCom<engine::Image>("nodeQingzhan/imgBody")->sprite, c.portrait);
+        w->openStartFight(1);
+        EXPECT_EQ(w->getCom<engine::Image>("nodeStartFight/nodeWindow/imgBody")->sprite, c.portrait);
+        game::uiMgr->closeUIConfig("UIYamen");
+        frame();
+        // On an arrest.
+        FightInfo f;
+        f.missionType = 1;
+        w = openArena(info(0, 3, f));
+        ASSERT_TRUE(tap(*w, "nodeQingzhan/imgBody"));
+        ASSERT_TRUE(shown(*w, "nodeJibu"));
+        EXPECT_EQ(w->getCom<engine::Image>("nodeJibu/imgBody")->sprite, c.portrait);
+        game::uiMgr->closeUIConfig("UIYamen");
+        frame();
+    }
+}
+
 TEST_F(YamenMissionTest, HeadsSitOnTheirTitlesFrameAndBackground) {
     // Own retainers: 1101 in his worn skin; 1102 of the next title.
     game::menkeData->menkes.clear();

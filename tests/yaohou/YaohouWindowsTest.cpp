@@ -15,7 +15,10 @@
 #include "client/ui/yaohou/UIYaohouShop.h"
 #include "client/ui/yaohou/yaohouViews.h"
 #include "items/ItemRecordSamples.h"
+#include "menke/WornSkinGuest.h"
 #include "platform/engine/Clock.h"
+
+#include <map>
 
 namespace chengfatest {
 namespace {
@@ -156,6 +159,42 @@ TEST_F(YaohouWindowsTest, ExploreRefusalsCloseOrSpendACount) {
         }
         forgetLog();
     }
+}
+
+// A choice row shows the head (the worn skin's for a skinned retainer) on his title's background
+// and frame; the fight and buy buttons carry their labels.
+TEST_F(YaohouWindowsTest, TheChoiceRowsShowTheHeadOnTheTitlesFrameAndBackground) {
+    ASSERT_TRUE(game::menkeData->addMenke(test::wornSkinGuest(1101, 1, 2200, 10101)));
+    addRetainer(1102, 1001);
+    game::menkeData->menkes.at(1102)->title = 2201;
+    game::menkeData->menkes.at(1102)->refresh();
+    game::activityStore->details.setYaohouActivityFightedGuestList({});
+    auto w = openFight(100);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(probeText(*w, "nodeWindow/btnFight/txt"), "攻击");
+    ASSERT_TRUE(probeTap(*w, "nodeWindow/btnPortrait"));
+    struct Look {
+        const char* bg;
+        const char* head;
+        const char* frame;
+    };
+    const std::map<std::string, Look> looks = {
+        {"李文渊", {"lag_tx_mk_bg_01", "menkeSkinHead_01_001", "lag_tx_mk_box_01"}},
+        {"赵子谦", {"lag_tx_mk_bg_02", "lag_tx_mk_002", "lag_tx_mk_box_02"}}};
+    const auto rows = probeCells(*w, "nodeWindow/nodeChoice/list");
+    ASSERT_EQ(rows.size(), 2u);
+    for (engine::GameObject* row : rows) {
+        const std::string name = probeCellText(row, "txtName");
+        SCOPED_TRACE(name);
+        ASSERT_EQ(looks.count(name), 1u);
+        const Look& l = looks.at(name);
+        EXPECT_EQ(w->getCom<engine::Image>("imgHeadBg", row)->sprite, l.bg);
+        EXPECT_EQ(w->getCom<engine::Image>("imgHead", row)->sprite, l.head);
+        EXPECT_EQ(w->getCom<engine::Image>("imgFrame", row)->sprite, l.frame);
+    }
+    closeAndSettle("UIYaohouFight");
+    auto main = openMain(mainInfo(0, 600));
+    EXPECT_EQ(probeText(*main, "nodeWindow/nodeBuy/btnBuy/txt"), "购买");
 }
 
 TEST_F(YaohouWindowsTest, BoughtExploresCostTenMoreEachTime) {

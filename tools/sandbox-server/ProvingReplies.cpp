@@ -148,6 +148,13 @@ std::optional<Bytes> ProvingReplies::answer(const std::string& accountId, Reques
                 const Fighter f = g ? fighterOf(*g) : Fighter{sid, life, 0};
                 info.guestList.push_back(warOf(sid, std::max(f.maxLife, life), life, f.attack));
             }
+            // The unhurt are listed too, at the full life of their books now, so the window shows
+            // the life the next fight will use after a book has risen.
+            for (const Guest& g : guests)
+                if (g.level >= proving::kMinLevel && s.lives.count(g.sid) == 0) {
+                    const Fighter f = fighterOf(g);
+                    info.guestList.push_back(warOf(g.sid, f.maxLife, f.maxLife, f.attack));
+                }
             game::wire::writeFields(out, info);
             return out.bytes();
         }

@@ -1,14 +1,15 @@
 #pragma once
 // The sandbox's trial ground and its answers to block 3400: each account climbs fifteen stages
 // with any retainer the role holds at level 60 or more (below: 9988; one it does not hold: 9950).
-// A retainer's full trial life is his total book value (the guest record's totalBookValue, the
-// life the client's choosing window shows) and a strike takes a tenth of it. A stage's enemies
-// are two retainers at the stage's strength; the fight is played
-// here turn by turn, player first, each side's living fighters striking the other side's first
-// living one, and written out as the fight string the client replays. Lives carry over between
-// fights; a revive restores one for an item 6304 from the bag (200 without). The points shop sells
-// four goods for trial points, credited to the bag with the item push; a refresh turns the goods
-// over for (refreshes so far + 1) x t_global 253 gold (17 short of gold).
+// A retainer's full trial life is his total book value (the guest record's totalBookValue) and a
+// strike takes a tenth of it. The state reply lists every retainer of level 60 or more, the unhurt
+// at their full life, so the client's choosing window shows the life of his books now. A stage's
+// enemies are two retainers at the stage's strength; the fight is played here turn by turn, player
+// first, each side's living fighters striking the other side's first living one, and written out
+// as the fight string the client replays. Lives carry over between fights; a revive restores one
+// for an item 6304 from the bag (200 without). The points shop sells four goods for trial points,
+// credited to the bag with the item push; a refresh turns the goods over for
+// (refreshes so far + 1) x t_global 253 gold (17 short of gold).
 
 #include "MenkeReplies.h"
 #include "Protocol.h"

@@ -10,6 +10,7 @@
 #include "client/framework/resourceManager.h"
 #include "client/framework/uiManager.h"
 #include "client/gameData/itemData.h"
+#include "client/gameData/menke/menkeData.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Tween.h"
@@ -573,8 +574,9 @@ UIBoxPtr UIBase::refreshMenkeIconBox(const UIBoxPtr& box, std::int64_t sid, std:
                                      ClickHandler onclick) {
     if (!box || !box->go) return box;
     box->kind = UIBox::Kind::Menke;
-    const config::Row* row = dataConfigMgr::getMenkeConfig(sid);
-    std::shared_ptr<engine::Sprite> icon = row ? loadLargeImg(row->getText("head")) : nullptr;
+    // A retainer the player holds shows his worn skin's head; any other the row's own.
+    const std::string head = menkeData->lookOf(static_cast<std::int32_t>(sid)).head;
+    std::shared_ptr<engine::Sprite> icon = head.empty() ? nullptr : loadLargeImg(head);
     setPortraitBoxContent(*box, icon, num, std::move(onclick));
     return box;
 }

@@ -322,7 +322,9 @@ BattleCityData DwzhengduoData::buildCityData(std::int32_t cityID, const sc_Battl
                     continue;
                 }
                 member.name = lang(row->getInt("nameid"));
-                member.imgHead = std::string(row->getText("head"));
+                // The player's own team shows his retainers in their worn skins.
+                member.imgHead = s.type == d::kSlotOwn ? menkeData->lookOf(m.menkeID).head
+                                                       : std::string(row->getText("head"));
                 member.imgBg = titleImage(m.title, "head_bg_image");
                 member.imgBorder = titleImage(m.title, "head_frame_image");
                 member.isGuest = true;

@@ -489,4 +489,12 @@ Menke* MenkeData::get(std::int32_t sid) const {
     return it->second.get();
 }
 
+MenkeLook MenkeData::lookOf(std::int32_t sid) const {
+    const auto it = menkes.find(sid);
+    if (it != menkes.end() && it->second) return {it->second->icon, it->second->bsxImg};
+    const config::Row* row = t_menke[sid];
+    if (!row) return {};
+    return {std::string(row->getText("head")), std::string(row->getText("bsxImg"))};
+}
+
 }  // namespace game

@@ -148,6 +148,10 @@ private:
     Menke() = default;
 };
 
+struct MenkeLook {
+    std::string head, bsxImg;
+};
+
 class MenkeData {
 public:
     std::map<std::int32_t, std::shared_ptr<Menke>> menkes;
@@ -169,6 +173,9 @@ public:
     bool exist(std::int32_t sid) const;
     // The retainer, or null with a logged error (lang(30385) and the sid) for one not held.
     Menke* get(std::int32_t sid) const;
+    // The head and half-length portrait a retainer of `sid` shows: the player's own in his worn
+    // skin (the object's images), any other in the t_menke row's own look; empty without a row.
+    MenkeLook lookOf(std::int32_t sid) const;
     std::int64_t getCount() const { return static_cast<std::int64_t>(menkes.size()); }
 };
 inline constexpr engine::Singleton<MenkeData> menkeData{};

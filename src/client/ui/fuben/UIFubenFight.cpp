@@ -190,10 +190,9 @@ void UIFubenFight::openChoosePanel(bool popIn) {
         const Menke* m = menkeData->get(c.sid);
         engine::GameObject* row = m ? fubenWidgets::addRow(*this, kChooseList, i) : nullptr;
         if (!row) continue;
-        const config::Row* menkeRow = t_menke[m->sid];
         const config::Row* titleRow = t_menkeTitle[m->title];
-        if (auto* head = getCom<engine::Image>("imgHead", row))
-            head->sprite = menkeRow ? std::string(menkeRow->getText("head")) : std::string();
+        // The worn skin's head is the retainer object's; the row keeps the default look.
+        if (auto* head = getCom<engine::Image>("imgHead", row)) head->sprite = m->icon;
         if (auto* back = getCom<engine::Image>("imgBack", row))
             back->sprite = titleRow ? std::string(titleRow->getText("head_bg_image")) : std::string();
         if (auto* frame = getCom<engine::Image>("imgFrame", row))

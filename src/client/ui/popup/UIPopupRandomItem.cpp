@@ -5,6 +5,7 @@
 #include "client/dataConfig/ConfigTable.h"
 #include "client/dataConfig/dataConfigMgr.h"
 #include "client/framework/uiManager.h"
+#include "client/gameData/menke/menkeData.h"
 #include "client/ui/popup/popupArgs.h"
 #include "platform/host/UIList.h"
 
@@ -35,7 +36,11 @@ std::optional<PopupRandomItemRow> UIPopupRandomItem::rowOf(const AwardItem& awar
                             std::to_string(award.type));
         return std::nullopt;
     }
-    return PopupRandomItemRow{std::string(row->getText("bsxImg")), lang(label), award.num.value_or(0)};
+    // Experience goes to one of the player's own retainers: his worn skin's portrait.
+    const bool menke = award.type == EAwardType::Menke_BookExp || award.type == EAwardType::Menke_SkillExp;
+    std::string portrait = menke ? menkeData->lookOf(static_cast<std::int32_t>(*award.sid)).bsxImg
+                                 : std::string(row->getText("bsxImg"));
+    return PopupRandomItemRow{std::move(portrait), lang(label), award.num.value_or(0)};
 }
 
 void UIPopupRandomItem::start(const OpenArgs& args) {

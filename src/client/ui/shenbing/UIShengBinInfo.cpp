@@ -4,6 +4,7 @@
 #include "client/common/sendMsg.h"
 #include "client/dataConfig/dataConfigMgr.h"
 #include "client/dataConfig/tables.h"
+#include "client/gameData/menke/menkeData.h"
 #include "client/framework/audioManager.h"
 #include "client/framework/uiManager.h"
 #include "client/message/item/itemMsgs.h"
@@ -255,9 +256,9 @@ void UIShengBinInfo::fillExclusivePage() {
     if (auto* t = getCom<engine::Text>("nodeWindow/pageExclusive/txtTitle")) t->text = lang(17013);
     if (auto* t = getCom<engine::Text>("nodeWindow/pageExclusive/txtMenke"))
         t->text = shenbingView::menkeName(r->guestid);
-    const config::Row* menke = t_menke[r->guestid];
+    // The weapon's retainer in his worn skin when the player holds him.
     if (auto* i = getCom<engine::Image>("nodeWindow/pageExclusive/imgMenke"))
-        i->sprite = menke ? std::string(menke->getText("bsxImg")) : "";
+        i->sprite = menkeData->lookOf(static_cast<std::int32_t>(r->guestid)).bsxImg;
     if (tab == 2)
         for (const char* p : {"nodeWindow/tabs/tabLevel/imgRed", "nodeWindow/tabs/tabGrade/imgRed"})
             if (engine::GameObject* o = getObj(p)) o->setActive(false);
@@ -279,9 +280,8 @@ void UIShengBinInfo::fillActivation() {
     const std::int64_t guest = row ? row->getInt("guestid") : 0;
     if (auto* t = getCom<engine::Text>("nodeWindow/nodeNoGet/txtMenke"))
         t->text = lang(17016, shenbingView::menkeName(guest));
-    const config::Row* menke = t_menke[guest];
     if (auto* i = getCom<engine::Image>("nodeWindow/nodeNoGet/imgMenke"))
-        i->sprite = menke ? std::string(menke->getText("bsxImg")) : "";
+        i->sprite = menkeData->lookOf(static_cast<std::int32_t>(guest)).bsxImg;
 }
 
 void UIShengBinInfo::onPointer(const PointerFrame& p) {

@@ -76,6 +76,8 @@ void UIShilianzhidi::start(const OpenArgs& args) {
         shown(*this, panel, false);
     addClickByPath("btnClose", [](engine::GameObject&) { uiMgr->closeUIConfig("UIShilianzhidi"); });
     addClickByPath("btnShop", [this](engine::GameObject&) { onShop(); });
+    addClickByPath("btnRule",
+                   [](engine::GameObject&) { uiMgr->openUIWith("UIMenkeTips", true, lang(40077)); });
     for (int n = 1; n <= provingData::kStages; ++n)
         addClickByPath(stagePath(n), [this, n](engine::GameObject&) { onStage(n); });
     for (int p = 1; p <= 3; ++p) {

@@ -262,9 +262,12 @@ void UIYamen::initTxt() {
         setText("nodePaihangbang/nodeWindow/txtHead" + std::to_string(i + 1), lang(heads[i]));
     setText("nodeChakangengduo/btnChakangengduo/txtLabel", lang(30309));
     setText("nodeLaifangxiaoxi/nodeWindow/txtTitle", lang(30310));
-    setText("nodeLaifangxiaoxi/nodeWindow/nodeTabs/btnFangshouxiaoxi/txtLabel", lang(30311));
-    setText("nodeLaifangxiaoxi/nodeWindow/nodeTabs/btnChouren/txtLabel", lang(30312));
-    setText("nodeLaifangxiaoxi/nodeWindow/nodeTabs/btnZhuisha/txtLabel", lang(30313));
+    // Each tab's label in its dark look and in its lit one.
+    for (const char* look : {"/txtLabel", "/imgSelected/txtLabel"}) {
+        setText(std::string("nodeLaifangxiaoxi/nodeWindow/nodeTabs/btnFangshouxiaoxi") + look, lang(30311));
+        setText(std::string("nodeLaifangxiaoxi/nodeWindow/nodeTabs/btnChouren") + look, lang(30312));
+        setText(std::string("nodeLaifangxiaoxi/nodeWindow/nodeTabs/btnZhuisha") + look, lang(30313));
+    }
     setText("nodeLaifangxiaoxi/nodeWindow/nodeZhuisha/btnChaxun/txtLabel", lang(30314));
     setText("nodeLaifangxiaoxi/nodeWindow/nodeZhuisha/txtTitle", lang(30315));
     setText("nodeLaifangxiaoxi/nodeWindow/nodeZhuisha/btnZhuisha/txtLabel", lang(30313));
@@ -309,9 +312,9 @@ void UIYamen::bindMainPanel() {
         show("nodeQingzhan/nodeDuihua", true);
         setText("nodeQingzhan/nodeDuihua/txtDuihua", text);
         show("nodeQingzhan/imgBody", true);
-        if (const config::Row* row = dataConfigMgr::getMenkeConfig(fight.menKeSid))
-            if (auto* img = getCom<engine::Image>("nodeQingzhan/imgBody"))
-                img->sprite = std::string(row->getText("bsxImg"));
+        // The player's own retainer on duty, in his worn skin.
+        if (auto* img = getCom<engine::Image>("nodeQingzhan/imgBody"))
+            img->sprite = menkeData->lookOf(fight.menKeSid).bsxImg;
     };
     const auto menkeName = [&fight] {
         const config::Row* row = dataConfigMgr::getMenkeConfig(fight.menKeSid);
@@ -597,9 +600,8 @@ void UIYamen::sendMissionTo(int type) {
 void UIYamen::openStartFight(int iType) {
     startFightPanelType = iType;
     const p_yamen_fightInfo& fight = store().getYamenSelfFightInfo();
-    if (const config::Row* row = dataConfigMgr::getMenkeConfig(fight.menKeSid))
-        if (auto* img = getCom<engine::Image>("nodeStartFight/nodeWindow/imgBody"))
-            img->sprite = std::string(row->getText("bsxImg"));
+    if (auto* img = getCom<engine::Image>("nodeStartFight/nodeWindow/imgBody"))
+        img->sprite = menkeData->lookOf(fight.menKeSid).bsxImg;
     popIn(node("nodeStartFight"));
     const YamenPlayer* enemy = store().getYamenEnemyPlayerInfo();
     const std::string name = enemy ? enemy->name : std::string();

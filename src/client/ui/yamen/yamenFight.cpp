@@ -152,9 +152,9 @@ void UIYamen::openFightPanel() {
     if (own)
         for (const auto& b : own->books) books += b.value;
     setText(sideOf(true, "txtZizhi"), lang(13904, static_cast<std::int64_t>(books)));
-    // The player's own retainer in his worn skin (the object's; the row keeps the default look).
+    // The player's own retainer in his worn skin.
     if (auto* img = getCom<engine::Image>(sideOf(true, "imgBody")))
-        img->sprite = own ? own->bsxImg : selfRow ? std::string(selfRow->getText("bsxImg")) : std::string();
+        img->sprite = menkeData->lookOf(fight.menKeSid).bsxImg;
 
     ++fightSerial_;
     fightStartDefLife_ = p.defLife;

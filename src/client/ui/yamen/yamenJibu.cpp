@@ -37,9 +37,8 @@ void UIYamen::openJibuPanel() {
     setText("nodeJibu/txtEnemy",
             enemy ? lang(30561, enemy->name, shownEnemyScore(enemy->score)) : std::string());
     setText("nodeJibu/txtStanding", lang(30562, fight.defFightMenKeCount, fight.defFightMenKeTotalCount));
-    const config::Row* row = dataConfigMgr::getMenkeConfig(fight.menKeSid);
     if (auto* img = getCom<engine::Image>("nodeJibu/imgBody"))
-        img->sprite = row ? std::string(row->getText("bsxImg")) : "";
+        img->sprite = menkeData->lookOf(fight.menKeSid).bsxImg;
     setText("nodeJibu/txtPlayer", lang(30561, gameDataManager->getPlayerNickName(), fight.score));
     const auto it = menkeData->menkes.find(fight.menKeSid);
     const Menke* m = it == menkeData->menkes.end() ? nullptr : it->second.get();

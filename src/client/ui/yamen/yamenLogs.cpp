@@ -78,6 +78,13 @@ void UIYamen::showVisitTab(int tab) {
     show(base + "/nodeFangshou", tab == 1);
     show(base + "/nodeChouren", tab == 2);
     show(base + "/nodeZhuisha", tab == 3);
+    // The selected tab lit, the others dark.
+    const char* const tabs[] = {"btnFangshouxiaoxi", "btnChouren", "btnZhuisha"};
+    for (int i = 0; i < 3; ++i) {
+        const std::string at = base + "/nodeTabs/" + tabs[i];
+        show(at + "/imgSelected", tab == i + 1);
+        show(at + "/txtLabel", tab != i + 1);
+    }
     const auto& mine = store().yamenMyLogData;
     if (tab == 1 || tab == 2) {
         auto* list = getCom<host::UIList>(tab == 1 ? base + "/nodeFangshou/listXinxi"

@@ -21,6 +21,7 @@
 #include "platform/host/UIList.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace game {
 
@@ -200,7 +201,10 @@ void UIYaohouFight::bindChoice() {
             setTextIn(cell, "txtPower",
                       lang(30221, yaohou::buffedPower(static_cast<std::int64_t>(m->getFightPower()),
                                                       pannelData.buffcount)));
-            if (auto* head = componentIn<engine::Image>(cell, "imgHead")) head->sprite = m->icon;
+            // The worn skin's head on his title's background and frame.
+            for (auto [path, sprite] : {std::pair{"imgHeadBg", &m->headBg}, std::pair{"imgHead", &m->icon},
+                                        std::pair{"imgFrame", &m->headBorder}})
+                if (auto* img = componentIn<engine::Image>(cell, path)) img->sprite = *sprite;
             setShownIn(cell, "btnSelect", !fought);
             setShownIn(cell, "btnRestore", fought);
             setTextIn(cell, "btnSelect/txt", lang(14155));
