@@ -226,6 +226,16 @@ TEST_F(XunfangWindowTest, WhatEndsAfterTheWindowClosedTouchesNothing) {
     auto w = openWith(State{25, 5, 60, 600, 0});
     ASSERT_TRUE(tap(*w, "nodeBottom/btnXunfang"));
     reply(7100, 2, xunfang::visits({Visit{1, 1207, 3, 0, 0, 0, {1207}, {}}}, State{25, 4, 58, 600, 0}));
+    // The visit asks for the promotion readiness too; answered, it keeps no request pending.
+    reply(7000, 4, [](host::ByteBuffer& b) {
+        b.WriteInt(1);
+        b.WriteLong(0);
+        b.WriteLong(0);
+        for (int i = 0; i < 5; ++i) b.WriteInt(0);
+        b.WriteLong(0);
+        b.WriteLong(0);
+        b.WriteInt(0);
+    });
     run(1.5);  // the street has scrolled, the card not yet shown
     w->onClickClose();
     run(5.0);
