@@ -1,5 +1,6 @@
 #include "app/Console.h"
 
+#include "client/common/ReportShown.h"
 #include "client/common/UiHooks.h"
 #include "client/common/textExcerpt.h"
 #include "client/dataConfig/ConfigStore.h"
@@ -10,6 +11,7 @@
 #include "client/gameData/alliance/allianceData.h"
 #include "client/gameData/children/childrenData.h"
 #include "client/gameData/confidante/confidanteData.h"
+#include "client/gameData/ModelJson.h"
 #include "client/gameData/gameDataManager.h"
 #include "client/gameData/itemData.h"
 #include "client/gameData/menke/menkeData.h"
@@ -31,6 +33,7 @@
 #include <cmath>
 #include <ctime>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace app {
@@ -147,14 +150,17 @@ std::string shownSince(const game::UiHookCall* mark) {
 }
 
 // The texts a command caused the player to be shown since the mark, as the console prints them
-// before its answer: "toast: <text>" for a warning toast, "popup: <text>" for a one-button popup,
-// the reconnect prompt and a return to the login scene with a message.
+// before its answer: "toast: <text>" for a warning toast, "award: <text>" for an award toast,
+// "popup: <text>" for a one-button popup, the reconnect prompt and a return to the login scene
+// with a message.
 std::vector<std::string> outcomesSince(const game::UiHookCall* mark) {
     std::vector<std::string> lines;
     for (const auto* call : callsSince(mark)) {
         const char* kind = nullptr;
         if (call->hook == game::uiHookName::kAlert)
             kind = "toast: ";
+        else if (call->hook == game::uiHookName::kAward)
+            kind = "award: ";
         else if (call->hook == game::uiHookName::kSingleConfirm ||
                  call->hook == game::uiHookName::kReconectWindow ||
                  call->hook == game::uiHookName::kSwitchToLoginScene)
@@ -168,110 +174,160 @@ std::vector<std::string> outcomesSince(const game::UiHookCall* mark) {
     return lines;
 }
 
+// Whether the node's rect fills the screen: a size of its own, else (a prefab leaves a stretched
+// node's size out) its parent's, the layer's for a window's root.
+bool fillsScreen(const engine::GameObject& node, const engine::Vec2& screen, bool parentFills) {
+    const engine::Vec2& size = node.size();
+    if (size.x <= 0.0f && size.y <= 0.0f) return parentFills;
+    return size.x >= screen.x && size.y >= screen.y;
+}
+
 // Whether the node (a window's root or a child of it) stops a finger from reaching what lies
-// below: active, drawn with a raycast-target image or taking taps as a button, and either the
-// size of the screen or a window's mask by name (most prefabs leave a stretched mask's size out).
-bool blocksInput(const engine::GameObject& node, const engine::Vec2& screen) {
+// below, as the engine's hit test meets it: active, a raycast target (an image that takes rays,
+// or a button), and filling the screen. Of the nodes a prefab gives no size, the ones known to be
+// stretched are the window's root, its background (`imgBg`, `bg`, `nodeBg`...) and its mask
+// (`mask`, `imgMask`); a panel or a button without a size is taken as smaller than the screen.
+bool blocksInput(const engine::GameObject& node, const engine::Vec2& screen, bool isRoot, bool parentFills) {
     if (!node.activeInHierarchy()) return false;
     const auto* image = node.getComponent<engine::Image>();
     if (!(image && image->raycastTarget) && !node.getComponent<engine::Button>()) return false;
-    const bool fullSize = node.size().x >= screen.x && node.size().y >= screen.y;
-    return fullSize || node.name() == "imgMask" || node.name() == "mask";
+    if (!fillsScreen(node, screen, parentFills)) return false;
+    const std::string& name = node.name();
+    const bool sized = node.size().x > 0.0f || node.size().y > 0.0f;
+    const bool background = name == "bg" || (name.size() > 2 && name.compare(name.size() - 2, 2, "Bg") == 0);
+    return sized || isRoot || background || name == "imgMask" || name == "mask";
+}
+
+// The windows the console leaves out of covers: the request-wait mask and the input blocker are
+// the input gate's (`input is blocked`); the guide's overlay leaves its step's target open
+// through its hole.
+bool gateWindow(std::string_view key) {
+    return key == "UIConnecting" || key == "UIGlobalMask" || key == "UIGuide";
+}
+
+int layerRank(std::string_view layer) {
+    static constexpr std::string_view kOrder[] = {"Normal", "Popup", "Guide", "Dialog", "Fixed"};
+    for (std::size_t i = 0; i < std::size(kOrder); ++i)
+        if (kOrder[i] == layer) return static_cast<int>(i);
+    return 0;
 }
 
 // The window that covers `target` as a finger meets it, or "" when none does: the top-most
-// window drawn above it that holds an input-blocking mask (its root or a child of the root), or
-// that is full-screen on a higher layer. The request-wait mask and the input blocker are the
-// input gate's; the guide's overlay leaves its step's target open through its hole.
+// window drawn above it that holds an input-blocking node (its root or a child of the root), or
+// that is full-screen on a higher layer.
 std::string coveringWindow(const game::UIBase& target) {
     engine::Vec2 screen{750.0f, 1334.0f};
     if (engine::GameObject* canvas = game::uiMgr->uiCanvas.get())
         if (const auto* scaler = canvas->getComponent<engine::CanvasScaler>())
             screen = scaler->referenceResolution;
-    const auto rank = [](std::string_view layer) {
-        static constexpr std::string_view kOrder[] = {"Normal", "Popup", "Guide", "Dialog", "Fixed"};
-        for (std::size_t i = 0; i < std::size(kOrder); ++i)
-            if (kOrder[i] == layer) return static_cast<int>(i);
-        return 0;
-    };
     const auto windows = game::uiMgr->openWindows();
     auto at = std::find_if(windows.begin(), windows.end(),
                            [&](const auto& w) { return w.window.get() == &target; });
     if (at == windows.end()) return {};
-    const int targetRank = rank(at->layer);
+    const int targetRank = layerRank(at->layer);
     std::string cover;
     for (auto it = std::next(at); it != windows.end(); ++it) {
-        if (it->key == "UIConnecting" || it->key == "UIGlobalMask" || it->key == "UIGuide") continue;
+        if (gateWindow(it->key)) continue;
         const engine::GameObject* root = it->window->root();
         if (!root || !root->activeInHierarchy()) continue;
-        bool covers = blocksInput(*root, screen);
+        const bool rootFills = fillsScreen(*root, screen, true);
+        bool covers = blocksInput(*root, screen, true, true);
         for (std::size_t i = 0; !covers && i < root->childCount(); ++i)
-            covers = blocksInput(*root->child(i), screen);
-        // A root the prefab gives no size is stretched over its layer: the screen.
-        const bool stretched = root->size().x <= 0.0f && root->size().y <= 0.0f;
-        if (!covers && rank(it->layer) > targetRank)
-            covers = stretched || (root->size().x >= screen.x && root->size().y >= screen.y);
+            covers = blocksInput(*root->child(i), screen, false, rootFills);
+        if (!covers && layerRank(it->layer) > targetRank) covers = rootFills;
         if (covers) cover = it->key;
     }
     return cover;
 }
 
-struct CommandHelp {
-    std::string_view name;
-    std::string_view syntax;
-    std::string_view summary;
-    std::string_view example;
-};
+// The top-most open window above `target` with a visible root, preferring its own layer: the
+// one whose opening hid it (a full-screen window hides the main city and the residence).
+std::string windowAbove(const game::UIBase& target) {
+    const auto windows = game::uiMgr->openWindows();
+    auto at = std::find_if(windows.begin(), windows.end(),
+                           [&](const auto& w) { return w.window.get() == &target; });
+    if (at == windows.end()) return {};
+    std::string sameLayer, any;
+    for (auto it = std::next(at); it != windows.end(); ++it) {
+        const engine::GameObject* root = it->window->root();
+        if (gateWindow(it->key) || !root || !root->activeInHierarchy()) continue;
+        any = it->key;
+        if (it->layer == at->layer) sameLayer = it->key;
+    }
+    return sameLayer.empty() ? any : sameLayer;
+}
 
-// One entry a command, in the order `help` lists them.
-constexpr CommandHelp kCommands[] = {
-    {"login", "login <account> [<role name>]",
-     "log in through the login windows; prints each window as it opens", "login tom 新官"},
-    {"windows", "windows", "the open windows, bottom to top, with their layers", "windows"},
-    {"tree", "tree <window> [<path>]", "a window's nodes, widget states and the texts the player reads",
-     "tree UIMainCity imgBg/btnLianmeng"},
-    {"tap", "tap <window> <path>", "tap a button or a toggle as a finger would (refused when covered)",
-     "tap UIHouse uiZhuchengdi/btnSwitch"},
-    {"input", "input <window> <path> <text>", "type the rest of the line into a text field",
-     "input UICPChannelLogin nodeJieMian/inputAccount tom"},
-    {"toggle", "toggle <window> <path> 0|1", "switch a toggle off or on", "toggle UILogin toggleXieyi 1"},
-    {"slide", "slide <window> <path> <value>", "move a slider to a value",
-     "slide UIMenkeDetail nodeAttr/slider 0.5"},
-    {"wait", "wait <seconds>", "let client time pass (0 to 86400 seconds)", "wait 1"},
-    {"clock", "clock [<YYYY-MM-DD> <HH:MM[:SS]>]",
-     "read or (under --virtual-time) set the device's local time", "clock 2026-12-27 10:00"},
-    {"state", "state [retainers|confidantes|children|alliance|items|activities]",
-     "the store as one JSON object, or one model the windows show", "state retainers"},
-    {"row", "row <table> <key>", "a configuration table's row as JSON", "row t_global 230"},
-    {"help", "help [<command>]", "the commands, or one command's syntax and an example", "help tap"},
-    {"quit", "quit", "end the client", "quit"},
-};
+// The node's path under the window's root, as the tree names its steps.
+std::string pathUnder(const engine::GameObject& root, const engine::GameObject& node) {
+    std::string path;
+    for (const engine::GameObject* n = &node; n && n != &root; n = n->parent())
+        path = path.empty() ? n->name() : n->name() + "/" + path;
+    return path;
+}
 
-// `state <model>`: the models the windows show, with the values they derive.
+// Why the node takes no finger, and what to do: the window hidden under another, a hidden node
+// on its way, a disabled widget, a canvas group that takes no input.
+std::string whyNoInput(const game::UIBase& win, const engine::GameObject& node) {
+    const engine::GameObject& root = *win.root();
+    if (!root.activeInHierarchy()) {
+        const std::string above = windowAbove(win);
+        if (above.empty()) return win.uiName + " is hidden";
+        return win.uiName + " is hidden under " + above + " (close " + above + " first)";
+    }
+    const engine::GameObject* hidden = nullptr;
+    for (const engine::GameObject* n = &node; n && n != &root; n = n->parent())
+        if (!n->activeSelf()) hidden = n;
+    if (hidden) return echo(pathUnder(root, *hidden)) + " is hidden (tree " + win.uiName + " shows it)";
+    const auto disabled = [&](auto* widget, const char* kind) {
+        return widget && !widget->interactable ? std::string("its ") + kind + " is disabled" : std::string();
+    };
+    for (const std::string& why : {disabled(node.getComponent<engine::Button>(), "Button"),
+                                   disabled(node.getComponent<engine::Toggle>(), "Toggle"),
+                                   disabled(node.getComponent<engine::Slider>(), "Slider"),
+                                   disabled(node.getComponent<engine::InputField>(), "InputField")})
+        if (!why.empty()) return why;
+    bool inside = true;  // not yet past the window's root
+    for (const engine::GameObject* n = &node; n; n = n->parent()) {
+        if (const auto* group = n->getComponent<engine::CanvasGroup>();
+            group && (!group->interactable || !group->blocksRaycasts))
+            return (inside && n != &root ? echo(pathUnder(root, *n)) : win.uiName) +
+                   " takes no input now (its CanvasGroup)";
+        if (n == &root) inside = false;
+    }
+    return "it takes none now";
+}
+
+// The node's components as the tree lists them.
+std::string componentsOf(const engine::GameObject& node) {
+    std::string out;
+    for (const auto& c : node.components()) out += (out.empty() ? "" : " ") + std::string(c->typeName());
+    return out.empty() ? "no component" : "[" + out + "]";
+}
+
+// `no node <path>`: the first step that is missing under the last one that exists.
+std::string missingStep(const game::UIBase& win, const std::string& path) {
+    std::string found;
+    std::size_t from = 0;
+    while (from <= path.size()) {
+        const std::size_t cut = std::min(path.find('/', from), path.size());
+        const std::string prefix = path.substr(0, cut);
+        if (!engine::findIndexed(*win.root(), prefix)) {
+            const std::string step = path.substr(from, cut - from);
+            const std::string where = found.empty() ? win.uiName : found;
+            return "no node " + echo(path) + ": " + echo(where) + " has no " + echo(step) + " (tree " +
+                   win.uiName + (found.empty() ? "" : " " + echo(found)) + " lists its nodes)";
+        }
+        found = prefix;
+        from = cut + 1;
+    }
+    return "no node " + echo(path);
+}
+
+// `state <model>`: the models the windows show, each field as the model declares it.
 std::optional<nlohmann::json> modelJson(std::string_view model) {
     nlohmann::json out = nlohmann::json::array();
     if (model == "retainers") {
-        for (const game::Menke* m : game::menkeData->getMenkeList()) {
-            nlohmann::json costItems = nlohmann::json::array();
-            for (const auto& c : m->costItems) costItems.push_back({{"sid", c.sid}, {"cost", c.cost}});
-            out.push_back({{"sid", m->sid},
-                           {"name", m->name},
-                           {"level", m->level},
-                           {"exp", m->exp},
-                           {"maxlevel", m->maxlevel},
-                           {"title", m->title},
-                           {"titleName", m->titleName},
-                           {"star", m->star},
-                           {"costMoney", m->costMoney},
-                           {"costItems", std::move(costItems)},
-                           {"WL", m->WL},
-                           {"ZL", m->ZL},
-                           {"ZZ", m->ZZ},
-                           {"ML", m->ML},
-                           {"ALL", m->ALL},
-                           {"fightPower", m->fightPower},
-                           {"isLiufang", m->isLiufang}});
-        }
+        for (const game::Menke* m : game::menkeData->getMenkeList()) out.push_back(game::modelToJson(*m));
     } else if (model == "confidantes") {
         out = nlohmann::json::object();
         out["wifes"] = nlohmann::json::array();
@@ -301,6 +357,16 @@ std::optional<nlohmann::json> modelJson(std::string_view model) {
         return std::nullopt;
     }
     return out;
+}
+
+// `state`: the store, with the retainers as their model holds them. The player record's list is
+// the login's copy, which no later reply updates, so it is left out rather than contradict them.
+nlohmann::json storeJson() {
+    nlohmann::json store = game::gameDataManager->toJson();
+    if (auto player = store.find("playerInfo"); player != store.end() && player->is_object())
+        player->erase("guestList");
+    store["retainers"] = *modelJson("retainers");
+    return store;
 }
 
 }  // namespace
@@ -461,6 +527,297 @@ struct LoginPending : Console::Pending {
 
 }  // namespace
 
+// One command line as its handler gets it: the words and the line as typed, and the console's
+// answers and pending slot.
+struct Console::Call {
+    Console& console;
+    const std::string& line;
+    const std::vector<Word>& w;
+
+    std::size_t words() const { return w.size(); }
+    const std::string& word(std::size_t i) const { return w[i].text; }
+    bool quoted(std::size_t i) const { return w[i].quoted; }
+    void answer(const std::vector<std::string>& lines, const std::string& last) { console.answer(lines, last); }
+    void fail(const std::string& reason) { answer({}, "error: " + reason); }
+    void wait(std::unique_ptr<Pending> pending) { console.pending_ = std::move(pending); }
+    // A `login` on its road: how it ends is the run's exit status.
+    void waitLogin(std::unique_ptr<Pending> pending) {
+        wait(std::move(pending));
+        console.loginRunning_ = true;
+    }
+    std::ostream& out() { return console.out_; }
+    // Ends the console: lines still queued are dropped, the app quits.
+    void quit() {
+        console.queue_.clear();
+        console.quit_ = true;
+        console.quitApp_();
+    }
+
+    // The line from the start of word `from` to the end of word `upTo - 1`: a quoted word alone
+    // as it reads, else the line as typed from the first of them (trailing blanks dropped);
+    // nullopt when a quoted word is followed by more.
+    std::optional<std::string> rest(std::size_t from, std::size_t upTo) const {
+        if (from >= upTo) return std::string();
+        if (w[from].quoted) {
+            if (upTo - from > 1) return std::nullopt;
+            return w[from].text;
+        }
+        return line.substr(w[from].begin, w[upTo - 1].end - w[from].begin);
+    }
+    // The window the second word names, or nullptr after answering why not.
+    std::shared_ptr<game::UIBase> window() {
+        if (w.size() < 2) {
+            fail("no window given");
+            return nullptr;
+        }
+        auto found = game::uiMgr->findWindow(w[1].text);
+        if (found && found->root()) return found;
+        fail("no open window " + echo(w[1].text));
+        return nullptr;
+    }
+    // The node at the path under the window's root, the steps as the tree names them; nullptr
+    // after answering which step is missing.
+    engine::GameObject* node(const game::UIBase& win, const std::string& path) {
+        engine::GameObject* found = engine::findIndexed(*win.root(), path);
+        if (!found) fail(missingStep(win, path));
+        return found;
+    }
+    // A finger on the node is refused while another window covers its window (answered). A
+    // hidden node takes no finger whatever lies on top, so that fault is left to the input.
+    bool covered(const game::UIBase& win, const engine::GameObject& node) {
+        if (!node.activeInHierarchy()) return false;
+        const std::string cover = coveringWindow(win);
+        if (!cover.empty()) fail("covered by " + cover);
+        return !cover.empty();
+    }
+    // The input's answer; a refusal says why and, for a missing widget, which one it needs.
+    void inputAnswer(host::InputResult r, const game::UIBase& win, const engine::GameObject& node,
+                     std::string_view needs) {
+        std::string why(host::describe(r));
+        if (r == host::InputResult::NoWidget)
+            why += ": " + word(0) + " needs " + std::string(needs) + ", the node has " + componentsOf(node);
+        else if (r == host::InputResult::NotInteractable)
+            why += ": " + whyNoInput(win, node);
+        answer({}, r == host::InputResult::Done ? "ok" : "error: " + why);
+    }
+    // True when the command came alone; else answers its usage.
+    bool alone(const char* usage) {
+        if (w.size() == 1) return true;
+        fail(std::string("usage: ") + usage);
+        return false;
+    }
+};
+
+namespace {
+
+struct Command {
+    std::string_view name;
+    std::string_view syntax;
+    std::string_view summary;
+    std::string_view example;
+    void (*run)(Console::Call&);
+};
+
+std::span<const Command> commands();
+
+void windowsCommand(Console::Call& c) {
+    if (!c.alone("windows")) return;
+    std::vector<std::string> lines;
+    for (const auto& o : game::uiMgr->openWindows()) lines.push_back(o.key + " " + o.layer);
+    c.answer(lines, "ok");
+}
+
+// `tree` and `tap`: the rest of the line is the path.
+void treeOrTap(Console::Call& c, bool tap) {
+    auto win = c.window();
+    if (!win) return;
+    if (tap && c.words() < 3) return c.fail("usage: tap <window> <path>");
+    const auto path = c.rest(2, c.words());
+    if (!path) return c.fail("usage: " + c.word(0) + " <window> <path>: words after the quoted path");
+    engine::GameObject* node = c.node(*win, *path);
+    if (!node) return;
+    if (!tap) return c.answer(engine::dumpTree(*node), "ok");
+    if (c.covered(*win, *node)) return;
+    c.inputAnswer(host::tap(*node, ""), *win, *node, "a Button or a Toggle");
+}
+
+void treeCommand(Console::Call& c) {
+    treeOrTap(c, false);
+}
+
+void tapCommand(Console::Call& c) {
+    treeOrTap(c, true);
+}
+
+void inputCommand(Console::Call& c) {
+    auto win = c.window();
+    if (!win) return;
+    if (c.words() < 3) return c.fail("usage: input <window> <path> <text>");
+    std::string text;
+    if (c.words() > 3) {
+        if (c.quoted(3) && c.words() > 4)
+            return c.fail("usage: input <window> <path> <text>: words after the quoted text");
+        // One blank separates the path from the text; the rest is the text as typed.
+        text = c.quoted(3) ? c.word(3) : c.line.substr(c.w[2].end + 1);
+        while (!c.quoted(3) && !text.empty() && text.back() == '\r') text.pop_back();
+    }
+    engine::GameObject* node = c.node(*win, c.word(2));
+    if (!node || c.covered(*win, *node)) return;
+    c.inputAnswer(host::input(*node, "", text), *win, *node, "an InputField");
+}
+
+// `toggle` and `slide`: the path is everything between the window and the last word.
+void toggleOrSlide(Console::Call& c, bool toggle) {
+    auto win = c.window();
+    if (!win) return;
+    const std::string usage = "usage: " + c.word(0) + " <window> <path> <value>";
+    if (c.words() < 4) return c.fail(usage);
+    const auto path = c.rest(2, c.words() - 1);
+    if (!path) return c.fail(usage + ": words after the quoted path");
+    const std::string& value = c.word(c.words() - 1);
+    if (toggle && value != "0" && value != "1") return c.fail("toggle takes 0 or 1");
+    float v = 0.0f;
+    if (!toggle) {
+        const auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
+        if (ec != std::errc() || p != value.data() + value.size() || !std::isfinite(v))
+            return c.fail("not a number: " + echo(value));
+    }
+    engine::GameObject* node = c.node(*win, *path);
+    if (!node || c.covered(*win, *node)) return;
+    if (toggle) return c.inputAnswer(host::toggle(*node, "", value == "1"), *win, *node, "a Toggle");
+    c.inputAnswer(host::slide(*node, "", v), *win, *node, "a Slider");
+}
+
+void toggleCommand(Console::Call& c) {
+    toggleOrSlide(c, true);
+}
+
+void slideCommand(Console::Call& c) {
+    toggleOrSlide(c, false);
+}
+
+void waitCommand(Console::Call& c) {
+    double seconds = 0.0;
+    const std::string value = c.words() > 1 ? c.word(1) : "";
+    const auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), seconds);
+    if (c.words() != 2 || ec != std::errc() || p != value.data() + value.size() || !(seconds >= 0) ||
+        seconds > 86400.0)
+        return c.fail("usage: wait <seconds>");
+    auto pending = std::make_unique<WaitPending>();
+    pending->until = clientTime() + seconds;
+    c.wait(std::move(pending));
+}
+
+// The device's wall clock, read and set as its local date and time: windows that follow the
+// device's hour (the contest arena opens at 9) can be reached at any time.
+void clockCommand(Console::Call& c) {
+    engine::Clock& clock = *engine::frameClock;
+    const std::string usage = "usage: clock [<YYYY-MM-DD> <HH:MM[:SS]>]";
+    if (c.words() == 3) {
+        const std::optional<std::tm> local = parseLocalTime(c.word(1), c.word(2));
+        if (!local) return c.fail(usage);
+        if (clock.mode() == engine::Clock::Mode::Real)
+            return c.fail("the real clock follows the device; start with --virtual-time");
+        clock.setWallClock(static_cast<double>(clock.fromLocalTime(*local)));
+    } else if (c.words() != 1) {
+        return c.fail(usage);
+    }
+    c.answer({formatLocalTime(clock.localTime(clock.wallClockSeconds()))}, "ok");
+}
+
+void stateCommand(Console::Call& c) {
+    if (c.words() == 1) return c.answer({storeJson().dump()}, "ok");
+    const std::optional<nlohmann::json> model = c.words() == 2 ? modelJson(c.word(1)) : std::nullopt;
+    if (!model) return c.fail("usage: state [retainers|confidantes|children|alliance|items|activities]");
+    c.answer({model->dump()}, "ok");
+}
+
+void rowCommand(Console::Call& c) {
+    if (c.words() != 3) return c.fail("usage: row <table> <key>");
+    const auto* table = engine::Context::current().get<game::config::ConfigStore>().table(c.word(1));
+    if (!table) return c.fail("no table " + echo(c.word(1)));
+    std::int64_t key = 0;
+    const std::string& k = c.word(2);
+    const auto [p, ec] = std::from_chars(k.data(), k.data() + k.size(), key);
+    if (ec != std::errc() || p != k.data() + k.size()) return c.fail("no row");
+    const auto* row = table->find(key);
+    if (!row) return c.fail("no row");
+    c.answer({game::config::rowToJson(*row)}, "ok");
+}
+
+void helpCommand(Console::Call& c) {
+    if (c.words() == 1) {
+        std::vector<std::string> lines;
+        for (const Command& command : commands()) {
+            std::string line(command.name);
+            line.resize(std::max<std::size_t>(line.size() + 1, 9), ' ');
+            lines.push_back(line + std::string(command.summary));
+        }
+        lines.push_back("help <command> gives its syntax and an example; docs/console.md has every rule");
+        return c.answer(lines, "ok");
+    }
+    const auto all = commands();
+    const auto it = std::find_if(all.begin(), all.end(), [&](const Command& h) { return h.name == c.word(1); });
+    if (c.words() != 2 || it == all.end())
+        return c.fail("usage: help [<command>]" +
+                      (c.words() == 2 ? ": no command " + echo(c.word(1)) : std::string()));
+    c.answer({"usage: " + std::string(it->syntax), std::string(it->summary),
+              "example: " + std::string(it->example)},
+             "ok");
+}
+
+void loginCommand(Console::Call& c) {
+    if (c.words() < 2 || c.words() > 3 || c.word(1).empty())
+        return c.fail("usage: login <account> [<role name>]");
+    if (game::levelMgr->getCurSceneName() == game::ESceneName::MainCity)
+        return c.fail("already in the main city");
+    auto pending = std::make_unique<LoginPending>();
+    pending->account = c.word(1);
+    pending->role = c.words() > 2 ? c.word(2) : "";
+    pending->out = &c.out();
+    pending->deadline = clientTime() + LoginPending::kTimeLimit;
+    pending->mark = lastCall();
+    c.waitLogin(std::move(pending));
+}
+
+void quitCommand(Console::Call& c) {
+    if (!c.alone("quit")) return;
+    c.answer({}, "ok");
+    c.quit();
+}
+
+// One entry a command, in the order `help` lists them: what `help` says of it and its handler.
+constexpr Command kCommands[] = {
+    {"login", "login <account> [<role name>]",
+     "log in through the login windows; prints each window as it opens", "login tom 新官", loginCommand},
+    {"windows", "windows", "the open windows, bottom to top, with their layers", "windows", windowsCommand},
+    {"tree", "tree <window> [<path>]", "a window's nodes, widget states and the texts the player reads",
+     "tree UIMainCity imgBg/btnLianmeng", treeCommand},
+    {"tap", "tap <window> <path>", "tap a button or a toggle as a finger would (refused when covered)",
+     "tap UIHouse uiZhuchengdi/btnSwitch", tapCommand},
+    {"input", "input <window> <path> <text>", "type the rest of the line into a text field",
+     "input UICPChannelLogin nodeJieMian/inputAccount tom", inputCommand},
+    {"toggle", "toggle <window> <path> 0|1", "switch a toggle off or on", "toggle UILogin toggleXieyi 1",
+     toggleCommand},
+    {"slide", "slide <window> <path> <value>", "move a slider to a value",
+     "slide UIMenkeDetail nodeAttr/slider 0.5", slideCommand},
+    {"wait", "wait <seconds>", "let client time pass (0 to 86400 seconds)", "wait 1", waitCommand},
+    {"clock", "clock [<YYYY-MM-DD> <HH:MM[:SS]>]",
+     "read or (under --virtual-time) set the device's local time", "clock 2026-12-27 10:00", clockCommand},
+    {"state", "state [retainers|confidantes|children|alliance|items|activities]",
+     "the store as one JSON object, or one model the windows show", "state retainers", stateCommand},
+    {"row", "row <table> <key>", "a configuration table's row as JSON", "row t_global 230", rowCommand},
+    {"help", "help [<command>]", "the commands, or one command's syntax and an example", "help tap",
+     helpCommand},
+    {"quit", "quit", "end the client", "quit", quitCommand},
+};
+
+std::span<const Command> commands() {
+    return kCommands;
+}
+
+}  // namespace
+
 Console::Console(std::ostream& out, std::function<void()> quit) : out_(out), quitApp_(std::move(quit)) {}
 Console::~Console() = default;
 
@@ -610,193 +967,14 @@ void Console::run(const std::string& line) {
     // The line is not echoed: it may hold what was typed into a password field.
     if (!tokenize(line, w)) return answer({}, "error: unclosed quote");
     if (w.empty()) return;  // blank lines are ignored
-    const std::string& cmd = w[0].text;
-    // The words from `from` on, as one text: a quoted word alone as it reads, else the line as
-    // typed from the first of them (trailing blanks dropped); nullopt when a quoted word is
-    // followed by more.
-    const auto rest = [&](std::size_t from, std::size_t upTo) -> std::optional<std::string> {
-        if (from >= upTo) return std::string();
-        if (w[from].quoted) {
-            if (upTo - from > 1) return std::nullopt;
-            return w[from].text;
-        }
-        return line.substr(w[from].begin, w[upTo - 1].end - w[from].begin);
-    };
-    const auto window = [&](std::string& error) -> std::shared_ptr<game::UIBase> {
-        if (w.size() < 2) {
-            error = "error: no window given";
-            return nullptr;
-        }
-        auto found = game::uiMgr->findWindow(w[1].text);
-        if (!found || !found->root()) error = "error: no open window " + echo(w[1].text);
-        return found && found->root() ? found : nullptr;
-    };
-    // A finger on the node is refused while another window covers its window. A hidden node
-    // takes no finger whatever lies on top, so that fault is left to the tap itself.
-    const auto covered = [&](const game::UIBase& win, const engine::GameObject& node, std::string& error) {
-        if (!node.activeInHierarchy()) return false;
-        const std::string cover = coveringWindow(win);
-        if (!cover.empty()) error = "error: covered by " + cover;
-        return !cover.empty();
-    };
-    const auto inputAnswer = [&](host::InputResult r) {
-        answer({}, r == host::InputResult::Done ? "ok" : "error: " + std::string(host::describe(r)));
-    };
-    // The node at the path under the window's root, the steps as the tree names them.
-    const auto nodeAt = [&](engine::GameObject& root, const std::string& path, std::string& error) {
-        engine::GameObject* node = engine::findIndexed(root, path);
-        if (!node) error = "error: no node " + echo(path);
-        return node;
-    };
-    const auto noWords = [&](const char* usage) {
-        if (w.size() == 1) return true;
-        answer({}, std::string("error: usage: ") + usage);
-        return false;
-    };
-
+    const auto all = commands();
+    const auto command =
+        std::find_if(all.begin(), all.end(), [&](const Command& c) { return c.name == w[0].text; });
+    if (command == all.end())
+        return answer({}, "error: unknown command " + echo(w[0].text) + " (help lists the commands)");
+    Call call{*this, line, w};
     try {
-        if (cmd == "windows") {
-            if (!noWords("windows")) return;
-            std::vector<std::string> lines;
-            for (const auto& o : game::uiMgr->openWindows()) lines.push_back(o.key + " " + o.layer);
-            answer(lines, "ok");
-        } else if (cmd == "tree" || cmd == "tap") {
-            std::string error;
-            auto win = window(error);
-            if (!win) return answer({}, error);
-            if (cmd == "tap" && w.size() < 3) return answer({}, "error: usage: tap <window> <path>");
-            const auto path = rest(2, w.size());
-            if (!path)
-                return answer({}, "error: usage: " + cmd + " <window> <path>: words after the quoted path");
-            engine::GameObject* node = nodeAt(*win->root(), *path, error);
-            if (!node) return answer({}, error);
-            if (cmd == "tree") return answer(engine::dumpTree(*node), "ok");
-            if (covered(*win, *node, error)) return answer({}, error);
-            inputAnswer(host::tap(*node, ""));
-        } else if (cmd == "input") {
-            std::string error;
-            auto win = window(error);
-            if (!win) return answer({}, error);
-            if (w.size() < 3) return answer({}, "error: usage: input <window> <path> <text>");
-            std::string text;
-            if (w.size() > 3) {
-                if (w[3].quoted && w.size() > 4)
-                    return answer({},
-                                  "error: usage: input <window> <path> <text>: words after the quoted text");
-                // One blank separates the path from the text; the rest is the text as typed.
-                text = w[3].quoted ? w[3].text : line.substr(w[2].end + 1);
-                while (!w[3].quoted && !text.empty() && text.back() == '\r') text.pop_back();
-            }
-            engine::GameObject* node = nodeAt(*win->root(), w[2].text, error);
-            if (!node) return answer({}, error);
-            if (covered(*win, *node, error)) return answer({}, error);
-            inputAnswer(host::input(*node, "", text));
-        } else if (cmd == "toggle" || cmd == "slide") {
-            std::string error;
-            auto win = window(error);
-            if (!win) return answer({}, error);
-            if (w.size() < 4) return answer({}, "error: usage: " + cmd + " <window> <path> <value>");
-            const auto path = rest(2, w.size() - 1);
-            if (!path)
-                return answer(
-                    {}, "error: usage: " + cmd + " <window> <path> <value>: words after the quoted path");
-            const std::string& value = w.back().text;
-            if (cmd == "toggle" && value != "0" && value != "1")
-                return answer({}, "error: toggle takes 0 or 1");
-            float v = 0.0f;
-            if (cmd == "slide") {
-                const auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
-                if (ec != std::errc() || p != value.data() + value.size() || !std::isfinite(v))
-                    return answer({}, "error: not a number: " + echo(value));
-            }
-            engine::GameObject* node = nodeAt(*win->root(), *path, error);
-            if (!node) return answer({}, error);
-            if (covered(*win, *node, error)) return answer({}, error);
-            if (cmd == "toggle") return inputAnswer(host::toggle(*node, "", value == "1"));
-            inputAnswer(host::slide(*node, "", v));
-        } else if (cmd == "wait") {
-            double seconds = 0.0;
-            const std::string value = w.size() > 1 ? w[1].text : "";
-            const auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), seconds);
-            if (w.size() != 2 || ec != std::errc() || p != value.data() + value.size() || !(seconds >= 0) ||
-                seconds > 86400.0)
-                return answer({}, "error: usage: wait <seconds>");
-            auto pending = std::make_unique<WaitPending>();
-            pending->until = clientTime() + seconds;
-            pending_ = std::move(pending);
-        } else if (cmd == "clock") {
-            // The device's wall clock, read and set as its local date and time: windows that
-            // follow the device's hour (the contest arena opens at 9) can be reached at any time.
-            engine::Clock& clock = *engine::frameClock;
-            if (w.size() == 3) {
-                const std::optional<std::tm> local = parseLocalTime(w[1].text, w[2].text);
-                if (!local) return answer({}, "error: usage: clock [<YYYY-MM-DD> <HH:MM[:SS]>]");
-                if (clock.mode() == engine::Clock::Mode::Real)
-                    return answer({}, "error: the real clock follows the device; start with --virtual-time");
-                clock.setWallClock(static_cast<double>(clock.fromLocalTime(*local)));
-            } else if (w.size() != 1) {
-                return answer({}, "error: usage: clock [<YYYY-MM-DD> <HH:MM[:SS]>]");
-            }
-            answer({formatLocalTime(clock.localTime(clock.wallClockSeconds()))}, "ok");
-        } else if (cmd == "state") {
-            if (w.size() == 1) return answer({game::gameDataManager->toJson().dump()}, "ok");
-            const std::optional<nlohmann::json> model = w.size() == 2 ? modelJson(w[1].text) : std::nullopt;
-            if (!model)
-                return answer({}, "error: usage: state [retainers|confidantes|children|alliance|items|activities]");
-            answer({model->dump()}, "ok");
-        } else if (cmd == "help") {
-            if (w.size() == 1) {
-                std::vector<std::string> lines;
-                for (const CommandHelp& c : kCommands) {
-                    std::string line(c.name);
-                    line.resize(std::max<std::size_t>(line.size() + 1, 9), ' ');
-                    lines.push_back(line + std::string(c.summary));
-                }
-                lines.push_back(
-                    "help <command> gives its syntax and an example; docs/console.md has every rule");
-                return answer(lines, "ok");
-            }
-            const auto* c = std::find_if(std::begin(kCommands), std::end(kCommands),
-                                         [&](const CommandHelp& h) { return h.name == w[1].text; });
-            if (w.size() != 2 || c == std::end(kCommands))
-                return answer({}, "error: usage: help [<command>]" +
-                                      (w.size() == 2 ? ": no command " + echo(w[1].text) : std::string()));
-            answer({"usage: " + std::string(c->syntax), std::string(c->summary),
-                    "example: " + std::string(c->example)},
-                   "ok");
-        } else if (cmd == "row") {
-            if (w.size() != 3) return answer({}, "error: usage: row <table> <key>");
-            const auto* table = engine::Context::current().get<game::config::ConfigStore>().table(w[1].text);
-            if (!table) return answer({}, "error: no table " + echo(w[1].text));
-            std::int64_t key = 0;
-            const std::string& k = w[2].text;
-            const auto [p, ec] = std::from_chars(k.data(), k.data() + k.size(), key);
-            if (ec != std::errc() || p != k.data() + k.size()) return answer({}, "error: no row");
-            const auto* row = table->find(key);
-            if (!row) return answer({}, "error: no row");
-            answer({game::config::rowToJson(*row)}, "ok");
-        } else if (cmd == "quit") {
-            if (!noWords("quit")) return;
-            answer({}, "ok");
-            queue_.clear();
-            quit_ = true;
-            quitApp_();
-        } else if (cmd == "login") {
-            if (w.size() < 2 || w.size() > 3 || w[1].text.empty())
-                return answer({}, "error: usage: login <account> [<role name>]");
-            if (game::levelMgr->getCurSceneName() == game::ESceneName::MainCity)
-                return answer({}, "error: already in the main city");
-            auto pending = std::make_unique<LoginPending>();
-            pending->account = w[1].text;
-            pending->role = w.size() > 2 ? w[2].text : "";
-            pending->out = &out_;
-            pending->deadline = clientTime() + LoginPending::kTimeLimit;
-            pending->mark = lastCall();
-            pending_ = std::move(pending);
-            loginRunning_ = true;
-        } else {
-            answer({}, "error: unknown command " + echo(cmd) + " (help lists the commands)");
-        }
+        command->run(call);
     } catch (const std::exception& e) {
         pending_.reset();
         answer({}, std::string("error: ") + e.what());

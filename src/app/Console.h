@@ -22,7 +22,7 @@ namespace app {
 
 class Console {
 public:
-    // runFrame: one frame of the app; quit: ends the app.
+    // quit: ends the app.
     Console(std::ostream& out, std::function<void()> quit);
     ~Console();
 
@@ -47,8 +47,10 @@ public:
     // Longer lines are refused whole (with their length), never kept.
     static constexpr std::size_t kMaxLineBytes = 64 * 1024;
 
-    // A command that takes frames (defined in Console.cpp).
+    // A command that takes frames, and one command line as its handler in the command table
+    // gets it (defined in Console.cpp).
     struct Pending;
+    struct Call;
 
 private:
     struct Word {

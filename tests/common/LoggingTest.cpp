@@ -6,7 +6,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -100,14 +105,31 @@ TEST_F(LoggingTest, SwitchesOffMeanNothingIsWritten) {
     gameTools::logError("e");
     gameTools::logWarning("w");
     gameTools::logInfo("i");
-    EXPECT_EQ(log().captured(), (std::vector<std::string>{"E <color=yellow>still written</color>"}));
+    EXPECT_EQ(log().captured(), (std::vector<std::string>{"E still written"}));
 }
 
 TEST_F(LoggingTest, WritersUseTheirLevels) {
     gameTools::logError("bad");
     gameTools::logWarning("odd");
     gameTools::logInfo("note");
-    EXPECT_EQ(log().captured(), (std::vector<std::string>{"E <color=yellow>bad</color>", "W odd", "I note"}));
+    EXPECT_EQ(log().captured(), (std::vector<std::string>{"E bad", "W odd", "I note"}));
+}
+
+// The log file is plain text: an error's colour tags and a label's rich text are dropped as a
+// label drops them, other angle brackets stay.
+TEST_F(LoggingTest, TheLogFileIsPlainText) {
+    const std::string path = ::testing::TempDir() + "plain-log-" + std::to_string(::getpid()) + ".log";
+    std::remove(path.c_str());
+    ASSERT_TRUE(log().setFile(path));
+    log().setQuiet(false);
+    gameTools::logError("OnConnectException 10101");
+    gameTools::logInfo("alert: <b>VIP</b><size=30>等级不足</size> a<b and <x>");
+    log().flush();
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line.substr(std::min<std::size_t>(15, line.size())));
+    std::remove(path.c_str());
+    EXPECT_EQ(lines, (std::vector<std::string>{"[error] OnConnectException 10101", "[info] alert: VIP等级不足 a<b and <x>"}));
 }
 
 TEST_F(LoggingTest, AssertLogsAndReturnsFalseAssumeShowsTheToast) {

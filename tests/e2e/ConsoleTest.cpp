@@ -86,8 +86,9 @@ TEST_F(ConsoleTest, RulesOfTheConsole) {
         {"tree " + std::string(300, 'w'),
          {"error: no open window " + std::string(200, 'w') + "... (300 bytes)"}},
         {"tree UI\x01\xff\\", {"error: no open window UI\\x01\\xff\\\\"}},
-        {"tap UILogin no/such", {"error: no node no/such"}},
-        {"tap UILogin nodeLimit/btnOk", {"error: the node does not take input"}},
+        {"tap UILogin no/such", {"error: no node no/such: UILogin has no no (tree UILogin lists its nodes)"}},
+        {"tap UILogin nodeLimit/btnOk",
+         {"error: the node does not take input: nodeLimit is hidden (tree UILogin shows it)"}},
         {std::string(70000, 'x'), {"error: line too long (70000 bytes, at most 65536)"}},
         {"slide UILogin toggleXieyi x", {"error: not a number: x"}},
     };
@@ -120,7 +121,9 @@ TEST_F(ConsoleTest, ListEntriesAreAddressedByTheirIndex) {
     ASSERT_GE(lines.size(), 7u);
     EXPECT_EQ(lines[6].rfind("    txtName [Text] \"【1", 0), 0u) << lines[6];
     EXPECT_EQ(client.command("tree UIServerList nodeJiemian/listServer/View/Content/nodePrefab[1]"),
-              std::vector<std::string>{"error: no node nodeJiemian/listServer/View/Content/nodePrefab[1]"});
+              std::vector<std::string>{"error: no node nodeJiemian/listServer/View/Content/nodePrefab[1]: "
+                                       "nodeJiemian/listServer/View/Content has no nodePrefab[1] (tree UIServerList "
+                                       "nodeJiemian/listServer/View/Content lists its nodes)"});
     EXPECT_EQ(client.command("tap UIServerList nodeJiemian/listServer/View/Content/nodePrefab[0]/btnServer"),
               std::vector<std::string>{"ok"});
     ASSERT_EQ(client.command("wait 1").back(), "ok");
@@ -136,7 +139,7 @@ TEST_F(ConsoleTest, ErrorsNameWhatIsWrong) {
     const Case cases[] = {
         {"bogus", "error: unknown command bogus (help lists the commands)"},
         {"tree UINowhere", "error: no open window UINowhere"},
-        {"tree UILogin no/such", "error: no node no/such"},
+        {"tree UILogin no/such", "error: no node no/such: UILogin has no no (tree UILogin lists its nodes)"},
         {"wait -1", "error: usage: wait <seconds>"},
         {"row t_nosuch 1", "error: no table t_nosuch"},
         {"row t_global 99999999", "error: no row"},

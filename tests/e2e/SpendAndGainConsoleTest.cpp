@@ -73,9 +73,11 @@ TEST_F(SpendAndGainConsoleTest, ThePlayedRoleCarriesPlausibleNumbers) {
     EXPECT_EQ(p["chlidrenlist"][0]["name"], "赵乾");
     EXPECT_EQ(p["chlidrenlist"][0]["fight"], 420);
     // 李文渊 at level 151 and the role's power, the ten retainers' attributes together.
-    ASSERT_FALSE(p["guestList"].empty()) << p.dump().substr(0, 400);
-    EXPECT_EQ(p["guestList"][0]["sid"], 1101);
-    EXPECT_EQ(p["guestList"][0]["fight"], 486123);
+    const nlohmann::json retainers = test::consoleState(client)["retainers"];
+    ASSERT_FALSE(retainers.empty()) << retainers.dump().substr(0, 400);
+    EXPECT_EQ(retainers[0]["sid"], 1101);
+    EXPECT_EQ(retainers[0]["level"], 151);
+    EXPECT_EQ(retainers[0]["WL"], 486123);
     EXPECT_EQ(p["power"], 2934580);
 }
 

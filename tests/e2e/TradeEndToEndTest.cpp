@@ -220,7 +220,8 @@ TEST(PalaceEndToEndTest, AHallWithHoldersIsWorshippedOnce) {
     ASSERT_EQ(client.command("tap UIPalace btnMobai").back(), "ok");
     ASSERT_EQ(client.command("wait 1").back(), "ok");
     EXPECT_FALSE(has(client.command("tree UIPalace imgWorshipped"), "(hidden)"));
-    EXPECT_EQ(client.command("tap UIPalace btnMobai").back(), "error: the node does not take input");
+    EXPECT_EQ(client.command("tap UIPalace btnMobai").back(),
+              "error: the node does not take input: btnMobai is hidden (tree UIPalace shows it)");
 
     // The server remembers: the hall opened again shows the worship taken.
     ASSERT_EQ(client.command("tap UIPalace btnClose").back(), "ok");

@@ -1,5 +1,6 @@
 #include "client/common/gameTools.h"
 
+#include "client/common/ReportShown.h"
 #include "client/common/gameDef.h"
 #include "client/message/MsgData.h"
 #include "platform/engine/Log.h"
@@ -442,6 +443,10 @@ void switchToLoginScene(const std::string& text) {
 void sendMsgReconnect() {
     record(uiHookName::kSendMsgReconnect, {});
     if (auto slot = uiHooks->sendMsgReconnect) slot();
+}
+
+void reportShown(std::string_view hook, std::string text) {
+    record(hook, std::move(text));
 }
 
 void closeConnnecting(int uniqueId) {

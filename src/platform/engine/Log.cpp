@@ -1,5 +1,6 @@
 #include "platform/engine/Log.h"
 
+#include "platform/engine/Components.h"
 #include "platform/engine/Context.h"
 
 #include <spdlog/details/null_mutex.h>
@@ -79,7 +80,11 @@ bool Logger::setFile(const std::string& path) {
     return true;
 }
 
-void Logger::write(LogLevel level, std::string_view text) {
+void Logger::write(LogLevel level, std::string_view tagged) {
+    // The log is plain text: rich-text tags (an error's colour) are dropped as a label drops them.
+    const bool hasTags = tagged.find('<') != std::string_view::npos;
+    const std::string plain = hasTags ? stripRichText(tagged) : std::string();
+    const std::string_view text = hasTags ? std::string_view(plain) : tagged;
     if (capture_) {
         const char* tag = level == LogLevel::Error ? "E " : level == LogLevel::Warning ? "W " : "I ";
         std::string line(tag);

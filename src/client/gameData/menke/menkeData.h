@@ -11,6 +11,7 @@
 // never rewritten, so another player's retainer of the same sid, drawn from the row, keeps the
 // default look. docs/retainers.md.
 
+#include "client/gameData/ModelFields.h"
 #include "client/message/menke/menkeMsgs.h"
 #include "client/message/menke/menkePushes.h"
 #include "client/message/records/guestRecords.h"
@@ -48,6 +49,9 @@ public:
     void refreshRed();
     // Levels the academy adds to this book, computed afresh.
     std::int64_t getHanlinLevel() const;
+
+    GAME_MODEL_FIELDS(sid, level, name, type, typeName, icon_atlas, icon, star, costExp, bookid, bookodds, value,
+                      text, text_nohanlin, currentValue, nextValue, costValue, isMax, isFull, red)
 };
 
 class Skill {
@@ -66,11 +70,15 @@ public:
     void refreshRed();
     // The effect in percent at `level`.
     double calcValue(std::int64_t level, int type) const;
+
+    GAME_MODEL_FIELDS(sid, level, name, type, icon_atlas, icon, costExp, text, currentValue, nextValue, costValue,
+                      isMax, isFull, red)
 };
 
 struct MenkeHalo {
     std::int32_t sid = 0;  // t_menkehalo
     std::int32_t level = 0;
+    GAME_MODEL_FIELDS(sid, level)
 };
 
 struct MenkeSkin {
@@ -80,11 +88,13 @@ struct MenkeSkin {
     bool enable = false;  // owned
     std::string head, img;
     std::vector<double> attr;  // attribute number, bonus in 1/100 %, ...
+    GAME_MODEL_FIELDS(id, name, active, enable, head, img, attr)
 };
 
 struct MenkeCostItem {
     std::int64_t sid = 0;
     std::int64_t cost = 0;
+    GAME_MODEL_FIELDS(sid, cost)
 };
 
 class Menke {
@@ -143,6 +153,15 @@ public:
 
     // The silver that the next level costs at level L.
     static double costMoneyAt(std::int64_t level);
+
+    // Every field above, in that order (the console's `state retainers`).
+    GAME_MODEL_FIELDS(sid, name, level, exp, exp_book, exp_skill, title, star, curskin, WL, ZL, ZZ, ML, WL_base,
+                      ZL_base, ZZ_base, ML_base, totalBookValue, icon_atlas, icon, bsxImg, sounds, specialsID,
+                      specialsName, bornSkillInit, bornSkill, books, skills, halos, skins, red_skin, isLiufang,
+                      titleName, titleNameCurrent, titleNameLast, titleNameNext, titleValueNext, maxlevel,
+                      maxlevel_book, maxlevel_skill, titleValueCurrent, titleIcon_atlas, titleIcon, titleBg_atlas,
+                      titleBg, headBg, headBorder, titleReward, costItems, costMoney, ALL, fightPower, red,
+                      red_book, red_skill, red_xiulian, red_promote, red_halo)
 
 private:
     Menke() = default;

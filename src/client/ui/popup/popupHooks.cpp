@@ -16,7 +16,8 @@ namespace game {
 
 void installPopupHooks() {
     UiHooks& hooks = uiHooks.get();
-    hooks.alert = [](const std::string& text) { uiPopupWarning::show(text); };
+    // alert has recorded the text: the toast only opens.
+    hooks.alert = [](const std::string& text) { uiPopupWarning::open(text); };
     hooks.showSingleConfirm = [](const std::string& text, std::function<void()> onConfirm) {
         uiPopupSingleConfirm::show(text, std::move(onConfirm));
     };

@@ -1,6 +1,7 @@
 #include "client/ui/popup/uiPopupIconAward.h"
 
 #include "client/common/EAwardType.h"
+#include "client/common/ReportShown.h"
 #include "client/common/gameTools.h"
 #include "client/dataConfig/ConfigTable.h"
 #include "client/dataConfig/EAwardString.h"
@@ -39,6 +40,37 @@ std::optional<engine::Vec3> lastClickPosition() {
     return std::nullopt;
 }
 
+// The toast's plain text and icon: what its width is taken from, and what it reports.
+uiPopupIconAward::Texts plainTexts(int type, std::optional<std::int64_t> sid, std::int64_t num) {
+    uiPopupIconAward::Texts t;
+    const std::string amount = std::to_string(num);
+    if (type == EAwardType::Item) {
+        t.measured = itemName(sid.value_or(0)) + "+" + amount;
+        t.iconItem = sid.value_or(-1);
+        return t;
+    }
+    if (type == EAwardType::Menke) {
+        const config::Row* row = sid ? dataConfigMgr::getMenkeConfig(*sid) : nullptr;
+        t.measured = lang(30443) + (row ? lang(row->getInt("nameid")) : std::string());
+        return t;
+    }
+    if (type == EAwardType::Wife) {
+        const config::Row* row = sid ? dataConfigMgr::getConfidante(*sid) : nullptr;
+        t.measured = lang(30444) + (row ? lang(row->getInt("name")) : std::string());
+        return t;
+    }
+    const std::string amountText = num > 0 ? "+" + amount : amount;
+    const std::int64_t iconItem = EAwardResourceItemSid(type);
+    if (iconItem != -1) {
+        t.measured = amountText;
+        t.iconItem = iconItem;
+    } else {
+        // A kind without a display name shows the bare amount rather than a leading blank.
+        const std::string_view name = EAwardString[type];
+        t.measured = name.empty() ? amountText : std::string(name) + " " + amountText;
+    }
+    return t;
+}
 }  // namespace
 
 engine::Vec3 popupCanvasPosition(const engine::GameObject& node) {
@@ -68,6 +100,11 @@ float popupTextWidth(const engine::Text& text) {
 void uiPopupIconAward::showWithSIDAndNum(int type, std::optional<std::int64_t> sid, std::int64_t num,
                                          std::optional<engine::Vec3> pos) {
     IconAwardQueue& queue = iconAwardQueue.get();
+    // Reported as it is queued: the player sees every queued toast in turn, the last ones after
+    // the command that caused them has been answered. A resource shown by its icon is named.
+    const Texts texts = plainTexts(type, sid, num);
+    const bool named = type == EAwardType::Item || texts.iconItem == -1;
+    gameTools::reportShown(uiHookName::kAward, named ? texts.measured : itemName(texts.iconItem) + texts.measured);
     if (!pos) pos = lastClickPosition();
     queue.cache.push_back(IconAwardEntry{queue.cacheId, type, sid, num, pos});
     queue.cacheId += 1;
@@ -120,37 +157,9 @@ void uiPopupIconAward::removeFromCache(std::int64_t id) {
 
 uiPopupIconAward::Texts uiPopupIconAward::textsOf(int type, std::optional<std::int64_t> sid,
                                                   std::int64_t num) {
-    Texts t;
-    const std::string amount = std::to_string(num);
-    if (type == EAwardType::Item) {
-        t.measured = itemName(sid.value_or(0)) + "+" + amount;
-        t.shown = styled(kGainStyle, t.measured);
-        t.iconItem = sid.value_or(-1);
-        return t;
-    }
-    if (type == EAwardType::Menke) {
-        const config::Row* row = sid ? dataConfigMgr::getMenkeConfig(*sid) : nullptr;
-        t.measured = lang(30443) + (row ? lang(row->getInt("nameid")) : std::string());
-        t.shown = styled(kGainStyle, t.measured);
-        return t;
-    }
-    if (type == EAwardType::Wife) {
-        const config::Row* row = sid ? dataConfigMgr::getConfidante(*sid) : nullptr;
-        t.measured = lang(30444) + (row ? lang(row->getInt("name")) : std::string());
-        t.shown = styled(kGainStyle, t.measured);
-        return t;
-    }
-    const std::string amountText = num > 0 ? "+" + amount : amount;
-    const std::int64_t iconItem = EAwardResourceItemSid(type);
-    if (iconItem != -1) {
-        t.measured = amountText;
-        t.iconItem = iconItem;
-    } else {
-        // A kind without a display name shows the bare amount rather than a leading blank.
-        const std::string_view name = EAwardString[type];
-        t.measured = name.empty() ? amountText : std::string(name) + " " + amountText;
-    }
-    t.shown = styled(num > 0 ? kGainStyle : kLossStyle, t.measured);
+    Texts t = plainTexts(type, sid, num);
+    const bool gain = type == EAwardType::Item || type == EAwardType::Menke || type == EAwardType::Wife || num > 0;
+    t.shown = styled(gain ? kGainStyle : kLossStyle, t.measured);
     return t;
 }
 

@@ -1,5 +1,6 @@
 #include "client/ui/popup/uiPopupWarning.h"
 
+#include "client/common/ReportShown.h"
 #include "client/framework/uiManager.h"
 #include "client/ui/popup/popupArgs.h"
 #include "platform/engine/Tween.h"
@@ -10,6 +11,11 @@ GAME_REGISTER_UI(uiPopupWarning, .resName = "uixialatishi", .uiLayerType = UILay
                  .singleton = false);
 
 void uiPopupWarning::show(const std::string& str) {
+    gameTools::reportShown(uiHookName::kAlert, str);
+    open(str);
+}
+
+void uiPopupWarning::open(const std::string& str) {
     uiMgr->openUI("uiPopupWarning", true, makeArgs(str));
 }
 

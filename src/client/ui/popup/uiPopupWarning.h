@@ -16,8 +16,10 @@ public:
     static constexpr double kFadeOut = 0.5;
     static constexpr double kCloseAfterRise = 0.51;
 
-    // Opens a new toast with str.
+    // Opens a new toast with str and records it as shown (uiHookLog, hook "alert"), as alert does.
     static void show(const std::string& str);
+    // Opens it without recording: alert's own slot, which has recorded it.
+    static void open(const std::string& str);
 
     void start(const OpenArgs& args) override;
 };
