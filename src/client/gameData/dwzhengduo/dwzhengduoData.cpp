@@ -107,7 +107,7 @@ void DwzhengduoData::init() {
 }
 
 void DwzhengduoData::loadBattleInfo(Done callback) {
-    gameTools::sendMsg(cs_BattleGetInfo, std::tuple{1},
+    battleInfoQuery.ask([] { return cs_BattleGetInfo(1); },
                        [callback = std::move(callback)](const MsgData& data) {
                            const auto* reply = replyAs<sc_BattleGetInfo>(data);
                            if (!reply) return;
