@@ -70,8 +70,10 @@ TEST_F(AcademyConsoleTest, APlayerHostsABanquetJoinsOneAndTakesADesk) {
                         "txtLeader [Text] \"书房主人：欧阳学士（从五品）\""));
     EXPECT_TRUE(hasLine(tree("UIHanlin", "nodeIndoor/desk1/txtExp"), "txtExp [Text] \"翰林经验：40\""))
         << "twenty minutes at grade 8's rate";
+    const std::size_t rooms = received(2200, 2);
     run("tap UIHanlin nodeIndoor/desk3/btnJoin");
     run("wait 1");
+    EXPECT_EQ(received(2200, 2), rooms + 1) << "the seat's reply and its room push ask for the room once";
     EXPECT_TRUE(
         hasLine(tree("UIHanlin", "nodeIndoor/desk3/nodePlate/txtName"), "txtName [Text] \"翰林学子\""));
     EXPECT_TRUE(hasLine(tree("UIHanlin", "nodeIndoor/desk3/btnProtect"), "btnProtect [Image Button]"));
