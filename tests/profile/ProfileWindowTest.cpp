@@ -210,7 +210,8 @@ TEST_F(ProfileWindowTest, AReadinessChangeRefillsTheShownPromotionPanel) {
     auto w = open<UIPlayerInfo>("UIPlayerInfo");
     ASSERT_TRUE(w);
     tap(*w, "nodeWindow/btnShengGuan");
-    ASSERT_EQ(conditionRows(*w).at(1), (Row{"势力达到<color=#FF4B4B>4000</color>", "3999/4000", "com_bar003"}));
+    ASSERT_EQ(conditionRows(*w).at(1),
+              (Row{"势力达到<color=#FF4B4B>4000</color>", "3999/4000", "com_bar003"}));
     game::gameDataManager->initLevelUpData();
     reply(7000, 4, [](host::ByteBuffer& b) {
         b.WriteInt(5);
@@ -223,7 +224,8 @@ TEST_F(ProfileWindowTest, AReadinessChangeRefillsTheShownPromotionPanel) {
         b.WriteInt(100);
     });
     ASSERT_EQ(game::gameDataManager->levelUpValid, std::optional<bool>(true));
-    EXPECT_EQ(conditionRows(*w).at(1), (Row{"势力达到<color=#15BF0F>4000</color>", "4000/4000", "com_bar005"}));
+    EXPECT_EQ(conditionRows(*w).at(1),
+              (Row{"势力达到<color=#15BF0F>4000</color>", "4000/4000", "com_bar005"}));
     tap(*w, "nodeOfficer/btnPromote");
     EXPECT_EQ(sentOf(7000, 1), 1u);
 }

@@ -108,13 +108,13 @@ void DwzhengduoData::init() {
 
 void DwzhengduoData::loadBattleInfo(Done callback) {
     battleInfoQuery.ask([] { return cs_BattleGetInfo(1); },
-                       [callback = std::move(callback)](const MsgData& data) {
-                           const auto* reply = replyAs<sc_BattleGetInfo>(data);
-                           if (!reply) return;
-                           dwzhengduoData->applyBattleInfo(*reply);
-                           call(callback);
-                           eventMgr->broadcastEvent(EventType::RefreshBattleInfo);
-                       });
+                        [callback = std::move(callback)](const MsgData& data) {
+                            const auto* reply = replyAs<sc_BattleGetInfo>(data);
+                            if (!reply) return;
+                            dwzhengduoData->applyBattleInfo(*reply);
+                            call(callback);
+                            eventMgr->broadcastEvent(EventType::RefreshBattleInfo);
+                        });
 }
 
 void DwzhengduoData::applyBattleInfo(const sc_BattleGetInfo& r) {

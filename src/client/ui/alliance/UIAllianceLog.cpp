@@ -1,14 +1,4 @@
-    MsgCallback onReply = [weak, count, callback = std::move(callback)](const MsgData& data) {
-        auto self = std::static_pointer_cast<UIAllianceLog>(weak.lock());
-        const auto* reply = msgAs<sc_AllianceLog>(data);
-        if (!self || !self->isOpen() || !reply) return;
-        self->draw(allianceRules::logRows(reply->logs), count == -1);
-        if (callback) callback();
-    };
-    if (count == 1)
-        newest_.ask([] { return cs_AllianceLog(4, 1); }, std::move(onReply));
-    else
-        gameTools::sendMsg(cs_AllianceLog(4, count), std::move(onReply));#include "client/ui/alliance/UIAllianceLog.h"
+#include "client/ui/alliance/UIAllianceLog.h"
 
 #include "client/common/EventType.h"
 #include "client/common/sendMsg.h"

@@ -58,7 +58,8 @@ private:
     std::vector<int> activityStatuses_;
     bool activitiesKnown_ = false;
     std::shared_ptr<UIBase> log_;
-    SharedQuery applies_;  // the reply of a build and its push redraw once
+    // The reply of a build and its push redraw once.
+    SharedQuery applies_;
     std::vector<engine::GameObjectRef> limitLevelNodes_;  // the tiers of the last load
     std::vector<UIBoxPtr> limitBoxes_;
     // The end time's reload while no load answers it: the wait before the next ask.

@@ -20,13 +20,15 @@ constexpr engine::Singleton<StatusQuery> statusQuery{};
 void installAllianceFeatureEntries() {
     AllianceHooks& h = allianceHooks.get();
     h.loadActivityStatus = [](std::function<void(const std::vector<std::int32_t>&)> done) {
-        statusQuery->query.ask([] { return cs_AllianceActivityStatus(14); }, [done = std::move(done)](const MsgData& data) {
-            const auto* reply = msgAs<sc_AllianceActivityStatus>(data);
-            if (!reply || !done) return;
-            std::vector<std::int32_t> statuses;
-            for (const p_alliance_activity_status& s : reply->activities) statuses.push_back(s.status);
-            done(statuses);
-        });
+        statusQuery->query.ask([] { return cs_AllianceActivityStatus(14); },
+                               [done = std::move(done)](const MsgData& data) {
+                                   const auto* reply = msgAs<sc_AllianceActivityStatus>(data);
+                                   if (!reply || !done) return;
+                                   std::vector<std::int32_t> statuses;
+                                   for (const p_alliance_activity_status& s : reply->activities)
+                                       statuses.push_back(s.status);
+                                   done(statuses);
+                               });
     };
     h.openActivityList = [] { uiMgr->openUI("UIAllianceActivityList", true); };
     h.openBuild = [] { uiMgr->openUI("UIAllianceBuild", true); };

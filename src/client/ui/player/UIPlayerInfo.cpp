@@ -51,7 +51,8 @@ void UIPlayerInfo::start(const OpenArgs& /*args*/) {
     // as unmet what the store now holds met (after a reconnect, say).
     registerEvent(EventType::RefreshPlayerUpgrade, this, [this](const EventParams&) {
         initData();
-        if (engine::GameObject* panel = getObj("nodeOfficer"); panel && panel->activeSelf()) openOfficerPanel();
+        if (engine::GameObject* panel = getObj("nodeOfficer"); panel && panel->activeSelf())
+            openOfficerPanel();
     });
     initData();
 }
