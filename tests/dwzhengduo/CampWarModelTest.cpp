@@ -303,7 +303,7 @@ TEST_F(CampWarModel, ALoadAskedWhileOneIsUnansweredJoinsIt) {
     war().loadBattleInfo([&done] { done += 10; });
     EXPECT_EQ(sentOf(9100, 1), 1u);
     ASSERT_TRUE(net->answerLast(9100, 1, [](host::ByteBuffer& b) {
-        game::wire::write(b, info(1, {{1, 7, {2}}}));
+        game::wire::writeFields(b, info(1, {{1, 7, {2}}}));
     }));
     EXPECT_EQ(done, 11) << "both callers get the reply";
     EXPECT_EQ(war().camps.at(1).score, 7);
