@@ -235,6 +235,25 @@ TEST_F(AcademyRoomTest, TheCooldownStopsADuelButNotAFreeDesk) {
     EXPECT_EQ(sentOf(2200, 5), 2u);
 }
 
+// The server's room push comes before the seat's reply (as the sandbox sends them): one room
+// request serves both; a later push asks again.
+TEST_F(AcademyRoomTest, ASeatTakenWithItsRoomPushAsksForTheRoomOnce) {
+    auto w = enterRoom({leader(), {}, {}, {}});
+    ASSERT_TRUE(w);
+    const std::size_t asked = sentOf(2200, 2);
+    ASSERT_TRUE(tap(*w, "nodeIndoor/desk3/btnJoin"));
+    push(1, "");
+    EXPECT_EQ(sentOf(2200, 2), asked + 1);
+    reply(2200, 5, [](host::ByteBuffer& b) { b.WriteByte(1); });
+    frame();
+    EXPECT_EQ(w->teamID, kRoom);
+    EXPECT_EQ(sentOf(2200, 2), asked + 1) << "the room asked for by the push answers the seat too";
+    answerRoom({leader(), {}, {kMe, "张大人", 5, 0, 0}, {}});
+    EXPECT_EQ(text(*w, "nodeIndoor/desk3/nodePlate/txtName"), "张大人");
+    push(1, "");
+    EXPECT_EQ(sentOf(2200, 2), asked + 2) << "answered: the next change asks again";
+}
+
 TEST_F(AcademyRoomTest, AWonDuelStagesFiveLinesThenTheOutcomeAndTheSeatTakingReload) {
     auto w = enterRoom({leader(), {kOther, "司马编修", 3, 0, 0}, {}, {}});
     ASSERT_TRUE(w);

@@ -153,6 +153,17 @@ TEST_F(LimitedPacksTest, TokensCoveringThePriceAreOfferedOneFewerGoesToTheOrderI
         << "push 30012 credits a pack, not a gold push";
 }
 
+// The service's own top-up only logs a refused order id; a pack's buy button shows why.
+TEST_F(LimitedPacksTest, ARefusedOrderIdShowsItsErrorText) {
+    auto w = openLimited({offer(99, 1, "1200", 1'699'990'000'000LL)});
+    setTokens(0);
+    ASSERT_TRUE(probeTap(*w, "nodeWindow/nodePoster/btnBuy"));
+    answerOrderId("", 9205);
+    EXPECT_EQ(toasts, (std::vector<std::string>{"商品剩余次数不足"}));
+    EXPECT_EQ(net->sentCountOf(1900, 2), 0u) << "no direct charge after a refusal";
+    forgetLog();
+}
+
 TEST_F(LimitedPacksTest, APriceThatIsNoNumberOffersNothing) {
     auto w = openLimited({offer(99, 1, "12元")});
     setTokens(100'000);

@@ -200,6 +200,30 @@ TEST_F(AllianceMainTest, ExpelWaitsForOkWhileDissolveClosesAtOnce) {
     EXPECT_TRUE(lastOpened("UIAllianceOutside"));
 }
 
+// A build's reply reloads the alliance and broadcasts RefreshAlliance; its push (30040) comes
+// right after and reloads and relays too. Each query goes out once; a later push asks again.
+TEST_F(AllianceMainTest, ABuildAndItsPushAskEachQueryOnce) {
+    auto w = openMain(3);
+    auto counts = [this] {
+        return std::vector<std::size_t>{sentOf(8100, 1), sentOf(8100, 22), sentOf(8100, 4)};
+    };
+    const std::vector<std::size_t> before = counts();
+    game::allianceData->reload([](const game::sc_AllianceInfo&) {
+        game::eventMgr->broadcastEvent(game::EventType::RefreshAlliance);
+    });
+    push(30040);
+    EXPECT_EQ(counts(), (std::vector<std::size_t>{before[0] + 1, before[1], before[2]}));
+    answerInfo(1, alliancetest::alliance(3, 3, {member(11, "盟主甲", 2)}));
+    frame();
+    EXPECT_EQ(counts(), (std::vector<std::size_t>{before[0] + 1, before[1] + 1, before[2] + 1}));
+    reply(8100, 22, [&](host::ByteBuffer& b) { writeApplies(b, 0); });
+    reply(8100, 4, [](host::ByteBuffer& b) { b.WriteShort(0); });
+    push(30040);
+    answerInfo(1, alliancetest::alliance(3, 3, {member(11, "盟主甲", 2)}));
+    frame();
+    EXPECT_EQ(counts(), (std::vector<std::size_t>{before[0] + 2, before[1] + 2, before[2] + 2}));
+}
+
 TEST_F(AllianceMainTest, LevelPushRaisesTheNoticeOnceAndIsRelayed) {
     auto w = openMain(0);
     int relayed = 0;

@@ -215,6 +215,26 @@ TEST_F(BanquetJoinTest, TheJoinPanelChecksJoinsThenTheCostAndShowsTheDisruptionC
     EXPECT_EQ(sentOf(1600, 6), 0u);
 }
 
+// The gold line of the join and create panels follows the gold pushes while they are open.
+TEST_F(BanquetJoinTest, TheGoldLinesFollowTheGoldPush) {
+    auto pushGold = [this](std::int64_t gold) {
+        host::ByteBuffer b = test::FakeNetwork::pushHead(30004);
+        b.WriteShort(3);
+        b.WriteLong(gold);
+        net->deliverNow(b);
+        frame();
+    };
+    game::gameDataManager->playerInfo.gold = 5000;
+    auto w = openHall(hall(0, 1));
+    ASSERT_TRUE(w);
+    showOther(*w, {});
+    tapSeat(*w, 0, "seatL");
+    ASSERT_TRUE(panelOpen(*w, "Join"));
+    EXPECT_EQ(test::probeText(*w, "nodeJoin/nodeWindow/txtGold"), "5000");
+    pushGold(12345);
+    EXPECT_EQ(test::probeText(*w, "nodeJoin/nodeWindow/txtGold"), "12345");
+}
+
 TEST_F(BanquetJoinTest, TheJoinSequenceRunsFourAndAHalfSecondsWhileTheViewReloadsAtOnce) {
     game::gameDataManager->buildRedDot.jiulou = true;
     auto w = openHall(hall(0, 1));

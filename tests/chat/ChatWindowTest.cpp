@@ -278,6 +278,25 @@ TEST_F(ChatWindowTest, PushesAddTheirRowsAndTheListKeepsTheNewestFiveHundred) {
     EXPECT_EQ(asked.ReadLong(), 12);
 }
 
+// The system tab: a reader scrolled up is left alone; back at the last row, the next line brings
+// every line missed and is followed.
+TEST_F(ChatWindowTest, TheSystemTabIsLeftAloneWhileTheReaderIsScrolledUp) {
+    auto w = openChat(5, false);
+    host::UIList& l = *w->getCom<host::UIList>("nodeWindow/listSystem");
+    for (const char* t : {"一", "二", "三"}) push(Line{.type = 5, .text = t});
+    ASSERT_EQ(l.getItemCount(), 3u);
+    l.moveTo(*l.getItem(0));
+    push(Line{.type = 5, .text = "四"});
+    EXPECT_EQ(l.getItemCount(), 3u) << "scrolled up: the rows are not touched";
+    EXPECT_EQ(l.viewIndex(), 0);
+    l.moveTo(*l.getItem(2));
+    push(Line{.type = 5, .text = "五"});
+    ASSERT_EQ(l.getItemCount(), 5u);
+    EXPECT_EQ(text(*w, "btnText/txtText", l.getItem(3)->go.get()), "四");
+    EXPECT_EQ(text(*w, "btnText/txtText", l.getItem(4)->go.get()), "五");
+    EXPECT_EQ(l.viewIndex(), 4) << "at the last row: followed";
+}
+
 TEST_F(ChatWindowTest, NewLinesAreFollowedFromTheLastRowAndTheReadingRowIsKeptOtherwise) {
     auto w = openChat(1, false);
     reply(7200, 2, chat::page({Line{.text = "一"}, Line{.text = "二"}, Line{.text = "三"}}));

@@ -295,6 +295,22 @@ TEST_F(CampWarModel, EachAchievementPushReloadsTheListAndEachCityPushAsksForARel
     EXPECT_EQ(net->sentCount(), 2u) << "a city push sends nothing itself";
 }
 
+// A save's or garrison's reply reloads the war, and so does the city push it raises on the open
+// map: while the first load is unanswered the second sends nothing and gets the same reply.
+TEST_F(CampWarModel, ALoadAskedWhileOneIsUnansweredJoinsIt) {
+    int done = 0;
+    war().loadBattleInfo([&done] { ++done; });
+    war().loadBattleInfo([&done] { done += 10; });
+    EXPECT_EQ(sentOf(9100, 1), 1u);
+    ASSERT_TRUE(net->answerLast(9100, 1, [](host::ByteBuffer& b) {
+        game::wire::writeFields(b, info(1, {{1, 7, {2}}}));
+    }));
+    EXPECT_EQ(done, 11) << "both callers get the reply";
+    EXPECT_EQ(war().camps.at(1).score, 7);
+    war().loadBattleInfo();
+    EXPECT_EQ(sentOf(9100, 1), 2u) << "answered: the next load asks again";
+}
+
 TEST_F(CampWarModel, OnlyTheCityDecoderHoldsKey9105) {
     int held = 0;
     for (const game::MessageModule& m : game::messageRegistry())

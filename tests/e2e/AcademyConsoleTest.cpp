@@ -46,6 +46,12 @@ TEST_F(AcademyConsoleTest, APlayerHostsABanquetJoinsOneAndTakesADesk) {
     EXPECT_TRUE(hasLine(tree("UIBanquet", "nodeIndoor/txtGuests"), "txtGuests [Text] \"宾客：1/10\""));
     run("tap UIBanquet nodeIndoor/listFamily/View/Content/nodePrefab[0]/seatL/btnArrow");
     run("wait 1");
+    // The join panel's gold line follows a gold push while it is open.
+    const std::int64_t gold = state()["playerInfo"]["gold"].get<std::int64_t>();
+    ASSERT_EQ(server.control("gold 500").value_or(""), "ok gold 500 1");
+    run("wait 1");
+    EXPECT_EQ(line("UIBanquet", "nodeJoin/nodeWindow/txtGold"),
+              "txtGold [Text] \"" + std::to_string(gold + 500) + "\"");
     run("tap UIBanquet nodeJoin/nodeWindow/list/View/Content/nodePrefab[0]/btnJoin");
     run("wait 6");
     EXPECT_TRUE(
@@ -70,8 +76,10 @@ TEST_F(AcademyConsoleTest, APlayerHostsABanquetJoinsOneAndTakesADesk) {
                         "txtLeader [Text] \"书房主人：欧阳学士（从五品）\""));
     EXPECT_TRUE(hasLine(tree("UIHanlin", "nodeIndoor/desk1/txtExp"), "txtExp [Text] \"翰林经验：40\""))
         << "twenty minutes at grade 8's rate";
+    const std::size_t rooms = received(2200, 2);
     run("tap UIHanlin nodeIndoor/desk3/btnJoin");
     run("wait 1");
+    EXPECT_EQ(received(2200, 2), rooms + 1) << "the seat's reply and its room push ask for the room once";
     EXPECT_TRUE(
         hasLine(tree("UIHanlin", "nodeIndoor/desk3/nodePlate/txtName"), "txtName [Text] \"翰林学子\""));
     EXPECT_TRUE(hasLine(tree("UIHanlin", "nodeIndoor/desk3/btnProtect"), "btnProtect [Image Button]"));

@@ -47,10 +47,23 @@ TEST(AllianceBossEndToEndTest, AMemberBuildsBuysAndAttacksABoss) {
         has(client.command("tree UIAllianceBuild nodeWindow/listBuild/View/Content/nodePrefab[0]/txtDesc"),
             "\"联盟经验+10，联盟财富+10，个人贡献+20\""))
         << client.log();
+    auto queries = [&server] {
+        std::vector<std::size_t> n;
+        for (int command : {1, 14, 22, 4}) n.push_back(test::requestsReceived(server, 8100, command));
+        return n;
+    };
+    const std::vector<std::size_t> queried = queries();
     ASSERT_EQ(
         client.command("tap UIAllianceBuild nodeWindow/listBuild/View/Content/nodePrefab[0]/btnBuild").back(),
         "ok");
     ASSERT_EQ(client.command("wait 2").back(), "ok");
+    // The build's reply and its push (30040) each reload and redraw; every query goes out once
+    // (a plain member asks for no applications).
+    const std::vector<std::size_t> after = queries();
+    EXPECT_EQ(after[0], queried[0] + 1) << "the information";
+    EXPECT_EQ(after[1], queried[1] + 1) << "the activity states";
+    EXPECT_EQ(after[2], queried[2]) << "the applications";
+    EXPECT_EQ(after[3], queried[3] + 1) << "the newest log entry";
     // The opening's favour of 1211 took 90 x 10 gold before the build's 4,000.
     EXPECT_EQ(test::consoleState(client)["playerInfo"]["gold"], 8888 - 900 - 4000);
     EXPECT_TRUE(has(client.command("tree UIAllianceBuild " + std::string(kRow) + "[0]/imgBuilt"),

@@ -79,8 +79,10 @@ TEST_F(CampWarConsoleTest, SignUpStationATeamAttackAGarrisonAndTalkInTheCamp) {
     run("tap UIDWzhengduoCityInfo nodeWindow/btnEnter");
     run("wait 1");
     ASSERT_TRUE(open("UIDWzhengduoTeam")) << client.log();
+    const std::size_t infos = received(9100, 1);
     fillTeamAndSave(0, 2);
     ASSERT_TRUE(settle([&] { return war()["power"] == 9; })) << client.log();
+    EXPECT_EQ(received(9100, 1), infos + 1) << "the garrison's reply and its city push reload once";
     run("tap UIDWzhengduoCityInfo nodeWindow/btnClose");
     run("wait 1");
 

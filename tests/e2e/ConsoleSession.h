@@ -132,6 +132,7 @@ protected:
         auto lines = client.command("state");
         return lines.size() >= 2 ? nlohmann::json::parse(lines[0], nullptr, false) : nlohmann::json();
     }
+    std::size_t received(int block, int command) const { return requestsReceived(server, block, command); }
     SandboxServerProcess server;
     ClientProcess client;
 };

@@ -35,9 +35,11 @@ TEST_F(JuediFightConsoleTest, TheMapsFightButtonLeadsThroughAMissionsReplaysToTh
               (std::vector<std::string>{"2026-12-27 08:59:57", "ok"}));
     const std::string icon = stripIcon("巅峰决战");
     ASSERT_FALSE(icon.empty()) << client.log();
+    const std::size_t logs = received(3100, 6);
     run("tap UIHouse " + icon);
     run("wait 1");
     ASSERT_TRUE(open("UIJuedi")) << client.log();
+    EXPECT_EQ(received(3100, 6), logs + 1) << "the opening asks for the server log once";
     dismiss("UIJuediPreview", "imgMask");
     EXPECT_THAT(line("UIJuedi", "nodeWindow/btnFight"), HasSubstr("disabled")) << "before 09:00";
     run("wait 3");

@@ -104,4 +104,14 @@ Bytes requestBody(int block, std::int32_t uniqueId, int command, const host::Byt
 // A reply head: id, unique id, reserved 0, command type, result.
 Bytes replyHead(int block, std::int32_t uniqueId, int command, std::int16_t result);
 
+// The requests of a block and command the server has logged receiving so far.
+inline std::size_t requestsReceived(const SandboxServerProcess& server, int block, int command) {
+    const std::string log = server.log();
+    const std::string needle =
+        "recv block=" + std::to_string(block) + " cmd=" + std::to_string(command) + " ";
+    std::size_t n = 0;
+    for (std::size_t at = log.find(needle); at != std::string::npos; at = log.find(needle, at + 1)) ++n;
+    return n;
+}
+
 }  // namespace test

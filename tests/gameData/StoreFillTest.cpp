@@ -138,7 +138,7 @@ TEST_F(StoreFill, AReconnectRefreshesTheRecordAndKeepsWhatTheFeaturesAdded) {
     EXPECT_TRUE(p.dailyStates.empty());
     EXPECT_EQ(store().getPlayerClientStateByKey(7), 1);
     EXPECT_EQ(calls, (std::vector<std::string>{"setMenkeList", "guideResume", "initJinZhuData"}));
-    EXPECT_EQ(sentOf(7000, 4), 0u) << "a reconnect asks for no readiness";
+    EXPECT_EQ(sentOf(7000, 4), 1u) << "a reconnect asks for the readiness again";
 }
 
 TEST_F(StoreFill, TheStateDumpHoldsTheRecordAndTheMapsWithEveryDigit) {

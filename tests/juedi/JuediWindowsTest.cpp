@@ -304,6 +304,7 @@ TEST_F(JuediWindows, TextsAreWrittenOnceASecondAndTheLogAskedEverySixtySeconds) 
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(text(*map, "nodeWindow/txtCountdown"), "本轮结束倒计时：00:59:59");
     const std::size_t logsAtOpening = sentOf(3100, 6);
+    EXPECT_EQ(logsAtOpening, 1u) << "the opening asks for the log once";
     answerAll(3100, 6, juedi::serverLogReply({{"司马青云", 1101, true, 3, 100, "东方白"}}));
     EXPECT_EQ(text(*map, "nodeWindow/nodeLog/txtName"), "司马青云");
     run(0.9, 0.1);

@@ -197,7 +197,7 @@ TEST_F(ExileWindowTest, ExilingNeedsMoreThanThirtyRetainersOutside) {
         const std::string name = probeText(*w, "nodePicker/nodeConfirm/nodeWindow/txtName");
         probeTap(*w, "nodePicker/nodeConfirm/nodeWindow/btnOk");
         if (extra == 27) {
-            EXPECT_EQ(lastToast(), "门客数量不足31名，无法流放");
+            EXPECT_EQ(lastToast(), "未流放的门客不足31名，无法流放");
             EXPECT_EQ(net->sentCountOf(2300, 3), 0u);
             EXPECT_TRUE(probeShown(*w, "nodePicker/nodeConfirm")) << "the confirmation stays open";
         } else {
@@ -216,6 +216,22 @@ TEST_F(ExileWindowTest, ExilingNeedsMoreThanThirtyRetainersOutside) {
         probeTap(*w, "nodeWindow/btnClose");
         run(0.3);  // the pop-out, then the close
     }
+}
+
+// 31 held, one caged: the condition shown and the refusal both count the 30 outside the cages.
+TEST_F(ExileWindowTest, TheConditionShownCountsWhatTheRefusalCounts) {
+    moreRetainers(28);
+    auto w = openCages(3, {{1, 1101, 100}});
+    EXPECT_EQ(probeText(*w, "nodeWindow/nodeInfo/txtCondValue"), "未流放的门客超过30名");
+    net->clearSent();
+    tapIn(cage(*w, 1), "btnCage");
+    const auto rows = cells(*w, "nodePicker/nodeWindow/listMenke");
+    ASSERT_EQ(rows.size(), 30u);
+    EXPECT_EQ(probeText(*w, "nodePicker/nodeWindow/txtCount"), "可流放门客：30");
+    tapIn(rows[0], "btnExile");
+    probeTap(*w, "nodePicker/nodeConfirm/nodeWindow/btnOk");
+    EXPECT_EQ(lastToast(), "未流放的门客不足31名，无法流放");
+    EXPECT_EQ(net->sentCountOf(2300, 3), 0u);
 }
 
 TEST_F(ExileWindowTest, TheCagesAgainstTheSandboxServer) {

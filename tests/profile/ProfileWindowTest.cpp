@@ -202,6 +202,34 @@ TEST_F(ProfileWindowTest, RequirementRowsShowTheFirstThreeInTableOrder) {
     EXPECT_EQ(slotsShown(*w, "nodeOfficer/nodeReward/nodeItem"), 2) << "gold and silver of the next office";
 }
 
+// A readiness reply that turns the promotion ready (the one a reconnect asks for) refills the
+// promotion panel shown, so it does not offer as unmet what the store holds met.
+TEST_F(ProfileWindowTest, AReadinessChangeRefillsTheShownPromotionPanel) {
+    game::gameDataManager->playerInfo.grade = 1;
+    setTotals(5, 3999, 2, false);
+    auto w = open<UIPlayerInfo>("UIPlayerInfo");
+    ASSERT_TRUE(w);
+    tap(*w, "nodeWindow/btnShengGuan");
+    ASSERT_EQ(conditionRows(*w).at(1),
+              (Row{"势力达到<color=#FF4B4B>4000</color>", "3999/4000", "com_bar003"}));
+    game::gameDataManager->initLevelUpData();
+    reply(7000, 4, [](host::ByteBuffer& b) {
+        b.WriteInt(5);
+        b.WriteLong(4000);
+        b.WriteLong(1'000'000);
+        b.WriteInt(1000);
+        for (int i = 0; i < 4; ++i) b.WriteInt(100);
+        b.WriteLong(1000);
+        b.WriteLong(1000);
+        b.WriteInt(100);
+    });
+    ASSERT_EQ(game::gameDataManager->levelUpValid, std::optional<bool>(true));
+    EXPECT_EQ(conditionRows(*w).at(1),
+              (Row{"势力达到<color=#15BF0F>4000</color>", "4000/4000", "com_bar005"}));
+    tap(*w, "nodeOfficer/btnPromote");
+    EXPECT_EQ(sentOf(7000, 1), 1u);
+}
+
 TEST_F(ProfileWindowTest, PromoteIsRefusedWhileNotReadyAndSentWhenReady) {
     game::gameDataManager->playerInfo.grade = 2;
     setTotals(0, 0, 0, false);

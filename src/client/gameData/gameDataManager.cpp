@@ -142,6 +142,9 @@ void GameDataManager::reconectInit(const p_player_bytesWriteFore& s) {
     if (hooks.guideResume) hooks.guideResume();
     setPlayerClientStates(s.clientStates);
     if (hooks.initJinZhuData) hooks.initJinZhuData();
+    // The totals behind the promotion may have moved while the connection was down (the new
+    // record's power, grade and retainers say so): the readiness is asked for again.
+    initLevelUpData();
 }
 
 void GameDataManager::onUpdate() {

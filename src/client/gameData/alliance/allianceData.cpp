@@ -26,12 +26,14 @@ double now() {
 // ---- the model ----
 
 void AllianceData::reload(std::function<void(const sc_AllianceInfo&)> callback) {
-    gameTools::sendMsg(cs_AllianceInfo(1), [callback = std::move(callback)](const MsgData& data) {
-        const auto* reply = msgAs<sc_AllianceInfo>(data);
-        if (!reply) return;
-        allianceData->apply(*reply);
-        if (callback) callback(*reply);
-    });
+    // Each joined ask applies the same reply again: cheap, and each then sees the model it read.
+    info_.ask([] { return cs_AllianceInfo(1); },
+              [callback = std::move(callback)](const MsgData& data) {
+                  const auto* reply = msgAs<sc_AllianceInfo>(data);
+                  if (!reply) return;
+                  allianceData->apply(*reply);
+                  if (callback) callback(*reply);
+              });
 }
 
 void AllianceData::apply(const sc_AllianceInfo& r) {

@@ -10,6 +10,7 @@
 // reading of a typed alliance id, the log entries' texts, the ranking's listed rows, the member
 // list's orders, who may change whose position and who may take the leadership.
 
+#include "client/common/sharedQuery.h"
 #include "client/message/alliance/allianceMsgs.h"
 #include "platform/engine/Context.h"
 
@@ -59,7 +60,8 @@ public:
 
     // Sends the information request (8100, 1) with the wait mask; on a successful reply replaces
     // the model, runs refresh and then calls `callback` with the reply. A refusal changes nothing
-    // and calls nothing (the common failure handler shows it).
+    // and calls nothing (the common failure handler shows it). A reload asked while one is
+    // unanswered joins it.
     void reload(std::function<void(const sc_AllianceInfo&)> callback = {});
     // Takes a decoded information reply as reload does.
     void apply(const sc_AllianceInfo& reply);
@@ -83,6 +85,7 @@ public:
 
 private:
     bool limitPending_ = false;
+    SharedQuery info_;
 };
 
 inline constexpr engine::Singleton<AllianceData> allianceData{};

@@ -107,14 +107,14 @@ void DwzhengduoData::init() {
 }
 
 void DwzhengduoData::loadBattleInfo(Done callback) {
-    gameTools::sendMsg(cs_BattleGetInfo, std::tuple{1},
-                       [callback = std::move(callback)](const MsgData& data) {
-                           const auto* reply = replyAs<sc_BattleGetInfo>(data);
-                           if (!reply) return;
-                           dwzhengduoData->applyBattleInfo(*reply);
-                           call(callback);
-                           eventMgr->broadcastEvent(EventType::RefreshBattleInfo);
-                       });
+    battleInfoQuery.ask([] { return cs_BattleGetInfo(1); },
+                        [callback = std::move(callback)](const MsgData& data) {
+                            const auto* reply = replyAs<sc_BattleGetInfo>(data);
+                            if (!reply) return;
+                            dwzhengduoData->applyBattleInfo(*reply);
+                            call(callback);
+                            eventMgr->broadcastEvent(EventType::RefreshBattleInfo);
+                        });
 }
 
 void DwzhengduoData::applyBattleInfo(const sc_BattleGetInfo& r) {

@@ -13,6 +13,7 @@
 // the `openFight` slot, which the war's window code fills (the model never includes a window).
 
 #include "client/common/award/award.h"
+#include "client/common/sharedQuery.h"
 #include "client/message/dwzhengduo/battleMsgs.h"
 #include "platform/engine/Context.h"
 
@@ -191,7 +192,9 @@ public:
     void init();
 
     // ---- requests (block 9100) ----
+    // A load asked while one is unanswered joins it (a save's reply and the city push it raises).
     void loadBattleInfo(Done callback = {});
+    SharedQuery battleInfoQuery;
     void applyBattleInfo(const sc_BattleGetInfo& reply);
     void loadTeam(std::function<void(const sc_BattleGetFormation&)> callback = {});
     void applyFormation(const sc_BattleGetFormation& reply);

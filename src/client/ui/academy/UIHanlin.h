@@ -5,6 +5,7 @@
 // to and his academy level and exp; every per-frame hook of a panel ends when the window closes,
 // however it closes (a scene change included).
 
+#include "client/common/sharedQuery.h"
 #include "client/gameData/academy/academyRules.h"
 #include "client/message/academy/academyMsgs.h"
 #include "client/ui/UIBanquetWindow.h"
@@ -128,6 +129,8 @@ private:
     double lastTick_ = -1;
     int opening_ = 0;
     academyRules::ProtectionReload protection_;
+    SharedQuery roomQuery_;
+    std::int64_t roomQueryId_ = 0;
 };
 
 // The seat duel: the two officials face each other, five lines slide in one a second, then the

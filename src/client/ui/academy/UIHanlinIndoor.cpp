@@ -209,13 +209,19 @@ void UIHanlinIndoor::reload(bool seatWon) {
         return;
     }
     const int opening = opening_;
-    gameTools::sendMsg(cs_hanlinGetTeam(2, roomId),
-                       replyTo<UIHanlinIndoor, sc_hanlinGetTeam>(
-                           *this, [id = roomId, opening](UIHanlinIndoor& p, const sc_hanlinGetTeam& r) {
-                               // A room opened meanwhile (another room, the hall's tap) stands.
-                               if (opening != p.opening_ || p.roomId != id) return;
-                               p.open(makeArgs(r, id));
-                           }));
+    MsgCallback onRoom = replyTo<UIHanlinIndoor, sc_hanlinGetTeam>(
+        *this, [id = roomId, opening](UIHanlinIndoor& p, const sc_hanlinGetTeam& r) {
+            // A room opened meanwhile (another room, the hall's tap, a joined ask's reply) stands.
+            if (opening != p.opening_ || p.roomId != id) return;
+            p.open(makeArgs(r, id));
+        });
+    // The reply of a seat taken and the room push it raises ask for the same room once.
+    if (roomQuery_.pending() && roomQueryId_ != roomId) {
+        gameTools::sendMsg(cs_hanlinGetTeam(2, roomId), std::move(onRoom));
+        return;
+    }
+    roomQueryId_ = roomId;
+    roomQuery_.ask([id = roomId] { return cs_hanlinGetTeam(2, id); }, std::move(onRoom));
 }
 
 void UIHanlinIndoor::animate() {

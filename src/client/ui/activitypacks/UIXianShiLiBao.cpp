@@ -138,8 +138,9 @@ void UIXianShiLiBao::payMoney(const p_levelDirectWelfare& offer) {
     product.price = offer.chargeItemPrice;
     product.productID = offer.productID;
     product.gold = 1;
-    // Push 30012 credits the pack; no gold push waits for this order.
-    UIRecharge::payByOrder(product, {}, {}, false);
+    // Push 30012 credits the pack; no gold push waits for this order. A refusal (a pack past its
+    // end) is shown: the player tapped buy and must learn why nothing follows.
+    UIRecharge::payByOrder(product, {}, {}, false, UIRecharge::OrderRefusal::Shown);
 }
 
 }  // namespace game

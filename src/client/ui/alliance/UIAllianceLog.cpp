@@ -29,14 +29,17 @@ void UIAllianceLog::start(const OpenArgs&) {
 
 void UIAllianceLog::reloadLogs(std::int32_t count, std::function<void()> callback) {
     auto weak = std::weak_ptr<UIBase>(weak_from_this());
-    gameTools::sendMsg(cs_AllianceLog(4, count),
-                       [weak, count, callback = std::move(callback)](const MsgData& data) {
-                           auto self = std::static_pointer_cast<UIAllianceLog>(weak.lock());
-                           const auto* reply = msgAs<sc_AllianceLog>(data);
-                           if (!self || !self->isOpen() || !reply) return;
-                           self->draw(allianceRules::logRows(reply->logs), count == -1);
-                           if (callback) callback();
-                       });
+    MsgCallback onReply = [weak, count, callback = std::move(callback)](const MsgData& data) {
+        auto self = std::static_pointer_cast<UIAllianceLog>(weak.lock());
+        const auto* reply = msgAs<sc_AllianceLog>(data);
+        if (!self || !self->isOpen() || !reply) return;
+        self->draw(allianceRules::logRows(reply->logs), count == -1);
+        if (callback) callback();
+    };
+    if (count == 1)
+        newest_.ask([] { return cs_AllianceLog(4, 1); }, std::move(onReply));
+    else
+        gameTools::sendMsg(cs_AllianceLog(4, count), std::move(onReply));
 }
 
 void UIAllianceLog::draw(const std::vector<allianceRules::LogRow>& rows, bool list) {

@@ -2,6 +2,7 @@
 // The alliance main screen's log: a bar with the newest entry, and on request the whole log
 // unfolded, newest first. A child panel of UIAllianceMain (prefab "uiLianMengLog").
 
+#include "client/common/sharedQuery.h"
 #include "client/gameData/alliance/allianceData.h"
 #include "client/ui/UIBase.h"
 
@@ -19,6 +20,8 @@ public:
 
 private:
     void draw(const std::vector<allianceRules::LogRow>& rows, bool list);
+
+    SharedQuery newest_;  // count 1: the reply of a build and its push ask once
 };
 
 }  // namespace game

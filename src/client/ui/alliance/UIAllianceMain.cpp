@@ -271,13 +271,14 @@ void UIAllianceMain::refreshBaseInfo() {
     setShown(*this, "nodeButtons/btnManage/imgRed", false);
     if (!manager) return;
     auto weak = std::weak_ptr<UIBase>(weak_from_this());
-    gameTools::sendMsg(cs_AllianceApplyList(22), [weak](const MsgData& data) {
-        auto s = std::static_pointer_cast<UIAllianceMain>(weak.lock());
-        const auto* reply = msgAs<sc_AllianceApplyList>(data);
-        if (!s || !s->isOpen() || !reply) return;
-        setShown(*s, "nodeButtons/btnManage/imgRed",
-                 allianceData->ownPosition() >= 2 && !reply->applies.empty());
-    });
+    applies_.ask([] { return cs_AllianceApplyList(22); },
+                 [weak](const MsgData& data) {
+                     auto s = std::static_pointer_cast<UIAllianceMain>(weak.lock());
+                     const auto* reply = msgAs<sc_AllianceApplyList>(data);
+                     if (!s || !s->isOpen() || !reply) return;
+                     setShown(*s, "nodeButtons/btnManage/imgRed",
+                              allianceData->ownPosition() >= 2 && !reply->applies.empty());
+                 });
 }
 
 void UIAllianceMain::refreshActivityInfo() {

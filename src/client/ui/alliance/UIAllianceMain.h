@@ -6,6 +6,7 @@
 // relays the news to the other alliance windows. Opened without arguments.
 
 #include "client/common/eventManager.h"
+#include "client/common/sharedQuery.h"
 #include "client/ui/UIBase.h"
 #include "client/ui/alliance/allianceBubble.h"
 #include "platform/engine/Engine.h"
@@ -57,6 +58,8 @@ private:
     std::vector<int> activityStatuses_;
     bool activitiesKnown_ = false;
     std::shared_ptr<UIBase> log_;
+    // The reply of a build and its push redraw once.
+    SharedQuery applies_;
     std::vector<engine::GameObjectRef> limitLevelNodes_;  // the tiers of the last load
     std::vector<UIBoxPtr> limitBoxes_;
     // The end time's reload while no load answers it: the wait before the next ask.

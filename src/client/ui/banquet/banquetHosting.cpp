@@ -1,6 +1,7 @@
 // Hosting (the create panel and the creation-success panel) and joining (the join panel and the
 // join animation). The client checks the costs it can see before it asks; the server decides.
 
+#include "client/common/EventType.h"
 #include "client/common/award/award.h"
 #include "client/common/gameTools.h"
 #include "client/common/sendMsg.h"
@@ -43,8 +44,18 @@ void fade(UIBanquetWindow& p, std::string_view path, float alpha) {
 
 // ---- create panel --------------------------------------------------------------------------
 
+namespace {
+// The gold line follows the gold pushes while the panel is open.
+void followGold(UIBanquetWindow& panel) {
+    panel.registerEvent(EventType::RefreshPlayerInfo, [](UIBanquetWindow& p, const EventParams&) {
+        if (p.isOpen) put(p, "nodeWindow/txtGold", std::to_string(gameDataManager->getGold()));
+    });
+}
+}  // namespace
+
 void UIBanquetCreate::onCreate(UIBase&, UIBanquetWindow&) {
     addClickByPath("nodeWindow/btnClose", [](UIBanquetWindow& p) { p.close(); });
+    followGold(*this);
     addClickByPath("nodeWindow/nodeSmall/btnCreate",
                    [](UIBanquetWindow& p) { static_cast<UIBanquetCreate&>(p).onClickCreateSmall(); });
     addClickByPath("nodeWindow/nodeBig/btnCreate",
@@ -132,6 +143,7 @@ void UIBanquetCreateSuccess::onOpen(const OpenArgs& args) {
 
 void UIBanquetJoin::onCreate(UIBase&, UIBanquetWindow&) {
     addClickByPath("nodeWindow/btnClose", [](UIBanquetWindow& p) { p.close(); });
+    followGold(*this);
     kinds_ = banquetRules::joinKinds();
     host::UIList* list = getList("nodeWindow/list");
     if (!list) return;

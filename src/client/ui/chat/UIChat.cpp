@@ -426,9 +426,12 @@ void UIChat::onChatEvent(const EventParams& /*params*/) {
         return;
     }
     // New lines are followed while the reader stands at the last row; a reader who scrolled up
-    // keeps the row they read.
+    // keeps the row they read; on the system tab the rows are not touched at all then, and catch
+    // up with the first line that comes while the reader is back at the bottom.
     auto* list = getCom<host::UIList>(system ? kSysList : kList);
-    syncList(system, !list || list->atEnd() ? Scroll::End : Scroll::Keep);
+    const bool atEnd = !list || list->atEnd();
+    if (system && !atEnd) return;
+    syncList(system, atEnd ? Scroll::End : Scroll::Keep);
 }
 
 void UIChat::onCardClosed(const EventParams& /*params*/) {

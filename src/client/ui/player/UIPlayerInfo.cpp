@@ -47,7 +47,13 @@ void UIPlayerInfo::start(const OpenArgs& /*args*/) {
     bindSlots(officerSlots_, "nodeOfficer/nodeReward/nodeItem");
     bindSlots(upSlots_, "nodeJinSheng/nodeEdict/nodeReward/nodeItem");
     unrolled_ = false;
-    registerEvent(EventType::RefreshPlayerUpgrade, this, [this](const EventParams&) { initData(); });
+    // A readiness change also refills the promotion panel while it is shown: it must not offer
+    // as unmet what the store now holds met (after a reconnect, say).
+    registerEvent(EventType::RefreshPlayerUpgrade, this, [this](const EventParams&) {
+        initData();
+        if (engine::GameObject* panel = getObj("nodeOfficer"); panel && panel->activeSelf())
+            openOfficerPanel();
+    });
     initData();
 }
 

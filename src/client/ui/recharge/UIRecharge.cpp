@@ -102,7 +102,7 @@ void UIRecharge::getOrderID1(std::int32_t sid) {
 }
 
 void UIRecharge::payByOrder(const p_charge_item& product, std::function<void(const std::string&)> onOrder,
-                            std::function<void()> onCharged, bool pending) {
+                            std::function<void()> onCharged, bool pending, OrderRefusal refusal) {
     const std::int32_t sid = product.sid;
     gameTools::sendMsg(
         cs_charger_GET_QUORIN_ORDER_ID(3, sid),
@@ -130,9 +130,10 @@ void UIRecharge::payByOrder(const p_charge_item& product, std::function<void(con
                     ProtocolManager::failedFuncCommon(failed);
                 });
         },
-        [sid](const MsgData& data) {
+        [sid, refusal](const MsgData& data) {
             gameTools::logError("recharge: order id for product " + std::to_string(sid) +
                                 " refused, result " + std::to_string(data.result));
+            if (refusal == OrderRefusal::Shown) ProtocolManager::failedFuncCommon(data);
         });
 }
 

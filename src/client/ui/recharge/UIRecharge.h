@@ -36,11 +36,14 @@ public:
     void recharge(std::int32_t sid);
     // The money road for a product: the order id (kept as a pending purchase, handed to onOrder),
     // the publisher's payment and, on the own channel, the direct charge, whose success calls
-    // onCharged. A refused order id is only logged. It touches neither the current row nor the
-    // service's order id, so a seller with its own product keeps the service's purchase intact.
-    // Without `pending` the order is not kept for a gold push (a pack that another push credits).
+    // onCharged. A refused order id is only logged, unless `refusal` has its error-code text
+    // shown. It touches neither the current row nor the service's order id, so a seller with its
+    // own product keeps the service's purchase intact. Without `pending` the order is not kept for
+    // a gold push (a pack that another push credits).
+    enum class OrderRefusal { Logged, Shown };
     static void payByOrder(const p_charge_item& product, std::function<void(const std::string&)> onOrder = {},
-                           std::function<void()> onCharged = {}, bool pending = true);
+                           std::function<void()> onCharged = {}, bool pending = true,
+                           OrderRefusal refusal = OrderRefusal::Logged);
 
     std::optional<p_charge_item> currentRechargeItem;
     std::optional<std::string> orderID;

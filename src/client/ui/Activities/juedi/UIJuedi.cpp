@@ -84,7 +84,8 @@ void UIJuedi::start(const OpenArgs&) {
     registerEvent(EventType::RefreshJuediFightLog, this, [this](const EventParams&) { showNewestLog(); });
     registerEvent(EventType::ReloadJuediMap, this, [this](const EventParams&) { reload(); });
 
-    nextLogTime_ = now();
+    // Drawing the map below asks for the log: the tick's first ask is one period on.
+    nextLogTime_ = now() + kLogPeriod;
     gate_.reset();
     if (!isTicking()) startTick(&UIJuedi::onUpdate);
     showNewestLog();
