@@ -1,0 +1,97 @@
+// Feeds arbitrary bytes as a file of a resource bundle and loads the bundle from its directory,
+// as the resource manager does: an atlas, an asset stub of each kind or a prefab. The first byte
+// chooses the file's kind; the bytes up to the first line break name the asset (a name that is
+// not a plain file name is replaced by "a"); the rest is the file. A malformed file may only ever
+// be logged and left out of the bundle.
+//
+// The context and the bundle directory (in memory where the machine has a tmpfs) are made once;
+// each input writes the one file, loads the bundle, reads its assets and removes the file.
+
+#include "FuzzContext.h"
+
+#include "platform/engine/Assets.h"
+#include "platform/engine/Bundles.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kSuffixes[] = {".atlas.json",    ".sprite.json",   ".texture.json", ".clip.json",
+                                          ".skeleton.json", ".material.json", ".prefab.json"};
+
+struct Fixture {
+    fuzzing::FuzzContext context;
+    std::string root;  // the bundle root, with a trailing '/'
+    std::string bundle;
+
+    Fixture() {
+        std::error_code ec;
+        const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+        std::string dir = (base / "fuzz_bundle_files.XXXXXX").string();
+        if (!mkdtemp(dir.data())) std::abort();
+        root = dir + "/";
+        bundle = root + "fuzzbundle";
+        fs::create_directory(bundle);
+        context.ctx.get<engine::Bundles>().setBundleRoot(root);
+    }
+    ~Fixture() {
+        std::error_code ec;
+        fs::remove_all(fs::path(root), ec);
+    }
+};
+
+bool plainName(std::string_view name) {
+    if (name.empty() || name.size() > 64) return false;
+    for (const char c : name) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                           c == '_' || c == '-';
+        if (!plain) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static Fixture fixture;
+    if (size < 1) return 0;
+    const std::string_view suffix = kSuffixes[data[0] % std::size(kSuffixes)];
+    std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
+    const std::size_t newline = rest.find('\n');
+    std::string_view name = newline == std::string_view::npos ? std::string_view() : rest.substr(0, newline);
+    if (newline != std::string_view::npos) rest.remove_prefix(newline + 1);
+    if (!plainName(name)) name = "a";
+    const std::string file = fixture.bundle + "/" + std::string(name) + std::string(suffix);
+    {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(rest.data(), static_cast<std::streamsize>(rest.size()));
+        if (!out) std::abort();
+    }
+    volatile std::size_t sink = 0;
+    {
+        auto& bundles = fixture.context.ctx.get<engine::Bundles>();
+        const auto loaded = bundles.loadFromPath(fixture.bundle);
+        if (!loaded) std::abort();  // the directory is there and its name is valid
+        for (const std::string& asset : loaded->assetNames()) {
+            if (const auto clip = loaded->load<engine::AudioClip>(asset)) sink = sink + (clip->length > 1);
+            if (const auto skeleton = loaded->load<engine::SkeletonData>(asset))
+                sink = sink + skeleton->animations.size();
+            if (const auto material = loaded->load<engine::Material>(asset)) sink = sink + material->shader.size();
+            sink = sink + (loaded->asset(asset) != nullptr);
+        }
+        loaded->unload();
+    }
+    (void)sink;
+    std::error_code ec;
+    fs::remove(file, ec);
+    return 0;
+}
