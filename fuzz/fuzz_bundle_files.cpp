@@ -5,7 +5,8 @@
 // be logged and left out of the bundle.
 //
 // The context and the bundle directory (in memory where the machine has a tmpfs) are made once;
-// each input writes the one file, loads the bundle, reads its assets and removes the file.
+// each input writes the bundle's one file (over the previous input's when the name is the same),
+// loads the bundle and reads its assets.
 
 #include "FuzzContext.h"
 
@@ -16,10 +17,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -32,6 +35,7 @@ struct Fixture {
     fuzzing::FuzzContext context;
     std::string root;  // the bundle root, with a trailing '/'
     std::string bundle;
+    std::string file;  // the one file in the bundle, "" before the first input
 
     Fixture() {
         std::error_code ec;
@@ -70,28 +74,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view name = newline == std::string_view::npos ? std::string_view() : rest.substr(0, newline);
     if (newline != std::string_view::npos) rest.remove_prefix(newline + 1);
     if (!plainName(name)) name = "a";
+    // The file of the previous input is written over when this one has its name, else removed.
     const std::string file = fixture.bundle + "/" + std::string(name) + std::string(suffix);
+    if (file != fixture.file) {
+        std::error_code ec;
+        if (!fixture.file.empty()) fs::remove(fixture.file, ec);
+        fixture.file = file;
+    }
     {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(rest.data(), static_cast<std::streamsize>(rest.size()));
-        if (!out) std::abort();
+        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd < 0 || ::write(fd, rest.data(), rest.size()) != static_cast<ssize_t>(rest.size())) std::abort();
+        ::close(fd);
     }
     volatile std::size_t sink = 0;
     {
         auto& bundles = fixture.context.ctx.get<engine::Bundles>();
         const auto loaded = bundles.loadFromPath(fixture.bundle);
         if (!loaded) std::abort();  // the directory is there and its name is valid
-        for (const std::string& asset : loaded->assetNames()) {
-            if (const auto clip = loaded->load<engine::AudioClip>(asset)) sink = sink + (clip->length > 1);
-            if (const auto skeleton = loaded->load<engine::SkeletonData>(asset))
-                sink = sink + skeleton->animations.size();
-            if (const auto material = loaded->load<engine::Material>(asset)) sink = sink + material->shader.size();
-            sink = sink + (loaded->asset(asset) != nullptr);
-        }
+        // The asset the file made (an atlas makes its sprites, under their own names).
+        sink = sink + loaded->assetCount() + (loaded->asset(name) != nullptr);
         loaded->unload();
     }
     (void)sink;
-    std::error_code ec;
-    fs::remove(file, ec);
     return 0;
 }

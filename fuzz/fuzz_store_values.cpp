@@ -8,18 +8,19 @@
 
 #include "FuzzContext.h"
 
-#include "client/gameData/activity/activityStore.h"
 #include "client/gameData/chat/chatData.h"
 #include "client/gameData/gameDataManager.h"
 #include "client/gameData/notice/firstLoginPopups.h"
 #include "client/gameData/player/shieldPlayerData.h"
 #include "platform/host/LocalStore.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -55,14 +56,17 @@ struct Fixture {
     }
 };
 
-bool sameEntries(const std::vector<game::HongBaoEntry>& a, const std::vector<game::HongBaoEntry>& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i].id != b[i].id || a[i].sendTime != b[i].sendTime || a[i].state != b[i].state ||
-            a[i].getNum != b[i].getNum || a[i].titleId != b[i].titleId)
-            return false;
-    }
-    return true;
+// The same entries, in any order among those sent at the same time (the list is sorted by the
+// time alone).
+bool sameEntries(std::vector<game::HongBaoEntry> a, std::vector<game::HongBaoEntry> b) {
+    const auto fields = [](const game::HongBaoEntry& e) {
+        return std::tuple(e.sendTime, e.id, e.state, e.getNum, e.titleId);
+    };
+    const auto before = [&](const game::HongBaoEntry& x, const game::HongBaoEntry& y) { return fields(x) < fields(y); };
+    std::sort(a.begin(), a.end(), before);
+    std::sort(b.begin(), b.end(), before);
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [&](const auto& x, const auto& y) { return fields(x) == fields(y); });
 }
 
 }  // namespace
@@ -99,22 +103,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         case kPopupStamp: {
-            // Every stamp the first-login chain reads, under the role's key and the older name-only one.
+            // Every stamp the first-login chain reads, under the role's key, or under the older
+            // name-only one while the role has none.
             const std::string_view suffixes[] = {game::kLoginRewardStampSuffix, game::kFirstRechargeStampSuffix,
                                                  game::kCardStampSuffix, game::kRechargeActivityStampSuffix};
             const bool nameOnly = data[0] / kReaders % 2 == 1;
             for (const std::string_view suffix : suffixes) {
-                store.SetString((nameOnly ? "王大人" : "7 王大人") + std::string(suffix), value);
+                const std::string roleKey = "7 王大人" + std::string(suffix);
+                if (nameOnly) store.DeleteKey(roleKey);
+                store.SetString(nameOnly ? "王大人" + std::string(suffix) : roleKey, value);
             }
+            // The chain leaves only its own list and the stamps it writes, which the next input
+            // replaces.
             (void)game::takeFirstLoginPopup();
             for (const std::string_view suffix : suffixes) (void)game::readPopupStamp(suffix);
-            *game::gameDataManager = game::GameDataManager();
-            *game::activityStore = game::ActivityStore();
-            for (const std::string_view suffix : suffixes) {
-                store.DeleteKey("7 王大人" + std::string(suffix));
-                store.DeleteKey("王大人" + std::string(suffix));
-            }
-            Fixture::role();
+            game::gameDataManager->firstLoginOpenUI.clear();
             break;
         }
     }

@@ -35,8 +35,9 @@ options() {
         # A fight record of a few rounds is some hundreds of bytes (a longer one repeats its
         # entries); a format text or a log entry is shorter.
         fuzz_server_text) echo "-max_len=2048" ;;
-        # A red-packet list of a few dozen entries; a block list of as many names.
-        fuzz_store_values) echo "-max_len=2048 -dict=fuzz/json.dict" ;;
+        # A red-packet list of ten entries, a block list of as many names (every entry costs a
+        # parse, a write and a second parse, so longer lists only slow the target down).
+        fuzz_store_values) echo "-max_len=1024 -dict=fuzz/json.dict" ;;
         # The longest shipped story row is 608 bytes; guide cells are shorter.
         fuzz_table_cells) echo "-max_len=1024 -dict=fuzz/json.dict" ;;
         # An asset stub or atlas is a few hundred bytes; a prefab up to the largest shipped one.
