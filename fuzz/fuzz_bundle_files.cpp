@@ -6,7 +6,7 @@
 //
 // The context and the bundle directory (in memory where the machine has a tmpfs) are made once;
 // each input writes the bundle's one file (over the previous input's when the name is the same),
-// loads the bundle and reads its assets.
+// loads the bundle and counts its assets.
 
 #include "FuzzContext.h"
 
@@ -36,6 +36,7 @@ struct Fixture {
     std::string root;  // the bundle root, with a trailing '/'
     std::string bundle;
     std::string file;  // the one file in the bundle, "" before the first input
+    int fd = -1;       // open on it
 
     Fixture() {
         std::error_code ec;
@@ -48,6 +49,7 @@ struct Fixture {
         context.ctx.get<engine::Bundles>().setBundleRoot(root);
     }
     ~Fixture() {
+        if (fd >= 0) ::close(fd);
         std::error_code ec;
         fs::remove_all(fs::path(root), ec);
     }
@@ -74,25 +76,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view name = newline == std::string_view::npos ? std::string_view() : rest.substr(0, newline);
     if (newline != std::string_view::npos) rest.remove_prefix(newline + 1);
     if (!plainName(name)) name = "a";
-    // The file of the previous input is written over when this one has its name, else removed.
+    // The file of the previous input is written over, through the descriptor kept open, when
+    // this one has its name; else it is removed and the new one made.
     const std::string file = fixture.bundle + "/" + std::string(name) + std::string(suffix);
     if (file != fixture.file) {
-        std::error_code ec;
-        if (!fixture.file.empty()) fs::remove(fixture.file, ec);
+        if (fixture.fd >= 0) {
+            ::close(fixture.fd);
+            ::unlink(fixture.file.c_str());
+        }
         fixture.file = file;
+        fixture.fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fixture.fd < 0) std::abort();
     }
-    {
-        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (fd < 0 || ::write(fd, rest.data(), rest.size()) != static_cast<ssize_t>(rest.size())) std::abort();
-        ::close(fd);
-    }
+    if (::pwrite(fixture.fd, rest.data(), rest.size(), 0) != static_cast<ssize_t>(rest.size()) ||
+        ::ftruncate(fixture.fd, static_cast<off_t>(rest.size())) != 0)
+        std::abort();
     volatile std::size_t sink = 0;
     {
         auto& bundles = fixture.context.ctx.get<engine::Bundles>();
         const auto loaded = bundles.loadFromPath(fixture.bundle);
         if (!loaded) std::abort();  // the directory is there and its name is valid
-        // The asset the file made (an atlas makes its sprites, under their own names).
-        sink = sink + loaded->assetCount() + (loaded->asset(name) != nullptr);
+        // The assets the file made: its own, or an atlas's sprites.
+        sink = sink + loaded->assetCount();
         loaded->unload();
     }
     (void)sink;

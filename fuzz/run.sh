@@ -40,8 +40,9 @@ options() {
         fuzz_store_values) echo "-max_len=1024 -dict=fuzz/json.dict" ;;
         # The longest shipped story row is 608 bytes; guide cells are shorter.
         fuzz_table_cells) echo "-max_len=1024 -dict=fuzz/json.dict" ;;
-        # An asset stub or atlas is a few hundred bytes; a prefab up to the largest shipped one.
-        fuzz_bundle_files) echo "-max_len=16384 -dict=fuzz/json.dict" ;;
+        # An asset stub is some tens of bytes, most atlases a few hundred; the prefab reader
+        # behind it has its own target with prefabs of every size.
+        fuzz_bundle_files) echo "-max_len=2048 -dict=fuzz/json.dict" ;;
         # A console line, a date, a node path or a command line as typed.
         fuzz_operator_input) echo "-max_len=512" ;;
         *) echo "-max_len=4096" ;;

@@ -100,6 +100,7 @@ TEST_F(GuideTest, NumbersBeyondAnIdAreDroppedAndLogged) {
     EXPECT_EQ(game::parseGuideTip({0, 200, 400, 120, 1e19}), std::nullopt);
     EXPECT_TRUE(log().contains("guide tip: the text id 1e+19 is beyond any id; no tip"));
     EXPECT_EQ(game::parseGuideTip({0, 200, 400, 120, 9953.7}), (game::GuideTip{0, 200, 400, 120, 9953}));
+    log().clearCaptured();  // the errors above are the ones asked for
 }
 
 TEST_F(GuideTest, ConditionsReadTheStoreAndTheTopWindow) {
