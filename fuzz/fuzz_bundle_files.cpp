@@ -10,7 +10,6 @@
 
 #include "FuzzContext.h"
 
-#include "platform/engine/Assets.h"
 #include "platform/engine/Bundles.h"
 
 #include <cstddef>
