@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs every fuzz target of a build for FUZZ_SECONDS (default 60) each, FUZZ_JOBS at a time
-# (default: one a core), each on one core. Every run starts from the target's corpus in the
+# (default and at most: one a core), each on one core. Every run starts from the target's corpus in the
 # tree (fuzz/corpus/<target>: seeds and the minimised inputs of earlier findings, so each run
 # replays them) plus a working corpus under the build directory that grows between local runs.
 # Any crash, sanitizer report, leak, time-out or out-of-memory fails the run; the finding and its
@@ -13,7 +13,12 @@ cd "$(dirname "$0")/.."
 build="${1:-build/asan}"
 shift || true
 seconds="${FUZZ_SECONDS:-60}"
-jobs="${FUZZ_JOBS:-$(nproc)}"
+# One core a target: never more at a time than the cores this process may use (nproc counts
+# those), so a target's rate is that of one core however many targets there are; the rest wait
+# their turn.
+cores="$(nproc)"
+jobs="${FUZZ_JOBS:-$cores}"
+[[ "$jobs" -gt "$cores" ]] && jobs="$cores"
 
 # Per-target options: the longest input worth trying (a little over the largest well-formed
 # input the client reads there: the dispatcher's is the player snapshot message, the frame
@@ -27,6 +32,19 @@ options() {
         fuzz_prefab) echo "-max_len=16384 -dict=fuzz/json.dict" ;;
         fuzz_server_list | fuzz_manifest | fuzz_store) echo "-max_len=4096 -dict=fuzz/json.dict" ;;
         fuzz_text) echo "-max_len=256" ;; # names, chat lines and alliance texts are shorter
+        # A fight record of a few rounds is some hundreds of bytes (a longer one repeats its
+        # entries); a format text or a log entry is shorter.
+        fuzz_server_text) echo "-max_len=2048" ;;
+        # A red-packet list of ten entries, a block list of as many names (every entry costs a
+        # parse, a write and a second parse, so longer lists only slow the target down).
+        fuzz_store_values) echo "-max_len=1024 -dict=fuzz/json.dict" ;;
+        # The longest shipped story row is 608 bytes; guide cells are shorter.
+        fuzz_table_cells) echo "-max_len=1024 -dict=fuzz/json.dict" ;;
+        # An asset stub is some tens of bytes, most atlases a few hundred; the prefab reader
+        # behind it has its own target with prefabs of every size.
+        fuzz_bundle_files) echo "-max_len=2048 -dict=fuzz/json.dict" ;;
+        # A console line, a date, a node path or a command line as typed.
+        fuzz_operator_input) echo "-max_len=512" ;;
         *) echo "-max_len=4096" ;;
     esac
 }

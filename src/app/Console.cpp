@@ -44,7 +44,8 @@ double clientTime() {
     return engine::frameClock->realtimeSinceStartup();
 }
 
-// A local date "YYYY-MM-DD" and time "HH:MM" or "HH:MM:SS", every field in its range.
+}  // namespace
+
 std::optional<std::tm> parseLocalTime(std::string_view date, std::string_view time) {
     // The numbers between the separators; empty when a part is not a whole number or the count
     // is out of range.
@@ -81,6 +82,8 @@ std::optional<std::tm> parseLocalTime(std::string_view date, std::string_view ti
     local.tm_sec = sec;
     return local;
 }
+
+namespace {
 
 std::string formatLocalTime(const std::tm& local) {
     char out[32];

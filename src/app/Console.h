@@ -5,9 +5,11 @@
 // lists the commands.
 
 #include <cstdint>
+#include <ctime>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -19,6 +21,10 @@ struct UiHookCall;
 }
 
 namespace app {
+
+// A local date "YYYY-MM-DD" and time "HH:MM" or "HH:MM:SS", every field in its range; nullopt
+// for anything else (the `clock` command's argument).
+std::optional<std::tm> parseLocalTime(std::string_view date, std::string_view time);
 
 class Console {
 public:

@@ -89,6 +89,20 @@ TEST_F(GuideTest, HolesTargetsAndTipsKeepOnlyWellFormedPieces) {
     EXPECT_EQ(game::guideSidList({10101, 10102}), (std::vector<int>{10101, 10102}));
 }
 
+// A table number no id holds (the conversion would be undefined) drops its piece, logged; the
+// largest ids and a fraction cut off still read.
+TEST_F(GuideTest, NumbersBeyondAnIdAreDroppedAndLogged) {
+    EXPECT_EQ(game::parseGuideHoles("1,2,3,4,1e300;5,6,7,8,2147483647.5;1,2,3,4,-3000000000"),
+              (std::vector<game::GuideHole>{{5, 6, 7, 8, 2147483647}}));
+    EXPECT_TRUE(log().contains("guide hole \"1,2,3,4,1e300\": the border is beyond any id; dropped"));
+    EXPECT_EQ(game::guideSidList({10101, 1e10, -2147483648.0, -1e300}), (std::vector<int>{10101, -2147483647 - 1}));
+    EXPECT_TRUE(log().contains("guide step list: 10000000000 is no step id; dropped"));
+    EXPECT_EQ(game::parseGuideTip({0, 200, 400, 120, 1e19}), std::nullopt);
+    EXPECT_TRUE(log().contains("guide tip: the text id 1e+19 is beyond any id; no tip"));
+    EXPECT_EQ(game::parseGuideTip({0, 200, 400, 120, 9953.7}), (game::GuideTip{0, 200, 400, 120, 9953}));
+    log().clearCaptured();  // the errors above are the ones asked for
+}
+
 TEST_F(GuideTest, ConditionsReadTheStoreAndTheTopWindow) {
     const game::CommandData& c = game::guideCommands();
     auto holds = [&](const std::string& entry) {

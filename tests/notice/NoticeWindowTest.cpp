@@ -6,6 +6,7 @@
 #include "client/common/hooks.h"
 #include "client/common/windowHooks.h"
 #include "client/framework/uiManager.h"
+#include "client/gameData/notice/firstLoginPopups.h"
 #include "client/ui/notice/UIGonggao.h"
 
 namespace noticetest {
@@ -199,6 +200,27 @@ TEST_F(NoticeWindowTest, StampsBelongToTheRoleNameAndABadStampIsReadAsNever) {
         if (line.find("stamp 3 赵大人_popup_time_stamp_shouchong is not a time") != std::string::npos)
             ++errors;
     EXPECT_EQ(errors, 1u);
+    log().clearCaptured();
+}
+
+// A stamp beyond the year 9999 either way is no time (its day would be an undefined conversion):
+// read as never, logged, and the popup shows; the last second of 9999 still reads as itself.
+TEST_F(NoticeWindowTest, AStampBeyondTheLastDateIsReadAsNever) {
+    const struct {
+        const char* stored;
+        double read;
+    } cases[] = {
+        {"1e300", 0}, {"-1e300", 0}, {"253402300800", 0}, {"253402300799", 253402300799.0}, {"1767405600", 1767405600.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        log().clearCaptured();
+        host::localStore->SetString("3 李大人_popup_time_stamp_shouchong", c.stored);
+        EXPECT_EQ(game::readPopupStamp(game::kFirstRechargeStampSuffix), c.read);
+        EXPECT_EQ(log().contains("stamp 3 李大人_popup_time_stamp_shouchong is not a time: " + std::string(c.stored)),
+                  c.read == 0);
+    }
+    host::localStore->SetString("3 李大人_popup_time_stamp_shouchong", "1e300");
+    EXPECT_EQ(enterAndClose(), std::vector<std::string>{"UIShouChongPreview"});
     log().clearCaptured();
 }
 

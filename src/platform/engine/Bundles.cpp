@@ -11,7 +11,6 @@
 #include <fstream>
 #include <functional>
 #include <set>
-#include <sstream>
 #include <system_error>
 
 namespace engine {
@@ -26,13 +25,15 @@ std::string withSlash(std::string dir) {
     return dir;
 }
 
+// Read at its size in one piece: through a string stream every file was copied twice more.
 bool readFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return false;
-    std::ostringstream text;
-    text << in.rdbuf();
-    out = text.str();
-    return true;
+    const std::streamoff size = in.tellg();
+    if (size < 0) return false;
+    out.resize(static_cast<std::size_t>(size));
+    in.seekg(0);
+    return static_cast<bool>(in.read(out.data(), size));
 }
 
 // The bundle name of a path: its last step (a trailing '/' ignored).

@@ -1,5 +1,6 @@
 #include "client/gameData/guide/guideCommand.h"
 
+#include "client/common/TextFormat.h"
 #include "client/common/gameTools.h"
 
 #include <charconv>
@@ -27,6 +28,13 @@ std::optional<double> toNumber(std::string_view text) {
 
 std::vector<std::string> cut(std::string_view text, std::string_view sep) {
     return splitToString(text, sep);
+}
+
+// A number as a 32-bit id, a fraction cut off; none beyond that range, whose conversion would be
+// undefined.
+std::optional<int> toId(double v) {
+    if (!(v > -2147483649.0 && v < 2147483648.0)) return std::nullopt;
+    return static_cast<int>(v);
 }
 
 }  // namespace
@@ -109,7 +117,13 @@ std::vector<GuideHole> parseGuideHoles(std::string_view column) {
             ok = n.has_value();
             if (ok) v[i] = *n;
         }
-        if (ok) out.push_back({v[0], v[1], v[2], v[3], static_cast<int>(v[4])});
+        if (!ok) continue;
+        const std::optional<int> border = toId(v[4]);
+        if (!border) {
+            gameTools::logError("guide hole \"" + piece + "\": the border is beyond any id; dropped");
+            continue;
+        }
+        out.push_back({v[0], v[1], v[2], v[3], *border});
     }
     return out;
 }
@@ -128,13 +142,24 @@ std::vector<GuideTarget> parseGuideTargets(std::string_view column) {
 
 std::optional<GuideTip> parseGuideTip(const std::vector<double>& numbers) {
     if (numbers.size() < 5) return std::nullopt;
-    return GuideTip{numbers[0], numbers[1], numbers[2], numbers[3], static_cast<std::int64_t>(numbers[4])};
+    // The text id, a fraction cut off; beyond 64 bits its conversion would be undefined.
+    const double id = numbers[4];
+    if (!(id >= -9223372036854775808.0 && id < 9223372036854775808.0)) {
+        gameTools::logError("guide tip: the text id " + numberToText(id) + " is beyond any id; no tip");
+        return std::nullopt;
+    }
+    return GuideTip{numbers[0], numbers[1], numbers[2], numbers[3], static_cast<std::int64_t>(id)};
 }
 
 std::vector<int> guideSidList(const std::vector<double>& numbers) {
     if (numbers.size() == 1 && numbers[0] == -1) return {};
     std::vector<int> out;
-    for (double n : numbers) out.push_back(static_cast<int>(n));
+    for (double n : numbers) {
+        if (const std::optional<int> sid = toId(n))
+            out.push_back(*sid);
+        else
+            gameTools::logError("guide step list: " + numberToText(n) + " is no step id; dropped");
+    }
     return out;
 }
 

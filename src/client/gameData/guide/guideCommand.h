@@ -87,14 +87,16 @@ struct GuideTip {
     bool operator==(const GuideTip&) const = default;
 };
 
-// "x,y,w,h,borderid;..." : pieces that are not exactly five numbers are dropped.
+// "x,y,w,h,borderid;..." : pieces that are not exactly five numbers are dropped, and (logged)
+// those whose border is beyond a 32-bit number.
 std::vector<GuideHole> parseGuideHoles(std::string_view column);
 // "path=1;path=0": pieces that do not cut into exactly two parts at "=" are dropped; the arrow
 // shows when the second part reads as the number 1.
 std::vector<GuideTarget> parseGuideTargets(std::string_view column);
-// The tip of nl_tips: none for the single -1 (or fewer than five numbers).
+// The tip of nl_tips: none for the single -1 (or fewer than five numbers), and none (logged) when
+// its text id is beyond 64 bits.
 std::optional<GuideTip> parseGuideTip(const std::vector<double>& numbers);
-// A sid list with the single value -1 is empty.
+// A sid list with the single value -1 is empty; a number beyond a 32-bit id is dropped (logged).
 std::vector<int> guideSidList(const std::vector<double>& numbers);
 
 }  // namespace game

@@ -34,6 +34,9 @@ void writeStamp(std::string_view suffix) {
                                 std::to_string(static_cast<std::int64_t>(gameDataManager->serverTime)));
 }
 
+// The first second of the year 10000: no stamp the client writes is as late.
+constexpr double kLastStampSecond = 253402300800.0;
+
 bool missingOrZero(std::optional<std::int32_t> v) {
     return !v || *v == 0;
 }
@@ -41,6 +44,9 @@ bool missingOrZero(std::optional<std::int32_t> v) {
 }  // namespace
 
 std::string dayOfTime(double seconds) {
+    // Beyond the dates a calendar day is written for (and the conversion, undefined beyond 64
+    // bits): no day.
+    if (!(std::fabs(seconds) < kLastStampSecond)) return {};
     const std::time_t t = static_cast<std::time_t>(std::floor(seconds));
     std::tm local{};
     if (!localtime_r(&t, &local)) return {};
@@ -56,7 +62,7 @@ double readPopupStamp(std::string_view suffix) {
     const std::string text = host::localStore->GetString(key, "0");
     double value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+    if (ec != std::errc() || end != text.data() + text.size() || !(std::fabs(value) < kLastStampSecond)) {
         gameTools::logError("first-login popups: stamp " + key + " is not a time: " + text);
         return 0;
     }

@@ -29,12 +29,12 @@ inline constexpr std::int32_t kWelfareMonthCard = 103;
 inline constexpr std::int32_t kWelfareYearCard = 104;
 
 // The calendar date of a time (seconds since the epoch) in the device's local time zone, as
-// "%Y%m%d".
+// "%Y%m%d"; "" for a time beyond the year 9999 either way.
 std::string dayOfTime(double seconds);
 
 // The stamp under the role and suffix, 0 when absent; while the role has none, a stamp kept
-// under its name alone (as before) is read. A stamp that is not a number is logged and read as
-// 0, so its popup may show again rather than never.
+// under its name alone (as before) is read. A stamp that is not a number, or one beyond the year
+// 9999 either way, is logged and read as 0, so its popup may show again rather than never.
 double readPopupStamp(std::string_view suffix);
 
 // Empties firstLoginOpenUI, picks the day's popup (login rewards, first recharge, card offer,

@@ -38,6 +38,7 @@ std::string escape(std::string_view name) {
 
 std::string unescape(std::string_view text) {
     std::string out;
+    out.reserve(text.size());  // never longer than the text
     for (std::size_t i = 0; i < text.size(); ++i) {
         const std::string_view rest = text.substr(i, 3);
         if (rest == "%25" || rest == "%2C" || rest == "%3B") {
