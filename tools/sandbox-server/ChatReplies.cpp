@@ -1,6 +1,8 @@
 #include "ChatReplies.h"
 
 #include "BanquetReplies.h"
+#include "EstateReplies.h"
+#include "Purse.h"
 #include "SandboxLog.h"
 
 #include "client/message/chat/chatMsgs.h"
@@ -18,6 +20,7 @@ using namespace chat;
 constexpr std::int64_t kBig = 9'007'199'254'740'993;
 constexpr std::int16_t kAlreadyWorshipped = 9989;        // the sandbox's own refusal of a second worship
 constexpr std::int64_t kHistoryEnd = 1'798'000'000'000;  // the preload page's first message
+constexpr std::int32_t kOwnShare = 150;  // the asker's gold from the packet with shares left
 
 // The history of each paged channel, oldest first; the own server's ends with the three lines
 // of the login page.
@@ -91,9 +94,9 @@ bool ChatReplies::serves(const Request& r) {
 
 std::optional<Bytes> ChatReplies::answer(const std::string& accountId, std::int64_t roleId,
                                          const std::string& roleName, Request& r, std::int64_t nowMs,
-                                         std::vector<Bytes>& pushes) {
-    if (r.block == 2900) return redPacket(accountId, roleId, roleName, r, nowMs);
-    if (r.block == 1400) return rank(accountId, r);
+                                         std::vector<Bytes>& pushes, Purse& purse, EstateState& estate) {
+    if (r.block == 2900) return redPacket(accountId, roleId, roleName, r, nowMs, purse);
+    if (r.block == 1400) return rank(accountId, r, purse, estate, pushes);
     if (r.command == 1) return send(roleId, roleName, r, nowMs, pushes);
     return page(r);
 }
@@ -126,7 +129,8 @@ std::optional<Bytes> ChatReplies::send(std::int64_t roleId, const std::string& r
 }
 
 std::optional<Bytes> ChatReplies::redPacket(const std::string& accountId, std::int64_t roleId,
-                                            const std::string& roleName, Request& r, std::int64_t nowMs) {
+                                            const std::string& roleName, Request& r, std::int64_t nowMs,
+                                            Purse& purse) {
     const std::int64_t id = game::wire::read<game::cs_GET_AWARD_fields>(r.fields).id;
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     struct Claim {
@@ -165,8 +169,10 @@ std::optional<Bytes> ChatReplies::redPacket(const std::string& accountId, std::i
     if (!soldOut) {
         game::p_redEnvelope_record& mine = packet.recordList.emplace_back();
         mine.id = claimId;
-        mine.time = grabbedAt_.emplace(accountId, nowMs).first->second;
-        mine.value = 150;
+        const auto [grab, first] = grabbedAt_.emplace(accountId, nowMs);
+        mine.time = grab->second;
+        mine.value = kOwnShare;
+        if (first) purse.creditGold(kOwnShare);  // the share is the asker's once
         mine.playerId = roleId;
         mine.playerName = roleName;
     }
@@ -175,7 +181,8 @@ std::optional<Bytes> ChatReplies::redPacket(const std::string& accountId, std::i
     return out.bytes();
 }
 
-std::optional<Bytes> ChatReplies::rank(const std::string& accountId, Request& r) {
+std::optional<Bytes> ChatReplies::rank(const std::string& accountId, Request& r, Purse& purse,
+                                       EstateState& estate, std::vector<Bytes>& pushes) {
     const bool typed = r.command <= 2;
     const std::int16_t kind = typed ? game::wire::read<game::cs_Rank_GetRank_fields>(r.fields).ranktype
                                     : static_cast<std::int16_t>(r.command == 3 ? 6 : 7);
@@ -190,6 +197,11 @@ std::optional<Bytes> ChatReplies::rank(const std::string& accountId, Request& r)
         reply.level = 9;
         reply.clothe = kind == 1 ? 5601 : -1;
         reply.gold = kind >= 6 ? 5000 : 16000;
+        // The cross-server rankings' worship gives political experience, the others gold.
+        if (kind >= 6)
+            EstateReplies::gainExp(estate, reply.gold, pushes);
+        else
+            purse.creditGold(reply.gold);
         host::ByteBuffer out = beginReply(r, result::kOk);
         game::wire::writeFields(out, reply);
         return out.bytes();
