@@ -4,6 +4,7 @@
 #include "SandboxLog.h"
 #include "ShippedTable.h"
 
+#include "client/common/retainerPrices.h"
 #include "client/message/menke/menkeMsgs.h"
 #include "client/message/menke/menkePushes.h"
 #include "client/message/menke/stuntMsgs.h"
@@ -405,15 +406,10 @@ Bytes refused(const Request& r, const char* what) {
     return beginReply(r, result::kMalformed).bytes();
 }
 
-// The silver a level takes, from the level the retainer is at (the client shows the same sum).
+// The silver a level takes, from the level the retainer is at: the formula the client's panel
+// quotes, one for both.
 std::int64_t levelCost(std::int64_t level) {
-    const double l = static_cast<double>(level);
-    const double p = 0.5 * l * l * l + 2 * l * l + 49.5 * l + 48;
-    const double f1 = 1 + static_cast<double>(std::max<std::int64_t>(0, level - 199)) * 0.05;
-    const double f2 = 1 + static_cast<double>(std::max<std::int64_t>(0, level - 350)) * 0.19;
-    const double f3 = 1 + static_cast<double>(std::max<std::int64_t>(0, level - 400)) * 0.08;
-    const double f4 = 1 + std::floor(static_cast<double>(level - 1) / 50 + 1) * 0.5;
-    return static_cast<std::int64_t>(std::floor(p * f1 * f2 * f3 * f4));
+    return static_cast<std::int64_t>(game::retainerLevelCost(level));
 }
 
 // One level, or a batch of up to ten, never past the title's cap, each paid in silver (what the
