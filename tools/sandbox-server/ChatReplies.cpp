@@ -13,6 +13,16 @@
 
 namespace sandbox {
 
+// The scripted officials of the chat, the rankings and the red packets, by id from kBig + 10: one
+// id a name in every reply, so a sender's card is his own.
+constexpr const char* kOfficials[] = {"李尚书", "王将军", "钱御史", "赵侍郎", "欧阳学士"};
+
+const char* scriptedOfficialName(std::int64_t id) {
+    constexpr std::int64_t kFirst = 9'007'199'254'740'993 + 10;
+    const std::int64_t i = id - kFirst;
+    return i >= 0 && i < 5 ? kOfficials[i] : nullptr;
+}
+
 namespace {
 
 using namespace chat;
@@ -31,7 +41,7 @@ std::vector<ChatLine> history(int command) {
                                "今日早朝，陛下龙颜大悦。",           "有人一起去酒楼吗？",
                                "门客又升了一级，可喜可贺！",         "谁知道翰林院几时开门？"};
         for (int i = 0; i < 6; ++i)
-            out.push_back({1, i % 2 ? "赵侍郎" : "钱御史", kBig + 20 + i % 2, "head_3",
+            out.push_back({1, i % 2 ? "赵侍郎" : "钱御史", kBig + (i % 2 ? 13 : 12), "head_3",
                            kHistoryEnd - (6 - i) * 600'000, texts[i], static_cast<std::int16_t>(i), 0, 1, 1,
                            0});
         out.push_back({1, "李尚书", kBig + 10, "head_2", kHistoryEnd, "诸位大人早安！", 3, 0, 1, 1, 0});
@@ -145,9 +155,9 @@ std::optional<Bytes> ChatReplies::redPacket(const std::string& accountId, std::i
     const std::vector<Claim> claims =
         soldOut ? std::vector<Claim>{{kBig + 12, "钱御史", 250, 4, 5601, nowMs - 300'000},
                                      {kBig + 11, "王将军", 250, 6, 0, nowMs - 290'000},
-                                     {kBig + 20, "欧阳学士", 100, 1, 0, nowMs - 280'000}}
+                                     {kBig + 14, "欧阳学士", 100, 1, 0, nowMs - 280'000}}
                 : std::vector<Claim>{{kBig + 11, "王将军", 300, 6, 0, nowMs - 500'000},
-                                     {kBig + 20, "赵侍郎", 300, 2, 0, nowMs - 400'000}};
+                                     {kBig + 13, "赵侍郎", 300, 2, 0, nowMs - 400'000}};
     game::sc_GET_AWARD reply;
     game::p_redEnvelope& packet = reply.redEnvelope;
     packet.id = id;
@@ -213,7 +223,7 @@ std::optional<Bytes> ChatReplies::rank(const std::string& accountId, Request& r,
         const std::int64_t values[3][5] = {{12'345'678'901, 123'456'789, 98'765'432, 5'000'000, 1'234'567},
                                            {10'261, 10'252, 10'242, 10'241, 10'131},
                                            {99'999, 88'888, 7'777, 666, 55}};
-        const char* names[] = {"李尚书", "王将军", "钱御史", "赵侍郎", "欧阳学士"};
+        const char* const* names = kOfficials;
         game::sc_Rank_GetRank reply;
         reply.rankcount = -1;  // the new role is not ranked
         for (int i = 0; i < 5; ++i) {

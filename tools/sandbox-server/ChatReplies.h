@@ -51,6 +51,9 @@ void writeChatLine(host::ByteBuffer& out, const ChatLine& line);
 void writeChatPage(host::ByteBuffer& out, std::vector<ChatLine>::const_iterator first,
                    std::vector<ChatLine>::const_iterator last);
 
+// The name of a scripted official of the chat and rankings by his id; null for any other.
+const char* scriptedOfficialName(std::int64_t id);
+
 class ChatReplies {
 public:
     static bool serves(const Request& r);
