@@ -7,6 +7,7 @@
 
 #include "client/message/activity/activityMsgs.h"
 #include "client/message/activity/rewardTierMsgs.h"
+#include "client/message/alliance/allianceMsgs.h"
 #include "client/message/chat/chatMsgs.h"
 #include "client/message/rank/rankMsgs.h"
 #include "client/message/taofa/taofaMsgs.h"
@@ -223,6 +224,53 @@ TEST_F(SandboxAwardTest, ThePushesOfEveryAwardingReplySumToTheAwardItNamesAndThe
         std::erase_if(bagAfter, [](const auto& e) { return e.second == 0; });
         EXPECT_EQ(bagAfter, bagBefore) << "the bag holds the items gained";
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The alliance's recharge panel (8100/27) counts the player's top-ups in its own alliance: the
+// tiers every alliance runs, the player's gold of every top-up as its pay and each tier's total;
+// a tier reached is claimed (8100/28) with its t_prize row's items pushed.
+TEST_F(SandboxAwardTest, TheAlliancesRechargePanelCountsTheTopUpsAndATierReachedGivesItsPrize) {
+    createRole("founder", "盟主甲");
+    host::ByteBuffer made;
+    for (const char* text : {"同心盟", "", "", "secret88", ""}) made.WriteUTF(text);
+    made.WriteByte(0);
+    ASSERT_EQ(call(8100, 6, made).result, 0);
+    auto panel = [this] {
+        Seen seen = call(8100, 27);
+        EXPECT_EQ(seen.result, 0);
+        return fieldsOf<game::sc_AllianceLimitList>(seen.reply);
+    };
+    auto levelAt = [](const game::sc_AllianceLimitList& l) {
+        std::vector<std::pair<std::int32_t, std::int32_t>> out;  // current value, status
+        for (const auto& level : l.levels) out.emplace_back(level.currentValue, level.status);
+        return out;
+    };
+    game::sc_AllianceLimitList fresh = panel();
+    EXPECT_EQ(levelAt(fresh), (std::vector<std::pair<std::int32_t, std::int32_t>>{{0, 0}, {0, 0}, {0, 0}}));
+
+    (void)recharge(103);  // 980 gold
+    (void)recharge(102);  // 300 gold
+    const game::sc_AllianceLimitList paid = panel();
+    ASSERT_EQ(paid.logs_pay.size(), 1u);
+    EXPECT_EQ(paid.logs_pay[0].name, "盟主甲");
+    EXPECT_EQ(paid.logs_pay[0].money, 1280);
+    EXPECT_EQ(levelAt(paid),
+              (std::vector<std::pair<std::int32_t, std::int32_t>>{{1280, 0}, {1280, 0}, {1280, 0}}));
+    host::ByteBuffer tier;
+    tier.WriteInt(paid.actid);
+    tier.WriteInt(1);
+    EXPECT_NE(call(8100, 28, tier).result, 0) << "3,000 not reached";
+
+    (void)recharge(104);  // 1,980 gold: 3,260 in all
+    EXPECT_EQ(levelAt(panel()).front(), (std::pair<std::int32_t, std::int32_t>{3260, 1}));
+    Seen claimed = call(8100, 28, tier);
+    ASSERT_EQ(claimed.result, 0);
+    EXPECT_EQ(claimed.items, (test::ItemPushes{{true, {{5101, 2}, {5102, 2}, {5103, 1}}}})) << "t_prize 30101";
+    EXPECT_EQ(levelAt(panel()).front(), (std::pair<std::int32_t, std::int32_t>{3260, 2}));
 }
 
 }  // namespace
