@@ -100,6 +100,13 @@ protected:
     }
     // The award state and countdown of activity sid, punishment 1 unless told (6 or 20 personal,
     // 28 alliance).
+    // The own place the award info (6, 20 or 28) of activity sid shows.
+    std::int32_t awardRank(int command, std::int32_t sid) {
+        host::ByteBuffer f;
+        f.WriteInt(sid);
+        ask(1800, command, f);
+        return reply(1800, command).ReadInt();
+    }
     std::pair<std::int16_t, std::int64_t> awardState(int command, std::int32_t sid = 1) {
         host::ByteBuffer f;
         f.WriteInt(sid);
@@ -223,6 +230,11 @@ TEST_F(ActivityRankSandbox, TheRankRushAndTheHuntAwardsSettleAtTheWeeksEndAndAre
         EXPECT_GT(countdown, 3 * 86'400) << "the week has five days to run";
         EXPECT_LE(countdown, 5 * 86'400);
     }
+
+    // The award window's place is the list's: third by the retainers' power.
+    EXPECT_EQ(awardRank(20, 107), 3);
+    EXPECT_EQ(rankList(107, 1)->rank, 3);
+    EXPECT_EQ(awardRank(6, 1101), -1) << "not on the hunt's list";
 
     ASSERT_EQ(server.control("clock 604800").value_or(""), "ok clock 604800");
     for (const Case& c : cases) {
