@@ -69,27 +69,44 @@ protected:
     }
 
     // A rank-award claim (10 or 21 personal, 29 alliance) of activity sid (punishment 1 unless
-    // told): the result, and the gold total pushed when it is granted.
-    std::int64_t claim(int command, std::int16_t result, std::int32_t sid = 1) {
+    // told): the result, and the gold total pushed when it is granted (-1 without a gold push);
+    // `items` the items its item push gained.
+    std::int64_t claim(int command, std::int16_t result, std::int32_t sid = 1,
+                       std::vector<std::pair<std::int32_t, std::int32_t>>* items = nullptr) {
         host::ByteBuffer f;
         f.WriteInt(sid);
         ask(1800, command, f);
         std::int64_t gold = -1;
-        if (result == 0) {
-            host::ByteBuffer g = push(30004);
-            (void)g.ReadShort();
-            gold = g.ReadLong();
-            host::ByteBuffer items = push(30006);
-            EXPECT_TRUE(items.ReadBoolean());
-            EXPECT_EQ(items.ReadShort(), 1);
-            EXPECT_EQ(items.ReadInt(), 1001);
-            EXPECT_EQ(items.ReadInt(), 2);
+        for (;;) {
+            const std::optional<Bytes> frame = socket.readFrame();
+            if (frame && frame->size() >= 2 && ((*frame)[0] << 8 | (*frame)[1]) >= kFirstPushId) {
+                host::ByteBuffer b(*frame);
+                const int id = b.ReadShort();
+                (void)b.ReadShort();
+                if (id == 30004) {
+                    (void)b.ReadShort();
+                    gold = b.ReadLong();
+                } else if (id == 30006 && b.ReadBoolean() && items) {
+                    for (int i = 0, n = b.ReadShort(); i < n && !b.failed(); ++i) {
+                        const std::int32_t sid = b.ReadInt();
+                        items->emplace_back(sid, b.ReadInt());
+                    }
+                }
+                continue;
+            }
+            (void)replyOf(frame, 1800, command, result);
+            return gold;
         }
-        (void)reply(1800, command, result);
-        return gold;
     }
     // The award state and countdown of activity sid, punishment 1 unless told (6 or 20 personal,
     // 28 alliance).
+    // The own place the award info (6, 20 or 28) of activity sid shows.
+    std::int32_t awardRank(int command, std::int32_t sid) {
+        host::ByteBuffer f;
+        f.WriteInt(sid);
+        ask(1800, command, f);
+        return reply(1800, command).ReadInt();
+    }
     std::pair<std::int16_t, std::int64_t> awardState(int command, std::int32_t sid = 1) {
         host::ByteBuffer f;
         f.WriteInt(sid);
@@ -163,6 +180,7 @@ TEST_F(ActivityRankSandbox, ARankingFollowsItsActivitysKindAndShowsTheOwnScoreAn
 }
 
 TEST_F(ActivityRankSandbox, PunishmentAwardsSettleAtTheEndOfTheRunningPhaseAndAreClaimedApart) {
+    punishWithThreeItems();
     // Still running: both refused, the award windows count down to the settlement.
     claim(10, 9924);
     claim(29, 9924);
@@ -176,24 +194,34 @@ TEST_F(ActivityRankSandbox, PunishmentAwardsSettleAtTheEndOfTheRunningPhaseAndAr
     // A week on: the ranking has settled.
     ASSERT_EQ(server.control("clock 604800").value_or(""), "ok clock 604800");
     EXPECT_EQ(awardState(6).first, 2);
-    EXPECT_EQ(claim(10, 0), 8888 + 500);
+    // Fourth of its ranking: the band of places 4 to 10 gives items only (t_prize 30403).
+    std::vector<std::pair<std::int32_t, std::int32_t>> items;
+    EXPECT_EQ(claim(10, 0, 1, &items), -1);
+    ASSERT_EQ(items.size(), 20u);
+    EXPECT_EQ(items.front(), (std::pair<std::int32_t, std::int32_t>{5101, 1}));
+    EXPECT_EQ(items.back(), (std::pair<std::int32_t, std::int32_t>{5402, 1}));
     claim(10, 9940);
     EXPECT_EQ(awardState(6).first, 3);
     EXPECT_EQ(awardState(28).first, 2) << "the alliance award is still to take";
-    EXPECT_EQ(claim(29, 0), 8888 + 1000);
-    claim(29, 9940);
-    EXPECT_EQ(awardState(28).first, 3);
+    // Outside every alliance the player stands on no alliance ranking: nothing to take.
+    items.clear();
+    EXPECT_EQ(claim(29, 9943, 1, &items), -1);
+    EXPECT_TRUE(items.empty());
 }
 
 // The rank rush 107 and the hunt 1101 settle at the week's end like the punishments: refused
-// with 9924 before it, taken once after it, each award apart.
+// with 9924 before it, taken once after it, each award apart; a ranking the player is not on
+// gives nothing (9943).
 TEST_F(ActivityRankSandbox, TheRankRushAndTheHuntAwardsSettleAtTheWeeksEndAndAreTakenOnce) {
     struct Case {
         std::int32_t sid;
         int info, get;
-        std::int64_t goldAfter;  // the gold total pushed once granted, the claims in this order
+        std::int16_t result;     // of the claim after the settlement
+        std::int64_t goldAfter;  // the gold total pushed once granted
     };
-    const Case cases[] = {{107, 20, 21, 8888 + 500}, {1101, 6, 10, 8888 + 1000}, {1101, 28, 29, 8888 + 1500}};
+    // The rank rush ranks the retainers' power: third, the band of places 2 and 3 (t_prize
+    // 30402: 1,000 gold). The hunt's score is none: unranked, personally and as an alliance.
+    const Case cases[] = {{107, 20, 21, 0, 8888 + 1000}, {1101, 6, 10, 9943, -1}, {1101, 28, 29, 9943, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.sid) + " claimed by " + std::to_string(c.get));
         claim(c.get, 9924, c.sid);
@@ -203,11 +231,19 @@ TEST_F(ActivityRankSandbox, TheRankRushAndTheHuntAwardsSettleAtTheWeeksEndAndAre
         EXPECT_LE(countdown, 5 * 86'400);
     }
 
+    // The award window's place is the list's: third by the retainers' power.
+    EXPECT_EQ(awardRank(20, 107), 3);
+    EXPECT_EQ(rankList(107, 1)->rank, 3);
+    EXPECT_EQ(awardRank(6, 1101), -1) << "not on the hunt's list";
+
     ASSERT_EQ(server.control("clock 604800").value_or(""), "ok clock 604800");
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.sid) + " claimed by " + std::to_string(c.get));
         EXPECT_EQ(awardState(c.info, c.sid), (std::pair<std::int16_t, std::int64_t>{2, 0}));
-        EXPECT_EQ(claim(c.get, 0, c.sid), c.goldAfter);
+        std::vector<std::pair<std::int32_t, std::int32_t>> items;
+        EXPECT_EQ(claim(c.get, c.result, c.sid, &items), c.goldAfter);
+        if (c.result != 0) continue;
+        EXPECT_EQ(items, (std::vector<std::pair<std::int32_t, std::int32_t>>{{5101, 2}}));
         claim(c.get, 9940, c.sid);
         EXPECT_EQ(awardState(c.info, c.sid).first, 3);
     }

@@ -4,6 +4,8 @@
 
 #include "e2e/SandboxSocketTest.h"
 
+#include "client/message/alliance/allianceBossMsgs.h"
+
 #include <cstdint>
 
 namespace bosssandbox {
@@ -57,6 +59,38 @@ TEST_F(AllianceBossSandboxTest, OnlyARetainerTheRoleHoldsStrikesTheBoss) {
     EXPECT_EQ(strike(1135, 9998), -1) << "still not held";
     ASSERT_EQ(server.control("guest all"), "ok guest all 1");
     EXPECT_EQ(strike(1135), 150'000'000 - 60'001'120 - 60'001'135);  // after the grants' pushes
+}
+
+}  // namespace bosssandbox
+
+namespace bosssandbox {
+
+// The status list (8100/14): a killed boss counts down to its next change, the next day's
+// opening at 00:00 UTC, so the list does not find a countdown run out and ask again; a running
+// one counts down to its close.
+TEST_F(AllianceBossSandboxTest, AKilledBossCountsDownToTheNextDay) {
+    createRole("e2eBossKilled", "观战盟员");
+    ASSERT_EQ(server.control("alliance join"), "ok alliance join 1");
+    (void)push(30037);
+    for (const char* shift : {"0", "43200"}) {
+        SCOPED_TRACE(shift);
+        ASSERT_EQ(server.control(std::string("clock ") + shift), std::string("ok clock ") + shift);
+        ask(8100, 14);
+        host::ByteBuffer b = reply(8100, 14);
+        game::sc_AllianceActivityStatus status;
+        game::wire::detail::readFields<game::sc_AllianceActivityStatus, 0>(b, status);
+        ASSERT_FALSE(b.failed());
+        int killed = 0;
+        for (const game::p_alliance_activity_status& boss : status.activities) {
+            if (boss.status == 2) {
+                ++killed;
+                EXPECT_GT(boss.cd, 0) << "boss " << boss.id;
+                EXPECT_LE(boss.cd, 86'400) << "boss " << boss.id;
+            }
+
+        }
+        EXPECT_EQ(killed, 1);
+    }
 }
 
 }  // namespace bosssandbox

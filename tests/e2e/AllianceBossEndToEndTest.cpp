@@ -99,13 +99,11 @@ TEST(AllianceBossEndToEndTest, AMemberBuildsBuysAndAttacksABoss) {
         client.command("tree UIAllianceActivityList nodeWindow/listBoss/View/Content/nodePrefab[0]/txtInfo"),
         "\"剩余血量：37.5%\""))
         << client.log();
-    // Open for half a minute: the killed boss's run is over (time left 0), and the list asks again
-    // after growing waits, not at every pass.
+    // Open for half a minute: the killed boss counts down to the next day, so no countdown runs
+    // out and the list does not ask again.
     const int before = allianceRequestsReceived(server);
     ASSERT_EQ(client.command("wait 30").back(), "ok");
-    const int asked = allianceRequestsReceived(server) - before;
-    EXPECT_GE(asked, 3) << client.log();
-    EXPECT_LE(asked, 5) << client.log();
+    EXPECT_EQ(allianceRequestsReceived(server) - before, 0) << client.log();
     ASSERT_EQ(
         client.command("tap UIAllianceActivityList nodeWindow/listBoss/View/Content/nodePrefab[0]/btnEnter")
             .back(),

@@ -78,6 +78,14 @@ TEST_F(QingjiaConsoleTest, AWeddingMakesAnInLawWhoGetsALetterAndAChildOnTour) {
     run("tap UIQingjia " + mail + "nodeWindow/btnClose");
     run("wait 1");
 
+    // The bag as `state items` gives it: the tour tokens 5726 a tour's prompt asks one of.
+    auto tokens = [this] {
+        const auto lines = client.command("state items");
+        if (lines.size() != 2 || lines.back() != "ok") return -1;
+        return nlohmann::json::parse(lines.front(), nullptr, false).value("5726", 0);
+    };
+    const int tokensBefore = tokens();
+    EXPECT_EQ(tokensBefore, 3) << client.log();
     run("tap UIQingjia " + main + "nodeFigure/btnStudy");
     run("wait 1");
     const std::string study = "nodeWindow/nodeVisitList/nodeWindow/listChild/View/Content/item0/";
@@ -86,6 +94,7 @@ TEST_F(QingjiaConsoleTest, AWeddingMakesAnInLawWhoGetsALetterAndAChildOnTour) {
     ASSERT_TRUE(open("uiPopupUse"));
     run("tap uiPopupUse nodeWindow/btnOk");
     run("wait 2");
+    EXPECT_EQ(tokens(), tokensBefore - 1) << "the tour took the token its prompt names";
     nlohmann::json s = state();
     ASSERT_EQ(s["qingjia"]["studying"].size(), 1u);
     const std::int64_t child = s["qingjia"]["studying"][0];

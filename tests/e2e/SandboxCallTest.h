@@ -19,6 +19,7 @@ using ItemPushes = std::vector<std::pair<bool, Items>>;  // gain, items
 
 // What one request brought: its pushes by kind, in order, and its result.
 struct Seen {
+    std::vector<std::int64_t> silver;                // new totals
     std::vector<std::pair<int, std::int64_t>> gold;  // reason, new total
     std::vector<std::pair<bool, Items>> items;       // gain, items
     std::vector<std::pair<std::int32_t, std::int32_t>> states;
@@ -53,7 +54,10 @@ protected:
                 return seen;
             }
             (void)b.ReadShort();  // command type
-            if (id == 30004) {
+            if (id == 30003) {
+                (void)b.ReadShort();  // reason
+                seen.silver.push_back(b.ReadLong());
+            } else if (id == 30004) {
                 const int reason = b.ReadShort();
                 seen.gold.emplace_back(reason, b.ReadLong());
             } else if (id == 30006) {

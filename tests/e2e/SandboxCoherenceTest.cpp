@@ -6,8 +6,10 @@
 
 #include "e2e/SandboxSocketTest.h"
 
+#include "client/message/chat/chatMsgs.h"
 #include "client/message/records/childrenRecords.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -472,6 +474,41 @@ TEST(SandboxPackSaleTest, ThePackOfTheActivitiesWeekSellsInItsWeekOnly) {
         }
         EXPECT_EQ(left, c.result == 0 ? 0 : 1) << "bought once, or still unsold";
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A chat line's sender opens his own card: the card the sandbox answers for the line's sender id
+// bears the line's name, on every page of the own server's history.
+TEST_F(SandboxCoherenceTest, AChatSendersCardIsHisOwn) {
+    std::int64_t before = 9'000'000'000'000;
+    std::vector<std::string> checked;
+    for (int page = 0; page < 4; ++page) {
+        host::ByteBuffer f;
+        f.WriteLong(before);
+        ask(7200, 2, f);
+        host::ByteBuffer b = reply(7200, 2);
+        const auto lines = game::wire::readList<game::p_chatMessageFields>(b);
+        if (lines.empty()) break;
+        for (const game::p_chatMessageFields& line : lines) {
+            if (line.sendPlayerId == 0) continue;  // a notice
+            host::ByteBuffer asked;
+            asked.WriteLong(line.sendPlayerId);
+            asked.WriteInt(1);
+            ask(1800, 47, asked);  // the card the chat's name opens
+            host::ByteBuffer card = reply(1800, 47);
+            (void)card.ReadLong();  // id
+            (void)card.ReadInt();   // server
+            (void)card.ReadInt();   // its display number
+            EXPECT_EQ(card.ReadUTF(), line.sendName) << line.sendPlayerId;
+            checked.push_back(line.sendName);
+        }
+        before = lines.front().sendTime;
+    }
+    EXPECT_NE(std::find(checked.begin(), checked.end(), "钱御史"), checked.end());
+    EXPECT_NE(std::find(checked.begin(), checked.end(), "赵侍郎"), checked.end());
 }
 
 }  // namespace

@@ -561,14 +561,18 @@ TEST_F(SandboxServerTest, TaskClaimsAdvanceTheRolesProgress) {
     };
 
     host::ByteBuffer m(claim(1700, 2));
-    EXPECT_EQ(pushed, (std::vector<int>{30003, 30004, 30006})) << "silver, gold and an item";
+    EXPECT_EQ(pushed, (std::vector<int>{30003, 30006})) << "t_prize 3000: silver and an item";
     expectHead(m, 1700, lastUid, 2, 0);
-    EXPECT_EQ(game::wire::read<game::p_award>(m).money, 5000);
+    const game::p_award mainAward = game::wire::read<game::p_award>(m);
+    EXPECT_EQ(mainAward.money, 5000);
+    EXPECT_EQ(mainAward.gold, 0);
+    EXPECT_EQ(mainAward.itemList, (std::vector<std::int32_t>{5952, 1}));
     const game::p_mainTask next = game::wire::read<game::p_mainTask>(m);
     EXPECT_EQ(next.sid, 102);
-    EXPECT_EQ(next.value, 0);
+    EXPECT_EQ(next.value, 5) << "retainer 1102 to level 5: he stands at 60";
     whole(m);
-    expectResultOnly(s, 1700, 2, 9001);  // the next one is not done
+    host::ByteBuffer second(claim(1700, 2));
+    EXPECT_EQ(pushed, (std::vector<int>{30003, 30006})) << "the retainer's task is done at once";
 
     host::ByteBuffer d(claim(8000, 2, shortField(11)));
     EXPECT_EQ(pushed, std::vector<int>{30003}) << "silver";
@@ -1131,13 +1135,13 @@ TEST_F(SandboxServerTest, WelfareAndShopAnswersKeepCountsAndStock) {
     sign.WriteBoolean(false);
     EXPECT_EQ(result(answer(7600, 3, sign)), 0);
     EXPECT_EQ(pushes[30014], 2) << "signs this month and in all";
-    EXPECT_EQ(goldPushed(), (std::pair<int, std::int64_t>{0, 8888 + 20})) << "the sign's gold";
+    EXPECT_EQ(pushes[30004], 0) << "the first day's tile (t_prize 100) holds no gold";
     ASSERT_EQ(pushes[30003], 1);
     host::ByteBuffer money(Bytes(lastPush[30003].end() - 8, lastPush[30003].end()));
-    EXPECT_EQ(money.ReadLong(), 123'456'789 + 20'000) << "the sign's silver";
+    EXPECT_EQ(money.ReadLong(), 123'456'789 + 2'000) << "the sign's silver";
     EXPECT_EQ(result(answer(7600, 3, sign)), 9201);
     EXPECT_EQ(pushes[30014], 2);
-    EXPECT_EQ(pushes[30004], 1) << "a refused sign gives nothing";
+    EXPECT_EQ(pushes[30003], 1) << "a refused sign gives nothing";
     EXPECT_EQ(result(answer(7600, 10, {})), 9203) << "one sign reaches no cumulative reward";
 
     EXPECT_EQ(result(answer(7800, 2, oneText("103,10"))), 9205);
@@ -1145,11 +1149,11 @@ TEST_F(SandboxServerTest, WelfareAndShopAnswersKeepCountsAndStock) {
     for (const char* bad : {"", "103", "103,", "103,-1", "103,0", "x,1", "999,1", "103,1,"})
         EXPECT_EQ(result(answer(7800, 2, oneText(bad))), 9206) << bad;
     EXPECT_EQ(pushes[30006], 1) << "only the sign's item so far";
-    EXPECT_EQ(pushes[30004], 1) << "no gold taken by a refused purchase";
+    EXPECT_EQ(pushes[30004], 0) << "no gold taken by a refused purchase";
     EXPECT_EQ(result(answer(7800, 2, oneText("103,9"))), 0);
     EXPECT_EQ(pushes[30006], 2);
-    EXPECT_EQ(pushes[30004], 2);
-    EXPECT_EQ(goldPushed(), (std::pair<int, std::int64_t>{0, 8888 + 20 - 9 * 45}))
+    EXPECT_EQ(pushes[30004], 1);
+    EXPECT_EQ(goldPushed(), (std::pair<int, std::int64_t>{0, 8888 - 9 * 45}))
         << "nine at 45 gold, a spend";
     host::ByteBuffer list(answer(7800, 1, {}));
     expectHead(list, 7800, nextUid - 1, 1, 0);

@@ -164,17 +164,20 @@ TEST_F(SpendAndGainConsoleTest, APushedMailsItemsArriveInTheBagOnceAndTheMailLea
     EXPECT_EQ(items().value("1001", 0), 3) << "nothing more arrives";
 }
 
-TEST_F(SpendAndGainConsoleTest, TheDailySignRaisesGoldAndSilverThroughTheirPushes) {
+TEST_F(SpendAndGainConsoleTest, TheDailySignRaisesSilverAndTheBagThroughTheirPushes) {
     enter("signer2", "签到者");
+    const int dishes = items().value("5952", 0);
     tap("UIHouse", "uiZhuchengdi/btnWelfare");
     tap("UIFuli", "nodeWindow/nodeCenter/nodeQianDao/listDay/View/Content/nodePrefab[0]/btnClick");
     const nlohmann::json p = player();
-    EXPECT_EQ(p["gold"], 8008) << client.log();  // 8,888 less the opening's favour (90 x 10), + 20
-    EXPECT_EQ(p["money"], 123476789);
+    // The first day's tile, t_prize 100: 2,000 silver and one dish 5952, no gold.
+    EXPECT_EQ(p["gold"], 7988) << client.log();  // 8,888 less the opening's favour (90 x 10)
+    EXPECT_EQ(p["money"], 123458789);
+    EXPECT_EQ(items().value("5952", 0), dishes + 1);
 }
 
 // A missed day made up in the sign-in window: the window asks the price, the gold push lowers the
-// total by it less the day's 20 gold, and a make-up the role cannot pay is refused with its text.
+// total by it (the day's tile holds no gold), and a make-up the role cannot pay is refused with its text.
 TEST_F(SpendAndGainConsoleTest, AMakeUpSignTakesThePriceTheWindowAsksOrIsRefusedWhenShort) {
     // Two make-ups after today's sign need the third day of the month or later.
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -188,22 +191,22 @@ TEST_F(SpendAndGainConsoleTest, AMakeUpSignTakesThePriceTheWindowAsksOrIsRefused
     tap("UIHouse", "uiZhuchengdi/btnWelfare");
     const std::string day = "nodeWindow/nodeCenter/nodeQianDao/listDay/View/Content/nodePrefab";
     tap("UIFuli", day + "[0]/btnClick");
-    EXPECT_EQ(player()["gold"], 8008) << client.log();  // 8,888 less the opening's favour (90 x 10), + 20
+    EXPECT_EQ(player()["gold"], 7988) << client.log();  // 8,888 less the opening's favour (90 x 10)
     tap("UIFuli", day + "[1]/btnClick");
     EXPECT_TRUE(test::has(client.command("tree uiPopupTwoButtons"), "是否花费50元宝补签一天？"))
         << client.log();
     tap("uiPopupTwoButtons", "imgBg/nodeButton/btnOk");
-    EXPECT_EQ(player()["gold"], 8008 - 50 + 20) << client.log();
+    EXPECT_EQ(player()["gold"], 7988 - 50) << client.log();
 
     ASSERT_EQ(server.control("spend-gold 7900"), "ok spend-gold 7900 1");
     ASSERT_EQ(client.command("wait 1").back(), "ok");
-    EXPECT_EQ(player()["gold"], 78);  // 7,978 - 7,900
+    EXPECT_EQ(player()["gold"], 38);  // 7,938 - 7,900
     tap("UIFuli", day + "[2]/btnClick");
     EXPECT_TRUE(test::has(client.command("tree uiPopupTwoButtons"), "是否花费100元宝补签一天？"))
         << client.log();
     tap("uiPopupTwoButtons", "imgBg/nodeButton/btnOk");
     EXPECT_TRUE(test::treeHas(client.command("tree uiPopupWarning"), "txtTiShi", "元宝不足")) << client.log();
-    EXPECT_EQ(player()["gold"], 78);
+    EXPECT_EQ(player()["gold"], 38);
 }
 
 // The role's one rename card, used from the bag: the rename takes it (its item push comes before

@@ -87,11 +87,11 @@ TEST_F(YamenConsoleTest, ANormalMissionArrestsThreeRetainersAndEndsInTheNextCool
         const char* standing;  // back on the arrest panel
         const char* arrestLife;
     } fights[] = {
-        {"李文渊", "在下李文渊，请赐教！", "0/900", "5999999700/6000000000",
+        {"李文渊", "在下李文渊，请赐教！", "0/900", "5999999000/6000000000",
          "已连胜1场，再胜2场可获得连胜奖励", "剩余门客：2/3", "5999999000/6000000000"},
-        {"赵子谦", "赵子谦在此，谁敢放肆？", "0/1200", "5999999000/6000000000",
+        {"赵子谦", "赵子谦在此，谁敢放肆？", "0/1200", "5999998000/6000000000",
          "已连胜2场，再胜1场可获得连胜奖励", "剩余门客：1/3", "5999998000/6000000000"},
-        {"孙伯远", "孙伯远奉陪到底！", "0/700", "5999999000/6000000000", nullptr, nullptr, nullptr},
+        {"孙伯远", "孙伯远奉陪到底！", "0/700", "5999997000/6000000000", nullptr, nullptr, nullptr},
     };
     for (const auto& f : fights) {
         SCOPED_TRACE(f.enemy);

@@ -99,6 +99,8 @@ TEST_F(GuanqiaSandboxTest, ABossFallsStrikeByStrike) {
     f.WriteShort(1102);
     ask(2, f);
     int id = 0;
+    (void)next(id);
+    EXPECT_EQ(id, 30003) << "the boss's silver is pushed before the winning strike's reply";
     host::ByteBuffer level = next(id);
     EXPECT_EQ(id, 30010) << "the level push comes before the winning strike's reply";
     host::ByteBuffer won = reply(2);

@@ -199,6 +199,33 @@ TEST(TradePurseSandboxTest, WithoutSilverATradeIsRefusedWith20AndWithSilverAgain
     EXPECT_TRUE(won.reply.ReadBoolean());
 }
 
+// The one-key trade spends what is left of the purse city by city: 2,000,000 pays 10111's
+// 1,357,191 but not 10112's 1,638,362 from the 642,809 left, so it wins the one city and gives
+// that city's prizes alone (a trade that weighed each city against the whole purse would win two
+// and pay for neither).
+TEST(TradePurseSandboxTest, AOneKeyTradeWinsOnlyTheCitiesWhatIsLeftOfThePursePays) {
+    TradePurseSession s;
+    ASSERT_TRUE(s.server.start()) << s.server.log();
+    ASSERT_TRUE(s.socket.connect(s.server.gamePort()));
+    s.createRole("trade-part", "行商戊");
+    ASSERT_EQ(s.server.control("silver 2000000").value_or(""), "ok silver 2000000 1");
+    EXPECT_EQ(s.pushedTotal(30003), 2'000'000);
+
+    TradeAnswer won = s.oneKey(10114);
+    EXPECT_EQ(won.total(30003), 642'809) << "2,000,000 - 1,357,191";
+    EXPECT_EQ(won.total(30004), 8'908) << "10111's 20 gold on 8,888";
+    EXPECT_EQ(won.total(30008), 100'049'999) << "10111's 50,000 food";
+    EXPECT_EQ(won.gains(), (Gains{{5711, 1}}));
+    const auto standing = game::wire::read<game::p_trade>(won.reply);
+    EXPECT_EQ(standing.currentSid, 10112);
+    const auto award = game::wire::read<game::p_award>(won.reply);
+    EXPECT_EQ(award.gold, 20);
+    EXPECT_EQ(award.itemList, (std::vector<std::int32_t>{5711, 1}));
+    EXPECT_EQ(won.reply.ReadLong(), 1'357'191) << "the silver spent";
+    EXPECT_EQ(won.reply.ReadShort(), 1) << "the cities won";
+    EXPECT_EQ(won.reply.remaining(), 0u);
+}
+
 // A --data directory of its own: the shipped tables, with t_trade and t_prize replaced or taken.
 std::filesystem::path tradeDataDir(const std::string& name) {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / name;

@@ -40,36 +40,38 @@ TEST_F(SignInSandboxTest, AMakeUpCostsTheWindowsPriceAndIsRefusedWhenShortOfGold
     EXPECT_EQ(early.result, 9202) << "nothing to make up before today's sign";
     nothingMoved(early);
 
+    // Each day's tile is a t_prize row (100 on, 2,000 silver and one dish 5952), doubled only
+    // from the VIP level it names; this role is VIP 0.
     Seen sign = call(7600, 3, repair(false));
     ASSERT_EQ(sign.result, 0);
-    EXPECT_EQ(sign.gold, (Gold{{0, 8888 + 20}}));
-    EXPECT_EQ(sign.items, (ItemPushes{{true, {{1001, 1}}}}));
-    EXPECT_EQ(held(1001), 1);
+    EXPECT_TRUE(sign.gold.empty()) << "the tile holds no gold";
+    EXPECT_EQ(sign.items, (ItemPushes{{true, {{5952, 1}}}}));
+    EXPECT_EQ(held(5952), 5 + 1);
 
     Seen first = call(7600, 3, repair(true));
     ASSERT_EQ(first.result, 0);
-    EXPECT_EQ(first.gold, (Gold{{0, 8908 - 50}, {0, 8858 + 20}})) << "the price, then the day's gold";
-    EXPECT_EQ(first.items, (ItemPushes{{true, {{1001, 1}}}}));
+    EXPECT_EQ(first.gold, (Gold{{0, 8888 - 50}})) << "the price";
+    EXPECT_EQ(first.items, (ItemPushes{{true, {{5952, 1}}}}));
     EXPECT_EQ(first.states.front(), (std::pair<std::int32_t, std::int32_t>{12002, 1}));
     Seen second = call(7600, 3, repair(true));
     ASSERT_EQ(second.result, 0);
-    EXPECT_EQ(second.gold, (Gold{{0, 8878 - 100}, {0, 8778 + 20}}));
-    EXPECT_EQ(held(1001), 3);
+    EXPECT_EQ(second.gold, (Gold{{0, 8838 - 100}}));
+    EXPECT_EQ(held(5952), 5 + 3);
 
     ASSERT_EQ(server.control("spend-gold 8700"), "ok spend-gold 8700 1");
     (void)socket.readFrame();  // its gold push
     Seen refused = call(7600, 3, repair(true));
-    EXPECT_EQ(refused.result, 17) << "98 gold of 200";
+    EXPECT_EQ(refused.result, 17) << "38 gold of 200";
     nothingMoved(refused);
-    EXPECT_EQ(held(1001), 3);
+    EXPECT_EQ(held(5952), 5 + 3);
 
-    ASSERT_EQ(server.control("gold 102"), "ok gold 102 1");
+    ASSERT_EQ(server.control("gold 162"), "ok gold 162 1");
     (void)socket.readFrame();
     Seen third = call(7600, 3, repair(true));
     ASSERT_EQ(third.result, 0);
-    EXPECT_EQ(third.gold, (Gold{{0, 0}, {0, 20}}));
+    EXPECT_EQ(third.gold, (Gold{{0, 0}}));
     EXPECT_EQ(third.states.front(), (std::pair<std::int32_t, std::int32_t>{12002, 3}));
-    EXPECT_EQ(held(1001), 4);
+    EXPECT_EQ(held(5952), 5 + 4);
 }
 
 // A sandbox started on a data directory of its own: the make-up prices and the wheel's costs are
@@ -93,9 +95,8 @@ protected:
     }
     void makeUpCosts(std::int64_t first, std::int64_t second) {
         ASSERT_EQ(call(7600, 3, repair(false)).result, 0);
-        EXPECT_EQ(call(7600, 3, repair(true)).gold, (Gold{{0, 8908 - first}, {0, 8908 - first + 20}}));
-        EXPECT_EQ(call(7600, 3, repair(true)).gold,
-                  (Gold{{0, 8928 - first - second}, {0, 8928 - first - second + 20}}));
+        EXPECT_EQ(call(7600, 3, repair(true)).gold, (Gold{{0, 8888 - first}}));
+        EXPECT_EQ(call(7600, 3, repair(true)).gold, (Gold{{0, 8888 - first - second}}));
     }
     static host::ByteBuffer repair(bool makeUp) {
         host::ByteBuffer f;

@@ -176,9 +176,11 @@ std::optional<Bytes> AllianceBossReplies::answer(AllianceReplies& alliances, con
                 game::p_alliance_activity_status& boss = status.activities.emplace_back();
                 boss.id = id;
                 boss.status = b.status;
-                // A running or killed boss: what is left of its run.
-                const bool timed = b.status == 1 || b.status == 2;
-                boss.cd = timed ? std::max<std::int32_t>(0, secondsOf(b.endMs - nowMs)) : 0;
+                // The seconds until the boss next changes: a running one closes at the end of its
+                // run, a killed one is opened anew with the day (00:00 UTC), never a count run out.
+                constexpr std::int64_t kDayMs = 86'400'000;
+                if (b.status == 1) boss.cd = std::max<std::int32_t>(0, secondsOf(b.endMs - nowMs));
+                if (b.status == 2) boss.cd = secondsOf((nowMs / kDayMs + 1) * kDayMs - nowMs + 999);
                 boss.hp = b.hp;
             }
             const auto& fought = fought_[accountId];

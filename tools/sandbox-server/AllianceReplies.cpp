@@ -1,6 +1,8 @@
 #include "AllianceReplies.h"
 
 #include "GlobalTable.h"
+#include "Prizes.h"
+#include "Purse.h"
 #include "Records.h"
 #include "SandboxLog.h"
 #include "World.h"
@@ -19,6 +21,32 @@ constexpr std::int64_t kJoinableId = 9'007'199'254'741LL;  // 凌云阁, which t
 
 std::int32_t seconds(std::int64_t ms) {
     return static_cast<std::int32_t>(ms / 1000);
+}
+
+// The recharge panel's tiers (level, the total the members' top-ups reach beyond their pays,
+// the total needed, the t_prize row), as every alliance runs them.
+std::vector<LimitLevel> limitTiers() {
+    return {{1, 0, 3000, 30101, {}}, {2, 0, 6000, 30102, {}}, {3, 0, 20000, 30103, {}}};
+}
+
+// The members' top-ups of the recharge panel: the others' as kept, the player's own as it
+// recharged.
+std::vector<std::pair<std::string, std::int32_t>> paysOf(const Alliance& a, const Role& role) {
+    std::vector<std::pair<std::string, std::int32_t>> pays;
+    bool own = false;
+    for (const auto& [name, money] : a.limitPays) {
+        own = own || name == role.name;
+        pays.emplace_back(name, name == role.name ? static_cast<std::int32_t>(role.rechargedGold) : money);
+    }
+    if (!own && role.rechargedGold > 0) pays.emplace_back(role.name, static_cast<std::int32_t>(role.rechargedGold));
+    return pays;
+}
+
+// A tier's total: its extra and every member's top-ups.
+std::int64_t limitValue(const LimitLevel& l, const Alliance& a, const Role& role) {
+    std::int64_t total = l.currentValue;
+    for (const auto& [name, money] : paysOf(a, role)) total += money;
+    return total;
 }
 
 AllianceMember npc(std::int64_t id, std::string name, std::int32_t position, std::int64_t power,
@@ -115,9 +143,8 @@ AllianceReplies::AllianceReplies() {
               {6, 1'699'992'000, "上官婉儿&&3&&300&&300&&300"},
               {5, 1'699'993'000, "慕容雪&&司马青云"}};
     a.applies = {{9007199254760101LL, "东方白", "head_nan02", 88888888, 4, 1'699'995'000, false}};
-    a.limit = {{1, 6000, 3000, 30101, {{"慕容雪", 1'699'990'100}, {"司马青云", 1'699'990'200}}},
-               {2, 6000, 6000, 30102, {}},
-               {3, 6000, 20000, 30103, {}}};
+    a.limit = limitTiers();
+    a.limit[0].claims = {{"慕容雪", 1'699'990'100}, {"司马青云", 1'699'990'200}};
     a.limitPays = {{"慕容雪", 3000}, {"司马青云", 2000}, {"上官婉儿", 1000}};
     alliances_[a.id] = a;
 
@@ -192,7 +219,7 @@ void AllianceReplies::leave(const std::string& accountId, Role& role, std::int64
 
 std::optional<Bytes> AllianceReplies::answer(const std::string& accountId, Role& role, Request& r,
                                              std::int64_t nowMs, std::vector<Bytes>& pushesBefore,
-                                             std::vector<Bytes>& pushesAfter) {
+                                             std::vector<Bytes>& pushesAfter, Purse& purse) {
     if (!serves(r)) return std::nullopt;
     host::ByteBuffer& in = r.fields;
     AllianceMembership& ms = members_[accountId];
@@ -343,7 +370,7 @@ std::optional<Bytes> AllianceReplies::answer(const std::string& accountId, Role&
             Alliance& made = alliances_[x.id] = x;
             join(accountId, role, made, nowMs);
             made.members.back().position = 3;
-            made.limit = alliances_.begin()->second.limit;
+            made.limit = limitTiers();
             made.limitPays = {{role.name, 0}};
             // A second player applies at once, so the leader's application list has an entry.
             made.applies.push_back(
@@ -493,19 +520,20 @@ std::optional<Bytes> AllianceReplies::answer(const std::string& accountId, Role&
             for (const LimitLevel& l : levels) {
                 game::p_alliance_limit_level& level = limit.levels.emplace_back();
                 level.levelID = l.levelID;
-                level.currentValue = l.currentValue;
+                const std::int64_t value = limitValue(l, *a, role);
+                level.currentValue = static_cast<std::int32_t>(value);
                 level.needValue = l.needValue;
                 level.prizeID = l.prizeID;
                 const bool claimed = std::count(ms.claimed.begin(), ms.claimed.end(), l.levelID) > 0;
-                level.status = claimed ? 2 : (l.currentValue >= l.needValue ? 1 : 0);
+                level.status = claimed ? 2 : (value >= l.needValue ? 1 : 0);
                 for (const auto& [name, time] : l.claims) {
                     game::p_alliance_limit_log_recieve& claim = level.logs_recieve.emplace_back();
                     claim.name = name;
                     claim.time = time;
                 }
             }
-            const std::vector<std::pair<std::string, std::int32_t>> noPays;
-            const auto& pays = a ? a->limitPays : noPays;
+            const std::vector<std::pair<std::string, std::int32_t>> pays =
+                a ? paysOf(*a, role) : std::vector<std::pair<std::string, std::int32_t>>{};
             for (const auto& [name, money] : pays) {
                 game::p_alliance_limit_log_pay& pay = limit.logs_pay.emplace_back();
                 pay.name = name;
@@ -523,11 +551,12 @@ std::optional<Bytes> AllianceReplies::answer(const std::string& accountId, Role&
             if (!a || act != alliance::kLimitActivity) return refuse(alliance::kNoLevel);
             auto l = std::find_if(a->limit.begin(), a->limit.end(),
                                   [&](const LimitLevel& x) { return x.levelID == levelId; });
-            if (l == a->limit.end() || l->currentValue < l->needValue ||
+            if (l == a->limit.end() || limitValue(*l, *a, role) < l->needValue ||
                 std::count(ms.claimed.begin(), ms.claimed.end(), levelId) > 0)
                 return refuse(alliance::kNoLevel);
             ms.claimed.push_back(levelId);
             l->claims.push_back({role.name, seconds(nowMs)});
+            (void)creditPrize(prizeOf(l->prizeID), purse);
             game::sc_AllianceLimitRecieve claimed;
             claimed.levelID = levelId;
             return okReply(r, claimed);

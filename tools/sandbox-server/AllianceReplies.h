@@ -19,6 +19,8 @@
 
 namespace sandbox {
 
+class Purse;
+
 struct Role;
 
 namespace alliance {
@@ -102,9 +104,10 @@ public:
     AllianceReplies();
     static bool serves(const Request& request);
     // The reply; pushes to send before and after it are appended.
+    // A recharge tier claimed credits its prize to the purse.
     std::optional<Bytes> answer(const std::string& accountId, Role& role, Request& request,
                                 std::int64_t nowMs, std::vector<Bytes>& pushesBefore,
-                                std::vector<Bytes>& pushesAfter);
+                                std::vector<Bytes>& pushesAfter, Purse& purse);
     // The server's push of this kind (expel, leader, dissolve, join, job, level, build, apply,
     // limit) for the account, with the state changed to match; none for an unknown kind or one
     // that does not fit the account (an expulsion outside an alliance).

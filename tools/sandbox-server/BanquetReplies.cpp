@@ -108,14 +108,16 @@ void refreshState(BanquetState& s, std::int64_t nowMs) {
 
 // The results reach the host once: then the banquet goes into the records.
 void closeOwn(BanquetState& s, std::int64_t nowMs) {
-    std::int32_t guests = 0, enemies = 0;
+    std::int32_t guests = 0, enemies = 0, seated = 0;
     for (const BanquetGuest& g : s.own.guests) {
         if (g.id <= 0) continue;
         ++guests;
+        seated += g.score;
         if (g.kind == 4) ++enemies;
     }
     const std::int32_t score = s.own.score();
-    const std::int32_t shop = std::max(0, score) / 10;
+    // The shop points are the seated guests' total, as the results panel shows them.
+    const std::int32_t shop = std::max(0, seated);
     s.shopScore += shop;
     s.records.insert(s.records.begin(), {nowMs, s.own.type, guests, enemies, score, shop});
     s.ownState = 0;

@@ -1,6 +1,8 @@
 #include "ChatReplies.h"
 
 #include "BanquetReplies.h"
+#include "EstateReplies.h"
+#include "Purse.h"
 #include "SandboxLog.h"
 
 #include "client/message/chat/chatMsgs.h"
@@ -11,6 +13,16 @@
 
 namespace sandbox {
 
+// The scripted officials of the chat, the rankings and the red packets, by id from kBig + 10: one
+// id a name in every reply, so a sender's card is his own.
+constexpr const char* kOfficials[] = {"李尚书", "王将军", "钱御史", "赵侍郎", "欧阳学士"};
+
+const char* scriptedOfficialName(std::int64_t id) {
+    constexpr std::int64_t kFirst = 9'007'199'254'740'993 + 10;
+    const std::int64_t i = id - kFirst;
+    return i >= 0 && i < 5 ? kOfficials[i] : nullptr;
+}
+
 namespace {
 
 using namespace chat;
@@ -18,6 +30,7 @@ using namespace chat;
 constexpr std::int64_t kBig = 9'007'199'254'740'993;
 constexpr std::int16_t kAlreadyWorshipped = 9989;        // the sandbox's own refusal of a second worship
 constexpr std::int64_t kHistoryEnd = 1'798'000'000'000;  // the preload page's first message
+constexpr std::int32_t kOwnShare = 150;  // the asker's gold from the packet with shares left
 
 // The history of each paged channel, oldest first; the own server's ends with the three lines
 // of the login page.
@@ -28,7 +41,7 @@ std::vector<ChatLine> history(int command) {
                                "今日早朝，陛下龙颜大悦。",           "有人一起去酒楼吗？",
                                "门客又升了一级，可喜可贺！",         "谁知道翰林院几时开门？"};
         for (int i = 0; i < 6; ++i)
-            out.push_back({1, i % 2 ? "赵侍郎" : "钱御史", kBig + 20 + i % 2, "head_3",
+            out.push_back({1, i % 2 ? "赵侍郎" : "钱御史", kBig + (i % 2 ? 13 : 12), "head_3",
                            kHistoryEnd - (6 - i) * 600'000, texts[i], static_cast<std::int16_t>(i), 0, 1, 1,
                            0});
         out.push_back({1, "李尚书", kBig + 10, "head_2", kHistoryEnd, "诸位大人早安！", 3, 0, 1, 1, 0});
@@ -91,9 +104,9 @@ bool ChatReplies::serves(const Request& r) {
 
 std::optional<Bytes> ChatReplies::answer(const std::string& accountId, std::int64_t roleId,
                                          const std::string& roleName, Request& r, std::int64_t nowMs,
-                                         std::vector<Bytes>& pushes) {
-    if (r.block == 2900) return redPacket(accountId, roleId, roleName, r, nowMs);
-    if (r.block == 1400) return rank(accountId, r);
+                                         std::vector<Bytes>& pushes, Purse& purse, EstateState& estate) {
+    if (r.block == 2900) return redPacket(accountId, roleId, roleName, r, nowMs, purse);
+    if (r.block == 1400) return rank(accountId, r, purse, estate, pushes);
     if (r.command == 1) return send(roleId, roleName, r, nowMs, pushes);
     return page(r);
 }
@@ -126,7 +139,8 @@ std::optional<Bytes> ChatReplies::send(std::int64_t roleId, const std::string& r
 }
 
 std::optional<Bytes> ChatReplies::redPacket(const std::string& accountId, std::int64_t roleId,
-                                            const std::string& roleName, Request& r, std::int64_t nowMs) {
+                                            const std::string& roleName, Request& r, std::int64_t nowMs,
+                                            Purse& purse) {
     const std::int64_t id = game::wire::read<game::cs_GET_AWARD_fields>(r.fields).id;
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     struct Claim {
@@ -141,9 +155,9 @@ std::optional<Bytes> ChatReplies::redPacket(const std::string& accountId, std::i
     const std::vector<Claim> claims =
         soldOut ? std::vector<Claim>{{kBig + 12, "钱御史", 250, 4, 5601, nowMs - 300'000},
                                      {kBig + 11, "王将军", 250, 6, 0, nowMs - 290'000},
-                                     {kBig + 20, "欧阳学士", 100, 1, 0, nowMs - 280'000}}
+                                     {kBig + 14, "欧阳学士", 100, 1, 0, nowMs - 280'000}}
                 : std::vector<Claim>{{kBig + 11, "王将军", 300, 6, 0, nowMs - 500'000},
-                                     {kBig + 20, "赵侍郎", 300, 2, 0, nowMs - 400'000}};
+                                     {kBig + 13, "赵侍郎", 300, 2, 0, nowMs - 400'000}};
     game::sc_GET_AWARD reply;
     game::p_redEnvelope& packet = reply.redEnvelope;
     packet.id = id;
@@ -165,8 +179,10 @@ std::optional<Bytes> ChatReplies::redPacket(const std::string& accountId, std::i
     if (!soldOut) {
         game::p_redEnvelope_record& mine = packet.recordList.emplace_back();
         mine.id = claimId;
-        mine.time = grabbedAt_.emplace(accountId, nowMs).first->second;
-        mine.value = 150;
+        const auto [grab, first] = grabbedAt_.emplace(accountId, nowMs);
+        mine.time = grab->second;
+        mine.value = kOwnShare;
+        if (first) purse.creditGold(kOwnShare);  // the share is the asker's once
         mine.playerId = roleId;
         mine.playerName = roleName;
     }
@@ -175,7 +191,8 @@ std::optional<Bytes> ChatReplies::redPacket(const std::string& accountId, std::i
     return out.bytes();
 }
 
-std::optional<Bytes> ChatReplies::rank(const std::string& accountId, Request& r) {
+std::optional<Bytes> ChatReplies::rank(const std::string& accountId, Request& r, Purse& purse,
+                                       EstateState& estate, std::vector<Bytes>& pushes) {
     const bool typed = r.command <= 2;
     const std::int16_t kind = typed ? game::wire::read<game::cs_Rank_GetRank_fields>(r.fields).ranktype
                                     : static_cast<std::int16_t>(r.command == 3 ? 6 : 7);
@@ -190,6 +207,11 @@ std::optional<Bytes> ChatReplies::rank(const std::string& accountId, Request& r)
         reply.level = 9;
         reply.clothe = kind == 1 ? 5601 : -1;
         reply.gold = kind >= 6 ? 5000 : 16000;
+        // The cross-server rankings' worship gives political experience, the others gold.
+        if (kind >= 6)
+            EstateReplies::gainExp(estate, reply.gold, pushes);
+        else
+            purse.creditGold(reply.gold);
         host::ByteBuffer out = beginReply(r, result::kOk);
         game::wire::writeFields(out, reply);
         return out.bytes();
@@ -201,7 +223,7 @@ std::optional<Bytes> ChatReplies::rank(const std::string& accountId, Request& r)
         const std::int64_t values[3][5] = {{12'345'678'901, 123'456'789, 98'765'432, 5'000'000, 1'234'567},
                                            {10'261, 10'252, 10'242, 10'241, 10'131},
                                            {99'999, 88'888, 7'777, 666, 55}};
-        const char* names[] = {"李尚书", "王将军", "钱御史", "赵侍郎", "欧阳学士"};
+        const char* const* names = kOfficials;
         game::sc_Rank_GetRank reply;
         reply.rankcount = -1;  // the new role is not ranked
         for (int i = 0; i < 5; ++i) {

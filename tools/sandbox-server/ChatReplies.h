@@ -20,6 +20,9 @@
 
 namespace sandbox {
 
+class Purse;
+struct EstateState;
+
 namespace chat {
 inline constexpr std::int16_t kMuted = 34;    // followed by reason and end time
 inline constexpr std::int16_t kRefused = 33;  // nothing follows
@@ -48,13 +51,18 @@ void writeChatLine(host::ByteBuffer& out, const ChatLine& line);
 void writeChatPage(host::ByteBuffer& out, std::vector<ChatLine>::const_iterator first,
                    std::vector<ChatLine>::const_iterator last);
 
+// The name of a scripted official of the chat and rankings by his id; null for any other.
+const char* scriptedOfficialName(std::int64_t id);
+
 class ChatReplies {
 public:
     static bool serves(const Request& r);
     // The reply body; pushes gets the pushes that follow it.
+    // A grabbed red packet's share and a worship's gold are credited to the purse, a cross-server
+    // worship's experience to the estate, each with its push.
     std::optional<Bytes> answer(const std::string& accountId, std::int64_t roleId,
                                 const std::string& roleName, Request& r, std::int64_t nowMs,
-                                std::vector<Bytes>& pushes);
+                                std::vector<Bytes>& pushes, Purse& purse, EstateState& estate);
 
     // Control: the result later sends are answered with (0, 33, 34 or 222).
     bool setSendResult(std::int16_t result);
@@ -69,9 +77,11 @@ private:
     std::optional<Bytes> send(std::int64_t roleId, const std::string& roleName, Request& r,
                               std::int64_t nowMs, std::vector<Bytes>& pushes);
     std::optional<Bytes> page(Request& r);
-    std::optional<Bytes> rank(const std::string& accountId, Request& r);
+    std::optional<Bytes> rank(const std::string& accountId, Request& r, Purse& purse, EstateState& estate,
+                              std::vector<Bytes>& pushes);
     std::optional<Bytes> redPacket(const std::string& accountId, std::int64_t roleId,
-                                   const std::string& roleName, Request& r, std::int64_t nowMs);
+                                   const std::string& roleName, Request& r, std::int64_t nowMs,
+                                   Purse& purse);
 
     std::int16_t sendResult_ = 0;
     std::map<std::string, std::int64_t> grabbedAt_;    // the red-packet claim time, by account

@@ -312,6 +312,10 @@ Bytes EstateReplies::answerCase(EstateState& s, Request& r, const MenkeReplies::
     return out.bytes();
 }
 
+void EstateReplies::gainMoney(EstateState& s, std::int64_t money, std::vector<Bytes>& pushes) {
+    if (money > 0) pushes.push_back(amountPush(30003, s.money += money));
+}
+
 void EstateReplies::gainExp(EstateState& s, std::int32_t exp, std::vector<Bytes>& pushes,
                             std::int16_t reasonType) {
     s.exp += exp;

@@ -71,6 +71,8 @@ public:
     // reason) is appended to `pushes`.
     static void gainExp(EstateState& s, std::int32_t exp, std::vector<Bytes>& pushes,
                         std::int16_t reasonType = 7003);
+    // Silver gained on another road (a stage wave): the total grows, pushed (30003).
+    static void gainMoney(EstateState& s, std::int64_t money, std::vector<Bytes>& pushes);
 
 private:
     Bytes collect(EstateState& s, Request& r, int which, std::int64_t gain, std::vector<Bytes>& pushes);

@@ -1,5 +1,6 @@
 #include "EventReplies.h"
 
+#include "Prizes.h"
 #include "Purse.h"
 
 #include "ActivityPeriod.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <span>
 #include <utility>
 #include <cstdint>
 #include <initializer_list>
@@ -152,9 +154,22 @@ void sortRanked(std::vector<Ranked>& rows) {
                      [](const Ranked& a, const Ranked& b) { return a.score > b.score; });
 }
 
+// The award bands of the rankings: first and last place, the prize (an alliance's member's) and
+// an alliance leader's prize, each a t_prize row.
+struct Band {
+    std::int32_t first, last, prize, leaderPrize;
+};
+constexpr Band kRankBands[] = {{1, 1, 30401, 0}, {2, 3, 30402, 0}, {4, 10, 30403, 0}};
+constexpr Band kAllianceBands[] = {{1, 1, 30502, 30501}, {2, 5, 30504, 30503}};
+
 // A ranking of the server's officials or alliances with 64-bit scores, the player among them
-// once it scored (its own place, else -1), then the player's alliance and its members.
-void rankList(host::ByteBuffer& out, bool alliances, const RankStanding& own) {
+// once it scored, and its own place (-1 when it has none).
+struct Ranking {
+    std::vector<Ranked> rows;
+    std::int32_t place = -1;
+    std::int64_t ownScore = 0;
+};
+Ranking rankingOf(bool alliances, const RankStanding& own) {
     std::vector<Ranked> rows;
     std::int64_t ownId = 0;
     std::int64_t ownScore = 0;
@@ -177,6 +192,15 @@ void rankList(host::ByteBuffer& out, bool alliances, const RankStanding& own) {
     std::int32_t place = -1;
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (ownScore > 0 && rows[i].id == ownId) place = static_cast<std::int32_t>(i + 1);
+    return {std::move(rows), place, ownScore};
+}
+
+// The ranking as the list shows it, then the player's alliance and its members.
+void rankList(host::ByteBuffer& out, bool alliances, const RankStanding& own) {
+    const Ranking ranking = rankingOf(alliances, own);
+    const std::vector<Ranked>& rows = ranking.rows;
+    const std::int32_t place = ranking.place;
+    const std::int64_t ownScore = ranking.ownScore;
     game::sc_Activity_GetRankList list;
     list.rank = place;
     list.score = ownScore;
@@ -325,10 +349,16 @@ bool ActivityEvents::settled(std::int32_t sid, std::int64_t nowMs) const {
     return true;  // the scripted rankings stand settled from the start
 }
 
+std::int32_t ActivityEvents::placeOf(std::int32_t sid, bool alliance, const StandingOf& standing) {
+    const bool alliances = alliance || rankKind(sid) == 1;
+    return rankingOf(alliances, standing ? standing(sid) : RankStanding{}).place;
+}
+
 Bytes ActivityEvents::rankAwardInfo(Request& r, const std::string& accountId, bool alliance,
-                                    std::int64_t nowMs) {
+                                    std::int64_t nowMs, const StandingOf& standing) {
     const std::int32_t sid = game::wire::read<game::cs_rankSid_fields>(r.fields).sid;
     if (r.fields.failed() || r.fields.remaining() != 0) return beginReply(r, result::kMalformed).bytes();
+    const std::int32_t place = placeOf(sid, alliance, standing);
     const bool claimed = (alliance ? allianceClaimed_ : claimed_)[accountId].count(sid) != 0;
     const bool done = settled(sid, nowMs);
     const std::int64_t left = sid == kMovingRankRush ? kSettlesAt - clockS_
@@ -340,30 +370,27 @@ Bytes ActivityEvents::rankAwardInfo(Request& r, const std::string& accountId, bo
     host::ByteBuffer out = beginReply(r, result::kOk);
     if (alliance) {
         game::sc_Alliance_RankAwardInfo reply;
-        reply.rank = 3;
+        reply.rank = place;
         reply.state = state;
         reply.countdown = countdown;
-        for (const auto& [start, end, leader, member] : {std::array<std::int16_t, 4>{1, 1, 30501, 30502},
-                                                         std::array<std::int16_t, 4>{2, 5, 30503, 30504}}) {
+        for (const Band& b : kAllianceBands) {
             game::p_activity_alliancerankaward& band = reply.awardlist.emplace_back();
-            band.startrank = start;
-            band.endrank = end;
-            band.leaderprizeid = leader;
-            band.memberprizeid = member;
+            band.startrank = static_cast<std::int16_t>(b.first);
+            band.endrank = static_cast<std::int16_t>(b.last);
+            band.leaderprizeid = b.leaderPrize;
+            band.memberprizeid = b.prize;
         }
         game::wire::writeFields(out, reply);
     } else {
         game::sc_RankAwardInfo reply;
-        reply.rank = 2;
+        reply.rank = place;
         reply.state = state;
         reply.countdown = countdown;
-        for (const auto& [start, end, prize] :
-             {std::array<std::int32_t, 3>{1, 1, 30401}, std::array<std::int32_t, 3>{2, 3, 30402},
-              std::array<std::int32_t, 3>{4, 10, 30403}}) {
+        for (const Band& b : kRankBands) {
             game::p_activity_rankaward& band = reply.awardlist.emplace_back();
-            band.startrank = start;
-            band.endrank = end;
-            band.prizeid = prize;
+            band.startrank = b.first;
+            band.endrank = b.last;
+            band.prizeid = b.prize;
         }
         game::wire::writeFields(out, reply);
     }
@@ -371,7 +398,7 @@ Bytes ActivityEvents::rankAwardInfo(Request& r, const std::string& accountId, bo
 }
 
 Bytes ActivityEvents::claim(Request& r, const std::string& accountId, Purse& purse, bool alliance,
-                            std::int64_t nowMs) {
+                            std::int64_t nowMs, const StandingOf& standing) {
     const std::int32_t sid = game::wire::read<game::cs_rankSid_fields>(r.fields).sid;
     if (r.fields.failed() || r.fields.remaining() != 0) return beginReply(r, result::kMalformed).bytes();
     if (sid == kMovingRankRush && stage() < 2) return beginReply(r, result::kNotClaimable).bytes();
@@ -380,12 +407,20 @@ Bytes ActivityEvents::claim(Request& r, const std::string& accountId, Purse& pur
                 dayText(activityPeriod().endMs));
         return beginReply(r, kNotSettled).bytes();
     }
+    // The band of the place the award info shows; an alliance's leader takes the leader's prize.
+    const std::int32_t place = placeOf(sid, alliance, standing);
+    const Band* band = nullptr;
+    for (const Band& b : alliance ? std::span<const Band>(kAllianceBands) : std::span<const Band>(kRankBands))
+        if (place >= b.first && place <= b.last) band = &b;
+    if (!band) return beginReply(r, result::kNotClaimable).bytes();
     if (!(alliance ? allianceClaimed_ : claimed_)[accountId].insert(sid).second)
         return beginReply(r, result::kClaimedAlready).bytes();
-    purse.creditGold(500);
-    purse.creditItems({{1001, 2}});
+    const RankStanding own = standing ? standing(sid) : RankStanding{};
+    bool leads = false;
+    if (alliance && own.alliance)
+        for (const AllianceMember& m : own.alliance->members) leads = leads || (m.id == own.roleId && m.position == 3);
     host::ByteBuffer out = beginReply(r, result::kOk);
-    writeAward(out, AwardFields{.gold = 500, .items = {1001, 2}});
+    game::wire::write(out, creditPrize(prizeOf(leads ? band->leaderPrize : band->prize), purse));
     return out.bytes();
 }
 
@@ -401,14 +436,14 @@ Bytes ActivityEvents::answer(const std::string& accountId, Request& r, Purse& pu
         }
         case 6:
         case 20:
-            return rankAwardInfo(r, accountId, false, nowMs);
+            return rankAwardInfo(r, accountId, false, nowMs, standing);
         case 28:
-            return rankAwardInfo(r, accountId, true, nowMs);
+            return rankAwardInfo(r, accountId, true, nowMs, standing);
         case 10:
         case 21:
-            return claim(r, accountId, purse, false, nowMs);
+            return claim(r, accountId, purse, false, nowMs, standing);
         case 29:
-            return claim(r, accountId, purse, true, nowMs);
+            return claim(r, accountId, purse, true, nowMs, standing);
         case 8: {
             const auto asked = game::wire::read<game::cs_Activity_GetRankList_fields>(r.fields);
             const std::int32_t sid = asked.sid;

@@ -65,9 +65,15 @@ public:
     int stage() const;
 
 private:
+    using StandingOf = std::function<RankStanding(std::int32_t sid)>;
     void writeList(host::ByteBuffer& out, const std::string& accountId, std::int64_t nowMs) const;
-    Bytes rankAwardInfo(Request& r, const std::string& accountId, bool alliance, std::int64_t nowMs);
-    Bytes claim(Request& r, const std::string& accountId, Purse& purse, bool alliance, std::int64_t nowMs);
+    // The player's place on the ranking the award info and the claim of `sid` go by, as its list
+    // shows it (-1: not ranked).
+    static std::int32_t placeOf(std::int32_t sid, bool alliance, const StandingOf& standing);
+    Bytes rankAwardInfo(Request& r, const std::string& accountId, bool alliance, std::int64_t nowMs,
+                        const StandingOf& standing);
+    Bytes claim(Request& r, const std::string& accountId, Purse& purse, bool alliance, std::int64_t nowMs,
+                const StandingOf& standing);
     // Whether an activity's ranking is settled at nowMs: 108 on the activity clock, the
     // punishments 1 and 2, the rank rush 107 and the hunt 1101 at the end of their running phase
     // (accountTime), the others always.

@@ -175,7 +175,7 @@ Bytes GuanqiaReplies::fight(GuanqiaState& s, EstateState& estate, Request& r, st
     const std::int32_t exp = win ? (wave.boss ? 120 : 30) : 0;
     const std::int64_t money = win ? wave.life * 10 : 0;
     if (win) {
-        estate.money += money;
+        EstateReplies::gainMoney(estate, money, pushes);
         if (wave.official) s.captured.push_back(wave.official);
         const bool last = s.wave + 1 >= waveCount();
         if (last)

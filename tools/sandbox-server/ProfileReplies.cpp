@@ -1,5 +1,6 @@
 #include "ProfileReplies.h"
 
+#include "ChatReplies.h"
 #include "SandboxLog.h"
 
 #include "client/message/profile/profileMsgs.h"
@@ -43,7 +44,8 @@ Bytes playerCard(Request& r) {
     card.id = asked.playerId;
     card.serverid = asked.serverId;
     card.areaid = asked.serverId % 1000;  // the server's display number
-    card.name = "司马青云";
+    const char* official = scriptedOfficialName(asked.playerId);
+    card.name = official ? official : "司马青云";
     card.head = "head_nan01";
     card.power = 12345678901;
     card.fight = 4000000001;
@@ -101,7 +103,8 @@ void writeSimpleInfo(host::ByteBuffer& out, const SimpleInfo& p) {
 SimpleInfo scriptedOfficial(std::int64_t id) {
     SimpleInfo p;
     p.id = id;
-    p.name = "司马青云";
+    const char* official = scriptedOfficialName(id);
+    p.name = official ? official : "司马青云";
     p.head = "head_nan01";
     p.grade = 7;
     p.level = 42;

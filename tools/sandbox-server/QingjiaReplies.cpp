@@ -141,7 +141,7 @@ bool servesQingjia(const Request& r) {
 }
 
 std::optional<Bytes> qingjiaReply(QingjiaState& s, ChildrenState& children, const ConfidanteState& wives,
-                                  std::int64_t roleId, Request& r, std::int64_t nowMs) {
+                                  std::int64_t roleId, Request& r, std::int64_t nowMs, Purse& purse) {
     if (!servesQingjia(r)) return std::nullopt;
     seedQingjia(s, roleId, nowMs);
     for (const SandboxChild& c : children.children)
@@ -199,6 +199,8 @@ std::optional<Bytes> qingjiaReply(QingjiaState& s, ChildrenState& children, cons
             if (!c || c->name.empty() || s.studying.count(child) || s.studied.count(child) ||
                 s.toursLeft[child] <= 0 || q->childID != 0)
                 return refuse(r, kNoChild, "child " + std::to_string(child) + " cannot tour");
+            // The prompt asks for one tour token.
+            if (!purse.chargeItem(kTourToken, 1)) return refuse(r, kShortOfItems, "no tour token");
             --s.toursLeft[child];
             s.studying.insert(child);
             q->childID = child;

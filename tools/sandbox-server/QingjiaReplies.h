@@ -13,6 +13,7 @@
 #include "ChildrenReplies.h"
 #include "ConfidanteReplies.h"
 #include "Protocol.h"
+#include "Purse.h"
 
 #include <cstdint>
 #include <map>
@@ -25,6 +26,7 @@ namespace sandbox {
 
 inline constexpr std::int64_t kTourMs = 30LL * 60 * 1000;
 inline constexpr std::int16_t kToursPerChild = 3;
+inline constexpr std::int32_t kTourToken = 5726;  // 游学令: a study tour takes one
 
 struct SandboxLetter {
     std::int64_t senderID = 0, recieverID = 0, mailID = 0;
@@ -80,7 +82,7 @@ struct QingjiaState {
 void seedQingjia(QingjiaState& s, std::int64_t roleId, std::int64_t nowMs);
 bool servesQingjia(const Request& r);
 std::optional<Bytes> qingjiaReply(QingjiaState& s, ChildrenState& children, const ConfidanteState& wives,
-                                  std::int64_t roleId, Request& r, std::int64_t nowMs);
+                                  std::int64_t roleId, Request& r, std::int64_t nowMs, Purse& purse);
 // A wedding of the role's child with a child of `fatherName`: that father becomes an in-law
 // (unless he is one already); push 30043.
 Bytes qingjiaWedding(QingjiaState& s, const std::string& fatherName, std::int64_t nowMs);

@@ -1,6 +1,7 @@
 #include "RechargeReplies.h"
 
 #include "ActivityMallReplies.h"
+#include "Prizes.h"
 #include "Purse.h"
 #include "Records.h"
 #include "SandboxLog.h"
@@ -136,30 +137,6 @@ struct FundOffer {
 };
 constexpr FundOffer kFundOffers[] = {{1, 680}, {2, 1280}};
 
-// A prize of the shipped t_prize (TableCells.h): its gold and its items, as (sid, count) pairs
-// and as the flat list an award record carries.
-struct Prize {
-    std::int64_t gold = 0;
-    std::vector<std::pair<std::int32_t, std::int32_t>> items;
-    std::vector<std::int32_t> flat;
-};
-Prize prizeOf(std::int64_t sid) {
-    Prize p;
-    p.gold = tableInt("t_prize", sid, "n_gold");
-    const std::vector<std::int64_t> list = tableInts("t_prize", sid, "nl_items");
-    for (std::size_t i = 0; i + 1 < list.size(); i += 2) {
-        const auto item = static_cast<std::int32_t>(list[i]), count = static_cast<std::int32_t>(list[i + 1]);
-        p.items.emplace_back(item, count);
-        p.flat.insert(p.flat.end(), {item, count});
-    }
-    return p;
-}
-// Credits the prize's gold and items through the purse; the award record that tells it.
-game::p_award creditPrize(const Prize& p, Purse& purse) {
-    purse.creditGold(p.gold);
-    if (!p.items.empty()) purse.creditItems(p.items);
-    return awardOf(0, p.gold, p.flat);
-}
 constexpr std::int32_t kFirstChargeRow = 105;  // t_fuli: the first-charge panel's prize
 
 constexpr std::int64_t kDayMs = 86'400'000;
@@ -292,6 +269,7 @@ void RechargeReplies::credit(const std::string& accountId, Role& role, std::int3
     if (const std::int32_t tokens = tokensOf(sid)) purse.creditItems({{kTokenItem, tokens}});
     const bool first = paid.bought.insert(sid).second;
     role.gold += p->gold + (first ? p->backGold : 0);
+    role.rechargedGold += p->gold;
     ++paid.recharges;
     const KindRow* kind = kindOf(p->kind);
     if (!ActivityMallReplies::isLimitedPack(sid))

@@ -43,7 +43,22 @@ Guest recruited(std::int32_t sid) {
                                           {1129, {3141, 3206, 3301, 3406}},
                                           {1135, {3136, 3206, 3306, 3406}},
                                           {1136, {3141, 3236, 3301, 3406}}};
-    Guest g{sid, 1, 2200, 0, 0, 0, 1'200, 1'100, 1'000, 900, {{4101, 1}, {4102, 1}}, {}, {}, 1, 0, {}};
+    Guest g{.sid = sid,
+            .level = 1,
+            .title = 2200,
+            .moneyexp = 0,
+            .bookexp = 0,
+            .skillexp = 0,
+            .fight = 1'200,
+            .intelligence = 1'100,
+            .politics = 1'000,
+            .charm = 900,
+            .skills = {{4101, 1}, {4102, 1}},
+            .books = {},
+            .halos = {},
+            .star = 1,
+            .curskin = 0,
+            .skins = {}};
     for (const Books& b : books)
         if (b.sid == sid)
             for (const std::int16_t id : b.ids) g.books.emplace_back(id, 1);

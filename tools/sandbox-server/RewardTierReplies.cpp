@@ -1,5 +1,6 @@
 #include "RewardTierReplies.h"
 
+#include "Prizes.h"
 #include "Purse.h"
 
 #include "Records.h"
@@ -180,15 +181,17 @@ Bytes RewardTiers::claim(const std::string& accountId, Request& r, Purse& purse)
     if (r.command == 51 || r.command == 53) {
         // The prize's row names what it gives; the client shows it. Both replies carry the prize
         // alone.
+        (void)creditPrize(prizeOf(tier->prizeid), purse);
         game::sc_Activity_LoginAwardGet got;
         got.prizeid = tier->prizeid;
         game::wire::writeFields(out, got);
     } else {
-        // The cumulative value's and the recharge activity's claims both carry the reward alone.
-        purse.creditGold(200);
-        purse.creditItems({{5101, 2}});
+        // The cumulative value's and the recharge activity's claims both carry the reward alone:
+        // the tier's prize, and a recharge tier's rebate in gold beside it.
         game::sc_Award_AwardGet got;
-        got.award = awardOf(AwardFields{.gold = 200, .items = {5101, 2}});
+        got.award = creditPrize(prizeOf(tier->prizeid), purse);
+        purse.creditGold(tier->gold);
+        got.award.gold += tier->gold;
         game::wire::writeFields(out, got);
     }
     return out.bytes();
@@ -227,10 +230,8 @@ Bytes RewardTiers::limitedClaim(const std::string& accountId, Request& r, Purse&
     std::int16_t& claims = limitedClaims_[accountId][chargeid];
     if (!tier || !claimable(*tier, claims)) return beginReply(r, result::kNotClaimable).bytes();
     ++claims;
-    purse.creditGold(100);
-    purse.creditItems({{5101, 1}});
     game::sc_Activity_FestivalChargeActivityAwardGet got;
-    got.award = awardOf(AwardFields{.gold = 100, .items = {5101, 1}});
+    got.award = creditPrize(prizeOf(tier->prizeId), purse);
     got.chargeid = chargeid;
     host::ByteBuffer out = beginReply(r, result::kOk);
     game::wire::writeFields(out, got);

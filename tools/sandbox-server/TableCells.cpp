@@ -9,6 +9,8 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace sandbox {
 
@@ -117,6 +119,48 @@ Tables builtIn() {
         prizes["n_gold"][3699 + fund] = {fundGold[fund - 1]};
         prizes["nl_items"][3699 + fund] = {};
     }
+    // The prizes the stages' main tasks, the sign-in, the rankings' bands, the reward tiers and
+    // the alliance's recharge tiers name.
+    const std::pair<std::int64_t, std::vector<std::int64_t>> named[] = {
+        {3000, {5000, 0, 5952, 1}},
+        {3009, {0, 50}},
+        {3017, {8000, 0}},
+        {3026, {0, 100, 5952, 2}},
+        {3033, {12000, 0}},
+        {3034, {0, 80}},
+        {3061, {0, 0, 5952, 1}},
+        {30101, {0, 0, 5101, 2, 5102, 2, 5103, 1}},
+        {30102, {0, 0, 5511, 1, 5512, 1, 5513, 1, 5201, 5, 5211, 5, 5221, 5, 5301, 2}},
+        {30103, {0, 0, 5521, 1, 5522, 1, 5523, 1, 5531, 1, 5532, 1}},
+        {30401, {0, 2000, 5101, 5, 5102, 3}},
+        {30402, {0, 1000, 5101, 2}},
+        {30403, {0, 0,    5101, 1, 5102, 1, 5103, 1, 5104, 1, 5170, 1, 5180, 1, 5181, 1,
+                 5201, 1, 5211, 1, 5221, 1, 5262, 1, 5263, 1, 5264, 1, 5265, 1, 5290, 1,
+                 5291, 1, 5292, 1, 5301, 1, 5401, 1, 5402, 1}},
+        {30404, {0, 1000, 5101, 1, 5102, 1, 5103, 1, 5104, 1, 5170, 1, 5180, 1}},
+        {30501, {0, 3000, 5101, 4}},
+        {30502, {0, 1500, 5102, 2}},
+        {30503, {0, 1000, 5101, 2}},
+        {30504, {0, 500, 5102, 1}},
+    };
+    for (const auto& [sid, cells] : named) {
+        prizes["n_money"][sid] = {cells[0]};
+        prizes["n_gold"][sid] = {cells[1]};
+        prizes["nl_items"][sid] = std::vector<std::int64_t>(cells.begin() + 2, cells.end());
+    }
+    // The sign-in's days (t_fuli 101: each day's prize and the VIP level that doubles it), every
+    // prize 2,000 silver and one dish 5952.
+    std::vector<std::int64_t>& days = welfare["nl_award"][101];
+    const std::int64_t doubling[] = {0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 2, 0, 2, 0, 1,
+                                     0, 2, 0, 1, 0, 2, 0, 1, 0, 2, 0, 1, 0, 3, 0};
+    for (std::int64_t day = 0; day < 31; ++day) {
+        days.insert(days.end(), {100 + day, doubling[day]});
+        prizes["n_money"][100 + day] = {2000};
+        prizes["n_gold"][100 + day] = {0};
+        prizes["nl_items"][100 + day] = {5952, 1};
+    }
+    for (const auto& [sid, gold] : prizes["n_gold"])
+        if (!prizes["n_money"].count(sid)) prizes["n_money"][sid] = {0};
     return t;
 }
 

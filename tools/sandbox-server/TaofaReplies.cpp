@@ -13,6 +13,9 @@ namespace sandbox {
 
 namespace {
 
+// The silver a beaten target of the wave gives, as the win panel shows it.
+std::int64_t winMoney(std::int32_t wave) { return 50'000LL * wave; }
+
 constexpr std::int16_t kReasonTaofa = 6100;
 constexpr int kSoldierPush = 30009;
 constexpr int kMaxWaveState = 10032;
@@ -138,6 +141,7 @@ std::optional<Bytes> TaofaReplies::answer(const std::string& accountId, const st
                 score = scoreOf(wave);
                 s.score += score;
                 EstateReplies::gainExp(estate, zhengji, pushesBefore, kReasonTaofa);
+                EstateReplies::gainMoney(estate, winMoney(wave), pushesBefore);
                 advance(wave + 1, pushesBefore);
             } else {
                 target.soldier = std::max<std::int64_t>(0, target.soldier - before / 2);
@@ -151,7 +155,7 @@ std::optional<Bytes> TaofaReplies::answer(const std::string& accountId, const st
             fought.beforeSoldier = before;
             fought.lossSoilder = loss;
             fought.award = awardOf(
-                win ? AwardFields{.reasonType = kReasonTaofa, .money = 50'000LL * wave, .exp = zhengji}
+                win ? AwardFields{.reasonType = kReasonTaofa, .money = winMoney(wave), .exp = zhengji}
                     : AwardFields{.reasonType = kReasonTaofa});
             fought.newTaoFaInfo = infoOf(s);
             game::wire::writeFields(out, fought);

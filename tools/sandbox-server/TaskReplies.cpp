@@ -1,5 +1,6 @@
 #include "TaskReplies.h"
 
+#include "Prizes.h"
 #include "Purse.h"
 
 #include "Records.h"
@@ -20,8 +21,13 @@ constexpr std::int16_t kNotDone = 9001;       // the claimed task or step is not
 constexpr std::int16_t kAlreadyTaken = 9002;  // its reward was taken already
 constexpr std::int32_t kLastMainTask = 116;
 
-// needValue of the main tasks 101 .. 116 (t_mainTask).
+// needValue, kind, needTarget and award (a t_prize row) of the main tasks 101 .. 116 (t_mainTask).
 constexpr std::int64_t kMainNeed[] = {2, 5, 5, 5, 5, 1, 1, 1, 6, 1, 4, 4, 4, 4, 13, 1};
+constexpr std::int32_t kMainKind[] = {5, 3, 3, 3, 3, 11, 12, 13, 5, 9, 11, 12, 13, 4, 5, 15};
+constexpr std::int32_t kMainTarget[] = {0, 1102, 1103, 1104, 1134, 0, 0, 0, 0, 5202, 0, 0, 0, 20, 0, 0};
+constexpr std::int32_t kMainAward[] = {3000, 3000, 3000, 3000, 3000, 3000, 3009, 3017,
+                                       3033, 3061, 3000, 3009, 3017, 3034, 3026, 3061};
+constexpr std::int32_t kRetainerLevelKind = 3;  // a retainer (the target) reaches the level
 // The chest needs are their sids.
 constexpr std::int32_t kChests[] = {10, 30, 60, 100, 140};
 
@@ -43,9 +49,22 @@ const std::map<std::int32_t, std::vector<Step>>& achievementSteps() {
     return steps;
 }
 
-std::int64_t mainNeed(std::int32_t sid) {
+std::optional<std::size_t> mainIndex(std::int32_t sid) {
     const std::int32_t i = sid - 101;
-    return i >= 0 && i < static_cast<std::int32_t>(std::size(kMainNeed)) ? kMainNeed[i] : 1;
+    if (i < 0 || i >= static_cast<std::int32_t>(std::size(kMainNeed))) return std::nullopt;
+    return static_cast<std::size_t>(i);
+}
+
+std::int64_t mainNeed(std::int32_t sid) {
+    const std::optional<std::size_t> i = mainIndex(sid);
+    return i ? kMainNeed[*i] : 1;
+}
+
+// A task on a standing (a retainer's level) reads it as it is now; a count starts from none.
+void refreshMain(TaskProgress::Main& m, const TaskReplies::RetainerLevel& retainerLevel) {
+    const std::optional<std::size_t> i = mainIndex(m.sid);
+    if (!i || kMainKind[*i] != kRetainerLevelKind || !retainerLevel || m.getAward) return;
+    m.value = std::max(m.value, std::min<std::int64_t>(retainerLevel(kMainTarget[*i]), kMainNeed[*i]));
 }
 
 game::p_mainTask mainOf(const TaskProgress::Main& m) {
@@ -105,9 +124,11 @@ TaskProgress& TaskReplies::of(const std::string& accountId) {
     return it->second;
 }
 
-std::optional<Bytes> TaskReplies::answer(const std::string& accountId, Request& r, Purse& purse) {
+std::optional<Bytes> TaskReplies::answer(const std::string& accountId, Request& r, Purse& purse,
+                                         const RetainerLevel& retainerLevel) {
     if (!serves(r.block, r.command)) return std::nullopt;
     TaskProgress& p = of(accountId);
+    refreshMain(p.main, retainerLevel);
     std::int16_t field = 0;
     if (r.block == 7900 && r.command == 2)
         field = game::wire::read<game::cs_Achievement_GET_AWARD_fields>(r.fields).kind;
@@ -128,15 +149,15 @@ std::optional<Bytes> TaskReplies::answer(const std::string& accountId, Request& 
         case 1700 * 100 + 2: {
             if (p.main.getAward) return beginReply(r, kAlreadyTaken).bytes();
             if (p.main.value < mainNeed(p.main.sid)) return beginReply(r, kNotDone).bytes();
-            purse.creditMoney(5000);
-            purse.creditGold(50);
-            purse.creditItems({{5952, 1}});
             game::sc_MainTask_GET_AWARD claimed;
-            claimed.award = awardOf(5000, 50, {5952, 1});
-            if (p.main.sid >= kLastMainTask)
+            const std::optional<std::size_t> i = mainIndex(p.main.sid);
+            claimed.award = creditPrize(prizeOf(i ? kMainAward[*i] : 0), purse);
+            if (p.main.sid >= kLastMainTask) {
                 p.main.getAward = true;  // the chain's end stays current, claimed
-            else
+            } else {
                 p.main = {p.main.sid + 1, 0, false};
+                refreshMain(p.main, retainerLevel);
+            }
             claimed.mainTask = mainOf(p.main);
             host::ByteBuffer out = beginReply(r, result::kOk);
             game::wire::writeFields(out, claimed);

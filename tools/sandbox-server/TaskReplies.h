@@ -8,6 +8,7 @@
 #include "Protocol.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -46,7 +47,10 @@ public:
     static bool serves(int block, int command);
     // The whole reply body, or nothing when the request is not one of them.
     // What a claim gives is credited to the purse with its pushes.
-    std::optional<Bytes> answer(const std::string& accountId, Request& request, Purse& purse);
+    // A retainer's level by sid (0 when not held): the main tasks on a retainer's level read it.
+    using RetainerLevel = std::function<std::int64_t(std::int32_t sid)>;
+    std::optional<Bytes> answer(const std::string& accountId, Request& request, Purse& purse,
+                                const RetainerLevel& retainerLevel = {});
 
 private:
     TaskProgress& of(const std::string& accountId);

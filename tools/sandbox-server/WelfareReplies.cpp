@@ -1,10 +1,12 @@
 #include "WelfareReplies.h"
 
 #include "ActivityPeriod.h"
+#include "Prizes.h"
 #include "Purse.h"
 #include "Records.h"
 #include "SandboxLog.h"
 #include "ShippedTable.h"
+#include "TableCells.h"
 #include "World.h"
 
 #include "client/message/shop/shopMsgs.h"
@@ -33,8 +35,13 @@ constexpr std::int16_t kSpendReason = 0;
 constexpr std::int16_t kMonthSigns = 10005, kLastExtra = 10006, kTotalSigns = 10010, kMakeUps = 12002,
                        kSecondDay = 10033;
 constexpr std::int16_t kSignedToday = 14;  // daily
-// The counts of the cumulative rewards (t_global 97) and the prize each gives here.
+// The counts of the cumulative rewards and the prize of each, as t_global 97 ships them.
 constexpr std::int32_t kExtraCounts[] = {3, 7, 15, 25};
+std::int64_t extraPrize(std::int32_t count) {
+    return count == 3 ? 102 : count == 7 ? 106 : count == 15 ? 114 : 124;
+}
+// The t_fuli row of the sign-in: each day's prize and the VIP level that doubles it, in twos.
+constexpr std::int64_t kSignInRow = 101;
 // The gold of the month's first, second and later make-ups (t_global 98), the price the sign-in
 // window asks the player to confirm; built in as shipped until the table is read.
 constexpr std::int32_t kMakeUpPricesRow = 98;
@@ -232,14 +239,15 @@ std::optional<Bytes> WelfareReplies::answer(const std::string& accountId, Role& 
         if (repair) setState(role, kMakeUps, state(role, kMakeUps) + 1, pushes);
         setState(role, kMonthSigns, signs + 1, pushes);
         setState(role, kTotalSigns, state(role, kTotalSigns) + 1, pushes);
-        purse.creditItems({{1001, 1}});
-        // Even days give VIP players the doubled part.
-        const bool doubled = (signs + 1) % 2 == 0;
-        purse.creditMoney(doubled ? 40'000 : 20'000);
-        purse.creditGold(20);
+        // The day's tile: its prize, given twice from the VIP level it names (0: never).
+        const std::vector<std::int64_t> days = tableInts("t_fuli", kSignInRow, "nl_award");
+        const auto at = static_cast<std::size_t>(signs) * 2;
+        const std::int64_t prize = at < days.size() ? days[at] : 0;
+        const std::int64_t doubleVip = at + 1 < days.size() ? days[at + 1] : 0;
         game::sc_playerGET_SIGN_AWARD signedIn;
-        signedIn.award = awardOf(20'000, 20, {1001, 1});
-        if (doubled) signedIn.vipAward.push_back(awardOf(20'000, 0, {}));
+        signedIn.award = creditPrize(prizeOf(prize), purse);
+        if (doubleVip > 0 && role.vipLv >= doubleVip)
+            signedIn.vipAward.push_back(creditPrize(prizeOf(prize), purse));
         host::ByteBuffer out = beginReply(r, result::kOk);
         game::wire::writeFields(out, signedIn);
         return out.bytes();
@@ -251,11 +259,8 @@ std::optional<Bytes> WelfareReplies::answer(const std::string& accountId, Role& 
         for (std::int32_t count : kExtraCounts) {
             if (count > signs || count <= last) continue;
             setState(role, kLastExtra, count, pushes);
-            purse.creditItems({{1002, 2}});
-            purse.creditMoney(100'000);
-            purse.creditGold(50);
             game::sc_playerGET_SIGN_EXTRA_AWARD extra;
-            extra.award = awardOf(100'000, 50, {1002, 2});  // no VIP part
+            extra.award = creditPrize(prizeOf(extraPrize(count)), purse);  // no VIP part
             host::ByteBuffer out = beginReply(r, result::kOk);
             game::wire::writeFields(out, extra);
             return out.bytes();

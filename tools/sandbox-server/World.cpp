@@ -149,8 +149,9 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     }
     if (ChatReplies::serves(r)) {
         const Role* role = roleOf(session.accountId);
+        Purse purse = purseOf(session.accountId, out.pushes);
         out.reply = chat_.answer(session.accountId, role ? role->id : 0, role ? role->name : "", r, nowMs(),
-                                 out.pushes);
+                                 out.pushes, purse, estate_.of(session.accountId));
         return out;
     }
     if (!handler && HeroHallReplies::serves(r)) {
@@ -174,8 +175,9 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     if (!handler && AllianceReplies::serves(r)) {
         auto it = accounts_.find(session.accountId);
         if (session.loggedIn && it != accounts_.end() && it->second.role) {
+            Purse purse = purseOf(session.accountId, out.pushes);
             out.reply = alliance_.answer(session.accountId, *it->second.role, r, nowMs(), out.pushes,
-                                         out.pushesAfter);
+                                         out.pushesAfter, purse);
             return out;
         }
     }
@@ -416,7 +418,12 @@ std::optional<Bytes> World::fixedReply(SessionState&, Request& r, Outcome&) {
 
 std::optional<Bytes> World::taskReply(SessionState& session, Request& r, Outcome& out) {
     Purse purse = purseOf(session.accountId, out.pushes);
-    return tasks_.answer(session.accountId, r, purse);
+    const std::string& id = session.accountId;
+    return tasks_.answer(id, r, purse, [this, &id](std::int32_t sid) -> std::int64_t {
+        for (const Guest& g : menke_.guestsOf(id))
+            if (g.sid == sid) return g.level;
+        return 0;
+    });
 }
 
 std::optional<std::vector<Bytes>> World::grantGold(const std::string& accountId, std::int64_t amount) {
@@ -630,15 +637,16 @@ std::optional<Bytes> World::marriageReply(SessionState& session, Request& r, Out
     return reply ? reply : beginReply(r, result::kNotHandled).bytes();
 }
 
-std::optional<Bytes> World::qingjiaReply(SessionState& session, Request& r, Outcome&) {
+std::optional<Bytes> World::qingjiaReply(SessionState& session, Request& r, Outcome& out) {
     auto it = accounts_.find(session.accountId);
     if (!session.loggedIn || it == accounts_.end() || !it->second.role)
         return beginReply(r, result::kNoRole).bytes();
     Role& role = *it->second.role;
     seedConfidantes(role.confidantes, role.id, clock_());
     seedChildren(role.children, role.id, clock_());
+    Purse purse = purseOf(session.accountId, out.pushes);
     std::optional<Bytes> reply =
-        sandbox::qingjiaReply(role.qingjia, role.children, role.confidantes, role.id, r, clock_());
+        sandbox::qingjiaReply(role.qingjia, role.children, role.confidantes, role.id, r, clock_(), purse);
     return reply ? reply : beginReply(r, result::kNotHandled).bytes();
 }
 

@@ -72,6 +72,7 @@ struct Role {
     std::int64_t gold = kStartGold;
     std::int32_t vipLv = 0;
     std::int64_t vipExp = 0;
+    std::int64_t rechargedGold = 0;  // the gold of every top-up, which the alliance's recharge panel counts
     // Client states saved by the client (block 7600 command 6), handed back in the player record.
     std::map<std::int16_t, std::int32_t> clientStates;
     // Lasting and daily player states the sandbox keeps (sign-in counts, rewards taken).

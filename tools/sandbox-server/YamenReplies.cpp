@@ -21,15 +21,17 @@ constexpr std::int32_t kDefenders[3] = {1101, 1102, 1103};
 constexpr std::array<std::int32_t, 12> kArenaOffers{11, 30, 1, 2000, 3, 100, 2, 2500, 3, 300, 3, 5000};
 constexpr std::int32_t kGoldKind = 3;
 
-// The scripts of a normal chain's three fights, then the one of a lost fight.
+// The scripts of a normal chain's three fights, then the one of a lost fight. The own retainer
+// loses 1000 a fight, as the fight info's life (the stored one) says after it.
 constexpr const char* kWon =
-    "atkLife=6000000000;defLife=900;isSelf=true;isCrit=false;hurt=500;isSelf=false;isCrit=false;hurt=300;"
+    "atkLife=6000000000;defLife=900;isSelf=true;isCrit=false;hurt=500;isSelf=false;isCrit=false;hurt=1000;"
     "isSelf=true;isCrit=false;hurt=450;isWin=1;defMenkeCount=2";
 constexpr const char* kCritical =
-    "atkLife=5999999700;defLife=1200;isSelf=true;isCrit=true;hurt=800;isSelf=false;isCrit=true;hurt=700;"
+    "atkLife=5999999000;defLife=1200;isSelf=true;isCrit=true;hurt=800;isSelf=false;isCrit=true;hurt=1000;"
     "isSelf=true;isCrit=true;hurt=900;isWin=1;defMenkeCount=1";
 constexpr const char* kThirdWin =
-    "atkLife=5999999000;defLife=700;isSelf=true;isCrit=false;hurt=700;isWin=1;defMenkeCount=0";
+    "atkLife=5999998000;defLife=700;isSelf=false;isCrit=false;hurt=1000;isSelf=true;isCrit=false;hurt=700;"
+    "isWin=1;defMenkeCount=0";
 constexpr const char* kLost =
     "atkLife=3000;defLife=5000;isSelf=true;isCrit=false;hurt=400;isSelf=false;isCrit=true;hurt=3200;"
     "isWin=0;defMenkeCount=3";

@@ -1,6 +1,7 @@
 #include "client/gameData/menke/menkeData.h"
 
 #include "client/common/TextFormat.h"
+#include "client/common/retainerPrices.h"
 #include "client/common/gameTools.h"
 #include "client/common/sendMsg.h"
 #include "client/dataConfig/dataConfigMgr.h"
@@ -143,13 +144,7 @@ void Skill::refreshRed() {
 // ---- Menke --------------------------------------------------------------------------------------
 
 double Menke::costMoneyAt(std::int64_t L) {
-    const double l = static_cast<double>(L);
-    const double p = 0.5 * l * l * l + 2 * l * l + 49.5 * l + 48;
-    const double f1 = 1 + static_cast<double>(std::max<std::int64_t>(0, L - 199)) * 0.05;
-    const double f2 = 1 + static_cast<double>(std::max<std::int64_t>(0, L - 350)) * 0.19;
-    const double f3 = 1 + static_cast<double>(std::max<std::int64_t>(0, L - 400)) * 0.08;
-    const double f4 = 1 + std::floor(static_cast<double>(L - 1) / 50 + 1) * 0.5;
-    return std::floor(p * f1 * f2 * f3 * f4);
+    return retainerLevelCost(L);
 }
 
 std::shared_ptr<Menke> Menke::create(const p_guest& r) {

@@ -1,0 +1,276 @@
+// Every award-bearing reply of the sandbox over loopback: what the reply names (its award record,
+// a worship's or red packet's amount) is what the pushes before it credit, silver, gold and items
+// each, less what the request costs, and the purse the sandbox keeps afterwards holds it (the
+// `money 1` and `gold 1` grants push the kept totals).
+
+#include "e2e/SandboxCallTest.h"
+
+#include "client/message/activity/activityMsgs.h"
+#include "client/message/activity/rewardTierMsgs.h"
+#include "client/message/alliance/allianceMsgs.h"
+#include "client/message/chat/chatMsgs.h"
+#include "client/message/rank/rankMsgs.h"
+#include "client/message/taofa/taofaMsgs.h"
+#include "client/message/task/taskMsgs.h"
+#include "client/message/trade/tradeMsgs.h"
+#include "client/message/welfare/welfareMsgs.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using test::Bytes;
+using test::Seen;
+
+// What a reply says the request gave, and what it says the request cost.
+struct Named {
+    std::int64_t silver = 0, gold = 0;
+    std::map<std::int32_t, std::int32_t> items;
+    std::int64_t silverCost = 0;
+};
+
+void add(Named& n, const game::p_award& a) {
+    n.silver += a.money;
+    n.gold += a.gold;
+    for (std::size_t i = 0; i + 1 < a.itemList.size(); i += 2) n.items[a.itemList[i]] += a.itemList[i + 1];
+}
+
+// A reply's fields after its result, read as the client's record of it.
+template <class T>
+T fieldsOf(host::ByteBuffer b) {
+    T out;
+    game::wire::detail::readFields<T, 0>(b, out);
+    EXPECT_FALSE(b.failed());
+    return out;
+}
+
+struct AwardCase {
+    const char* name;
+    std::vector<std::string> controls;  // control lines first, which send this role nothing
+    int block, command;
+    std::function<host::ByteBuffer()> fields;
+    std::function<Named(const host::ByteBuffer&)> named;
+};
+
+host::ByteBuffer none() {
+    return {};
+}
+host::ByteBuffer shortOf(std::int16_t v) {
+    host::ByteBuffer f;
+    f.WriteShort(v);
+    return f;
+}
+
+const std::vector<AwardCase>& cases() {
+    static const std::vector<AwardCase> all{
+        {"main task", {}, 1700, 2, none,
+         [](const host::ByteBuffer& b) {
+             Named n;
+             add(n, fieldsOf<game::sc_MainTask_GET_AWARD>(b).award);
+             return n;
+         }},
+        {"daily task", {}, 8000, 2, [] { return shortOf(1); },
+         [](const host::ByteBuffer& b) {
+             Named n;
+             add(n, fieldsOf<game::sc_DayTask_GET_AWARD>(b).award);
+             return n;
+         }},
+        {"sign-in", {}, 7600, 3,
+         [] {
+             host::ByteBuffer f;
+             f.WriteBoolean(false);
+             return f;
+         },
+         [](const host::ByteBuffer& b) {
+             Named n;
+             const auto signedIn = fieldsOf<game::sc_playerGET_SIGN_AWARD>(b);
+             add(n, signedIn.award);
+             for (const game::p_award& a : signedIn.vipAward) add(n, a);
+             return n;
+         }},
+        {"stage wave", {}, 7500, 2, [] { return shortOf(0); },
+         [](const host::ByteBuffer& reply) {
+             host::ByteBuffer b = reply;
+             EXPECT_EQ(b.ReadByte(), 1) << "won";
+             (void)b.ReadInt();  // the wave
+             Named n;
+             add(n, game::wire::read<game::p_award>(b));
+             return n;
+         }},
+        {"expedition", {}, 6100, 2,
+         [] {
+             host::ByteBuffer f;
+             f.WriteInt(1);
+             f.WriteByte(1);
+             return f;
+         },
+         [](const host::ByteBuffer& b) {
+             Named n;
+             const auto fought = fieldsOf<game::sc_taofa_fight>(b);
+             EXPECT_TRUE(fought.iswin);
+             add(n, fought.award);
+             return n;
+         }},
+        {"trade", {}, 2100, 2, none,
+         [](const host::ByteBuffer& b) {
+             Named n;
+             const auto traded = fieldsOf<game::sc_TradeFIGHT>(b);
+             EXPECT_TRUE(traded.isWin);
+             add(n, traded.award);
+             n.silverCost = traded.costMoney;
+             return n;
+         }},
+        {"ranking worship", {}, 1400, 2, [] { return shortOf(0); },
+         [](const host::ByteBuffer& b) {
+             Named n;
+             n.gold = fieldsOf<game::sc_Rank_Worship>(b).gold;
+             return n;
+         }},
+        {"red packet", {}, 2900, 1,
+         [] {
+             host::ByteBuffer f;
+             f.WriteLong(9'007'199'254'741'105);
+             return f;
+         },
+         [](const host::ByteBuffer& b) {
+             Named n;
+             const auto got = fieldsOf<game::sc_GET_AWARD>(b);
+             if (!got.redEnvelope.recordList.empty()) n.gold = got.redEnvelope.recordList.back().value;
+             return n;
+         }},
+        {"rank rush award", {"clock 604800"}, 1800, 21, [] {
+             host::ByteBuffer f;
+             f.WriteInt(107);
+             return f;
+         },
+         [](const host::ByteBuffer& reply) {
+             host::ByteBuffer b = reply;
+             Named n;
+             add(n, game::wire::read<game::p_award>(b));
+             return n;
+         }},
+        {"cumulative value tier", {}, 1800, 23,
+         [] {
+             host::ByteBuffer f;
+             f.WriteInt(201);
+             f.WriteInt(1);
+             return f;
+         },
+         [](const host::ByteBuffer& b) {
+             Named n;
+             add(n, fieldsOf<game::sc_Award_AwardGet>(b).award);
+             return n;
+         }},
+    };
+    return all;
+}
+
+class SandboxAwardTest : public test::SandboxCallTest {
+protected:
+    void SetUp() override {
+        // Level 40 opens the caravan trade.
+        ASSERT_TRUE(server.start({"--role-level", "40"})) << server.log();
+        ASSERT_TRUE(socket.connect(server.gamePort()));
+    }
+    // The kept total that a grant of 1 pushes (30003 silver, 30004 gold), that 1 with it.
+    std::int64_t kept(const std::string& command) {
+        EXPECT_EQ(server.control(command + " 1"), "ok " + command + " 1 1");
+        const std::optional<Bytes> frame = socket.readFrame();
+        EXPECT_TRUE(frame);
+        host::ByteBuffer b(frame.value_or(Bytes{}));
+        (void)b.ReadShort();
+        (void)b.ReadShort();
+        (void)b.ReadShort();  // reason
+        return b.ReadLong();
+    }
+};
+
+TEST_F(SandboxAwardTest, ThePushesOfEveryAwardingReplySumToTheAwardItNamesAndThePurseKeepsIt) {
+    createRole("awarded", "受赏官");
+    for (const AwardCase& c : cases()) {
+        SCOPED_TRACE(c.name);
+        for (const std::string& line : c.controls) ASSERT_EQ(server.control(line).value_or("").substr(0, 2), "ok");
+        const std::int64_t silverBefore = kept("money");
+        const std::int64_t goldBefore = kept("gold");
+        const std::map<std::int32_t, std::int32_t> bagBefore = bag();
+
+        Seen seen = call(c.block, c.command, c.fields());
+        ASSERT_EQ(seen.result, 0);
+        const Named named = c.named(seen.reply);
+        EXPECT_TRUE(named.silver != 0 || named.gold != 0 || !named.items.empty()) << "the reply names an award";
+
+        const std::int64_t silverPushed = seen.silver.empty() ? silverBefore : seen.silver.back();
+        const std::int64_t goldPushed = seen.gold.empty() ? goldBefore : seen.gold.back().second;
+        EXPECT_EQ(silverPushed - silverBefore, named.silver - named.silverCost) << "the silver pushes";
+        EXPECT_EQ(goldPushed - goldBefore, named.gold) << "the gold pushes";
+        std::map<std::int32_t, std::int32_t> gained;
+        for (const auto& [gain, list] : seen.items)
+            if (gain)
+                for (const auto& [sid, count] : list) gained[sid] += count;
+        EXPECT_EQ(gained, named.items) << "the item pushes";
+
+        // What the sandbox keeps afterwards is what was pushed.
+        EXPECT_EQ(kept("money"), silverPushed + 1);
+        EXPECT_EQ(kept("gold"), goldPushed + 1);
+        std::map<std::int32_t, std::int32_t> bagAfter = bag();
+        for (const auto& [sid, count] : named.items) bagAfter[sid] -= count;
+        std::erase_if(bagAfter, [](const auto& e) { return e.second == 0; });
+        for (const auto& [gain, list] : seen.items)
+            if (!gain)
+                for (const auto& [sid, count] : list) bagAfter[sid] += count;
+        std::erase_if(bagAfter, [](const auto& e) { return e.second == 0; });
+        EXPECT_EQ(bagAfter, bagBefore) << "the bag holds the items gained";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The alliance's recharge panel (8100/27) counts the player's top-ups in its own alliance: the
+// tiers every alliance runs, the player's gold of every top-up as its pay and each tier's total;
+// a tier reached is claimed (8100/28) with its t_prize row's items pushed.
+TEST_F(SandboxAwardTest, TheAlliancesRechargePanelCountsTheTopUpsAndATierReachedGivesItsPrize) {
+    createRole("founder", "盟主甲");
+    host::ByteBuffer made;
+    for (const char* text : {"同心盟", "", "", "secret88", ""}) made.WriteUTF(text);
+    made.WriteByte(0);
+    ASSERT_EQ(call(8100, 6, made).result, 0);
+    auto panel = [this] {
+        Seen seen = call(8100, 27);
+        EXPECT_EQ(seen.result, 0);
+        return fieldsOf<game::sc_AllianceLimitList>(seen.reply);
+    };
+    auto levelAt = [](const game::sc_AllianceLimitList& l) {
+        std::vector<std::pair<std::int32_t, std::int32_t>> out;  // current value, status
+        for (const auto& level : l.levels) out.emplace_back(level.currentValue, level.status);
+        return out;
+    };
+    game::sc_AllianceLimitList fresh = panel();
+    EXPECT_EQ(levelAt(fresh), (std::vector<std::pair<std::int32_t, std::int32_t>>{{0, 0}, {0, 0}, {0, 0}}));
+
+    (void)recharge(103);  // 980 gold
+    (void)recharge(102);  // 300 gold
+    const game::sc_AllianceLimitList paid = panel();
+    ASSERT_EQ(paid.logs_pay.size(), 1u);
+    EXPECT_EQ(paid.logs_pay[0].name, "盟主甲");
+    EXPECT_EQ(paid.logs_pay[0].money, 1280);
+    EXPECT_EQ(levelAt(paid),
+              (std::vector<std::pair<std::int32_t, std::int32_t>>{{1280, 0}, {1280, 0}, {1280, 0}}));
+    host::ByteBuffer tier;
+    tier.WriteInt(paid.actid);
+    tier.WriteInt(1);
+    EXPECT_NE(call(8100, 28, tier).result, 0) << "3,000 not reached";
+
+    (void)recharge(104);  // 1,980 gold: 3,260 in all
+    EXPECT_EQ(levelAt(panel()).front(), (std::pair<std::int32_t, std::int32_t>{3260, 1}));
+    Seen claimed = call(8100, 28, tier);
+    ASSERT_EQ(claimed.result, 0);
+    EXPECT_EQ(claimed.items, (test::ItemPushes{{true, {{5101, 2}, {5102, 2}, {5103, 1}}}})) << "t_prize 30101";
+    EXPECT_EQ(levelAt(panel()).front(), (std::pair<std::int32_t, std::int32_t>{3260, 2}));
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+// A prize of the shipped t_prize (TableCells.h) as the sandbox credits it: the silver, gold and
+// items that the client shows for the row, each credited through the purse with its push, so a
+// reply that names a prize row gives what the window lists.
+
+#include "Purse.h"
+
+#include "client/message/records/p_award.h"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace sandbox {
+
+struct Prize {
+    std::int64_t money = 0, gold = 0;
+    std::vector<std::pair<std::int32_t, std::int32_t>> items;  // sid, count
+    std::vector<std::int32_t> flat() const;                    // as an award record lists them
+};
+
+// The row's silver, gold and items; nothing for a row the table lacks.
+Prize prizeOf(std::int64_t sid);
+// Credits the prize's silver, gold and items through the purse; the award record that tells it.
+game::p_award creditPrize(const Prize& p, Purse& purse, std::int32_t reasonType = 0);
+
+}  // namespace sandbox
