@@ -5,7 +5,8 @@
 // every reply and writes its record as JSON, so delivery and the records' writers run too; the
 // message log is on for the same reason.
 //
-// The context is made once. After each input the listener table is cleared and the objects a
+// The context is made once. After each input the dispatcher's session is cleared (its listeners
+// and their spare node, the id counter, the keys whose extra bytes were logged) and the objects a
 // message may change are made afresh, so no input sees what an earlier one left (and none holds
 // on to memory, which would send libFuzzer's leak check over the whole heap).
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks that the includes point down the layers, runs the whole test suite twice (a normal build,
-# then an AddressSanitizer and UndefinedBehaviorSanitizer build with clang), plays the README's
-# first session and runs the fuzz targets for a bounded time.
+# then an AddressSanitizer and UndefinedBehaviorSanitizer build with clang), each through CTest and
+# once more in one process, plays the README's first session and runs the fuzz targets for a
+# bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -53,6 +54,14 @@ run_tests() {
 }
 run_tests build/release
 stage_done "normal tests"
+# CTest gives every case a process of its own, which hides a case that leans on what another left
+# behind: the binary runs once more whole, in one process, from the repository root.
+run_whole() {
+    echo "== $1/tests/client_tests whole, in one process"
+    "$1/tests/client_tests" --gtest_brief=1
+}
+run_whole build/release
+stage_done "normal tests in one process"
 
 echo "== first session"
 # The README's session, played from docs/first-session.txt on the tree just built, answers what
@@ -72,6 +81,8 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 run_tests build/asan
 stage_done "sanitizer tests"
+run_whole build/asan
+stage_done "sanitizer tests in one process"
 
 echo "== fuzz targets (${fuzz_seconds}s each, one core each, in parallel)"
 # fuzz/run.sh replays fuzz/corpus/<target> and fails on any finding (docs/fuzzing.md).

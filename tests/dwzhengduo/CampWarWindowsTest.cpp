@@ -132,21 +132,36 @@ TEST_F(CampWarWindows, PlacingFillsTheSelectedSlotAndMovesOnUntilTheFifthIsFille
     EXPECT_EQ(net->sentCount(), 0u) << "placing sends nothing";
 }
 
-// Two taps on one retainer's row before the list is drawn anew (two quick taps in one frame): the
-// second finds the retainer already placed and places nothing.
+// Two taps on one retainer's row in one frame: both were aimed at the row as it was drawn, so the
+// second reaches the row's handler after the first placement took the row out of the list, finds
+// the retainer already placed and places nothing.
 TEST_F(CampWarWindows, ARetainerTappedTwiceTakesOneSlot) {
     formation({{7, 0, {}}});
     auto w = openTeam(0);
     ASSERT_TRUE(w);
     auto rows = cells(*w, "nodeWindow/listGuest");
-    ASSERT_FALSE(rows.empty());
+    ASSERT_EQ(rows.size(), 7u);
     engine::Button* row = rows[0]->getComponent<engine::Button>();
     ASSERT_TRUE(row && row->click());
-    row->click();
+    EXPECT_FALSE(row->click()) << "the first placement drew the list anew without this row";
+    row->onClick.invoke();  // the second tap, delivered to the row it was aimed at
     EXPECT_EQ(war().teams[0].guestsID, (std::map<int, std::int32_t>{{1, 1101}}));
     EXPECT_EQ(w->selectedPosition(), 2) << "the next slot still waits for another retainer";
     EXPECT_EQ(war().guestsID, (std::vector<std::int32_t>{1102, 1103, 1104, 1105, 1106, 1107}));
+    EXPECT_TRUE(toasts().empty());
+    // The player sees the retainer in the first slot only, the second slot empty and selected.
     frame();
+    auto teamRows = cells(*w, "nodeWindow/listTeam");
+    ASSERT_EQ(teamRows.size(), 2u) << "the team and the buy row";
+    const auto on = [&](const char* path) {
+        engine::GameObject* n = teamRows[0]->find(path);
+        return n && n->activeInHierarchy();
+    };
+    EXPECT_TRUE(on("nodeTeam/slot1/nodeHead"));
+    EXPECT_FALSE(on("nodeTeam/slot1/imgEmpty"));
+    EXPECT_FALSE(on("nodeTeam/slot2/nodeHead"));
+    EXPECT_TRUE(on("nodeTeam/slot2/imgEmpty"));
+    EXPECT_TRUE(on("nodeTeam/slot2/imgSelected"));
     rows = cells(*w, "nodeWindow/listGuest");
     ASSERT_EQ(rows.size(), 6u);
     ASSERT_TRUE(rows[0]->getComponent<engine::Button>()->click());

@@ -416,6 +416,16 @@ TEST_F(Dispatch, BytesAfterTheKnownFieldsAreDeliveredAndLoggedOncePerKey) {
     feed(probeReply(8, 0, 1));
     EXPECT_EQ(ok.values, (std::vector<std::int32_t>{77, 1}));
     EXPECT_FALSE(log().contains("after its fields"));
+
+    // Back at the login the next session may be with another server: its extra bytes get their
+    // line again.
+    pm::clearCommuniCallBack();
+    EXPECT_TRUE(protocol().extraBytesLogged.empty());
+    EXPECT_FALSE(protocol().spareListener) << "the spare node goes with the table";
+    pm::addListener(5, ok.success(), ok.failed(), kProbeKey);
+    feed(withTail(probeReply(5, 0, 78), 3));
+    EXPECT_EQ(ok.values, (std::vector<std::int32_t>{77, 1, 78}));
+    EXPECT_TRUE(log().contains(extraReply));
 }
 
 TEST_F(Dispatch, PushWithNegativeListCountIsDropped) {

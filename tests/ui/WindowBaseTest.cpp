@@ -142,15 +142,23 @@ TEST_F(UITest, PrefabTextsFillTextWidgetsByLowerCasedPrefabName) {
     EXPECT_EQ(txt->getComponent<engine::Text>()->text, "奖励：");
     EXPECT_EQ(rich->getComponent<engine::RichText>()->text, "rich");  // rich text is passed over
     EXPECT_EQ(game::preloadObject("uiNoTexts", *node), 0);
-    // One id may fill several nodes.
-    game::registerPreloadTexts("uiTwice", {{"a", 35002}, {"b", 35002}});
-    auto two = engine::GameObject::create("uiTwice");
-    for (const char* n : {"a", "b"}) engine::GameObject::create(n, two.get())->addComponent<engine::Text>();
-    EXPECT_EQ(game::preloadObject("uiTwice", *two), 2);
-    EXPECT_EQ(two->find("b")->getComponent<engine::Text>()->text, "名称");
-    // The made-up prefab leaves the registry as it found it: the shipped check reads it later.
-    const_cast<std::map<std::string, std::vector<game::PreloadText>, std::less<>>&>(game::preloadLanguageData())
-        .erase("uitwice");
+    // One id may fill several nodes: the shipped alliance activity window names both of its open
+    // buttons with one text (the table is the program's own, so the test adds no entry to it).
+    auto two = engine::GameObject::create("uiLianMengActivityOpen");
+    held.push_back(engine::GameObject::create("nodeWindow", two.get()));
+    engine::GameObject* window = held.back().get();
+    std::vector<engine::Text*> buttons;
+    for (const char* n : {"nodeMoney", "nodeGold"}) {
+        engine::GameObject* at = window;
+        for (const char* name : {n, "btnOpen", "txtName"}) {
+            held.push_back(engine::GameObject::create(name, at));
+            at = held.back().get();
+        }
+        buttons.push_back(&at->addComponent<engine::Text>());
+    }
+    EXPECT_EQ(game::preloadObject("UILianMengActivityOpen", *two), 2);
+    EXPECT_EQ(buttons[0]->text, "开启");
+    EXPECT_EQ(buttons[1]->text, "开启");
 }
 
 class ChildProbe : public game::UIBase {

@@ -117,7 +117,10 @@ TEST_F(YamenReplayTest, PortraitsEaseFlinchAndFlushAndTheBarRunsDown) {
     EXPECT_LT(bar->value(), 600.0f);
     EXPECT_GT(tint->color.g, 0.0f);
     EXPECT_LT(tint->color.g, 1.0f);
-    run(0.5);
+    run(0.25);
+    // The hit landed within the frame before it showed: 0.4 s into the bar's half second.
+    EXPECT_NEAR(bar->value(), 400.0f, 5.0f) << "the bar runs down from 600 to 350 in 0.5 s";
+    run(0.25);
     EXPECT_FLOAT_EQ(bar->value(), 350.0f);
     EXPECT_FLOAT_EQ(enemy->scale().x, 1.0f);
     EXPECT_LT(tint->color.g, 1.0f) << "still fading after 0.6 s";

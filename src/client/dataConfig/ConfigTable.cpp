@@ -1489,7 +1489,9 @@ unsigned partsFor(std::size_t bytes) {
     // keep one thread busy long after the others are done.
     constexpr std::size_t kPartBytes = 8u << 20;
     constexpr std::size_t kMaxParts = 3;
-    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    // Asked once: each question reads the system's list of processors, a quarter of a small
+    // table's parse.
+    static const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
     return static_cast<unsigned>(std::max<std::size_t>(1, std::min({kMaxParts, bytes / kPartBytes, cores})));
 }
 

@@ -251,10 +251,15 @@ void addListener(int uniqueId, MsgCallback successCallBack, MsgCallback failedCa
     listener.replyKey = replyKey;
 }
 
+// The state of one session with a server: the pending listeners and their spare node, the
+// counter, and which keys' extra bytes were logged.
 void clearCommuniCallBack() {
     ProtocolState& st = state();
     st.communiCallBack.clear();
+    st.spareListener = {};
     st.uniqueId = 0;
+    // The next connection may be to another server, whose added fields deserve their own line.
+    st.extraBytesLogged.clear();
 }
 
 void failPending() {

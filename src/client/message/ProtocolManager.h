@@ -140,7 +140,8 @@ int getUniqueId();
 void addListener(int uniqueId, MsgCallback successCallBack, MsgCallback failedCallBack, int replyKey = 0);
 void broadcast(int uniqueId, const MsgData& data);
 void failedFuncCommon(const MsgData& data);
-// Drops every pending listener and sets the counter back to 0.
+// Drops every pending listener and sets the counter back to 0; the once-per-key logs of extra
+// bytes start again.
 void clearCommuniCallBack();
 // The connection is gone, so no pending request will be answered: every listener is taken out,
 // counted off the wait mask and its failure path runs with kResultConnectionLost (the common

@@ -71,7 +71,7 @@ protected:
         game::gameDef->setResRootPath(root);
         EXPECT_TRUE(game::dataConfigMgr::loadTableJson("t_language", R"({"columns":["n_id","content"],"rows":[
             [30591,"找不到节点:"],[30592,"找不到组件:"],[30593,"找不到特效:"],[30594,"事件键无效:"],
-            [30005,"%s亿"],[30006,"%s万"],[35001,"成就"],[35002,"名称"],[35005,"奖励："]]})"));
+            [30005,"%s亿"],[30006,"%s万"],[35001,"成就"],[35002,"名称"],[35005,"奖励："],[35280,"开启"]]})"));
         // The whole-run masks open with their own classes and shipped prefabs (linked into the
         // fixture root); fixture rows stand in only where no real row is registered.
         if (!game::UIConfig->find("UIConnecting"))

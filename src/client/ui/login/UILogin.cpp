@@ -11,6 +11,7 @@
 #include "client/framework/uiManager.h"
 #include "client/gameData/bandPlayerData.h"
 #include "client/gameData/gameDataManager.h"
+#include "client/gameData/login/serverListReply.h"
 #include "client/gameData/playerRecord.h"
 #include "client/message/ProtocolManager.h"
 #include "client/message/login/loginFlows.h"
@@ -23,11 +24,7 @@
 #include "platform/host/HttpClient.h"
 #include "platform/host/LocalStore.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
-#include <climits>
-#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -46,33 +43,6 @@ std::string lastServerKey(const std::string& userId) {
 std::shared_ptr<UILogin> openLoginWindow() {
     auto window = uiMgr->getUIAs<UILogin>("UILogin");
     return window && window->isOpen() ? window : nullptr;
-}
-
-// A server field as text: texts as they are, numbers written out; anything else is absent.
-std::string fieldText(const nlohmann::json& record, const char* name) {
-    auto it = record.find(name);
-    if (it == record.end()) return {};
-    if (it->is_string()) return it->get<std::string>();
-    if (it->is_number_integer()) return std::to_string(it->get<long long>());
-    return {};
-}
-
-// A number of milliseconds as a 64-bit count (a fraction dropped); none for a value no such
-// count holds, which a conversion would turn into undefined behaviour.
-std::optional<std::int64_t> wholeMilliseconds(const nlohmann::json& value) {
-    if (value.is_number_unsigned()) {
-        const auto u = value.get<std::uint64_t>();
-        if (u > static_cast<std::uint64_t>(INT64_MAX)) return std::nullopt;
-        return static_cast<std::int64_t>(u);
-    }
-    if (value.is_number_integer()) return value.get<std::int64_t>();
-    if (value.is_number_float()) {
-        const double d = value.get<double>();
-        // 2^63 is exact as a double; every double below it (and from -2^63 up) converts.
-        if (std::isfinite(d) && d > -9223372036854775808.0 && d < 9223372036854775808.0)
-            return static_cast<std::int64_t>(d);
-    }
-    return std::nullopt;
 }
 
 std::string errorText(int result) {
@@ -234,44 +204,19 @@ bool UILogin::applyServerListReply(const std::string& body, const std::string& e
     };
     if (!error.empty()) return fail(error);
 
-    const nlohmann::json reply = nlohmann::json::parse(body, nullptr, false);
-    if (reply.is_discarded() || !reply.is_object()) return fail("the reply is not a JSON object");
-    auto list = reply.find("servers");
-    if (list == reply.end() || !list->is_array()) return fail("the reply has no server list");
-
-    std::vector<ServerRecord> all;
-    for (const auto& item : *list) {
-        if (!item.is_object()) {
-            gameTools::logError("server list: an entry that is not an object is left out");
-            continue;
-        }
-        ServerRecord r{fieldText(item, "id"),       fieldText(item, "sort"),   fieldText(item, "name"),
-                       fieldText(item, "address"),  fieldText(item, "online"), fieldText(item, "recommend"),
-                       fieldText(item, "showState")};
-        if (r.id.empty()) {
-            gameTools::logError("server list: an entry without an id is left out");
-            continue;
-        }
-        all.push_back(std::move(r));
-    }
-    std::stable_sort(all.begin(), all.end(), [](const ServerRecord& a, const ServerRecord& b) {
-        return serverSortNumber(a) > serverSortNumber(b);
-    });
+    std::string why;
+    const std::optional<ServerListReply> reply = parseServerListReply(body, why);
+    if (!reply) return fail(why);
 
     GameDataManager& store = gameDataManager.get();
-    const auto text = [&](const char* key) { return fieldText(reply, key); };
-    store.isShieldWifeStrip = text("clothes") == "close";
-    store.isShielRecharge = text("payJump") == "1";
-    const bool reviewing = text("isreviewing") == "1";
-    for (const ServerRecord& r : all)
-        if ((r.showState == "3") == reviewing) servers.emplace(r.id, r);
-
-    auto time = reply.find("serverTime");
-    if (const std::optional<std::int64_t> ms = time != reply.end() ? wholeMilliseconds(*time) : std::nullopt)
-        bandPlayerData->setServerTime(*ms);
+    store.isShieldWifeStrip = reply->clothesClosed;
+    store.isShielRecharge = reply->payJump;
+    servers = reply->offered();
+    if (reply->serverTimeMs)
+        bandPlayerData->setServerTime(*reply->serverTimeMs);
     else
         gameTools::logWarning("server list: no usable serverTime; the server clock is kept");
-    loginUiState->serverData = all;
+    loginUiState->serverData = reply->servers;
 
     if (servers.empty()) return fail("no server to offer");
     serverListGot_ = true;

@@ -2,8 +2,6 @@
 
 #include "client/common/gameTools.h"
 
-#include <charconv>
-
 namespace game {
 
 ServerDeco getServerDeco(const ServerRecord& server) {
@@ -24,18 +22,6 @@ std::string applyDeco(const std::string& format, const std::string& text) {
 
 std::string serverLabel(const ServerRecord& server) {
     return "【" + server.sort + lang(30499) + server.name;
-}
-
-long long serverSortNumber(const ServerRecord& server) {
-    long long value = 0;
-    const char* begin = server.sort.data();
-    const char* end = begin + server.sort.size();
-    const auto [ptr, ec] = std::from_chars(begin, end, value);
-    if (ec != std::errc() || ptr != end) return 0;
-    // The zones of ten around a number beyond this could not be numbered in 64 bits.
-    constexpr long long kLargest = 999'999'999'999'999'999;
-    if (value > kLargest || value < -kLargest) return 0;
-    return value;
 }
 
 }  // namespace game

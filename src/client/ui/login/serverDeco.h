@@ -1,7 +1,9 @@
 #pragma once
 // The colour and status text of a server (the login window's current-server label and the
-// server-list window's lines), and the server label "【<sort><30499><name>".
+// server-list window's lines), and the server label "【<sort><30499><name>". A server's number
+// (serverSortNumber) is read with the reply, below the windows.
 
+#include "client/gameData/login/serverListReply.h"
 #include "client/message/login/loginMsgs.h"
 
 #include <string>
@@ -20,7 +22,5 @@ ServerDeco getServerDeco(const ServerRecord& server);
 std::string applyDeco(const std::string& format, const std::string& text);
 // "【" + sort + lang(30499) + name.
 std::string serverLabel(const ServerRecord& server);
-// sort read as a whole number; a text that is not one, or one beyond ±(10^18 - 1), counts as 0.
-long long serverSortNumber(const ServerRecord& server);
 
 }  // namespace game
