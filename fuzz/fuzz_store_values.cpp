@@ -118,9 +118,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 store.SetString(nameOnly ? "王大人" + std::string(suffix) : roleKey, value);
             }
             // The chain leaves only its own list and the stamps it writes, which the next input
-            // replaces.
+            // replaces. It reads one or two stamps; one more read, of a stamp the input chooses,
+            // reaches the reader whatever the chain skipped (every stamp holds the same bytes,
+            // and each read that fails is logged, which is most of an input's time).
             (void)game::takeFirstLoginPopup();
-            for (const std::string_view suffix : suffixes) (void)game::readPopupStamp(suffix);
+            (void)game::readPopupStamp(suffixes[data[0] / kReaders / 2 % 4]);
             game::gameDataManager->firstLoginOpenUI.clear();
             break;
         }

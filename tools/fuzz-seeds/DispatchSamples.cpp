@@ -2497,7 +2497,8 @@ constexpr DispatchSample kSamples[] = {
     {"charge_info", 1800, 26, fromSandbox<1800, 26, tierFields<401>>},
     {"charge_get", 1800, 27, fromSandbox<1800, 27, tierFields<401, 1>>},
     {"alliance_rank_award_info", 1800, 28, fromSandboxSettled<1800, 28, rankRushFields>},
-    {"alliance_rank_award_get", 1800, 29, fromSandboxSettled<1800, 29, rankRushFields>},
+    // The seed role belongs to no alliance, so it has no place to be paid for: refused.
+    {"alliance_rank_award_get", 1800, 29, fromSandboxSettled<1800, 29, rankRushFields>, 9943},
     {"alliance_rank_members", 1800, 30, fromSandbox<1800, 30, allianceMemberFields>},
     {"cross_rank_rush_info", 1800, 39, writeServerRankInfo},
     {"server_war_info", 1800, 40, writeServerWarInfo},

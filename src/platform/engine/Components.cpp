@@ -59,8 +59,11 @@ std::size_t tagLength(std::string_view text, std::size_t pos) {
 std::string stripRichText(std::string_view text) {
     std::string out;
     out.reserve(text.size());
+    // No tag starts after the last '>': without this a text of many '<' and no '>' (a log line
+    // holding outside bytes) would be searched to its end from each of them.
+    const std::size_t lastClose = text.rfind('>');
     for (std::size_t i = 0; i < text.size();) {
-        if (text[i] == '<') {
+        if (text[i] == '<' && lastClose != std::string_view::npos && i < lastClose) {
             if (const std::size_t n = tagLength(text, i)) {
                 i += n;
                 continue;
