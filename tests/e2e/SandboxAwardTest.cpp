@@ -6,9 +6,15 @@
 #include "e2e/SandboxCallTest.h"
 
 #include "client/message/activity/activityMsgs.h"
+#include "client/message/activity/jieRiRechargeMsgs.h"
 #include "client/message/activity/rewardTierMsgs.h"
 #include "client/message/alliance/allianceMsgs.h"
+#include "client/message/career/careerMsgs.h"
 #include "client/message/chat/chatMsgs.h"
+#include "client/message/dwzhengduo/battleMsgs.h"
+#include "client/message/estate/estateMsgs.h"
+#include "client/message/mail/mailMsgs.h"
+#include "client/message/prison/prisonMsgs.h"
 #include "client/message/rank/rankMsgs.h"
 #include "client/message/taofa/taofaMsgs.h"
 #include "client/message/task/taskMsgs.h"
@@ -29,8 +35,16 @@ using test::Seen;
 struct Named {
     std::int64_t silver = 0, gold = 0;
     std::map<std::int32_t, std::int32_t> items;
-    std::int64_t silverCost = 0;
+    std::int64_t silverCost = 0, goldCost = 0;
+    bool operator==(const Named&) const = default;
 };
+
+// Read in a failure's message.
+[[maybe_unused]] void PrintTo(const Named& n, std::ostream* os) {
+    *os << "silver " << n.silver << " gold " << n.gold << " items";
+    for (const auto& [sid, count] : n.items) *os << " " << sid << "x" << count;
+    *os << " less silver " << n.silverCost << " gold " << n.goldCost;
+}
 
 void add(Named& n, const game::p_award& a) {
     n.silver += a.money;
@@ -47,12 +61,20 @@ T fieldsOf(host::ByteBuffer b) {
     return out;
 }
 
+// A control line, or a request that must succeed, that brings a row's award within reach.
+struct Step {
+    const char* control = nullptr;
+    int block = 0, command = 0;
+    std::function<host::ByteBuffer()> fields = {};
+};
+
 struct AwardCase {
     const char* name;
     std::vector<std::string> controls;  // control lines first, which send this role nothing
     int block, command;
     std::function<host::ByteBuffer()> fields;
     std::function<Named(const host::ByteBuffer&)> named;
+    std::vector<Step> before = {};  // after the control lines; their pushes are not the row's
 };
 
 host::ByteBuffer none() {
@@ -62,6 +84,31 @@ host::ByteBuffer shortOf(std::int16_t v) {
     host::ByteBuffer f;
     f.WriteShort(v);
     return f;
+}
+host::ByteBuffer intsOf(std::int32_t a, std::int32_t b) {
+    host::ByteBuffer f;
+    f.WriteInt(a);
+    f.WriteInt(b);
+    return f;
+}
+// A sign-in without the VIP's double.
+host::ByteBuffer signIn() {
+    host::ByteBuffer f;
+    f.WriteBoolean(false);
+    return f;
+}
+// A day missed this month signed for gold.
+host::ByteBuffer makeUp() {
+    host::ByteBuffer f;
+    f.WriteBoolean(true);
+    return f;
+}
+// The award record after the reply's other fields: what a reply of one award names.
+template <class T>
+Named awardIn(const host::ByteBuffer& b) {
+    Named n;
+    add(n, fieldsOf<T>(b).award);
+    return n;
 }
 
 const std::vector<AwardCase>& cases() {
@@ -78,12 +125,7 @@ const std::vector<AwardCase>& cases() {
              add(n, fieldsOf<game::sc_DayTask_GET_AWARD>(b).award);
              return n;
          }},
-        {"sign-in", {}, 7600, 3,
-         [] {
-             host::ByteBuffer f;
-             f.WriteBoolean(false);
-             return f;
-         },
+        {"sign-in", {}, 7600, 3, signIn,
          [](const host::ByteBuffer& b) {
              Named n;
              const auto signedIn = fieldsOf<game::sc_playerGET_SIGN_AWARD>(b);
@@ -164,6 +206,57 @@ const std::vector<AwardCase>& cases() {
              add(n, fieldsOf<game::sc_Award_AwardGet>(b).award);
              return n;
          }},
+        {"mail attachments, all taken", {}, 7300, 4, none,
+         [](const host::ByteBuffer& b) {
+             Named n;
+             for (const game::p_award& a : fieldsOf<game::sc_mail_ONE_KEY_ALL>(b).awardList) add(n, a);
+             EXPECT_EQ(n, (Named{.gold = 100, .items = {{1001, 5}}})) << "the maintenance mail's attachment";
+             return n;
+         }},
+        {"affairs case of silver", {}, 7000, 3, [] { return shortOf(0); },
+         awardIn<game::sc_governmentGET_GOVERNMENT_AWARD>},
+        {"affairs case of an item",
+         {},
+         7000,
+         3,
+         [] { return shortOf(0); },
+         [](const host::ByteBuffer& b) {
+             const Named n = awardIn<game::sc_governmentGET_GOVERNMENT_AWARD>(b);
+             EXPECT_EQ(n, (Named{.items = {{5201, 1}}})) << "the fourth case";
+             return n;
+         },
+         {{"clock 1800"},
+          {nullptr, 7000, 3, [] { return shortOf(1); }},
+          {"clock 1800"},
+          {nullptr, 7000, 3, [] { return shortOf(1); }},
+          {"clock 1800"}}},
+        {"prison, punished at one key", {}, 1300, 3, none, awardIn<game::sc_Prison_OneKeyPunish>},
+        {"career journey task", {}, 2700, 2, [] { return shortOf(29); }, awardIn<game::sc_SevenSign_GET_AWARD>},
+        {"career journey chest", {}, 2700, 3, [] { return shortOf(2); },
+         awardIn<game::sc_SevenSign_GET_ACTIVE_POINT_AWARD>},
+        {"career journey gift", {}, 2700, 4, [] { return shortOf(14); },
+         [](const host::ByteBuffer& b) {
+             Named n = awardIn<game::sc_SevenSign_BUY_DISCOUNTED_GIFT>(b);
+             n.goldCost = 500;  // the gift's price
+             return n;
+         }},
+        {"camp war achievement", {}, 9100, 16, [] { return shortOf(1); },
+         awardIn<game::sc_BattleAchievement_GET_AWARD>},
+        {"festival charge tier with its extra", {}, 1800, 55, [] { return intsOf(1801, 1); },
+         [](const host::ByteBuffer& b) {
+             const Named n = awardIn<game::sc_Charge_MultipleAwardChargeGet>(b);
+             // t_prize 30401 and its extra 30502, as the tier's window lists them.
+             EXPECT_EQ(n, (Named{.gold = 3500, .items = {{5101, 5}, {5102, 5}}}));
+             return n;
+         }},
+        {"second day's login", {}, 7600, 9, none, awardIn<game::sc_playerLOGIN_SECOND_DAY_AWARD>},
+        {"sign-in extra for three days",
+         {},
+         7600,
+         10,
+         none,
+         awardIn<game::sc_playerGET_SIGN_EXTRA_AWARD>,
+         {{nullptr, 7600, 3, signIn}, {nullptr, 7600, 3, makeUp}, {nullptr, 7600, 3, makeUp}}},
     };
     return all;
 }
@@ -193,6 +286,13 @@ TEST_F(SandboxAwardTest, ThePushesOfEveryAwardingReplySumToTheAwardItNamesAndThe
     for (const AwardCase& c : cases()) {
         SCOPED_TRACE(c.name);
         for (const std::string& line : c.controls) ASSERT_EQ(server.control(line).value_or("").substr(0, 2), "ok");
+        for (const Step& step : c.before) {
+            if (step.control) {
+                ASSERT_EQ(server.control(step.control).value_or("").substr(0, 2), "ok") << step.control;
+            } else {
+                ASSERT_EQ(call(step.block, step.command, step.fields()).result, 0) << step.block << "/" << step.command;
+            }
+        }
         const std::int64_t silverBefore = kept("money");
         const std::int64_t goldBefore = kept("gold");
         const std::map<std::int32_t, std::int32_t> bagBefore = bag();
@@ -205,7 +305,7 @@ TEST_F(SandboxAwardTest, ThePushesOfEveryAwardingReplySumToTheAwardItNamesAndThe
         const std::int64_t silverPushed = seen.silver.empty() ? silverBefore : seen.silver.back();
         const std::int64_t goldPushed = seen.gold.empty() ? goldBefore : seen.gold.back().second;
         EXPECT_EQ(silverPushed - silverBefore, named.silver - named.silverCost) << "the silver pushes";
-        EXPECT_EQ(goldPushed - goldBefore, named.gold) << "the gold pushes";
+        EXPECT_EQ(goldPushed - goldBefore, named.gold - named.goldCost) << "the gold pushes";
         std::map<std::int32_t, std::int32_t> gained;
         for (const auto& [gain, list] : seen.items)
             if (gain)

@@ -196,7 +196,8 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     if (!handler && TradeReplies::serves(r.block, r.command)) handler = &World::tradeReply;
     if (!handler && PalaceReplies::serves(r.block, r.command)) handler = &World::palaceReply;
     if (!handler && EstateReplies::serves(r.block, r.command)) {
-        out.reply = estate_.answer(session.accountId, r, menke_.powersOf(session.accountId), out.pushes,
+        Purse purse = purseOf(session.accountId, out.pushes);
+        out.reply = estate_.answer(session.accountId, r, menke_.powersOf(session.accountId), out.pushes, purse,
                                    promotionTotals(session.accountId));
         return out;
     }
