@@ -16,6 +16,7 @@
 #include "client/message/mail/mailMsgs.h"
 #include "client/message/prison/prisonMsgs.h"
 #include "client/message/rank/rankMsgs.h"
+#include "client/message/recharge/welfareMsgs.h"
 #include "client/message/taofa/taofaMsgs.h"
 #include "client/message/task/taskMsgs.h"
 #include "client/message/trade/tradeMsgs.h"
@@ -34,7 +35,7 @@ using test::Seen;
 // What a reply says the request gave, and what it says the request cost.
 struct Named {
     std::int64_t silver = 0, gold = 0;
-    std::map<std::int32_t, std::int32_t> items;
+    std::map<std::int32_t, std::int32_t> items = {};
     std::int64_t silverCost = 0, goldCost = 0;
     bool operator==(const Named&) const = default;
 };
@@ -83,6 +84,11 @@ host::ByteBuffer none() {
 host::ByteBuffer shortOf(std::int16_t v) {
     host::ByteBuffer f;
     f.WriteShort(v);
+    return f;
+}
+host::ByteBuffer intOf(std::int32_t v) {
+    host::ByteBuffer f;
+    f.WriteInt(v);
     return f;
 }
 host::ByteBuffer intsOf(std::int32_t a, std::int32_t b) {
@@ -257,6 +263,35 @@ const std::vector<AwardCase>& cases() {
          none,
          awardIn<game::sc_playerGET_SIGN_EXTRA_AWARD>,
          {{nullptr, 7600, 3, signIn}, {nullptr, 7600, 3, makeUp}, {nullptr, 7600, 3, makeUp}}},
+        {"first charge gift",
+         {},
+         7600,
+         8,
+         none,
+         [](const host::ByteBuffer& b) {
+             const Named n = awardIn<game::sc_playerGET_FIRST_CHARGE_AWARD>(b);
+             EXPECT_EQ(n, (Named{.gold = 200, .items = {{5412, 10}, {5952, 1}, {5953, 2}, {5954, 1}}}))
+                 << "t_prize 10, as the first-charge panel lists it";
+             return n;
+         },
+         {{nullptr, 1900, 3, [] { return intOf(102); }}, {nullptr, 1900, 2, [] { return intOf(102); }}}},
+        {"fund's day",
+         {},
+         8000,
+         6,
+         [] { return shortOf(1); },
+         [](const host::ByteBuffer& b) {
+             const Named n = awardIn<game::sc_DayTask_GET_FUND_AWARD>(b);
+             EXPECT_EQ(n, (Named{.gold = 3000})) << "t_prize 3700";
+             return n;
+         },
+         {{nullptr, 8000, 5, [] { return shortOf(1); }}}},
+        {"lucky wheel, one draw", {}, 4500, 1, [] { return intOf(1); },
+         [](const host::ByteBuffer& b) {
+             Named n;
+             for (const game::p_turntable_prize& p : fieldsOf<game::sc_turntable>(b).list) n.items[p.sid] += p.num;
+             return n;
+         }},
     };
     return all;
 }
