@@ -14,6 +14,7 @@
 #include "client/message/dwzhengduo/battleMsgs.h"
 #include "client/message/estate/estateMsgs.h"
 #include "client/message/mail/mailMsgs.h"
+#include "client/message/palace/palaceMsgs.h"
 #include "client/message/prison/prisonMsgs.h"
 #include "client/message/rank/rankMsgs.h"
 #include "client/message/recharge/welfareMsgs.h"
@@ -286,6 +287,23 @@ const std::vector<AwardCase>& cases() {
              return n;
          },
          {{nullptr, 8000, 5, [] { return shortOf(1); }}}},
+        {"estate's commerce", {}, 6000, 1, none,
+         [](const host::ByteBuffer& b) {
+             Named n;
+             n.silver = fieldsOf<game::sc_operate_business>(b).money;
+             return n;
+         }},
+        {"palace worship", {}, 7400, 3,
+         [] {
+             host::ByteBuffer f;
+             f.WriteLong(0);
+             return f;
+         },
+         [](const host::ByteBuffer& b) {
+             Named n;
+             n.gold = fieldsOf<game::sc_palaceGET_SALARY>(b).addSalary;
+             return n;
+         }},
         {"lucky wheel, one draw", {}, 4500, 1, [] { return intOf(1); },
          [](const host::ByteBuffer& b) {
              Named n;
