@@ -14,6 +14,7 @@
 #include "client/message/dwzhengduo/battleMsgs.h"
 #include "client/message/estate/estateMsgs.h"
 #include "client/message/mail/mailMsgs.h"
+#include "client/message/marriage/marriageMsgs.h"
 #include "client/message/palace/palaceMsgs.h"
 #include "client/message/prison/prisonMsgs.h"
 #include "client/message/rank/rankMsgs.h"
@@ -287,6 +288,20 @@ const std::vector<AwardCase>& cases() {
              return n;
          },
          {{nullptr, 8000, 5, [] { return shortOf(1); }}}},
+        {"marriage agreed, paid in an item", {}, 1100, 4,
+         [] {
+             // The role's grown son 钱穆 (identity 3) and the first of his candidates.
+             host::ByteBuffer f;
+             f.WriteShort(2);
+             f.WriteLong(5'010'000'103);
+             f.WriteLong(9'000'000'001'030);
+             return f;
+         },
+         [](const host::ByteBuffer& b) {
+             const Named n = awardIn<game::sc_marriage_requestAgree>(b);
+             EXPECT_EQ(n, (Named{.silver = 1'500'000, .items = {{5901, 1}}})) << "the wedding's gift";
+             return n;
+         }},
         {"estate's commerce", {}, 6000, 1, none,
          [](const host::ByteBuffer& b) {
              Named n;
