@@ -23,6 +23,7 @@
 #include "client/message/task/taskMsgs.h"
 #include "client/message/trade/tradeMsgs.h"
 #include "client/message/welfare/welfareMsgs.h"
+#include "client/message/xunfang/xunfangMsgs.h"
 
 #include <functional>
 #include <map>
@@ -78,6 +79,8 @@ struct AwardCase {
     std::function<host::ByteBuffer()> fields;
     std::function<Named(const host::ByteBuffer&)> named;
     std::vector<Step> before = {};  // after the control lines; their pushes are not the row's
+    // The visits' events are drawn by the platform's random distribution: silver may not be among them.
+    bool mayNameNoSilver = false;
 };
 
 host::ByteBuffer none() {
@@ -302,6 +305,23 @@ const std::vector<AwardCase>& cases() {
              EXPECT_EQ(n, (Named{.silver = 1'500'000, .items = {{5901, 1}}})) << "the wedding's gift";
              return n;
          }},
+        {"visits at one key", {}, 7100, 2,
+         [] {
+             host::ByteBuffer f;
+             f.WriteByte(1);
+             return f;
+         },
+         [](const host::ByteBuffer& reply) {
+             // Silver found or lost on each visit, the food and soldiers aside.
+             host::ByteBuffer b = reply;
+             Named n;
+             const int made = b.ReadShort();
+             for (int i = 0; i < made && !b.failed(); ++i) add(n, game::wire::read<game::p_xunfangmodel>(b).award);
+             EXPECT_FALSE(b.failed());
+             return n;
+         },
+         {},
+         true},
         {"estate's commerce", {}, 6000, 1, none,
          [](const host::ByteBuffer& b) {
              Named n;
@@ -368,7 +388,8 @@ TEST_F(SandboxAwardTest, ThePushesOfEveryAwardingReplySumToTheAwardItNamesAndThe
         Seen seen = call(c.block, c.command, c.fields());
         ASSERT_EQ(seen.result, 0);
         const Named named = c.named(seen.reply);
-        EXPECT_TRUE(named.silver != 0 || named.gold != 0 || !named.items.empty()) << "the reply names an award";
+        EXPECT_TRUE(c.mayNameNoSilver || named.silver != 0 || named.gold != 0 || !named.items.empty())
+            << "the reply names an award";
 
         const std::int64_t silverPushed = seen.silver.empty() ? silverBefore : seen.silver.back();
         const std::int64_t goldPushed = seen.gold.empty() ? goldBefore : seen.gold.back().second;
