@@ -322,6 +322,30 @@ const std::vector<AwardCase>& cases() {
          },
          {},
          true},
+        {"recharge activity tier with its rebate", {}, 1800, 27, [] { return intsOf(401, 1); },
+         [](const host::ByteBuffer& b) {
+             const Named n = awardIn<game::sc_Award_AwardGet>(b);
+             EXPECT_EQ(n, (Named{.gold = 2500, .items = {{5101, 5}, {5102, 3}}})) << "t_prize 30401 and 500 gold";
+             return n;
+         }},
+        {"login reward tier", {}, 1800, 51, [] { return intsOf(1601, 2); },
+         [](const host::ByteBuffer& b) {
+             // The reply names the prize row alone; the window lists t_prize 30402 for it.
+             EXPECT_EQ(fieldsOf<game::sc_Activity_LoginAwardGet>(b).prizeid, 30402);
+             return Named{.gold = 1000, .items = {{5101, 2}}};
+         }},
+        {"limited-time recharge tier", {}, 1800, 49,
+         [] {
+             host::ByteBuffer f;
+             f.WriteInt(1501);
+             f.WriteShort(1);
+             return f;
+         },
+         [](const host::ByteBuffer& b) {
+             const Named n = awardIn<game::sc_Activity_FestivalChargeActivityAwardGet>(b);
+             EXPECT_EQ(n, (Named{.gold = 2000, .items = {{5101, 5}, {5102, 3}}})) << "t_prize 30401";
+             return n;
+         }},
         {"estate's commerce", {}, 6000, 1, none,
          [](const host::ByteBuffer& b) {
              Named n;
