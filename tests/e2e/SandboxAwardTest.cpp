@@ -18,6 +18,7 @@
 #include "client/message/palace/palaceMsgs.h"
 #include "client/message/prison/prisonMsgs.h"
 #include "client/message/rank/rankMsgs.h"
+#include "client/message/shop/shopMsgs.h"
 #include "client/message/recharge/welfareMsgs.h"
 #include "client/message/taofa/taofaMsgs.h"
 #include "client/message/task/taskMsgs.h"
@@ -344,6 +345,13 @@ const std::vector<AwardCase>& cases() {
          [](const host::ByteBuffer& b) {
              const Named n = awardIn<game::sc_Activity_FestivalChargeActivityAwardGet>(b);
              EXPECT_EQ(n, (Named{.gold = 2000, .items = {{5101, 5}, {5102, 3}}})) << "t_prize 30401";
+             return n;
+         }},
+        {"shop's one-key purchase", {}, 7800, 5, none,
+         [](const host::ByteBuffer& b) {
+             Named n = awardIn<game::sc_shop_ONE_KEY_BUY>(b);
+             EXPECT_EQ(n.items, (std::map<std::int32_t, std::int32_t>{{1001, 8}, {1002, 10}}));
+             n.goldCost = 162;  // one of each single good: 10 + 88.5 + 45 + 18, rounded up
              return n;
          }},
         {"estate's commerce", {}, 6000, 1, none,
