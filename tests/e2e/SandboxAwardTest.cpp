@@ -13,6 +13,7 @@
 #include "client/message/chat/chatMsgs.h"
 #include "client/message/dwzhengduo/battleMsgs.h"
 #include "client/message/estate/estateMsgs.h"
+#include "client/message/kuafu/serverRankMsgs.h"
 #include "client/message/mail/mailMsgs.h"
 #include "client/message/marriage/marriageMsgs.h"
 #include "client/message/palace/palaceMsgs.h"
@@ -101,6 +102,13 @@ host::ByteBuffer intsOf(std::int32_t a, std::int32_t b) {
     host::ByteBuffer f;
     f.WriteInt(a);
     f.WriteInt(b);
+    return f;
+}
+// A cross-server activity's award claim: the activity, then player (0) or server (1).
+host::ByteBuffer claimOf(std::int32_t sid, std::int16_t kind) {
+    host::ByteBuffer f;
+    f.WriteInt(sid);
+    f.WriteShort(kind);
     return f;
 }
 // A sign-in without the VIP's double.
@@ -354,6 +362,32 @@ const std::vector<AwardCase>& cases() {
              n.goldCost = 162;  // one of each single good: 10 + 88.5 + 45 + 18, rounded up
              return n;
          }},
+        {"contest's player award", {"contest 259200"}, 1800, 44, [] { return claimOf(1310, 0); },
+         [](const host::ByteBuffer& b) {
+             const auto got = fieldsOf<game::sc_Activity_ServerWarAwardGet>(b);
+             Named n;
+             add(n, got.award);
+             EXPECT_EQ(got.rank, 10);
+             EXPECT_EQ(n, (Named{.gold = 100, .items = {{5952, 1}, {5953, 1}, {5954, 1}}}))
+                 << "t_prize 11, the tier of ranks 4 to 10";
+             return n;
+         }},
+        {"server war's server award",
+         {},
+         1800,
+         44,
+         [] { return claimOf(1302, 1); },
+         [](const host::ByteBuffer& b) {
+             const auto got = fieldsOf<game::sc_Activity_ServerWarAwardGet>(b);
+             Named n;
+             add(n, got.award);
+             EXPECT_EQ(got.rank, 2);
+             EXPECT_EQ(n, (Named{.gold = 400, .items = {{5952, 4}, {5953, 1}, {5954, 1}}}))
+                 << "t_prize 14, the tier of rank 2";
+             return n;
+         },
+         // The activity clock's move is told to the role; the bag's list reads what it pushed.
+         {{"activity 240"}, {nullptr, 4000, 1, none}}},
         {"estate's commerce", {}, 6000, 1, none,
          [](const host::ByteBuffer& b) {
              Named n;
