@@ -111,6 +111,17 @@ host::ByteBuffer claimOf(std::int32_t sid, std::int16_t kind) {
     f.WriteShort(kind);
     return f;
 }
+// A cross-server activity's award claimed: the rank it was given on and the tier's prize row.
+std::function<Named(const host::ByteBuffer&)> rankAward(std::int32_t rank, Named listed) {
+    return [rank, listed](const host::ByteBuffer& b) {
+        const auto got = fieldsOf<game::sc_Activity_ServerWarAwardGet>(b);
+        Named n;
+        add(n, got.award);
+        EXPECT_EQ(got.rank, rank);
+        EXPECT_EQ(n, listed) << "the prize of the rank's tier";
+        return n;
+    };
+}
 // A sign-in without the VIP's double.
 host::ByteBuffer signIn() {
     host::ByteBuffer f;
@@ -363,29 +374,14 @@ const std::vector<AwardCase>& cases() {
              return n;
          }},
         {"contest's player award", {"contest 259200"}, 1800, 44, [] { return claimOf(1310, 0); },
-         [](const host::ByteBuffer& b) {
-             const auto got = fieldsOf<game::sc_Activity_ServerWarAwardGet>(b);
-             Named n;
-             add(n, got.award);
-             EXPECT_EQ(got.rank, 10);
-             EXPECT_EQ(n, (Named{.gold = 100, .items = {{5952, 1}, {5953, 1}, {5954, 1}}}))
-                 << "t_prize 11, the tier of ranks 4 to 10";
-             return n;
-         }},
+         // t_prize 11, the tier of ranks 4 to 10.
+         rankAward(10, {.gold = 100, .items = {{5952, 1}, {5953, 1}, {5954, 1}}})},
         {"server war's server award",
          {},
          1800,
          44,
          [] { return claimOf(1302, 1); },
-         [](const host::ByteBuffer& b) {
-             const auto got = fieldsOf<game::sc_Activity_ServerWarAwardGet>(b);
-             Named n;
-             add(n, got.award);
-             EXPECT_EQ(got.rank, 2);
-             EXPECT_EQ(n, (Named{.gold = 400, .items = {{5952, 4}, {5953, 1}, {5954, 1}}}))
-                 << "t_prize 14, the tier of rank 2";
-             return n;
-         },
+         rankAward(2, {.gold = 400, .items = {{5952, 4}, {5953, 1}, {5954, 1}}}),  // t_prize 14, rank 2
          // The activity clock's move is told to the role; the bag's list reads what it pushed.
          {{"activity 240"}, {nullptr, 4000, 1, none}}},
         {"estate's commerce", {}, 6000, 1, none,

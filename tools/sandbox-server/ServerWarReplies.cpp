@@ -150,8 +150,8 @@ Bytes ServerWarReplies::answer(const std::string& accountId, std::int64_t roleId
             game::sc_Activity_ServerWarAwardGet claimed;
             claimed.rank = kind == 0 ? kMyPlace : 2;  // the rank the award was given on
             // The prize of the tier the rank falls in, as the award list shows it.
-            claimed.award =
-                creditPrize(prizeOf(prizeAtRank(kind == 0 ? playerTiers() : serverTiers(), claimed.rank)), purse);
+            claimed.award = creditPrize(
+                prizeOf(prizeAtRank(kind == 0 ? playerTiers() : serverTiers(), claimed.rank)), purse);
             game::wire::writeFields(out, claimed);
             logInfo("server war award " + std::to_string(kind) + " claimed by " + accountId);
             return out.bytes();
