@@ -200,7 +200,7 @@ TEST_F(BanquetSandboxTest, AnEndedBanquetsSeatedPointsAreItsHostsShopPoints) {
     EXPECT_EQ(result.ReadShort(), 1);
     EXPECT_EQ(result.ReadInt(), 600);
     EXPECT_EQ(readGuests(result), (std::vector<Guest>{{1'000'000'000'301LL, 0, "孙主簿", 2, 500},
-                                                     {1'000'000'000'302LL, 3, "吴员外", 1, 100}}));
+                                                      {1'000'000'000'302LL, 3, "吴员外", 1, 100}}));
     EXPECT_EQ(shopPoints(), 3100);
     ask(1600, 7);
     host::ByteBuffer records = reply(1600, 7);

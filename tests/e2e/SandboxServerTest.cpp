@@ -1213,11 +1213,9 @@ TEST_F(SandboxServerTest, FestivalRechargeTiersAreClaimedOnceAndOnlyWhenReached)
     };
     host::ByteBuffer award;
     // t_prize 30401 (2,000 gold, 5101x5, 5102x3) and the extra 30502 (1,500 gold, 5102x2).
-    itemSamples::writeAward(award, {.gold = 3500,
-                                    .items = {5101, 5, 5102, 5},
-                                    .menkeBookExp = {},
-                                    .menkeSkin = {},
-                                    .wifeSkin = {}});
+    itemSamples::writeAward(
+        award,
+        {.gold = 3500, .items = {5101, 5, 5102, 5}, .menkeBookExp = {}, .menkeSkin = {}, .wifeSkin = {}});
     // The tier's gold and items are credited by their pushes before the reply.
     host::ByteBuffer gold;
     for (const int v : {30004, 0, 0}) gold.WriteShort(static_cast<std::int16_t>(v));
