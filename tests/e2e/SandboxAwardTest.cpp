@@ -1,7 +1,9 @@
 // Every award-bearing reply of the sandbox over loopback: what the reply names (its award record,
-// a worship's or red packet's amount) is what the pushes before it credit, silver, gold and items
-// each, less what the request costs, and the purse the sandbox keeps afterwards holds it (the
-// `money 1` and `gold 1` grants push the kept totals).
+// a worship's, salary's or red packet's amount, a prize row the window lists) is what the pushes
+// before it credit, silver, gold and items each, less what the request costs, and the purse the
+// sandbox keeps afterwards holds it (the `money 1` and `gold 1` grants push the kept totals). A
+// row whose award its window lists from a prize row also holds the reply to that row's contents.
+// The rows run in order on one role; a row's steps bring its award within reach.
 
 #include "e2e/SandboxCallTest.h"
 
