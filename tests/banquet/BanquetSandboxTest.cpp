@@ -171,6 +171,48 @@ TEST_F(BanquetSandboxTest, TheSearchCountsSecondsAndTheShopRefreshesFourTimes) {
     (void)reply(1600, 11, 9982);  // VIP 0's four paid refreshes are used
 }
 
+// A banquet's shop points are its seated guests' points, as its results panel shows them: a
+// family banquet's two guests bring 500 and 100, 600 points on the new role's 2,500.
+TEST_F(BanquetSandboxTest, AnEndedBanquetsSeatedPointsAreItsHostsShopPoints) {
+    createRole("banquet-family", "家宴主");
+    auto shopPoints = [this] {
+        ask(1600, 8);
+        host::ByteBuffer shop = reply(1600, 8);
+        (void)shop.ReadInt();   // paid refreshes
+        (void)shop.ReadLong();  // the refresh's countdown
+        return shop.ReadInt();
+    };
+    EXPECT_EQ(shopPoints(), 2500);
+    host::ByteBuffer family;
+    family.WriteShort(1);
+    family.WriteShort(1);
+    ask(1600, 5, family);
+    EXPECT_EQ(test::pushedTotal(push(30004)), 4888);
+    (void)push(30006);
+    (void)push(30006);
+    (void)reply(1600, 5);
+    EXPECT_EQ(shopPoints(), 2500) << "nothing before the banquet ends";
+
+    ASSERT_EQ(server.control("banquet-end"), "ok banquet-end 1");
+    ask(1600, 3);
+    host::ByteBuffer result = reply(1600, 3);
+    EXPECT_EQ(result.ReadShort(), 2);
+    EXPECT_EQ(result.ReadShort(), 1);
+    EXPECT_EQ(result.ReadInt(), 600);
+    EXPECT_EQ(readGuests(result), (std::vector<Guest>{{1'000'000'000'301LL, 0, "孙主簿", 2, 500},
+                                                      {1'000'000'000'302LL, 3, "吴员外", 1, 100}}));
+    EXPECT_EQ(shopPoints(), 3100);
+    ask(1600, 7);
+    host::ByteBuffer records = reply(1600, 7);
+    EXPECT_EQ(records.ReadShort(), 3);
+    (void)records.ReadLong();
+    EXPECT_EQ(records.ReadShort(), 1);
+    EXPECT_EQ(records.ReadInt(), 2);
+    EXPECT_EQ(records.ReadInt(), 0);
+    EXPECT_EQ(records.ReadInt(), 600);
+    EXPECT_EQ(records.ReadInt(), 600) << "the record's shop points";
+}
+
 // A new role holds 8,888 gold, five of each family dish and none of the rare gift or the
 // disruption's token.
 TEST_F(BanquetSandboxTest, HostingAndJoiningTakeTheirPriceAndAreRefusedWhenShort) {

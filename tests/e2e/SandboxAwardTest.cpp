@@ -1,19 +1,33 @@
 // Every award-bearing reply of the sandbox over loopback: what the reply names (its award record,
-// a worship's or red packet's amount) is what the pushes before it credit, silver, gold and items
-// each, less what the request costs, and the purse the sandbox keeps afterwards holds it (the
-// `money 1` and `gold 1` grants push the kept totals).
+// a worship's, salary's or red packet's amount, a prize row the window lists) is what the pushes
+// before it credit, silver, gold and items each, less what the request costs, and the purse the
+// sandbox keeps afterwards holds it (the `money 1` and `gold 1` grants push the kept totals). A
+// row whose award its window lists from a prize row also holds the reply to that row's contents.
+// The rows run in order on one role; a row's steps bring its award within reach.
 
 #include "e2e/SandboxCallTest.h"
 
 #include "client/message/activity/activityMsgs.h"
+#include "client/message/activity/jieRiRechargeMsgs.h"
 #include "client/message/activity/rewardTierMsgs.h"
 #include "client/message/alliance/allianceMsgs.h"
+#include "client/message/career/careerMsgs.h"
 #include "client/message/chat/chatMsgs.h"
+#include "client/message/dwzhengduo/battleMsgs.h"
+#include "client/message/estate/estateMsgs.h"
+#include "client/message/kuafu/serverRankMsgs.h"
+#include "client/message/mail/mailMsgs.h"
+#include "client/message/marriage/marriageMsgs.h"
+#include "client/message/palace/palaceMsgs.h"
+#include "client/message/prison/prisonMsgs.h"
 #include "client/message/rank/rankMsgs.h"
+#include "client/message/shop/shopMsgs.h"
+#include "client/message/recharge/welfareMsgs.h"
 #include "client/message/taofa/taofaMsgs.h"
 #include "client/message/task/taskMsgs.h"
 #include "client/message/trade/tradeMsgs.h"
 #include "client/message/welfare/welfareMsgs.h"
+#include "client/message/xunfang/xunfangMsgs.h"
 
 #include <functional>
 #include <map>
@@ -28,9 +42,17 @@ using test::Seen;
 // What a reply says the request gave, and what it says the request cost.
 struct Named {
     std::int64_t silver = 0, gold = 0;
-    std::map<std::int32_t, std::int32_t> items;
-    std::int64_t silverCost = 0;
+    std::map<std::int32_t, std::int32_t> items = {};
+    std::int64_t silverCost = 0, goldCost = 0;
+    bool operator==(const Named&) const = default;
 };
+
+// Read in a failure's message.
+[[maybe_unused]] void PrintTo(const Named& n, std::ostream* os) {
+    *os << "silver " << n.silver << " gold " << n.gold << " items";
+    for (const auto& [sid, count] : n.items) *os << " " << sid << "x" << count;
+    *os << " less silver " << n.silverCost << " gold " << n.goldCost;
+}
 
 void add(Named& n, const game::p_award& a) {
     n.silver += a.money;
@@ -47,12 +69,22 @@ T fieldsOf(host::ByteBuffer b) {
     return out;
 }
 
+// A control line, or a request that must succeed, that brings a row's award within reach.
+struct Step {
+    const char* control = nullptr;
+    int block = 0, command = 0;
+    std::function<host::ByteBuffer()> fields = {};
+};
+
 struct AwardCase {
     const char* name;
     std::vector<std::string> controls;  // control lines first, which send this role nothing
     int block, command;
     std::function<host::ByteBuffer()> fields;
     std::function<Named(const host::ByteBuffer&)> named;
+    std::vector<Step> before = {};  // after the control lines; their pushes are not the row's
+    // The visits' events are drawn by the platform's random distribution: silver may not be among them.
+    bool mayNameNoSilver = false;
 };
 
 host::ByteBuffer none() {
@@ -62,6 +94,54 @@ host::ByteBuffer shortOf(std::int16_t v) {
     host::ByteBuffer f;
     f.WriteShort(v);
     return f;
+}
+host::ByteBuffer intOf(std::int32_t v) {
+    host::ByteBuffer f;
+    f.WriteInt(v);
+    return f;
+}
+host::ByteBuffer intsOf(std::int32_t a, std::int32_t b) {
+    host::ByteBuffer f;
+    f.WriteInt(a);
+    f.WriteInt(b);
+    return f;
+}
+// A cross-server activity's award claim: the activity, then player (0) or server (1).
+host::ByteBuffer claimOf(std::int32_t sid, std::int16_t kind) {
+    host::ByteBuffer f;
+    f.WriteInt(sid);
+    f.WriteShort(kind);
+    return f;
+}
+// A cross-server activity's award claimed: the rank it was given on and the tier's prize row.
+std::function<Named(const host::ByteBuffer&)> rankAward(std::int32_t rank, Named listed) {
+    return [rank, listed](const host::ByteBuffer& b) {
+        const auto got = fieldsOf<game::sc_Activity_ServerWarAwardGet>(b);
+        Named n;
+        add(n, got.award);
+        EXPECT_EQ(got.rank, rank);
+        EXPECT_EQ(n, listed) << "the prize of the rank's tier";
+        return n;
+    };
+}
+// A sign-in without the VIP's double.
+host::ByteBuffer signIn() {
+    host::ByteBuffer f;
+    f.WriteBoolean(false);
+    return f;
+}
+// A day missed this month signed for gold.
+host::ByteBuffer makeUp() {
+    host::ByteBuffer f;
+    f.WriteBoolean(true);
+    return f;
+}
+// The award record after the reply's other fields: what a reply of one award names.
+template <class T>
+Named awardIn(const host::ByteBuffer& b) {
+    Named n;
+    add(n, fieldsOf<T>(b).award);
+    return n;
 }
 
 const std::vector<AwardCase>& cases() {
@@ -78,12 +158,7 @@ const std::vector<AwardCase>& cases() {
              add(n, fieldsOf<game::sc_DayTask_GET_AWARD>(b).award);
              return n;
          }},
-        {"sign-in", {}, 7600, 3,
-         [] {
-             host::ByteBuffer f;
-             f.WriteBoolean(false);
-             return f;
-         },
+        {"sign-in", {}, 7600, 3, signIn,
          [](const host::ByteBuffer& b) {
              Named n;
              const auto signedIn = fieldsOf<game::sc_playerGET_SIGN_AWARD>(b);
@@ -164,6 +239,176 @@ const std::vector<AwardCase>& cases() {
              add(n, fieldsOf<game::sc_Award_AwardGet>(b).award);
              return n;
          }},
+        {"mail attachments, all taken", {}, 7300, 4, none,
+         [](const host::ByteBuffer& b) {
+             Named n;
+             for (const game::p_award& a : fieldsOf<game::sc_mail_ONE_KEY_ALL>(b).awardList) add(n, a);
+             EXPECT_EQ(n, (Named{.gold = 100, .items = {{1001, 5}}})) << "the maintenance mail's attachment";
+             return n;
+         }},
+        {"affairs case of silver", {}, 7000, 3, [] { return shortOf(0); },
+         awardIn<game::sc_governmentGET_GOVERNMENT_AWARD>},
+        {"affairs case of an item",
+         {},
+         7000,
+         3,
+         [] { return shortOf(0); },
+         [](const host::ByteBuffer& b) {
+             const Named n = awardIn<game::sc_governmentGET_GOVERNMENT_AWARD>(b);
+             EXPECT_EQ(n, (Named{.items = {{5201, 1}}})) << "the fourth case";
+             return n;
+         },
+         {{"clock 1800"},
+          {nullptr, 7000, 3, [] { return shortOf(1); }},
+          {"clock 1800"},
+          {nullptr, 7000, 3, [] { return shortOf(1); }},
+          {"clock 1800"}}},
+        {"prison, punished at one key", {}, 1300, 3, none, awardIn<game::sc_Prison_OneKeyPunish>},
+        {"career journey task", {}, 2700, 2, [] { return shortOf(29); }, awardIn<game::sc_SevenSign_GET_AWARD>},
+        {"career journey chest", {}, 2700, 3, [] { return shortOf(2); },
+         awardIn<game::sc_SevenSign_GET_ACTIVE_POINT_AWARD>},
+        {"career journey gift", {}, 2700, 4, [] { return shortOf(14); },
+         [](const host::ByteBuffer& b) {
+             Named n = awardIn<game::sc_SevenSign_BUY_DISCOUNTED_GIFT>(b);
+             n.goldCost = 500;  // the gift's price
+             return n;
+         }},
+        {"camp war achievement", {}, 9100, 16, [] { return shortOf(1); },
+         awardIn<game::sc_BattleAchievement_GET_AWARD>},
+        {"festival charge tier with its extra", {}, 1800, 55, [] { return intsOf(1801, 1); },
+         [](const host::ByteBuffer& b) {
+             const Named n = awardIn<game::sc_Charge_MultipleAwardChargeGet>(b);
+             // t_prize 30401 and its extra 30502, as the tier's window lists them.
+             EXPECT_EQ(n, (Named{.gold = 3500, .items = {{5101, 5}, {5102, 5}}}));
+             return n;
+         }},
+        {"second day's login", {}, 7600, 9, none, awardIn<game::sc_playerLOGIN_SECOND_DAY_AWARD>},
+        {"sign-in extra for three days",
+         {},
+         7600,
+         10,
+         none,
+         awardIn<game::sc_playerGET_SIGN_EXTRA_AWARD>,
+         {{nullptr, 7600, 3, signIn}, {nullptr, 7600, 3, makeUp}, {nullptr, 7600, 3, makeUp}}},
+        {"first charge gift",
+         {},
+         7600,
+         8,
+         none,
+         [](const host::ByteBuffer& b) {
+             const Named n = awardIn<game::sc_playerGET_FIRST_CHARGE_AWARD>(b);
+             EXPECT_EQ(n, (Named{.gold = 200, .items = {{5412, 10}, {5952, 1}, {5953, 2}, {5954, 1}}}))
+                 << "t_prize 10, as the first-charge panel lists it";
+             return n;
+         },
+         {{nullptr, 1900, 3, [] { return intOf(102); }}, {nullptr, 1900, 2, [] { return intOf(102); }}}},
+        {"fund's day",
+         {},
+         8000,
+         6,
+         [] { return shortOf(1); },
+         [](const host::ByteBuffer& b) {
+             const Named n = awardIn<game::sc_DayTask_GET_FUND_AWARD>(b);
+             EXPECT_EQ(n, (Named{.gold = 3000})) << "t_prize 3700";
+             return n;
+         },
+         {{nullptr, 8000, 5, [] { return shortOf(1); }}}},
+        {"marriage agreed, paid in an item", {}, 1100, 4,
+         [] {
+             // The role's grown son 钱穆 (identity 3) and the first of his candidates.
+             host::ByteBuffer f;
+             f.WriteShort(2);
+             f.WriteLong(5'010'000'103);
+             f.WriteLong(9'000'000'001'030);
+             return f;
+         },
+         [](const host::ByteBuffer& b) {
+             const Named n = awardIn<game::sc_marriage_requestAgree>(b);
+             EXPECT_EQ(n, (Named{.silver = 1'500'000, .items = {{5901, 1}}})) << "the wedding's gift";
+             return n;
+         }},
+        {"visits at one key", {}, 7100, 2,
+         [] {
+             host::ByteBuffer f;
+             f.WriteByte(1);
+             return f;
+         },
+         [](const host::ByteBuffer& reply) {
+             // Silver found or lost on each visit, the food and soldiers aside.
+             host::ByteBuffer b = reply;
+             Named n;
+             const int made = b.ReadShort();
+             for (int i = 0; i < made && !b.failed(); ++i) add(n, game::wire::read<game::p_xunfangmodel>(b).award);
+             EXPECT_FALSE(b.failed());
+             return n;
+         },
+         {},
+         true},
+        {"recharge activity tier with its rebate", {}, 1800, 27, [] { return intsOf(401, 1); },
+         [](const host::ByteBuffer& b) {
+             const Named n = awardIn<game::sc_Award_AwardGet>(b);
+             EXPECT_EQ(n, (Named{.gold = 2500, .items = {{5101, 5}, {5102, 3}}})) << "t_prize 30401 and 500 gold";
+             return n;
+         }},
+        {"login reward tier", {}, 1800, 51, [] { return intsOf(1601, 2); },
+         [](const host::ByteBuffer& b) {
+             // The reply names the prize row alone; the window lists t_prize 30402 for it.
+             EXPECT_EQ(fieldsOf<game::sc_Activity_LoginAwardGet>(b).prizeid, 30402);
+             return Named{.gold = 1000, .items = {{5101, 2}}};
+         }},
+        {"limited-time recharge tier", {}, 1800, 49,
+         [] {
+             host::ByteBuffer f;
+             f.WriteInt(1501);
+             f.WriteShort(1);
+             return f;
+         },
+         [](const host::ByteBuffer& b) {
+             const Named n = awardIn<game::sc_Activity_FestivalChargeActivityAwardGet>(b);
+             EXPECT_EQ(n, (Named{.gold = 2000, .items = {{5101, 5}, {5102, 3}}})) << "t_prize 30401";
+             return n;
+         }},
+        {"shop's one-key purchase", {}, 7800, 5, none,
+         [](const host::ByteBuffer& b) {
+             Named n = awardIn<game::sc_shop_ONE_KEY_BUY>(b);
+             EXPECT_EQ(n.items, (std::map<std::int32_t, std::int32_t>{{1001, 8}, {1002, 10}}));
+             n.goldCost = 162;  // one of each single good: 10 + 88.5 + 45 + 18, rounded up
+             return n;
+         }},
+        {"contest's player award", {"contest 259200"}, 1800, 44, [] { return claimOf(1310, 0); },
+         // t_prize 11, the tier of ranks 4 to 10.
+         rankAward(10, {.gold = 100, .items = {{5952, 1}, {5953, 1}, {5954, 1}}})},
+        {"server war's server award",
+         {},
+         1800,
+         44,
+         [] { return claimOf(1302, 1); },
+         rankAward(2, {.gold = 400, .items = {{5952, 4}, {5953, 1}, {5954, 1}}}),  // t_prize 14, rank 2
+         // The activity clock's move is told to the role; the bag's list reads what it pushed.
+         {{"activity 240"}, {nullptr, 4000, 1, none}}},
+        {"estate's commerce", {}, 6000, 1, none,
+         [](const host::ByteBuffer& b) {
+             Named n;
+             n.silver = fieldsOf<game::sc_operate_business>(b).money;
+             return n;
+         }},
+        {"palace worship", {}, 7400, 3,
+         [] {
+             host::ByteBuffer f;
+             f.WriteLong(0);
+             return f;
+         },
+         [](const host::ByteBuffer& b) {
+             Named n;
+             n.gold = fieldsOf<game::sc_palaceGET_SALARY>(b).addSalary;
+             return n;
+         }},
+        {"lucky wheel, one draw", {}, 4500, 1, [] { return intOf(1); },
+         [](const host::ByteBuffer& b) {
+             Named n;
+             for (const game::p_turntable_prize& p : fieldsOf<game::sc_turntable>(b).list) n.items[p.sid] += p.num;
+             return n;
+         }},
     };
     return all;
 }
@@ -193,6 +438,13 @@ TEST_F(SandboxAwardTest, ThePushesOfEveryAwardingReplySumToTheAwardItNamesAndThe
     for (const AwardCase& c : cases()) {
         SCOPED_TRACE(c.name);
         for (const std::string& line : c.controls) ASSERT_EQ(server.control(line).value_or("").substr(0, 2), "ok");
+        for (const Step& step : c.before) {
+            if (step.control) {
+                ASSERT_EQ(server.control(step.control).value_or("").substr(0, 2), "ok") << step.control;
+            } else {
+                ASSERT_EQ(call(step.block, step.command, step.fields()).result, 0) << step.block << "/" << step.command;
+            }
+        }
         const std::int64_t silverBefore = kept("money");
         const std::int64_t goldBefore = kept("gold");
         const std::map<std::int32_t, std::int32_t> bagBefore = bag();
@@ -200,12 +452,13 @@ TEST_F(SandboxAwardTest, ThePushesOfEveryAwardingReplySumToTheAwardItNamesAndThe
         Seen seen = call(c.block, c.command, c.fields());
         ASSERT_EQ(seen.result, 0);
         const Named named = c.named(seen.reply);
-        EXPECT_TRUE(named.silver != 0 || named.gold != 0 || !named.items.empty()) << "the reply names an award";
+        EXPECT_TRUE(c.mayNameNoSilver || named.silver != 0 || named.gold != 0 || !named.items.empty())
+            << "the reply names an award";
 
         const std::int64_t silverPushed = seen.silver.empty() ? silverBefore : seen.silver.back();
         const std::int64_t goldPushed = seen.gold.empty() ? goldBefore : seen.gold.back().second;
         EXPECT_EQ(silverPushed - silverBefore, named.silver - named.silverCost) << "the silver pushes";
-        EXPECT_EQ(goldPushed - goldBefore, named.gold) << "the gold pushes";
+        EXPECT_EQ(goldPushed - goldBefore, named.gold - named.goldCost) << "the gold pushes";
         std::map<std::int32_t, std::int32_t> gained;
         for (const auto& [gain, list] : seen.items)
             if (gain)

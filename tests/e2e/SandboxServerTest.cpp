@@ -1212,19 +1212,23 @@ TEST_F(SandboxServerTest, FestivalRechargeTiersAreClaimedOnceAndOnlyWhenReached)
         return b;
     };
     host::ByteBuffer award;
+    // t_prize 30401 (2,000 gold, 5101x5, 5102x3) and the extra 30502 (1,500 gold, 5102x2).
     itemSamples::writeAward(
-        award, {.gold = 200, .items = {5101, 2}, .menkeBookExp = {}, .menkeSkin = {}, .wifeSkin = {}});
+        award,
+        {.gold = 3500, .items = {5101, 5, 5102, 5}, .menkeBookExp = {}, .menkeSkin = {}, .wifeSkin = {}});
     // The tier's gold and items are credited by their pushes before the reply.
     host::ByteBuffer gold;
     for (const int v : {30004, 0, 0}) gold.WriteShort(static_cast<std::int16_t>(v));
-    gold.WriteLong(8888 + 200);
+    gold.WriteLong(8888 + 3500);
     host::ByteBuffer items;
     items.WriteShort(30006);
     items.WriteShort(0);
     items.WriteBoolean(true);
-    items.WriteShort(1);
+    items.WriteShort(2);
     items.WriteInt(5101);
-    items.WriteInt(2);
+    items.WriteInt(5);
+    items.WriteInt(5102);
+    items.WriteInt(5);
     EXPECT_EQ(ask(s, 1800, 55, claimOf(1)), gold.bytes());
     EXPECT_EQ(s.readFrame().value_or(Bytes{}), items.bytes());
     EXPECT_EQ(s.readFrame().value_or(Bytes{}), concat(replyHead(1800, lastUid, 55, 0), award));

@@ -140,18 +140,19 @@ TEST_F(JuediSandbox, AwardsAreClaimableOnceFromTheContestsEnd) {
     ASSERT_NE(over, nullptr);
     EXPECT_EQ(over->playerstate, 2);
     EXPECT_EQ(over->serverstate, 2);
-    // The award reaches the purse before its reply: the role's 8,888 gold and 300, and the items.
+    // The award reaches the purse before its reply: rank 10's tier, t_prize 11 (100 gold, 5952,
+    // 5953 and 5954 once each), on the role's 8,888 gold.
     host::ByteBuffer f;
     f.WriteInt(1310);
     f.WriteShort(0);
     ask(1800, 44, f);
-    EXPECT_EQ(pushedTotal(30004), 9188);
-    EXPECT_EQ(pushedItems(), (ItemPush{true, {{5952, 3}, {5953, 1}, {5954, 1}}}));
+    EXPECT_EQ(pushedTotal(30004), 8988);
+    EXPECT_EQ(pushedItems(), (ItemPush{true, {{5952, 1}, {5953, 1}, {5954, 1}}}));
     host::ByteBuffer given = reply(1800, 44);
     const auto g = decodeRest<game::sc_Activity_ServerWarAwardGet>(1844, given);
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->rank, 10);
-    EXPECT_EQ(g->award.gold, 300);
+    EXPECT_EQ(g->award.gold, 100);
     claim(0, 9940);  // taken already, and nothing credited again
     const auto after = awards();
     ASSERT_NE(after, nullptr);

@@ -92,15 +92,15 @@ TEST_F(ServerWarSandbox, TheClaimStatesFollowTheClockAndEachClaimIsGivenOnce) {
         EXPECT_EQ(tiers->playerlist[1].endrank, 3);
         ASSERT_EQ(tiers->serverlist.size(), 2u);
     }
-    // The award is credited before the reply that shows it: the role's 8,888 gold and 300 more,
-    // and the items gained.
+    // The award is credited before the reply that shows it: rank 4's tier, t_prize 11 (100 gold,
+    // 5952, 5953 and 5954 once each), on the role's 8,888 gold.
     const auto personal = ask1302<game::sc_Activity_ServerWarAwardGet>(44, 1844, 0, 0, [this] {
-        EXPECT_EQ(pushedTotal(30004), 9188);
-        EXPECT_EQ(pushedItems(), (ItemPush{true, {{5952, 3}, {5953, 1}}}));
+        EXPECT_EQ(pushedTotal(30004), 8988);
+        EXPECT_EQ(pushedItems(), (ItemPush{true, {{5952, 1}, {5953, 1}, {5954, 1}}}));
     });
     ASSERT_NE(personal, nullptr);
     EXPECT_EQ(personal->rank, 4);
-    EXPECT_EQ(personal->award.gold, 300);
+    EXPECT_EQ(personal->award.gold, 100);
     ask1302<game::sc_Activity_ServerWarAwardGet>(44, 1844, 0, 9940);  // taken already, nothing credited
     const auto tiers = ask1302<game::sc_Activity_ServerWarAwardList>(42, 1842);
     ASSERT_NE(tiers, nullptr);
@@ -110,13 +110,14 @@ TEST_F(ServerWarSandbox, TheClaimStatesFollowTheClockAndEachClaimIsGivenOnce) {
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->state, 1) << "the server award still waits";
 
-    // The server award, then the bag holds both awards' items beyond the role's five of each.
+    // The server award, rank 2's t_prize 14 (400 gold, 5952x4, 5953 and 5954), then the bag holds
+    // both awards' items beyond the role's five of each.
     const auto server = ask1302<game::sc_Activity_ServerWarAwardGet>(44, 1844, 1, 0, [this] {
-        EXPECT_EQ(pushedTotal(30004), 9688);
-        EXPECT_EQ(pushedItems(), (ItemPush{true, {{5952, 3}, {5953, 1}}}));
+        EXPECT_EQ(pushedTotal(30004), 9388);
+        EXPECT_EQ(pushedItems(), (ItemPush{true, {{5952, 4}, {5953, 1}, {5954, 1}}}));
     });
     ASSERT_NE(server, nullptr);
-    EXPECT_EQ(server->award.gold, 500);
+    EXPECT_EQ(server->award.gold, 400);
     ask(4000, 1);
     host::ByteBuffer bag = reply(4000, 1);
     std::map<std::int32_t, std::int32_t> held;
@@ -126,7 +127,7 @@ TEST_F(ServerWarSandbox, TheClaimStatesFollowTheClockAndEachClaimIsGivenOnce) {
         (void)bag.ReadLong();
         (void)bag.ReadByte();
     }
-    EXPECT_EQ(held[5952], 11);
+    EXPECT_EQ(held[5952], 10);
     EXPECT_EQ(held[5953], 7);
 }
 

@@ -275,9 +275,10 @@ std::optional<Bytes> BanquetReplies::answer(const std::string& accountId, const 
             purse.chargeItem(cost.dish2, kDishesEach);
             s.ownState = 1;
             s.own = Banquet{role.id, role.name, type, nowMs + banquet::kRunMs, {}};
-            // Two guests arrive at once, one of them to disrupt.
+            // Two guests arrive at once; at an official banquet one of them comes to disrupt.
             s.own.guests = {guest(1'000'000'000'301LL, 0, "孙主簿", 2),
-                            guest(1'000'000'000'302LL, 3, "钱捕头", 4)};
+                            type == 2 ? guest(1'000'000'000'302LL, 3, "钱捕头", 4)
+                                      : guest(1'000'000'000'302LL, 3, "吴员外", 1)};
             s.unseen = s.own.guests;
             ++s.hosted;
             return beginReply(r, result::kOk).bytes();

@@ -2,6 +2,7 @@
 
 #include "ContestArrestReplies.h"
 #include "ContestLogReplies.h"
+#include "Prizes.h"
 #include "Records.h"
 #include "SandboxLog.h"
 
@@ -16,6 +17,14 @@
 namespace sandbox {
 
 namespace {
+
+// The award tiers by rank, players' and servers': first rank, last rank, t_prize row.
+std::vector<game::p_activity_rankaward> playerTiers() {
+    return awardTiers({{1, 1, 13}, {2, 3, 12}, {4, 10, 11}, {11, 50, 10}});
+}
+std::vector<game::p_activity_rankaward> serverTiers() {
+    return awardTiers({{1, 1, 15}, {2, 3, 14}, {4, 14, 11}});
+}
 
 constexpr int kBlock = 3100;
 constexpr int kActivityBlock = 1800;
@@ -245,8 +254,8 @@ Bytes ContestReplies::answer(const std::string& accountId, std::int64_t roleId, 
             game::sc_Activity_ServerWarAwardList awards;
             awards.playerstate = claimState(over, taken.count(0) != 0);
             awards.serverstate = claimState(over, taken.count(1) != 0);
-            awards.playerlist = awardTiers({{1, 1, 13}, {2, 3, 12}, {4, 10, 11}, {11, 50, 10}});
-            awards.serverlist = awardTiers({{1, 1, 15}, {2, 3, 14}, {4, 14, 11}});
+            awards.playerlist = playerTiers();
+            awards.serverlist = serverTiers();
             out = beginReply(r, result::kOk);
             game::wire::writeFields(out, awards);
             return out.bytes();
@@ -256,13 +265,12 @@ Bytes ContestReplies::answer(const std::string& accountId, std::int64_t roleId, 
                 return beginReply(r, taken.count(kind) ? result::kClaimedAlready : result::kNotClaimable)
                     .bytes();
             taken.insert(kind);
-            purse.creditGold(kind == 0 ? 300 : 500);
-            purse.creditItems({{5952, 3}, {5953, 1}, {5954, 1}});
             {
                 game::sc_Activity_ServerWarAwardGet claimed;
-                claimed.award.gold = kind == 0 ? 300 : 500;
-                claimed.award.itemList = {5952, 3, 5953, 1, 5954, 1};
                 claimed.rank = kind == 0 ? 10 : 1;  // the rank the award was given on
+                // The prize of the tier the rank falls in, as the award list shows it.
+                claimed.award = creditPrize(
+                    prizeOf(prizeAtRank(kind == 0 ? playerTiers() : serverTiers(), claimed.rank)), purse);
                 out = beginReply(r, result::kOk);
                 game::wire::writeFields(out, claimed);
                 logInfo("contest award " + std::to_string(kind) + " claimed by " + accountId);

@@ -159,11 +159,11 @@ EstateState& EstateReplies::of(const std::string& accountId) {
 
 std::optional<Bytes> EstateReplies::answer(const std::string& accountId, Request& r,
                                            const MenkeReplies::Powers& powers, std::vector<Bytes>& pushes,
-                                           const PromotionTotals& totals) {
+                                           Purse& purse, const PromotionTotals& totals) {
     if (!serves(r.block, r.command)) return std::nullopt;
     EstateState& s = of(accountId);
     const std::int64_t now = clock_();
-    if (r.block == 7000 && r.command == 3) return answerCase(s, r, powers, pushes);
+    if (r.block == 7000 && r.command == 3) return answerCase(s, r, powers, pushes, purse);
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     if (r.block == 6000 && r.command <= 3)
         return collect(s, r, r.command - 1, yields(powers)[r.command - 1], pushes);
@@ -269,7 +269,7 @@ Bytes EstateReplies::oneKey(EstateState& s, Request& r, const std::array<std::in
 }
 
 Bytes EstateReplies::answerCase(EstateState& s, Request& r, const MenkeReplies::Powers& powers,
-                                std::vector<Bytes>& pushes) {
+                                std::vector<Bytes>& pushes, Purse& purse) {
     const std::int16_t answerIndex =
         game::wire::read<game::cs_governmentGET_GOVERNMENT_AWARD_fields>(r.fields).answerIndex;
     if (!complete(r.fields) || (answerIndex != 0 && answerIndex != 1))
@@ -309,6 +309,7 @@ Bytes EstateReplies::answerCase(EstateState& s, Request& r, const MenkeReplies::
     if (food) pushes.push_back(amountPush(30008, s.food += food));
     if (soldier) pushes.push_back(amountPush(30009, s.soldier += soldier));
     if (exp) gainExp(s, exp, pushes);
+    if (!items.empty()) purse.creditItems({{items[0], items[1]}});
     return out.bytes();
 }
 

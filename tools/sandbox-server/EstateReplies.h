@@ -9,6 +9,7 @@
 
 #include "MenkeReplies.h"
 #include "Protocol.h"
+#include "Purse.h"
 
 #include <array>
 #include <cstdint>
@@ -61,9 +62,10 @@ public:
     // Whether (block, command) is one of the requests above.
     static bool serves(int block, int command);
     // The reply body; the pushes to send just before it are appended to `pushes`.
-    // `powers` are the role's retainers' attributes, which the yields and the affairs answers follow.
+    // `powers` are the role's retainers' attributes, which the yields and the affairs answers follow;
+    // an affairs case's items go to the bag through `purse`.
     std::optional<Bytes> answer(const std::string& accountId, Request& request,
-                                const MenkeReplies::Powers& powers, std::vector<Bytes>& pushes,
+                                const MenkeReplies::Powers& powers, std::vector<Bytes>& pushes, Purse& purse,
                                 const PromotionTotals& totals = {});
     // The state of an account, brought up to now (a new account starts with a fresh role's).
     EstateState& of(const std::string& accountId);
@@ -79,7 +81,7 @@ private:
     Bytes oneKey(EstateState& s, Request& r, const std::array<std::int64_t, 3>& each,
                  std::vector<Bytes>& pushes);
     Bytes answerCase(EstateState& s, Request& r, const MenkeReplies::Powers& powers,
-                     std::vector<Bytes>& pushes);
+                     std::vector<Bytes>& pushes, Purse& purse);
 
     ClockMs clock_;
     std::map<std::string, EstateState> byAccount_;

@@ -1,6 +1,7 @@
 #include "FestivalChargeReplies.h"
 
 #include "ActivityPeriod.h"
+#include "Prizes.h"
 #include "Purse.h"
 #include "Records.h"
 
@@ -84,12 +85,23 @@ Bytes FestivalCharge::claim(const std::string& accountId, Request& r, Purse& pur
     if (!tier || f->nowvalue < tier->needvalue) return beginReply(r, result::kNotClaimable).bytes();
     if (!claimed_[accountId].insert({sid, awardid}).second)
         return beginReply(r, result::kClaimedAlready).bytes();
-    constexpr std::int64_t kGold = 200;
-    constexpr std::int32_t kItem = 5101, kCount = 2;
-    purse.creditGold(kGold);
-    purse.creditItems({{kItem, kCount}});
+    // The tier's prize and its extra, as its row lists them.
+    Prize prize = prizeOf(tier->prizeid);
+    if (tier->addprizeid != 0) {
+        const Prize extra = prizeOf(tier->addprizeid);
+        prize.money += extra.money;
+        prize.gold += extra.gold;
+        for (const auto& [sid, count] : extra.items) {
+            auto same = std::find_if(prize.items.begin(), prize.items.end(),
+                                     [sid = sid](const auto& held) { return held.first == sid; });
+            if (same != prize.items.end())
+                same->second += count;
+            else
+                prize.items.emplace_back(sid, count);
+        }
+    }
     game::sc_Charge_MultipleAwardChargeGet got;
-    got.award = awardOf(AwardFields{.gold = kGold, .items = {kItem, kCount}});
+    got.award = creditPrize(prize, purse);
     host::ByteBuffer out = beginReply(r, result::kOk);
     game::wire::writeFields(out, got);
     return out.bytes();

@@ -21,6 +21,12 @@ Prize prizeOf(std::int64_t sid) {
     return p;
 }
 
+std::int64_t prizeAtRank(const std::vector<game::p_activity_rankaward>& tiers, std::int32_t rank) {
+    for (const game::p_activity_rankaward& t : tiers)
+        if (rank >= t.startrank && rank <= t.endrank) return t.prizeid;
+    return 0;
+}
+
 game::p_award creditPrize(const Prize& p, Purse& purse, std::int32_t reasonType) {
     purse.creditMoney(p.money);
     purse.creditGold(p.gold);

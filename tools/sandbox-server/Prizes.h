@@ -5,6 +5,7 @@
 
 #include "Purse.h"
 
+#include "client/message/records/activityRecords.h"
 #include "client/message/records/p_award.h"
 
 #include <cstdint>
@@ -21,6 +22,8 @@ struct Prize {
 
 // The row's silver, gold and items; nothing for a row the table lacks.
 Prize prizeOf(std::int64_t sid);
+// The prize row of the tier whose ranks hold `rank`; 0 past every tier.
+std::int64_t prizeAtRank(const std::vector<game::p_activity_rankaward>& tiers, std::int32_t rank);
 // Credits the prize's silver, gold and items through the purse; the award record that tells it.
 game::p_award creditPrize(const Prize& p, Purse& purse, std::int32_t reasonType = 0);
 

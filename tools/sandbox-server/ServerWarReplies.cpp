@@ -1,6 +1,7 @@
 #include "ServerWarReplies.h"
 
 #include "KuafuReplies.h"
+#include "Prizes.h"
 #include "Records.h"
 #include "SandboxLog.h"
 
@@ -11,6 +12,14 @@
 namespace sandbox {
 
 namespace {
+
+// The award tiers by rank, players' and servers': first rank, last rank, t_prize row.
+std::vector<game::p_activity_rankaward> playerTiers() {
+    return awardTiers({{1, 1, 13}, {2, 3, 12}, {4, 10, 11}, {11, 20, 10}});
+}
+std::vector<game::p_activity_rankaward> serverTiers() {
+    return awardTiers({{1, 1, 15}, {2, 2, 14}});
+}
 
 constexpr int kBlock = 1800;
 constexpr std::int64_t kWarDbId = 9'007'199'254'740'997LL;  // beyond a double's 53 bits
@@ -128,8 +137,8 @@ Bytes ServerWarReplies::answer(const std::string& accountId, std::int64_t roleId
             game::sc_Activity_ServerWarAwardList awards;
             awards.playerstate = claimState(0);
             awards.serverstate = claimState(1);
-            awards.playerlist = awardTiers({{1, 1, 13}, {2, 3, 12}, {4, 10, 11}, {11, 20, 10}});
-            awards.serverlist = awardTiers({{1, 1, 15}, {2, 2, 14}});
+            awards.playerlist = playerTiers();
+            awards.serverlist = serverTiers();
             game::wire::writeFields(out, awards);
             return out.bytes();
         }
@@ -138,12 +147,11 @@ Bytes ServerWarReplies::answer(const std::string& accountId, std::int64_t roleId
                 return beginReply(r, taken.count(kind) ? result::kClaimedAlready : result::kNotClaimable)
                     .bytes();
             taken.insert(kind);
-            purse.creditGold(kind == 0 ? 300 : 500);
-            purse.creditItems({{5952, 3}, {5953, 1}});
             game::sc_Activity_ServerWarAwardGet claimed;
-            claimed.award.gold = kind == 0 ? 300 : 500;
-            claimed.award.itemList = {5952, 3, 5953, 1};
             claimed.rank = kind == 0 ? kMyPlace : 2;  // the rank the award was given on
+            // The prize of the tier the rank falls in, as the award list shows it.
+            claimed.award = creditPrize(
+                prizeOf(prizeAtRank(kind == 0 ? playerTiers() : serverTiers(), claimed.rank)), purse);
             game::wire::writeFields(out, claimed);
             logInfo("server war award " + std::to_string(kind) + " claimed by " + accountId);
             return out.bytes();

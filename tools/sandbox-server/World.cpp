@@ -196,8 +196,9 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     if (!handler && TradeReplies::serves(r.block, r.command)) handler = &World::tradeReply;
     if (!handler && PalaceReplies::serves(r.block, r.command)) handler = &World::palaceReply;
     if (!handler && EstateReplies::serves(r.block, r.command)) {
+        Purse purse = purseOf(session.accountId, out.pushes);
         out.reply = estate_.answer(session.accountId, r, menke_.powersOf(session.accountId), out.pushes,
-                                   promotionTotals(session.accountId));
+                                   purse, promotionTotals(session.accountId));
         return out;
     }
     if (!handler && GuanqiaReplies::serves(r.block, r.command)) {
