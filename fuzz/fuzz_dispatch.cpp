@@ -8,12 +8,15 @@
 // The context is made once. After each input the dispatcher's session is cleared (its listeners
 // and their spare node, the id counter, the keys whose extra bytes were logged) and the objects a
 // message may change are made afresh, so no input sees what an earlier one left (and none holds
-// on to memory, which would send libFuzzer's leak check over the whole heap).
+// on to memory, which would send libFuzzer's leak check over the whole heap). Before each input
+// the message log's line buffer is freed and UBSan's type cache emptied: both keep what earlier
+// inputs left, and each decides a branch.
 
 #include "FuzzContext.h"
 
 #include "client/common/UiHooks.h"
 #include "client/common/gameDef.h"
+#include "client/common/msgLogLine.h"
 #include "client/common/eventManager.h"
 #include "client/gameData/gameDataManager.h"
 #include "client/gameData/itemData.h"
@@ -117,6 +120,7 @@ int uniqueIdOf(const std::uint8_t* data, std::size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Fixture fixture;
     clearTypeCache();
+    game::gameTools::releaseMsgLine();
     game::ProtocolManager::addListener(uniqueIdOf(data, size), touch, touch);
 
     {
