@@ -8,12 +8,15 @@
 // The context is made once. After each input the dispatcher's session is cleared (its listeners
 // and their spare node, the id counter, the keys whose extra bytes were logged) and the objects a
 // message may change are made afresh, so no input sees what an earlier one left (and none holds
-// on to memory, which would send libFuzzer's leak check over the whole heap).
+// on to memory, which would send libFuzzer's leak check over the whole heap). Before each input
+// the message log's line buffer is freed and UBSan's type cache emptied: both keep what earlier
+// inputs left, and each decides a branch.
 
 #include "FuzzContext.h"
 
 #include "client/common/UiHooks.h"
 #include "client/common/gameDef.h"
+#include "client/common/msgLogLine.h"
 #include "client/common/eventManager.h"
 #include "client/gameData/gameDataManager.h"
 #include "client/gameData/itemData.h"
@@ -39,10 +42,23 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
+// UBSan's cache of the dynamic types its vptr check has seen: 128 slots, each a hash of a
+// vtable address and a static type. A check whose slot holds its hash skips the runtime call; one
+// that misses takes the branch that calls it. The table outlives the input (and, hashing
+// addresses, differs from one load address to the next), so each input starts with it empty.
+// Weak: a build without the vptr check has no table.
+extern "C" [[gnu::weak]] std::uintptr_t __ubsan_vptr_type_cache[];
+
 namespace {
+
+void clearTypeCache() {
+    constexpr std::size_t kSlots = 128;
+    if (__ubsan_vptr_type_cache) std::memset(__ubsan_vptr_type_cache, 0, kSlots * sizeof(std::uintptr_t));
+}
 
 void touch(const game::MsgData& data) {
     nlohmann::json out;
@@ -103,6 +119,8 @@ int uniqueIdOf(const std::uint8_t* data, std::size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Fixture fixture;
+    clearTypeCache();
+    game::gameTools::releaseMsgLine();
     game::ProtocolManager::addListener(uniqueIdOf(data, size), touch, touch);
 
     {

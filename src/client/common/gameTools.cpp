@@ -1,4 +1,5 @@
 #include "client/common/gameTools.h"
+#include "client/common/msgLogLine.h"
 
 #include "client/common/ReportShown.h"
 #include "client/common/gameDef.h"
@@ -330,10 +331,12 @@ void appendFields(std::string& out, const MsgRecord& data) {
     }
 }
 
+// One buffer for every line of the thread: a line costs no allocation once it has grown.
+thread_local std::string msgLine;
+
 void writeMsg(std::string_view idText, const MsgRecord& data) {
     if (!gameDef->MsgLogEnable) return;
-    // One buffer for every line of the thread: a line costs no allocation once it has grown.
-    thread_local std::string line;
+    std::string& line = msgLine;
     line.clear();
     line.append("msg print : '");
     line.append(idText);
@@ -366,6 +369,10 @@ std::string formatMsgFields(const MsgRecord& data) {
     std::string out;
     appendFields(out, data);
     return out;
+}
+
+void releaseMsgLine() {
+    std::string().swap(msgLine);
 }
 
 void printMsg(int uniqueId, const MsgRecord& data) {
