@@ -54,7 +54,15 @@ TEST(GuanqiaEndToEndTest, AWaveIsWonAndTheNextLostWithPartOfTheSoldiers) {
     ASSERT_EQ(client.command("tap UIGuanqiaFight panelWin/mask").back(), "error: covered by UILevelUp");
     ASSERT_EQ(client.command("tap UILevelUp imgMask").back(), "ok");
     ASSERT_EQ(client.command("wait 1").back(), "ok");
-    ASSERT_EQ(client.command("tap UIGuanqiaFight panelWin/mask").back(), "ok");
+    // Two levels at once may bring a second popup, depending on when the level push comes: the
+    // player closes that too (a tap on one still closing answers an error and does nothing).
+    std::string answer = client.command("tap UIGuanqiaFight panelWin/mask").back();
+    for (int i = 0; i < 3 && answer == "error: covered by UILevelUp"; ++i) {
+        client.command("tap UILevelUp imgMask");
+        client.command("wait 1");
+        answer = client.command("tap UIGuanqiaFight panelWin/mask").back();
+    }
+    ASSERT_EQ(answer, "ok") << client.log();
     ASSERT_EQ(client.command("wait 1").back(), "ok");
     EXPECT_TRUE(has(client.command("tree UIGuanqiaFight nodeEnemy/txtName"), "\"山寨喽啰\"")) << client.log();
     // 30 political achievement take level 1 (10) and level 2 (20): the level push came before the reply.
