@@ -81,6 +81,9 @@ bool Logger::setFile(const std::string& path) {
 }
 
 void Logger::write(LogLevel level, std::string_view tagged) {
+    // A quiet log that keeps no lines has nothing to write (the fuzz targets' log: a hostile
+    // input may log on every read).
+    if (!capture_ && (quiet_ || !sink_)) return;
     // The log is plain text: rich-text tags (an error's colour) are dropped as a label drops them.
     const bool hasTags = tagged.find('<') != std::string_view::npos;
     const std::string plain = hasTags ? stripRichText(tagged) : std::string();

@@ -40,6 +40,10 @@ std::string unescape(std::string_view text) {
     std::string out;
     out.reserve(text.size());  // never longer than the text
     for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') {
+            out += text[i];
+            continue;
+        }
         const std::string_view rest = text.substr(i, 3);
         if (rest == "%25" || rest == "%2C" || rest == "%3B") {
             out += rest == "%25" ? '%' : rest == "%2C" ? ',' : ';';
