@@ -24,6 +24,7 @@
 #include <deque>
 #include <fstream>
 #include <iostream>
+#include <type_traits>
 #include <vector>
 
 namespace sandbox {
@@ -583,6 +584,22 @@ int Server::forEachSession(const std::function<void(GameSession&)>& fn) {
 // words (the name first) and gives its one-line answer.
 const std::vector<Server::ControlCommand>& Server::controlCommands() {
     using Words = std::vector<std::string>;
+    // Sends every logged-in role what `pushesFor(accountId)` gives it (one push or a list); a role
+    // it gives none (nullopt) is left out of the count of roles reached that it returns.
+    static constexpr auto toEachRole = [](Server& server, auto&& pushesFor) {
+        int reached = 0;
+        server.forEachSession([&](GameSession& s) {
+            if (!s.state.loggedIn) return;
+            auto pushes = pushesFor(s.state.accountId);
+            if (!pushes) return;
+            if constexpr (std::is_same_v<std::decay_t<decltype(*pushes)>, Bytes>)
+                s.send(*pushes);
+            else
+                for (const Bytes& push : *pushes) s.send(push);
+            ++reached;
+        });
+        return reached;
+    };
     // Grants to every logged-in role (`gold`, `money`, `item`, `guest <sid>`).
     static constexpr auto grant = [](Server& server, const Words& w) -> std::string {
         const std::string& cmd = w[0];
@@ -595,19 +612,12 @@ const std::vector<Server::ControlCommand>& Server::controlCommands() {
             return amount          ? "error: " + cmd + " <amount>"
                    : cmd == "item" ? "error: item <sid> <count>"
                                    : "error: guest <sid>";
-        int granted = 0;
-        server.forEachSession([&](GameSession& s) {
-            if (!s.state.loggedIn) return;
-            const std::string& account = s.state.accountId;
+        const int granted = toEachRole(server, [&](const std::string& account) {
             const auto sid = static_cast<std::int32_t>(*a);
-            std::optional<std::vector<Bytes>> pushes =
-                cmd == "gold"    ? server.world_.grantGold(account, *a)
-                : cmd == "money" ? server.world_.grantMoney(account, *a)
-                : cmd == "item"  ? server.world_.grantItem(account, sid, static_cast<std::int32_t>(*b))
-                                 : server.world_.grantGuest(account, sid);
-            if (!pushes) return;
-            for (const Bytes& push : *pushes) s.send(push);
-            ++granted;
+            return cmd == "gold"    ? server.world_.grantGold(account, *a)
+                   : cmd == "money" ? server.world_.grantMoney(account, *a)
+                   : cmd == "item"  ? server.world_.grantItem(account, sid, static_cast<std::int32_t>(*b))
+                                    : server.world_.grantGuest(account, sid);
         });
         return "ok " + joinFrom(w, 0) + " " + std::to_string(granted);
     };
@@ -647,15 +657,8 @@ const std::vector<Server::ControlCommand>& Server::controlCommands() {
         if (w.size() != 2)
             return alliance ? "error: alliance expel|leader|dissolve|join|job|level|build|apply|limit"
                             : "error: qingjia create|mail|agree|refuse|visit";
-        int sent = 0;
-        server.forEachSession([&](GameSession& s) {
-            if (!s.state.loggedIn) return;
-            std::optional<Bytes> push = alliance ? server.world_.alliancePush(s.state.accountId, w[1])
-                                                 : server.world_.qingjiaPush(s.state.accountId, w[1]);
-            if (push) {
-                s.send(*push);
-                ++sent;
-            }
+        const int sent = toEachRole(server, [&](const std::string& account) {
+            return alliance ? server.world_.alliancePush(account, w[1]) : server.world_.qingjiaPush(account, w[1]);
         });
         return "ok " + w[0] + " " + w[1] + " " + std::to_string(sent);
     };
@@ -765,14 +768,8 @@ const std::vector<Server::ControlCommand>& Server::controlCommands() {
              // A boss wave's corrupt official caught: every logged-in role holds him and hears 30026.
              auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
              if (!n || *n < 1 || *n > 32767) return "error: prisoner <sid>";
-             int sent = 0;
-             server.forEachSession([&](GameSession& s) {
-                 if (!s.state.loggedIn) return;
-                 if (std::optional<Bytes> push =
-                         server.world_.capturePrisoner(s.state.accountId, static_cast<std::int16_t>(*n))) {
-                     s.send(*push);
-                     ++sent;
-                 }
+             const int sent = toEachRole(server, [&](const std::string& account) {
+                 return server.world_.capturePrisoner(account, static_cast<std::int16_t>(*n));
              });
              return "ok prisoner " + w[1] + " " + std::to_string(sent);
          }},
@@ -788,14 +785,8 @@ const std::vector<Server::ControlCommand>& Server::controlCommands() {
         {"hanlin-seize", "", "a scholar takes the academy desk of every connected account at one",
          [](Server& server, const Words&) -> std::string {
              // A scholar takes the academy desk of every connection's account that sits at one.
-             int sent = 0;
-             server.forEachSession([&](GameSession& s) {
-                 if (!s.state.loggedIn) return;
-                 if (std::optional<Bytes> push = server.world_.seizeHanlinDesk(s.state.accountId)) {
-                     s.send(*push);
-                     ++sent;
-                 }
-             });
+             const int sent =
+                 toEachRole(server, [&](const std::string& account) { return server.world_.seizeHanlinDesk(account); });
              return "ok hanlin-seize " + std::to_string(sent);
          }},
         {"paid", "<orderId>", "the publisher's notice that an open order was paid: credits it",
@@ -849,14 +840,8 @@ const std::vector<Server::ControlCommand>& Server::controlCommands() {
              // A role that spent its gold elsewhere, for the refusals of a player who cannot pay.
              auto a = w.size() == 2 ? number(w[1]) : std::nullopt;
              if (!a || *a <= 0) return "error: spend-gold <amount>";
-             int charged = 0;
-             server.forEachSession([&](GameSession& s) {
-                 if (!s.state.loggedIn) return;
-                 std::optional<std::vector<Bytes>> pushes = server.world_.spendGold(s.state.accountId, *a);
-                 if (!pushes) return;
-                 for (const Bytes& push : *pushes) s.send(push);
-                 ++charged;
-             });
+             const int charged =
+                 toEachRole(server, [&](const std::string& account) { return server.world_.spendGold(account, *a); });
              return "ok spend-gold " + w[1] + " " + std::to_string(charged);
          }},
         {"money", "<amount>", "credits every logged-in role that much silver (push 30003)", grant},
@@ -866,15 +851,8 @@ const std::vector<Server::ControlCommand>& Server::controlCommands() {
          [](Server& server, const Words& w) -> std::string {
              if (w.size() == 2 && w[1] == "all") {
                  // Every shipped retainer a role lacks, enough to reach the exile cages' gate.
-                 int granted = 0;
-                 server.forEachSession([&](GameSession& s) {
-                     if (!s.state.loggedIn) return;
-                     std::optional<std::vector<Bytes>> pushes =
-                         server.world_.grantAllGuests(s.state.accountId);
-                     if (!pushes) return;
-                     for (const Bytes& push : *pushes) s.send(push);
-                     ++granted;
-                 });
+                 const int granted = toEachRole(
+                     server, [&](const std::string& account) { return server.world_.grantAllGuests(account); });
                  return "ok guest all " + std::to_string(granted);
              }
              return grant(server, w);
@@ -892,14 +870,8 @@ const std::vector<Server::ControlCommand>& Server::controlCommands() {
              // the silver push of the new total.
              auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
              if (!n || *n < 0) return "error: silver <amount>";
-             int set = 0;
-             server.forEachSession([&](GameSession& s) {
-                 if (!s.state.loggedIn) return;
-                 std::optional<std::vector<Bytes>> pushes = server.world_.setSilver(s.state.accountId, *n);
-                 if (!pushes) return;
-                 for (const Bytes& push : *pushes) s.send(push);
-                 ++set;
-             });
+             const int set =
+                 toEachRole(server, [&](const std::string& account) { return server.world_.setSilver(account, *n); });
              return "ok silver " + w[1] + " " + std::to_string(set);
          }},
         {"review", "on|off", "the server list reports a review and lists a review server",
