@@ -8,10 +8,13 @@
 #include "e2e/SandboxSocketTest.h"
 
 #include "client/message/ProtocolManager.h"
+#include "client/message/activity/activityMsgs.h"
 #include "client/message/activity/activityRankMsgs.h"
 #include "platform/engine/Context.h"
 
+#include <chrono>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -207,6 +210,75 @@ TEST_F(ActivityRankSandbox, PunishmentAwardsSettleAtTheEndOfTheRunningPhaseAndAr
     items.clear();
     EXPECT_EQ(claim(29, 9943, 1, &items), -1);
     EXPECT_TRUE(items.empty());
+}
+
+// The activity list's every countdown runs to the moment its entry names: a running entry's to its
+// accountTime, one in its award period to its endTime, so the list and the windows read one
+// time. The scripted contests (the cross-server rank rush 1202, the server war 1302 and the rank
+// rush 108, which opens as the week ends) stand by the week too, before and after the activity
+// clock moves them to its end and on, when every one of their moments comes that much sooner.
+TEST_F(ActivityRankSandbox, EveryListedCountdownRunsToTheMomentItsEntryNames) {
+    struct Step {
+        const char* control;  // moves the activity clock first; none at the start
+        std::map<std::int32_t, std::int16_t> scripted;  // states of 1202, 1302, 108 (absent: not listed)
+    };
+    const Step steps[] = {{nullptr, {{1202, 1}, {1302, 1}}},
+                          {"activity end", {{1202, 5}, {1302, 5}, {108, 1}}},
+                          {"activity 120", {{1202, 2}, {1302, 2}, {108, 2}}}};
+    std::int64_t weekEnd = 0;  // the cross-server contests' accountTime at the start
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.control ? step.control : "at the start");
+        std::int64_t moved = 0;
+        if (step.control) {
+            const std::optional<ActivityMoved> answer = activityMoved(server.control(step.control));
+            ASSERT_TRUE(answer);
+            moved = answer->clock;
+        }
+        ask(1800, 1);
+        host::ByteBuffer rest = replyAfterPushes(1800, 1);
+        const double nowS = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+        activitytest::Bytes fields{0, 0};
+        while (rest.remaining() > 0 && !rest.failed()) fields.push_back(static_cast<std::uint8_t>(rest.ReadByte()));
+        const std::unique_ptr<game::MsgData> decoded = activitytest::decode(1801, fields);
+        const auto* list = dynamic_cast<const game::sc_Activity_GetInfoList*>(decoded.get());
+        ASSERT_NE(list, nullptr);
+
+        std::map<std::int32_t, std::int16_t> scripted;
+        int checked = 0;
+        const auto check = [&](const auto& family) {
+            for (const auto& e : family) {
+                SCOPED_TRACE(e.sid);
+                if (e.sid == 1202 || e.sid == 1302 || e.sid == 108) scripted[e.sid] = e.curState;
+                if (e.curState != 1 && e.curState != 2) continue;
+                const double moment = static_cast<double>(e.curState == 1 ? e.accountTime : e.endTime) / 1000;
+                EXPECT_NEAR(e.countdown, moment - nowS, 2);
+                ++checked;
+            }
+        };
+        check(list->ranklist);
+        check(list->awardlist);
+        check(list->recruitlist);
+        check(list->chargelist);
+        check(list->allianceranklist);
+        check(list->jijinList);
+        check(list->serverActivityList);
+        check(list->festivalchargelist);
+        check(list->loginlist);
+        check(list->festivalgolduselist);
+        check(list->multipleawardchargelist);
+        check(list->grouppurchaselist);
+        EXPECT_GE(checked, 20);
+        EXPECT_EQ(scripted, step.scripted);
+        for (const auto& e : list->serverActivityList) {
+            if (e.sid != 1202) continue;
+            // Days away at the start; as many seconds sooner as the clock moved on.
+            if (!step.control) {
+                weekEnd = e.accountTime;
+                EXPECT_GT(e.accountTime / 1000 - nowS, 86'400);
+            }
+            EXPECT_EQ(e.accountTime, weekEnd - moved * 1000);
+        }
+    }
 }
 
 // The rank rush 107 and the hunt 1101 settle at the week's end like the punishments: refused

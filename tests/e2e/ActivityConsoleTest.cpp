@@ -57,10 +57,11 @@ protected:
         for (const auto& e : s["activityData"]["ranklist"]) out.push_back(e["sid"].get<std::int64_t>());
         return out;
     }
-    // Moves the sandbox's activity clock on and lets the client take in what it pushes, until the
-    // rush 108 is in the step the client should then show (or a time-out).
-    void advance(int seconds, int wantState) {
-        const auto answer = server.control("activity " + std::to_string(seconds));
+    // Moves the sandbox's activity clock on (by seconds, or to the week's end) and lets the client
+    // take in what it pushes, until the rush 108 is in the step the client should then show (or a
+    // time-out).
+    void advance(const std::string& by, int wantState) {
+        const auto answer = server.control("activity " + by);
         ASSERT_TRUE(answer && answer->rfind("ok activity", 0) == 0) << (answer ? *answer : "no answer");
         run("wait 2");
         settle([&] {
@@ -81,19 +82,19 @@ TEST_F(ActivityConsoleTest, TheStripFollowsARankRushThatStartsIsFlaggedAndEnds) 
     ASSERT_FALSE(item.empty()) << client.log();
     EXPECT_FALSE(red(item));
 
-    advance(60, 1);  // 108 starts: the client lists again
+    advance("end", 1);  // 108 starts as the week ends: the client lists again
     EXPECT_EQ(rankRushes(), (std::vector<std::int64_t>{107, 108}));
     item = rankRushItem();
     ASSERT_FALSE(item.empty());
     EXPECT_FALSE(red(item));
 
-    advance(120, 2);  // its award period, flagged
+    advance("120", 2);  // its award period, flagged
     const nlohmann::json s = state();
     EXPECT_EQ(s["activityData"]["ranklist"][1]["curState"], 2);
     EXPECT_EQ(s["activityData"]["ranklist"][1]["cangetrankaward"], true);
     EXPECT_TRUE(red(rankRushItem())) << client.log();
 
-    advance(120, 3);  // ended: the strip is back to the rush 107, unflagged
+    advance("120", 3);  // ended: the strip is back to the rush 107, unflagged
     EXPECT_EQ(state()["activityData"]["ranklist"][1]["curState"], 3);
     item = rankRushItem();
     ASSERT_FALSE(item.empty());

@@ -5,6 +5,7 @@
 
 #include "ConsoleSession.h"
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -76,7 +77,15 @@ TEST_F(CareerConsoleTest, TheRecruitmentInItsAwardPeriodCountsDownAndSumsTheBook
     const std::string row = "nodeWindow/list/View/Content/nodePrefab[0]";
     const auto tree = client.command("tree UIZhaoMuMeiNan " + row);
     EXPECT_TRUE(has(tree, "\"顾长卿\"")) << "1113 for 15 tokens, the cheapest unowned";
-    EXPECT_TRUE(has(tree, "\"领奖剩余：23:59:")) << "the award period's countdown from the next frame";
+    // Its award period runs to the week's: today's 00:00 UTC a week on. (The console's virtual time
+    // runs ahead of the clock here, by up to a minute through the opening.)
+    const auto now = std::chrono::system_clock::now();
+    const auto hoursLeft = [&](std::chrono::minutes ahead) {
+        const auto left = std::chrono::floor<std::chrono::days>(now) + std::chrono::days{7} - now - ahead;
+        return "\"领奖剩余：" + std::to_string(std::chrono::floor<std::chrono::hours>(left).count()) + ":";
+    };
+    EXPECT_TRUE(has(tree, hoursLeft(std::chrono::minutes{0})) || has(tree, hoursLeft(std::chrono::minutes{1})))
+        << "the award period's countdown from the next frame";
     // Books of the types 1, 2 and 3 with 5, 6 and 2 stars; the fourth type shows 0.
     for (const auto& [node, stars] :
          {std::pair{"book1", "5"}, std::pair{"book2", "6"}, std::pair{"book3", "2"}, std::pair{"book4", "0"}})

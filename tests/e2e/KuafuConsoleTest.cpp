@@ -88,8 +88,11 @@ TEST_F(KuafuConsoleTest, TheListLeadsIntoTheWarsArenaAndTheRankRushToItsWinnerAn
     run("tap UIActivityChat nodeWindow/btnClose");
     run("wait 1");
 
-    // The activity clock steps the race through settling to its award period: area 2 wins.
-    ASSERT_EQ(server.control("activity 180").value_or(""), "ok activity 180 1");
+    // The activity clock steps the race to the week's end, where it settles, and a minute on to
+    // its award period: area 2 wins.
+    const std::optional<test::ActivityMoved> end = test::activityMoved(server.control("activity end"));
+    ASSERT_TRUE(end && end->told == 1);
+    ASSERT_EQ(server.control("activity 60").value_or(""), "ok activity " + std::to_string(end->clock + 60) + " 1");
     EXPECT_TRUE(settle([&] { return entry(1202)["curState"] == 2; })) << client.log();
     run("wait 1");
     EXPECT_EQ(line("UIKuafuChongBang", "nodeWindow/txtTips"),
@@ -108,8 +111,8 @@ TEST_F(KuafuConsoleTest, TheListLeadsIntoTheWarsArenaAndTheRankRushToItsWinnerAn
         run(std::string("tap ") + close);
         run("wait 1");
     }
-    EXPECT_EQ(bagCountOf("请帖"), "txtPropNum [Text] \"拥有：7\"")
-        << "item 5952: the new role's five and the personal tier's two";
+    EXPECT_EQ(bagCountOf("请帖"), "txtPropNum [Text] \"拥有：6\"")
+        << "item 5952: the new role's five and the personal tier's one (t_prize 11)";
 }
 
 }  // namespace

@@ -116,6 +116,13 @@ TEST(EndToEndPreloadTest, TheMainCityIsEnteredWithEveryPreloadListInTheStore) {
             sid, "节日充值",
             {{"countdown", toAccount}, {"curState", 1}, {"cangetrankaward", award}, {"namestr", "元旦充值"}});
     };
+    // The cross-server contests settle at the week's end: running until then, and (past a minute
+    // or two of settling) in their award period to its end, the rank rush's award waiting.
+    const auto crossServer = [&](int sid, const char* describe) {
+        if (startS < 1'798'848'000) return ranked(sid, describe, false);
+        const int phase = startS < 1'799'020'800 ? 2 : 3;
+        return ranked(sid, describe, sid == 1202 && phase == 2, phase, toEnd);
+    };
     nlohmann::json activities = state.at("activityData");
     ASSERT_EQ(activities.at("battlecitylist").size(), 1u);
     EXPECT_GT(activities["battlecitylist"][0].at("curEndTime").get<double>(),
@@ -128,11 +135,11 @@ TEST(EndToEndPreloadTest, TheMainCityIsEnteredWithEveryPreloadListInTheStore) {
         {"awardlist", {ranked(201, "累计消耗元宝", true)}},
         {"recruitlist",
          {ranked(300, "名士招募", false), ranked(301, "谏臣招募", false), ranked(302, "五虎招募", false),
-          ranked(303, "美男招募", false, 2, 86'400)}},
+          ranked(303, "美男招募", false, 2, toEnd)}},
         {"chargelist",
          {ranked(400, "充值返利", true), ranked(401, "累计充值返元宝", true),
           ranked(402, "累计充值天数有礼", false)}},
-        {"allianceranklist", {ranked(110, "联盟冲榜", false, 1, 9'000'000'000)}},
+        {"allianceranklist", {ranked(110, "联盟冲榜", false, 1)}},
         {"explorefightlist",
          {activity(1101, "讨伐妖后",
                    {{"curState", 1}, {"isfight", 0}, {"curBlood", 0}, {"cangetrankaward", false}})}},
@@ -143,7 +150,7 @@ TEST(EndToEndPreloadTest, TheMainCityIsEnteredWithEveryPreloadListInTheStore) {
                     {"parameter", "1,680,2,1280"},
                     {"cangetrankaward", false}})}},
         {"serverActivityList",
-         {ranked(1202, "跨服冲榜", false, 1, 120), ranked(1302, "跨服争霸", false, 1, 120),
+         {crossServer(1202, "跨服冲榜"), crossServer(1302, "跨服争霸"),
           ranked(1310, "巅峰决战", true)}},
         {"festivalchargelist", {ranked(1501, "限时充值", false)}},
         {"loginlist", {ranked(1601, "登录有礼", true)}},

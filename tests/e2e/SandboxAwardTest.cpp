@@ -216,6 +216,24 @@ const std::vector<AwardCase>& cases() {
              if (!got.redEnvelope.recordList.empty()) n.gold = got.redEnvelope.recordList.back().value;
              return n;
          }},
+        {"server war's server award",
+         {},
+         1800,
+         44,
+         [] { return claimOf(1302, 1); },
+         rankAward(2, {.gold = 400, .items = {{5952, 4}, {5953, 1}, {5954, 1}}}),  // t_prize 14, rank 2
+         // Settled at the week's end, its awards open two minutes on (before a row moves the
+         // world's clock a week on, past its award period). The activity clock's moves
+         // are told to the role; the bag's list reads what they pushed.
+         {{"activity end"}, {"activity 120"}, {nullptr, 4000, 1, none}}},
+        {"cross-server rank rush's player award", {}, 1800, 43, [] { return claimOf(1202, 0); },
+         // In its award period since a minute past the week's end: the fourth place's tier, t_prize 11.
+         [](const host::ByteBuffer& b) {
+             Named n;
+             add(n, fieldsOf<game::sc_Activity_ServerRankAwardGet>(b).award);
+             EXPECT_EQ(n, (Named{.gold = 100, .items = {{5952, 1}, {5953, 1}, {5954, 1}}})) << "the tier's prize";
+             return n;
+         }},
         {"rank rush award", {"clock 604800"}, 1800, 21, [] {
              host::ByteBuffer f;
              f.WriteInt(107);
@@ -378,14 +396,6 @@ const std::vector<AwardCase>& cases() {
         {"contest's player award", {"contest 259200"}, 1800, 44, [] { return claimOf(1310, 0); },
          // t_prize 11, the tier of ranks 4 to 10.
          rankAward(10, {.gold = 100, .items = {{5952, 1}, {5953, 1}, {5954, 1}}})},
-        {"server war's server award",
-         {},
-         1800,
-         44,
-         [] { return claimOf(1302, 1); },
-         rankAward(2, {.gold = 400, .items = {{5952, 4}, {5953, 1}, {5954, 1}}}),  // t_prize 14, rank 2
-         // The activity clock's move is told to the role; the bag's list reads what it pushed.
-         {{"activity 240"}, {nullptr, 4000, 1, none}}},
         {"estate's commerce", {}, 6000, 1, none,
          [](const host::ByteBuffer& b) {
              Named n;

@@ -9,6 +9,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -112,6 +113,25 @@ inline std::size_t requestsReceived(const SandboxServerProcess& server, int bloc
     std::size_t n = 0;
     for (std::size_t at = log.find(needle); at != std::string::npos; at = log.find(needle, at + 1)) ++n;
     return n;
+}
+
+// The answer of the control command `activity`: the seconds the activity clock stands moved on
+// and the logged-in roles told. The week's end lies days from any run's start, so a test that
+// moves there (`activity end`) reads how far, and compares each later answer whole.
+struct ActivityMoved {
+    std::int64_t clock = 0;
+    int told = 0;
+};
+inline std::optional<ActivityMoved> activityMoved(const std::optional<std::string>& answer) {
+    ActivityMoved m;
+    long long clock = 0;
+    int told = 0;
+    char rest = 0;
+    if (!answer || std::sscanf(answer->c_str(), "ok activity %lld %d%c", &clock, &told, &rest) != 2)
+        return std::nullopt;
+    m.clock = clock;
+    m.told = told;
+    return m;
 }
 
 }  // namespace test

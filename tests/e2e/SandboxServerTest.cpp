@@ -841,7 +841,7 @@ TEST_F(SandboxServerTest, ControlHelpListsEveryCommandOfTheTable) {
               "stage-lose <soldiers>, stage-wave <wave id>, recruit-push before|after, gold <amount>, "
               "spend-gold <amount>, money <amount>, item <sid> <count>, guest <sid>|all, clock <seconds>, "
               "silver <amount>, review on|off, http-status <code>, chat, chatburst <n>, mail, redpacket, "
-              "chatresult <0|33|34|222>, vip <n>, alliance <push>, qingjia <push>, activity <seconds>, "
+              "chatresult <0|33|34|222>, vip <n>, alliance <push>, qingjia <push>, activity <seconds>|end, "
               "contest <seconds>, grade <n>, campwar <phase>, alliancewar <state>, "
               "campchat <0|33|34|36|210|222>, quit, help [command]");
     EXPECT_EQ(server.control("help contest"), "contest <seconds>: moves the elimination contest's clock on");

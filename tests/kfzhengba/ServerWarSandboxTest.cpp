@@ -43,10 +43,10 @@ protected:
         std::unique_ptr<game::MsgData> r = activitytest::decode(key, fields);
         return std::unique_ptr<Reply>(dynamic_cast<Reply*>(r.release()));
     }
-    // A logged-in role hears the clock's steps before the next reply.
-    void clock(int seconds) {
-        ASSERT_EQ(server.control("activity " + std::to_string(seconds)).value_or("").rfind("ok activity ", 0),
-                  0u);
+    // A logged-in role hears the clock's steps before the next reply: moved by seconds, or to the
+    // week's end.
+    void clock(const std::string& by) {
+        ASSERT_TRUE(activityMoved(server.control("activity " + by)));
         clockMoved = true;
     }
     bool clockMoved = false;
@@ -78,10 +78,11 @@ TEST_F(ServerWarSandbox, TwentyPlayersOfTwoServersAndTheOwnStanding) {
 TEST_F(ServerWarSandbox, TheClaimStatesFollowTheClockAndEachClaimIsGivenOnce) {
     createRole("e2eServerWar", "跨服官");
     struct Step {
-        int advance;
+        const char* advance;
         std::int16_t state;
     };
-    for (const Step& s : {Step{0, 0}, Step{130, 5}, Step{120, 2}}) {
+    // Settled at the week's end, its awards open two minutes later.
+    for (const Step& s : {Step{"0", 0}, Step{"end", 5}, Step{"119", 5}, Step{"1", 2}}) {
         clock(s.advance);
         const auto tiers = ask1302<game::sc_Activity_ServerWarAwardList>(42, 1842);
         ASSERT_NE(tiers, nullptr);

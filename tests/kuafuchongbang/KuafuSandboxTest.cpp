@@ -22,16 +22,17 @@ protected:
         game::ProtocolManager::loadModules();
     }
     template <class Reply>
-    // A claim's items come first, as the bag's push 30006.
+    // A claim's gold and items come first, as the pushes 30004 and 30006.
     std::unique_ptr<Reply> ask1202(int command, std::optional<std::int16_t> kind = std::nullopt) {
         host::ByteBuffer f;
         f.WriteInt(1202);
         if (kind) f.WriteShort(*kind);
         ask(1800, command, f);
         if (command == 43) {
+            (void)push(30004);
             host::ByteBuffer items = push(30006);
             EXPECT_TRUE(items.ReadBoolean());
-            EXPECT_EQ(items.ReadShort(), 2) << "two items";
+            EXPECT_EQ(items.ReadShort(), 3) << "three items";
             EXPECT_EQ(items.ReadInt(), 5952);
         }
         host::ByteBuffer rest = reply(1800, command);
@@ -76,13 +77,17 @@ TEST_F(KuafuSandbox, TwoServersRaceAWinnerOnceSettledAndAwardsClaimableOnce) {
     ASSERT_EQ(early->playerlist.size(), 5u);
     refusedClaim(0, 9943);
 
-    EXPECT_EQ(server.control("activity 120").value_or(""), "ok activity 120 0");
+    // It settles at the week's end, days from now.
+    const std::optional<ActivityMoved> end = activityMoved(server.control("activity end"));
+    ASSERT_TRUE(end);
+    EXPECT_GT(end->clock, 86'400);
+    EXPECT_EQ(end->told, 0);
     const auto settling = ask1202<game::sc_Activity_ServerRankInfo>(39);
     ASSERT_NE(settling, nullptr);
     EXPECT_EQ(settling->winareaid, 2);
     EXPECT_EQ(ask1202<game::sc_Activity_ServerRankAwardList>(41)->serverstate, 5);
 
-    EXPECT_EQ(server.control("activity 60").value_or(""), "ok activity 180 0");
+    EXPECT_EQ(server.control("activity 60").value_or(""), "ok activity " + std::to_string(end->clock + 60) + " 0");
     const auto awards = ask1202<game::sc_Activity_ServerRankAwardList>(41);
     ASSERT_NE(awards, nullptr);
     EXPECT_EQ(awards->playerstate, 2);
@@ -90,7 +95,8 @@ TEST_F(KuafuSandbox, TwoServersRaceAWinnerOnceSettledAndAwardsClaimableOnce) {
     EXPECT_EQ(ask1202<game::sc_Activity_ServerRankInfo>(39)->state, 1);
     const auto got = ask1202<game::sc_Activity_ServerRankAwardGet>(43, 0);
     ASSERT_NE(got, nullptr);
-    EXPECT_EQ(got->award.gold, 800);
+    // t_prize 11, the tier of places 4 to 10.
+    EXPECT_EQ(got->award.gold, 100);
     refusedClaim(0, 9940);
     ASSERT_NE(ask1202<game::sc_Activity_ServerRankAwardGet>(43, 1), nullptr);
     EXPECT_EQ(ask1202<game::sc_Activity_ServerRankInfo>(39)->state, 0);

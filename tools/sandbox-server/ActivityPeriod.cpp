@@ -67,4 +67,9 @@ void setActivityPeriod(const ActivityPeriod& period) {
     current() = period;
 }
 
+std::int64_t ScriptClock::secondsTo(std::int64_t scriptedMs) const {
+    const std::int64_t left = scriptedMs - at();
+    return left > 0 ? (left + 999) / 1000 : 0;
+}
+
 }  // namespace sandbox

@@ -35,4 +35,18 @@ std::string dayText(std::int64_t ms);
 const ActivityPeriod& activityPeriod();
 void setActivityPeriod(const ActivityPeriod& period);
 
+// The scripted contests' clock (the cross-server rank rush, the server war and the rank rush
+// 108): the world's, moved on by what the control command `activity` added. Their moments lie
+// at the week's end; a reply gives each as the world's clock reads it, so a countdown and the
+// moment it counts to agree in every reply, and time passing moves both alike.
+struct ScriptClock {
+    std::int64_t nowMs = 0;    // the world's
+    std::int64_t aheadMs = 0;  // what `activity` added
+    std::int64_t at() const { return nowMs + aheadMs; }
+    // A scripted moment as the world's clock reads it.
+    std::int64_t world(std::int64_t scriptedMs) const { return scriptedMs - aheadMs; }
+    // Whole seconds until a scripted moment, a started second counted, none once it passed.
+    std::int64_t secondsTo(std::int64_t scriptedMs) const;
+};
+
 }  // namespace sandbox

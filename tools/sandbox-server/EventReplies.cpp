@@ -33,9 +33,14 @@ constexpr std::int32_t kRunning[] = {1900, 1905, 1910, 1914};
 // t_errorcode: the ranking has not settled yet (before its accountTime).
 constexpr std::int16_t kNotSettled = 9924;
 
-constexpr std::int64_t kStartsAt = 60;  // activity clock, seconds
-constexpr std::int64_t kSettlesAt = 180;
-constexpr std::int64_t kEndsAt = 300;
+// The rank rush 108 opens as the week ends, settles two minutes later and ends two more after
+// (the scripted contests' clock, ActivityPeriod.h).
+constexpr std::int64_t kSettlesAfterMs = 120'000;
+constexpr std::int64_t kEndsAfterMs = 240'000;
+
+std::int64_t startOf108() {
+    return activityPeriod().endMs;
+}
 
 // An entry of the family E with the head every entry starts with.
 template <class E>
@@ -266,16 +271,18 @@ bool ActivityEvents::serves(const Request& r) {
     }
 }
 
-int ActivityEvents::stage() const {
-    if (clockS_ < kStartsAt) return 0;
-    if (clockS_ < kSettlesAt) return 1;
-    if (clockS_ < kEndsAt) return 2;
+int ActivityEvents::stage(const ScriptClock& clock) {
+    const std::int64_t t = clock.at(), start = startOf108();
+    if (t < start) return 0;
+    if (t < start + kSettlesAfterMs) return 1;
+    if (t < start + kEndsAfterMs) return 2;
     return 3;
 }
 
 void ActivityEvents::writeList(host::ByteBuffer& out, const std::string& accountId,
                                std::int64_t nowMs) const {
-    const int s = stage();
+    const ScriptClock clock = scriptClock(nowMs);
+    const int s = stage(clock);
     // Every countdown runs to the period's moment its phase ends at, as accountTime and endTime say.
     const ActivityPeriod& period = activityPeriod();
     const std::int64_t toAccount = secondsUntil(period.endMs, nowMs);
@@ -291,19 +298,25 @@ void ActivityEvents::writeList(host::ByteBuffer& out, const std::string& account
                      chengfa(2, "惩治贪官，为民除害", 123'456, open(2))};
     l.ranklist.push_back(rankEntry(107, "冲榜赢大奖", open(107), 1, toAccount));
     if (s > 0) {
-        const std::int64_t left = s == 1 ? kSettlesAt - clockS_ : s == 2 ? kEndsAt - clockS_ : 0;
-        l.ranklist.push_back(rankEntry(kMovingRankRush, "势力冲榜", s == 2 && !claimed108,
-                                       static_cast<std::int16_t>(s), left));
+        const std::int64_t start = startOf108();
+        const std::int64_t left = clock.secondsTo(start + (s == 1 ? kSettlesAfterMs : kEndsAfterMs));
+        game::p_rank_activity e = rankEntry(kMovingRankRush, "势力冲榜", s == 2 && !claimed108,
+                                            static_cast<std::int16_t>(s), left);
+        // Its own moments, as the scripted clock places them.
+        e.startTime = clock.world(start);
+        e.accountTime = clock.world(start + kSettlesAfterMs);
+        e.endTime = clock.world(start + kEndsAfterMs);
+        l.ranklist.push_back(e);
     }
     l.awardlist.push_back(rankEntry(201, "累计消耗元宝", true, 1, toAccount));
-    // Every recruitment the offers answer; 303 in its award period for a day.
+    // Every recruitment the offers answer; 303 in its award period.
     l.recruitlist = {
         rankEntry(300, "名士招募", false, 1, toAccount), rankEntry(301, "谏臣招募", false, 1, toAccount),
-        rankEntry(302, "五虎招募", false, 1, toAccount), rankEntry(303, "美男招募", false, 2, 86'400)};
+        rankEntry(302, "五虎招募", false, 1, toAccount), rankEntry(303, "美男招募", false, 2, toEnd)};
     l.chargelist = {rankEntry(400, "充值返利", true, 1, toAccount),
                     rankEntry(401, "累计充值返元宝", true, 1, toAccount),
                     rankEntry(402, "累计充值天数有礼", false, 1, toAccount)};
-    l.allianceranklist.push_back(rankEntry(110, "联盟冲榜", false, 1, 9'000'000'000LL));
+    l.allianceranklist.push_back(rankEntry(110, "联盟冲榜", false, 1, toAccount));
     l.explorefightlist.push_back(chengfa(1101, "讨伐妖后", 0, open(1101)));
     auto fund = head<game::p_jijin_activity>(1201, "基金");
     fund.countdown = static_cast<double>(toAccount);
@@ -312,11 +325,9 @@ void ActivityEvents::writeList(host::ByteBuffer& out, const std::string& account
     l.jijinList.push_back(fund);
     if (kuafu) {
         // The cross-server rank rush keeps its own state and gives its own entry.
-        l.serverActivityList.push_back(kuafu->entry(accountId, clockS_));
+        l.serverActivityList.push_back(kuafu->entry(accountId, clock));
     }
-    l.serverActivityList.push_back(rankEntry(ServerWarReplies::kWar, "跨服争霸", false,
-                                             ServerWarReplies::state(clockS_),
-                                             ServerWarReplies::left(clockS_)));
+    l.serverActivityList.push_back(ServerWarReplies::entry(clock));
     l.serverActivityList.push_back(rankEntry(1310, "巅峰决战", true, 1, toAccount));
     l.festivalchargelist.push_back(rankEntry(1501, "限时充值", false, 1, toAccount));
     l.loginlist.push_back(rankEntry(1601, "登录有礼", true, 1, toAccount));
@@ -343,7 +354,7 @@ void ActivityEvents::writeList(host::ByteBuffer& out, const std::string& account
 }
 
 bool ActivityEvents::settled(std::int32_t sid, std::int64_t nowMs) const {
-    if (sid == kMovingRankRush) return stage() >= 2;
+    if (sid == kMovingRankRush) return stage(scriptClock(nowMs)) >= 2;
     // The punishments, the rank rush 107 and the hunt 1101 settle at the week's end (accountTime).
     if (sid == 1 || sid == 2 || sid == 107 || sid == 1101) return nowMs >= activityPeriod().endMs;
     return true;  // the scripted rankings stand settled from the start
@@ -361,8 +372,9 @@ Bytes ActivityEvents::rankAwardInfo(Request& r, const std::string& accountId, bo
     const std::int32_t place = placeOf(sid, alliance, standing);
     const bool claimed = (alliance ? allianceClaimed_ : claimed_)[accountId].count(sid) != 0;
     const bool done = settled(sid, nowMs);
-    const std::int64_t left = sid == kMovingRankRush ? kSettlesAt - clockS_
-                                                     : (activityPeriod().endMs - nowMs + 999) / 1000;  // 1, 2
+    const std::int64_t left = sid == kMovingRankRush
+                                  ? scriptClock(nowMs).secondsTo(startOf108() + kSettlesAfterMs)
+                                  : (activityPeriod().endMs - nowMs + 999) / 1000;  // 1, 2
     const std::int16_t state = claimed ? game::rankAwardState::kClaimed
                                : done  ? game::rankAwardState::kClaimable
                                        : game::rankAwardState::kOpen;
@@ -401,7 +413,7 @@ Bytes ActivityEvents::claim(Request& r, const std::string& accountId, Purse& pur
                             std::int64_t nowMs, const StandingOf& standing) {
     const std::int32_t sid = game::wire::read<game::cs_rankSid_fields>(r.fields).sid;
     if (r.fields.failed() || r.fields.remaining() != 0) return beginReply(r, result::kMalformed).bytes();
-    if (sid == kMovingRankRush && stage() < 2) return beginReply(r, result::kNotClaimable).bytes();
+    if (sid == kMovingRankRush && stage(scriptClock(nowMs)) < 2) return beginReply(r, result::kNotClaimable).bytes();
     if (!settled(sid, nowMs)) {
         logInfo("rank award " + std::to_string(sid) + " refused: the ranking settles at " +
                 dayText(activityPeriod().endMs));
@@ -429,7 +441,7 @@ Bytes ActivityEvents::answer(const std::string& accountId, Request& r, Purse& pu
     switch (r.command) {
         case 1: {
             if (r.fields.remaining() != 0) return beginReply(r, result::kMalformed).bytes();
-            heard_[accountId] = stage();
+            heard_[accountId] = stage(scriptClock(nowMs));
             host::ByteBuffer out = beginReply(r, result::kOk);
             writeList(out, accountId, nowMs);
             return out.bytes();
@@ -482,17 +494,19 @@ Bytes ActivityEvents::answer(const std::string& accountId, Request& r, Purse& pu
     }
 }
 
-std::vector<Bytes> ActivityEvents::catchUp(const std::string& accountId) {
+std::vector<Bytes> ActivityEvents::catchUp(const std::string& accountId, std::int64_t nowMs, bool relisting) {
     std::vector<Bytes> out;
     auto it = heard_.find(accountId);
     if (it == heard_.end()) return out;  // has not listed yet: the list will tell it all
-    const int now = stage();
+    const ScriptClock clock = scriptClock(nowMs);
+    const int now = stage(clock);
     for (int s = it->second + 1; s <= now; ++s) {
         if (s == 1) {
-            out.push_back(beginPush(30031).bytes());
+            if (!relisting) out.push_back(beginPush(30031).bytes());
             logInfo("activity " + std::to_string(kMovingRankRush) + " starts");
         } else if (s == 2) {
-            stepPush(out, kMovingRankRush, 2, static_cast<std::int32_t>(kEndsAt - clockS_));
+            stepPush(out, kMovingRankRush, 2,
+                     static_cast<std::int32_t>(clock.secondsTo(startOf108() + kEndsAfterMs)));
             statePush(out, kMovingRankRush, !claimed_[accountId].count(kMovingRankRush));
         } else if (s == 3) {
             stepPush(out, kMovingRankRush, 3, 0);

@@ -5,11 +5,13 @@
 // salary's 1914 run at twice the price, the alliance build's contribution 1905 at twice the gain; every other
 // event is off).
 //
-// The activity clock moves only when told (the control command "activity <seconds>"): at 60 s
-// the rank rush 108 starts (push 30031, the client lists again), at 180 s it reaches its award
-// period and is flagged (30029 step 2, 30023 flag), at 300 s it ends (30029 step 3, flag
-// cleared). Each session hears each change once, the next time pushes are asked for.
+// The rank rush 108 runs on the scripted contests' clock (ActivityPeriod.h: the world's, moved on
+// by the control command `activity`): it starts as the week ends (push 30031, the client lists
+// again), two minutes later it reaches its award period and is flagged (30029 step 2, 30023
+// flag), two more and it ends (30029 step 3, flag cleared). Each session hears each change once,
+// the next time pushes are asked for.
 
+#include "ActivityPeriod.h"
 #include "Protocol.h"
 
 #include <cstdint>
@@ -53,16 +55,22 @@ public:
     // the player's own score in an activity.
     Bytes answer(const std::string& accountId, Request& r, Purse& purse, std::int64_t nowMs = 0,
                  const std::function<RankStanding(std::int32_t sid)>& standing = {});
-    // Moves the activity clock on.
+    // Moves the activity clock on: the seconds `activity` added, which the scripted contests,
+    // the hunt's regeneration and the group purchase's scripted buyers go by.
     void advance(std::int64_t seconds) { clockS_ += seconds; }
     std::int64_t clock() const { return clockS_; }
-    // The pushes of the changes this account has not heard yet, in order.
-    std::vector<Bytes> catchUp(const std::string& accountId);
+    // The scripted contests' clock at the world time nowMs.
+    ScriptClock scriptClock(std::int64_t nowMs) const { return {nowMs, clockS_ * 1000}; }
+    // The pushes of the changes this account has not heard yet at nowMs, in order. `relisting`:
+    // the list is pushed for anyway (the moments moved), so 108's start adds no re-list push.
+    std::vector<Bytes> catchUp(const std::string& accountId, std::int64_t nowMs, bool relisting = false);
+    // Whether this account has listed the activities, and so holds their moments.
+    bool listed(const std::string& accountId) const { return heard_.count(accountId) != 0; }
 
-    // The rank rush that the clock moves, and its stage now: 0 not listed, 1 running, 2 award
+    // The rank rush that the clock moves, and its stage: 0 not listed, 1 running, 2 award
     // period, 3 ended.
     static constexpr std::int32_t kMovingRankRush = 108;
-    int stage() const;
+    static int stage(const ScriptClock& clock);
 
 private:
     using StandingOf = std::function<RankStanding(std::int32_t sid)>;
@@ -74,7 +82,7 @@ private:
                         const StandingOf& standing);
     Bytes claim(Request& r, const std::string& accountId, Purse& purse, bool alliance, std::int64_t nowMs,
                 const StandingOf& standing);
-    // Whether an activity's ranking is settled at nowMs: 108 on the activity clock, the
+    // Whether an activity's ranking is settled at nowMs: 108 on the scripted clock, the
     // punishments 1 and 2, the rank rush 107 and the hunt 1101 at the end of their running phase
     // (accountTime), the others always.
     bool settled(std::int32_t sid, std::int64_t nowMs) const;

@@ -1,6 +1,7 @@
 #include "KuafuReplies.h"
 
 #include "ActivityPeriod.h"
+#include "Prizes.h"
 #include "Records.h"
 #include "SandboxLog.h"
 
@@ -16,9 +17,8 @@ namespace {
 
 constexpr int kActivityBlock = 1800;
 constexpr std::int64_t kDbId = 7'700'000'000'123LL;  // the instance: chat key and arena instance
-constexpr std::int64_t kSettlesAt = 120;
-constexpr std::int64_t kAwardsAt = 180;
-constexpr std::int64_t kAwardPeriod = 86'400;
+// Settled at the week's end; the awards open a minute later and last to the award period's end.
+constexpr std::int64_t kSettlingMs = 60'000;
 constexpr int kPlayers = 20;
 constexpr int kOwnPlace = 4;
 constexpr std::int32_t kOwnServer = start::kOwnServer, kOwnArea = 1, kWinArea = 2;
@@ -51,6 +51,14 @@ std::vector<game::p_serverrank_player> players(std::int64_t roleId, const std::s
     return out;
 }
 
+// The award tiers by place, players' and areas': first place, last place, t_prize row.
+std::vector<game::p_activity_rankaward> playerTiers() {
+    return awardTiers({{1, 1, 13}, {2, 2, 12}, {3, 3, 12}, {4, 10, 11}, {11, 20, 10}});
+}
+std::vector<game::p_activity_rankaward> serverTiers() {
+    return awardTiers({{1, 1, 15}, {2, 2, 14}});
+}
+
 std::int64_t areaTotal(std::int32_t area) {
     std::int64_t total = 0;
     for (int k = 0; k < kPlayers; ++k)
@@ -69,26 +77,26 @@ bool KuafuReplies::serves(const Request& r) {
     return sid == kRankRush && !peek.failed();
 }
 
-std::int16_t KuafuReplies::state(std::int64_t clockS) {
-    return clockS < kSettlesAt ? 1 : clockS < kAwardsAt ? 5 : clockS < kAwardsAt + kAwardPeriod ? 2 : 3;
+CrossServerPhase crossServerPhase(const ScriptClock& clock, std::int64_t settlingMs) {
+    const ActivityPeriod& period = activityPeriod();
+    const std::int64_t t = clock.at();
+    if (t < period.endMs) return {1, clock.secondsTo(period.endMs)};
+    if (t < period.endMs + settlingMs) return {5, clock.secondsTo(period.endMs + settlingMs)};
+    if (t < period.awardEndMs) return {2, clock.secondsTo(period.awardEndMs)};
+    return {3, 0};
 }
 
-std::int64_t KuafuReplies::countdown(std::int64_t clockS) {
-    switch (state(clockS)) {
-        case 1:
-            return kSettlesAt - clockS;
-        case 5:
-            return kAwardsAt - clockS;
-        case 2:
-            return kAwardsAt + kAwardPeriod - clockS;
-        default:
-            return 0;
-    }
+std::int16_t KuafuReplies::state(const ScriptClock& clock) {
+    return crossServerPhase(clock, kSettlingMs).state;
 }
 
-bool KuafuReplies::awardWaits(const std::string& accountId, std::int64_t clockS) const {
+std::int64_t KuafuReplies::countdown(const ScriptClock& clock) {
+    return crossServerPhase(clock, kSettlingMs).left;
+}
+
+bool KuafuReplies::awardWaits(const std::string& accountId, const ScriptClock& clock) const {
     const auto it = claimed_.find(accountId);
-    return state(clockS) == 2 && (it == claimed_.end() || it->second.size() < 2);
+    return state(clock) == 2 && (it == claimed_.end() || it->second.size() < 2);
 }
 
 Bytes crossServerStep(std::int32_t sid, std::int16_t state, std::int64_t left) {
@@ -100,32 +108,38 @@ Bytes crossServerStep(std::int32_t sid, std::int16_t state, std::int64_t left) {
     return pushOf(30029, step);
 }
 
-std::vector<Bytes> KuafuReplies::catchUp(const std::string& accountId, std::int64_t clockS) {
-    // An account is taken to know the state the list showed at the clock's start.
-    auto it = heard_.try_emplace(accountId, state(0)).first;
-    const std::int16_t now = state(clockS);
+std::vector<Bytes> KuafuReplies::catchUp(const std::string& accountId, const ScriptClock& clock) {
+    // An account is taken to know the running state the list showed at its login.
+    auto it = heard_.try_emplace(accountId, 1).first;
+    const std::int16_t now = state(clock);
     if (it->second == now) return {};
     it->second = now;
     logInfo("kuafu rank rush step " + std::to_string(now));
-    return {crossServerStep(kRankRush, now, countdown(clockS))};
+    return {crossServerStep(kRankRush, now, countdown(clock))};
 }
 
-game::p_rank_activity KuafuReplies::entry(const std::string& accountId, std::int64_t clockS) const {
-    game::p_rank_activity entry;
-    entry.sid = kRankRush;
-    entry.describe = "跨服冲榜";
+game::p_rank_activity crossServerEntry(std::int32_t sid, const char* describe, const ScriptClock& clock,
+                                       std::int64_t settlingMs, bool award) {
+    game::p_rank_activity e;
+    e.sid = sid;
+    e.describe = describe;
     const ActivityPeriod& period = activityPeriod();
-    entry.startTime = period.startMs;
-    entry.accountTime = period.endMs;
-    entry.endTime = period.awardEndMs;
-    entry.countdown = static_cast<double>(countdown(clockS));
-    entry.curState = state(clockS);
-    entry.cangetrankaward = awardWaits(accountId, clockS);
-    return entry;
+    e.startTime = clock.world(period.startMs);
+    e.accountTime = clock.world(period.endMs);
+    e.endTime = clock.world(period.awardEndMs);
+    const CrossServerPhase phase = crossServerPhase(clock, settlingMs);
+    e.countdown = static_cast<double>(phase.left);
+    e.curState = phase.state;
+    e.cangetrankaward = award;
+    return e;
+}
+
+game::p_rank_activity KuafuReplies::entry(const std::string& accountId, const ScriptClock& clock) const {
+    return crossServerEntry(kRankRush, "跨服冲榜", clock, kSettlingMs, awardWaits(accountId, clock));
 }
 
 Bytes KuafuReplies::answer(const std::string& accountId, std::int64_t roleId, const std::string& roleName,
-                           Request& r, std::int64_t clockS, std::vector<Bytes>& pushes) {
+                           Request& r, const ScriptClock& clock, Purse& purse) {
     // The sid was checked by serves.
     std::int16_t kind = 0;
     if (r.command == 43)
@@ -134,11 +148,12 @@ Bytes KuafuReplies::answer(const std::string& accountId, std::int64_t roleId, co
         (void)game::wire::read<game::cs_Activity_ServerRankInfo_fields>(r.fields);
     if (!complete(r.fields) || (r.command == 43 && kind != 0 && kind != 1))
         return beginReply(r, result::kMalformed).bytes();
-    const std::int16_t now = state(clockS);
+    const std::int16_t now = state(clock);
     const bool settled = now != 1;
     std::set<std::int16_t>& taken = claimed_[accountId];
     const auto claimState = [&](std::int16_t k) -> std::int16_t {
-        return now == 1 ? 0 : now == 5 ? 5 : taken.count(k) ? 3 : 2;
+        if (taken.count(k)) return 3;
+        return now == 1 || now == 3 ? 0 : now;  // not settled or over; 5 being computed, 2 claimable
     };
     host::ByteBuffer out;
     switch (r.command) {
@@ -150,8 +165,8 @@ Bytes KuafuReplies::answer(const std::string& accountId, std::int64_t roleId, co
             info.serverid = kOwnServer;
             info.areaid = kOwnArea;
             info.winareaid = settled ? kWinArea : 0;
-            info.state = awardWaits(accountId, clockS) ? 1 : 0;
-            info.countdown = countdown(clockS);
+            info.state = awardWaits(accountId, clock) ? 1 : 0;
+            info.countdown = countdown(clock);
             info.qualified = 1;
             info.playerList = players(roleId, roleName);
             for (const std::int32_t area : {kOwnArea, kWinArea}) {
@@ -167,8 +182,8 @@ Bytes KuafuReplies::answer(const std::string& accountId, std::int64_t roleId, co
             game::sc_Activity_ServerRankAwardList awards;
             awards.playerstate = claimState(0);
             awards.serverstate = claimState(1);
-            awards.playerlist = awardTiers({{1, 1, 13}, {2, 2, 12}, {3, 3, 12}, {4, 10, 11}, {11, 20, 10}});
-            awards.serverlist = awardTiers({{1, 1, 15}, {2, 2, 14}});
+            awards.playerlist = playerTiers();
+            awards.serverlist = serverTiers();
             out = beginReply(r, result::kOk);
             game::wire::writeFields(out, awards);
             return out.bytes();
@@ -179,13 +194,15 @@ Bytes KuafuReplies::answer(const std::string& accountId, std::int64_t roleId, co
                     .bytes();
             taken.insert(kind);
             {
+                // The prize of the tier the place falls in, as the award list shows it: the
+                // player's fourth place, the own area's second.
                 game::sc_Activity_ServerRankAwardGet claimed;
-                claimed.award.gold = kind == 0 ? 800 : 300;
-                claimed.award.itemList = {5952, 2, 5953, 1};
+                claimed.award = creditPrize(
+                    prizeOf(prizeAtRank(kind == 0 ? playerTiers() : serverTiers(), kind == 0 ? kOwnPlace : 2)),
+                    purse);
                 out = beginReply(r, result::kOk);
                 game::wire::writeFields(out, claimed);
             }
-            pushes.push_back(itemGainPush({{5952, 2}, {5953, 1}}));
             logInfo("kuafu rank rush award " + std::to_string(kind) + " claimed by " + accountId);
             return out.bytes();
         default: {

@@ -1,13 +1,17 @@
 #pragma once
 // The sandbox's cross-server rank rush 1202 (block 1800, subs 39, 41, 43 and 45 for sid 1202):
 // two servers, 11 (area 1, the player's own) and 12 (area 2), race with twenty leading players,
-// ten of each, the player fourth. It runs on the activity clock (the control command
-// `activity <seconds>`), as the server war does: running (state 1) until 120 s, settling (5)
-// until 180 s, then the award period (2) for a day; each change reaches every logged-in session
-// as push 30029 (its cross-server step). Area 2 wins once settled. Both awards are claimable once
-// per account in the award period; the activity list names the entry with its state and red flag.
+// ten of each, the player fourth. It runs on the scripted contests' clock (ActivityPeriod.h, moved
+// on by the control command `activity`), as the server war does: running (state 1) until the
+// week's end, its accountTime; settling (5) for a minute; then the award period (2) to the award
+// period's end, its endTime; then ended (3). Each change reaches every logged-in session as push
+// 30029 (its cross-server step). Area 2 wins once settled. Both awards, the prize of the tier the
+// place falls in, are claimable once per account in the award period and credited to the purse
+// with their pushes; the activity list names the entry with its state and red flag.
 
+#include "ActivityPeriod.h"
 #include "Protocol.h"
+#include "Purse.h"
 
 #include "client/message/activity/activityMsgs.h"
 
@@ -24,19 +28,19 @@ public:
     static constexpr std::int32_t kRankRush = 1202;
 
     static bool serves(const Request& r);
-    // A claim's items reach the bag as the item push (30006) in `pushes`, before the reply.
+    // A claim's gold and items reach the purse with their pushes (30004, 30006), before the reply.
     Bytes answer(const std::string& accountId, std::int64_t roleId, const std::string& roleName, Request& r,
-                 std::int64_t clockS, std::vector<Bytes>& pushes);
-    // The state at the activity clock and the seconds left in it.
-    static std::int16_t state(std::int64_t clockS);
-    static std::int64_t countdown(std::int64_t clockS);
+                 const ScriptClock& clock, Purse& purse);
+    // The state at the clock and the seconds left in it.
+    static std::int16_t state(const ScriptClock& clock);
+    static std::int64_t countdown(const ScriptClock& clock);
     // The entry of the activity list's cross-server list.
-    game::p_rank_activity entry(const std::string& accountId, std::int64_t clockS) const;
+    game::p_rank_activity entry(const std::string& accountId, const ScriptClock& clock) const;
     // The step push (30029) of the state this account has not heard yet, if any.
-    std::vector<Bytes> catchUp(const std::string& accountId, std::int64_t clockS);
+    std::vector<Bytes> catchUp(const std::string& accountId, const ScriptClock& clock);
 
 private:
-    bool awardWaits(const std::string& accountId, std::int64_t clockS) const;
+    bool awardWaits(const std::string& accountId, const ScriptClock& clock) const;
 
     std::map<std::string, std::int16_t> heard_;
     std::map<std::string, std::set<std::int16_t>> claimed_;  // account -> claim kinds taken
@@ -45,5 +49,18 @@ private:
 // The cross-server step push 30029: one record (sid, state, seconds left) in its cross-server
 // list, the seventh of its fourteen.
 Bytes crossServerStep(std::int32_t sid, std::int16_t state, std::int64_t left);
+
+// A cross-server contest's phase on the scripted clock and the seconds left in it: running (1)
+// to the week's end, settling (5) for `settlingMs`, in its award period (2) to the end of the
+// week's, then ended (3, none left).
+struct CrossServerPhase {
+    std::int16_t state = 1;
+    std::int64_t left = 0;
+};
+CrossServerPhase crossServerPhase(const ScriptClock& clock, std::int64_t settlingMs);
+// A cross-server contest's entry in the activity list: the week's moments on the world's clock,
+// its phase and countdown, and whether an award waits.
+game::p_rank_activity crossServerEntry(std::int32_t sid, const char* describe, const ScriptClock& clock,
+                                       std::int64_t settlingMs, bool award);
 
 }  // namespace sandbox

@@ -1,5 +1,6 @@
 #include "RechargeReplies.h"
 
+#include "ActivityPeriod.h"
 #include "ActivityMallReplies.h"
 #include "Prizes.h"
 #include "Purse.h"
@@ -138,8 +139,6 @@ struct FundOffer {
 constexpr FundOffer kFundOffers[] = {{1, 680}, {2, 1280}};
 
 constexpr std::int32_t kFirstChargeRow = 105;  // t_fuli: the first-charge panel's prize
-
-constexpr std::int64_t kDayMs = 86'400'000;
 
 // The weekly VIP gifts by VIP level from 0: t_vip's weekGift prize, its gold and items. Built in
 // as shipped until the tables are read: VIP n gives 100n gold and n of item 5954; VIP 0 none.

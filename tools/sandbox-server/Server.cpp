@@ -935,26 +935,33 @@ const std::vector<Server::ControlCommand>& Server::controlCommands() {
         {"alliance", "<push>", "the server's alliance push of that kind to every logged-in role it fits",
          kindPushes},
         {"qingjia", "<push>", "the in-laws' push of that kind to every logged-in role", kindPushes},
-        {"activity", "<seconds>", "moves the activity clock on; every logged-in role hears what changed",
+        {"activity", "<seconds>|end",
+         "moves the activity clock on, by seconds or to the week's end; every logged-in role hears what changed",
          [](Server& server, const Words& w) -> std::string {
-             // The activity clock moves on: every logged-in player hears what changed (30031, 30029,
-             // 30023), as the server's own clock would tell it.
-             auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
-             if (!n || *n < 0 || *n > 86'400) return "error: activity <seconds>";
-             server.world_.activities().advance(*n);
-             int sent = 0;
-             server.forEachSession([&](GameSession& s) {
-                 if (!s.state.loggedIn) return;
-                 for (const Bytes& push : server.world_.activities().catchUp(s.state.accountId)) s.send(push);
-                 const std::int64_t clock = server.world_.activities().clock();
-                 for (const Bytes& push : server.world_.kuafu().catchUp(s.state.accountId, clock))
-                     s.send(push);
-                 for (const Bytes& push : server.world_.serverWar().catchUp(s.state.accountId, clock))
-                     s.send(push);
-                 ++sent;
+             // The scripted contests settle at the week's end, days away: `end` moves them there.
+             // Every logged-in player hears what changed (30031, 30029, 30023), as the server's own
+             // clock would tell it.
+             ActivityEvents& activities = server.world_.activities();
+             std::optional<long> n;
+             if (w.size() == 2 && w[1] == "end")
+                 n = activities.scriptClock(server.world_.nowMs()).secondsTo(activityPeriod().endMs);
+             else if (w.size() == 2)
+                 n = number(w[1]);
+             if (!n || *n < 0 || *n > 31'536'000) return "error: activity <seconds>|end";
+             activities.advance(*n);
+             const bool moved = *n > 0;
+             const int sent = toEachRole(server, [&](const std::string& account) {
+                 const std::int64_t now = server.world_.nowMs();
+                 const ScriptClock clock = activities.scriptClock(now);
+                 std::vector<Bytes> pushes = activities.catchUp(account, now, moved);
+                 for (Bytes& push : server.world_.kuafu().catchUp(account, clock)) pushes.push_back(std::move(push));
+                 for (Bytes& push : server.world_.serverWar().catchUp(account, clock))
+                     pushes.push_back(std::move(push));
+                 // The scripted moments moved: a client that holds them lists again (30031).
+                 if (moved && activities.listed(account)) pushes.push_back(beginPush(30031).bytes());
+                 return std::optional<std::vector<Bytes>>(std::move(pushes));
              });
-             return "ok activity " + std::to_string(server.world_.activities().clock()) + " " +
-                    std::to_string(sent);
+             return "ok activity " + std::to_string(activities.clock()) + " " + std::to_string(sent);
          }},
         {"contest", "<seconds>", "moves the elimination contest's clock on",
          [](Server& server, const Words& w) -> std::string {

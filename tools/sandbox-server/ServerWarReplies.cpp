@@ -22,6 +22,8 @@ std::vector<game::p_activity_rankaward> serverTiers() {
 }
 
 constexpr int kBlock = 1800;
+// Settled at the week's end; the awards open two minutes later.
+constexpr std::int64_t kSettlingMs = 120'000;
 constexpr std::int64_t kWarDbId = 9'007'199'254'740'997LL;  // beyond a double's 53 bits
 constexpr std::int32_t kOwnArea = 1;
 constexpr int kPlayers = 20;
@@ -74,32 +76,32 @@ bool ServerWarReplies::serves(const Request& r) {
     return game::wire::read<game::cs_Activity_ServerWarInfo_fields>(peek).sid == kWar;
 }
 
-std::int16_t ServerWarReplies::state(std::int64_t clockS) {
-    if (clockS < kSettlesAt) return 1;
-    if (clockS < kAwardsAt) return 5;
-    return 2;
+std::int16_t ServerWarReplies::state(const ScriptClock& clock) {
+    return crossServerPhase(clock, kSettlingMs).state;
 }
 
-std::int64_t ServerWarReplies::left(std::int64_t clockS) {
-    if (clockS < kSettlesAt) return kSettlesAt - clockS;
-    if (clockS < kAwardsAt) return kAwardsAt - clockS;
-    return kAwardEndsAt - clockS;
+std::int64_t ServerWarReplies::left(const ScriptClock& clock) {
+    return crossServerPhase(clock, kSettlingMs).left;
 }
 
-std::vector<Bytes> ServerWarReplies::catchUp(const std::string& accountId, std::int64_t clockS) {
+game::p_rank_activity ServerWarReplies::entry(const ScriptClock& clock) {
+    return crossServerEntry(kWar, "跨服争霸", clock, kSettlingMs, false);
+}
+
+std::vector<Bytes> ServerWarReplies::catchUp(const std::string& accountId, const ScriptClock& clock) {
     std::vector<Bytes> out;
-    // An account is taken to know the state the list showed at the clock's start.
-    auto it = heard_.try_emplace(accountId, state(0)).first;
-    const std::int16_t now = state(clockS);
+    // An account is taken to know the running state the list showed at its login.
+    auto it = heard_.try_emplace(accountId, 1).first;
+    const std::int16_t now = state(clock);
     if (it->second == now) return out;
-    out.push_back(crossServerStep(kWar, now, left(clockS)));
+    out.push_back(crossServerStep(kWar, now, left(clock)));
     logInfo("server war " + std::to_string(kWar) + " steps to " + std::to_string(now));
     it->second = now;
     return out;
 }
 
 Bytes ServerWarReplies::answer(const std::string& accountId, std::int64_t roleId, const std::string& roleName,
-                               Request& r, std::int64_t clockS, Purse& purse) {
+                               Request& r, const ScriptClock& clock, Purse& purse) {
     // The war was checked by serves.
     std::int16_t kind = 0;
     if (r.command == 44)
@@ -108,12 +110,12 @@ Bytes ServerWarReplies::answer(const std::string& accountId, std::int64_t roleId
         (void)game::wire::read<game::cs_Activity_ServerWarInfo_fields>(r.fields);
     if (!complete(r.fields) || (r.command == 44 && kind != 0 && kind != 1))
         return beginReply(r, result::kMalformed).bytes();
-    const std::int16_t s = state(clockS);
+    const std::int16_t s = state(clock);
     std::set<std::int16_t>& taken = claimed_[accountId];
     const auto claimState = [&](std::int16_t k) -> std::int16_t {
-        if (s == 1) return 0;  // not settled
-        if (s == 5) return 5;  // being computed
-        return taken.count(k) ? 3 : 2;
+        if (taken.count(k)) return 3;
+        if (s == 1 || s == 3) return 0;  // not settled, or the award period is over
+        return s;                        // 5 being computed, 2 claimable
     };
     host::ByteBuffer out = beginReply(r, result::kOk);
     switch (r.command) {
@@ -126,7 +128,7 @@ Bytes ServerWarReplies::answer(const std::string& accountId, std::int64_t roleId
             info.serverrank = 2;  // the own server's rank
             info.servervalue = 52'500'000'000LL;
             info.state = s == 2 && taken.size() < 2 ? 1 : 0;
-            info.countdown = left(clockS);
+            info.countdown = left(clock);
             info.qualified = 1;
             info.playerList = players(roleId, roleName);
             info.serverList = servers();

@@ -1,14 +1,18 @@
 #pragma once
 // The sandbox's server war (activity 1302) between two servers, areas 1 (the sandbox's own) and
-// 2, on the activity clock (the control command `activity <seconds>`): running until 120 s,
-// settling until 240 s, then its award period. Block 1800 for activity 1302: the war's detail
+// 2, on the scripted contests' clock (ActivityPeriod.h, moved on by the control command
+// `activity`): running until the week's end, its accountTime; settling for two minutes; then its
+// award period to the award period's end, its endTime; then ended. Block 1800 for activity 1302: the war's detail
 // with twenty players of both servers (40), the award tiers with both claim states (42), the
 // claims (44, once each per account in the award period), the personal (45) and the server (46)
 // rankings. Each step reaches the players as push 30029. A claim credits its gold and items to the
 // account's purse with their pushes (30004, 30006) before the reply that carries the award.
 
+#include "ActivityPeriod.h"
 #include "Protocol.h"
 #include "Purse.h"
+
+#include "client/message/activity/activityMsgs.h"
 
 #include <cstdint>
 #include <map>
@@ -21,20 +25,19 @@ namespace sandbox {
 class ServerWarReplies {
 public:
     static constexpr std::int32_t kWar = 1302;
-    static constexpr std::int64_t kSettlesAt = 120;  // activity clock, seconds
-    static constexpr std::int64_t kAwardsAt = 240;
-    static constexpr std::int64_t kAwardEndsAt = 240 + 86'400;
 
     // Block 1800, commands 40, 42, 44, 45, 46, naming activity 1302.
     static bool serves(const Request& r);
     Bytes answer(const std::string& accountId, std::int64_t roleId, const std::string& roleName, Request& r,
-                 std::int64_t clockS, Purse& purse);
+                 const ScriptClock& clock, Purse& purse);
 
-    // The war's state at the clock (1, 5, 2) and the seconds left in it.
-    static std::int16_t state(std::int64_t clockS);
-    static std::int64_t left(std::int64_t clockS);
+    // The war's state at the clock (1, 5, 2, 3) and the seconds left in it.
+    static std::int16_t state(const ScriptClock& clock);
+    static std::int64_t left(const ScriptClock& clock);
+    // The war's entry in the activity list's cross-server list.
+    static game::p_rank_activity entry(const ScriptClock& clock);
     // The step pushes (30029) of the states this account has not heard yet.
-    std::vector<Bytes> catchUp(const std::string& accountId, std::int64_t clockS);
+    std::vector<Bytes> catchUp(const std::string& accountId, const ScriptClock& clock);
 
 private:
     std::map<std::string, std::int16_t> heard_;

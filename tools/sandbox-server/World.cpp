@@ -260,15 +260,16 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     }
     if (!handler && KuafuReplies::serves(r)) {
         const Role* role = roleOf(session.accountId);
+        Purse purse = purseOf(session.accountId, out.pushes);
         out.reply = kuafu_.answer(session.accountId, role ? role->id : 0, role ? role->name : "", r,
-                                  activities_.clock(), out.pushes);
+                                  activities_.scriptClock(nowMs()), purse);
         return out;
     }
     if (!handler && ServerWarReplies::serves(r)) {
         const Role* role = roleOf(session.accountId);
         Purse purse = purseOf(session.accountId, out.pushes);
         out.reply = serverWar_.answer(session.accountId, role ? role->id : 0, role ? role->name : "", r,
-                                      activities_.clock(), purse);
+                                      activities_.scriptClock(nowMs()), purse);
         return out;
     }
     if (!handler && ContestReplies::serves(r)) {
