@@ -130,6 +130,31 @@ TEST_F(MainCityBarsTest, TheDailyShopTipFillsOncePerCalendarDayInResidenceModeOn
     EXPECT_TRUE(shown(*bar, "btnShopBubble"));
 }
 
+// A stored stamp that holds no time is dropped: the tip shows as on a new day and today's stamp
+// takes its place.
+TEST_F(MainCityBarsTest, AStoredShopTipStampThatHoldsNoTimeCountsAsNoShowing) {
+    const std::string key = "测试官员_shop_tips";
+    game::gameDataManager->serverTime = at(9, 0);
+    auto bar = openBar<UIMainCityBottom>("UIMainCityBottom", true);
+    ASSERT_TRUE(bar);
+    const std::string today = std::to_string(static_cast<long long>(at(9, 0)));
+    for (const char* stored : {"1e300", "-1e300", "nan", "inf", "12abc", ""}) {
+        SCOPED_TRACE(stored);
+        ASSERT_TRUE(tap(*bar, "btnShopBubble") || !shown(*bar, "btnShopBubble"));
+        host::localStore->SetString(key, stored);
+        bar->start(game::makeArgs(true));
+        EXPECT_TRUE(shown(*bar, "btnShopBubble"));
+        EXPECT_EQ(host::localStore->GetString(key), today);
+        EXPECT_TRUE(log().contains(std::string("E local store: 测试官员_shop_tips holds no time (\"") + stored +
+                                   "\"); the shop tip shows again"));
+        log().clearCaptured();
+    }
+    // Today's stamp, read back, keeps the tip closed.
+    ASSERT_TRUE(tap(*bar, "btnShopBubble"));
+    bar->start(game::makeArgs(true));
+    EXPECT_FALSE(shown(*bar, "btnShopBubble"));
+}
+
 // ---- dots --------------------------------------------------------------------------------------
 
 TEST_F(MainCityBarsTest, TheDailyTaskDotShowsForAClaimableChestOrTask) {

@@ -19,7 +19,9 @@
 #include "platform/engine/Tween.h"
 #include "platform/host/LocalStore.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <random>
 
 namespace game {
@@ -53,6 +55,18 @@ constexpr std::string_view kBubbleText = "btnShopBubble/txtShopTips";
 
 std::string dayOf(double seconds) {
     return gameTools::transDateFormat(static_cast<std::int64_t>(seconds) * 1000, "%Y%m%d");
+}
+
+// The seconds a stored stamp holds; none for a text that holds no moment (no number, or one past
+// any date), which is logged and counts as no showing yet.
+std::optional<double> stampSeconds(const std::string& key, const std::string& text) {
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    if (end == text.c_str() || *end != '\0' || !std::isfinite(v) || std::fabs(v) > 1e11) {
+        gameTools::logError("local store: " + key + " holds no time (\"" + text + "\"); the shop tip shows again");
+        return std::nullopt;
+    }
+    return v;
 }
 
 }  // namespace
@@ -188,9 +202,8 @@ void UIMainCityBottom::showZouMaDeng(const std::string& text) {
 void UIMainCityBottom::showShopTips() {
     GameDataManager& store = gameDataManager.get();
     const std::string key = store.getPlayerNickName() + "_shop_tips";
-    const std::string stamp = host::localStore->GetString(key, "0");
-    const double stampSeconds = std::strtod(stamp.c_str(), nullptr);
-    if (dayOf(stampSeconds) == dayOf(store.serverTime)) return;
+    const std::optional<double> stamp = stampSeconds(key, host::localStore->GetString(key, "0"));
+    if (stamp && dayOf(*stamp) == dayOf(store.serverTime)) return;
     host::localStore->SetString(key, toJoinText(store.serverTime));
     const std::vector<std::int64_t> ids = dataConfigMgr::getGlobalInts(kShopTipsRow);
     if (ids.empty()) return;
