@@ -370,9 +370,10 @@ const std::vector<AwardCase>& cases() {
          }},
         {"shop's one-key purchase", {}, 7800, 5, none,
          [](const host::ByteBuffer& b) {
+             // The first charge made the role VIP 1: 301 (VIP 1) is bought, 102 (VIP 2) skipped.
              Named n = awardIn<game::sc_shop_ONE_KEY_BUY>(b);
-             EXPECT_EQ(n.items, (std::map<std::int32_t, std::int32_t>{{1001, 8}, {1002, 10}}));
-             n.goldCost = 162;  // one of each single good: 10 + 88.5 + 45 + 18, rounded up
+             EXPECT_EQ(n.items, (std::map<std::int32_t, std::int32_t>{{1001, 8}}));
+             n.goldCost = 73;  // one each of 101, 103 and 301: 10 + 45 + 18
              return n;
          }},
         {"contest's player award", {"contest 259200"}, 1800, 44, [] { return claimOf(1310, 0); },
