@@ -7,8 +7,9 @@
 // (13-digit ids, multi-byte names). The meeting is fought here by the server's own rule: the stronger
 // fighter wins and keeps the difference, equals fall together, a winner leaves after its permitted wins, and
 // an ambush retainer follows its member's main one. Each award is claimable once, in states 0 and 2;
-// a claim grants the award's prize items by the item push 30006 before its reply. A request that finds
-// the war in another state than the last one the account saw gets the step push 30047 before its reply.
+// a claim credits the award's t_prize row that the award window lists (its items to the bag, with
+// the item push 30006 before its reply). A request that finds the war in another state than the
+// last one the account saw gets the step push 30047 before its reply.
 
 #include "Protocol.h"
 
