@@ -271,7 +271,8 @@ AllianceWar& AllianceWarReplies::of(const std::string& accountId, std::int64_t n
 std::optional<Bytes> AllianceWarReplies::answer(const std::string& accountId, const std::string& playerName,
                                                 std::int64_t allianceId, const std::string& allianceName,
                                                 Request& r, std::int64_t nowMs, Purse& purse,
-                                                std::vector<Bytes>& pushes, std::int32_t position) {
+                                                std::vector<Bytes>& pushes, std::int32_t position,
+                                                std::int64_t* allianceExp) {
     if (!serves(r)) return std::nullopt;
     if (allianceId == 0) {
         logInfo("alliance war request " + std::to_string(r.command) + " refused: the role is in no alliance");
@@ -446,6 +447,7 @@ std::optional<Bytes> AllianceWarReplies::answer(const std::string& accountId, co
             if (way == 1 && position < 2) return beginReply(r, result::kNotLeader).bytes();
             claimed = true;
             (void)creditPrize(prizeOf(way == 1 ? kAlliancePrize : kPersonalPrize), purse);
+            if (way == 1 && allianceExp) *allianceExp += kAllianceExp;
             logInfo("alliance war: the " + std::string(way == 1 ? "alliance" : "personal") +
                     " award claimed");
             return beginReply(r, 0).bytes();
