@@ -1,10 +1,12 @@
 // The sandbox server's cross-server war over loopback, as the side windows read it: the fight log
 // newest first with 64-bit ids, powers and times and multi-byte names, a count that limits it,
 // the member ranking of a logged meeting's winner, the meeting's winner by who has fighters
-// left, and the two awards, each claimable once with its items pushed. The war is the role's
-// alliance's: a role in none is refused.
+// left, and the two awards, each claimable once with its items pushed (the alliance award's
+// experience to the alliance). The war is the role's alliance's: a role in none is refused.
 
 #include "e2e/SandboxSocketTest.h"
+
+#include "client/message/alliance/allianceMsgs.h"
 
 #include <algorithm>
 #include <string>
@@ -81,6 +83,15 @@ protected:
             out.push_back(p);
         }
         return out;
+    }
+    // The own alliance's experience, as the alliance window reads it (8100, 1).
+    std::int64_t allianceExp() {
+        ask(8100, 1);
+        host::ByteBuffer b = reply(8100, 1);
+        game::sc_AllianceInfo info;
+        game::wire::detail::readFields<game::sc_AllianceInfo, 0>(b, info);
+        EXPECT_FALSE(b.failed());
+        return info.allianceInfo.exp;
     }
     using Items = std::vector<std::pair<std::int32_t, std::int32_t>>;
     // A granted claim's items come by the item push before its reply; a refused one has none.
@@ -272,12 +283,16 @@ TEST_F(AllianceWarSandboxTest, APlainMemberTakesThePersonalAwardButNotTheAllianc
 
 TEST_F(AllianceWarSandboxTest, EachAwardIsClaimedOnceAndAnUnknownKindIsRefused) {
     leadTheJoinableAlliance();
-    // The items of t_prize 30102 and 30103, the prizes the entry reply names.
+    EXPECT_EQ(allianceExp(), 123'456) << "凌云阁's experience";
+    // The items of t_prize 30102 and 30103, the prizes the entry reply names; the alliance award's
+    // experience goes to the alliance, as its window says.
     claim(1, 0, {{5511, 1}, {5512, 1}, {5513, 1}, {5201, 5}, {5211, 5}, {5221, 5}, {5301, 2}});
+    EXPECT_EQ(allianceExp(), 5'000'123'456);
     claim(1, 9964);
     claim(2, 9966);
     claim(0, 0, {{5521, 1}, {5522, 1}, {5523, 1}, {5531, 1}, {5532, 1}});
     claim(0, 9964);
+    EXPECT_EQ(allianceExp(), 5'000'123'456) << "the personal award gives the alliance none";
 
     // The entry reply names the claimer of both.
     ask(8100, 30);

@@ -102,6 +102,9 @@ TEST_F(CampWarSideSandboxTest, EachRankAwardIsClaimedOnceInTheAwardPhaseWithinTh
     ask(9100, 18, one(1));
     (void)reply(9100, 18, 9954);  // rank 61 is past the last band
     ask(9100, 18, one(0));
+    host::ByteBuffer gold = push(30004);
+    (void)gold.ReadShort();  // reason
+    EXPECT_EQ(gold.ReadLong(), 1600) << "t_prize 27's gold, to an account that held none";
     EXPECT_EQ(items(), (std::pair<bool, std::vector<std::pair<std::int32_t, std::int32_t>>>{
                            true, {{5952, 16}, {5953, 1}, {5954, 1}}}));
     (void)reply(9100, 18);

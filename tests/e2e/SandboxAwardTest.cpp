@@ -12,6 +12,7 @@
 #include "client/message/activity/rewardTierMsgs.h"
 #include "client/message/alliance/allianceMsgs.h"
 #include "client/message/career/careerMsgs.h"
+#include "client/message/chengfa/chengFaMsgs.h"
 #include "client/message/chat/chatMsgs.h"
 #include "client/message/dwzhengduo/battleMsgs.h"
 #include "client/message/estate/estateMsgs.h"
@@ -134,6 +135,29 @@ host::ByteBuffer signIn() {
 host::ByteBuffer makeUp() {
     host::ByteBuffer f;
     f.WriteBoolean(true);
+    return f;
+}
+// A punishment-activity request of activity 1: the item and its count.
+host::ByteBuffer punishOf(std::int32_t item, std::int32_t count) {
+    host::ByteBuffer f;
+    f.WriteInt(1);
+    f.WriteInt(item);
+    f.WriteInt(count);
+    return f;
+}
+// A punishment shop's purchase or exchange: the item and count it names.
+Named purchasedIn(const host::ByteBuffer& b) {
+    const auto bought = fieldsOf<game::ShopPurchase>(b);
+    EXPECT_EQ(bought.sid, 1);
+    Named n;
+    n.items[bought.itemid] += bought.itemCount;
+    return n;
+}
+// An alliance founded with its name and password alone (no contacts or notice, no random joins).
+host::ByteBuffer founding() {
+    host::ByteBuffer f;
+    for (const char* text : {"受赏盟", "", "", "secret88", ""}) f.WriteUTF(text);
+    f.WriteByte(0);
     return f;
 }
 // The award record after the reply's other fields: what a reply of one award names.
@@ -331,6 +355,29 @@ const std::vector<AwardCase>& cases() {
              return n;
          },
          {{nullptr, 8000, 5, [] { return shortOf(1); }}}},
+        {"marriage proposal withdrawn",
+         {},
+         1100,
+         9,
+         [] {
+             host::ByteBuffer f;
+             f.WriteLong(5'010'000'103);
+             return f;
+         },
+         [](const host::ByteBuffer& b) {
+             const Named n = awardIn<game::sc_marriage_requestcancel>(b);
+             EXPECT_EQ(n, (Named{.items = {{5904, 1}}})) << "the card the proposal was paid with";
+             return n;
+         },
+         // 钱穆 proposes to the whole server, paid with his identity's card, as the window pays.
+         {{nullptr, 1100, 6,
+           [] {
+               host::ByteBuffer f;
+               f.WriteLong(5'010'000'103);
+               f.WriteLong(0);
+               f.WriteShort(2);
+               return f;
+           }}}},
         {"marriage agreed, paid in an item", {}, 1100, 4,
          [] {
              // The role's grown son 钱穆 (identity 3) and the first of his candidates.
@@ -388,9 +435,10 @@ const std::vector<AwardCase>& cases() {
          }},
         {"shop's one-key purchase", {}, 7800, 5, none,
          [](const host::ByteBuffer& b) {
+             // The first charge made the role VIP 1: 301 (VIP 1) is bought, 102 (VIP 2) skipped.
              Named n = awardIn<game::sc_shop_ONE_KEY_BUY>(b);
-             EXPECT_EQ(n.items, (std::map<std::int32_t, std::int32_t>{{1001, 8}, {1002, 10}}));
-             n.goldCost = 162;  // one of each single good: 10 + 88.5 + 45 + 18, rounded up
+             EXPECT_EQ(n.items, (std::map<std::int32_t, std::int32_t>{{1001, 8}}));
+             n.goldCost = 73;  // one each of 101, 103 and 301: 10 + 45 + 18
              return n;
          }},
         {"contest's player award", {"contest 259200"}, 1800, 44, [] { return claimOf(1310, 0); },
@@ -418,6 +466,66 @@ const std::vector<AwardCase>& cases() {
              Named n;
              for (const game::p_turntable_prize& p : fieldsOf<game::sc_turntable>(b).list) n.items[p.sid] += p.num;
              return n;
+         }},
+        {"punishment's item shop", {}, 1800, 7, [] { return punishOf(240, 5); },
+         [](const host::ByteBuffer& b) {
+             Named n = purchasedIn(b);
+             n.silverCost = 1'000'000;  // the activity's list prices 240 at 200,000 silver
+             return n;
+         }},
+        {"punishment's scroll", {}, 1800, 3, [] { return punishOf(240, 5); },
+         [](const host::ByteBuffer& b) {
+             const auto punished = fieldsOf<game::sc_Activity_Punish>(b);
+             EXPECT_EQ(punished.shopscore, 30) << "five pieces of rank score 3, twice";
+             Named n;
+             add(n, punished.award);
+             EXPECT_EQ(n, (Named{.items = {{5415, 1}}})) << "three pieces or more yield a scroll";
+             return n;
+         }},
+        {"punishment's score exchange", {}, 1800, 5, [] { return punishOf(5541, 1); },
+         [](const host::ByteBuffer& b) {
+             const Named n = purchasedIn(b);
+             EXPECT_EQ(n, (Named{.items = {{5541, 1}}})) << "the good of 30 shop points";
+             return n;
+         }},
+        {"trial ground's shop",
+         {},
+         3400,
+         4,
+         [] { return intsOf(5513, 1); },
+         [](const host::ByteBuffer&) {
+             // The reply is the result alone; the shop lists 5513 two at a time for 500 points.
+             return Named{.items = {{5513, 2}}};
+         },
+         {{nullptr, 3400, 3, none}}},
+        {"camp war's camp award",
+         {},
+         9100,
+         18,
+         [] { return intOf(0); },
+         [](const host::ByteBuffer&) {
+             // The reply is the result alone; camp 1 leads, and the award window lists t_prize 27
+             // for the first place.
+             return Named{.gold = 1600, .items = {{5952, 16}, {5953, 1}, {5954, 1}}};
+         },
+         // Signed up in camp 1; the award phase's city push is read with the award list.
+         {{nullptr, 9100, 6, none}, {"campwar 3"}, {nullptr, 9100, 17, none}}},
+        {"alliance war's alliance award",
+         {},
+         8100,
+         36,
+         [] { return intOf(1); },
+         [](const host::ByteBuffer&) {
+             // The reply is the result alone; the award window's slots list t_prize 30102.
+             return Named{.items = {{5511, 1}, {5512, 1}, {5513, 1}, {5201, 5}, {5211, 5}, {5221, 5}, {5301, 2}}};
+         },
+         // The role founds an alliance (its push follows the reply) and opens the war, which
+         // starts in its dispatch, when the awards are open.
+         {{nullptr, 8100, 6, founding}, {nullptr, 8100, 30, none}}},
+        {"alliance war's personal award", {}, 8100, 36, [] { return intOf(0); },
+         [](const host::ByteBuffer&) {
+             // t_prize 30103, as the personal slots list it.
+             return Named{.items = {{5521, 1}, {5522, 1}, {5523, 1}, {5531, 1}, {5532, 1}}};
          }},
     };
     return all;

@@ -1,5 +1,6 @@
 #include "AllianceWarReplies.h"
 
+#include "Prizes.h"
 #include "Purse.h"
 #include "Records.h"
 #include "SandboxLog.h"
@@ -20,13 +21,9 @@ namespace {
 constexpr std::int64_t kCycleMs = kDispatchMs + kMatchedMs + kFinishedMs + kClosedMs;
 constexpr std::int64_t kPlayerPower = 3'200'000'000LL;
 constexpr std::int64_t kAmbushPower = 1'250'000'000LL;
+// The t_prize rows the award window lists in its slots, which a claim credits.
 constexpr std::int32_t kAlliancePrize = 30102;
 constexpr std::int32_t kPersonalPrize = 30103;
-// What a claim grants: the items of those two t_prize rows, (sid, count).
-const std::vector<std::pair<std::int32_t, std::int32_t>> kAllianceItems{
-    {5511, 1}, {5512, 1}, {5513, 1}, {5201, 5}, {5211, 5}, {5221, 5}, {5301, 2}};
-const std::vector<std::pair<std::int32_t, std::int32_t>> kPersonalItems{
-    {5521, 1}, {5522, 1}, {5523, 1}, {5531, 1}, {5532, 1}};
 constexpr std::int64_t kAllianceExp = 5'000'000'000LL;
 constexpr std::int64_t kPersonalExp = 12'000;
 const char* const kEnemyName = "九霄殿";
@@ -274,7 +271,8 @@ AllianceWar& AllianceWarReplies::of(const std::string& accountId, std::int64_t n
 std::optional<Bytes> AllianceWarReplies::answer(const std::string& accountId, const std::string& playerName,
                                                 std::int64_t allianceId, const std::string& allianceName,
                                                 Request& r, std::int64_t nowMs, Purse& purse,
-                                                std::vector<Bytes>& pushes, std::int32_t position) {
+                                                std::vector<Bytes>& pushes, std::int32_t position,
+                                                std::int64_t* allianceExp) {
     if (!serves(r)) return std::nullopt;
     if (allianceId == 0) {
         logInfo("alliance war request " + std::to_string(r.command) + " refused: the role is in no alliance");
@@ -448,7 +446,8 @@ std::optional<Bytes> AllianceWarReplies::answer(const std::string& accountId, co
             if (claimed) return beginReply(r, kClaimed).bytes();
             if (way == 1 && position < 2) return beginReply(r, result::kNotLeader).bytes();
             claimed = true;
-            pushes.push_back(itemGainPush(way == 1 ? kAllianceItems : kPersonalItems));
+            (void)creditPrize(prizeOf(way == 1 ? kAlliancePrize : kPersonalPrize), purse);
+            if (way == 1 && allianceExp) *allianceExp += kAllianceExp;
             logInfo("alliance war: the " + std::string(way == 1 ? "alliance" : "personal") +
                     " award claimed");
             return beginReply(r, 0).bytes();

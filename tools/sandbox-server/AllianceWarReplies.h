@@ -7,8 +7,9 @@
 // (13-digit ids, multi-byte names). The meeting is fought here by the server's own rule: the stronger
 // fighter wins and keeps the difference, equals fall together, a winner leaves after its permitted wins, and
 // an ambush retainer follows its member's main one. Each award is claimable once, in states 0 and 2;
-// a claim grants the award's prize items by the item push 30006 before its reply. A request that finds
-// the war in another state than the last one the account saw gets the step push 30047 before its reply.
+// a claim credits the award's t_prize row that the award window lists (its items to the bag, with
+// the item push 30006 before its reply), and the alliance award's experience to the alliance. A request that finds the war in another state than the
+// last one the account saw gets the step push 30047 before its reply.
 
 #include "Protocol.h"
 
@@ -88,10 +89,12 @@ public:
     // then refused with kNoAlliance, as only an alliance goes to war; position the player's in it
     // (3 leader, 2 deputy, below that a plain member, who may not take the alliance's award). A box
     // is taken from the account's bag (`purse`): one the account does not hold is refused.
+    // `allianceExp` is the alliance's experience, which the alliance award's experience joins, as
+    // its window says it does.
     std::optional<Bytes> answer(const std::string& accountId, const std::string& playerName,
                                 std::int64_t allianceId, const std::string& allianceName, Request& request,
                                 std::int64_t nowMs, Purse& purse, std::vector<Bytes>& pushes,
-                                std::int32_t position = 3);
+                                std::int32_t position = 3, std::int64_t* allianceExp = nullptr);
     // The state of the account's war at nowMs (0 to 3), with the milliseconds left in it.
     static std::pair<std::int32_t, std::int64_t> stateAt(const AllianceWar& war, std::int64_t nowMs);
     // Moves every account's running war to a second into `state`; gives how many wars moved.

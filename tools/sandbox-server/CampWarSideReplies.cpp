@@ -1,6 +1,7 @@
 #include "CampWarSideReplies.h"
 
 #include "CampWarReplies.h"
+#include "Prizes.h"
 #include "SandboxLog.h"
 
 #include "client/message/dwzhengduo/battleMsgs.h"
@@ -19,7 +20,8 @@ struct Good {
 constexpr std::array<Good, 3> kGoods{{{5952, 5, 20}, {5953, 3, 50}, {5954, 1, 200}}};
 constexpr std::array<std::int32_t, 2> kWarItems{5952, 5953};
 
-// {startrank, endrank, prizeid} of the three rankings, and the items each prize pushes.
+// {startrank, endrank, prizeid} of the three rankings; the award window lists each band's t_prize
+// row, which a claim credits whole.
 struct Band {
     std::int32_t start, end, prize;
 };
@@ -27,11 +29,6 @@ const std::vector<Band>& bandsOf(int kind) {
     static const std::vector<Band> camp{{1, 1, 27}, {2, 2, 24}};
     static const std::vector<Band> ranked{{1, 1, 27}, {2, 3, 24}, {4, 10, 10}};
     return kind == 0 ? camp : ranked;
-}
-std::vector<std::pair<std::int32_t, std::int32_t>> prizeItems(std::int32_t prize) {
-    if (prize == 27) return {{5952, 16}, {5953, 1}, {5954, 1}};
-    if (prize == 24) return {{5952, 13}, {5953, 1}, {5954, 1}};
-    return {{5952, 1}, {5953, 2}, {5954, 1}};
 }
 
 // The scripted players of the rankings: 60 by score, 40 by kills, names of two to four characters.
@@ -253,7 +250,7 @@ std::optional<Bytes> CampWarSideReplies::answer(Request& r, WarPlayer& p, std::i
                 if (rank >= b.start && rank <= b.end) band = &b;
             if (kind != 0 && !band) return refused(r, campwar::kNotEarned, "a rank past the bands");
             s.got[kind] = true;
-            purse.creditItems(prizeItems(band ? band->prize : bandsOf(0).back().prize));
+            (void)creditPrize(prizeOf(band ? band->prize : bandsOf(0).back().prize), purse);
             return beginReply(r, result::kOk).bytes();
         }
         default: {  // 19

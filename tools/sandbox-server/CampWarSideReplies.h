@@ -4,9 +4,10 @@
 // the records of all nine kinds (19). The war items are the bag's (a new role holds 5 of each), a
 // limited shop (5, 3 and 1 exchanges) and three awards, each
 // claimable once in the award phase: the camp award at any rank, the personal and kill awards
-// within the bands (1, 2-3, 4-10). The shop's goods and the awards are credited to the account's
-// bag and the war items used are taken from it, each with its item push (30006); a war item the
-// bag lacks is refused with 200.
+// within the bands (1, 2-3, 4-10), each the band's t_prize row whole, as the award window lists
+// it (its gold with the gold push 30004). The shop's goods and the awards' items are credited to
+// the account's bag and the war items used are taken from it, each with its item push (30006); a
+// war item the bag lacks is refused with 200.
 
 #include "Protocol.h"
 #include "Purse.h"

@@ -322,15 +322,19 @@ std::optional<Bytes> WelfareReplies::answer(const std::string& accountId, Role& 
     }
     if (key == 7800 * 100 + 5) {
         if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
-        // Buys one of every single good still in stock.
+        // Buys one of every single good still in stock that the role's VIP level may buy; the
+        // shop shows the level a good asks for, and one above the role's is skipped.
+        const auto buys = [&role](const Goods& g) {
+            return g.type == 1 && g.countRemain > 0 && g.items.size() >= 2 && g.minVipLevel <= role.vipLv;
+        };
         std::vector<std::int32_t> items;
         std::vector<std::pair<std::int32_t, std::int32_t>> gains;
         double cost = 0;
         for (const Goods& g : goods)
-            if (g.type == 1 && g.countRemain > 0 && g.items.size() >= 2) cost += g.price;
+            if (buys(g)) cost += g.price;
         if (cost > 0 && !spendGold(role, cost, pushes)) return beginReply(r, kNoGold).bytes();
         for (Goods& g : goods) {
-            if (g.type != 1 || g.countRemain <= 0 || g.items.size() < 2) continue;
+            if (!buys(g)) continue;
             --g.countRemain;
             items.push_back(g.items[0]);
             items.push_back(g.items[1]);
