@@ -8,8 +8,9 @@
 // fighter wins and keeps the difference, equals fall together, a winner leaves after its permitted wins, and
 // an ambush retainer follows its member's main one. Each award is claimable once, in states 0 and 2;
 // a claim credits the award's t_prize row that the award window lists (its items to the bag, with
-// the item push 30006 before its reply), and the alliance award's experience to the alliance. A request that finds the war in another state than the
-// last one the account saw gets the step push 30047 before its reply.
+// the item push 30006 before its reply), and the alliance award's experience to the alliance. A
+// request that finds the war in another state than the last one the account saw gets the step
+// push 30047 before its reply.
 
 #include "Protocol.h"
 
