@@ -16,6 +16,7 @@
 #include "client/message/chat/chatMsgs.h"
 #include "client/message/dwzhengduo/battleMsgs.h"
 #include "client/message/estate/estateMsgs.h"
+#include "client/message/fuben/fubenMsgs.h"
 #include "client/message/kuafu/serverRankMsgs.h"
 #include "client/message/mail/mailMsgs.h"
 #include "client/message/marriage/marriageMsgs.h"
@@ -29,6 +30,7 @@
 #include "client/message/trade/tradeMsgs.h"
 #include "client/message/welfare/welfareMsgs.h"
 #include "client/message/xunfang/xunfangMsgs.h"
+#include "client/message/yaohou/yaohouMsgs.h"
 
 #include <functional>
 #include <map>
@@ -527,6 +529,22 @@ const std::vector<AwardCase>& cases() {
              // t_prize 30103, as the personal slots list it.
              return Named{.items = {{5521, 1}, {5522, 1}, {5523, 1}, {5531, 1}, {5532, 1}}};
          }},
+        {"dungeon shop purchase", {"dungeon 12:30"}, 1500, 7, [] { return intOf(5); },
+         [](const host::ByteBuffer& b) {
+             // t_fubenShop 5, as the shop lists it: one item 5221, paid in the dungeon's points.
+             Named n;
+             if (fieldsOf<game::sc_WarZone_GetWarBuy>(b).itemId == 5) n.items[5221] = 1;
+             return n;
+         }},
+        {"hunt's alliance chest opened", {}, 1800, 34,
+         [] {
+             host::ByteBuffer f;
+             f.WriteInt(1101);
+             f.WriteInt(9002);  // the chest an alliance member found
+             f.WriteInt(0);     // opened, not fought
+             return f;
+         },
+         awardIn<game::sc_Explore_StartFight>},
     };
     return all;
 }

@@ -149,7 +149,7 @@ FubenPlayer& FubenReplies::player(const std::string& accountId) {
 }
 
 std::optional<Bytes> FubenReplies::answer(const std::string& accountId, const std::string& name, Request& r,
-                                          std::int64_t nowMs, std::vector<Bytes>& pushesBefore) {
+                                          std::int64_t nowMs, Purse& purse) {
     if (!serves(r)) return std::nullopt;
     std::int64_t endsAt = 0;
     const std::int16_t state = stateAt(nowMs, endsAt);
@@ -259,7 +259,7 @@ std::optional<Bytes> FubenReplies::answer(const std::string& accountId, const st
                 if (report_.size() > 20) report_.resize(20);
                 wave_ = wave_ == fuben::kLastWave ? 0 : wave_ + 1;
                 waveHp_ = wave_ ? kWaveHp[wave_ - fuben::kFirstWave] : 0;
-                pushesBefore.push_back(itemGainPush({{5511, 2}}));
+                purse.creditItems({{5511, 2}});
             }
             game::sc_WarZone_AttackMongolia struck;
             struck.damage = damage;
@@ -321,7 +321,7 @@ std::optional<Bytes> FubenReplies::answer(const std::string& accountId, const st
             if (me.jifen < cost) return beginReply(r, fuben::kNoPoints).bytes();
             me.jifen -= cost;
             ++bought;
-            pushesBefore.push_back(itemGainPush({{g->item, 1}}));
+            purse.creditItems({{g->item, 1}});
             game::sc_WarZone_GetWarBuy purchase;
             purchase.jifen = me.jifen;
             purchase.itemId = g->id;

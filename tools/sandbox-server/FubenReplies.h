@@ -9,6 +9,7 @@
 // every purchase of a goods. Strangers' rows fill the rankings and the battle report.
 
 #include "Protocol.h"
+#include "Purse.h"
 
 #include <cstdint>
 #include <map>
@@ -55,9 +56,10 @@ struct FubenPlayer {
 class FubenReplies {
 public:
     static bool serves(const Request& request);
-    // The reply (pushes to send before it appended to pushesBefore); `name` is the role's.
+    // The reply; `name` is the role's. A fallen wave's items and a purchase are credited to the
+    // purse, their item push sent before the reply.
     std::optional<Bytes> answer(const std::string& accountId, const std::string& name, Request& request,
-                                std::int64_t nowMs, std::vector<Bytes>& pushesBefore);
+                                std::int64_t nowMs, Purse& purse);
 
     // The dungeon state at this time: 0 to 5, and the second (real time) at which it ends.
     std::int16_t stateAt(std::int64_t nowMs, std::int64_t& endsAt);

@@ -92,7 +92,7 @@ HuntReplies::Target* HuntReplies::target(std::int32_t objectid) {
 }
 
 Bytes HuntReplies::answer(const std::string& accountId, Role& role, std::int32_t grade, std::int64_t clockS,
-                          PunishmentReplies& shop, Request& r, std::vector<Bytes>& pushes) {
+                          PunishmentReplies& shop, Request& r, std::vector<Bytes>& pushes, Purse& purse) {
     grade_ = grade;
     if (!seeded_) {
         seeded_ = true;
@@ -109,7 +109,7 @@ Bytes HuntReplies::answer(const std::string& accountId, Role& role, std::int32_t
         case 33:
             return fightInfo(accountId, shop, r);
         case 34:
-            return fight(accountId, role, clockS, r, pushes);
+            return fight(accountId, role, clockS, r, purse);
         case 35:
             return allianceTargets(r);
         case 36:
@@ -230,7 +230,7 @@ Bytes HuntReplies::fightInfo(const std::string& accountId, PunishmentReplies& sh
 }
 
 Bytes HuntReplies::fight(const std::string& accountId, const Role& role, std::int64_t clockS, Request& r,
-                         std::vector<Bytes>& pushes) {
+                         Purse& purse) {
     const auto blow = game::wire::read<game::cs_Explore_StartFight_fields>(r.fields);
     const std::int32_t actid = blow.actid;
     const std::int32_t objectid = blow.objectid;
@@ -264,7 +264,7 @@ Bytes HuntReplies::fight(const std::string& accountId, const Role& role, std::in
     if (kill) {
         kills_.push_back(
             {role.name, guest, t->sid, score, k->drop, 1, static_cast<std::int32_t>(clockS + 1'700'000'000)});
-        pushes.push_back(itemGainPush({{k->drop, 1}}));
+        purse.creditItems({{k->drop, 1}});
     }
     game::sc_Explore_StartFight fought;
     fought.hp = t->hp;

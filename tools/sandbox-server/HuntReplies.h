@@ -7,6 +7,7 @@
 // explore costs (bought + 1) x 10 gold. Two targets found by alliance members stand from the start.
 
 #include "Protocol.h"
+#include "Purse.h"
 
 #include <cstdint>
 #include <map>
@@ -30,9 +31,10 @@ inline constexpr std::int16_t kNoExplore = 9980;      // no explore left
 class HuntReplies {
 public:
     static bool serves(const Request& r);
-    // `grade` the account's official grade, `clockS` the activity clock.
+    // `grade` the account's official grade, `clockS` the activity clock; a kill's drop is credited
+    // to the purse with its item push.
     Bytes answer(const std::string& accountId, Role& role, std::int32_t grade, std::int64_t clockS,
-                 PunishmentReplies& shop, Request& r, std::vector<Bytes>& pushes);
+                 PunishmentReplies& shop, Request& r, std::vector<Bytes>& pushes, Purse& purse);
 
 private:
     struct Target {
@@ -61,8 +63,7 @@ private:
     Bytes mainInfo(const std::string& accountId, const Role& role, std::int64_t clockS, Request& r);
     Bytes explore(const std::string& accountId, const Role& role, std::int64_t clockS, Request& r);
     Bytes fightInfo(const std::string& accountId, PunishmentReplies& shop, Request& r);
-    Bytes fight(const std::string& accountId, const Role& role, std::int64_t clockS, Request& r,
-                std::vector<Bytes>& pushes);
+    Bytes fight(const std::string& accountId, const Role& role, std::int64_t clockS, Request& r, Purse& purse);
     Bytes allianceTargets(Request& r);
     Bytes recovery(const std::string& accountId, Request& r);
     Bytes shopList(const std::string& accountId, PunishmentReplies& shop, Request& r);

@@ -236,7 +236,8 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     }
     if (!handler && FubenReplies::serves(r)) {
         const Role* role = roleOf(session.accountId);
-        out.reply = fuben_.answer(session.accountId, role ? role->name : "", r, nowMs(), out.pushes);
+        Purse purse = purseOf(session.accountId, out.pushes);
+        out.reply = fuben_.answer(session.accountId, role ? role->name : "", r, nowMs(), purse);
         return out;
     }
     if (!handler && ProvingReplies::serves(r)) {
@@ -322,7 +323,7 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
         out.reply = PunishmentReplies::serves(r)
                         ? punishment_.answer(session.accountId, role, r, purse)
                         : hunt_.answer(session.accountId, role, estate_.of(session.accountId).grade,
-                                       activities_.clock(), punishment_, r, out.pushes);
+                                       activities_.clock(), punishment_, r, out.pushes, purse);
         return out;
     }
     if (!handler && ActivityEvents::serves(r)) {
