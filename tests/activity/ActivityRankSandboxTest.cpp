@@ -219,7 +219,7 @@ TEST_F(ActivityRankSandbox, PunishmentAwardsSettleAtTheEndOfTheRunningPhaseAndAr
 // clock moves them to its end and on, when every one of their moments comes that much sooner.
 TEST_F(ActivityRankSandbox, EveryListedCountdownRunsToTheMomentItsEntryNames) {
     struct Step {
-        const char* control;  // moves the activity clock first; none at the start
+        const char* control;                            // moves the activity clock first; none at the start
         std::map<std::int32_t, std::int16_t> scripted;  // states of 1202, 1302, 108 (absent: not listed)
     };
     const Step steps[] = {{nullptr, {{1202, 1}, {1302, 1}}},
@@ -236,9 +236,11 @@ TEST_F(ActivityRankSandbox, EveryListedCountdownRunsToTheMomentItsEntryNames) {
         }
         ask(1800, 1);
         host::ByteBuffer rest = replyAfterPushes(1800, 1);
-        const double nowS = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+        const double nowS =
+            std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
         activitytest::Bytes fields{0, 0};
-        while (rest.remaining() > 0 && !rest.failed()) fields.push_back(static_cast<std::uint8_t>(rest.ReadByte()));
+        while (rest.remaining() > 0 && !rest.failed())
+            fields.push_back(static_cast<std::uint8_t>(rest.ReadByte()));
         const std::unique_ptr<game::MsgData> decoded = activitytest::decode(1801, fields);
         const auto* list = dynamic_cast<const game::sc_Activity_GetInfoList*>(decoded.get());
         ASSERT_NE(list, nullptr);

@@ -84,7 +84,8 @@ TEST_F(CareerConsoleTest, TheRecruitmentInItsAwardPeriodCountsDownAndSumsTheBook
         const auto left = std::chrono::floor<std::chrono::days>(now) + std::chrono::days{7} - now - ahead;
         return "\"领奖剩余：" + std::to_string(std::chrono::floor<std::chrono::hours>(left).count()) + ":";
     };
-    EXPECT_TRUE(has(tree, hoursLeft(std::chrono::minutes{0})) || has(tree, hoursLeft(std::chrono::minutes{1})))
+    EXPECT_TRUE(has(tree, hoursLeft(std::chrono::minutes{0})) ||
+                has(tree, hoursLeft(std::chrono::minutes{1})))
         << "the award period's countdown from the next frame";
     // Books of the types 1, 2 and 3 with 5, 6 and 2 stars; the fourth type shows 0.
     for (const auto& [node, stars] :

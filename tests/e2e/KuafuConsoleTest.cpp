@@ -92,7 +92,8 @@ TEST_F(KuafuConsoleTest, TheListLeadsIntoTheWarsArenaAndTheRankRushToItsWinnerAn
     // its award period: area 2 wins.
     const std::optional<test::ActivityMoved> end = test::activityMoved(server.control("activity end"));
     ASSERT_TRUE(end && end->told == 1);
-    ASSERT_EQ(server.control("activity 60").value_or(""), "ok activity " + std::to_string(end->clock + 60) + " 1");
+    ASSERT_EQ(server.control("activity 60").value_or(""),
+              "ok activity " + std::to_string(end->clock + 60) + " 1");
     EXPECT_TRUE(settle([&] { return entry(1202)["curState"] == 2; })) << client.log();
     run("wait 1");
     EXPECT_EQ(line("UIKuafuChongBang", "nodeWindow/txtTips"),

@@ -52,14 +52,15 @@ TEST_F(ServerWarConsoleTest, TheWarStepsFromRunningToSettlingToItsAwardPeriod) {
     EXPECT_LE(e["countdown"].get<double>(), 120);  // two minutes of settling
     EXPECT_GT(e["countdown"].get<double>(), 100);
     const std::int64_t settledAt = e["accountTime"].get<std::int64_t>();
-    EXPECT_LE(settledAt / 1000, state()["serverTime"].get<double>() + 1) << "the list taken again names the moment passed";
+    EXPECT_LE(settledAt / 1000, state()["serverTime"].get<double>() + 1)
+        << "the list taken again names the moment passed";
 
     advance("120", 2);
     e = war();
     EXPECT_EQ(e["curState"], 2);
     EXPECT_GT(e["countdown"].get<double>(), 80'000);
-    EXPECT_NEAR(e["countdown"].get<double>(), e["endTime"].get<double>() / 1000 - state()["serverTime"].get<double>(),
-                60);
+    EXPECT_NEAR(e["countdown"].get<double>(),
+                e["endTime"].get<double>() / 1000 - state()["serverTime"].get<double>(), 60);
     EXPECT_EQ(e["accountTime"].get<std::int64_t>(), settledAt - 120'000) << "moved on by the two minutes";
 }
 

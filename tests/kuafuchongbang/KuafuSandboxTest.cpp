@@ -87,7 +87,8 @@ TEST_F(KuafuSandbox, TwoServersRaceAWinnerOnceSettledAndAwardsClaimableOnce) {
     EXPECT_EQ(settling->winareaid, 2);
     EXPECT_EQ(ask1202<game::sc_Activity_ServerRankAwardList>(41)->serverstate, 5);
 
-    EXPECT_EQ(server.control("activity 60").value_or(""), "ok activity " + std::to_string(end->clock + 60) + " 0");
+    EXPECT_EQ(server.control("activity 60").value_or(""),
+              "ok activity " + std::to_string(end->clock + 60) + " 0");
     const auto awards = ask1202<game::sc_Activity_ServerRankAwardList>(41);
     ASSERT_NE(awards, nullptr);
     EXPECT_EQ(awards->playerstate, 2);

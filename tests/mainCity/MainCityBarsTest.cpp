@@ -145,8 +145,8 @@ TEST_F(MainCityBarsTest, AStoredShopTipStampThatHoldsNoTimeCountsAsNoShowing) {
         bar->start(game::makeArgs(true));
         EXPECT_TRUE(shown(*bar, "btnShopBubble"));
         EXPECT_EQ(host::localStore->GetString(key), today);
-        EXPECT_TRUE(log().contains(std::string("E local store: 测试官员_shop_tips holds no time (\"") + stored +
-                                   "\"); the shop tip shows again"));
+        EXPECT_TRUE(log().contains(std::string("E local store: 测试官员_shop_tips holds no time (\"") +
+                                   stored + "\"); the shop tip shows again"));
         log().clearCaptured();
     }
     // Today's stamp, read back, keeps the tip closed.

@@ -300,8 +300,8 @@ void ActivityEvents::writeList(host::ByteBuffer& out, const std::string& account
     if (s > 0) {
         const std::int64_t start = startOf108();
         const std::int64_t left = clock.secondsTo(start + (s == 1 ? kSettlesAfterMs : kEndsAfterMs));
-        game::p_rank_activity e = rankEntry(kMovingRankRush, "势力冲榜", s == 2 && !claimed108,
-                                            static_cast<std::int16_t>(s), left);
+        game::p_rank_activity e =
+            rankEntry(kMovingRankRush, "势力冲榜", s == 2 && !claimed108, static_cast<std::int16_t>(s), left);
         // Its own moments, as the scripted clock places them.
         e.startTime = clock.world(start);
         e.accountTime = clock.world(start + kSettlesAfterMs);
@@ -413,7 +413,8 @@ Bytes ActivityEvents::claim(Request& r, const std::string& accountId, Purse& pur
                             std::int64_t nowMs, const StandingOf& standing) {
     const std::int32_t sid = game::wire::read<game::cs_rankSid_fields>(r.fields).sid;
     if (r.fields.failed() || r.fields.remaining() != 0) return beginReply(r, result::kMalformed).bytes();
-    if (sid == kMovingRankRush && stage(scriptClock(nowMs)) < 2) return beginReply(r, result::kNotClaimable).bytes();
+    if (sid == kMovingRankRush && stage(scriptClock(nowMs)) < 2)
+        return beginReply(r, result::kNotClaimable).bytes();
     if (!settled(sid, nowMs)) {
         logInfo("rank award " + std::to_string(sid) + " refused: the ranking settles at " +
                 dayText(activityPeriod().endMs));

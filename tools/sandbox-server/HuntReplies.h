@@ -63,7 +63,8 @@ private:
     Bytes mainInfo(const std::string& accountId, const Role& role, std::int64_t clockS, Request& r);
     Bytes explore(const std::string& accountId, const Role& role, std::int64_t clockS, Request& r);
     Bytes fightInfo(const std::string& accountId, PunishmentReplies& shop, Request& r);
-    Bytes fight(const std::string& accountId, const Role& role, std::int64_t clockS, Request& r, Purse& purse);
+    Bytes fight(const std::string& accountId, const Role& role, std::int64_t clockS, Request& r,
+                Purse& purse);
     Bytes allianceTargets(Request& r);
     Bytes recovery(const std::string& accountId, Request& r);
     Bytes shopList(const std::string& accountId, PunishmentReplies& shop, Request& r);

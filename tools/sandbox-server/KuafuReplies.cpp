@@ -197,9 +197,9 @@ Bytes KuafuReplies::answer(const std::string& accountId, std::int64_t roleId, co
                 // The prize of the tier the place falls in, as the award list shows it: the
                 // player's fourth place, the own area's second.
                 game::sc_Activity_ServerRankAwardGet claimed;
-                claimed.award = creditPrize(
-                    prizeOf(prizeAtRank(kind == 0 ? playerTiers() : serverTiers(), kind == 0 ? kOwnPlace : 2)),
-                    purse);
+                claimed.award = creditPrize(prizeOf(prizeAtRank(kind == 0 ? playerTiers() : serverTiers(),
+                                                                kind == 0 ? kOwnPlace : 2)),
+                                            purse);
                 out = beginReply(r, result::kOk);
                 game::wire::writeFields(out, claimed);
             }

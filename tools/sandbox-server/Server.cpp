@@ -936,7 +936,8 @@ const std::vector<Server::ControlCommand>& Server::controlCommands() {
          kindPushes},
         {"qingjia", "<push>", "the in-laws' push of that kind to every logged-in role", kindPushes},
         {"activity", "<seconds>|end",
-         "moves the activity clock on, by seconds or to the week's end; every logged-in role hears what changed",
+         "moves the activity clock on, by seconds or to the week's end; every logged-in role hears what "
+         "changed",
          [](Server& server, const Words& w) -> std::string {
              // The scripted contests settle at the week's end, days away: `end` moves them there.
              // Every logged-in player hears what changed (30031, 30029, 30023), as the server's own
@@ -954,7 +955,8 @@ const std::vector<Server::ControlCommand>& Server::controlCommands() {
                  const std::int64_t now = server.world_.nowMs();
                  const ScriptClock clock = activities.scriptClock(now);
                  std::vector<Bytes> pushes = activities.catchUp(account, now, moved);
-                 for (Bytes& push : server.world_.kuafu().catchUp(account, clock)) pushes.push_back(std::move(push));
+                 for (Bytes& push : server.world_.kuafu().catchUp(account, clock))
+                     pushes.push_back(std::move(push));
                  for (Bytes& push : server.world_.serverWar().catchUp(account, clock))
                      pushes.push_back(std::move(push));
                  // The scripted moments moved: a client that holds them lists again (30031).

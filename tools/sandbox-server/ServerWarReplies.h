@@ -2,11 +2,12 @@
 // The sandbox's server war (activity 1302) between two servers, areas 1 (the sandbox's own) and
 // 2, on the scripted contests' clock (ActivityPeriod.h, moved on by the control command
 // `activity`): running until the week's end, its accountTime; settling for two minutes; then its
-// award period to the award period's end, its endTime; then ended. Block 1800 for activity 1302: the war's detail
-// with twenty players of both servers (40), the award tiers with both claim states (42), the
-// claims (44, once each per account in the award period), the personal (45) and the server (46)
-// rankings. Each step reaches the players as push 30029. A claim credits its gold and items to the
-// account's purse with their pushes (30004, 30006) before the reply that carries the award.
+// award period to the award period's end, its endTime; then ended. Block 1800 for activity 1302:
+// the war's detail with twenty players of both servers (40), the award tiers with both claim
+// states (42), the claims (44, once each per account in the award period), the personal (45) and
+// the server (46) rankings. Each step reaches the players as push 30029. A claim credits its gold
+// and items to the account's purse with their pushes (30004, 30006) before the reply that carries
+// the award.
 
 #include "ActivityPeriod.h"
 #include "Protocol.h"

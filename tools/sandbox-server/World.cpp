@@ -187,9 +187,9 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
         Alliance* a = alliance_.own(session.accountId);
         const AllianceMember* me = a && role ? alliance_.self(*a, *it->second.role) : nullptr;
         Purse purse = purseOf(session.accountId, out.pushes);
-        out.reply =
-            allianceWar_.answer(session.accountId, role ? role->name : "", a ? a->id : 0, a ? a->name : "", r,
-                                nowMs(), purse, out.pushes, a ? (me ? me->position : 0) : 3, a ? &a->exp : nullptr);
+        out.reply = allianceWar_.answer(session.accountId, role ? role->name : "", a ? a->id : 0,
+                                        a ? a->name : "", r, nowMs(), purse, out.pushes,
+                                        a ? (me ? me->position : 0) : 3, a ? &a->exp : nullptr);
         return out;
     }
     if (!handler && TaskReplies::serves(r.block, r.command)) handler = &World::taskReply;

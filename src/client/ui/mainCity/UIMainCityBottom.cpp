@@ -63,7 +63,8 @@ std::optional<double> stampSeconds(const std::string& key, const std::string& te
     char* end = nullptr;
     const double v = std::strtod(text.c_str(), &end);
     if (end == text.c_str() || *end != '\0' || !std::isfinite(v) || std::fabs(v) > 1e11) {
-        gameTools::logError("local store: " + key + " holds no time (\"" + text + "\"); the shop tip shows again");
+        gameTools::logError("local store: " + key + " holds no time (\"" + text +
+                            "\"); the shop tip shows again");
         return std::nullopt;
     }
     return v;
