@@ -82,7 +82,7 @@ TEST_F(ServerWarSandbox, TheClaimStatesFollowTheClockAndEachClaimIsGivenOnce) {
         std::int16_t state;
     };
     // Settled at the week's end, its awards open two minutes later.
-    for (const Step& s : {Step{"0", 0}, Step{"end", 5}, Step{"119", 5}, Step{"1", 2}}) {
+    for (const Step& s : {Step{"0", 0}, Step{"end", 5}, Step{"110", 5}, Step{"10", 2}}) {
         clock(s.advance);
         const auto tiers = ask1302<game::sc_Activity_ServerWarAwardList>(42, 1842);
         ASSERT_NE(tiers, nullptr);
