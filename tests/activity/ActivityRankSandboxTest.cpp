@@ -36,12 +36,7 @@ protected:
         f.WriteByte(isalliance);
         ask(1800, 8, f);
         host::ByteBuffer rest = reply(1800, 8);
-        activitytest::Bytes fields{0, 0};
-        while (rest.remaining() > 0 && !rest.failed())
-            fields.push_back(static_cast<std::uint8_t>(rest.ReadByte()));
-        std::unique_ptr<game::MsgData> r = activitytest::decode(1808, fields);
-        return std::unique_ptr<game::sc_Activity_GetRankList>(
-            dynamic_cast<game::sc_Activity_GetRankList*>(r.release()));
+        return activitytest::decodeRest<game::sc_Activity_GetRankList>(1808, rest);
     }
     static std::vector<std::string> names(const game::sc_Activity_GetRankList& list) {
         std::vector<std::string> out;
@@ -238,11 +233,7 @@ TEST_F(ActivityRankSandbox, EveryListedCountdownRunsToTheMomentItsEntryNames) {
         host::ByteBuffer rest = replyAfterPushes(1800, 1);
         const double nowS =
             std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-        activitytest::Bytes fields{0, 0};
-        while (rest.remaining() > 0 && !rest.failed())
-            fields.push_back(static_cast<std::uint8_t>(rest.ReadByte()));
-        const std::unique_ptr<game::MsgData> decoded = activitytest::decode(1801, fields);
-        const auto* list = dynamic_cast<const game::sc_Activity_GetInfoList*>(decoded.get());
+        const auto list = activitytest::decodeRest<game::sc_Activity_GetInfoList>(1801, rest);
         ASSERT_NE(list, nullptr);
 
         std::map<std::int32_t, std::int16_t> scripted;

@@ -37,6 +37,20 @@ inline std::unique_ptr<game::MsgData> decode(int key, const Bytes& fields) {
     return r;
 }
 
+// A reply read past its result (as the sandbox tests read one), decoded by `key` as `Reply`; null
+// when the fields run short or decode as another message.
+template <class Reply>
+std::unique_ptr<Reply> decodeRest(int key, host::ByteBuffer& rest) {
+    Bytes fields{0, 0};  // the result, which the decoder skips
+    while (rest.remaining() > 0 && !rest.failed())
+        fields.push_back(static_cast<std::uint8_t>(rest.ReadByte()));
+    std::unique_ptr<game::MsgData> r = decode(key, fields);
+    Reply* typed = dynamic_cast<Reply*>(r.get());
+    if (!typed) return nullptr;
+    r.release();
+    return std::unique_ptr<Reply>(typed);
+}
+
 inline nlohmann::json jsonOf(const game::MsgRecord& r) {
     nlohmann::json j;
     r.toJson(j);

@@ -233,11 +233,7 @@ TEST_F(CampWarSandboxTest, ARetainerTheRoleRecruitedStandsInTheWarWithHisHitPoin
     game::ProtocolManager::loadModules();
     ask(9100, 2);
     host::ByteBuffer rest = reply(9100, 2);
-    activitytest::Bytes fields{0, 0};
-    while (rest.remaining() > 0 && !rest.failed())
-        fields.push_back(static_cast<std::uint8_t>(rest.ReadByte()));
-    const std::unique_ptr<game::MsgData> decoded = activitytest::decode(9102, fields);
-    const auto* formation = dynamic_cast<const game::sc_BattleGetFormation*>(decoded.get());
+    const auto formation = activitytest::decodeRest<game::sc_BattleGetFormation>(9102, rest);
     ASSERT_NE(formation, nullptr);
     ASSERT_EQ(formation->menkesHP.size(), 11u) << "the ten and the recruit";
     EXPECT_EQ(formation->menkesHP.back().menkeID, 1111);

@@ -30,11 +30,7 @@ protected:
     // The reply's fields from the result on, read by the decoder registered under `key`.
     template <class Reply>
     std::unique_ptr<Reply> decodeRest(int key, host::ByteBuffer& rest) {
-        activitytest::Bytes fields{0, 0};
-        while (rest.remaining() > 0 && !rest.failed())
-            fields.push_back(static_cast<std::uint8_t>(rest.ReadByte()));
-        std::unique_ptr<game::MsgData> r = activitytest::decode(key, fields);
-        return std::unique_ptr<Reply>(dynamic_cast<Reply*>(r.release()));
+        return activitytest::decodeRest<Reply>(key, rest);
     }
 
     engine::Context ctx;

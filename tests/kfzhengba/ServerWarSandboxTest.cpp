@@ -37,11 +37,7 @@ protected:
             clockMoved ? replyAfterPushes(1800, command, result) : reply(1800, command, result);
         clockMoved = false;
         if (result != 0) return nullptr;
-        activitytest::Bytes fields{0, 0};
-        while (rest.remaining() > 0 && !rest.failed())
-            fields.push_back(static_cast<std::uint8_t>(rest.ReadByte()));
-        std::unique_ptr<game::MsgData> r = activitytest::decode(key, fields);
-        return std::unique_ptr<Reply>(dynamic_cast<Reply*>(r.release()));
+        return activitytest::decodeRest<Reply>(key, rest);
     }
     // A logged-in role hears the clock's steps before the next reply: moved by seconds, or to the
     // week's end.

@@ -36,11 +36,7 @@ protected:
             EXPECT_EQ(items.ReadInt(), 5952);
         }
         host::ByteBuffer rest = reply(1800, command);
-        activitytest::Bytes fields{0, 0};
-        while (rest.remaining() > 0 && !rest.failed())
-            fields.push_back(static_cast<std::uint8_t>(rest.ReadByte()));
-        std::unique_ptr<game::MsgData> r = activitytest::decode(1800 + command, fields);
-        return std::unique_ptr<Reply>(dynamic_cast<Reply*>(r.release()));
+        return activitytest::decodeRest<Reply>(1800 + command, rest);
     }
 
     // A claim the sandbox refuses: the result alone (9943 not yet claimable, 9940 taken already).
