@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks that the includes point down the layers, runs the whole test suite twice (a normal build,
 # then an AddressSanitizer and UndefinedBehaviorSanitizer build with clang), each through CTest and
-# once more in one process, plays the README's first session and runs the fuzz targets for a
-# bounded time.
+# once more in one process, plays the README's first session and the road book, and runs the fuzz
+# targets for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -68,6 +68,12 @@ echo "== first session"
 # the README shows, and scripts/run.sh gives the terminal back on quit, Ctrl-D, Ctrl-C and SIGTERM.
 scripts/check-console.py
 stage_done "first session"
+
+echo "== road book"
+# Every road of docs/roads/ played against the sandbox: what a window showed the player gaining
+# or paying is what the client's and the sandbox's totals then did (docs/roads.md).
+scripts/play-roads.py
+stage_done "road book"
 
 echo "== sanitizer build"
 # One clang tree serves the sanitizer tests and the fuzz stage: a Debug build keeps the

@@ -847,6 +847,19 @@ const std::vector<Server::ControlCommand>& Server::controlCommands() {
         {"money", "<amount>", "credits every logged-in role that much silver (push 30003)", grant},
         {"item", "<sid> <count>", "puts that many of the item into every logged-in role's bag (push 30006)",
          grant},
+        {"purse", "", "what the server holds for every logged-in role: its silver, gold and bag",
+         [](Server& server, const Words& w) -> std::string {
+             // The server's own totals, for a check that what a client was shown is what it holds.
+             if (w.size() != 1) return "error: purse";
+             std::string answer = "purse";
+             server.forEachSession([&](GameSession& s) {
+                 if (!s.state.loggedIn) return;
+                 if (auto text = server.world_.purseText(s.state.accountId))
+                     answer += " " + s.state.accountId + " " + *text + ";";
+             });
+             if (answer.back() == ';') answer.pop_back();
+             return answer;
+         }},
         {"guest", "<sid>|all", "gives every logged-in role that retainer, or every shipped one it lacks",
          [](Server& server, const Words& w) -> std::string {
              if (w.size() == 2 && w[1] == "all") {

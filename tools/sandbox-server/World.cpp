@@ -472,6 +472,20 @@ std::optional<std::vector<Bytes>> World::grantItem(const std::string& accountId,
     return pushes;
 }
 
+std::optional<std::string> World::purseText(const std::string& accountId) {
+    if (!roleOf(accountId)) return std::nullopt;
+    std::vector<Bytes> none;
+    const Purse purse = purseOf(accountId, none);
+    std::string text = "silver=" + std::to_string(purse.money()) + " gold=" + std::to_string(purse.gold()) + " items=";
+    const char* comma = "";
+    for (const auto& [sid, count] : bagOf(accountId)) {
+        if (count <= 0) continue;
+        text += comma + std::to_string(sid) + ":" + std::to_string(count);
+        comma = ",";
+    }
+    return text;
+}
+
 std::optional<std::vector<Bytes>> World::grantGuest(const std::string& accountId, std::int32_t sid) {
     const std::vector<std::int32_t>& known = shippedGuests();
     if (!roleOf(accountId) || std::find(known.begin(), known.end(), sid) == known.end() ||

@@ -170,6 +170,9 @@ public:
     std::optional<std::vector<Bytes>> grantItem(const std::string& accountId, std::int32_t sid,
                                                 std::int32_t count);
     std::optional<std::vector<Bytes>> grantGuest(const std::string& accountId, std::int32_t sid);
+    // What the server itself holds for the role, read without changing it: "silver=<n> gold=<n>
+    // items=<sid>:<count>,..." (items held, by sid); nullopt without a role.
+    std::optional<std::string> purseText(const std::string& accountId);
     // Every shipped retainer the role does not hold yet, one push 30024 each; nullopt when it
     // has no role or holds them all.
     std::optional<std::vector<Bytes>> grantAllGuests(const std::string& accountId);
