@@ -153,9 +153,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             sink = sink + game::JuediData::buildRounds(3, 0).size();
             game::xunfangData->init();
             sink = sink + static_cast<std::size_t>(game::confidanteData->energyPeriod() > 0);
-            sink = sink + static_cast<std::size_t>(game::createCost());
-            sink = sink + static_cast<std::size_t>(game::createRefusal({}).has_value());
-            for (const std::int64_t specialty : {5, 6}) sink = sink + game::specialtyName(specialty).size();
+            sink = sink + static_cast<std::size_t>(game::allianceRules::createCost());
+            sink = sink + static_cast<std::size_t>(game::allianceRules::createRefusal({}).has_value());
+            for (const std::int64_t specialty : {5, 6}) sink = sink + game::fetterRules::specialtyName(specialty).size();
             game::fetterData->applyFetters({});
             sink = sink + game::fetterData->expConfigs.size();
             // A daily pack's price, which the table holds as a text.
