@@ -6,7 +6,9 @@
 //
 // The context and the bundle directory (in memory where the machine has a tmpfs) are made once;
 // each input writes the bundle's one file (over the previous input's when the name is the same),
-// loads the bundle and counts its assets.
+// loads the bundle and counts its assets. UBSan's type cache is emptied first: the streams that
+// read the file and the assets made from it are checked for their dynamic type, and which checks
+// hit the cache would otherwise follow the inputs before.
 
 #include "FuzzContext.h"
 
@@ -69,6 +71,7 @@ bool plainName(std::string_view name) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Fixture fixture;
     if (size < 1) return 0;
+    fuzzing::clearTypeCache();
     const std::string_view suffix = kSuffixes[data[0] % std::size(kSuffixes)];
     std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
     const std::size_t newline = rest.find('\n');

@@ -46,19 +46,7 @@
 #include <memory>
 #include <vector>
 
-// UBSan's cache of the dynamic types its vptr check has seen: 128 slots, each a hash of a
-// vtable address and a static type. A check whose slot holds its hash skips the runtime call; one
-// that misses takes the branch that calls it. The table outlives the input (and, hashing
-// addresses, differs from one load address to the next), so each input starts with it empty.
-// Weak: a build without the vptr check has no table.
-extern "C" [[gnu::weak]] std::uintptr_t __ubsan_vptr_type_cache[];
-
 namespace {
-
-void clearTypeCache() {
-    constexpr std::size_t kSlots = 128;
-    if (__ubsan_vptr_type_cache) std::memset(__ubsan_vptr_type_cache, 0, kSlots * sizeof(std::uintptr_t));
-}
 
 void touch(const game::MsgData& data) {
     nlohmann::json out;
@@ -119,7 +107,7 @@ int uniqueIdOf(const std::uint8_t* data, std::size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Fixture fixture;
-    clearTypeCache();
+    fuzzing::clearTypeCache();
     game::gameTools::releaseMsgLine();
     game::ProtocolManager::addListener(uniqueIdOf(data, size), touch, touch);
 

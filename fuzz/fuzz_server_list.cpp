@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes as the body of the server-list reply to its reader, then builds the
 // server-list window's zones and server lines from the servers it offers, as the login window
-// hands them over when the player opens the list. A reply that is not the expected JSON may only
+// hands them over when the player opens the list, and reads each offered server's id as the
+// number the account check sends. A reply that is not the expected JSON may only
 // ever be a refusal with its reason.
 //
 // The context is made once; the window is made for each input and the server table it reads is
@@ -51,6 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const auto& [id, server] : game::loginGlobals->t_serverList) {
             const game::ServerDeco deco = game::getServerDeco(server);
             (void)game::applyDeco(deco.format, game::serverLabel(server));
+            // The account check sends the chosen server's id as a number.
+            volatile std::int32_t number = game::serverNumber(server.id, "server id");
+            (void)number;
         }
         const auto list = std::make_shared<game::UIServerList>();
         list->start({});

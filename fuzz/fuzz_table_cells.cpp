@@ -1,10 +1,15 @@
 // Feeds arbitrary bytes to the readers that parse a configuration table's cells further: the
 // guide's condition and operation entries, its holes, targets, tip and step lists; a story line
-// read into its frames; the rated award items of t_global 263. The first byte chooses the reader;
-// the rest is the cell (a story line's whole row, as its table file holds it). A malformed cell
-// may only ever be a logged refusal, or the guide's configuration error its driver catches.
+// read into its frames; the rated award items of t_global 263; the number lists the models read
+// from t_global (the visits' periods, the confidantes' energy period, the alliance's creation
+// cost and gate, the hero hall's experience list and specialty names, the contest's rounds and
+// hours), a daily pack's price, and the list splitters under them. The first byte chooses the
+// reader; the rest is the cell (a story line's whole row, as its table file holds it). A
+// malformed cell may only ever be a logged refusal, or the guide's configuration error its
+// driver catches.
 //
-// The context is made once; the tables an input loads are replaced by the next one's.
+// The context is made once; the tables an input loads are replaced by the next one's, and the
+// models an input fills are made afresh after it.
 
 #include "FuzzContext.h"
 
@@ -12,12 +17,20 @@
 #include "client/dataConfig/ConfigTable.h"
 #include "client/dataConfig/dataConfigMgr.h"
 #include "client/dataConfig/tables.h"
+#include "client/common/gameTools.h"
+#include "client/gameData/activityshop/activityShopRules.h"
+#include "client/gameData/alliance/allianceData.h"
+#include "client/gameData/alliance/fetterData.h"
+#include "client/gameData/confidante/confidanteData.h"
 #include "client/gameData/guanqia/storyScript.h"
 #include "client/gameData/guide/guideCommand.h"
+#include "client/gameData/juedi/juediData.h"
+#include "client/gameData/xunfang/xunfangData.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -32,6 +45,7 @@ enum Reader : std::uint8_t {
     kGuideNumbers,
     kStoryLine,
     kRatedItems,
+    kGlobalNumbers,
     kReaders
 };
 
@@ -121,6 +135,39 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (!game::dataConfigMgr::loadTableJson("t_global", table)) break;
             game::initRatedAwardItems();
             sink = sink + game::activityRewardRates->ratedAwardItems.size();
+            break;
+        }
+        case kGlobalNumbers: {
+            // A whole number the integer splitter takes is a number to the other splitter too.
+            const auto numbers = game::splitToNumber(cell);
+            const auto wholes = game::splitToInt(cell);
+            if (numbers.size() != wholes.size()) std::abort();
+            for (std::size_t i = 0; i < wholes.size(); ++i)
+                if (wholes[i] && !numbers[i]) std::abort();
+            std::string rows;
+            for (const int row : {2, 38, 39, 45, 50, 103, 149, 228, 280})
+                rows += (rows.empty() ? "[" : ", [") + std::to_string(row) + ", " + jsonText(cell) + "]";
+            if (!game::dataConfigMgr::loadTableJson(
+                    "t_global", R"({"columns": ["n_sid", "value"], "rows": [)" + rows + "]}"))
+                break;
+            sink = sink + game::JuediData::buildRounds(3, 0).size();
+            game::xunfangData->init();
+            sink = sink + static_cast<std::size_t>(game::confidanteData->energyPeriod() > 0);
+            sink = sink + static_cast<std::size_t>(game::allianceRules::createCost());
+            sink = sink + static_cast<std::size_t>(game::allianceRules::createRefusal({}).has_value());
+            for (const std::int64_t specialty : {5, 6}) sink = sink + game::fetterRules::specialtyName(specialty).size();
+            game::fetterData->applyFetters({});
+            sink = sink + game::fetterData->expConfigs.size();
+            // A daily pack's price, which the table holds as a text.
+            if (game::dataConfigMgr::loadTableJson(
+                    "t_chargeItem",
+                    R"({"columns": ["n_sid", "name", "desc", "image", "price", "monthCardType",)"
+                    R"( "n_awardId"], "rows": [[401, "", "", "", )" +
+                        jsonText(cell) + R"(, "6", 30401]]})"))
+                for (const auto& pack : game::activityShopRules::dailyPacks())
+                    sink = sink + static_cast<std::size_t>(pack.price);
+            *game::xunfangData = game::XunfangData();
+            *game::fetterData = game::FetterData();
             break;
         }
     }

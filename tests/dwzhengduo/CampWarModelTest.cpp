@@ -115,6 +115,40 @@ TEST_F(CampWarModel, AnAttackWritesTeamPlayerEnemyTeamAndCityAndAddsItsScore) {
     EXPECT_EQ(opened.size(), 1u);
 }
 
+// The fight's score is the server's number added to the war's three totals: a sum past what a
+// score holds stops at the largest (or the smallest) score.
+TEST_F(CampWarModel, AFightsScoreAddedPastTheLargestScoreStopsThere) {
+    struct Case {
+        const char* name;
+        std::int32_t before, gained, after;
+    } cases[] = {{"plain", 100, 12, 112},
+                 {"to the top", 2'147'483'000, 647, 2'147'483'647},
+                 {"past the top", 2'147'483'000, 648, 2'147'483'647},
+                 {"past the bottom", -2'147'483'000, -2'147'483'000, -2'147'483'647 - 1}};
+    war().applyBattleInfo(info(1, {{1, 0, {2}}}));
+    war().openFight = [](std::int32_t, const game::sc_BattleFight&) {};
+    for (const Case& c : cases) {
+        war().score_history = c.before;
+        war().score_current = c.before;
+        war().score_today = c.before;
+        war().attack(3, 2, 7, 1);
+        ASSERT_TRUE(net->answerLast(9100, 4, [&](host::ByteBuffer& b) {
+            for (int side = 0; side < 2; ++side) {
+                b.WriteInt(side + 1);
+                b.WriteUTF("NPC");
+                b.WriteLong(0);
+                b.WriteShort(0);
+            }
+            b.WriteShort(0);
+            b.WriteBoolean(true);
+            b.WriteInt(c.gained);
+        })) << c.name;
+        EXPECT_EQ(war().score_history, c.after) << c.name;
+        EXPECT_EQ(war().score_current, c.after) << c.name;
+        EXPECT_EQ(war().score_today, c.after) << c.name;
+    }
+}
+
 TEST_F(CampWarModel, AnInfoReplyResetsEveryCityThenAppliesTheCampsAndTheReportedStates) {
     clock->advance(50);
     const double now = clock->realtimeSinceStartup();

@@ -98,6 +98,28 @@ TEST_F(JuediModel, TheCitiesLoadKeepsStandingCitiesAndRounds) {
     EXPECT_FALSE(model().servers[2].isMyServer);
 }
 
+// A city's total is its living and eliminated members, which are the server's counts: a sum past
+// what a count holds stops at the largest count.
+TEST_F(JuediModel, ACitysTotalIsItsLivingAndEliminatedMembersStoppingAtTheLargestCount) {
+    struct Case {
+        const char* name;
+        std::int32_t living, eliminated;
+        std::int32_t total;
+    } cases[] = {{"plain", 1200, 300, 1500},
+                 {"at the top", 2'147'483'646, 1, 2'147'483'647},
+                 {"past the top", 1, 2'147'483'647, 2'147'483'647},
+                 {"both at the top", 2'147'483'647, 2'147'483'647, 2'147'483'647},
+                 {"past the bottom", -2'147'483'647, -2'147'483'647, -2'147'483'647 - 1}};
+    for (const Case& k : cases) {
+        juedi::Cities c;
+        c.cities = {{11, 1, k.living, k.eliminated, 1}};
+        loadCities(c);
+        ASSERT_EQ(model().servers.size(), 1u) << k.name;
+        EXPECT_EQ(model().servers[0].currentMemberCount, k.living) << k.name;
+        EXPECT_EQ(model().servers[0].totalMemberCount, k.total) << k.name;
+    }
+}
+
 TEST_F(JuediModel, ACityAtTheCutIsSafeOneAboveEndangeredAndNoneLeftEliminatedAfterTheFirstDay) {
     struct Case {
         const char* name;

@@ -1,5 +1,6 @@
 #include "client/gameData/dwzhengduo/dwzhengduoData.h"
 
+#include "client/common/checkedMath.h"
 #include "client/common/EventType.h"
 #include "client/common/gameTools.h"
 #include "client/common/sendMsg.h"
@@ -238,9 +239,9 @@ void DwzhengduoData::attack(std::int32_t cityID, std::int32_t myteamID, std::int
             const auto* reply = replyAs<sc_BattleFight>(data);
             if (!reply) return;
             DwzhengduoData& m = *dwzhengduoData;
-            m.score_history += reply->score;
-            m.score_current += reply->score;
-            m.score_today += reply->score;
+            m.score_history = saturatingAdd(m.score_history, reply->score);
+            m.score_current = saturatingAdd(m.score_current, reply->score);
+            m.score_today = saturatingAdd(m.score_today, reply->score);
             eventMgr->broadcastEvent(EventType::RefreshBattleScore);
             if (m.openFight)
                 m.openFight(cityID, *reply);

@@ -1,5 +1,6 @@
 #include "client/gameData/juedi/juediData.h"
 
+#include "client/common/checkedMath.h"
 #include "client/common/EventType.h"
 #include "client/common/gameTools.h"
 #include "client/common/sendMsg.h"
@@ -111,7 +112,7 @@ void JuediData::applyCities(const sc_JuediGetCities& reply) {
         city.serverID = c.serverID;
         city.serverName = getServerName(c.serverID);
         city.currentMemberCount = c.livingMember;
-        city.totalMemberCount = c.livingMember + c.eliminateMember;
+        city.totalMemberCount = saturatingAdd(c.livingMember, c.eliminateMember);
         city.status = c.livingMember == 0       ? juedi::kEliminated
                       : c.maxRank > roundNumber ? juedi::kEndangered
                                                 : juedi::kSafe;

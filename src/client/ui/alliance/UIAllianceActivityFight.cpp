@@ -1,5 +1,6 @@
 #include "client/ui/alliance/UIAllianceActivityFight.h"
 
+#include "client/common/checkedMath.h"
 #include "client/common/EventType.h"
 #include "client/common/UiHooks.h"
 #include "client/common/gameTools.h"
@@ -259,8 +260,8 @@ void UIAllianceActivityFight::onClickAttack() {
 
 void UIAllianceActivityFight::playEffect(const sc_AllianceActivityFight& reply) {
     if (p_alliance_member* me = allianceData->player()) {
-        me->score += reply.score;
-        me->scoreMax += reply.score;
+        me->score = saturatingAdd(me->score, reply.score);
+        me->scoreMax = saturatingAdd(me->scoreMax, reply.score);
     }
     eventMgr->broadcastEvent(EventType::RefreshAlliance);
     setShown(*this, "nodeWindow/btnAttack", false);

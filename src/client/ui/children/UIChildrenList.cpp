@@ -1,5 +1,6 @@
 #include "client/ui/children/UIChildrenList.h"
 
+#include "client/common/checkedMath.h"
 #include "client/common/EventType.h"
 #include "client/common/gameDef.h"
 #include "client/common/gameTools.h"
@@ -46,7 +47,7 @@ std::string sexColour(const p_children& c, const std::string& text) {
 }
 
 std::int64_t totalOf(const p_children& c) {
-    return c.fight + c.intelligence + c.politics + c.charm;
+    return saturatingSum(c.fight, c.intelligence, c.politics, c.charm);
 }
 
 }  // namespace
@@ -338,8 +339,8 @@ void UIChildrenList::onTrain() {
             self->playLevelEffects();
         }
         // The one per-level rule of the one-key cultivation: each level takes its own cap.
-        const auto g =
-            ChildrenData::carryExperience(child->aptitude, child->level, child->exp + reply->addExp);
+        const auto g = ChildrenData::carryExperience(child->aptitude, child->level,
+                                                     saturatingAdd(child->exp, std::int64_t{reply->addExp}));
         childrenData->setChildLevelExpData(reply->sid, reply->addLevel, g.exp);
         childrenData->subChildEnergyNum(reply->sid, 1);
         if (self && self->isOpen()) self->bindPanelData();

@@ -1,5 +1,6 @@
 #include "client/ui/lianyin/lianYinViews.h"
 
+#include "client/common/checkedMath.h"
 #include "client/common/gameTools.h"
 #include "client/dataConfig/ConfigTable.h"
 #include "client/dataConfig/dataConfigMgr.h"
@@ -11,7 +12,7 @@
 namespace game::lianYinView {
 
 std::int64_t totalOf(const p_children& c) {
-    return c.fight + c.intelligence + c.politics + c.charm;
+    return saturatingSum(c.fight, c.intelligence, c.politics, c.charm);
 }
 
 std::string identityName(std::int32_t identity) {
