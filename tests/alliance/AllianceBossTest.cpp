@@ -12,6 +12,7 @@
 #include "client/ui/alliance/UIAllianceActivityFight.h"
 #include "client/ui/alliance/UIAllianceActivityList.h"
 #include "client/ui/alliance/UIAllianceActivityRank.h"
+#include "client/ui/alliance/UIAllianceMain.h"
 #include "client/ui/alliance/allianceFeatureEntry.h"
 
 #include <functional>
@@ -562,6 +563,30 @@ TEST_F(AllianceBossTest, TheAllianceLogNamesItsBossesByTheirTitles) {
         e.args = c.args;
         EXPECT_EQ(game::allianceRules::logRow(e).text, c.text) << c.args;
     }
+}
+
+// A boss closed by another member: the main screen reloads and asks for the states, then tells
+// the list, whose reload waits for that same reply; both show it.
+TEST_F(AllianceBossTest, ABossClosedPushAsksForTheStatesOnceForTheMainScreenAndTheList) {
+    auto main = open<game::UIAllianceMain>("UIAllianceMain");
+    ASSERT_TRUE(main);
+    frame();
+    reply(8100, 4, [](host::ByteBuffer& b) { b.WriteShort(0); });
+    answerStatus({boss(1, 1, 3600, 300'000'000)});
+    auto w = openList({boss(1, 1, 3600, 300'000'000)});
+    ASSERT_TRUE(w);
+    net->clearSent();
+
+    push(30042);
+    answerInfo(1, alliancetest::alliance(1, 0));
+    EXPECT_EQ(sentOf(8100, 14), 1u) << "the list's reload waits for the main screen's request";
+    answerStatus({boss(1, 2, 3600, 0)});
+    EXPECT_EQ(cellText(rows(*w, kBossList).at(0), "txtInfo"), "已击杀");
+    EXPECT_EQ(game::allianceData->activityStatuses, (std::vector<std::int32_t>{2}));
+
+    // With nothing on its way, the list's own reload asks.
+    game::eventMgr->broadcastEvent(game::EventType::AllianceActivityCloseRefresh);
+    EXPECT_EQ(sentOf(8100, 14), 2u);
 }
 
 }  // namespace

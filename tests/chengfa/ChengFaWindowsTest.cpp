@@ -225,6 +225,7 @@ TEST_F(ChengFaWindowsTest, ClosingDuringThePunishmentLeavesTheLaterStepsUndone) 
     w = open<game::UIChengFaActivityFight>("UIChengFaActivityFight", game::makeArgs(std::int64_t{1}));
     EXPECT_FALSE(probeShown(*w, "nodeWindow/nodeFight/btnPunish"));
     EXPECT_TRUE(probeShown(*w, "nodeWindow/nodeFight/btnBuy"));
+    EXPECT_EQ(probeText(*w, "nodeWindow/nodeFight/btnBuy/txt"), "购买");
 }
 
 TEST_F(ChengFaWindowsTest, TheItemShopChecksGoldAndSilverAndSelectsIntoTheFight) {

@@ -639,6 +639,7 @@ TEST_F(SandboxAwardTest, TheAlliancesRechargePanelCountsTheTopUpsAndATierReached
         return out;
     };
     game::sc_AllianceLimitList fresh = panel();
+    EXPECT_EQ(fresh.actid, 224) << "the cumulative event, whose tiers the panel titles \"联盟累计充值\"";
     EXPECT_EQ(levelAt(fresh), (std::vector<std::pair<std::int32_t, std::int32_t>>{{0, 0}, {0, 0}, {0, 0}}));
 
     (void)recharge(103);  // 980 gold

@@ -112,6 +112,42 @@ TEST_F(GuanqiaFightTest, TheLevelUpCheckRunsAtSevenTenthsAndTheBarFillsOverTheLe
     EXPECT_EQ(probeText(*w, "panelWin/nodeWindow/nodeExp/txtExp"), "3/20") << "the overflow on the new level";
 }
 
+// Where the bar ends: on the level reached with what it holds, never above that level's
+// maximum, whether the gain crossed one level or several (levels 3, 4 and 5 need 35, 50, 70).
+TEST_F(GuanqiaFightTest, TheBarEndsOnTheLevelReachedWithinItsMaximum) {
+    struct Case {
+        const char* name;
+        std::int32_t oldLevel, oldExp, newLevel, newExp, gained;
+        const char* start;
+        const char* end;
+    } cases[] = {
+        {"one level", 3, 30, 4, 15, 20, "30/35", "15/50"},
+        {"two levels from nothing", 3, 0, 5, 20, 105, "0/35", "20/70"},
+        {"two levels, the boss's gain", 4, 40, 6, 40, 120, "40/50", "40/80"},
+        {"two levels to an empty bar", 3, 0, 5, 0, 85, "0/35", "0/70"},
+        {"one level by a gain the push does not match", 4, 40, 5, 30, 120, "40/50", "70/70"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game::PlayerInfo& p = game::gameDataManager->playerInfo;
+        p.level = c.newLevel;
+        p.exp = c.newExp;
+        game::PlayerGlobals& pending = game::playerGlobals.get();
+        pending.levelUpActive = true;
+        pending.levelUpOldLevel = c.oldLevel;
+        pending.levelUpNewLevel = c.newLevel;
+        pending.levelUpOldExp = c.oldExp;
+        pending.levelUpNewExp = c.newExp;
+        stageAt(10111, 800, 800);
+        auto w = openFight();
+        fight(*w, true, 10111, 10112, 930, 930, 1'200, c.gained);
+        EXPECT_EQ(probeText(*w, "panelWin/nodeWindow/nodeExp/txtExp"), c.start);
+        run(2.0);
+        EXPECT_EQ(probeText(*w, "panelWin/nodeWindow/nodeExp/txtExp"), c.end);
+        close("UIGuanqiaFight");
+    }
+}
+
 TEST_F(GuanqiaFightTest, ALostFightDrainsTheEnemyToItsNewStrength) {
     stageAt(10122, 1500, 1500);
     auto w = openFight();

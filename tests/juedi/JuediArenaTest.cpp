@@ -494,6 +494,7 @@ TEST_F(JuediArena, TheMapsFightButtonOpensTheArena) {
     EXPECT_EQ(w->activityDBId, kContestDb);
     EXPECT_EQ(mainAlpha(*w), 1.0f);
     EXPECT_EQ(text(*w, "nodeQingzhan/nodeDuihua/txtDuihua"), "大人，李文渊已在堂前候命！");
+    EXPECT_EQ(net->sentCountOf(3100, 6), 1u) << "one tap asks for the server log once, as the arena opens";
     const int before = reloads;
     ASSERT_TRUE(tap(*w, "nodeQingzhan/btn_closed"));
     frame();

@@ -133,6 +133,8 @@ TEST_F(PickerPopupsTest, ItemUseBatchRangesOverTheOwnedCountAndCallsBackAfterThe
     EXPECT_FLOAT_EQ(s->minValue(), 1.0f);
     EXPECT_FLOAT_EQ(s->maxValue(), 12.0f);
     EXPECT_EQ(text(*picker, kLabel), "1/12");
+    EXPECT_EQ(text(*picker, "nodeRoot/nodePiLiangTiShiDiBan/txtTitle"),
+              "<gradient=#f7f5c2,#e2bb7e><outline=2,1,#44150F>批量使用</outline></gradient>");
     run(0.3);  // the scale-in
     tap(*picker, "nodeRoot/btnJia");
     tap(*picker, "nodeRoot/btnJia");

@@ -152,6 +152,18 @@ TEST_F(ShopWindowTest, TenLeftOpensThePickerNineBuysOneAndTheSelectedCategoryLis
     EXPECT_EQ(list(*shop, "nodeWindow/pageDanPin/listDanPin")->getItemCount(), 0u);
 }
 
+TEST_F(ShopWindowTest, TheHeadersGoldFollowsAGoldPushWhileOpen) {
+    game::gameDataManager->playerInfo.gold = 7993;
+    auto shop = openShop({goods(12, 101, 10)});
+    ASSERT_TRUE(shop);
+    EXPECT_EQ(text(*shop, "nodeWindow/nodeTop/txtGold"), "7993");
+    host::ByteBuffer push = test::FakeNetwork::pushHead(30004);
+    push.WriteShort(0);
+    push.WriteLong(7994);
+    net->deliverNow(push);
+    EXPECT_EQ(text(*shop, "nodeWindow/nodeTop/txtGold"), "7994");
+}
+
 TEST_F(ShopWindowTest, ASpecialOfferCardShowsItsPricesItemsAndCountdownAndGatesOnTheGmLevel) {
     game::gameDataManager->playerInfo.gold = 1000;
     game::gameDataManager->serverTime = 1'000'000;

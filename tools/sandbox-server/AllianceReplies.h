@@ -25,7 +25,10 @@ struct Role;
 
 namespace alliance {
 inline constexpr std::int32_t kRejoinCd = 3600;  // seconds after leaving
-inline constexpr std::int32_t kLimitActivity = 301;
+// The limited-time recharge is the cumulative one (224): its tiers count the gold the members
+// topped up, which the panel titles as the alliance's total recharge; any other event the panel
+// titles as a count of the members who recharged.
+inline constexpr std::int32_t kLimitActivity = 224;
 // Refusals of the sandbox's own, far from real codes.
 inline constexpr std::int16_t kBadPassword = 9970;
 inline constexpr std::int16_t kNoGold = 17;  // 元宝不足, as every gold refusal

@@ -15,22 +15,27 @@ bool SharedQuery::pending() const {
     return it != listeners.end() && it->second.replyKey == replyKey_;
 }
 
-bool SharedQuery::ask(const std::function<BuiltRequest()>& build, MsgCallback onReply) {
+bool SharedQuery::ask(const std::function<BuiltRequest()>& build, MsgCallback onReply,
+                      MsgCallback onRefusal) {
     if (pending()) {
-        if (onReply) waiting_->push_back(std::move(onReply));
+        if (onReply || onRefusal) waiting_->push_back({std::move(onReply), std::move(onRefusal)});
         return false;
     }
-    auto waiting = std::make_shared<std::vector<MsgCallback>>();
-    if (onReply) waiting->push_back(std::move(onReply));
+    auto waiting = std::make_shared<std::vector<Waiter>>();
+    if (onReply || onRefusal) waiting->push_back({std::move(onReply), std::move(onRefusal)});
     const int id = gameTools::sendMsg(
         build(),
         [waiting](const MsgData& data) {
-            const std::vector<MsgCallback> calls = std::move(*waiting);
+            const std::vector<Waiter> calls = std::move(*waiting);
             waiting->clear();
-            for (const MsgCallback& call : calls) call(data);
+            for (const Waiter& call : calls)
+                if (call.onReply) call.onReply(data);
         },
         [waiting](const MsgData& data) {
+            const std::vector<Waiter> calls = std::move(*waiting);
             waiting->clear();
+            for (const Waiter& call : calls)
+                if (call.onRefusal) call.onRefusal(data);
             ProtocolManager::failedFuncCommon(data);
         });
     if (id == 0) return false;

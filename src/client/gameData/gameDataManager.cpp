@@ -4,6 +4,7 @@
 #include "client/common/gameTools.h"
 #include "client/common/eventManager.h"
 #include "client/common/frameTime.h"
+#include "client/common/sharedQuery.h"
 #include "client/gameData/StoreConfig.h"
 #include "client/gameData/playerGlobals.h"
 #include "client/gameData/storeRequests.h"
@@ -17,6 +18,12 @@
 namespace game {
 
 namespace {
+
+// Several changes in one burst (twenty retainers pushed at once) ask for the readiness once.
+struct LevelUpQuery {
+    SharedQuery query;
+};
+constexpr engine::Singleton<LevelUpQuery> levelUpQuery{};
 
 engine::Clock& clock() {
     return engine::Context::current().get<engine::Clock>();
@@ -239,31 +246,35 @@ void GameDataManager::tickLimitedPacks() {
 }
 
 void GameDataManager::initLevelUpData(std::function<void()> callback) {
-    storeSendMsg(cs_GET_GOVERNMENT_LV_INFO(4), [callback = std::move(callback)](const MsgData& data) {
-        const auto* reply = msgAs<sc_GET_GOVERNMENT_LV_INFO>(data);
-        if (!reply) return;
-        GameDataManager& store = *gameDataManager;
-        const std::optional<bool> remembered = store.levelUpValid;
-        store.levelUpData = *reply;
-        store.levelUpValid = true;
-        if (const auto row = storeConfig->government(store.playerInfo.grade)) {
-            store.checkLevelUpData(reply->newLevel, row->newLevel);
-            store.checkLevelUpData(reply->power, row->totalPower);
-            store.checkLevelUpData(reply->wifeIntimacy, row->totalWifeIntimacy);
-            store.checkLevelUpData(std::int64_t{reply->chapterSid} - 1, row->guanQiaChapterSid - 1);
-            store.checkLevelUpData(reply->wifeCount, row->totalWifeCount);
-            store.checkLevelUpData(reply->guestCount, row->totalGuestCount);
-            // A title requirement is one (title sid, count) pair; anything else sets none.
-            if (row->totalGuestTitleCount.size() == 2)
-                store.checkLevelUpData(reply->guestTitleCount, row->totalGuestTitleCount[1]);
-            store.checkLevelUpData(reply->childrenCount, row->totalChildrenCount);
-            store.checkLevelUpData(reply->marriageCount, row->totalMarriageCount);
-            store.checkLevelUpData(reply->xunFangCount, row->totalXunFangCount);
-            store.checkLevelUpData(reply->yaMenFightCount, row->totalYaMenFightCount);
-        }
-        if (callback) callback();
-        if (store.levelUpValid != remembered) eventMgr->broadcastEvent(EventType::RefreshPlayerUpgrade);
-    });
+    // The reply to the request on its way was written after whatever prompted this ask, since the
+    // server answers in order: it serves this ask too.
+    levelUpQuery->query.ask(
+        [] { return cs_GET_GOVERNMENT_LV_INFO(4); },
+        [callback = std::move(callback)](const MsgData& data) {
+            const auto* reply = msgAs<sc_GET_GOVERNMENT_LV_INFO>(data);
+            if (!reply) return;
+            GameDataManager& store = *gameDataManager;
+            const std::optional<bool> remembered = store.levelUpValid;
+            store.levelUpData = *reply;
+            store.levelUpValid = true;
+            if (const auto row = storeConfig->government(store.playerInfo.grade)) {
+                store.checkLevelUpData(reply->newLevel, row->newLevel);
+                store.checkLevelUpData(reply->power, row->totalPower);
+                store.checkLevelUpData(reply->wifeIntimacy, row->totalWifeIntimacy);
+                store.checkLevelUpData(std::int64_t{reply->chapterSid} - 1, row->guanQiaChapterSid - 1);
+                store.checkLevelUpData(reply->wifeCount, row->totalWifeCount);
+                store.checkLevelUpData(reply->guestCount, row->totalGuestCount);
+                // A title requirement is one (title sid, count) pair; anything else sets none.
+                if (row->totalGuestTitleCount.size() == 2)
+                    store.checkLevelUpData(reply->guestTitleCount, row->totalGuestTitleCount[1]);
+                store.checkLevelUpData(reply->childrenCount, row->totalChildrenCount);
+                store.checkLevelUpData(reply->marriageCount, row->totalMarriageCount);
+                store.checkLevelUpData(reply->xunFangCount, row->totalXunFangCount);
+                store.checkLevelUpData(reply->yaMenFightCount, row->totalYaMenFightCount);
+            }
+            if (callback) callback();
+            if (store.levelUpValid != remembered) eventMgr->broadcastEvent(EventType::RefreshPlayerUpgrade);
+        });
 }
 
 void GameDataManager::checkLevelUpData(std::int64_t current, std::int64_t required) {

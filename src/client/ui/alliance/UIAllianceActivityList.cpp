@@ -7,6 +7,7 @@
 #include "client/dataConfig/tables.h"
 #include "client/framework/uiManager.h"
 #include "client/gameData/alliance/allianceData.h"
+#include "client/ui/alliance/allianceFeatureEntry.h"
 #include "client/ui/menke/menkeWidgets.h"
 #include "client/ui/preloadLanguageData.h"
 #include "platform/engine/Clock.h"
@@ -76,8 +77,7 @@ void UIAllianceActivityList::reload() {
     pending_ = true;
     auto weak = std::weak_ptr<UIBase>(weak_from_this());
     auto self = [weak] { return std::static_pointer_cast<UIAllianceActivityList>(weak.lock()); };
-    gameTools::sendMsg(
-        cs_AllianceActivityStatus(14),
+    askBossStatuses(
         [self](const MsgData& data) {
             auto s = self();
             if (!s) return;
@@ -87,12 +87,11 @@ void UIAllianceActivityList::reload() {
             s->fill(*reply);
             s->afterAnswer(s->countdownPassed());
         },
-        [self](const MsgData& data) {
+        [self](const MsgData&) {
             if (auto s = self()) {
                 s->pending_ = false;
                 s->afterAnswer(true);  // the list stays as it was, its countdown with it
             }
-            ProtocolManager::failedFuncCommon(data);
         });
 }
 

@@ -101,6 +101,8 @@ void UIChengFaActivityFight::start(const OpenArgs& args) {
     addClickByPath("nodeWindow/btnClose",
                    [](engine::GameObject&) { uiMgr->closeUIConfig("UIChengFaActivityFight"); });
     setText(*this, std::string(kPunish) + "/txt", lang(otherArg(row, 0)));
+    // The prefab leaves the label blank; the button leads to the item shop's buying tab.
+    setText(*this, std::string(kBuy) + "/txt", lang(30046));
     setShown(*this, kResult, false);
     setShown(*this, kFlyIcon, false);
     setShown(*this, "nodeWindow/imgHit", false);

@@ -12,6 +12,7 @@
 #include "client/ui/guanqia/UIGuanqia.h"
 #include "platform/engine/Tween.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game::guanqiaFlow {
@@ -74,16 +75,23 @@ void showExpAnimation(UIBase& window, std::string_view area, std::int32_t gained
     if (auto* gain = window.getCom<engine::Text>(base + "/txtGain")) gain->text = stringFormat("+%s", gained);
     const PlayerGlobals& pending = playerGlobals.get();
     double from = 0, to = 0, max = 0, overflow = 0, nextMax = 0;
+    bool refill = false;  // a level-up fills the new level's bar after the old one
     if (pending.levelUpActive) {
         max = static_cast<double>(levelExp(pending.levelUpOldLevel));
         from = pending.levelUpOldExp;
         to = max;
         overflow = static_cast<double>(pending.levelUpOldExp) + gained - max;
         nextMax = static_cast<double>(levelExp(pending.levelUpNewLevel));
+        // A gain past more than one level ends at what the level reached holds, never above its
+        // maximum.
+        const bool several = pending.levelUpNewLevel > pending.levelUpOldLevel + 1;
+        if (several) overflow = static_cast<double>(pending.levelUpNewExp);
+        overflow = std::min(overflow, nextMax);
+        refill = several || overflow > 0;
     } else {
         max = static_cast<double>(levelExp(p.level));
-        to = static_cast<double>(p.exp);
-        from = to - gained;
+        to = std::min(static_cast<double>(p.exp), max);
+        from = std::max(0.0, to - gained);
     }
     showBar(bar, text, from, max);
     auto ref = node->ref();
@@ -98,14 +106,13 @@ void showExpAnimation(UIBase& window, std::string_view area, std::int32_t gained
             },
             engine::Ease::Linear, std::move(done));
     };
-    engine::tweens->delay(0.2,
-                          [fill, live, from, to, max, overflow, nextMax, levelUp = pending.levelUpActive] {
-                              if (!live()) return;
-                              fill(from, to, max, [fill, live, overflow, nextMax, levelUp] {
-                                  if (!live() || !levelUp || overflow <= 0) return;
-                                  fill(0.0, overflow, nextMax, {});
-                              });
-                          });
+    engine::tweens->delay(0.2, [fill, live, from, to, max, overflow, nextMax, refill] {
+        if (!live()) return;
+        fill(from, to, max, [fill, live, overflow, nextMax, refill] {
+            if (!live() || !refill) return;
+            fill(0.0, overflow, nextMax, {});
+        });
+    });
 }
 
 }  // namespace game::guanqiaFlow

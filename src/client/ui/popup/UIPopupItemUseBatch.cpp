@@ -30,6 +30,9 @@ void UIPopupItemUseBatch::start(const OpenArgs& args) {
     }
     if (engine::GameObject* parent = requireObj(*this, "nodeRoot/itemBox"))
         itemBox_ = loadItemBox(parent, sid, 0);
+    // The layout is its twins'; the prefab leaves the title blank.
+    if (auto* title = getCom<engine::Text>("nodeRoot/nodePiLiangTiShiDiBan/txtTitle"))
+        title->text = countPicker::kUseTitle;
     if (auto* name = getCom<engine::Text>("nodeRoot/nodeDaoJuXinXi/txtDaoJuMingCheng"))
         name->text = item ? item->name : "";
     if (auto* desc = getCom<engine::Text>("nodeRoot/nodeDaoJuXinXi/txtDaoJuMiaoShu"))

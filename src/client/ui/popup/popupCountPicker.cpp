@@ -11,8 +11,6 @@ namespace {
 constexpr const char* kSlider = "nodeRoot/sliderPiLiang";
 constexpr const char* kBuyTitle =
     "<gradient=#f7f5c2,#e2bb7e><outline=2,1,#44150F>批量购买</outline></gradient>";
-constexpr const char* kUseTitle =
-    "<gradient=#f7f5c2,#e2bb7e><outline=2,1,#44150F>批量使用</outline></gradient>";
 }  // namespace
 
 namespace countPicker {
@@ -44,7 +42,7 @@ void PopupCountPicker::setUp(bool buyWording) {
         addSliderValueChange(slider, [this](float v) { onSlider(v); });
     }
     if (auto* title = getCom<engine::Text>("nodeRoot/nodePiLiangTiShiDiBan/txtTitle"))
-        title->text = buyWording ? kBuyTitle : kUseTitle;
+        title->text = buyWording ? kBuyTitle : countPicker::kUseTitle;
     if (auto* label = getCom<engine::Text>("nodeRoot/btnShiYong/txtShiYong"))
         label->text = buyWording ? "购买" : "使用";
     updateCountLabel(true);

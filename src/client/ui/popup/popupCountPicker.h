@@ -24,6 +24,9 @@ std::int64_t roundSlider(double value);
 // The largest count of goods: the limit when given, else what remains; at most kMaxBuy.
 inline constexpr std::int64_t kMaxBuy = 10000;
 std::int64_t goodsMaxCount(std::int64_t countRemain, std::optional<std::int64_t> limit);
+// The title of a picker worded for use.
+inline constexpr const char* kUseTitle =
+    "<gradient=#f7f5c2,#e2bb7e><outline=2,1,#44150F>批量使用</outline></gradient>";
 }  // namespace countPicker
 
 class PopupCountPicker : public UIBase {

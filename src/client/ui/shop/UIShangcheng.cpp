@@ -118,6 +118,8 @@ void UIShangcheng::start(const OpenArgs& args) {
     registerEvent(EventType::Shop_GetNewGuest, this, [](const EventParams& p) {
         if (auto sid = sidOf(p)) uiPopupIconAward::showWithSIDAndNum(EAwardType::Menke, *sid, 1);
     });
+    // A gold push (a top-up, a purchase elsewhere) keeps the header's gold true.
+    registerEvent(EventType::RefreshPlayerInfo, this, [this](const EventParams&) { writeGold(); });
     startTick(&UIShangcheng::tickCards);
     auto unbind = [this](host::UIListItem& cell, const std::any&) {
         if (engine::GameObject* go = cell.go.get())

@@ -1,5 +1,6 @@
 #include "client/ui/trade/UITradeMain.h"
 
+#include "client/common/EventType.h"
 #include "client/common/gameTools.h"
 #include "client/common/sendMsg.h"
 #include "client/dataConfig/ConfigTable.h"
@@ -88,6 +89,18 @@ void UITradeMain::start(const OpenArgs& /*args*/) {
     setMask(false);
     init(true);
     startTick(&UITradeMain::tick);
+    // A silver push while the one-key panel is up: its silver and cost lines follow.
+    registerEvent(EventType::RefreshPlayerInfo, this, [this](const EventParams&) {
+        if (engine::GameObject* panel = getObj(kPanel); panel && panel->activeSelf()) writeOneKeySilver();
+    });
+}
+
+void UITradeMain::writeOneKeySilver() {
+    const std::int64_t silver = tradeData::playerSilver();
+    setText(*this, "panelOneKey/nodeWindow/txtMoney", gameTools::bigNumberConvert(silver));
+    setText(
+        *this, "panelOneKey/nodeWindow/txtCost",
+        lang(30026, gameTools::bigNumberConvert(oneKeyTotalCostMoney), gameTools::bigNumberConvert(silver)));
 }
 
 void UITradeMain::onClear() {
@@ -197,7 +210,6 @@ void UITradeMain::openOneKeyPanel() {
         engine::tweens->scale(*panel, engine::Vec3::one(), 0.2, engine::Ease::InSine);
     }
     const std::int64_t silver = tradeData::playerSilver();
-    setText(*this, "panelOneKey/nodeWindow/txtMoney", gameTools::bigNumberConvert(silver));
     const std::int64_t reach = tradeData::calOneKeyTradeMaxSid(curTradeData, silver);
     oneKeyTradeSid = curTradeData.currentSid;
     oneKeyTotalCostMoney = tradeData::currentCityCost(curTradeData);
@@ -208,9 +220,7 @@ void UITradeMain::openOneKeyPanel() {
     }
     if (const config::Row* row = dataConfigMgr::getTradeConfig(oneKeyTradeSid))
         setText(*this, "panelOneKey/nodeWindow/slider/handle/txtIndex", std::to_string(row->getInt("index")));
-    setText(
-        *this, "panelOneKey/nodeWindow/txtCost",
-        lang(30026, gameTools::bigNumberConvert(oneKeyTotalCostMoney), gameTools::bigNumberConvert(silver)));
+    writeOneKeySilver();
 }
 
 void UITradeMain::onBarValueChanged(float value) {
@@ -222,9 +232,7 @@ void UITradeMain::onBarValueChanged(float value) {
     if (const config::Row* row = dataConfigMgr::getTradeConfig(oneKeyTradeSid))
         setText(*this, "panelOneKey/nodeWindow/slider/handle/txtIndex", std::to_string(row->getInt("index")));
     oneKeyTotalCostMoney = tradeData::calTradeSidNeedMoney(curTradeData, oneKeyTradeSid);
-    setText(*this, "panelOneKey/nodeWindow/txtCost",
-            lang(30026, gameTools::bigNumberConvert(oneKeyTotalCostMoney),
-                 gameTools::bigNumberConvert(tradeData::playerSilver())));
+    writeOneKeySilver();
 }
 
 void UITradeMain::closeOneKeyPanel() {

@@ -50,6 +50,8 @@ private:
     void moveCamelTo(engine::GameObject& node);
     void tick();
     void openOneKeyPanel();
+    // The one-key panel's silver and its cost line over the player's silver.
+    void writeOneKeySilver();
     void closeOneKeyPanel();
     void onOneKeyTrade();
     void onRank();

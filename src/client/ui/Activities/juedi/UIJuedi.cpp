@@ -118,7 +118,7 @@ void UIJuedi::reload() {
     });
 }
 
-void UIJuedi::drawMap() {
+void UIJuedi::drawMap(bool askLog) {
     setText(*this, "nodeWindow/txtRound", juediWindows::roundLine(true));
     const std::vector<JuediCity>& servers = juediData->servers;
     engine::GameObject* map = node(*this, kMap);
@@ -165,7 +165,7 @@ void UIJuedi::drawMap() {
         setShownIn(n, "imgLive2", living && !firstIcon);
         setShownIn(n, "imgDead", !living);
     }
-    juediData->loadFightLog();
+    if (askLog) juediData->loadFightLog();
 }
 
 void UIJuedi::refresh() {
@@ -224,10 +224,12 @@ void UIJuedi::onClickFight() {
     juediData->loadCities([w = weak_from_this()] {
         auto self = std::static_pointer_cast<UIJuedi>(w.lock());
         if (!self || !self->isOpen()) return;
-        self->drawMap();
         const JuediData& m = *juediData;
+        const bool refused = m.qualified == 0 || m.isRoundEnd() || JuediData::isRoundNotStart();
+        // The arena asks for the same log as it opens, and the map asks again when it closes.
+        self->drawMap(refused);
         if (m.qualified == 0) return alert(lang(17909));
-        if (m.isRoundEnd() || JuediData::isRoundNotStart()) return alert(lang(17910));
+        if (refused) return alert(lang(17910));
         juediData->openYamen();
     });
 }

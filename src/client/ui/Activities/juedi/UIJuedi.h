@@ -34,8 +34,8 @@ public:
     void start(const OpenArgs& args) override;
     void onClear() override;
 
-    // Draws the round line and the cities, then asks for the server log.
-    void drawMap();
+    // Draws the round line and the cities, then asks for the server log unless askLog is false.
+    void drawMap(bool askLog = true);
     // The once-a-second work: red dot, countdown, fight and cooldown buttons, the 60-second log.
     void refresh();
 
