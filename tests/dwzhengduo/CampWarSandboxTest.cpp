@@ -78,8 +78,8 @@ protected:
         (void)push(30053);
         (void)reply(9100, 13);
     }
-    // Team 1 attacks a garrison team; whether it won.
-    bool attackGarrison(std::int32_t city, std::int32_t garrison) {
+    // Team 1 attacks a garrison team: the replay's two sides, its bouts and the outcome.
+    game::sc_BattleFight fightGarrison(std::int32_t city, std::int32_t garrison) {
         host::ByteBuffer f;
         f.WriteInt(1);
         f.WriteLong(0);
@@ -89,10 +89,16 @@ protected:
         (void)push(30053);
         (void)push(30052);
         host::ByteBuffer fight = reply(9100, 4);
-        (void)game::wire::read<game::p_alliancefight_review_alliance>(fight);
-        (void)game::wire::read<game::p_alliancefight_review_alliance>(fight);
-        (void)game::wire::readList<game::p_alliancefight_review_log>(fight);
-        return fight.ReadBoolean();
+        game::sc_BattleFight fought;
+        fought.left = game::wire::read<game::p_alliancefight_review_alliance>(fight);
+        fought.right = game::wire::read<game::p_alliancefight_review_alliance>(fight);
+        fought.logs = game::wire::readList<game::p_alliancefight_review_log>(fight);
+        fought.iswin = fight.ReadBoolean();
+        return fought;
+    }
+    // Whether team 1 won its attack on a garrison team.
+    bool attackGarrison(std::int32_t city, std::int32_t garrison) {
+        return fightGarrison(city, garrison).iswin;
     }
     void revive(std::int32_t sid, std::int16_t result = 0) {
         host::ByteBuffer f;
@@ -259,6 +265,16 @@ TEST_F(CampWarSandboxTest, ATeamIsNotSavedWithARetainerInACage) {
     EXPECT_EQ(pushedTotal(30004), 8788);
     (void)reply(2300, 4);
     save({1102, 1103}, 0);  // recalled, he stands on the team
+}
+
+// The replay names each side's own palace title: a sandbox role holds none, nor does a garrison.
+TEST_F(CampWarSandboxTest, TheReplayGivesThePlayerNoTitleHeDoesNotHold) {
+    stationInTheCapital({1101});
+    const game::sc_BattleFight fought = fightGarrison(26, 3001);
+    EXPECT_EQ(fought.left.members.size(), 1u);
+    EXPECT_EQ(fought.left.fightpower, 0);
+    EXPECT_EQ(fought.right.name, "NPC");
+    EXPECT_EQ(fought.right.fightpower, 0);
 }
 
 }  // namespace

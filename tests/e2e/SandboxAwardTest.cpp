@@ -172,19 +172,33 @@ Named awardIn(const host::ByteBuffer& b) {
 
 const std::vector<AwardCase>& cases() {
     static const std::vector<AwardCase> all{
-        {"main task", {}, 1700, 2, none,
+        {"main task",
+         {},
+         1700,
+         2,
+         none,
          [](const host::ByteBuffer& b) {
              Named n;
              add(n, fieldsOf<game::sc_MainTask_GET_AWARD>(b).award);
              return n;
-         }},
-        {"daily task", {}, 8000, 2, [] { return shortOf(1); },
+         },
+         // Its two stage wins.
+         {{nullptr, 7500, 2, [] { return shortOf(0); }}, {nullptr, 7500, 2, [] { return shortOf(0); }}}},
+        {"daily task",
+         {},
+         8000,
+         2,
+         [] { return shortOf(1); },
          [](const host::ByteBuffer& b) {
              Named n;
              add(n, fieldsOf<game::sc_DayTask_GET_AWARD>(b).award);
              return n;
          }},
-        {"sign-in", {}, 7600, 3, signIn,
+        {"sign-in",
+         {},
+         7600,
+         3,
+         signIn,
          [](const host::ByteBuffer& b) {
              Named n;
              const auto signedIn = fieldsOf<game::sc_playerGET_SIGN_AWARD>(b);
@@ -192,7 +206,11 @@ const std::vector<AwardCase>& cases() {
              for (const game::p_award& a : signedIn.vipAward) add(n, a);
              return n;
          }},
-        {"stage wave", {}, 7500, 2, [] { return shortOf(0); },
+        {"stage wave",
+         {},
+         7500,
+         2,
+         [] { return shortOf(0); },
          [](const host::ByteBuffer& reply) {
              host::ByteBuffer b = reply;
              EXPECT_EQ(b.ReadByte(), 1) << "won";
@@ -201,7 +219,10 @@ const std::vector<AwardCase>& cases() {
              add(n, game::wire::read<game::p_award>(b));
              return n;
          }},
-        {"expedition", {}, 6100, 2,
+        {"expedition",
+         {},
+         6100,
+         2,
          [] {
              host::ByteBuffer f;
              f.WriteInt(1);
@@ -215,7 +236,11 @@ const std::vector<AwardCase>& cases() {
              add(n, fought.award);
              return n;
          }},
-        {"trade", {}, 2100, 2, none,
+        {"trade",
+         {},
+         2100,
+         2,
+         none,
          [](const host::ByteBuffer& b) {
              Named n;
              const auto traded = fieldsOf<game::sc_TradeFIGHT>(b);
@@ -224,13 +249,20 @@ const std::vector<AwardCase>& cases() {
              n.silverCost = traded.costMoney;
              return n;
          }},
-        {"ranking worship", {}, 1400, 2, [] { return shortOf(0); },
+        {"ranking worship",
+         {},
+         1400,
+         2,
+         [] { return shortOf(0); },
          [](const host::ByteBuffer& b) {
              Named n;
              n.gold = fieldsOf<game::sc_Rank_Worship>(b).gold;
              return n;
          }},
-        {"red packet", {}, 2900, 1,
+        {"red packet",
+         {},
+         2900,
+         1,
          [] {
              host::ByteBuffer f;
              f.WriteLong(9'007'199'254'741'105);
@@ -252,7 +284,11 @@ const std::vector<AwardCase>& cases() {
          // world's clock a week on, past its award period). The activity clock's moves
          // are told to the role; the bag's list reads what they pushed.
          {{"activity end"}, {"activity 120"}, {nullptr, 4000, 1, none}}},
-        {"cross-server rank rush's player award", {}, 1800, 43, [] { return claimOf(1202, 0); },
+        {"cross-server rank rush's player award",
+         {},
+         1800,
+         43,
+         [] { return claimOf(1202, 0); },
          // In its award period since a minute past the week's end: the fourth place's tier, t_prize 11.
          [](const host::ByteBuffer& b) {
              Named n;
@@ -260,7 +296,11 @@ const std::vector<AwardCase>& cases() {
              EXPECT_EQ(n, (Named{.gold = 100, .items = {{5952, 1}, {5953, 1}, {5954, 1}}})) << "the tier's prize";
              return n;
          }},
-        {"rank rush award", {"clock 604800"}, 1800, 21, [] {
+        {"rank rush award",
+         {"clock 604800"},
+         1800,
+         21,
+         [] {
              host::ByteBuffer f;
              f.WriteInt(107);
              return f;
@@ -271,7 +311,10 @@ const std::vector<AwardCase>& cases() {
              add(n, game::wire::read<game::p_award>(b));
              return n;
          }},
-        {"cumulative value tier", {}, 1800, 23,
+        {"cumulative value tier",
+         {},
+         1800,
+         23,
          [] {
              host::ByteBuffer f;
              f.WriteInt(201);
@@ -283,14 +326,22 @@ const std::vector<AwardCase>& cases() {
              add(n, fieldsOf<game::sc_Award_AwardGet>(b).award);
              return n;
          }},
-        {"mail attachments, all taken", {}, 7300, 4, none,
+        {"mail attachments, all taken",
+         {},
+         7300,
+         4,
+         none,
          [](const host::ByteBuffer& b) {
              Named n;
              for (const game::p_award& a : fieldsOf<game::sc_mail_ONE_KEY_ALL>(b).awardList) add(n, a);
              EXPECT_EQ(n, (Named{.gold = 100, .items = {{1001, 5}}})) << "the maintenance mail's attachment";
              return n;
          }},
-        {"affairs case of silver", {}, 7000, 3, [] { return shortOf(0); },
+        {"affairs case of silver",
+         {},
+         7000,
+         3,
+         [] { return shortOf(0); },
          awardIn<game::sc_governmentGET_GOVERNMENT_AWARD>},
         {"affairs case of an item",
          {},
@@ -308,18 +359,39 @@ const std::vector<AwardCase>& cases() {
           {nullptr, 7000, 3, [] { return shortOf(1); }},
           {"clock 1800"}}},
         {"prison, punished at one key", {}, 1300, 3, none, awardIn<game::sc_Prison_OneKeyPunish>},
-        {"career journey task", {}, 2700, 2, [] { return shortOf(29); }, awardIn<game::sc_SevenSign_GET_AWARD>},
-        {"career journey chest", {}, 2700, 3, [] { return shortOf(2); },
+        {"career journey task",
+         {},
+         2700,
+         2,
+         [] { return shortOf(29); },
+         awardIn<game::sc_SevenSign_GET_AWARD>},
+        {"career journey chest",
+         {},
+         2700,
+         3,
+         [] { return shortOf(2); },
          awardIn<game::sc_SevenSign_GET_ACTIVE_POINT_AWARD>},
-        {"career journey gift", {}, 2700, 4, [] { return shortOf(14); },
+        {"career journey gift",
+         {},
+         2700,
+         4,
+         [] { return shortOf(14); },
          [](const host::ByteBuffer& b) {
              Named n = awardIn<game::sc_SevenSign_BUY_DISCOUNTED_GIFT>(b);
              n.goldCost = 500;  // the gift's price
              return n;
          }},
-        {"camp war achievement", {}, 9100, 16, [] { return shortOf(1); },
+        {"camp war achievement",
+         {},
+         9100,
+         16,
+         [] { return shortOf(1); },
          awardIn<game::sc_BattleAchievement_GET_AWARD>},
-        {"festival charge tier with its extra", {}, 1800, 55, [] { return intsOf(1801, 1); },
+        {"festival charge tier with its extra",
+         {},
+         1800,
+         55,
+         [] { return intsOf(1801, 1); },
          [](const host::ByteBuffer& b) {
              const Named n = awardIn<game::sc_Charge_MultipleAwardChargeGet>(b);
              // t_prize 30401 and its extra 30502, as the tier's window lists them.
@@ -380,7 +452,10 @@ const std::vector<AwardCase>& cases() {
                f.WriteShort(2);
                return f;
            }}}},
-        {"marriage agreed, paid in an item", {}, 1100, 4,
+        {"marriage agreed, paid in an item",
+         {},
+         1100,
+         4,
          [] {
              // The role's grown son 钱穆 (identity 3) and the first of his candidates.
              host::ByteBuffer f;
@@ -394,7 +469,10 @@ const std::vector<AwardCase>& cases() {
              EXPECT_EQ(n, (Named{.silver = 1'500'000, .items = {{5901, 1}}})) << "the wedding's gift";
              return n;
          }},
-        {"visits at one key", {}, 7100, 2,
+        {"visits at one key",
+         {},
+         7100,
+         2,
          [] {
              host::ByteBuffer f;
              f.WriteByte(1);
@@ -405,25 +483,37 @@ const std::vector<AwardCase>& cases() {
              host::ByteBuffer b = reply;
              Named n;
              const int made = b.ReadShort();
-             for (int i = 0; i < made && !b.failed(); ++i) add(n, game::wire::read<game::p_xunfangmodel>(b).award);
+             for (int i = 0; i < made && !b.failed(); ++i)
+                 add(n, game::wire::read<game::p_xunfangmodel>(b).award);
              EXPECT_FALSE(b.failed());
              return n;
          },
          {},
          true},
-        {"recharge activity tier with its rebate", {}, 1800, 27, [] { return intsOf(401, 1); },
+        {"recharge activity tier with its rebate",
+         {},
+         1800,
+         27,
+         [] { return intsOf(401, 1); },
          [](const host::ByteBuffer& b) {
              const Named n = awardIn<game::sc_Award_AwardGet>(b);
              EXPECT_EQ(n, (Named{.gold = 2500, .items = {{5101, 5}, {5102, 3}}})) << "t_prize 30401 and 500 gold";
              return n;
          }},
-        {"login reward tier", {}, 1800, 51, [] { return intsOf(1601, 2); },
+        {"login reward tier",
+         {},
+         1800,
+         51,
+         [] { return intsOf(1601, 2); },
          [](const host::ByteBuffer& b) {
              // The reply names the prize row alone; the window lists t_prize 30402 for it.
              EXPECT_EQ(fieldsOf<game::sc_Activity_LoginAwardGet>(b).prizeid, 30402);
              return Named{.gold = 1000, .items = {{5101, 2}}};
          }},
-        {"limited-time recharge tier", {}, 1800, 49,
+        {"limited-time recharge tier",
+         {},
+         1800,
+         49,
          [] {
              host::ByteBuffer f;
              f.WriteInt(1501);
@@ -435,7 +525,11 @@ const std::vector<AwardCase>& cases() {
              EXPECT_EQ(n, (Named{.gold = 2000, .items = {{5101, 5}, {5102, 3}}})) << "t_prize 30401";
              return n;
          }},
-        {"shop's one-key purchase", {}, 7800, 5, none,
+        {"shop's one-key purchase",
+         {},
+         7800,
+         5,
+         none,
          [](const host::ByteBuffer& b) {
              // The first charge made the role VIP 1: 301 (VIP 1) is bought, 102 (VIP 2) skipped.
              Named n = awardIn<game::sc_shop_ONE_KEY_BUY>(b);
@@ -443,16 +537,27 @@ const std::vector<AwardCase>& cases() {
              n.goldCost = 73;  // one each of 101, 103 and 301: 10 + 45 + 18
              return n;
          }},
-        {"contest's player award", {"contest 259200"}, 1800, 44, [] { return claimOf(1310, 0); },
+        {"contest's player award",
+         {"contest 259200"},
+         1800,
+         44,
+         [] { return claimOf(1310, 0); },
          // t_prize 11, the tier of ranks 4 to 10.
          rankAward(10, {.gold = 100, .items = {{5952, 1}, {5953, 1}, {5954, 1}}})},
-        {"estate's commerce", {}, 6000, 1, none,
+        {"estate's commerce",
+         {},
+         6000,
+         1,
+         none,
          [](const host::ByteBuffer& b) {
              Named n;
              n.silver = fieldsOf<game::sc_operate_business>(b).money;
              return n;
          }},
-        {"palace worship", {}, 7400, 3,
+        {"palace worship",
+         {},
+         7400,
+         3,
          [] {
              host::ByteBuffer f;
              f.WriteLong(0);
@@ -463,19 +568,32 @@ const std::vector<AwardCase>& cases() {
              n.gold = fieldsOf<game::sc_palaceGET_SALARY>(b).addSalary;
              return n;
          }},
-        {"lucky wheel, one draw", {}, 4500, 1, [] { return intOf(1); },
+        {"lucky wheel, one draw",
+         {},
+         4500,
+         1,
+         [] { return intOf(1); },
          [](const host::ByteBuffer& b) {
              Named n;
-             for (const game::p_turntable_prize& p : fieldsOf<game::sc_turntable>(b).list) n.items[p.sid] += p.num;
+             for (const game::p_turntable_prize& p : fieldsOf<game::sc_turntable>(b).list)
+                 n.items[p.sid] += p.num;
              return n;
          }},
-        {"punishment's item shop", {}, 1800, 7, [] { return punishOf(240, 5); },
+        {"punishment's item shop",
+         {},
+         1800,
+         7,
+         [] { return punishOf(240, 5); },
          [](const host::ByteBuffer& b) {
              Named n = purchasedIn(b);
              n.silverCost = 1'000'000;  // the activity's list prices 240 at 200,000 silver
              return n;
          }},
-        {"punishment's scroll", {}, 1800, 3, [] { return punishOf(240, 5); },
+        {"punishment's scroll",
+         {},
+         1800,
+         3,
+         [] { return punishOf(240, 5); },
          [](const host::ByteBuffer& b) {
              const auto punished = fieldsOf<game::sc_Activity_Punish>(b);
              EXPECT_EQ(punished.shopscore, 30) << "five pieces of rank score 3, twice";
@@ -484,7 +602,11 @@ const std::vector<AwardCase>& cases() {
              EXPECT_EQ(n, (Named{.items = {{5415, 1}}})) << "three pieces or more yield a scroll";
              return n;
          }},
-        {"punishment's score exchange", {}, 1800, 5, [] { return punishOf(5541, 1); },
+        {"punishment's score exchange",
+         {},
+         1800,
+         5,
+         [] { return punishOf(5541, 1); },
          [](const host::ByteBuffer& b) {
              const Named n = purchasedIn(b);
              EXPECT_EQ(n, (Named{.items = {{5541, 1}}})) << "the good of 30 shop points";
@@ -524,19 +646,30 @@ const std::vector<AwardCase>& cases() {
          // The role founds an alliance (its push follows the reply) and opens the war, which
          // starts in its dispatch, when the awards are open.
          {{nullptr, 8100, 6, founding}, {nullptr, 8100, 30, none}}},
-        {"alliance war's personal award", {}, 8100, 36, [] { return intOf(0); },
+        {"alliance war's personal award",
+         {},
+         8100,
+         36,
+         [] { return intOf(0); },
          [](const host::ByteBuffer&) {
              // t_prize 30103, as the personal slots list it.
              return Named{.items = {{5521, 1}, {5522, 1}, {5523, 1}, {5531, 1}, {5532, 1}}};
          }},
-        {"dungeon shop purchase", {"dungeon 12:30"}, 1500, 7, [] { return intOf(5); },
+        {"dungeon shop purchase",
+         {"dungeon 12:30"},
+         1500,
+         7,
+         [] { return intOf(5); },
          [](const host::ByteBuffer& b) {
              // t_fubenShop 5, as the shop lists it: one item 5221, paid in the dungeon's points.
              Named n;
              if (fieldsOf<game::sc_WarZone_GetWarBuy>(b).itemId == 5) n.items[5221] = 1;
              return n;
          }},
-        {"hunt's alliance chest opened", {}, 1800, 34,
+        {"hunt's alliance chest opened",
+         {},
+         1800,
+         34,
          [] {
              host::ByteBuffer f;
              f.WriteInt(1101);

@@ -365,10 +365,10 @@ TEST_F(SandboxServerTest, PreloadAndEntryRepliesAreWellFormed) {
                  b.WriteBoolean(false);
              }
          }},
-        {"main task, the first one done", 1700, 1, none,
+        {"main task, no stage fought yet", 1700, 1, none,
          [](host::ByteBuffer& b) {
              b.WriteInt(101);
-             b.WriteLong(2);
+             b.WriteLong(0);
              b.WriteBoolean(false);
          }},
         {"daily tasks", 8000, 1, none,
@@ -560,6 +560,14 @@ TEST_F(SandboxServerTest, TaskClaimsAdvanceTheRolesProgress) {
         return frame;
     };
 
+    // The first main task asks for two stage wins.
+    for (int wave = 0; wave < 2; ++wave) {
+        host::ByteBuffer fight;
+        fight.WriteShort(0);
+        host::ByteBuffer won(claim(7500, 2, fight));
+        expectHead(won, 7500, lastUid, 2, 0);
+        EXPECT_EQ(won.ReadByte(), 1) << wave;
+    }
     host::ByteBuffer m(claim(1700, 2));
     EXPECT_EQ(pushed, (std::vector<int>{30003, 30006})) << "t_prize 3000: silver and an item";
     expectHead(m, 1700, lastUid, 2, 0);

@@ -111,7 +111,7 @@ TEST_F(ProvingSandboxTest, AnyRetainerHeldAtLevelSixtyFightsWithHisBookLife) {
     // 1101 (books 315) wins the stage in the middle place and keeps what he has left.
     const Fight won = fight({-1, 1101, -1});
     EXPECT_TRUE(won.win);
-    EXPECT_EQ(won.points, 600);
+    EXPECT_EQ(won.points, 500) << "t_proving stage 1";
     EXPECT_EQ(info(),
               (std::pair<std::int32_t, std::vector<War>>{2,
                                                          {{1101, 315'000'000, 276'000'000, 31'500'000},

@@ -183,8 +183,6 @@ const std::vector<Reference>& references() {
         {"t_government", "jurisdiction", kText},
         {"t_government", "prizeSid", kPrize},
         {"t_government", "nextOfficerId", "t_government"},
-        // The chapter to reach: a chapter's number, its t_chapter key.
-        {"t_government", "guanQiaChapterSid", "t_chapter"},
         // {title, count}.
         {"t_government", "totalGuestTitleCount", "t_menkeTitle", 2, 0},
         {"t_governmentEvent", "desc", kText},
@@ -199,6 +197,7 @@ const std::vector<Reference>& references() {
         {"t_guanqia", "guanQiaSid", "t_tollgate"},
         {"t_guanqia", "chapterSid", "t_chapter"},
         {"t_guanqia", "tanGuanSid", "t_prisoner"},
+        {"t_proving", "prizeSid", kPrize},
         {"t_book", "bookid", kItem},
         {"t_hanlinBook", "guestBookSid", "t_book"},
         {"t_menkeTitle", "nexttitle", "t_menkeTitle"},
@@ -321,26 +320,80 @@ std::string textOf(std::int64_t id) {
 }
 
 TEST(ShippedTables, EveryIdACellNamesHasItsRow) {
-    // The office gates of grades 3, 5, 10 and 15 name chapters 9, 22, 91 and 151, as the office
-    // table's design fixes them; the sample campaign has chapters 1 and 2 only.
-    EXPECT_EQ(shippedtest::joinedLines(missingRows(references(), shipped)),
-              "t_government 3 guanQiaChapterSid: t_chapter has no row 9\n"
-              "t_government 5 guanQiaChapterSid: t_chapter has no row 22\n"
-              "t_government 10 guanQiaChapterSid: t_chapter has no row 91\n"
-              "t_government 15 guanQiaChapterSid: t_chapter has no row 151\n");
+    EXPECT_EQ(shippedtest::joinedLines(missingRows(references(), shipped)), "");
 }
 
-// A chapter's key is its number: the office gate asks for chapter 2 (the first one cleared), the
-// stages of the first chapter are chapter 1's, and the reply's chapter minus one counts the
-// chapters cleared.
-TEST(ShippedTables, TheChapterKeysAreTheChapterNumbersTheOfficeGatesCount) {
-    const ShippedRows& chapters = shipped("t_chapter");
+// The campaign as a player fights it: from wave 10111 along each wave's next, to the wave whose
+// next is 0; the chapters in the order he reaches them.
+std::vector<std::int64_t> chaptersInPlay() {
+    const ShippedRows& waves = shipped("t_guanqia");
+    std::vector<std::int64_t> chapters;
+    std::set<std::int64_t> seen;
+    for (std::int64_t id = 10111; id != 0 && seen.insert(id).second;) {
+        const auto it = waves.find(id);
+        if (it == waves.end()) break;
+        const std::int64_t chapter = it->second.value("chapterSid", std::int64_t{0});
+        if (chapters.empty() || chapters.back() != chapter) chapters.push_back(chapter);
+        id = it->second.value("nextSid", std::int64_t{0});
+    }
+    return chapters;
+}
+
+// Chapters are numbered from 101, stages by chapter and place, waves by stage and place; the
+// campaign ends at the ninth chapter's boss.
+TEST(ShippedTables, TheCampaignRunsThroughNineChaptersOfSixStages) {
     std::vector<std::int64_t> keys;
-    for (const auto& [id, row] : chapters) keys.push_back(id);
-    EXPECT_EQ(keys, (std::vector<std::int64_t>{1, 2}));
-    EXPECT_EQ(shipped("t_government").at(1).value("guanQiaChapterSid", 0), 2);
-    EXPECT_EQ(shipped("t_guanqia").at(10111).value("chapterSid", 0), 1);
-    EXPECT_EQ(shipped("t_guanqia").at(10261).value("chapterSid", 0), 2);
+    for (const auto& [id, row] : shipped("t_chapter")) keys.push_back(id);
+    EXPECT_EQ(keys, (std::vector<std::int64_t>{101, 102, 103, 104, 105, 106, 107, 108, 109}));
+    EXPECT_EQ(chaptersInPlay(), keys) << "every chapter is reached by play, in order";
+    EXPECT_EQ(shipped("t_chapter").at(103).value("tollgateList", nlohmann::json()),
+              nlohmann::json({1031, 1032, 1033, 1034, 1035, 1036}));
+    EXPECT_EQ(shipped("t_tollgate").at(1031).value("guanqiaBoCi", nlohmann::json()),
+              nlohmann::json({10311, 10312, 10313, 10314, 10315, 10316}));
+    EXPECT_EQ(shipped("t_tollgate").at(1026).value("guanqiaBoCi", nlohmann::json()), nlohmann::json({10261}));
+    EXPECT_EQ(shipped("t_guanqia").at(10261).value("nextSid", 0), 10311) << "the second chapter leads on";
+    EXPECT_EQ(shipped("t_guanqia").at(10961).value("nextSid", -1), 0) << "the last boss ends the campaign";
+    EXPECT_EQ(shipped("t_guanqia").at(10111).value("chapterSid", 0), 101);
+    EXPECT_EQ(shipped("t_guanqia").at(10316).value("chapterSid", 0), 103);
+    EXPECT_EQ(shipped("t_tollgate").size(), 54u);
+}
+
+// An office gate counts chapters as the profile reads it ("通关第%s章" with the gate less one): a
+// gate of n asks for the n-th chapter reached, the n - 1 before it cleared. So each gate names a
+// chapter of the campaign, one a player reaches by play, and each holds back more than the last.
+TEST(ShippedTables, EveryOfficeGateNamesAChapterOfTheCampaignAndRaisesTheOneBefore) {
+    const std::vector<std::int64_t> chapters = chaptersInPlay();
+    std::vector<std::pair<std::int64_t, std::int64_t>> gates;  // grade, chapter to reach
+    for (const auto& [grade, row] : shipped("t_government"))
+        if (const std::int64_t gate = row.value("guanQiaChapterSid", std::int64_t{0}); gate > 0)
+            gates.emplace_back(grade, gate);
+    EXPECT_EQ(gates,
+              (std::vector<std::pair<std::int64_t, std::int64_t>>{{1, 2}, {3, 3}, {5, 5}, {10, 7}, {15, 9}}));
+    for (std::size_t i = 0; i < gates.size(); ++i) {
+        EXPECT_GE(gates[i].second, 2) << "grade " << gates[i].first << ": a gate of 1 holds nobody back";
+        EXPECT_LE(gates[i].second, static_cast<std::int64_t>(chapters.size()))
+            << "grade " << gates[i].first << " asks for a chapter the campaign lacks";
+        if (i > 0) {
+            EXPECT_GT(gates[i].second, gates[i - 1].second) << "grade " << gates[i].first;
+        }
+    }
+}
+
+// The trial ground's fifteen stages, with their factors, rewards and points; the last leads nowhere.
+TEST(ShippedTables, TheTrialGroundHoldsFifteenStages) {
+    const ShippedRows& stages = shipped("t_proving");
+    ASSERT_EQ(stages.size(), 15u);
+    std::vector<std::int64_t> points, next;
+    for (const auto& [sid, row] : stages) {
+        points.push_back(row.value("activityIntegral", std::int64_t{0}));
+        next.push_back(row.value("nextSid", std::int64_t{-1}));
+        EXPECT_EQ(row.value("prizeSid", std::int64_t{0}), 100 + sid);
+    }
+    EXPECT_EQ(points, (std::vector<std::int64_t>{500, 600, 700, 800, 900, 1000, 1200, 1400, 1600, 1800, 2500,
+                                                 2800, 3100, 4000, 6000}));
+    EXPECT_EQ(next, (std::vector<std::int64_t>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 0}));
+    EXPECT_DOUBLE_EQ(stages.at(2).value("attributeDrift", 0.0), 0.55);
+    EXPECT_DOUBLE_EQ(stages.at(15).value("attributeDrift", 0.0), 2.5);
 }
 
 // The numbers of a t_global setting, comma-separated in its value.

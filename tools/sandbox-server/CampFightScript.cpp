@@ -8,8 +8,6 @@ namespace sandbox {
 
 namespace {
 
-constexpr std::int32_t kPlayerTitle = 5603;  // the owner's palace title (t_palace)
-
 struct Bonus {
     std::int32_t office = 0, item = 0, inc = 0, dec = 0;
 };
@@ -40,7 +38,7 @@ game::p_alliancefight_review_alliance sideOf(const WarTeam& t) {
     game::p_alliancefight_review_alliance side;
     side.area = t.campID;
     side.name = npc ? "NPC" : t.playerName;
-    side.fightpower = npc ? 0 : kPlayerTitle;
+    side.fightpower = npc ? 0 : t.palaceTitle;
     for (std::size_t k = 0; k < t.fighters.size(); ++k) {
         const CampFighter& f = t.fighters[k];
         const Bonus b = bonusOf(t, k);

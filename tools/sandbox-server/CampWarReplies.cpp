@@ -57,9 +57,12 @@ WarTeam npcTeam(std::int32_t sid) {
     return t;
 }
 
+// A sandbox role holds no palace title (PalaceReplies), so a player's team carries none.
+constexpr std::int32_t kNoTitle = 0;
+
 WarTeam scriptedTeam(std::int32_t camp, std::int64_t player, const char* name, std::int32_t id,
-                     std::vector<std::int32_t> sids) {
-    WarTeam t{camp, player, name, id, {}};
+                     std::vector<std::int32_t> sids, std::int32_t title) {
+    WarTeam t{camp, player, name, id, {}, title};
     std::int16_t pos = 0;
     for (std::int32_t sid : sids) t.fighters.push_back({2201, sid, pos++, 12'000, 12'000});
     return t;
@@ -130,9 +133,9 @@ CampWarReplies::CampWarReplies() {
         c.status = 3;
         c.slots.push_back(std::move(t));
     };
-    hold(2, scriptedTeam(1, kCampOnePlayer, "欧阳青龙", 1, {1101, 1102, 1103}));
-    hold(3, scriptedTeam(2, kCampTwoPlayer, "慕容白虎", 1, {1104, 1105}));
-    hold(4, scriptedTeam(2, kCampTwoPlayer, "慕容白虎", 2, {1106}));
+    hold(2, scriptedTeam(1, kCampOnePlayer, "欧阳青龙", 1, {1101, 1102, 1103}, 5611));  // 太师
+    hold(3, scriptedTeam(2, kCampTwoPlayer, "慕容白虎", 1, {1104, 1105}, 5618));        // 大将军
+    hold(4, scriptedTeam(2, kCampTwoPlayer, "慕容白虎", 2, {1106}, 5618));
 }
 
 bool CampWarReplies::setPhase(std::int32_t phase, std::int64_t nowMs) {
@@ -151,6 +154,11 @@ bool CampWarReplies::setPhase(std::int32_t phase, std::int64_t nowMs) {
     phase_ = phase;
     phaseEndMs_ = nowMs + campwar::kPhaseMs;
     return true;
+}
+
+std::int32_t CampWarReplies::secondsLeft(std::int64_t nowMs) {
+    if (phaseEndMs_ == 0) phaseEndMs_ = nowMs + campwar::kPhaseMs;
+    return static_cast<std::int32_t>(std::max<std::int64_t>(0, phaseEndMs_ - nowMs) / 1000);
 }
 
 std::int32_t CampWarReplies::campOf(std::int64_t playerId) const {
@@ -212,7 +220,7 @@ std::optional<Bytes> CampWarReplies::answer(std::int64_t me, const std::string& 
                                             const std::vector<Guest>& guests, std::int64_t nowMs, Request& r,
                                             Purse& purse, std::vector<Bytes>& pushes, const CagedCheck& caged) {
     if (!serves(r)) return std::nullopt;
-    if (phaseEndMs_ == 0) phaseEndMs_ = nowMs + campwar::kPhaseMs;
+    secondsLeft(nowMs);  // the phase clock starts with the first request
     WarPlayer& p = player(me, name);
     host::ByteBuffer& in = r.fields;
     for (const Guest& g : guests)
@@ -230,7 +238,7 @@ std::optional<Bytes> CampWarReplies::answer(std::int64_t me, const std::string& 
             host::ByteBuffer out = beginReply(r, result::kOk);
             out.WriteShort(static_cast<std::int16_t>(p.teams.size()));
             for (const WarPlayer::Team& t : p.teams) {
-                WarTeam w{p.campID, me, p.name, t.id, {}};
+                WarTeam w{p.campID, me, p.name, t.id, {}, kNoTitle};
                 for (std::int16_t k = 0; k < 5; ++k)
                     if (t.members[k]) w.fighters.push_back({2201, t.members[k], k, 0, 0});
                 writeFormation(out, w, t.cityid);
@@ -410,7 +418,7 @@ std::optional<Bytes> CampWarReplies::answer(std::int64_t me, const std::string& 
             if (!ours) return refused(r, campwar::kNotReachable, "a city held by others");
             if (static_cast<std::int32_t>(city.slots.size()) >= city.capacity)
                 return refused(r, campwar::kCityFull, "every slot is taken");
-            WarTeam w{p.campID, me, p.name, teamid, {}};
+            WarTeam w{p.campID, me, p.name, teamid, {}, kNoTitle};
             for (std::int16_t k = 0; k < 5; ++k)
                 if (team->members[k])
                     w.fighters.push_back({2201, team->members[k], k, p.hp[team->members[k]],
@@ -492,7 +500,7 @@ Bytes CampWarReplies::fight(Request& r, WarPlayer& p, std::int64_t me, std::int6
     if (enemy == city.slots.end()) return refused(r, campwar::kNoSuchTarget, "no such team in the city");
     auto team = std::find_if(p.teams.begin(), p.teams.end(), [&](const auto& t) { return t.id == myTeam; });
     if (team == p.teams.end()) return refused(r, campwar::kNoTeam, "no team of that id");
-    WarTeam mine{p.campID, me, p.name, myTeam, {}};
+    WarTeam mine{p.campID, me, p.name, myTeam, {}, kNoTitle};
     for (std::int16_t k = 0; k < 5; ++k) {
         const std::int32_t sid = team->members[k];
         if (sid && std::find(p.dead.begin(), p.dead.end(), sid) == p.dead.end())

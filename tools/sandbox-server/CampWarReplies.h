@@ -65,6 +65,7 @@ struct WarTeam {
     std::string playerName;
     std::int32_t teamid = 0;
     std::vector<CampFighter> fighters;
+    std::int32_t palaceTitle = 0;  // the owner's palace title (t_palace), 0 none
 };
 
 struct WarCity {
@@ -110,6 +111,9 @@ public:
     // The control command: the war's phase (0 to 3); false for another number.
     bool setPhase(std::int32_t phase, std::int64_t nowMs);
     std::int32_t phase() const { return phase_; }
+    // The seconds left in the current phase at nowMs, on the clock the war's own replies count
+    // down by (it starts with the first of them that asks).
+    std::int32_t secondsLeft(std::int64_t nowMs);
     // The camp a player signed up in; 0 before signing up.
     std::int32_t campOf(std::int64_t playerId) const;
 

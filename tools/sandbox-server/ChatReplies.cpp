@@ -104,9 +104,10 @@ bool ChatReplies::serves(const Request& r) {
 
 std::optional<Bytes> ChatReplies::answer(const std::string& accountId, std::int64_t roleId,
                                          const std::string& roleName, Request& r, std::int64_t nowMs,
-                                         std::vector<Bytes>& pushes, Purse& purse, EstateState& estate) {
+                                         std::vector<Bytes>& pushes, Purse& purse, EstateState& estate,
+                                         const OwnRanking& own) {
     if (r.block == 2900) return redPacket(accountId, roleId, roleName, r, nowMs, purse);
-    if (r.block == 1400) return rank(accountId, r, purse, estate, pushes);
+    if (r.block == 1400) return rank(accountId, roleId, roleName, r, purse, estate, pushes, own);
     if (r.command == 1) return send(roleId, roleName, r, nowMs, pushes);
     return page(r);
 }
@@ -191,8 +192,10 @@ std::optional<Bytes> ChatReplies::redPacket(const std::string& accountId, std::i
     return out.bytes();
 }
 
-std::optional<Bytes> ChatReplies::rank(const std::string& accountId, Request& r, Purse& purse,
-                                       EstateState& estate, std::vector<Bytes>& pushes) {
+std::optional<Bytes> ChatReplies::rank(const std::string& accountId, std::int64_t roleId,
+                                       const std::string& roleName, Request& r, Purse& purse,
+                                       EstateState& estate, std::vector<Bytes>& pushes,
+                                       const OwnRanking& own) {
     const bool typed = r.command <= 2;
     const std::int16_t kind = typed ? game::wire::read<game::cs_Rank_GetRank_fields>(r.fields).ranktype
                                     : static_cast<std::int16_t>(r.command == 3 ? 6 : 7);
@@ -224,14 +227,30 @@ std::optional<Bytes> ChatReplies::rank(const std::string& accountId, Request& r,
                                            {10'261, 10'252, 10'242, 10'241, 10'131},
                                            {99'999, 88'888, 7'777, 666, 55}};
         const char* const* names = kOfficials;
+        const int ranking = std::clamp<int>(kind, 0, 2);
+        const std::int64_t mine = ranking == 0 ? own.power : ranking == 1 ? own.wave : own.intimacy;
         game::sc_Rank_GetRank reply;
-        reply.rankcount = -1;  // the new role is not ranked
         for (int i = 0; i < 5; ++i) {
             game::p_rank& row = reply.ranklist.emplace_back();
             row.id = kBig + 10 + i;
             row.name = names[i];
             row.level = 9 - i;
-            row.value = values[std::clamp<int>(kind, 0, 2)][i];
+            row.value = values[ranking][i];
+        }
+        // The asker stands after every row above his value (and any equal to it); a place beyond
+        // the listed rows is none.
+        const auto place = std::find_if(reply.ranklist.begin(), reply.ranklist.end(),
+                                        [mine](const game::p_rank& row) { return row.value < mine; });
+        reply.rankcount = -1;
+        if (mine > 0 && place != reply.ranklist.end()) {
+            reply.rankcount = static_cast<std::int32_t>(place - reply.ranklist.begin()) + 1;
+            game::p_rank row;
+            row.id = roleId;
+            row.name = roleName;
+            row.level = own.grade;
+            row.value = mine;
+            reply.ranklist.insert(place, row);
+            reply.ranklist.pop_back();  // the list keeps its five places
         }
         reply.worship = worship;
         game::wire::writeFields(out, reply);

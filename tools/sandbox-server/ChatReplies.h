@@ -54,15 +54,24 @@ void writeChatPage(host::ByteBuffer& out, std::vector<ChatLine>::const_iterator 
 // The name of a scripted official of the chat and rankings by his id; null for any other.
 const char* scriptedOfficialName(std::int64_t id);
 
+// The asker's values on the server's three rankings (power, the furthest wave, intimacy) and his
+// office grade, which his own row shows.
+struct OwnRanking {
+    std::int64_t power = 0, wave = 0, intimacy = 0;
+    std::int32_t grade = 1;
+};
+
 class ChatReplies {
 public:
     static bool serves(const Request& r);
     // The reply body; pushes gets the pushes that follow it.
     // A grabbed red packet's share and a worship's gold are credited to the purse, a cross-server
     // worship's experience to the estate, each with its push.
+    // `own` is the asker's standing on the server's rankings, which places him among their rows.
     std::optional<Bytes> answer(const std::string& accountId, std::int64_t roleId,
                                 const std::string& roleName, Request& r, std::int64_t nowMs,
-                                std::vector<Bytes>& pushes, Purse& purse, EstateState& estate);
+                                std::vector<Bytes>& pushes, Purse& purse, EstateState& estate,
+                                const OwnRanking& own = {});
 
     // Control: the result later sends are answered with (0, 33, 34 or 222).
     bool setSendResult(std::int16_t result);
@@ -77,8 +86,9 @@ private:
     std::optional<Bytes> send(std::int64_t roleId, const std::string& roleName, Request& r,
                               std::int64_t nowMs, std::vector<Bytes>& pushes);
     std::optional<Bytes> page(Request& r);
-    std::optional<Bytes> rank(const std::string& accountId, Request& r, Purse& purse, EstateState& estate,
-                              std::vector<Bytes>& pushes);
+    std::optional<Bytes> rank(const std::string& accountId, std::int64_t roleId, const std::string& roleName,
+                              Request& r, Purse& purse, EstateState& estate, std::vector<Bytes>& pushes,
+                              const OwnRanking& own);
     std::optional<Bytes> redPacket(const std::string& accountId, std::int64_t roleId,
                                    const std::string& roleName, Request& r, std::int64_t nowMs,
                                    Purse& purse);

@@ -50,7 +50,7 @@ struct PromotionTotals {
     std::int64_t power = 0, wifeIntimacy = 0;
     std::int32_t wifeCount = 0, guestCount = 0, childrenCount = 0, marriageCount = 0;
     std::int32_t guestTitleCount = 0;  // retainers above the first title
-    std::int32_t chapterSid = 1;       // the current wave's chapter (t_chapter id)
+    std::int32_t chapterSid = 1;       // the chapter reached, counted from 1 in the campaign
     std::int64_t xunFangCount = 0, yaMenFightCount = 0;  // visits made, arena missions sent
 };
 

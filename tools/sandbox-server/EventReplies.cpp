@@ -5,6 +5,7 @@
 
 #include "ActivityPeriod.h"
 #include "AllianceReplies.h"
+#include "CampWarReplies.h"
 #include "KuafuReplies.h"
 #include "Records.h"
 #include "SandboxLog.h"
@@ -347,8 +348,14 @@ void ActivityEvents::writeList(host::ByteBuffer& out, const std::string& account
     group.pic = "tuangou_01";
     l.grouppurchaselist.push_back(group);
     auto city = head<game::p_battlecity_activity>(2201, "群雄逐鹿");
-    city.countdown = static_cast<double>(toAccount);
-    city.curState = 6;
+    if (campWar) {
+        // The war's own phase and the time left in it, as its map tells them.
+        city.countdown = static_cast<double>(campWar->secondsLeft(nowMs));
+        city.curState = static_cast<std::int16_t>(campWar->phase());
+    } else {
+        city.countdown = static_cast<double>(toAccount);
+        city.curState = 1;
+    }
     l.battlecitylist.push_back(city);
     game::wire::writeFields(out, l);
 }

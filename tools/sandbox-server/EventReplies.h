@@ -32,6 +32,7 @@ std::optional<Bytes> eventParameterReply(Request& r);
 std::int64_t eventMultiplier(std::int32_t sid);
 
 class KuafuReplies;
+class CampWarReplies;
 struct Alliance;
 
 // What a ranking shows of the player: its role, its own kept score in the activity asked
@@ -48,6 +49,8 @@ class ActivityEvents {
 public:
     // The cross-server rank rush whose entry the list carries (set by the world).
     const KuafuReplies* kuafu = nullptr;
+    // The camp war whose phase and countdown its entry carries (set by the world).
+    CampWarReplies* campWar = nullptr;
 
     static bool serves(const Request& r);
     // A rank award claimed is credited to the purse with its pushes. `nowMs` is the world's

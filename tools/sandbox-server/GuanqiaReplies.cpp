@@ -2,49 +2,62 @@
 
 #include "Records.h"
 #include "SandboxLog.h"
+#include "ShippedTable.h"
 
 #include "client/message/guanqia/guanqiaInfo.h"
 #include "client/message/guanqia/guanqiaMsgs.h"
 #include "client/message/player/playerPushes.h"
 
 #include <algorithm>
-#include <array>
+#include <map>
 
 namespace sandbox {
 
 namespace {
 
-struct Wave {
-    std::int32_t id;
-    std::int64_t life;
-    bool boss;
-    std::int16_t official;  // the corrupt official taken when the boss falls, 0 none
-};
+using Wave = CampaignWave;
 
-// The campaign as the client's tables lay it out: chapter 1 (stages 1011 to 1016) and chapter 2.
-constexpr std::array<Wave, 25> kWaves{{
-    {10111, 800, false, 0},     {10112, 930, false, 0},  {10121, 1060, false, 0}, {10122, 1190, false, 0},
-    {10131, 1320, false, 0},    {10132, 1450, false, 0}, {10141, 1580, false, 0}, {10142, 1710, false, 0},
-    {10143, 1840, false, 0},    {10151, 1970, false, 0}, {10152, 2100, false, 0}, {10161, 5000000, true, 1},
-    {10211, 2360, false, 0},    {10212, 2490, false, 0}, {10213, 2620, false, 0}, {10214, 2750, false, 0},
-    {10221, 2880, false, 0},    {10222, 3010, false, 0}, {10231, 3140, false, 0}, {10232, 3270, false, 0},
-    {10241, 3400, false, 0},    {10242, 3530, false, 0}, {10251, 3660, false, 0}, {10252, 3790, false, 0},
-    {10261, 10000000, true, 2},
-}};
+// The first two chapters, for a sandbox started without the data directory.
+std::vector<Wave> builtInCampaign() {
+    struct Row {
+        std::int32_t id;
+        std::int64_t life;
+        std::int16_t official;
+    };
+    constexpr Row kRows[] = {
+        {10111, 800, 0},  {10112, 930, 0},     {10121, 1060, 0}, {10122, 1190, 0}, {10131, 1320, 0},
+        {10132, 1450, 0}, {10141, 1580, 0},    {10142, 1710, 0}, {10143, 1840, 0}, {10151, 1970, 0},
+        {10152, 2100, 0}, {10161, 5000000, 1}, {10211, 2360, 0}, {10212, 2490, 0}, {10213, 2620, 0},
+        {10214, 2750, 0}, {10221, 2880, 0},    {10222, 3010, 0}, {10231, 3140, 0}, {10232, 3270, 0},
+        {10241, 3400, 0}, {10242, 3530, 0},    {10251, 3660, 0}, {10252, 3790, 0}, {10261, 10000000, 2}};
+    std::vector<Wave> waves;
+    for (const Row& r : kRows) waves.push_back({r.id, r.life, r.id % 100 == 61, r.official, r.id / 100});
+    return waves;
+}
 
-constexpr std::size_t waveCount() {
-    return kWaves.size();
+std::vector<Wave>& campaign() {
+    static std::vector<Wave> waves = builtInCampaign();
+    return waves;
+}
+
+std::size_t waveCount() {
+    return campaign().size();
 }
 
 std::optional<std::size_t> indexOf(std::int32_t id) {
     for (std::size_t i = 0; i < waveCount(); ++i)
-        if (kWaves[i].id == id) return i;
+        if (campaign()[i].id == id) return i;
     return std::nullopt;
+}
+
+bool refuse(const std::string& path, const std::string& why) {
+    logError("wave table " + path + ": " + why + "; the built-in campaign stays");
+    return false;
 }
 
 game::GuanqiaInfo stateOf(const GuanqiaState& s) {
     game::GuanqiaInfo info;
-    info.guanQiaSid = kWaves[s.wave].id;
+    info.guanQiaSid = campaign()[s.wave].id;
     info.juqing = s.juqing;
     info.fightTime = s.fightTime;
     info.maxLife = s.maxLife;
@@ -80,14 +93,49 @@ GuanqiaState& GuanqiaReplies::of(const std::string& accountId) {
 }
 
 std::int32_t GuanqiaReplies::chapterOf(const std::string& accountId) {
-    // Waves 101xx are chapter 1's, 102xx chapter 2's.
-    return kWaves[of(accountId).wave].id / 100 - 100;
+    const GuanqiaState& s = of(accountId);
+    std::int32_t place = 1;
+    for (std::size_t i = 1; i <= s.wave; ++i)
+        if (campaign()[i].chapter != campaign()[i - 1].chapter) ++place;
+    // The last boss beaten leaves no chapter to reach: every one of them counts as cleared.
+    if (s.wave + 1 == waveCount() && campaign()[s.wave].boss && s.life <= 0) ++place;
+    return place;
+}
+
+std::int32_t GuanqiaReplies::waveOf(const std::string& accountId) {
+    return campaign()[of(accountId).wave].id;
+}
+
+bool GuanqiaReplies::loadCampaign(const std::string& path) {
+    const ShippedTable table = readShippedTable(path);
+    if (!table.error.empty()) return refuse(path, table.error);
+    std::size_t bad = 0;
+    const auto rows = wholeNumberRows(
+        table, {"n_id", "n_monsterLife", "n_boss", "n_tanGuanSid", "n_chapterSid", "n_nextSid"}, bad);
+    if (!rows) return refuse(path, "row " + std::to_string(bad) + " is not a wave of whole numbers");
+    if (rows->empty()) return refuse(path, "holds no wave");
+    std::map<std::int32_t, const std::vector<std::int32_t>*> byId;
+    for (const auto& row : *rows) byId[row[0]] = &row;
+    // The campaign runs from the first row along each wave's next one, to the wave whose next is 0.
+    std::vector<Wave> waves;
+    for (std::int32_t id = rows->front()[0]; id != 0;) {
+        const auto it = byId.find(id);
+        if (it == byId.end()) return refuse(path, "names a next wave " + std::to_string(id) + " it lacks");
+        if (waves.size() >= rows->size()) return refuse(path, "its waves run in a circle");
+        const std::vector<std::int32_t>& r = *it->second;
+        if (r[4] == 0) return refuse(path, "wave " + std::to_string(id) + " names no chapter");
+        waves.push_back({id, r[1], r[2] != 0, static_cast<std::int16_t>(std::min(r[3], 32767)), r[4]});
+        id = r[5];
+    }
+    campaign() = std::move(waves);
+    logInfo("wave table: " + std::to_string(waveCount()) + " waves from " + path);
+    return true;
 }
 
 void GuanqiaReplies::enterWave(GuanqiaState& s, std::size_t index) {
     s.wave = index;
     s.juqing = 0;
-    s.maxLife = s.life = kWaves[index].life;
+    s.maxLife = s.life = campaign()[index].life;
     s.menke.clear();
 }
 
@@ -126,13 +174,13 @@ std::optional<Bytes> GuanqiaReplies::answer(const std::string& accountId, Reques
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
             s.menke.erase(static_cast<std::int16_t>(sid));
             logInfo("stages: retainer " + std::to_string(sid) + " revived for wave " +
-                    std::to_string(kWaves[s.wave].id));
+                    std::to_string(campaign()[s.wave].id));
             return beginReply(r, result::kOk).bytes();
         }
         default: {
             const std::int32_t wave = game::wire::read<game::cs_ONE_KEY_FIGHT_fields>(r.fields).fightSid;
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
-            if (wave != kWaves[s.wave].id) return beginReply(r, kWrongWave).bytes();
+            if (wave != campaign()[s.wave].id) return beginReply(r, kWrongWave).bytes();
             return fight(s, estate, r, 0, pushes);
         }
     }
@@ -146,7 +194,7 @@ Bytes GuanqiaReplies::info(const GuanqiaState& s, Request& r) {
 
 Bytes GuanqiaReplies::fight(GuanqiaState& s, EstateState& estate, Request& r, std::int16_t menkeSid,
                             std::vector<Bytes>& pushes) {
-    const Wave& wave = kWaves[s.wave];
+    const Wave& wave = campaign()[s.wave];
     if (wave.boss != (menkeSid != 0) || (wave.boss && s.life <= 0)) return beginReply(r, kWrongWave).bytes();
     if (wave.boss && s.menke.count(menkeSid)) return beginReply(r, kStruck).bytes();
     s.fightTime = 1'798'000'000'000 + static_cast<std::int64_t>(s.wave) * 60'000;
@@ -176,6 +224,7 @@ Bytes GuanqiaReplies::fight(GuanqiaState& s, EstateState& estate, Request& r, st
     const std::int64_t money = win ? wave.life * 10 : 0;
     if (win) {
         EstateReplies::gainMoney(estate, money, pushes);
+        ++s.wins;
         if (wave.official) s.captured.push_back(wave.official);
         const bool last = s.wave + 1 >= waveCount();
         if (last)

@@ -18,6 +18,7 @@ constexpr std::int16_t kNoProposal = 1102;  // no such proposal
 constexpr std::int16_t kNoMatch = 1103;     // the two children do not match
 constexpr std::int16_t kNotProposing = 1104;
 constexpr std::int16_t kBadPayment = 1105;
+constexpr std::int16_t kNoSuchPlayer = 9946;  // 目标不存在
 
 constexpr std::int16_t kPayGold = 1;
 constexpr std::int16_t kPayItem = 2;
@@ -102,7 +103,8 @@ bool servesMarriage(const Request& r) {
 }
 
 std::optional<Bytes> marriageReply(MarriageState& s, ChildrenState& children, Request& r, std::int64_t nowMs,
-                                   std::vector<Bytes>& pushes, Purse& purse) {
+                                   std::vector<Bytes>& pushes, Purse& purse,
+                                   const OtherPlayerCheck& otherPlayer) {
     if (!servesMarriage(r)) return std::nullopt;
     if (!s.seeded) {
         s.seeded = true;
@@ -225,6 +227,8 @@ std::optional<Bytes> marriageReply(MarriageState& s, ChildrenState& children, Re
             SandboxChild* c = grown(children, mine);
             SandboxMarriage& m = s.byChild[mine];
             if (!c || m.state != 0) return refuse(r, kNoChild, "child " + std::to_string(mine));
+            if (otherid != 0 && (!otherPlayer || !otherPlayer(otherid)))
+                return refuse(r, kNoSuchPlayer, "player " + std::to_string(otherid));
             if (const std::int16_t code = pay(purse, kind, termsOf(c->identity)))
                 return refuse(r, code, "the price of the proposal");
             m.paidKind = kind;

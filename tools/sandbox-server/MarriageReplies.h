@@ -11,6 +11,7 @@
 #include "Protocol.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -58,7 +59,11 @@ bool servesMarriage(const Request& r);
 // The reply to a marriage request or to the marriage list, with the pushes sent before it. A
 // proposal and an agreement are paid by the child's exam identity, in gold or with its item; the
 // wedding's silver and item are credited, a withdrawn proposal's price given back as it was paid.
+// A targeted proposal goes only to a player `otherPlayer` knows (another role of this sandbox):
+// to any other id it is refused (9946) and nothing is paid.
+using OtherPlayerCheck = std::function<bool(std::int64_t playerId)>;
 std::optional<Bytes> marriageReply(MarriageState& state, ChildrenState& children, Request& r,
-                                   std::int64_t nowMs, std::vector<Bytes>& pushes, Purse& purse);
+                                   std::int64_t nowMs, std::vector<Bytes>& pushes, Purse& purse,
+                                   const OtherPlayerCheck& otherPlayer = {});
 
 }  // namespace sandbox

@@ -2,10 +2,12 @@
 
 #include "GlobalTable.h"
 #include "SandboxLog.h"
+#include "ShippedTable.h"
 
 #include "client/message/shilianzhidi/provingMsgs.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 
@@ -36,6 +38,13 @@ std::vector<ProvingGoodsState> goodsRound(std::int32_t round) {
     return all;
 }
 
+// The trial points of stages 1 to 15, as the shipped stage table gives them.
+std::array<std::int32_t, proving::kStages>& stagePoints() {
+    static std::array<std::int32_t, proving::kStages> points{500,  600,  700,  800,  900,  1000, 1200, 1400,
+                                                             1600, 1800, 2500, 2800, 3100, 4000, 6000};
+    return points;
+}
+
 game::p_proving_war warOf(std::int32_t sid, std::int64_t maxLife, std::int64_t life, std::int64_t fight) {
     game::p_proving_war war;
     war.guestSid = sid;
@@ -57,6 +66,35 @@ void writeShop(host::ByteBuffer& out, const ProvingState& s) {
 
 bool ProvingReplies::serves(const Request& r) {
     return r.block == 3400 && r.command >= 1 && r.command <= 6;
+}
+
+bool ProvingReplies::loadStages(const std::string& path) {
+    auto refuse = [&path](const std::string& why) {
+        logError("trial stage table " + path + ": " + why + "; the built-in points stay");
+        return false;
+    };
+    const ShippedTable table = readShippedTable(path);
+    if (!table.error.empty()) return refuse(table.error);
+    std::size_t bad = 0;
+    const auto rows = wholeNumberRows(table, {"n_sid", "n_activityIntegral"}, bad);
+    if (!rows) return refuse("row " + std::to_string(bad) + " lacks a whole-number stage or points");
+    std::array<std::int32_t, proving::kStages> read{};
+    std::array<bool, proving::kStages> seen{};
+    for (const auto& row : *rows) {
+        if (row[0] < 1 || row[0] > proving::kStages) return refuse("names stage " + std::to_string(row[0]));
+        read[static_cast<std::size_t>(row[0] - 1)] = row[1];
+        seen[static_cast<std::size_t>(row[0] - 1)] = true;
+    }
+    for (std::size_t i = 0; i < seen.size(); ++i)
+        if (!seen[i]) return refuse("lacks stage " + std::to_string(i + 1));
+    stagePoints() = read;
+    logInfo("trial stage table: " + std::to_string(rows->size()) + " stages from " + path);
+    return true;
+}
+
+std::int32_t ProvingReplies::pointsOf(std::int32_t stage) {
+    if (stage < 1 || stage > proving::kStages) return 0;
+    return stagePoints()[static_cast<std::size_t>(stage - 1)];
 }
 
 ProvingState& ProvingReplies::of(const std::string& accountId) {
@@ -188,7 +226,7 @@ std::optional<Bytes> ProvingReplies::answer(const std::string& accountId, Reques
             fought.monsterList.push_back(warOf(0, 0, 0, 0));  // the third place stands empty
             std::string text;
             const bool win = play(s.stage, fighters, s.lives, enemyLives, text);
-            const std::int32_t points = win ? 500 + 100 * s.stage : 0;
+            const std::int32_t points = win ? pointsOf(s.stage) : 0;
             logInfo("trial: stage " + std::to_string(s.stage) + (win ? " won" : " lost"));
             if (win) {
                 ++s.stage;

@@ -4,7 +4,9 @@
 // A retainer's full trial life is his total book value (the guest record's totalBookValue) and a
 // strike takes a tenth of it. The state reply lists every retainer of level 60 or more, the unhurt
 // at their full life, so the client's choosing window shows the life of his books now. A stage's
-// enemies are two retainers at the stage's strength; the fight is played here turn by turn, player
+// enemies are two retainers at the stage's strength; a win brings the stage's trial points as the
+// shipped stage table gives them (data/config/t_proving.json, read at start, the shipped rows
+// built in); the fight is played here turn by turn, player
 // first, each side's living fighters striking the other side's first living one, and written out
 // as the fight string the client replays. Lives carry over between fights; a revive restores one
 // for an item 6304 from the bag (200 without). The points shop sells four goods for trial points,
@@ -68,6 +70,11 @@ public:
         std::int64_t attack;
     };
     static Fighter fighterOf(const Guest& g);
+    // Reads the stage table; false (logged, the points left as they were) when it cannot be read
+    // or does not hold stages 1 to 15 with whole-number points.
+    static bool loadStages(const std::string& path);
+    // The trial points a win of `stage` brings; 0 outside the stages.
+    static std::int32_t pointsOf(std::int32_t stage);
     // The fight string of `own` (fighters in their places, sid -1 empty) against the stage's
     // enemies; the turns change `lives` and the enemies' lives as they are played. True when the
     // player won.

@@ -379,6 +379,8 @@ Server::Server(asio::io_context& io, Options options)
     TradeReplies::loadTables(options_.dataDir + "/config");
     loadTableCells(options_.dataDir + "/config");
     loadVipTable(options_.dataDir + "/config/t_vip.json");
+    GuanqiaReplies::loadCampaign(options_.dataDir + "/config/t_guanqia.json");
+    ProvingReplies::loadStages(options_.dataDir + "/config/t_proving.json");
     setActivityPeriod(options_.epochDayMs ? periodFrom(*options_.epochDayMs)
                                           : periodStartedAt(world_.nowMs()));
     logInfo("activities run from " + dayText(activityPeriod().startMs) + " to " +

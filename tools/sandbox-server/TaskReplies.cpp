@@ -28,6 +28,7 @@ constexpr std::int32_t kMainTarget[] = {0, 1102, 1103, 1104, 1134, 0, 0, 0, 0, 5
 constexpr std::int32_t kMainAward[] = {3000, 3000, 3000, 3000, 3000, 3000, 3009, 3017,
                                        3033, 3061, 3000, 3009, 3017, 3034, 3026, 3061};
 constexpr std::int32_t kRetainerLevelKind = 3;  // a retainer (the target) reaches the level
+constexpr std::int32_t kStageWinsKind = 5;      // stage fights won
 // The chest needs are their sids.
 constexpr std::int32_t kChests[] = {10, 30, 60, 100, 140};
 
@@ -60,10 +61,15 @@ std::int64_t mainNeed(std::int32_t sid) {
     return i ? kMainNeed[*i] : 1;
 }
 
-// A task on a standing (a retainer's level) reads it as it is now; a count starts from none.
-void refreshMain(TaskProgress::Main& m, const TaskReplies::RetainerLevel& retainerLevel) {
+// A task on a standing (a retainer's level) reads it as it is now; a count starts from none, and
+// the stage wins are counted from the task's start.
+void refreshMain(TaskProgress::Main& m, const TaskReplies::RetainerLevel& retainerLevel,
+                 std::int64_t stageWins) {
     const std::optional<std::size_t> i = mainIndex(m.sid);
-    if (!i || kMainKind[*i] != kRetainerLevelKind || !retainerLevel || m.getAward) return;
+    if (!i || m.getAward) return;
+    if (kMainKind[*i] == kStageWinsKind)
+        m.value = std::clamp<std::int64_t>(stageWins - m.winsBefore, 0, kMainNeed[*i]);
+    if (kMainKind[*i] != kRetainerLevelKind || !retainerLevel) return;
     m.value = std::max(m.value, std::min<std::int64_t>(retainerLevel(kMainTarget[*i]), kMainNeed[*i]));
 }
 
@@ -102,7 +108,7 @@ std::int64_t dayNeed(std::int32_t sid) {
 
 TaskProgress fresh() {
     TaskProgress p;
-    p.main = {101, 2, false};  // the first stage battles are already won
+    p.main = {101, 0, false, 0};  // a new role has won no stage fight
     p.days = {{1, 1, 12, false, 10}, {2, 2, 7, false, 10}, {5, 5, 16, true, 10},
               {8, 8, 0, false, 5},   {9, 9, 1, false, 5},  {10, 11, 4, false, 10}};
     p.activePoint = 10;
@@ -125,10 +131,10 @@ TaskProgress& TaskReplies::of(const std::string& accountId) {
 }
 
 std::optional<Bytes> TaskReplies::answer(const std::string& accountId, Request& r, Purse& purse,
-                                         const RetainerLevel& retainerLevel) {
+                                         const RetainerLevel& retainerLevel, std::int64_t stageWins) {
     if (!serves(r.block, r.command)) return std::nullopt;
     TaskProgress& p = of(accountId);
-    refreshMain(p.main, retainerLevel);
+    refreshMain(p.main, retainerLevel, stageWins);
     std::int16_t field = 0;
     if (r.block == 7900 && r.command == 2)
         field = game::wire::read<game::cs_Achievement_GET_AWARD_fields>(r.fields).kind;
@@ -155,8 +161,8 @@ std::optional<Bytes> TaskReplies::answer(const std::string& accountId, Request& 
             if (p.main.sid >= kLastMainTask) {
                 p.main.getAward = true;  // the chain's end stays current, claimed
             } else {
-                p.main = {p.main.sid + 1, 0, false};
-                refreshMain(p.main, retainerLevel);
+                p.main = {p.main.sid + 1, 0, false, stageWins};
+                refreshMain(p.main, retainerLevel, stageWins);
             }
             claimed.mainTask = mainOf(p.main);
             host::ByteBuffer out = beginReply(r, result::kOk);

@@ -1,9 +1,10 @@
 #pragma once
 // The sandbox's task and achievement state, one per account, and its answers to the task
 // blocks: the main task (1700: info 1, claim 2), the daily tasks (8000: info 1, task claim 2,
-// chest claim 3) and the achievements (7900: info 1, claim 2). A new role starts with its first
-// main task done, several daily tasks done or under way and one chest reached, and achievement
-// categories on both sides of the hundred-million mark, so every window has something to claim.
+// chest claim 3) and the achievements (7900: info 1, claim 2). A new role's first main task
+// counts the stage fights it wins; it starts with several daily tasks done or under way and one
+// chest reached, and achievement categories on both sides of the hundred-million mark, so every
+// window has something to claim.
 
 #include "Protocol.h"
 
@@ -23,6 +24,7 @@ struct TaskProgress {
         std::int32_t sid = 101;
         std::int64_t value = 0;
         bool getAward = false;
+        std::int64_t winsBefore = 0;  // the stage wins when the task became current
     } main;
     struct Day {
         std::int32_t sid, kind;
@@ -49,8 +51,10 @@ public:
     // What a claim gives is credited to the purse with its pushes.
     // A retainer's level by sid (0 when not held): the main tasks on a retainer's level read it.
     using RetainerLevel = std::function<std::int64_t(std::int32_t sid)>;
+    // `stageWins`: the stage fights the account has won; the main tasks on stage wins count those
+    // won since the task became current.
     std::optional<Bytes> answer(const std::string& accountId, Request& request, Purse& purse,
-                                const RetainerLevel& retainerLevel = {});
+                                const RetainerLevel& retainerLevel = {}, std::int64_t stageWins = 0);
 
 private:
     TaskProgress& of(const std::string& accountId);

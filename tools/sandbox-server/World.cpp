@@ -150,8 +150,14 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     if (ChatReplies::serves(r)) {
         const Role* role = roleOf(session.accountId);
         Purse purse = purseOf(session.accountId, out.pushes);
+        OwnRanking own;
+        if (role && r.block == 1400) {
+            const PromotionTotals totals = promotionTotals(session.accountId);
+            own = {totals.power, guanqia_.waveOf(session.accountId), totals.wifeIntimacy,
+                   estate_.of(session.accountId).grade};
+        }
         out.reply = chat_.answer(session.accountId, role ? role->id : 0, role ? role->name : "", r, nowMs(),
-                                 out.pushes, purse, estate_.of(session.accountId));
+                                 out.pushes, purse, estate_.of(session.accountId), own);
         return out;
     }
     if (!handler && HeroHallReplies::serves(r)) {
@@ -422,11 +428,14 @@ std::optional<Bytes> World::fixedReply(SessionState&, Request& r, Outcome&) {
 std::optional<Bytes> World::taskReply(SessionState& session, Request& r, Outcome& out) {
     Purse purse = purseOf(session.accountId, out.pushes);
     const std::string& id = session.accountId;
-    return tasks_.answer(id, r, purse, [this, &id](std::int32_t sid) -> std::int64_t {
-        for (const Guest& g : menke_.guestsOf(id))
-            if (g.sid == sid) return g.level;
-        return 0;
-    });
+    return tasks_.answer(
+        id, r, purse,
+        [this, &id](std::int32_t sid) -> std::int64_t {
+            for (const Guest& g : menke_.guestsOf(id))
+                if (g.sid == sid) return g.level;
+            return 0;
+        },
+        guanqia_.of(id).wins);
 }
 
 std::optional<std::vector<Bytes>> World::grantGold(const std::string& accountId, std::int64_t amount) {
@@ -645,8 +654,13 @@ std::optional<Bytes> World::marriageReply(SessionState& session, Request& r, Out
     std::map<std::int64_t, std::int16_t> before;
     for (const auto& [id, m] : role.marriage.byChild) before[id] = m.state;
     Purse purse = purseOf(session.accountId, out.pushes);
-    std::optional<Bytes> reply =
-        sandbox::marriageReply(role.marriage, role.children, r, clock_(), out.pushes, purse);
+    std::optional<Bytes> reply = sandbox::marriageReply(role.marriage, role.children, r, clock_(), out.pushes,
+                                                        purse, [this, self = role.id](std::int64_t id) {
+                                                            if (id == self) return false;
+                                                            for (const auto& [account, a] : accounts_)
+                                                                if (a.role && a.role->id == id) return true;
+                                                            return false;
+                                                        });
     // A wedding makes the partner's father an in-law.
     for (const auto& [id, m] : role.marriage.byChild)
         if (m.state == 4 && before[id] != 4)

@@ -122,6 +122,7 @@ public:
     // The clock the world runs on is this one moved on by what `shiftClock` added.
     explicit World(ClockMs clock) : clock_([base = std::move(clock), this] { return base() + shiftMs_; }) {
         activities_.kuafu = &kuafu_;
+        activities_.campWar = &campWar_;
     }
     World(const World&) = delete;
     World& operator=(const World&) = delete;
