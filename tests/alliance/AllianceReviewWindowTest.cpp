@@ -4,6 +4,7 @@
 // lines, a second playback, a close in the middle).
 
 #include "alliance/AllianceTestSupport.h"
+#include "menke/WornSkinGuest.h"
 #include "support/DuelTestSupport.h"
 #include "support/WindowProbe.h"
 
@@ -144,6 +145,22 @@ TEST_F(AllianceReviewWindowTest, AMeetingWithoutDuelsShowsTheResultPanelATenthOf
     EXPECT_NEAR(t, 0.1, 0.021);
     EXPECT_TRUE(test::probeShown(*w, "nodeFight/nodeBg/imgBg5")) << "shown from the first playback on";
     EXPECT_EQ(test::duelLogLines(*w).size(), 2u) << "the log keeps its lines behind the result panel";
+}
+
+// His own fighter wears his skin; the other alliance's retainer of the same sid, the default look.
+TEST_F(AllianceReviewWindowTest, HisOwnFighterWearsHisSkinAndTheOtherSidesTheDefaultLook) {
+    game::gameDataManager->playerInfo.name = "甲";
+    ASSERT_TRUE(game::menkeData->addMenke(test::wornSkinGuest(1102, 70, 2200, 10201)));
+    auto w = openReview(reviewMeeting({{1102, 1000, 1, 0, 0, 0, 0, 0, 0, 0, "甲"}},
+                                      {{1102, 100, 1, 0, 0, 0, 0, 0, 0, 0, "乙"}}, {{900, 0}}),
+                        ownWinResult());
+    ASSERT_TRUE(test::probeTap(*w, "nodeResult/btnReview"));
+    auto figure = [&w](const std::string& side) {
+        return w->getCom<engine::Image>("nodeFight/" + side + "/imgFigure")->sprite;
+    };
+    for (int i = 0; i < 300 && figure("nodeRight").empty(); ++i) frame();
+    EXPECT_EQ(figure("nodeLeft"), "menkeSkin_01_002");
+    EXPECT_EQ(figure("nodeRight"), "lag_bsx_mk_002");
 }
 
 TEST_F(AllianceReviewWindowTest, AWholeMeetingNarratedWithArrowsHpAndTheMemberList) {

@@ -7,6 +7,9 @@
 #include "client/gameData/activity/activityStore.h"
 #include "client/message/recruit/recruitMsgs.h"
 #include "client/ui/recruit/UIZhaoMu.h"
+#include "menke/WornSkinGuest.h"
+
+#include <map>
 
 namespace careertest {
 namespace {
@@ -94,6 +97,20 @@ TEST_F(RecruitWindowTest, RowsShowOrderOwnershipCostsAndTheActivityPeriod) {
                   "活动时间：2023-11-15 06:13至2023-11-19 06:13");
     }
     EXPECT_EQ(probeText(*w, "nodeWindow/txtTitle"), "名士招募") << "window 300 keeps the laid-out title";
+}
+
+// An offer of a retainer he holds shows him in the skin he wears; one he lacks, the default look.
+TEST_F(RecruitWindowTest, AnOwnedOffersPortraitIsTheWornSkin) {
+    game::menkeData->setMenkeList({test::wornSkinGuest(1102, 1, 2200, 10201), test::guest(1101, 1, 2200)});
+    auto w = open("UIZhaoMuJinGuo", 300, 1, 600, {offer(1102, 10), offer(1101, 10), offer(1103, 10)});
+    ASSERT_TRUE(w);
+    std::map<std::string, std::string> portraits;
+    for (engine::GameObject* c : probeCells(*w, kList))
+        portraits[probeCellText(c, "txtName")] =
+            c->find("imgPortrait")->getComponent<engine::Image>()->sprite;
+    EXPECT_EQ(portraits, (std::map<std::string, std::string>{{"李文渊", "lag_bsx_mk_001"},
+                                                             {"赵子谦", "menkeSkin_01_002"},
+                                                             {"孙伯远", "lag_bsx_mk_003"}}));
 }
 
 TEST_F(RecruitWindowTest, TokensEqualToTheNeedRecruitOneFewerToastsAndTheReplyReordersAndClearsTheRedDot) {

@@ -181,6 +181,21 @@ TEST_F(ChildrenWindow, CultivationCarriesExperienceLevelByLevel) {
     EXPECT_EQ(floating(), (std::vector<std::string>{"升级了！"}));
 }
 
+// Two levels at once from level 9 (cap 20) through level 10 (cap 30): 15 + 45 leaves 10, not the
+// 0 that the first level's cap taken three times would leave.
+TEST_F(ChildrenWindow, ATwoLevelCultivationTakesEachLevelsOwnCap) {
+    seats(2);
+    children({{.id = kA, .aptitude = 2, .level = 9, .exp = 15, .energy = 2}});
+    auto w = openWindow();
+    tap(*w, std::string(kCentre) + "btnTrain");
+    reply(5000, 2, [](host::ByteBuffer& b) {
+        b.WriteLong(kA);
+        b.WriteInt(2);
+        b.WriteInt(45);
+    });
+    EXPECT_EQ(std::tie(stored(kA).level, stored(kA).exp), std::make_tuple(11, std::int64_t{10}));
+}
+
 TEST_F(ChildrenWindow, RecoveryWithoutAPillOffersWhatTheCapLacks) {
     seats(2);
     children({{.id = kA, .energy = 0, .energyCd = 9}});

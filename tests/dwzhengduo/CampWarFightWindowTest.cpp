@@ -4,6 +4,7 @@
 // while log lines still scroll.
 
 #include "estate/EstateTestSupport.h"
+#include "menke/WornSkinGuest.h"
 #include "support/DuelTestSupport.h"
 #include "support/WindowProbe.h"
 
@@ -287,6 +288,21 @@ TEST_F(CampWarFightWindowTest, AFighterWithoutHpDrawsAnEmptyBar) {
         ASSERT_EQ(bar->value(), 0.0f);
     }
     EXPECT_TRUE(test::probeShown(*w, "nodeResult"));
+}
+
+// His own fighter wears the skin the team panel shows him in; an opponent's retainer of the same
+// sid keeps the default look.
+TEST_F(CampWarFightWindowTest, HisOwnFighterWearsHisSkinAndTheOpponentsTheDefaultLook) {
+    game::gameDataManager->playerInfo.name = "王大人";
+    ASSERT_TRUE(game::menkeData->addMenke(test::wornSkinGuest(1102, 70, 2206, 10201)));
+    auto w = attack(replayFight({{1102, 600, 1, 2206}}, {{1102, 600, 1, 2206}}, {{100, 0}}, false));
+    ASSERT_NE(w, nullptr);
+    auto figure = [&w](const std::string& side) {
+        return w->getCom<engine::Image>("nodeFight/" + side + "/imgFigure")->sprite;
+    };
+    for (int i = 0; i < 300 && figure("nodeRight").empty(); ++i) frame();
+    EXPECT_EQ(figure("nodeLeft"), "menkeSkin_01_002");
+    EXPECT_EQ(figure("nodeRight"), "lag_bsx_mk_002");
 }
 
 TEST_F(CampWarFightWindowTest, LogLinesStillScrollingAtCloseTouchNothingOfTheNextFight) {

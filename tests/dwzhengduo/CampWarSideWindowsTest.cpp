@@ -301,6 +301,7 @@ TEST_F(CampSideWindows, TheShopRefusesASoldOutGoodAndReloadsAfterAnExchange) {
     EXPECT_EQ(cellText(cells[1], "txtCount"), "0");
     auto* grey = cells[1]->find("btnExchange")->getComponent<engine::Image>();
     EXPECT_EQ(grey->color, engine::Color::black());
+    EXPECT_EQ(grey->material, "SpriteDefaultGray") << "the black tint shows grey, not black";
     EXPECT_EQ(cells[0]->find("btnExchange")->getComponent<engine::Image>()->color, engine::Color::white());
     ASSERT_TRUE(test::probeTap(*w, "btnExchange", cells[1])) << "grey, still tappable";
     EXPECT_EQ(lastToast(), "兑换次数已用完");
@@ -465,7 +466,7 @@ TEST_F(CampSideAwards, WhoMayClaimWhichAwardInTheAwardPeriod) {
         a.got_camp = a.got_personal = a.got_kill = c.got;
         auto w = open<game::UIDWzhengduoAward>("UIDWzhengduoAward");
         ASSERT_TRUE(w);
-        EXPECT_EQ(text(*w, "nodeWindow/txtTitle"), "群雄逐鹿奖励");
+        EXPECT_EQ(text(*w, "nodeWindow/txtTitle"), "排行奖励");
         if (c.tab) {
             ASSERT_TRUE(tap(*w, "nodeWindow/btnTab" + std::to_string(c.tab)));
         }

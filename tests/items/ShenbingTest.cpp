@@ -64,7 +64,7 @@ TEST_F(ShenbingTest, ValuesAtTheWorkedExamples) {
 TEST_F(ShenbingTest, ListsHoldTheSameRecordsInTheirOrder) {
     load({}, {equip(30001, 1001, 5, 2), equip(30002, 2001, 1, 1), equip(30003, 1002, 1, 3),
               equip(30004, 1003, 9, 2), game::p_equipment{}, equip(30005, 4242, 1, 1)});
-    EXPECT_TRUE(log().contains("t_equipment has no row 4242 (an equipment record): it is dropped"));
+    EXPECT_TRUE(log().contains("装备配置不存在：4242"));
     ASSERT_EQ(model().playerequipment.size(), 4u) << "empty entries and unknown rows are skipped";
     std::vector<std::int64_t> all, weapons;
     for (const auto& r : model().playerequipment) all.push_back(r->id);

@@ -183,6 +183,29 @@ TEST_F(RevealPopupsTest, TheConfidanteFadesInAndThenHerBubbleGrows) {
     }
 }
 
+// Each popup turns the light behind its picture half a degree clockwise a frame.
+TEST_F(RevealPopupsTest, TheLightBehindEachPopupsPictureTurnsHalfADegreeAFrame) {
+    game::MenkeReveal m;
+    m.sid = 1101;
+    const std::pair<const char*, game::OpenArgs> popups[] = {
+        {"UIHuoDeHongYan", game::makeArgs(game::t_confidante[1])}, {"UIHuoDeMenKe", game::makeArgs(m)}};
+    const char* lights[] = {"nodeJiemian/imgBgTexiao", "nodeJiemian/imgBgGuang"};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(popups[i].first);
+        game::uiMgr->openUI(popups[i].first, true, popups[i].second);
+        frame();
+        auto w = std::dynamic_pointer_cast<game::UIBase>(game::uiMgr->getTopUI());
+        ASSERT_TRUE(w);
+        engine::GameObject* light = w->getObj(lights[i]);
+        ASSERT_TRUE(light);
+        const float before = light->rotation().z;
+        for (int f = 0; f < 10; ++f) frame(0.02);
+        EXPECT_NEAR(light->rotation().z - before, -5.0f, 0.001f);
+        game::uiMgr->closeUIInstance(w);
+        frame();
+    }
+}
+
 TEST_F(RevealPopupsTest, RetainerBooksShowTheirStars) {
     game::MenkeReveal m;
     m.sid = 1101;

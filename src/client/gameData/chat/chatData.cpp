@@ -32,12 +32,14 @@ void toHead(ChatList& list, const p_chatMessage& message) {
 }
 
 // Appends a pushed message; past the bound the oldest go, and the mark (when the list has one)
-// rises to the oldest kept so that the next page asks for what was dropped.
-void toEnd(ChatList& list, p_chatMessage message, std::optional<std::int64_t>* mark = nullptr) {
+// rises to the oldest kept so that the next page asks for what was dropped. Returns how many went.
+std::size_t toEnd(ChatList& list, p_chatMessage message, std::optional<std::int64_t>* mark = nullptr) {
     list.push_back(std::move(message));
-    if (list.size() <= kMaxChatList) return;
-    list.erase(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(list.size() - kMaxChatList));
+    if (list.size() <= kMaxChatList) return 0;
+    const std::size_t dropped = list.size() - kMaxChatList;
+    list.erase(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(dropped));
     if (mark) *mark = list.front().sendTime;
+    return dropped;
 }
 
 bool blocked(const p_chatMessage& m) {
@@ -170,11 +172,11 @@ void ChatData::addChatMsgData(p_chatMessage message) {
             toEnd(*d.lianmengChatData, std::move(message), &d.lianmengHistoryTime);
             break;
         case EChatMsgType::ZouMaDeng:
-            toEnd(getZouMaDengChatMsgData(), std::move(message));
+            d.zoumadengDropped += toEnd(getZouMaDengChatMsgData(), std::move(message));
             break;
         case EChatMsgType::BenFuAndZMD:
             toEnd(d.systemMsgData, message);
-            toEnd(getZouMaDengChatMsgData(), std::move(message));
+            d.zoumadengDropped += toEnd(getZouMaDengChatMsgData(), std::move(message));
             break;
         case EChatMsgType::SystemMsg:
             toEnd(d.systemMsgData, std::move(message));
@@ -184,7 +186,7 @@ void ChatData::addChatMsgData(p_chatMessage message) {
             toEnd(d.dwZhengDuoData, std::move(message), &d.diwangzhengduoHistoryTime);
             break;
         case EChatMsgType::HongBao:
-            toEnd(getZouMaDengChatMsgData(), message);
+            d.zoumadengDropped += toEnd(getZouMaDengChatMsgData(), message);
             toEnd(d.systemMsgData, message);
             addHonBaoData(message);
             break;

@@ -55,6 +55,9 @@ struct ChatMsgData {
     std::vector<std::string> rubbishChat;
     bool kufuisopen = false;
     std::vector<HongBaoEntry> hongbaoData;
+    // Pushed marquee notices dropped from the front past the bound: the strip counts them as
+    // passed and goes on with the oldest kept.
+    std::size_t zoumadengDropped = 0;
 };
 
 class ChatData {
@@ -75,6 +78,8 @@ public:
     ChatList& getSystemMsgData() { return chatMsgData.systemMsgData; }
     ChatList& getDWzhengduoChatMsgData() { return chatMsgData.dwZhengDuoData; }
     ChatList& getZouMaDengChatMsgData();
+    // Marquee notices merged into this table, the ones dropped past the bound included.
+    std::size_t zouMaDengMerged() { return chatMsgData.zoumadengDropped + getZouMaDengChatMsgData().size(); }
     ChatList& getActivityChatData(std::int64_t activityDbId);
 
     // Routes one pushed message to the end of its channel's lists (4 and 105 to the system and

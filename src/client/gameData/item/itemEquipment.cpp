@@ -67,8 +67,7 @@ std::shared_ptr<EquipmentRecord> ItemData::addEquipment(const p_equipment& w) {
     if (w.sid == 0) return nullptr;
     const config::Row* row = t_equipment[w.sid];
     if (!row) {
-        gameTools::logError("t_equipment has no row " + std::to_string(w.sid) +
-                            " (an equipment record): it is dropped");
+        gameTools::logError(lang(30060) + std::to_string(w.sid));
         return nullptr;
     }
     auto r = std::make_shared<EquipmentRecord>();

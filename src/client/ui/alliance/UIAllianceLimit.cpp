@@ -104,6 +104,9 @@ void UIAllianceMain::drawLimit() {
     engine::GameObject* levels = getObj(kLevels);
     engine::GameObject* tmpl = getObj(kLevelTemplate);
     if (!levels || !tmpl) return;
+    // The previous load's tiers go with their item boxes, so reloads do not pile boxes up.
+    for (const UIBoxPtr& box : limitBoxes_) unloadItemBox(box);
+    limitBoxes_.clear();
     for (engine::GameObjectRef& old : limitLevelNodes_) {
         if (engine::GameObject* n = old.get()) engine::destroy(*n);
     }

@@ -338,7 +338,8 @@ void UIChildrenList::onTrain() {
             audioMgr->playSound("up_success", true);
             self->playLevelEffects();
         }
-        // The one per-level rule of the one-key cultivation: each level takes its own cap.
+        // Each level takes its own cap, as in the one-key cultivation: the first level's cap
+        // taken for every level would leave an experience the server does not hold.
         const auto g = ChildrenData::carryExperience(child->aptitude, child->level,
                                                      saturatingAdd(child->exp, std::int64_t{reply->addExp}));
         childrenData->setChildLevelExpData(reply->sid, reply->addLevel, g.exp);

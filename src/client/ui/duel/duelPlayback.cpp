@@ -4,6 +4,8 @@
 #include "client/common/gameTools.h"
 #include "client/dataConfig/ConfigTable.h"
 #include "client/dataConfig/tables.h"
+#include "client/gameData/gameDataManager.h"
+#include "client/gameData/menke/menkeData.h"
 #include "platform/engine/Components.h"
 #include "platform/engine/GameObject.h"
 #include "platform/host/UIList.h"
@@ -110,7 +112,8 @@ std::string retainerName(std::int32_t sid) {
     return lang(row->getInt("nameid"));
 }
 
-std::string retainerImage(std::int32_t sid) {
+std::string retainerImage(std::int32_t sid, std::string_view owner) {
+    if (owner == gameDataManager->playerInfo.name) return menkeData->lookOf(sid).bsxImg;
     const config::Row* row = t_menke[sid];
     return row ? std::string(row->getText("bsxImg")) : std::string();
 }

@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace game {
@@ -62,9 +63,11 @@ inline constexpr double kMemberRowHeight = 36;
 
 // Tactic box sid -> effect slot 1 to 5 (0: none); slot 6 is the common flash, 4 the taunt.
 int boxEffectSlot(std::int32_t item);
-// A retainer's name and large picture by its t_menke row; "" (logged) without the row.
+// A retainer's name by its t_menke row; "" (logged) without the row.
 std::string retainerName(std::int32_t sid);
-std::string retainerImage(std::int32_t sid);
+// A fighter's large picture: the worn skin's when `owner` is the player and the retainer is his,
+// the t_menke row's default look for anyone else's; "" without the row.
+std::string retainerImage(std::int32_t sid, std::string_view owner);
 // Shows a large picture on the node's Image (nothing for an empty name or a missing picture).
 void showPicture(UIBase& window, engine::GameObject* node, const std::string& image);
 

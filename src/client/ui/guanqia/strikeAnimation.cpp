@@ -5,14 +5,16 @@
 namespace game::strikeAnimation {
 
 void fly(engine::GameObject& portrait, const engine::Vec3& home, const engine::GameObject& target,
-         double shrinkTime, std::function<void()> arrived) {
+         double shrinkTime, std::function<void()> arrived, std::function<void()> launched,
+         std::function<void()> shrunk) {
     const engine::Vec3 down{home.x, home.y - 40.0f, home.z};
     engine::GameObject* p = &portrait;
     engine::tweens->sequence()
         .scale(portrait, {1.2f, 1.2f, 1.2f}, 0.5, engine::Ease::OutSine)
         .move(portrait, down, 0.25)
-        .call([p, shrinkTime] {
-            engine::tweens->scale(*p, {0.3f, 0.3f, 0.3f}, shrinkTime, engine::Ease::Linear);
+        .call([p, shrinkTime, launched = std::move(launched), shrunk = std::move(shrunk)] {
+            if (launched) launched();
+            engine::tweens->scale(*p, {0.3f, 0.3f, 0.3f}, shrinkTime, engine::Ease::Linear, shrunk);
         })
         .move(portrait, target.position(), 0.2, engine::Ease::Linear)
         .call(std::move(arrived))

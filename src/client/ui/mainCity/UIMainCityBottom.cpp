@@ -19,6 +19,7 @@
 #include "platform/engine/Tween.h"
 #include "platform/host/LocalStore.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -156,11 +157,15 @@ void UIMainCityBottom::onClear() {
 
 void UIMainCityBottom::tick() {
     // 1. marquee
+    // The index counts every notice merged since login: one the store dropped unseen is passed
+    // over, and the strip goes on with the oldest kept.
     const ChatList& list = chatData->getZouMaDengChatMsgData();
+    const std::size_t dropped = chatData->chatMsgData.zoumadengDropped;
     if (engine::frameClock->realtimeSinceStartup() >= zouMaDengHold_ && !scrolling_ &&
-        zouMaDengIndex_ < static_cast<int>(list.size())) {
-        ++zouMaDengIndex_;
-        showZouMaDeng(list[static_cast<std::size_t>(zouMaDengIndex_ - 1)].text);
+        zouMaDengIndex_ < chatData->zouMaDengMerged()) {
+        const std::size_t at = std::max(zouMaDengIndex_, dropped);
+        zouMaDengIndex_ = at + 1;
+        showZouMaDeng(list[at - dropped].text);
     }
 
     // 2. cross-server flag poll, residence mode only
@@ -195,8 +200,7 @@ void UIMainCityBottom::showZouMaDeng(const std::string& text) {
             auto self = std::static_pointer_cast<UIMainCityBottom>(w.lock());
             if (!self || !self->isOpen()) return;
             self->scrolling_ = false;
-            if (self->zouMaDengIndex_ >= static_cast<int>(chatData->getZouMaDengChatMsgData().size()))
-                setShown(*self, kStrip, false);
+            if (self->zouMaDengIndex_ >= chatData->zouMaDengMerged()) setShown(*self, kStrip, false);
         });
 }
 

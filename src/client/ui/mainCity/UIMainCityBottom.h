@@ -11,6 +11,7 @@
 
 #include "client/ui/UIBase.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -47,7 +48,7 @@ public:
     void refreshRed();
 
     bool isHourse() const { return isHourse_; }
-    int marqueeIndex() const { return zouMaDengIndex_; }
+    int marqueeIndex() const { return static_cast<int>(zouMaDengIndex_); }
     bool marqueeScrolling() const { return scrolling_; }
 
 private:
@@ -60,7 +61,7 @@ private:
     void showShopTips();
 
     bool isHourse_ = false;
-    int zouMaDengIndex_ = 0;  // entries started; kept over a repeated start
+    std::size_t zouMaDengIndex_ = 0;  // entries started; kept over a repeated start
     double zouMaDengHold_ = 0.0;
     bool scrolling_ = false;
     double pollTimer_ = 0.0;

@@ -8,6 +8,7 @@
 #include "client/framework/uiManager.h"
 #include "client/gameData/activity/activityStore.h"
 #include "client/gameData/itemData.h"
+#include "client/gameData/menke/menkeData.h"
 #include "client/gameData/recruit/zhaoMuData.h"
 #include "client/ui/preloadLanguageData.h"
 #include "client/ui/recharge/rechargeWidgets.h"
@@ -123,7 +124,8 @@ void UIZhaoMu::onItemShow(engine::GameObject& cell, const p_recruitactivity_awar
     }
     const config::Row* menke = dataConfigMgr::getMenkeConfig(offer.guestid);
     if (menke) {
-        const std::string portrait(menke->getText("bsxImg"));
+        // One he already holds wears his skin; an offer of a new one shows the default look.
+        const std::string portrait = menkeData->lookOf(offer.guestid).bsxImg;
         if (auto* img = componentIn<engine::Image>(&cell, "imgPortrait"); img && loadLargeImg(portrait))
             img->sprite = portrait;
         setTextIn(&cell, "txtName", lang(menke->getInt("nameid")));

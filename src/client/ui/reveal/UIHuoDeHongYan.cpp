@@ -18,7 +18,7 @@ void UIHuoDeHongYan::start(const OpenArgs& args) {
     addClickByPath("imgMask", &UIHuoDeHongYan::onMaskClicked);
     refreshShader(getObj("nodeJiemian/effect"));
     showIn();
-    delay.start(getObj("imgLight"));
+    delay.start(getObj("nodeJiemian/imgBgTexiao"));
     sid_ = row ? row->key() : 0;
     if (!row) {
         gameTools::logError("UIHuoDeHongYan: opened without a t_confidante row");

@@ -29,7 +29,7 @@ std::optional<MenkeReveal> revealOf(const OpenArgs& args) {
 
 void UIHuoDeMenKe::start(const OpenArgs& args) {
     addClickByPath("imgMask", &UIHuoDeMenKe::onMaskClicked);
-    delay.start(getObj("imgLight"));
+    delay.start(getObj("nodeJiemian/imgBgGuang"));
     const std::optional<MenkeReveal> menke = revealOf(args);
     sid_ = menke ? menke->sid : 0;
     if (!menke) {

@@ -152,7 +152,7 @@ void UIShilianzhidi::drawPlaces() {
     for (int p = 1; p <= 3; ++p) {
         const std::string at = std::string(kChoose) + "/place" + std::to_string(p);
         const auto& slot = places_.slots[static_cast<std::size_t>(p - 1)];
-        for (const char* filled : {"/imgHeadBg", "/btnHead", "/imgFrame"})
+        for (const char* filled : {"/imgHeadBg", "/btnHead", "/imgFrame", "/sliderLife"})
             shown(*this, at + filled, slot.has_value());
         shown(*this, at + "/btnEmpty", !slot);
         shown(*this, at + "/btnEmpty/imgSelect", !slot && places_.toFill == p);

@@ -13,6 +13,7 @@
 #include "client/gameData/itemData.h"
 #include "client/gameData/menke/menkeData.h"
 #include "client/ui/popup/uiPopupUse.h"
+#include "client/ui/guanqia/strikeAnimation.h"
 #include "client/ui/recharge/rechargeWidgets.h"
 #include "client/ui/yaohou/UIYaohouMain.h"
 #include "client/ui/yaohou/UIYaohouRukou.h"
@@ -36,7 +37,8 @@ constexpr std::string_view kKill = "nodeWindow/nodeKill";
 constexpr std::int64_t kMainTarget = 1;
 constexpr std::int64_t kSecondMain = 11;  // the second main target: no score, a description of its own
 constexpr std::int32_t kBattleOrder = 5712;
-constexpr double kBlow = 0.5 + 0.25 + 0.4;  // grow, drop, then the flight and the shrink
+constexpr std::string_view kPortrait = "nodeWindow/btnPortrait";
+constexpr std::string_view kTarget = "nodeWindow/imgTarget";
 
 const Menke* retainer(std::int32_t sid) {
     auto it = menkeData->menkes.find(sid);
@@ -77,6 +79,7 @@ void UIYaohouFight::start(const OpenArgs& args) {
         if (entry && entry->isOpen()) entry->sendGetShopPanelData();
     });
     addClickByPath("nodeWindow/btnClose", [this](engine::GameObject&) { leave(); });
+    if (engine::GameObject* portrait = getObj(kPortrait)) portraitHome_ = portrait->position();
     setShown(*this, kChoice, false);
     setShown(*this, kHit, false);
     setShown(*this, kKill, false);
@@ -93,14 +96,9 @@ void UIYaohouFight::start(const OpenArgs& args) {
     setText(*this, "nodeWindow/btnShop/txt", lang(15214));
     setText(*this, std::string(kChoice) + "/txtTitle", lang(30264));
     setText(*this, "nodeWindow/txtTip", lang(35034));
-    tweens_ = Tween::create();
-    startTick([this] {
-        if (tweens_) tweens_->update();
-    });
 }
 
 void UIYaohouFight::onClear() {
-    tweens_.reset();
     killBox_.reset();
 }
 
@@ -163,7 +161,11 @@ void UIYaohouFight::drawChosen() {
         setText(*this, "nodeWindow/txtPower", "");
         return;
     }
-    if (auto* img = getCom<engine::Image>("nodeWindow/btnPortrait")) img->sprite = m->bsxImg;
+    if (engine::GameObject* portrait = getObj(kPortrait)) {
+        portrait->setPosition(portraitHome_);
+        portrait->setScale(engine::Vec3::one());
+    }
+    if (auto* img = getCom<engine::Image>(kPortrait)) img->sprite = m->bsxImg;
     refreshMenKeFightNum();
 }
 
@@ -253,16 +255,44 @@ void UIYaohouFight::attack() {
             self->bindDamage();
             self->currentHp_ = reply->hp;
             setShown(*self, "nodeWindow/btnFight", false);
-            auto copy = std::make_shared<sc_Explore_StartFight>(*reply);
-            self->tweens_->addSequence()->addDelay(kBlow, [w, copy] {
-                auto s = std::static_pointer_cast<UIYaohouFight>(w.lock());
-                if (s && s->isOpen()) s->showResult(*copy);
-            });
+            self->playStrike(*reply);
+        });
+}
+
+void UIYaohouFight::playStrike(const sc_Explore_StartFight& reply) {
+    engine::GameObject* portrait = getObj(kPortrait);
+    engine::GameObject* target = getObj(kTarget);
+    auto copy = std::make_shared<sc_Explore_StartFight>(reply);
+    if (!portrait || !target) {
+        showResult(*copy);
+        return;
+    }
+    auto live = [w = weak_from_this()] {
+        auto s = std::static_pointer_cast<UIYaohouFight>(w.lock());
+        return s && s->isOpen() ? s : nullptr;
+    };
+    strikeAnimation::fly(
+        *portrait, portraitHome_, *target, 0.4,
+        [live] {
+            auto s = live();
+            if (!s) return;
+            audioMgr->playSound("fight_effect04");
+            s->loadEffect(s->getObj(kTarget), "zhandou_shouji_fx", 0.7);
+            if (engine::GameObject* p = s->getObj(kPortrait)) p->setPosition(s->portraitHome_);
+        },
+        [live] {
+            auto s = live();
+            if (engine::GameObject* t = s ? s->getObj(kTarget) : nullptr) strikeAnimation::shake(*t);
+        },
+        [live, copy] {
+            auto s = live();
+            if (!s) return;
+            setShown(*s, kPortrait, false);
+            s->showResult(*copy);
         });
 }
 
 void UIYaohouFight::showResult(const sc_Explore_StartFight& reply) {
-    audioMgr->playSound("fight_effect04");
     const config::Row* row = t_exploreActivity[pannelData.exploresid];
     const std::string name = row ? lang(row->getInt("nameid")) : std::string();
     const bool second = pannelData.exploresid == kSecondMain;

@@ -4,7 +4,6 @@
 // damage list, the retainer choice (with the recovery of one that fought) and the hunt shop.
 // Leaving asks for the main information again and restarts the open main window.
 
-#include "client/common/Tween.h"
 #include "client/message/yaohou/yaohouMsgs.h"
 #include "client/ui/UIBase.h"
 #include "platform/engine/Engine.h"
@@ -36,6 +35,7 @@ private:
     void bindChoice();
     void restore(std::int32_t sid);
     void attack();
+    void playStrike(const sc_Explore_StartFight& reply);
     void showResult(const sc_Explore_StartFight& reply);
     void afterHit();
     void bindDamage();
@@ -43,8 +43,8 @@ private:
 
     std::int64_t activityId_ = 0;
     std::int64_t currentHp_ = 0;
+    engine::Vec3 portraitHome_{};
     std::vector<std::int32_t> order_;
-    std::shared_ptr<Tween> tweens_;
     UIBoxPtr killBox_;
 };
 

@@ -50,7 +50,9 @@ void UIDWzdJifenduihuan::fill() {
         setTextIn(cell, "btnExchange/txt", lang(13245));
         // No number on the box; its default tap opens the item's detail.
         if (engine::GameObject* at = cell->find("nodeItem")) boxes_.push_back(loadItemBox(at, good.item, 0));
-        // Grey when none is left, and still tappable: the tap tells the player why.
+        // Grey when none is left (the grey material shows the black tint as grey), and still
+        // tappable: the tap tells the player why.
+        enableButtonGray(cell->find("btnExchange"));
         if (auto* img = componentIn<engine::Image>(cell, "btnExchange"))
             img->color = good.count <= 0 ? engine::Color::black() : engine::Color::white();
         if (engine::GameObject* btn = cell->find("btnExchange"))

@@ -51,7 +51,7 @@ std::string rankButton(int tab) {
 }  // namespace
 
 void UIDWzhengduoAward::start(const OpenArgs&) {
-    setText(*this, "nodeWindow/txtTitle", lang(94103));
+    setText(*this, "nodeWindow/txtTitle", lang(15201));
     campWarSide::labelTabs(*this, kTabs, kTabTexts, 3);
     for (int t = 0; t < 3; ++t) {
         setText(*this, rankButton(t) + "/txt", lang(kRankTexts[t]));

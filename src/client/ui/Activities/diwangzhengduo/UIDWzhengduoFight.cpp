@@ -136,7 +136,7 @@ std::string UIDWzhengduoFight::memberName(const p_alliancefight_review_member& m
 }
 
 std::string UIDWzhengduoFight::memberPicture(const p_alliancefight_review_member& m) {
-    return isNpc(m.name) ? monsterField(m, 3) : duel::retainerImage(m.menkeID);
+    return isNpc(m.name) ? monsterField(m, 3) : duel::retainerImage(m.menkeID, m.name);
 }
 
 std::string UIDWzhengduoFight::memberTitle(const p_alliancefight_review_member& m) {

@@ -121,7 +121,8 @@ std::array<std::string, 2> UIAllianceCrossFightReview::openingLines() {
 void UIAllianceCrossFightReview::showFighter(int s, const DuelStep& step) {
     const std::string at = kSide[static_cast<std::size_t>(s)];
     setText(*this, at + "nodeName/txtName", step.info->m.name);
-    duel::showPicture(*this, getObj(at + "imgFigure"), duel::retainerImage(step.info->menkeID));
+    duel::showPicture(*this, getObj(at + "imgFigure"),
+                      duel::retainerImage(step.info->menkeID, step.info->m.name));
 }
 
 std::string UIAllianceCrossFightReview::dispatchLine(int s, const DuelStep& step) {
