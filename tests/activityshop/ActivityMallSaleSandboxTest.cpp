@@ -1,6 +1,7 @@
 // The sandbox's activity mall sells goods within their sale time only: goods listed after their
-// end or before their start are refused with 9205 and take no gold; goods on sale are paid. A
-// limited-time pack past its end is refused its order with 9205; one still running is credited.
+// end or before their start are refused with 9208 (该商品已过售卖时间) and take no gold; goods on
+// sale are paid. A limited-time pack past its end is refused its order with 9208; one still
+// running is credited.
 
 #include "e2e/SandboxSocketTest.h"
 
@@ -34,7 +35,7 @@ TEST_F(ActivityMallSaleSandbox, GoodsOutsideTheirSaleTimeAreRefusedAndTakeNoGold
         host::ByteBuffer buy;
         buy.WriteUTF(c.buy);
         ask(8200, 2, buy);
-        EXPECT_EQ(reply(8200, 2, 9205).remaining(), 0u) << "no gold push before the refusal";
+        EXPECT_EQ(reply(8200, 2, 9208).remaining(), 0u) << "no gold push before the refusal";
     }
     // 5101 runs from an hour ago to tomorrow: paid from the untouched gold.
     host::ByteBuffer buy;
@@ -57,7 +58,7 @@ TEST_F(ActivityMallSaleSandbox, ALimitedPackPastItsEndOpensNoOrderOneRunningIsCr
     host::ByteBuffer ended;
     ended.WriteInt(97);  // ended an hour ago
     ask(1900, 3, ended);
-    EXPECT_EQ(reply(1900, 3, 9205).remaining(), 0u) << "no order id";
+    EXPECT_EQ(reply(1900, 3, 9208).remaining(), 0u) << "no order id";
     ask(1900, 2, ended);
     EXPECT_EQ(reply(1900, 2, 9991).remaining(), 0u) << "no open order to charge, no push before it";
     EXPECT_EQ(server.control("paid SBX-1-97").value_or(""), "error: no open order SBX-1-97");
@@ -65,7 +66,7 @@ TEST_F(ActivityMallSaleSandbox, ALimitedPackPastItsEndOpensNoOrderOneRunningIsCr
     tokens.WriteInt(7500);
     tokens.WriteInt(97);
     ask(4000, 9, tokens);
-    EXPECT_EQ(reply(4000, 9, 9205).remaining(), 0u) << "paid in tokens: refused, no bag push before it";
+    EXPECT_EQ(reply(4000, 9, 9208).remaining(), 0u) << "paid in tokens: refused, no bag push before it";
 
     host::ByteBuffer running;
     running.WriteInt(99);  // runs two days

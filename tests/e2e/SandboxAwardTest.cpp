@@ -413,8 +413,8 @@ const std::vector<AwardCase>& cases() {
          none,
          [](const host::ByteBuffer& b) {
              const Named n = awardIn<game::sc_playerGET_FIRST_CHARGE_AWARD>(b);
-             EXPECT_EQ(n, (Named{.gold = 200, .items = {{5412, 10}, {5952, 1}, {5953, 2}, {5954, 1}}}))
-                 << "t_prize 10, as the first-charge panel lists it";
+             EXPECT_EQ(n, (Named{.items = {{5412, 10}, {5952, 1}, {5953, 2}, {5954, 1}}}))
+                 << "t_prize 10's items, as the first-charge panel lists them (not its gold)";
              return n;
          },
          {{nullptr, 1900, 3, [] { return intOf(102); }}, {nullptr, 1900, 2, [] { return intOf(102); }}}},

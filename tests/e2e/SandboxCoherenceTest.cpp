@@ -436,8 +436,8 @@ TEST(SandboxPackSaleTest, ThePackOfTheActivitiesWeekSellsInItsWeekOnly) {
         std::vector<std::string> options;
         std::int16_t result;
     };
-    // The default week is under way; a week pinned to 2020 ended long ago.
-    const Case cases[] = {{{}, 0}, {{"--epoch-day", "2020-01-06"}, 9205}};
+    // The default week is under way; a week pinned to 2020 ended long ago: refused as past its sale.
+    const Case cases[] = {{{}, 0}, {{"--epoch-day", "2020-01-06"}, 9208}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.result);
         CoherenceSession s;

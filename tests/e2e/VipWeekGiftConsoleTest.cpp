@@ -1,7 +1,8 @@
 // The weekly VIP gift through the console of the real client against the sandbox: the top bar
 // tells a VIP 1 role of the waiting gift; the role opens the top-up window from the main city's
-// gold button, takes the gift on the VIP tab, and its gold and items arrive by their pushes; the
-// tip goes, and reopened, the window names the gift taken this week and offers no second claim.
+// gold button, takes the gift on the VIP tab, and the items the tab shows arrive by their push,
+// nothing more (the prize row's gold is not shown, so not given); the tip goes, and reopened, the
+// window names the gift taken this week and offers no second claim.
 
 #include "ConsoleSession.h"
 
@@ -43,7 +44,7 @@ TEST_F(VipWeekGiftConsoleTest, AVipOneRoleTakesTheWeeksGiftOnceFromTheTopUpWindo
     run("tap UIRecharge nodeWeekGift/btnGet");
     run("wait 1");
     EXPECT_EQ(held("5954"), 1) << client.log();
-    EXPECT_EQ(state()["playerInfo"]["gold"], 7988 + 100);
+    EXPECT_EQ(state()["playerInfo"]["gold"], 7988) << "the tab shows no gold";
     EXPECT_EQ(line("UIRecharge", "nodeWeekGift/btnGet"), "btnGet (hidden) [Image Button]");
     EXPECT_EQ(line("UIHouse", tip), "imgWeekTip (hidden) [Image]") << "and no more once it is taken";
 

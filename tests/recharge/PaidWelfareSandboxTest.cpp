@@ -27,7 +27,8 @@ using test::Items;
 using test::Seen;
 
 // The gift waits for the first recharge, then gives once what the first-charge panel shows: the
-// prize of t_fuli 105 (t_prize 10), 200 gold, one item 5952, two 5953, one 5954 and ten 5412.
+// items of t_fuli 105's prize (t_prize 10), one item 5952, two 5953, one 5954 and ten 5412; the
+// row's 200 gold, which the panel does not show, is not given.
 TEST_F(PaidWelfareSandboxTest, TheFirstChargeGiftIsCreditedOnceAfterARecharge) {
     Seen early = call(7600, 8);
     EXPECT_EQ(early.result, 9993);
@@ -40,7 +41,7 @@ TEST_F(PaidWelfareSandboxTest, TheFirstChargeGiftIsCreditedOnceAfterARecharge) {
     Seen gift = call(7600, 8);
     ASSERT_EQ(gift.result, 0);
     EXPECT_EQ(gift.states, (std::vector<std::pair<std::int32_t, std::int32_t>>{{10025, 1}}));
-    EXPECT_EQ(gift.gold, (Gold{{0, 9008 + 200}}));
+    EXPECT_EQ(gift.gold, Gold{}) << "no gold push: the panel shows none";
     EXPECT_EQ(gift.items, (ItemPushes{{true, {{5952, 1}, {5953, 2}, {5954, 1}, {5412, 10}}}}));
     EXPECT_EQ(held(5952), 5 + 1);
 
@@ -225,9 +226,9 @@ std::vector<std::int32_t> takenAt(std::int32_t level) {
     return states;
 }
 
-// The weekly gift is the one of the role's own VIP level (t_vip's weekGift: VIP n gives the prize
-// of 100n gold and n of item 5954), claimed once a calendar week; the state reports the claim
-// until the next Monday.
+// The weekly gift is the one of the role's own VIP level (t_vip's weekGift: VIP n gives the items
+// of its prize, n of item 5954, as the VIP tab shows them; not the row's 100n gold), claimed once
+// a calendar week; the state reports the claim until the next Monday.
 TEST_F(PaidWelfareSandboxTest, TheWeeklyVipGiftIsClaimedOnceAWeekAtTheRolesOwnLevel) {
     EXPECT_EQ(weekGiftState(call(7600, 11)), std::make_pair(takenAt(0), 0)) << "nothing claimed";
     Seen vip0 = call(7600, 12, shortField(1));
@@ -241,7 +242,7 @@ TEST_F(PaidWelfareSandboxTest, TheWeeklyVipGiftIsClaimedOnceAWeekAtTheRolesOwnLe
 
     Seen gift = call(7600, 12, shortField(2));
     ASSERT_EQ(gift.result, 0);
-    EXPECT_EQ(gift.gold, (Gold{{0, 8888 + 200}}));
+    EXPECT_EQ(gift.gold, Gold{}) << "the tab shows no gold";
     EXPECT_EQ(gift.items, (ItemPushes{{true, {{5954, 2}}}}));
     EXPECT_EQ(held(5954), 2);
     EXPECT_EQ(weekGiftState(call(7600, 11)), std::make_pair(takenAt(2), 2));
@@ -259,7 +260,7 @@ TEST_F(PaidWelfareSandboxTest, TheWeeklyVipGiftIsClaimedOnceAWeekAtTheRolesOwnLe
     EXPECT_EQ(weekGiftState(call(7600, 11)), std::make_pair(takenAt(0), 0)) << "a new week";
     Seen next = call(7600, 12, shortField(3));
     ASSERT_EQ(next.result, 0);
-    EXPECT_EQ(next.gold, (Gold{{0, 9088 + 300}}));
+    EXPECT_EQ(next.gold, Gold{});
     EXPECT_EQ(next.items, (ItemPushes{{true, {{5954, 3}}}}));
     EXPECT_EQ(held(5954), 5);
     EXPECT_EQ(weekGiftState(call(7600, 11)), std::make_pair(takenAt(3), 3));

@@ -1,5 +1,7 @@
 #include "ActivityMallReplies.h"
 
+#include "Prizes.h"
+#include "Purse.h"
 #include "Records.h"
 #include "SandboxLog.h"
 #include "World.h"
@@ -24,8 +26,8 @@ constexpr std::int16_t kSoldOut = 9961;     // fewer units left than asked
 constexpr std::int16_t kNoCurrency = 9962;  // the role holds too little of the currency
 constexpr std::int16_t kLocked = 9963;      // the goods' unlocking recharge is not bought
 constexpr std::int16_t kNotRunning = 9964;  // the group purchase is not in its running phase
-constexpr std::int16_t kSpendReason = 0;
-constexpr std::int16_t kOffSale = 9205;  // t_errorcode: 商品剩余次数不足, as the shop's pack out of its week
+
+constexpr std::int16_t kGoldCurrency = 3;
 
 struct MallGoods {
     std::int32_t sid, item, count, remain;
@@ -109,16 +111,6 @@ std::optional<std::pair<std::int32_t, std::int32_t>> parseOne(const std::string&
     return std::pair{*sid, *count};
 }
 
-Bytes itemGain(std::int32_t item, std::int32_t count) {
-    game::sc_broadcast_itemBoxUpdate gained;
-    gained.add = true;
-    game::p_simple_item one;
-    one.sid = item;
-    one.num = count;
-    gained.list.push_back(one);
-    return pushOf(30006, gained);
-}
-
 }  // namespace
 
 bool ActivityMallReplies::serves(const Request& r) {
@@ -126,23 +118,23 @@ bool ActivityMallReplies::serves(const Request& r) {
     return r.block == 1800 && (r.command == 57 || r.command == 58);
 }
 
-std::optional<Bytes> ActivityMallReplies::answer(const std::string& accountId, Role& role, Request& r,
+std::optional<Bytes> ActivityMallReplies::answer(const std::string& accountId, Request& r,
                                                  std::int64_t nowSeconds, std::int64_t clockS,
                                                  const std::function<bool(std::int32_t)>& bought,
-                                                 std::vector<Bytes>& pushes) {
+                                                 Purse& purse) {
     switch (r.block * 100 + r.command) {
         case 8200 * 100 + 1:
             return mallList(r, accountId, nowSeconds);
         case 8200 * 100 + 2:
-            return mallBuy(accountId, role, r, pushes);
+            return mallBuy(accountId, r, purse);
         case 8300 * 100 + 1:
             return unlimitedList(r, accountId, bought);
         case 8300 * 100 + 2:
-            return unlimitedBuy(accountId, r, bought, pushes);
+            return unlimitedBuy(accountId, r, bought, purse);
         case 1800 * 100 + 57:
             return groupInfo(accountId, r, clockS);
         case 1800 * 100 + 58:
-            return groupBuy(accountId, role, r, pushes);
+            return groupBuy(accountId, r, purse);
         default:
             return std::nullopt;
     }
@@ -169,8 +161,7 @@ Bytes ActivityMallReplies::mallList(Request& r, const std::string& accountId, st
     return okReply(r, list);
 }
 
-Bytes ActivityMallReplies::mallBuy(const std::string& accountId, Role& role, Request& r,
-                                   std::vector<Bytes>& pushes) {
+Bytes ActivityMallReplies::mallBuy(const std::string& accountId, Request& r, Purse& purse) {
     const std::string text = game::wire::read<game::cs_zy_shop_BUY_fields>(r.fields).buyInfo;
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     const auto one = parseOne(text);
@@ -181,16 +172,19 @@ Bytes ActivityMallReplies::mallBuy(const std::string& accountId, Role& role, Req
     // Listed outside its sale time, sold only within it (the times are kept relative to now).
     if ((g->start != kNone && g->start > 0) || (g->end != kNone && g->end <= 0)) {
         logInfo("activity mall: goods " + std::to_string(g->sid) + " refused outside their sale time");
-        return beginReply(r, kOffSale).bytes();
+        return beginReply(r, kSaleEnded).bytes();
     }
     std::int32_t& done = mallBought_[accountId][g->sid];
     if (g->remain - done < one->second) return beginReply(r, kSoldOut).bytes();
-    // The sandbox keeps no bag: only gold pays.
-    if (g->currency != 3 || g->price > role.gold / one->second) return beginReply(r, kNoCurrency).bytes();
-    role.gold -= g->price * one->second;
+    // Gold (currency 3) or the item the currency names, from the bag.
+    const bool paid =
+        g->currency == kGoldCurrency
+            ? g->price <= purse.gold() / one->second && purse.chargeGold(g->price * one->second)
+            : g->price <= purse.held(g->currency) / one->second &&
+                  purse.chargeItem(g->currency, static_cast<std::int32_t>(g->price) * one->second);
+    if (!paid) return beginReply(r, kNoCurrency).bytes();
     done += one->second;
-    pushes.push_back(goldPush(kSpendReason, role.gold));
-    pushes.push_back(itemGain(g->item, g->count * one->second));
+    purse.creditItems({{g->item, g->count * one->second}});
     return beginReply(r, result::kOk).bytes();
 }
 
@@ -217,8 +211,7 @@ Bytes ActivityMallReplies::unlimitedList(Request& r, const std::string& accountI
 }
 
 Bytes ActivityMallReplies::unlimitedBuy(const std::string& accountId, Request& r,
-                                        const std::function<bool(std::int32_t)>& bought,
-                                        std::vector<Bytes>& pushes) {
+                                        const std::function<bool(std::int32_t)>& bought, Purse& purse) {
     const std::string text = game::wire::read<game::cs_zy_shop_active_BUY_fields>(r.fields).buyInfo;
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     const auto one = parseOne(text);
@@ -229,8 +222,11 @@ Bytes ActivityMallReplies::unlimitedBuy(const std::string& accountId, Request& r
     if (g->payId != 0 && !(bought && bought(g->payId))) return beginReply(r, kLocked).bytes();
     std::int32_t& done = unlimitedBought_[accountId][g->sid];
     if (g->remain - done < one->second) return beginReply(r, kSoldOut).bytes();
+    // The gold the goods show, for each unit.
+    if (g->price > purse.gold() / one->second || !purse.chargeGold(g->price * one->second))
+        return beginReply(r, kNoCurrency).bytes();
     done += one->second;
-    pushes.push_back(itemGain(g->item, g->count * one->second));
+    purse.creditItems({{g->item, g->count * one->second}});
     return beginReply(r, result::kOk).bytes();
 }
 
@@ -257,6 +253,12 @@ void ActivityMallReplies::fillLimitedPacks(game::PlayerRecordFields& record, con
 
 bool ActivityMallReplies::isLimitedPack(std::int32_t sid) {
     return std::any_of(kPacks.begin(), kPacks.end(), [sid](const LimitedPack& p) { return p.sid == sid; });
+}
+
+std::int32_t ActivityMallReplies::limitedPackAward(std::int32_t sid) {
+    for (const LimitedPack& p : kPacks)
+        if (p.sid == sid) return p.awardId;
+    return 0;
 }
 
 bool ActivityMallReplies::limitedPackEnded(std::int32_t sid) {
@@ -319,8 +321,7 @@ Bytes ActivityMallReplies::groupInfo(const std::string& accountId, Request& r, s
     return okReply(r, info);
 }
 
-Bytes ActivityMallReplies::groupBuy(const std::string& accountId, Role& role, Request& r,
-                                    std::vector<Bytes>& pushes) {
+Bytes ActivityMallReplies::groupBuy(const std::string& accountId, Request& r, Purse& purse) {
     // Hand-read as above.
     const std::int32_t sid = r.fields.ReadInt();
     const std::int32_t prizeid = r.fields.ReadInt();
@@ -330,11 +331,11 @@ Bytes ActivityMallReplies::groupBuy(const std::string& accountId, Role& role, Re
     for (const GroupPack& p : kGroup)
         if (p.prizeid == prizeid) pack = &p;
     if (!pack) return beginReply(r, kBadBuyText).bytes();
-    if (role.gold < pack->baseprice) return beginReply(r, kNoCurrency).bytes();
-    role.gold -= pack->baseprice;
+    if (!purse.chargeGold(pack->baseprice)) return beginReply(r, kNoCurrency).bytes();
     ++groupOwn_[accountId][prizeid];
     ++groupAll_[prizeid];
-    pushes.push_back(goldPush(kSpendReason, role.gold));
+    // The pack's prize row, as its boxes show it under the activity's multiple.
+    (void)creditPrize(ratedPrize(prizeOf(prizeid), kGroupActivity), purse);
     game::sc_GroupPurchase_Buy done;
     done.prizeid = prizeid;
     return okReply(r, done);

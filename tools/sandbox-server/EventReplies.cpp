@@ -440,7 +440,9 @@ Bytes ActivityEvents::claim(Request& r, const std::string& accountId, Purse& pur
     if (alliance && own.alliance)
         for (const AllianceMember& m : own.alliance->members) leads = leads || (m.id == own.roleId && m.position == 3);
     host::ByteBuffer out = beginReply(r, result::kOk);
-    game::wire::write(out, creditPrize(prizeOf(leads ? band->leaderPrize : band->prize), purse));
+    // Under the activity's multiple, as the band's boxes show the prize.
+    game::wire::write(out,
+                      creditPrize(ratedPrize(prizeOf(leads ? band->leaderPrize : band->prize), sid), purse));
     return out.bytes();
 }
 

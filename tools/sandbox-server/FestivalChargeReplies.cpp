@@ -85,7 +85,7 @@ Bytes FestivalCharge::claim(const std::string& accountId, Request& r, Purse& pur
     if (!tier || f->nowvalue < tier->needvalue) return beginReply(r, result::kNotClaimable).bytes();
     if (!claimed_[accountId].insert({sid, awardid}).second)
         return beginReply(r, result::kClaimedAlready).bytes();
-    // The tier's prize and its extra, as its row lists them.
+    // The tier's prize and its extra, as its row lists them, under the activity's multiple.
     Prize prize = prizeOf(tier->prizeid);
     if (tier->addprizeid != 0) {
         const Prize extra = prizeOf(tier->addprizeid);
@@ -101,7 +101,7 @@ Bytes FestivalCharge::claim(const std::string& accountId, Request& r, Purse& pur
         }
     }
     game::sc_Charge_MultipleAwardChargeGet got;
-    got.award = creditPrize(prize, purse);
+    got.award = creditPrize(ratedPrize(prize, sid), purse);
     host::ByteBuffer out = beginReply(r, result::kOk);
     game::wire::writeFields(out, got);
     return out.bytes();

@@ -23,6 +23,7 @@ std::map<std::int32_t, std::string>& table() {
         {globals::kTrialShopRefreshGold, "20"},
         {globals::kChildSeatPrices, "12000,24000,40000,80000,120000,160000,200000,200000"},
         {globals::kAllianceCreateGold, "2000"},
+        {globals::kRatedAwardItems, "2,3,4,5"},
         {globals::kStaminaPillPrices, "20,40,80"},
         {globals::kChildVigourPrices, "20,40,80"},
         {globals::kConfidanteEnergyPrices, "20,40,80"},

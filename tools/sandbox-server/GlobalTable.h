@@ -28,6 +28,7 @@ inline constexpr std::int32_t kCampWarRevivePrices = 123;    // the gold of the 
 inline constexpr std::int32_t kTrialShopRefreshGold = 253;   // times the refreshes so far plus one
 inline constexpr std::int32_t kChildSeatPrices = 13;         // the gold of the third seat on, in turn
 inline constexpr std::int32_t kAllianceCreateGold = 50;      // the gold a new alliance costs
+inline constexpr std::int32_t kRatedAwardItems = 263;        // the items an activity multiple rates
 // The gold of the day's n-th direct purchase of each kind: stamina pills (28), a child's vigour
 // (27), confidante energy (26), estate rounds (24), affairs cases (25), banquet seats (29).
 inline constexpr std::int32_t kStaminaPillPrices = 86;

@@ -15,6 +15,12 @@ constexpr std::pair<std::int32_t, std::int16_t> kMultiples[] = {{107, 2}, {400, 
 
 }  // namespace
 
+std::int64_t activityMultiple(std::int64_t sid) {
+    for (const auto& [listed, multiple] : kMultiples)
+        if (listed == sid) return multiple;
+    return 1;
+}
+
 bool writeHouseReply(host::ByteBuffer& out, int block, int command) {
     switch (block * 100 + command) {
         case 1800 * 100 + 59: {  // activity multiples: info

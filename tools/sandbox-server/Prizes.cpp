@@ -1,7 +1,13 @@
 #include "Prizes.h"
 
+#include "GlobalTable.h"
+#include "HouseReplies.h"
 #include "Records.h"
 #include "TableCells.h"
+
+#include "client/common/award/activityRate.h"
+
+#include <set>
 
 namespace sandbox {
 
@@ -25,6 +31,24 @@ std::int64_t prizeAtRank(const std::vector<game::p_activity_rankaward>& tiers, s
     for (const game::p_activity_rankaward& t : tiers)
         if (rank >= t.startrank && rank <= t.endrank) return t.prizeid;
     return 0;
+}
+
+Prize ratedPrize(const Prize& p, std::int64_t activitySid) {
+    const std::int64_t multiple = activityMultiple(activitySid);
+    if (multiple == 1) return p;
+    namespace K = game::EAwardType;
+    const std::int64_t kind = tableInt("t_activity", activitySid, "n_type");
+    const std::vector<std::int64_t> listed = globalInts(globals::kRatedAwardItems);
+    const std::set<std::int64_t> rated(listed.begin(), listed.end());
+    const auto rate = [&](int type, std::optional<std::int64_t> sid, std::int64_t num) {
+        return game::activityRatedNum(type, sid, num, multiple, kind, rated);
+    };
+    Prize out;
+    out.money = rate(K::Money, std::nullopt, p.money);
+    out.gold = rate(K::Gold, std::nullopt, p.gold);
+    for (const auto& [sid, count] : p.items)
+        out.items.emplace_back(sid, static_cast<std::int32_t>(rate(K::Item, sid, count)));
+    return out;
 }
 
 game::p_award creditPrize(const Prize& p, Purse& purse, std::int32_t reasonType) {

@@ -24,6 +24,9 @@ struct Prize {
 Prize prizeOf(std::int64_t sid);
 // The prize row of the tier whose ranks hold `rank`; 0 past every tier.
 std::int64_t prizeAtRank(const std::vector<game::p_activity_rankaward>& tiers, std::int32_t rank);
+// The prize as an award of activity `activitySid` shows and gives it: each amount under the
+// activity's reward multiple (activityMultiple), by the client's rule (activityRatedNum).
+Prize ratedPrize(const Prize& p, std::int64_t activitySid);
 // Credits the prize's silver, gold and items through the purse; the award record that tells it.
 game::p_award creditPrize(const Prize& p, Purse& purse, std::int32_t reasonType = 0);
 

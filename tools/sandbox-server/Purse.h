@@ -18,6 +18,7 @@ namespace sandbox {
 inline constexpr std::int16_t kShortOfGold = 17;    // 元宝不足
 inline constexpr std::int16_t kShortOfSilver = 20;  // 银两不足
 inline constexpr std::int16_t kShortOfItems = 200;  // 道具不足
+inline constexpr std::int16_t kSaleEnded = 9208;    // 该商品已过售卖时间
 
 // The reason every sandbox gold change carries: none of the paid side's, so no purchase completes.
 inline constexpr std::int16_t kPlainGoldReason = 0;
@@ -71,8 +72,8 @@ struct Means {
 // and 6101, the promotions of titles 2200 and 2202, stunts 5180, 5181, 5290 and 5291) and the
 // lucky wheel's 7401, the estate and affairs tokens 5710 and 5711, one rename card 5720, the
 // arena's pursuit and revenge tokens 5714 and 5722 and its extra-mission item 5715, the trial
-// ground's revive item 6304, the recruit tokens 5960 and the hero hall's hand-in items
-// (6001 to 6003, 6011, 6012).
+// ground's revive item 6304, the recruit tokens 5960, the hero hall's hand-in items
+// (6001 to 6003, 6011, 6012) and the activity mall's coin 7402.
 std::map<std::int32_t, std::int32_t> startingBag();
 
 }  // namespace sandbox

@@ -64,7 +64,8 @@ constexpr std::array<Product, 4> kPackProducts{{
     {99, "91410", "xianshi_libao1", "1200", 0, "sandbox.pack.99", 15, 0},
     {100, "91412", "xianshi_libao2", "3000", 0, "sandbox.pack.100", 15, 0},
 }};
-// The daily packs' "bought today" state: 13021 + product sid, cleared with the day.
+// The daily packs' kind, and their "bought today" state: 13021 + product sid, cleared with the day.
+constexpr std::int8_t kDailyPackKind = 6;
 constexpr std::int32_t kDailyBoughtBase = 13021;
 
 // The gold push's reason of each kind sold here, and the lasting state of a card's buy time.
@@ -92,7 +93,6 @@ constexpr std::int16_t kNoProduct = 9990;  // no such product
 constexpr std::int16_t kNoOrder = 9991;    // a direct charge without an open order for the product
 constexpr std::int16_t kTaken = 9993;      // already claimed or bought
 constexpr std::int16_t kVipTooLow = 9997;  // a VIP reward above the role's VIP level
-constexpr std::int16_t kPackEnded = 9205;  // t_errorcode: a limited pack past its end is not sold
 
 const Product* productOf(std::int32_t sid) {
     for (const Product& p : kProducts)
@@ -140,17 +140,17 @@ constexpr FundOffer kFundOffers[] = {{1, 680}, {2, 1280}};
 
 constexpr std::int32_t kFirstChargeRow = 105;  // t_fuli: the first-charge panel's prize
 
-// The weekly VIP gifts by VIP level from 0: t_vip's weekGift prize, its gold and items. Built in
-// as shipped until the tables are read: VIP n gives 100n gold and n of item 5954; VIP 0 none.
+// The weekly VIP gifts by VIP level from 0: the items of t_vip's weekGift prize, which are what
+// the VIP tab shows and all the claim gives (the row's gold is not shown, so not given). Built in
+// as shipped until the tables are read: VIP n gives n of item 5954; VIP 0 none.
 struct WeekGift {
-    std::int64_t gold = 0;
     std::vector<std::pair<std::int32_t, std::int32_t>> items;
 };
 std::vector<WeekGift>& weekGifts() {
     static std::vector<WeekGift> gifts = [] {
         std::vector<WeekGift> g(kVipExp.size());
         for (std::int32_t level = 1; level < static_cast<std::int32_t>(g.size()); ++level)
-            g[static_cast<std::size_t>(level)] = {100LL * level, {{5954, level}}};
+            g[static_cast<std::size_t>(level)] = {{{5954, level}}};
         return g;
     }();
     return gifts;
@@ -194,7 +194,7 @@ bool RechargeReplies::loadWeekGifts(const std::string& configDir) {
         if (sid == 0) continue;  // no gift at this level
         const auto it = prizes.find(sid);
         if (it == prizes.end()) return fail("t_prize has no row " + std::to_string(sid));
-        gifts[static_cast<std::size_t>(level)] = {it->second.gold, it->second.items};
+        gifts[static_cast<std::size_t>(level)] = {it->second.items};
     }
     if (gifts.size() < 2) return fail("t_vip has no VIP levels");
     weekGifts() = std::move(gifts);
@@ -259,21 +259,29 @@ void RechargeReplies::credit(const std::string& accountId, Role& role, std::int3
     const Product* p = productOf(sid);
     if (!p) return;
     Paid& paid = of(accountId);
+    // A pack gives the contents its window lists (its t_prize row), not the product's gold.
+    std::int64_t contents = 0;
     if (ActivityMallReplies::isLimitedPack(sid)) {
         std::optional<Bytes> pack = ActivityMallReplies::buyLimitedPack(role, sid);
         if (!pack) return;  // none left: nothing credited
         pushes.push_back(std::move(*pack));
+        contents = ActivityMallReplies::limitedPackAward(sid);
+    } else if (p->kind == kDailyPackKind) {
+        contents = tableInt("t_chargeItem", sid, "n_awardId");
     }
     // The tokens are in the bag before the gold push that tells the client the top-up is done.
     if (const std::int32_t tokens = tokensOf(sid)) purse.creditItems({{kTokenItem, tokens}});
     const bool first = paid.bought.insert(sid).second;
-    role.gold += p->gold + (first ? p->backGold : 0);
+    if (contents != 0)
+        (void)creditPrize(prizeOf(contents), purse);
+    else
+        role.gold += p->gold + (first ? p->backGold : 0);
     role.rechargedGold += p->gold;
     ++paid.recharges;
     const KindRow* kind = kindOf(p->kind);
     if (!ActivityMallReplies::isLimitedPack(sid))
         pushes.push_back(goldPush(kind ? kind->reason : std::int16_t{37}, role.gold));
-    if (p->kind == 6) {
+    if (p->kind == kDailyPackKind) {
         role.dailyStates[static_cast<std::int16_t>(kDailyBoughtBase + sid)] = 1;
         pushes.push_back(statePush(kDailyBoughtBase + sid, 1));
     }
@@ -333,7 +341,7 @@ std::optional<Bytes> RechargeReplies::answer(const std::string& accountId, Role&
             // Refused before the player is sent to pay: nothing could be credited for it.
             if (ActivityMallReplies::limitedPackEnded(sid)) {
                 logInfo("order of limited pack " + std::to_string(sid) + " refused: past its end");
-                return beginReply(r, kPackEnded).bytes();
+                return beginReply(r, kSaleEnded).bytes();
             }
             const std::string id = "SBX-" + std::to_string(nextOrder_++) + "-" + std::to_string(sid);
             orders_[id] = {accountId, sid};
@@ -367,7 +375,7 @@ std::optional<Bytes> RechargeReplies::answer(const std::string& accountId, Role&
                 return beginReply(r, kNoProduct).bytes();
             }
             // A limited pack past its end or sold out takes no tokens.
-            if (ActivityMallReplies::limitedPackEnded(sid)) return beginReply(r, kPackEnded).bytes();
+            if (ActivityMallReplies::limitedPackEnded(sid)) return beginReply(r, kSaleEnded).bytes();
             if (ActivityMallReplies::isLimitedPack(sid)) {
                 const auto left = role.limitedPacksLeft.find(sid);
                 if (left != role.limitedPacksLeft.end() && left->second <= 0)
@@ -413,7 +421,6 @@ std::optional<Bytes> RechargeReplies::answer(const std::string& accountId, Role&
             paid.weekGiftWeek = week;
             paid.weekGiftLevel = level;
             const WeekGift& gift = gifts[static_cast<std::size_t>(level)];
-            if (gift.gold > 0) purse.creditGold(gift.gold);
             if (!gift.items.empty()) purse.creditItems(gift.items);
             return beginReply(r, result::kOk).bytes();
         }
@@ -423,7 +430,10 @@ std::optional<Bytes> RechargeReplies::answer(const std::string& accountId, Role&
             paid.firstGift = true;
             pushState(role, 10025, 1, pushes);
             game::sc_playerGET_FIRST_CHARGE_AWARD gift;
-            gift.award = creditPrize(prizeOf(tableInt("t_fuli", kFirstChargeRow, "nl_award")), purse);
+            // The items the panel shows are the gift; the prize row's currencies are not shown there.
+            Prize items;
+            items.items = prizeOf(tableInt("t_fuli", kFirstChargeRow, "nl_award")).items;
+            gift.award = creditPrize(items, purse);
             host::ByteBuffer out = beginReply(r, result::kOk);
             game::wire::writeFields(out, gift);
             return out.bytes();

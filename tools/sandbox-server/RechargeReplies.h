@@ -9,7 +9,10 @@
 // claim, the first-charge gift, the VIP daily gifts and VIP rewards (7600: 11, 12, 8, 25, 26, 4), the fund list,
 // purchase and take (8000: 4, 5, 6) and the lucky wheel (4500), every cost and gain through the
 // purse with its pushes. The gifts, rewards and fund takes grant the t_prize rows their welfare
-// tables name (t_fuli, t_vip dailyGift, t_fund), and a VIP reward costs its t_fuli buyGold.
+// tables name (t_fuli, t_vip dailyGift, t_fund), and a VIP reward costs its t_fuli buyGold;
+// the weekly VIP gift and the first-charge gift give their prize's items alone, as their
+// windows show them. A daily or limited-time pack gives its t_prize contents (t_chargeItem or
+// the record's awardId) in place of the product's gold.
 
 #include "Protocol.h"
 
@@ -36,7 +39,7 @@ public:
     // 100 kept) when the file cannot be read or a row is missing or malformed.
     static bool loadWheelCosts(const std::string& path);
     // Reads the weekly VIP gifts from the shipped tables in `configDir`: each t_vip row's weekGift
-    // prize and that t_prize row's gold and items; false (logged, the built-in gifts kept) when a
+    // prize and that t_prize row's items; false (logged, the built-in gifts kept) when a
     // table cannot be read or a row is missing or malformed.
     static bool loadWeekGifts(const std::string& configDir);
     // The reply body; `pushes` receives what the request credits (sent before the reply).

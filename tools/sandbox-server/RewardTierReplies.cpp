@@ -181,15 +181,16 @@ Bytes RewardTiers::claim(const std::string& accountId, Request& r, Purse& purse)
     if (r.command == 51 || r.command == 53) {
         // The prize's row names what it gives; the client shows it. Both replies carry the prize
         // alone.
-        (void)creditPrize(prizeOf(tier->prizeid), purse);
+        (void)creditPrize(ratedPrize(prizeOf(tier->prizeid), sid), purse);
         game::sc_Activity_LoginAwardGet got;
         got.prizeid = tier->prizeid;
         game::wire::writeFields(out, got);
     } else {
         // The cumulative value's and the recharge activity's claims both carry the reward alone:
-        // the tier's prize, and a recharge tier's rebate in gold beside it.
+        // the tier's prize under the activity's multiple, as the tier's boxes show it, and a
+        // recharge tier's rebate in gold beside it.
         game::sc_Award_AwardGet got;
-        got.award = creditPrize(prizeOf(tier->prizeid), purse);
+        got.award = creditPrize(ratedPrize(prizeOf(tier->prizeid), sid), purse);
         purse.creditGold(tier->gold);
         got.award.gold += tier->gold;
         game::wire::writeFields(out, got);
@@ -231,7 +232,7 @@ Bytes RewardTiers::limitedClaim(const std::string& accountId, Request& r, Purse&
     if (!tier || !claimable(*tier, claims)) return beginReply(r, result::kNotClaimable).bytes();
     ++claims;
     game::sc_Activity_FestivalChargeActivityAwardGet got;
-    got.award = creditPrize(prizeOf(tier->prizeId), purse);
+    got.award = creditPrize(ratedPrize(prizeOf(tier->prizeId), aid), purse);
     got.chargeid = chargeid;
     host::ByteBuffer out = beginReply(r, result::kOk);
     game::wire::writeFields(out, got);

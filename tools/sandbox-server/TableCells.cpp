@@ -82,6 +82,16 @@ Tables builtIn() {
                           {301, 2, 50000, 0, 0, 301},
                           {302, 3, 100, 0, 0, 302},
                           {303, 3, 300, 0, 0, 303}});
+    // The kinds of the activities whose awards the residence's reward multiples rate: the rank
+    // rush, the recharge activity, the festival recharge and the group purchase.
+    Cells& kinds = t["t_activity"]["n_type"];
+    kinds[107] = {2};
+    kinds[400] = {5};
+    kinds[1800] = {19};
+    kinds[2101] = {21};
+    // The daily packs' contents (t_chargeItem awardId), a t_prize row each.
+    t["t_chargeItem"]["n_awardId"][401] = {30401};
+    t["t_chargeItem"]["n_awardId"][402] = {30404};
     // The paid side's welfare: the first-charge gift (t_fuli 105), the VIP rewards (t_fuli 109 to
     // 128 but 118, VIP 2 to 20: their gold price, level and prize), the VIP daily gifts (t_vip
     // dailyGift, from VIP 4) and the funds (t_fund: days and daily prize), each prize a t_prize

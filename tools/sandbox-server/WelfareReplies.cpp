@@ -302,10 +302,10 @@ std::optional<Bytes> WelfareReplies::answer(const std::string& accountId, Role& 
                                    [sid = sid](const Goods& g) { return g.sid == sid; });
             if (it == goods.end()) return beginReply(r, kBadBuyText).bytes();
             if (it->countRemain < count) return beginReply(r, kSoldOut).bytes();
-            // A pack with a sale window sells only in it: none is left once it ended.
+            // A pack with a sale window sells only in it.
             const std::int64_t nowS = nowMs / 1000;
             if ((it->startTime >= 0 && nowS < it->startTime) || (it->endTime >= 0 && nowS >= it->endTime))
-                return beginReply(r, kSoldOut).bytes();
+                return beginReply(r, kSaleEnded).bytes();
             cost += static_cast<double>(it->price) * count;
         }
         if (!spendGold(role, cost, pushes)) return beginReply(r, kNoGold).bytes();

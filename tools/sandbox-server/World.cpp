@@ -613,14 +613,11 @@ std::optional<Bytes> World::rechargeReply(SessionState& session, Request& r, Out
 
 std::optional<Bytes> World::activityMallReply(SessionState& session, Request& r, Outcome& out) {
     if (!session.loggedIn) return beginReply(r, result::kNoRole).bytes();
-    auto it = accounts_.find(session.accountId);
-    // A session without a stored role (a world made for one answer) answers as a new role.
-    Role scratch;
-    Role& role = it != accounts_.end() && it->second.role ? *it->second.role : scratch;
     const std::string account = session.accountId;
+    Purse purse = purseOf(account, out.pushes);
     return activityMall_.answer(
-        account, role, r, clock_() / 1000, activities_.clock(),
-        [this, account](std::int32_t sid) { return recharge_.hasBought(account, sid); }, out.pushes);
+        account, r, clock_() / 1000, activities_.clock(),
+        [this, account](std::int32_t sid) { return recharge_.hasBought(account, sid); }, purse);
 }
 
 std::optional<std::pair<std::string, std::vector<Bytes>>> World::payOrder(const std::string& orderId) {

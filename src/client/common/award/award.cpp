@@ -1,5 +1,6 @@
 #include "client/common/award/award.h"
 
+#include "client/common/award/activityRate.h"
 #include "client/common/gameTools.h"
 #include "client/common/windowHooks.h"
 #include "client/dataConfig/EAwardString.h"
@@ -63,15 +64,9 @@ std::int64_t getActivityRatedNum(int type, std::optional<std::int64_t> sid, std:
     if (!rates.activityRates) return num;
     const auto rate = rates.activityRates->find(*activityID);
     if (rate == rates.activityRates->end()) return num;
-    const std::int64_t multiple = rate->second;
-
-    const bool resource = type == K::Money || type == K::Gold || type == K::Food || type == K::Soldier;
     const config::Row* activity = t_activity[*activityID];
     const std::int64_t kind = activity && activity->has("type") ? activity->getInt("type") : 0;
-    if ((kind == 5 || kind == 19) && (resource || type == K::Item)) return num * multiple;
-    const bool unratedItem = type == K::Item && (!sid || rates.ratedAwardItems.count(*sid) == 0);
-    if (!unratedItem) return num * multiple;
-    return num;
+    return activityRatedNum(type, sid, num, rate->second, kind, rates.ratedAwardItems);
 }
 
 std::int64_t EAwardResourceItemSid(int awardType) {
