@@ -17,6 +17,15 @@ using Items = std::vector<std::pair<std::int32_t, std::int32_t>>;
 using Gold = std::vector<std::pair<int, std::int64_t>>;  // reason, new total
 using ItemPushes = std::vector<std::pair<bool, Items>>;  // gain, items
 
+// A reply's fields after its result, read as the client's record of it.
+template <class T>
+T fieldsOf(host::ByteBuffer b) {
+    T out;
+    game::wire::detail::readFields<T, 0>(b, out);
+    EXPECT_FALSE(b.failed());
+    return out;
+}
+
 // What one request brought: its pushes by kind, in order, and its result.
 struct Seen {
     std::vector<std::int64_t> silver;                // new totals
