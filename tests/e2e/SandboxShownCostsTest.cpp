@@ -131,7 +131,7 @@ TEST_F(SandboxShownCostsTest, AFavourCountsInTheDaysFavoursAndGivesIntimacyUpToT
 // 232) fall short, with nothing taken.
 TEST_F(SandboxShownCostsTest, TheFragmentExchangeTradesWhatItsWindowCounts) {
     createRole("fragments", "兑换官");
-    const auto ask = [this](std::int32_t row, std::int32_t count) {
+    const auto trade = [this](std::int32_t row, std::int32_t count) {
         return call(4000, 8, twoInts(row, count));
     };
     ASSERT_EQ(held(6101), 30);
@@ -144,12 +144,12 @@ TEST_F(SandboxShownCostsTest, TheFragmentExchangeTradesWhatItsWindowCounts) {
     } refusals[] = {{13, 0, 9998}, {13, 4, 17}, {1, 1, 200}, {999, 1, 9998}};
     for (const auto& c : refusals) {
         SCOPED_TRACE(c.row * 100 + c.count);
-        Seen seen = ask(c.row, c.count);
+        Seen seen = trade(c.row, c.count);
         EXPECT_EQ(seen.result, c.result);
         nothingMoved(seen);
     }
 
-    Seen traded = ask(13, 3);
+    Seen traded = trade(13, 3);
     ASSERT_EQ(traded.result, 0);
     EXPECT_EQ(traded.gold, (test::Gold{{0, 8888 - 7500}}));
     EXPECT_EQ(traded.items, (test::ItemPushes{{false, Items{{6101, 3}}}, {true, Items{{6231, 3}}}}));
@@ -160,11 +160,11 @@ TEST_F(SandboxShownCostsTest, TheFragmentExchangeTradesWhatItsWindowCounts) {
     EXPECT_EQ(held(6231), 3);
 
     control("gold 100000", "ok gold 100000 1");
-    Seen overLimit = ask(13, 3);
+    Seen overLimit = trade(13, 3);
     EXPECT_EQ(overLimit.result, 9982) << "three done and three more pass the day's five";
     nothingMoved(overLimit);
-    EXPECT_EQ(ask(13, 2).result, 0);
-    EXPECT_EQ(ask(13, 1).result, 9982);
+    EXPECT_EQ(trade(13, 2).result, 0);
+    EXPECT_EQ(trade(13, 1).result, 9982);
     EXPECT_EQ(held(6231), 5);
 }
 
