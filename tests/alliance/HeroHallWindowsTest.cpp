@@ -604,7 +604,7 @@ TEST_F(HeroHallWindowsTest, TaskTextsNameEverySpecialtyAndTheHallTextsAreTheHall
     EXPECT_EQ(game::fetterData->fettersMap.at(4)->name, "勇冠三军");
     EXPECT_EQ(game::fetterData->tasks[0].name, "剿灭山贼");
     EXPECT_EQ(game::itemData->get(5170)->name, "觉醒石");
-    EXPECT_EQ(game::itemData->get(6104)->name, "碎片6104");
+    EXPECT_EQ(game::itemData->get(6104)->name, "龙泉碎片");
     // A specialty-5 task's picker line shows the total, the specialty matching no attribute.
     own({{1101, 400}});
     auto picker = open<game::UIAllianceHeroMenkeList>(

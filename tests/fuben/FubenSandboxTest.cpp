@@ -78,6 +78,11 @@ TEST_F(FubenSandboxTest, TheArmyFallsWaveByWaveAndTheBossWearsDown) {
     ask(1500, 3, one(4242));
     EXPECT_EQ(reply(1500, 3, 9972).remaining(), 0u) << "not the player's";
     ask(1500, 8, wartype(2, 1102));
+    EXPECT_EQ(reply(1500, 8, 200).remaining(), 0u) << "no battle order held";
+    ASSERT_EQ(server.control("item 5712 1"), "ok item 5712 1 1");
+    (void)push(30006);
+    ask(1500, 8, wartype(2, 1102));
+    EXPECT_FALSE(push(30006).ReadBoolean()) << "the battle order taken";
     host::ByteBuffer token = reply(1500, 8);
     EXPECT_EQ(token.ReadInt(), 1102);
     ask(1500, 3, one(1102));

@@ -1,7 +1,10 @@
 #include "ConfidanteReplies.h"
 
+#include "GlobalTable.h"
 #include "Purse.h"
+#include "Records.h"
 #include "SandboxLog.h"
+#include "TableCells.h"
 
 #include "client/message/confidante/confidanteMsgs.h"
 #include "client/message/confidante/liufangWifeMsgs.h"
@@ -23,6 +26,9 @@ constexpr std::int32_t kEnergyPerPill = 3;
 constexpr std::int16_t kNoEnergy = 9990;        // a summon without energy
 constexpr std::int16_t kNotOwned = 9991;        // a confidante the role does not have (or a bad seat)
 constexpr std::int16_t kBadStanding = 9992;     // a rank outside 1..11
+constexpr std::int16_t kRankFull = 9992;        // 已达上限: every seat of the rank is held
+constexpr std::int16_t kRankUnmet = 9992;       // 数量不足: her intimacy or charm is below the rank's
+constexpr std::int16_t kFavorsToday = 6998;     // the daily state of the day's favours
 constexpr int kSeatPrices = 4;                  // t_global 65 lists four prices: five seats at most
 // The gold of the next laundry-house seat by the seats held (t_global 65), and of an early recall,
 // 10 and 10 more for each whole day left; the laundry house's event (1910) runs, which the
@@ -144,7 +150,7 @@ Bytes refuse(const Request& r, std::int16_t code, const std::string& why) {
 }
 
 std::optional<Bytes> confidanteBlock(ConfidanteState& s, Request& r, std::int64_t nowMs,
-                                     std::vector<Bytes>& pushes, Purse& purse) {
+                                     std::vector<Bytes>& pushes, Purse& purse, RoleDay& day) {
     settleEnergy(s, nowMs);
     switch (r.command) {
         case 1: {  // summon
@@ -177,7 +183,11 @@ std::optional<Bytes> confidanteBlock(ConfidanteState& s, Request& r, std::int64_
                 return refuse(r, kShortOfGold, "a favor of " + std::to_string(sid) + " at " +
                                                    std::to_string(price) + " gold");
             const std::int64_t addexp = 200;
-            w->intimacy += 1;
+            // The day's count goes before the reply, which the detail window answers by reading
+            // it: a favour within t_global 251's count shows one intimacy gained, a later none.
+            const std::int32_t today = ++day.states[kFavorsToday];
+            day.before.push_back(statePush(kFavorsToday, today));
+            if (today <= globalInt(251)) w->intimacy += 1;
             const auto children = visitChildren(s, *w);
             if (!children.empty()) ++w->childcount;
             game::sc_ChooseWifePort favoured;
@@ -292,7 +302,19 @@ std::optional<Bytes> confidanteBlock(ConfidanteState& s, Request& r, std::int64_
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
             if (standing < 1 || standing > 11)
                 return refuse(r, kBadStanding, "rank " + std::to_string(standing));
-            if (!find(s, sid)) return refuse(r, kNotOwned, "confidante " + std::to_string(sid));
+            const SandboxWife* w = find(s, sid);
+            if (!w) return refuse(r, kNotOwned, "confidante " + std::to_string(sid));
+            const auto& holders = s.standing[static_cast<std::size_t>(standing - 1)];
+            if (std::find(holders.begin(), holders.end(), sid) != holders.end())
+                return refuse(r, kBadStanding,
+                              std::to_string(sid) + " holds rank " + std::to_string(standing));
+            // The rank's row in t_wifestanding: what the page shows as its seats and its condition.
+            if (static_cast<std::int64_t>(holders.size()) >= tableInt("t_wifestanding", standing, "n_count"))
+                return refuse(r, kRankFull, "every seat of rank " + std::to_string(standing) + " is held");
+            if (w->intimacy < tableInt("t_wifestanding", standing, "n_intimacy") ||
+                w->charm < tableInt("t_wifestanding", standing, "n_charm"))
+                return refuse(r, kRankUnmet,
+                              std::to_string(sid) + " is below rank " + std::to_string(standing));
             std::int16_t old = 11;
             for (std::size_t k = 0; k < s.standing.size(); ++k)
                 if (std::erase(s.standing[k], sid) > 0) old = static_cast<std::int16_t>(k + 1);
@@ -421,8 +443,8 @@ void seedConfidantes(ConfidanteState& s, std::int64_t roleId, std::int64_t nowMs
         w.skills = skillsOf(sid);
         s.wives.push_back(w);
     }
-    // The first holds rank 1 (with numbers past 2^32 for the wide values' tests); two hold rank
-    // 10, one of them ready for 9.
+    // Each holds a rank her intimacy and charm meet: the first rank 1 with the numbers past 2^32
+    // of the wide values' tests, else rank 9; two hold rank 10, one of them ready for 9.
     SandboxWife& first = s.wives[0];
     first.intimacy = s.wideValues ? 5'000'000'000 : 3'200;
     first.charm = s.wideValues ? 6'000'000'123 : 18'000;
@@ -432,7 +454,7 @@ void seedConfidantes(ConfidanteState& s, std::int64_t roleId, std::int64_t nowMs
     s.wives[1].charm = 6000;
     s.wives[2].intimacy = 2500;
     s.wives[2].charm = 12000;
-    s.standing[0] = {1201};
+    s.standing[s.wideValues ? 0 : 8] = {1201};
     s.standing[9] = {1202, 1203};
     for (std::int32_t sid = 1204; sid <= 1216; ++sid) s.standing[10].push_back(sid);
     // 云裳, whom the first guide chain announces at the first login: the role holds her from its
@@ -472,8 +494,8 @@ void restoreEnergy(ConfidanteState& s, std::int32_t pills, std::int64_t nowMs) {
 }
 
 std::optional<Bytes> confidanteReply(ConfidanteState& s, Request& r, std::int64_t nowMs,
-                                     std::vector<Bytes>& pushes, Purse& purse) {
-    if (r.block == 2000) return confidanteBlock(s, r, nowMs, pushes, purse);
+                                     std::vector<Bytes>& pushes, Purse& purse, RoleDay day) {
+    if (r.block == 2000) return confidanteBlock(s, r, nowMs, pushes, purse, day);
     if (r.block == 2400) return laundryBlock(s, r, nowMs, pushes, purse);
     return std::nullopt;
 }

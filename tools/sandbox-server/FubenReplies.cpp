@@ -134,8 +134,11 @@ void FubenReplies::enterPhase(std::int64_t nowMs) {
     bossHp_ = fuben::kBossHp;
     killer_.clear();
     report_ = {{"镇北将军", 8, 3, 5511}, {"江南才子", 5, 1, 5211}};
-    if (kills_.empty())
-        kills_ = {{"镇北将军", 8, 0, 1'766'923'200'000}, {"江南才子", 5, 0, 1'766'836'800'000}};
+    if (kills_.empty()) {
+        // The two boss phases before today's, each felled half an hour in, by the dungeon's clock.
+        const std::int64_t felled = (now / kDay - 1) * kDay + kBossStart + 1800 - shift_;
+        kills_ = {{"镇北将军", 8, 0, felled * 1000}, {"江南才子", 5, 0, (felled - kDay) * 1000}};
+    }
 }
 
 FubenPlayer& FubenReplies::player(const std::string& accountId) {
@@ -331,6 +334,8 @@ std::optional<Bytes> FubenReplies::answer(const std::string& accountId, const st
             if (!phaseMatches) return beginReply(r, fuben::kWrongPhase).bytes();
             if (striker == guests.end()) return beginReply(r, fuben::kNotOwned).bytes();
             if (!me.spent.contains(sid)) return beginReply(r, fuben::kNotSpent).bytes();
+            // The prompt names one battle order; the restore takes it, and none held refuses it.
+            if (!purse.chargeItem(fuben::kBattleOrder, 1)) return beginReply(r, kShortOfItems).bytes();
             me.spent.erase(sid);
             game::sc_WarZone_UseToken restored;
             restored.sid = sid;

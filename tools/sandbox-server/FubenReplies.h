@@ -26,6 +26,7 @@ inline constexpr std::int32_t kLastWave = 1130;
 inline constexpr std::int32_t kBoss = 1200;
 inline constexpr std::int64_t kBossHp = 200'000'000'000;
 inline constexpr std::int64_t kStartPoints = 1000;
+inline constexpr std::int32_t kBattleOrder = 5712;  // restores a spent retainer
 // Refusals of the sandbox's own, far from real codes.
 inline constexpr std::int16_t kWrongPhase = 9970;
 inline constexpr std::int16_t kSpent = 9971;

@@ -3,8 +3,10 @@
 // exchange fragments 8) and the divine weapons of block 4100 (level 1, grade 2, forge 11), paid
 // from the account's bag. A use takes the items (item push of the loss) and applies what the
 // sandbox keeps: the estate refills (targets 7, 8, 9, item 5710) raise that counter, the affairs
-// token (5711) the affairs count. The sandbox holds no recipes, fragments or equipment, so a
-// compose, an exchange and every weapon request are refused as short of items (200).
+// token (5711) the affairs count. A fragment exchange trades by its t_Exchange row, as the window
+// counts it: fragments and gold for prize items, no more trades a day than t_global 232 allows.
+// The sandbox holds no recipes or equipment, so a compose and every weapon request are refused as
+// short of items (200).
 
 #include "Protocol.h"
 

@@ -18,6 +18,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -408,6 +409,52 @@ Bytes refused(const Request& r, const char* what) {
     return beginReply(r, result::kMalformed).bytes();
 }
 
+std::int64_t aptitude(const Guest& g, std::int32_t type);
+void pushAttributes(const Guest& g, const MenkeReplies::Powers& role, std::vector<Bytes>& pushes);
+
+// The four attributes in the breakdown's order, and the book type that feeds each.
+std::array<std::int64_t*, 4> attributesOf(Guest& g) {
+    return {&g.fight, &g.intelligence, &g.politics, &g.charm};
+}
+constexpr std::int32_t kTypeOfAttribute[] = {1, 2, 4, 3};
+
+// The percent the star held adds (t_menke starAttr, from star 0); 0 where the table has none.
+std::int64_t awakeningPercent(const Guest& g) {
+    return std::max<std::int64_t>(
+        0, entryAt(tables().menke.cell(g.sid, "nl_starAttr"), static_cast<std::size_t>(g.star) + 1));
+}
+
+// A retainer handed out with his totals: the awakening's share is taken out of what he holds.
+void splitAwakening(Guest& g) {
+    const std::int64_t percent = awakeningPercent(g);
+    std::array<std::int64_t*, 4> totals = attributesOf(g);
+    for (std::size_t k = 0; k < 4; ++k) {
+        const std::int64_t own = (*totals[k] - g.practiced[k]) * 100 / (100 + percent);
+        g.awakened[k] = *totals[k] - g.practiced[k] - own;
+    }
+}
+
+// The awakening's share again after the retainer's own attributes or his star changed.
+void settleAwakening(Guest& g) {
+    const std::int64_t percent = awakeningPercent(g);
+    std::array<std::int64_t*, 4> totals = attributesOf(g);
+    for (std::size_t k = 0; k < 4; ++k) {
+        const std::int64_t own = *totals[k] - g.practiced[k] - g.awakened[k];
+        g.awakened[k] = own * percent / 100;
+        *totals[k] = own + g.practiced[k] + g.awakened[k];
+    }
+}
+
+// Levels gained: each adds the retainer's aptitude of the attribute's book type to it.
+void growByLevels(Guest& g, std::int32_t levels) {
+    std::array<std::int64_t*, 4> totals = attributesOf(g);
+    for (std::size_t k = 0; k < 4; ++k) *totals[k] += aptitude(g, kTypeOfAttribute[k]) * levels;
+    settleAwakening(g);
+}
+
+// Tells the client a retainer's new attributes and the role's new power.
+using Announce = std::function<void(const Guest&)>;
+
 // The silver a level takes, from the level the retainer is at: the formula the client's panel
 // quotes, one for both.
 std::int64_t levelCost(std::int64_t level) {
@@ -417,7 +464,8 @@ std::int64_t levelCost(std::int64_t level) {
 // One level, or a batch of up to ten, never past the title's cap, each paid in silver (what the
 // retainer's experience already holds counts). Short of a whole level, the silver left goes into
 // the experience and the reply says no level was gained; without silver it is refused.
-Bytes levelUp(std::vector<Guest>& list, Request& r, std::int32_t levels, Purse& purse) {
+Bytes levelUp(std::vector<Guest>& list, Request& r, std::int32_t levels, Purse& purse,
+              const Announce& announce) {
     // The batch's request and reply carry the same fields as the single level's.
     Guest* g = find(list, game::wire::read<game::cs_GuestLevelUp_fields>(r.fields).gid);
     if (!complete(r.fields) || !g) return refused(r, "level-up");
@@ -427,22 +475,26 @@ Bytes levelUp(std::vector<Guest>& list, Request& r, std::int32_t levels, Purse& 
     }
     if (purse.money() <= 0) return beginReply(r, kShortOfSilver).bytes();
     std::int64_t spent = 0;
-    bool gained = false;
+    std::int32_t gained = 0;
     for (std::int32_t i = 0; i < levels && g->level < capOf(g->title); ++i) {
         const std::int64_t need = std::max<std::int64_t>(0, levelCost(g->level) - g->moneyexp);
         if (purse.money() - spent < need) break;
         spent += need;
         ++g->level;
         g->moneyexp = 0;
-        gained = true;
+        ++gained;
     }
-    if (!gained) {
+    if (gained == 0) {
         spent = purse.money();
         g->moneyexp += spent;
     }
     purse.chargeMoney(spent);
+    if (gained > 0) {
+        growByLevels(*g, gained);
+        announce(*g);
+    }
     game::sc_GuestLevelUp done;
-    done.code = gained ? 1 : 0;
+    done.code = gained > 0 ? 1 : 0;
     done.level = static_cast<std::int16_t>(g->level);
     done.exp = g->moneyexp;
     return okReply(r, done);
@@ -613,13 +665,19 @@ Bytes detail(std::vector<Guest>& list, Request& r) {
     const Guest* g = find(list, game::wire::read<game::cs_GetDetail_fields>(r.fields).gid);
     if (!complete(r.fields) || !g) return refused(r, "detail");
     // Written by hand: sc_GetDetail has no writer, and its hand-written log visitor lives in the
-    // client library, which the sandbox does not link. Thirty-six values, attribute-major.
+    // client library, which the sandbox does not link. Thirty-six values, attribute-major, each
+    // total over its nine sources (books, confidantes, pills, halos, practice, bonds, divine
+    // weapon, awakening, stunts) as the sandbox keeps them: practice and awakening apart, no
+    // divine weapon (the role has none), and the rest the retainer's own growth by his books.
     host::ByteBuffer out = beginReply(r, result::kOk);
-    // Each total split over its nine sources: most from the books, the rest spread.
-    for (std::int64_t total : {g->fight, g->intelligence, g->politics, g->charm}) {
-        const std::int64_t share = total / 20;
-        out.WriteLong(total - 8 * share);
-        for (int i = 0; i < 8; ++i) out.WriteLong(share);
+    const std::int64_t totals[] = {g->fight, g->intelligence, g->politics, g->charm};
+    for (std::size_t k = 0; k < 4; ++k) {
+        out.WriteLong(totals[k] - g->practiced[k] - g->awakened[k]);
+        for (int i = 0; i < 3; ++i) out.WriteLong(0);
+        out.WriteLong(g->practiced[k]);
+        for (int i = 0; i < 2; ++i) out.WriteLong(0);
+        out.WriteLong(g->awakened[k]);
+        out.WriteLong(0);
     }
     return out.bytes();
 }
@@ -636,8 +694,6 @@ constexpr std::int16_t kNotEligible = 9988;  // 门客不符合要求或名望�
 // The practice item of each book type 1 to 4.
 constexpr std::pair<std::int32_t, std::int32_t> kPracticeItems[] = {
     {5262, 1}, {5263, 2}, {5264, 4}, {5265, 3}};
-// The book type of each attribute drawn (force, intelligence, politics, charm).
-constexpr std::int32_t kTypeOfKind[] = {1, 2, 4, 3};
 
 std::vector<double> globalNumbers(std::int64_t row) {
     std::vector<double> out;
@@ -694,7 +750,7 @@ void pushAttributes(const Guest& g, const MenkeReplies::Powers& role, std::vecto
 
 // Awakening: one star for the two items of the retainer's step (t_menke starStuff, the entry
 // after the star it holds), up to star 10.
-Bytes upStar(std::vector<Guest>& list, Request& r, Purse& purse) {
+Bytes upStar(std::vector<Guest>& list, Request& r, Purse& purse, const Announce& announce) {
     Guest* g = find(list, game::wire::read<game::cs_Guest_UP_STAR_fields>(r.fields).gid);
     if (!complete(r.fields) || !g) return refused(r, "awakening");
     if (g->star >= kTopStar) {
@@ -715,6 +771,8 @@ Bytes upStar(std::vector<Guest>& list, Request& r, Purse& purse) {
     if (!holdsAll(purse, cost)) return beginReply(r, kShortOfItems).bytes();
     chargeAll(purse, cost);
     ++g->star;
+    settleAwakening(*g);
+    announce(*g);
     game::sc_Guest_UP_STAR awakened;
     awakened.star = g->star;
     return okReply(r, awakened);
@@ -847,7 +905,10 @@ Bytes raiseStunt(MenkeReplies::Growth& growth, Request& r, std::int32_t stunt, b
 
 std::vector<Guest>& MenkeReplies::of(const std::string& accountId) {
     auto it = byAccount_.find(accountId);
-    if (it == byAccount_.end()) it = byAccount_.emplace(accountId, seed()).first;
+    if (it == byAccount_.end()) {
+        it = byAccount_.emplace(accountId, seed()).first;
+        for (Guest& g : it->second) splitAwakening(g);
+    }
     return it->second;
 }
 
@@ -878,6 +939,7 @@ MenkeReplies::Powers MenkeReplies::powersOf(const std::string& accountId) const 
 const Guest& MenkeReplies::add(const std::string& accountId, const Guest& guest) {
     std::vector<Guest>& list = of(accountId);
     list.push_back(guest);
+    splitAwakening(list.back());
     return list.back();
 }
 
@@ -946,10 +1008,10 @@ Bytes MenkeReplies::practice(const std::string& accountId, Request& r, bool firs
     const std::int32_t box = (g->sid + 5 * run.draws) % kPracticeBoxes;
     const std::int32_t kind = box / 3 + 1;    // 1 force .. 4 charm
     const std::int32_t boardGrade = box % 3;  // 0 low .. 2 high
-    const auto gain = static_cast<std::int64_t>(
-        std::floor(static_cast<double>(aptitude(*g, kTypeOfKind[kind - 1])) * rates[2 - boardGrade] + 1e-9));
-    std::int64_t* attributes[] = {&g->fight, &g->intelligence, &g->politics, &g->charm};
-    *attributes[kind - 1] += gain;
+    const auto gain = static_cast<std::int64_t>(std::floor(
+        static_cast<double>(aptitude(*g, kTypeOfAttribute[kind - 1])) * rates[2 - boardGrade] + 1e-9));
+    *attributesOf(*g)[kind - 1] += gain;
+    g->practiced[kind - 1] += gain;
     ++run.draws;
     run.open = run.draws < kPracticeBoxes;
     pushAttributes(*g, powersOf(accountId), pushes);
@@ -1034,11 +1096,12 @@ std::optional<Bytes> MenkeReplies::answer(const std::string& accountId, Request&
                 return raiseStunt(*g, r, first, r.command == 5, purse);
         }
     }
+    const Announce announce = [&](const Guest& g) { pushAttributes(g, powersOf(accountId), pushes); };
     switch (r.command) {
         case 1:
-            return levelUp(list, r, 1, purse);
+            return levelUp(list, r, 1, purse, announce);
         case 7:
-            return levelUp(list, r, 10, purse);
+            return levelUp(list, r, 10, purse, announce);
         case 2:
             return promote(list, r, purse, pushes);
         case 14:
@@ -1056,7 +1119,7 @@ std::optional<Bytes> MenkeReplies::answer(const std::string& accountId, Request&
         case 9:
             return practice(accountId, r, false, purse, pushes);
         case 10:
-            return upStar(list, r, purse);
+            return upStar(list, r, purse, announce);
         case 13:
             return bookBatch(list, growth(), r, purse);
         default:

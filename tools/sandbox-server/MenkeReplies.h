@@ -5,10 +5,14 @@
 // level-up, book level, awakening star, stunt and a dressed skin are kept for the account, so the
 // next request and the next login see them; a level-up is paid in silver, a skill level in the
 // retainer's skill experience, and books, promotions, awakening and stunts in the items and book
-// experience the client's tables ask, refused when short or at the top.
+// experience the client's tables ask, refused when short or at the top. Each level gained adds the
+// retainer's aptitude of each attribute's book type to that attribute, an awakening star raises
+// the awakening's share to the star's percent, and both are told by the retainer's attribute push
+// (30007) and the role's power push (30020).
 
 #include "Protocol.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -37,6 +41,11 @@ struct Guest {
     std::int32_t star;
     std::int32_t curskin;
     std::vector<std::int16_t> skins;  // owned
+    // Two shares of the four attributes (force, intelligence, politics, charm) kept apart, as the
+    // attribute breakdown shows them: what practice draws gave, and the awakening's share
+    // (t_menke starAttr percent of the star held) of the rest.
+    std::array<std::int64_t, 4> practiced{};
+    std::array<std::int64_t, 4> awakened{};
 };
 
 // A stunt seat of a retainer; stunt 0 is an open seat with nothing learnt.

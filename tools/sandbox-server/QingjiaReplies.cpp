@@ -18,6 +18,8 @@ constexpr std::int16_t kNoRequest = 2524;  // no such care request
 constexpr std::int16_t kNoWife = 2525;     // no such confidante free to care
 constexpr std::int16_t kBadLetter = 2526;  // empty letter, or no such letter
 constexpr std::int64_t kCareGain = 1'200;
+// The confidante of the in-laws' households who cares for a touring child: none of the role's own.
+constexpr const char* kInLawCarer = "苏婉";
 
 Bytes refuse(const Request& r, std::int16_t code, const std::string& why) {
     logWarning("block 2500 command " + std::to_string(r.command) + " refused: " + why);
@@ -49,8 +51,8 @@ void endTour(QingjiaState& s, ChildrenState& children, SandboxInLaw& q, std::opt
     if (q.childID == 0) return;
     SandboxChild* c = young(children, q.childID);
     if (cared && c) {
-        SandboxHistory h{q.name, c->name, *cared ? "柳如烟" : "", static_cast<std::int16_t>(*cared ? 1 : 2),
-                         0,      0};
+        SandboxHistory h{
+            q.name, c->name, *cared ? kInLawCarer : "", static_cast<std::int16_t>(*cared ? 1 : 2), 0, 0};
         if (*cared) {
             h.addpower = kCareGain;
             c->intelligence += kCareGain;
@@ -126,9 +128,11 @@ void seedQingjia(QingjiaState& s, std::int64_t roleId, std::int64_t nowMs) {
         {roleId, sun.id, s.nextMailId++, "一切安好，改日登门拜访。", t - 2 * day, true, false},
         {sun.id, roleId, s.nextMailId++, "喜结良缘，可喜可贺！", t - 3 * day, true, false},
     };
+    // Both of the grown 钱穆's tours there when he was young: one refused, then one cared for,
+    // which left him at the total he still has (1,200 + 1,100 + 900 + 800).
     sun.histories = {
-        {sun.name, "赵乾", "柳如烟", 1, 1'200, 4'321},
-        {sun.name, "赵坤", "", 0, 0, 0},
+        {sun.name, "钱穆", "", 2, 0, 0},
+        {sun.name, "钱穆", kInLawCarer, 1, kCareGain, 4'000},
     };
     SandboxInLaw zhou{8'000'000'000'202, "周学士", "", "head_1", 98'765, 12, false, 0, 0, 2, 3, 0, {}, {}};
     s.inLaws = {sun, zhou};
@@ -172,6 +176,9 @@ std::optional<Bytes> qingjiaReply(QingjiaState& s, ChildrenState& children, cons
                 std::none_of(q->letters.begin(), q->letters.end(),
                              [replyID](const SandboxLetter& m) { return m.mailID == replyID && m.reply; }))
                 return refuse(r, kBadLetter, "no letter " + std::to_string(replyID) + " to answer");
+            // A new letter takes the letter item its prompt names; an answer is free.
+            if (replyID == 0 && !purse.chargeItem(kLetterItem, 1))
+                return refuse(r, kShortOfItems, "no letter item");
             for (SandboxLetter& m : q->letters)
                 if (m.mailID == replyID) m.reply = false;
             // Unread until the in-law reads it.
@@ -355,7 +362,7 @@ std::optional<Bytes> qingjiaPush(QingjiaState& s, ChildrenState& children, std::
             game::sc_broadcast_QingjiaAgreeStudyOrNot answer;
             answer.isagree = cared;
             answer.childname = childName;
-            answer.wifename = cared ? "柳如烟" : "";
+            answer.wifename = cared ? kInLawCarer : "";
             answer.addpower = cared ? kCareGain : 0;
             return pushOf(30045, answer);
         }

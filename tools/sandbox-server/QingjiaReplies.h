@@ -1,10 +1,11 @@
 #pragma once
 // The in-laws block 2500 of a sandbox role, playing the other players. A role starts with two
 // in-laws: 孙侍郎 with three letters (one of his unread and answerable) and two unread outcomes of
-// earlier tours (one cared for, one refused), and 周学士 without letters; each sends a child who
-// asks for care. Every young child has three study tours. A tour lasts kTourMs on the server's
-// clock and then ends as cared for; a recall ends it without an outcome. A wedding makes the
-// partner's father an in-law (push 30043, sent before the agreement's reply).
+// the grown child's tours when he was young (one refused, one cared for), and 周学士 without
+// letters; each sends a child who asks for care. Every young child has three study tours. A tour
+// lasts kTourMs on the server's clock and then ends as cared for; a recall ends it without an
+// outcome. A new letter takes a letter item, an answer none. A wedding makes the partner's father
+// an in-law (push 30043, sent before the agreement's reply).
 //
 // The control command `qingjia` plays the in-laws' side on demand: a new in-law (30043), a letter
 // from the first in-law (30044), a care or a refusal of the running tour (30045), a new care
@@ -27,6 +28,7 @@ namespace sandbox {
 inline constexpr std::int64_t kTourMs = 30LL * 60 * 1000;
 inline constexpr std::int16_t kToursPerChild = 3;
 inline constexpr std::int32_t kTourToken = 5726;  // 游学令: a study tour takes one
+inline constexpr std::int32_t kLetterItem = 5725;  // a new letter takes one
 
 struct SandboxLetter {
     std::int64_t senderID = 0, recieverID = 0, mailID = 0;

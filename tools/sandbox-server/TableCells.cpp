@@ -46,6 +46,28 @@ Tables builtIn() {
     t["t_fubenShop"]["n_itemId"] = numbers(1, {5511, 5512, 5513, 5211, 5221});
     t["t_fubenShop"]["n_exchangeScore"] = numbers(1, {100, 100, 100, 100, 200});
     t["t_fubenShop"]["n_exchangeNum"] = numbers(1, {10, 10, 10, 10, 10});
+    // The fragment exchange: each row's fragment for one fragment and 2,500 gold, its prize one chest.
+    const std::int64_t fragments[] = {6138, 6154, 6128, 6143, 6102, 6109, 6116, 6123, 6137, 6153, 6127, 6142,
+                                      6101, 6108, 6115, 6122, 6136, 6152, 6126, 6141, 6148, 6107, 6114, 6121,
+                                      6135, 6151, 6125, 6140, 6147, 6106, 6113, 6120, 6134, 6150, 6124, 6131,
+                                      6146, 6105, 6112, 6119, 6133, 6149, 6156, 6130, 6145, 6104, 6111, 6118,
+                                      6132, 6139, 6155, 6129, 6144, 6103, 6110, 6117};
+    const std::int64_t chests[] = {6233, 6233, 6232, 6232, 6231, 6231, 6231, 6231, 6233, 6233, 6232, 6232,
+                                   6231, 6231, 6231, 6231, 6233, 6233, 6232, 6232, 6232, 6231, 6231, 6231,
+                                   6233, 6233, 6232, 6232, 6232, 6231, 6231, 6231, 6233, 6233, 6232, 6232,
+                                   6232, 6231, 6231, 6231, 6233, 6233, 6233, 6232, 6232, 6231, 6231, 6231,
+                                   6233, 6233, 6233, 6232, 6232, 6231, 6231, 6231};
+    for (std::int64_t row = 1; row <= 56; ++row) {
+        const auto at = static_cast<std::size_t>(row - 1);
+        t["t_Exchange"]["nl_material"][row] = {10, fragments[at], 1, 3, 0, 2500};
+        t["t_Exchange"]["nl_prizeAll"][row] = {10, chests[at], 1};
+    }
+    // The standing ranks' seats and the intimacy and charm each asks (rank 11 asks none).
+    t["t_wifestanding"]["n_count"] = numbers(1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 999});
+    t["t_wifestanding"]["n_intimacy"] =
+        numbers(1, {1'200'000, 800'000, 500'000, 300'000, 100'000, 50'000, 30'000, 10'000, 2'000, 1'000, 0});
+    t["t_wifestanding"]["n_charm"] = numbers(
+        1, {2'000'000, 1'500'000, 1'000'000, 500'000, 300'000, 100'000, 30'000, 20'000, 10'000, 5'000, 0});
     // The expedition's waves: political achievement and score of a beaten target.
     // The alliance's build options (cost item, 3 gold, and count; the three gains) and its
     // contribution shop (item sold and price).

@@ -660,8 +660,8 @@ std::optional<Bytes> World::confidanteReply(SessionState& session, Request& r, O
     Role& role = *it->second.role;
     seedConfidantes(role.confidantes, role.id, nowMs());
     Purse purse = purseOf(session.accountId, out.pushes);
-    std::optional<Bytes> reply =
-        sandbox::confidanteReply(role.confidantes, r, nowMs(), out.pushesAfter, purse);
+    std::optional<Bytes> reply = sandbox::confidanteReply(role.confidantes, r, nowMs(), out.pushesAfter,
+                                                          purse, {role.dailyStates, out.pushes});
     return reply ? reply : beginReply(r, result::kNotHandled).bytes();
 }
 

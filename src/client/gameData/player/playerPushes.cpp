@@ -13,7 +13,8 @@ namespace game {
 
 namespace {
 
-constexpr int kDailyPushKeys[] = {5, 7, 6997};  // today's reliefs (5, 7) and trial-shop refreshes
+// today's reliefs (5, 7), trial-shop refreshes (6997) and confidante favours (6998)
+constexpr int kDailyPushKeys[] = {5, 7, 6997, 6998};
 
 // Every total of these pushes is a count or an amount; a negative one can only be a fault of the
 // sender, and storing it would show and compare nonsense until the next login.
