@@ -3,6 +3,7 @@
 // (30004), item (30006) and state (30014) pushes before the reply, in order, and the reply after
 // its result; and the bag as the item list (4000/1) reports it.
 
+#include "client/message/Wire.h"
 #include "e2e/SandboxSocketTest.h"
 
 #include <algorithm>

@@ -847,7 +847,7 @@ TEST_F(SandboxServerTest, ControlHelpListsEveryCommandOfTheTable) {
               "<account>, silent <block>, unsilent <block>, lag <ms>, stats, sessions, reddot <7 digits>, "
               "level <n>, prisoner <sid>, banquet-end, hanlin-seize, paid <orderId>, dungeon <HH:MM>, "
               "stage-lose <soldiers>, stage-wave <wave id>, recruit-push before|after, gold <amount>, "
-              "spend-gold <amount>, money <amount>, item <sid> <count>, guest <sid>|all, clock <seconds>, "
+              "spend-gold <amount>, money <amount>, item <sid> <count>, purse, guest <sid>|all, clock <seconds>, "
               "silver <amount>, review on|off, http-status <code>, chat, chatburst <n>, mail, redpacket, "
               "chatresult <0|33|34|222>, vip <n>, alliance <push>, qingjia <push>, activity <seconds>|end, "
               "contest <seconds>, grade <n>, campwar <phase>, alliancewar <state>, "

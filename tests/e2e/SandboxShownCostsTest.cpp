@@ -22,13 +22,7 @@ namespace {
 using test::Items;
 using test::Seen;
 
-template <class T>
-T fieldsOf(host::ByteBuffer b) {
-    T out;
-    game::wire::detail::readFields<T, 0>(b, out);
-    EXPECT_FALSE(b.failed());
-    return out;
-}
+using test::fieldsOf;
 
 class SandboxShownCostsTest : public test::SandboxCallTest {
 protected:

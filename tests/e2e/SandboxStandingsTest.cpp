@@ -22,8 +22,9 @@ namespace {
 
 constexpr int kEmptyAwardBytes = 122;  // a p_award of amounts and empty lists
 
+// Reads the record and leaves the buffer after it.
 template <class T>
-T fieldsOf(host::ByteBuffer& b) {
+T readRecord(host::ByteBuffer& b) {
     T out;
     game::wire::detail::readFields<T, 0>(b, out);
     EXPECT_FALSE(b.failed());
@@ -122,14 +123,14 @@ TEST_F(SandboxStandingsTest, TheCampWarEntryTellsThePhaseAndTheCountdownOfTheWar
     const auto entry = [this] {
         ask(1800, 1);
         host::ByteBuffer b = replyAfterPushes(1800, 1);
-        const auto lists = fieldsOf<game::sc_Activity_GetInfoList>(b);
+        const auto lists = readRecord<game::sc_Activity_GetInfoList>(b);
         EXPECT_EQ(lists.battlecitylist.size(), 1u);
         return lists.battlecitylist.empty() ? game::p_battlecity_activity{} : lists.battlecitylist[0];
     };
     const auto map = [this] {
         ask(9100, 1);
         host::ByteBuffer b = replyAfterPushes(9100, 1);
-        const auto info = fieldsOf<game::sc_BattleGetInfo>(b);
+        const auto info = readRecord<game::sc_BattleGetInfo>(b);
         return std::pair{info.status, info.countdown};
     };
     for (const std::int32_t phase : {1, 2}) {
@@ -152,7 +153,7 @@ TEST_F(SandboxStandingsTest, ThePowerRankingPlacesThePlayerByHisPower) {
         f.WriteShort(kind);
         ask(1400, 1, f);
         host::ByteBuffer b = reply(1400, 1);
-        return fieldsOf<game::sc_Rank_GetRank>(b);
+        return readRecord<game::sc_Rank_GetRank>(b);
     };
     // His 2,934,580 stands between the fourth's 5,000,000 and the fifth's 1,234,567.
     const game::sc_Rank_GetRank power = ranking(0);
@@ -198,7 +199,7 @@ TEST_F(SandboxStandingsTest, AProposalToAPlayerWhoDoesNotExistIsRefusedAndTakesN
     ask(1100, 6, f);
     EXPECT_EQ(pushedItems(), (ItemPush{false, {{5904, 1}}}));
     host::ByteBuffer done = reply(1100, 6);
-    const auto proposed = fieldsOf<game::sc_marriage_setrequest>(done);
+    const auto proposed = readRecord<game::sc_marriage_setrequest>(done);
     ASSERT_EQ(proposed.mychild.size(), 1u);
     EXPECT_EQ(proposed.mychild[0].id, grownSon);
 }
