@@ -51,8 +51,10 @@ protected:
         f.WriteInt(sid);
         ask(2000, 2, f);
     }
-    // The favor's reply and push 30025: her sid, her new intimacy and the children born.
+    // The day's favours (daily state 6998, push 30014), the favor's reply and push 30025: her sid,
+    // her new intimacy and the children born.
     struct Favored {
+        std::int32_t today = 0;
         std::int32_t sid = 0;
         std::int64_t intimacy = 0;
         std::int16_t children = 0;
@@ -60,6 +62,9 @@ protected:
     };
     Favored favored() {
         Favored out;
+        host::ByteBuffer state = push(30014);
+        EXPECT_EQ(state.ReadInt(), 6998);
+        out.today = state.ReadInt();
         host::ByteBuffer r = reply(2000, 2);
         out.sid = r.ReadInt();
         out.intimacy = r.ReadLong();
@@ -135,12 +140,13 @@ TEST_F(ConfidanteSandboxTest, AFavorCostsTenGoldAPointOfHerIntimacyAtMost100000)
         std::int64_t intimacy;  // hers before the favor
         std::int64_t left;
         std::int16_t children;  // every second visit bears one
+        std::int32_t today;     // the day's favours with this one
     } favors[] = {
         // 90 x 10 = 900: 8,888 - 900.
-        {"1211 at 90", 1211, 0, 0, 8888, 90, 7988, 0},
+        {"1211 at 90", 1211, 0, 0, 8888, 90, 7988, 0, 1},
         // 1,500 + 1,800 x 5 = 10,500, whose 105,000 is capped at 100,000: 7,988 + 150,000 = 157,988,
         // less 100,000.
-        {"1202 at 10,500", 1202, 1800, 150000, 157988, 10500, 57988, 1},
+        {"1202 at 10,500", 1202, 1800, 150000, 157988, 10500, 57988, 1, 2},
     };
     for (const auto& c : favors) {
         SCOPED_TRACE(c.what);
@@ -149,6 +155,7 @@ TEST_F(ConfidanteSandboxTest, AFavorCostsTenGoldAPointOfHerIntimacyAtMost100000)
         favor(c.sid);
         EXPECT_EQ(test::pushedTotal(push(30004)), c.left);
         const Favored f = favored();
+        EXPECT_EQ(f.today, c.today);
         EXPECT_EQ(f.sid, c.sid);
         EXPECT_EQ(f.intimacy, c.intimacy + 1);
         EXPECT_EQ(f.pushedIntimacy, c.intimacy + 1);
@@ -167,6 +174,7 @@ TEST_F(ConfidanteSandboxTest, AFavorTheGoldCannotPayIsRefusedAndChangesNothing) 
     favor(1201);
     EXPECT_EQ(test::pushedTotal(push(30004)), 0);  // 32,000 - 3,200 x 10: her intimacy still 3,200
     const Favored f = favored();
+    EXPECT_EQ(f.today, 1) << "the refused ones are not counted";
     EXPECT_EQ(f.sid, 1201);
     EXPECT_EQ(f.intimacy, 3201);
     EXPECT_EQ(f.pushedIntimacy, 3201);

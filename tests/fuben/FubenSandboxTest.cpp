@@ -38,6 +38,7 @@ protected:
 };
 
 TEST_F(FubenSandboxTest, TheArmyFallsWaveByWaveAndTheBossWearsDown) {
+    createRole("dungeon", "副本官");  // a role to hold the battle order granted below
     dungeonAt("09:00");
     EXPECT_EQ(askState(), 0);
     ask(1500, 2, wartype(2));
