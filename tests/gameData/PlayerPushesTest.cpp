@@ -17,6 +17,7 @@ protected:
         shape.power = 5000;
         shape.vipLv = 2;
         login(shape);
+        answerReadiness();  // the login's readiness is answered before the pushes come
         events.clear();
         net->clearSent();
         store().hooks.showPowerTips = [this](std::int64_t from, std::int64_t to) {
@@ -174,9 +175,11 @@ TEST_F(PlayerPushes, PowerTipOnlyWhenPowerRisesWithTheEffectOn) {
     powerPush(4000);
     EXPECT_TRUE(tips.empty()) << "power fell";
     EXPECT_EQ(store().playerInfo.power, 4000);
+    answerReadiness();
     game::gameDef->IsPlayPowerEffect = false;
     powerPush(4500);
     EXPECT_TRUE(tips.empty()) << "effect off";
+    answerReadiness();
     game::gameDef->IsPlayPowerEffect = true;
     powerPush(4800, 9);
     ASSERT_EQ(tips.size(), 1u);

@@ -85,6 +85,7 @@ TEST_F(StateMaps, RecordAccessorsAndLists) {
 
 TEST_F(StateMaps, TheLevelSetterAsksReadiness) {
     login();
+    answerReadiness();
     net->clearSent();
     store().setPlayerLvAndExp(13, 5, 7);
     EXPECT_EQ(store().getLevel(), 13);

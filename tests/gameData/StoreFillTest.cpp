@@ -97,6 +97,7 @@ TEST_F(StoreFill, AReconnectRefreshesTheRecordAndKeepsWhatTheFeaturesAdded) {
     store().playerInfo.chlidrenlist.emplace_back();
     store().playerInfo.zhengwuData = game::sc_governmentGET_GOVERNMENT_INFO{};
     store().reconectCount = 4;
+    game::ProtocolManager::failPending();  // the lost connection ends the requests it carried
     store().isLoggedIn = false;
     const double clockBefore = store().serverTime + 12.5;
     store().serverTime = clockBefore;

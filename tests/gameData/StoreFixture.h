@@ -118,6 +118,23 @@ protected:
         net->deliverNow(b);
     }
 
+    // Answers the last readiness request (7000/4) with every count at zero, so the next ask sends.
+    void answerReadiness() {
+        reply(7000, 4, 0, [](host::ByteBuffer& b) {
+            b.WriteInt(0);
+            b.WriteLong(0);
+            b.WriteLong(0);
+            b.WriteInt(0);
+            b.WriteInt(0);
+            b.WriteInt(0);
+            b.WriteInt(0);
+            b.WriteInt(0);
+            b.WriteLong(0);
+            b.WriteLong(0);
+            b.WriteInt(0);
+        });
+    }
+
     void push(int pushId, const std::function<void(host::ByteBuffer&)>& fields = {}) {
         host::ByteBuffer b = FakeNetwork::pushHead(pushId);
         if (fields) fields(b);

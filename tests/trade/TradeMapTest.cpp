@@ -71,6 +71,7 @@ TEST_F(TradeMapTest, OneKeySendsTheCityAfterTheLastChosen) {
 
 // The one-key panel open while a silver push arrives: its silver and cost lines follow.
 TEST_F(TradeMapTest, TheOneKeyPanelsSilverFollowsASilverPush) {
+    game::gameDataManager->setPlayerStatesByKey(10029, 10115);  // one-key trade unlocked
     setPlayer(100000000, 303000);
     auto map = openMap(standing(10111, 3000000));
     ASSERT_TRUE(map);
