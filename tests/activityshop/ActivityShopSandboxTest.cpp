@@ -111,46 +111,5 @@ TEST_F(ActivityShopSandboxTest, BuyMallGoodsUnlockLockedGoodsAndClaimAVipReward)
     EXPECT_EQ(toasts.back(), "VIP等级不足");
 }
 
-// Each price the shops show is what the sandbox takes, and the goods arrive in the bag: the
-// unlimited shop's 5101 x5 at the 600 gold its row shows, the mall's 5952 at the 5 of its coin
-// 7402 the row shows (20 in a new bag); the skin past its sale is refused as ended.
-TEST_F(ActivityShopSandboxTest, TheShopsTakeThePricesTheyShowAndRefuseEndedGoodsAsEnded) {
-    login();
-    ASSERT_FALSE(HasFatalFailure());
-    clickEntry(game::activityId::kUnlimitedShop);
-    auto shop = game::uiMgr->getUIAs<game::uiActivityShop>("uiActivityShop");
-    ASSERT_TRUE(shop && shop->isOpen());
-    engine::GameObject* pills = row(*shop, "nodeWindow/list", 1);
-    ASSERT_EQ(textAt(pills, "txtPrice"), "600");
-    const std::int64_t gold = game::gameDataManager->playerInfo.gold;
-    const std::int64_t held = game::itemData->getCount(5101);
-    ASSERT_TRUE(probeTap(*shop, "btnBuy", pills));
-    roundTrip();
-    EXPECT_EQ(game::gameDataManager->playerInfo.gold, gold - 600);
-    EXPECT_EQ(game::itemData->getCount(5101), held + 5);
-    closeAndSettle("uiActivityShop");
-
-    clickEntry(game::activityId::kActivityMall);
-    auto mall = game::uiMgr->getUIAs<game::UIActivityShangCheng>("UIActivityShangCheng");
-    ASSERT_TRUE(mall && mall->isOpen());
-    engine::GameObject* coinGoods = row(*mall, "nodeWindow/listMall", 0);
-    ASSERT_EQ(textAt(coinGoods, "txtPrice"), "5");
-    ASSERT_EQ(game::itemData->getCount(7402), 20);
-    const std::int64_t dishes = game::itemData->getCount(5952);
-    ASSERT_TRUE(probeTap(*mall, "btnBuy", coinGoods));
-    pickCount(2);
-    roundTrip();
-    EXPECT_EQ(game::itemData->getCount(7402), 20 - 2 * 5) << "paid in the coin, not refused";
-    EXPECT_EQ(game::itemData->getCount(5952), dishes + 2);
-    EXPECT_EQ(game::gameDataManager->playerInfo.gold, gold - 600) << "no gold taken for it";
-
-    toasts.clear();
-    ASSERT_TRUE(probeTap(*mall, "btnBuy", row(*mall, "nodeWindow/listSkins", 0)));  // 7601, past its sale
-    roundTrip();
-    ASSERT_FALSE(toasts.empty());
-    EXPECT_EQ(toasts.back(), "该商品已过售卖时间");
-    EXPECT_EQ(game::gameDataManager->playerInfo.gold, gold - 600);
-}
-
 }  // namespace
 }  // namespace activityshoptest

@@ -62,12 +62,23 @@ TEST_F(CardConsoleTest, TheFirstChargeGiftIsTakenOnceAfterACardIsBought) {
     const std::string panel = "nodeWindow/nodeCenter/nodeShouChong/";
     ASSERT_EQ(line("UIFuli", panel + "btnChongZhi/txtChongZhi"), "txtChongZhi [Text] \"领取\"")
         << client.log();
+    // The panel shows the gift's items alone (t_prize 10: 5952 x1, 5953 x2, 5954 x1, 5412 x10):
+    // those are given, and no gold.
+    const auto heldOf = [this](const std::string& sid) {
+        const auto lines = client.command("state items");
+        const nlohmann::json bag =
+            lines.size() == 2 ? nlohmann::json::parse(lines.front(), nullptr, false) : nlohmann::json();
+        return bag.is_object() && bag.contains(sid) ? bag[sid].get<int>() : 0;
+    };
+    const int tokens = heldOf("5412");
     run("tap UIFuli " + panel + "btnChongZhi");
     run("wait 1");
-    EXPECT_EQ(state()["playerInfo"]["gold"], 8888 - 900 + 280 + 200) << client.log();
+    EXPECT_EQ(heldOf("5412"), tokens + 10) << client.log();
+    EXPECT_EQ(state()["playerInfo"]["gold"], 8888 - 900 + 280) << client.log();
     EXPECT_EQ(line("UIFuli", panel + "btnChongZhi"), "btnChongZhi (hidden) [Image Button]");
     EXPECT_NE(client.command("tap UIFuli " + panel + "btnChongZhi").back(), "ok") << "nothing to take twice";
-    EXPECT_EQ(state()["playerInfo"]["gold"], 8888 - 900 + 280 + 200);
+    EXPECT_EQ(heldOf("5412"), tokens + 10);
+    EXPECT_EQ(state()["playerInfo"]["gold"], 8888 - 900 + 280);
 }
 
 TEST_F(CardConsoleTest, TheFirstChargeLeadsToATopUpWindowAboveTheHub) {

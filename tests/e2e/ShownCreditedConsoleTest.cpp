@@ -158,7 +158,7 @@ TEST_F(ShownCreditedConsoleTest, ADailyPackGivesTheContentsItLists) {
 // boxes show.
 TEST_F(ShownCreditedConsoleTest, TheGroupPurchaseTakesItsPriceAndGivesItsPack) {
     run("wait 1");
-    openFromStrip("团购", "UITuangou");
+    openFromStrip("新春团购", "UITuangou");
     const std::string pack = "nodeWindow/list/View/Content/nodePrefab[0]";
     EXPECT_EQ(shownTexts("UITuangou", pack + "/btnPrice"), (std::vector<std::string>{"680"}));
     EXPECT_EQ(shownTexts("UITuangou", pack + "/nodeAwards"), (std::vector<std::string>{"2000", "5", "3"}));

@@ -163,7 +163,8 @@ TEST_F(PaidWelfareSandboxTest, TokenTopUpsCreditTokensThatPayForAGoldProduct) {
     EXPECT_EQ(held(7500), 3000);
     Seen pack = call(4000, 9, twoInts(7500, 99));
     ASSERT_EQ(pack.result, 0);
-    EXPECT_EQ(pack.items, (ItemPushes{{false, {{7500, 1200}}}}));
+    EXPECT_EQ(pack.items, (ItemPushes{{false, {{7500, 1200}}}, {true, {{5101, 2}}}}))
+        << "the tokens taken, and the contents the pack lists (t_prize 30402) given";
     Seen soldOut = call(4000, 9, twoInts(7500, 99));
     EXPECT_EQ(soldOut.result, 9993);
     nothingMoved(soldOut);
