@@ -23,6 +23,9 @@ protected:
         FightInfo after = f;
         after.winCount = winCount;
         after.standing = standing;
+        // The readiness asked before (the store's fill) has its answer by now, as the server
+        // answers in order: one still in flight would serve the fight's ask and send nothing.
+        if (net->sentCountOf(7000, 4) > 0) answerReadiness();
         promotionAsks = net->sentCountOf(7000, 4);
         reply(7700, 3, fightReply(script, after, end));
         promotionAsks = net->sentCountOf(7000, 4) - promotionAsks;
@@ -41,6 +44,17 @@ protected:
         after.winCount = 1;
         reply(7700, 3, fightReply(kThreeRounds, after, false));
         return w;
+    }
+    void answerReadiness() {
+        reply(7000, 4, [](host::ByteBuffer& b) {
+            b.WriteInt(0);
+            b.WriteLong(0);
+            b.WriteLong(0);
+            for (int i = 0; i < 5; ++i) b.WriteInt(0);
+            b.WriteLong(0);
+            b.WriteLong(0);
+            b.WriteInt(0);
+        });
     }
     std::size_t promotionAsks = 0;
     std::string enemyLife(game::UIYamen& w) { return text(w, "nodeDuizhan/nodeEnemy/txtLife"); }
