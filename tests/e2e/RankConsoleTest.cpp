@@ -67,7 +67,7 @@ TEST_F(RankConsoleTest, ASlowServersRankingStillOpensWithinOneWait) {
     run("tap UIPaihangbangfenlei nodeBenfu/btnGate");
     run("wait 3");  // the reply, then the gate's doors
     ASSERT_TRUE(open("UIPaihangbang")) << client.log();
-    EXPECT_TRUE(test::has(client.command("tree UIPaihangbang nodeWindow/list"), "欧阳学士"));
+    EXPECT_TRUE(test::has(client.command("tree UIPaihangbang nodeWindow/list"), "12345678901"));
 }
 
 TEST_F(RankConsoleTest, TheRedPacketButtonOpensTheWindowThatGrabsAndShowsClaims) {
