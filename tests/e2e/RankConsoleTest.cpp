@@ -26,8 +26,8 @@ TEST_F(RankConsoleTest, TheRankingBuildingLeadsToBothRankingsAndAWorship) {
     ASSERT_TRUE(open("UIPaihangbang")) << client.log();
     auto tree = client.command("tree UIPaihangbang nodeWindow/list");
     EXPECT_TRUE(test::has(tree, "12345678901")) << "a power beyond 32 bits, whole";
-    EXPECT_TRUE(test::has(tree, "欧阳学士"));
-    EXPECT_TRUE(test::has(client.command("tree UIPaihangbang nodeWindow/txtMyRank"), "我的排名：未上榜"));
+    EXPECT_FALSE(test::has(tree, "欧阳学士")) << "the player's power places him fifth, past the last listed";
+    EXPECT_TRUE(test::has(client.command("tree UIPaihangbang nodeWindow/txtMyRank"), "我的排名：5"));
 
     run("tap UIPaihangbang nodeWindow/btnMobai");
     run("wait 1");
@@ -67,7 +67,7 @@ TEST_F(RankConsoleTest, ASlowServersRankingStillOpensWithinOneWait) {
     run("tap UIPaihangbangfenlei nodeBenfu/btnGate");
     run("wait 3");  // the reply, then the gate's doors
     ASSERT_TRUE(open("UIPaihangbang")) << client.log();
-    EXPECT_TRUE(test::has(client.command("tree UIPaihangbang nodeWindow/list"), "欧阳学士"));
+    EXPECT_TRUE(test::has(client.command("tree UIPaihangbang nodeWindow/list"), "12345678901"));
 }
 
 TEST_F(RankConsoleTest, TheRedPacketButtonOpensTheWindowThatGrabsAndShowsClaims) {

@@ -154,12 +154,12 @@ TEST_F(SandboxCoherenceTest, PromotionTotalsCountTheVisitsTheArenaMissionsAndThe
         send.WriteLong(0);
         send.WriteInt(1101);
         ask(7700, 2, send);
-        (void)reply(7700, 2);
+        (void)replyAfterPushes(7700, 2);
         host::ByteBuffer fight;
         fight.WriteInt(1101);
         for (int f = 0; f < 3; ++f) {
             ask(7700, 3, fight);
-            (void)reply(7700, 3);
+            (void)replyAfterPushes(7700, 3);
         }
     }
     const Totals after = totals();

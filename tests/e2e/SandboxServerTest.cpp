@@ -334,8 +334,8 @@ TEST_F(SandboxServerTest, PreloadAndEntryRepliesAreWellFormed) {
              // affairs tokens, the arena's tokens and extra-mission item, academy items, the rename
              // card, the trial's revive item, in-laws' letters and passes, energy pills, marriage cards,
              // the confidantes' gifts, banquet dishes, the recruit tokens, the hero hall's hand-in
-             // items, the wheel's item
-             b.WriteShort(40);
+             // items, the wheel's item, the activity mall's coin
+             b.WriteShort(41);
              for (auto [sid, count] :
                   {std::pair{5170, 30}, std::pair{5180, 60}, std::pair{5181, 6},  std::pair{5262, 5},
                    std::pair{5263, 5},  std::pair{5264, 5},  std::pair{5265, 5},  std::pair{5290, 10},
@@ -346,7 +346,8 @@ TEST_F(SandboxServerTest, PreloadAndEntryRepliesAreWellFormed) {
                    std::pair{5726, 3},  std::pair{5902, 2},  std::pair{5904, 3},  std::pair{5910, 12},
                    std::pair{5911, 3},  std::pair{5952, 5},  std::pair{5953, 5},  std::pair{5960, 40},
                    std::pair{6001, 5},  std::pair{6002, 3},  std::pair{6003, 1},  std::pair{6011, 2},
-                   std::pair{6012, 4},  std::pair{6101, 30}, std::pair{6304, 2},  std::pair{7401, 10}}) {
+                   std::pair{6012, 4},  std::pair{6101, 30}, std::pair{6304, 2},  std::pair{7401, 10},
+                   std::pair{7402, 20}}) {
                  b.WriteInt(sid);
                  b.WriteInt(count);
                  b.WriteLong(0);
