@@ -125,9 +125,8 @@ TEST(EndToEndPreloadTest, TheMainCityIsEnteredWithEveryPreloadListInTheStore) {
     };
     nlohmann::json activities = state.at("activityData");
     ASSERT_EQ(activities.at("battlecitylist").size(), 1u);
-    EXPECT_GT(activities["battlecitylist"][0].at("curEndTime").get<double>(),
-              static_cast<double>(toAccount) - 60)
-        << "the camp war's phase ends at the week's settlement";
+    EXPECT_NEAR(activities["battlecitylist"][0].at("curEndTime").get<double>(), 7200.0, 60.0)
+        << "the camp war's entry follows the war's own clock: in sign-up, two hours to the fighting";
     activities["battlecitylist"][0].erase("curEndTime");
     const nlohmann::json expected = nlohmann::json{
         {"chengfalist", {punishment(1, 500'000, false), punishment(2, 123'456, false)}},
@@ -163,7 +162,7 @@ TEST(EndToEndPreloadTest, TheMainCityIsEnteredWithEveryPreloadListInTheStore) {
              {{"countdown", toAccount}, {"curState", 1}, {"name", "新春团购"}, {"pic", "tuangou_01"}})}},
         {"battlecitylist",
          {activity(2201, "群雄逐鹿",
-                   {{"countdown", toAccount}, {"curState", 6}, {"cangetrankaward", false}})}}};
+                   {{"countdown", 7200}, {"curState", 1}, {"cangetrankaward", false}})}}};
     // Ten families count down every frame since the list arrived; the others keep the server's.
     for (auto& [family, entries] : activities.items()) {
         for (std::size_t i = 0; i < entries.size() && i < expected[family].size(); ++i) {

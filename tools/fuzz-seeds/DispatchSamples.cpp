@@ -1762,7 +1762,7 @@ sandbox::SessionState seedRole(sandbox::World& world) {
     (void)world.grantGold(session.accountId, 1'000'000'000);
     (void)world.grantMoney(session.accountId, 1'000'000'000);
     for (const std::int32_t sid :
-         {5901, 5950, 5951, 5954, 5955, 5170, 6101, 5180, 5181, 5290, 5291, 5723, 5401})
+         {5901, 5950, 5951, 5954, 5955, 5170, 6101, 5180, 5181, 5290, 5291, 5723, 5401, 5712})
         (void)world.grantItem(session.accountId, sid, 100);
     return session;
 }
@@ -1868,7 +1868,8 @@ using FieldsWriter = void (*)(host::ByteBuffer&);
 std::vector<std::uint8_t> fubenAnswer(std::int64_t nowMs,
                                       std::initializer_list<std::pair<int, FieldsWriter>> requests) {
     sandbox::World world([nowMs] { return nowMs; });
-    sandbox::SessionState session{"seed-account", true};
+    // A role of its own, whose bag holds the battle order a restore takes.
+    sandbox::SessionState session = seedRole(world);
     std::optional<sandbox::Bytes> reply;
     for (const auto& [command, fields] : requests) {
         host::ByteBuffer request;
@@ -2038,6 +2039,18 @@ void bookBatchFields(host::ByteBuffer& b) {
 template <std::int16_t Field>
 void claimFields(host::ByteBuffer& b) {
     b.WriteShort(Field);
+}
+
+// The main task "win two stages" claimed by a role that has won two waves, so it is granted.
+void mainTaskAfterTwoWins(host::ByteBuffer& out) {
+    sandbox::World world([] { return 1'700'000'000'000LL; });
+    sandbox::SessionState session = seedRole(world);
+    for (int i = 0; i < 2; ++i) {
+        host::ByteBuffer fight;
+        claimFields<0>(fight);
+        (void)sendTo(world, session, 7500, 2, fight);
+    }
+    writeBytes(out, replyFields(sendTo(world, session, 1700, 2, host::ByteBuffer{})));
 }
 
 void signFields(host::ByteBuffer& b) {
@@ -2469,7 +2482,7 @@ constexpr DispatchSample kSamples[] = {
     {"banquet_rank", 1600, 10, fromSandbox<1600, 10>},
     {"banquet_shop_refresh", 1600, 11, fromSandboxAsRole<1600, 11>},
     {"main_task", 1700, 1, writeMainTask},
-    {"main_task_award", 1700, 2, fromSandbox<1700, 2>},
+    {"main_task_award", 1700, 2, mainTaskAfterTwoWins},
     {"activity_list", 1800, 1, fromSandbox<1800, 1>},
     {"punishment_info", 1800, 2, fromSandbox<1800, 2, punishmentFields>},
     {"punishment_punish", 1800, 3, writePunish},
@@ -2518,7 +2531,7 @@ constexpr DispatchSample kSamples[] = {
     {"festival_charge_info", 1800, 54, fromSandbox<1800, 54, festivalInfoFields>},
     {"festival_charge_get", 1800, 55, fromSandbox<1800, 55, festivalClaimFields>},
     {"group_purchase_info", 1800, 57, fromSandbox<1800, 57, groupPurchaseInfoFields>},
-    {"group_purchase_buy", 1800, 58, fromSandbox<1800, 58, groupPurchaseBuyFields>},
+    {"group_purchase_buy", 1800, 58, fromSandboxAsRole<1800, 58, groupPurchaseBuyFields>},
     {"activity_parameter", 1800, 56, fromSandbox<1800, 56, salaryActivityFields>},
     {"multiple_parameter", 1800, 59, fromSandbox<1800, 59>},
     {"charge_products", 1900, 1, writeChargeProducts},
@@ -2775,9 +2788,9 @@ constexpr DispatchSample kSamples[] = {
     {"hero_task_refresh", 8100, 39, bare<game::sc_HeroHouse_Result>},
     {"hero_task_rank", 8100, 40, writeHeroRank},
     {"zy_shop_info", 8200, 1, fromSandbox<8200, 1>},
-    {"zy_shop_buy", 8200, 2, fromSandbox<8200, 2, mallBuyFields>},
+    {"zy_shop_buy", 8200, 2, fromSandboxAsRole<8200, 2, mallBuyFields>},
     {"zy_shop_active", 8300, 1, fromSandbox<8300, 1>},
-    {"zy_shop_active_buy", 8300, 2, fromSandbox<8300, 2, unlimitedBuyFields>},
+    {"zy_shop_active_buy", 8300, 2, fromSandboxAsRole<8300, 2, unlimitedBuyFields>},
     {"camp_war_info", 9100, 1, fromSandbox<9100, 1>},
     {"camp_war_formation", 9100, 2, fromSandbox<9100, 2>},
     {"camp_war_save", 9100, 3, resultOnly},
