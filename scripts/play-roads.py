@@ -127,10 +127,16 @@ class Session:
         self.control_ready = threading.Event()
         threading.Thread(target=self._read_out, daemon=True).start()
         threading.Thread(target=self._read_err, daemon=True).start()
-        self.login = self.answer("the login")
-        if not self.control_ready.wait(ANSWER_SECONDS) or self.control_port is None:
-            raise RoadFailure("the sandbox's control port was never reported")
         self.control_sock = None
+        try:
+            self.login = self.answer("the login")
+            if self.login[-1] != "ok":
+                raise RoadFailure(f"the login answered {self.login[-1]!r}")
+            if not self.control_ready.wait(ANSWER_SECONDS) or self.control_port is None:
+                raise RoadFailure("the sandbox's control port was never reported")
+        except RoadFailure:
+            self.close()
+            raise
 
     def _read_out(self):
         for raw in self.proc.stdout:
@@ -186,8 +192,13 @@ class Session:
                 self.proc.stdin.close()
             self.proc.wait(timeout=20)
         except (OSError, subprocess.TimeoutExpired):
-            self.proc.kill()
-            self.proc.wait()
+            # SIGTERM lets run.sh stop the client and the sandbox it started.
+            self.proc.terminate()
+            try:
+                self.proc.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait()
         if self.control_sock is not None:
             self.control_sock.close()
 
