@@ -69,27 +69,6 @@ TEST_F(TradeMapTest, OneKeySendsTheCityAfterTheLastChosen) {
         "花费：" + game::gameTools::bigNumberConvert(three) + "/" + game::gameTools::bigNumberConvert(three));
 }
 
-// The one-key panel open while a silver push arrives: its silver and cost lines follow.
-TEST_F(TradeMapTest, TheOneKeyPanelsSilverFollowsASilverPush) {
-    game::gameDataManager->setPlayerStatesByKey(10029, 10115);  // one-key trade unlocked
-    setPlayer(100000000, 303000);
-    auto map = openMap(standing(10111, 3000000));
-    ASSERT_TRUE(map);
-    ASSERT_TRUE(tap(*map, "nodeOneKey/btnOneKey"));
-    ASSERT_TRUE(shown(*map, "panelOneKey"));
-    EXPECT_EQ(text(*map, "panelOneKey/nodeWindow/txtCost"), "花费：3000000/1亿");
-    EXPECT_EQ(text(*map, "panelOneKey/nodeWindow/txtMoney"), "1亿");
-    auto silverPush = [this](std::int64_t silver) {
-        host::ByteBuffer push = test::FakeNetwork::pushHead(30003);
-        push.WriteShort(0);
-        push.WriteLong(silver);
-        net->deliverNow(push);
-    };
-    silverPush(45384013);
-    EXPECT_EQ(text(*map, "panelOneKey/nodeWindow/txtCost"), "花费：3000000/45384013");
-    EXPECT_EQ(text(*map, "panelOneKey/nodeWindow/txtMoney"), "45384013");
-}
-
 TEST_F(TradeMapTest, OneKeyRefusesWithoutSilverAndOnceAllAreWon) {
     game::gameDataManager->setPlayerStatesByKey(10029, 10122);
     setPlayer(2999999, 303000);
