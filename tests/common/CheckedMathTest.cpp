@@ -2,6 +2,9 @@
 // arithmetic inside it.
 #include "client/common/checkedMath.h"
 
+#include <limits>
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -41,6 +44,30 @@ TEST(CheckedMath, SumsAndProductsStopAtTheBoundOfTheirType) {
     for (const Case64& c : cases64) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(game::saturatingSum(c.a, c.b, c.c, c.d), c.sum);
+    }
+}
+
+// A table cell or reply number turned whole: past the 64-bit range, or not a number, it has none.
+TEST(CheckedMath, ANumberIsWholeOnlyWithinTheRange) {
+    struct Case {
+        const char* name;
+        double value;
+        std::optional<std::int64_t> whole;
+    };
+    const Case cases[] = {
+        {"a text id", 6022.0, 6022},
+        {"a fraction drops", -2.5, -2},
+        {"the largest double below the top", 9223372036854774784.0, 9'223'372'036'854'774'784},
+        {"the top itself", 9223372036854775808.0, std::nullopt},
+        {"an unsigned maximum", 18446744073709551615.0, std::nullopt},
+        {"the bottom", -9223372036854775808.0, -9'223'372'036'854'775'807 - 1},
+        {"below the bottom", -1e19, std::nullopt},
+        {"infinite", std::numeric_limits<double>::infinity(), std::nullopt},
+        {"not a number", std::numeric_limits<double>::quiet_NaN(), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(game::wholeOf(c.value), c.whole);
     }
 }
 

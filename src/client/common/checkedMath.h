@@ -4,7 +4,9 @@
 // of wrapping (which, for a signed type, is undefined).
 
 #include <concepts>
+#include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace game {
 
@@ -27,6 +29,13 @@ constexpr T saturatingMul(T a, T b) {
     T out{};
     if (!__builtin_mul_overflow(a, b, &out)) return out;
     return (a < 0) != (b < 0) ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
+}
+
+// A number read from a table or a reply as a whole 64-bit value: one that is not finite or lies
+// past the type's range has none, where a cast of it would be undefined.
+inline std::optional<std::int64_t> wholeOf(double v) {
+    if (!(v >= -9223372036854775808.0 && v < 9223372036854775808.0)) return std::nullopt;
+    return static_cast<std::int64_t>(v);
 }
 
 }  // namespace game

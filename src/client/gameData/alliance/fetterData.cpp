@@ -1,6 +1,7 @@
 #include "client/gameData/alliance/fetterData.h"
 
 #include "client/common/EventType.h"
+#include "client/common/checkedMath.h"
 #include "client/common/gameTools.h"
 #include "client/common/sendMsg.h"
 #include "client/dataConfig/ConfigTable.h"
@@ -114,7 +115,9 @@ void FetterData::applyFetters(const sc_HeroHouse_GetInfo& reply) {
     level = reply.level;
     exp = reply.exp;
     expConfigs.clear();
-    for (double e : globalNumbers(103)) expConfigs.push_back(static_cast<std::int64_t>(e));
+    // A cell past any whole number counts as the largest, so its level is never reached.
+    for (double e : globalNumbers(103))
+        expConfigs.push_back(wholeOf(e).value_or(std::numeric_limits<std::int64_t>::max()));
     isMaxLevel = level >= static_cast<std::int64_t>(expConfigs.size());
     maxExp =
         level >= 0 && !isMaxLevel ? std::optional(expConfigs[static_cast<std::size_t>(level)]) : std::nullopt;
@@ -399,12 +402,14 @@ std::string specialtyName(std::int64_t specialty) {
     const std::vector<std::optional<double>> ids =
         row ? splitToNumber(row->getText("value")) : std::vector<std::optional<double>>{};
     const std::size_t at = static_cast<std::size_t>(specialty - 1);
-    if (specialty < 1 || at >= ids.size() || !ids[at]) {
+    const std::optional<std::int64_t> id =
+        specialty >= 1 && at < ids.size() && ids[at] ? wholeOf(*ids[at]) : std::nullopt;
+    if (!id) {
         gameTools::logError("no name of specialty " + std::to_string(specialty) +
                             " in t_global row 2; named empty");
         return {};
     }
-    return lang(static_cast<std::int64_t>(*ids[at]));
+    return lang(*id);
 }
 
 }  // namespace fetterRules
