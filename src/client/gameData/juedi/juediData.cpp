@@ -14,6 +14,7 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
 
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -87,7 +88,8 @@ std::vector<JuediRound> JuediData::buildRounds(std::size_t cityCount, std::optio
         r.hour = i - 1 < hours.size() ? hours[i - 1] : 0;
         const double total = base * static_cast<double>(cityCount);
         const double share = config[i] / 10000.0;
-        r.rank = static_cast<std::int64_t>(std::floor(total * share));
+        // A share past any whole number (a bad cell) counts as the largest: no place reaches it.
+        r.rank = wholeOf(std::floor(total * share)).value_or(std::numeric_limits<std::int64_t>::max());
         out.push_back(r);
     }
     return out;
