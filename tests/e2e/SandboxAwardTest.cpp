@@ -63,14 +63,7 @@ void add(Named& n, const game::p_award& a) {
     for (std::size_t i = 0; i + 1 < a.itemList.size(); i += 2) n.items[a.itemList[i]] += a.itemList[i + 1];
 }
 
-// A reply's fields after its result, read as the client's record of it.
-template <class T>
-T fieldsOf(host::ByteBuffer b) {
-    T out;
-    game::wire::detail::readFields<T, 0>(b, out);
-    EXPECT_FALSE(b.failed());
-    return out;
-}
+using test::fieldsOf;
 
 // A control line, or a request that must succeed, that brings a row's award within reach.
 struct Step {
