@@ -34,6 +34,8 @@ echo "== layers"
 # No include points up the layers (docs/layers.md); it reads only the sources, in well under a
 # second, so a wrong include fails before any build.
 scripts/check-layers.sh
+# The sandbox server's own layers (docs/sandbox-server.md, "Layers"), as fast.
+scripts/check-sandbox-layers.py
 stage_done "layers"
 
 echo "== normal build"

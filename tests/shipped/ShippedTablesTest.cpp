@@ -557,7 +557,7 @@ TEST(ShippedTables, GiftsTheJourneyAndTheVipRefusalSayWhatTheyAre) {
 std::set<std::int64_t> sandboxRefusalCodes() {
     std::map<std::string, std::set<std::int64_t>> constants;
     std::vector<std::string> sources;
-    for (const auto& e : fs::directory_iterator(fs::path(GAME_SOURCE_DIR) / "tools/sandbox-server"))
+    for (const auto& e : fs::recursive_directory_iterator(fs::path(GAME_SOURCE_DIR) / "tools/sandbox-server"))
         if (e.path().extension() == ".cpp" || e.path().extension() == ".h")
             sources.push_back(shippedtest::fileText(e.path()));
     static const std::regex declared(R"(constexpr\s+std::int(?:16|32)_t\s+(k\w+)\s*=\s*(-?\d+)\s*;)");

@@ -1,7 +1,7 @@
 // The sandbox world answers the generator's requests without its log: the generator's own
 // output is the problems it finds.
 
-#include "sandbox-server/SandboxLog.h"
+#include "sandbox-server/base/SandboxLog.h"
 
 namespace sandbox {
 

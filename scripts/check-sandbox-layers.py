@@ -1,0 +1,103 @@
+#!/usr/bin/env python3
+"""Checks the sandbox server's layers (docs/sandbox-server.md, "Layers"): every source of
+tools/sandbox-server/ lies in one of its four folders, and
+
+  - a file includes sandbox headers of its own layer or lower ones only (base < economy <
+    features < world); a header is named by its file name, which is unique over the folders;
+  - a feature file includes no other feature's header: the replies of one family stand apart
+    from the others';
+  - a feature file writes none of the purse's pushes itself (the silver, gold and item-gain
+    pushes): a gain or a cost is made through the economy (Purse, Prizes), which pushes it.
+
+Each breach is printed as `file:line: what`; the check fails for any breach not listed in
+scripts/sandbox-layers-allow.txt and for a line there that no longer matches, so the list only
+shrinks. Reads only the sources (well under a second). Usage: scripts/check-sandbox-layers.py"""
+
+import os
+import re
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+SANDBOX = os.path.join("tools", "sandbox-server")
+ALLOW = os.path.join("scripts", "sandbox-layers-allow.txt")
+RANKS = {"base": 0, "economy": 1, "features": 2, "world": 3}
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"/]+\.h)"')
+# The purse's pushes: the silver total (30003), the gold total (30004) and the items gained (30006).
+PURSE_PUSH = re.compile(r'\b(goldPush|itemGainPush)\s*\(|\bamountPush\s*\(\s*30003\b')
+
+
+def family(name):
+    """A feature file's family: its name less the extension (FooReplies.cpp and FooReplies.h)."""
+    return os.path.splitext(name)[0]
+
+
+def main():
+    os.chdir(ROOT)
+    problems = []  # (key, text)
+    layer_of = {}  # header file name -> layer
+    files = []
+    for dirpath, _, names in os.walk(SANDBOX):
+        for name in sorted(names):
+            if not name.endswith((".h", ".cpp")):
+                continue
+            path = os.path.join(dirpath, name)
+            rel = os.path.relpath(dirpath, SANDBOX)
+            if rel not in RANKS:
+                problems.append((path, f"{path}: lies in no layer: move it into one of "
+                                       f"{', '.join(RANKS)} (docs/sandbox-server.md)"))
+                continue
+            files.append((path, rel, name))
+            if name.endswith(".h"):
+                if name in layer_of:
+                    problems.append((path, f"{path}: a header of this name is in {layer_of[name]} "
+                                           "too: a name is one header"))
+                layer_of[name] = rel
+    for path, layer, name in sorted(files):
+        with open(path, encoding="utf-8") as f:
+            lines = f.readlines()
+        for number, text in enumerate(lines, 1):
+            m = INCLUDE.match(text)
+            if m and m.group(1) in layer_of:
+                header = m.group(1)
+                to = layer_of[header]
+                if RANKS[to] > RANKS[layer]:
+                    problems.append((f"{path}: \"{header}\"",
+                                     f"{path}:{number}: {layer} includes {to}: \"{header}\""))
+                elif layer == to == "features" and family(header) != family(name):
+                    problems.append((f"{path}: \"{header}\"",
+                                     f"{path}:{number}: a feature includes another's: \"{header}\""))
+            if layer == "features":
+                code = text.split("//", 1)[0]
+                p = PURSE_PUSH.search(code)
+                if p:
+                    what = p.group(1) or "amountPush(30003)"
+                    problems.append((f"{path}: {what}",
+                                     f"{path}:{number}: a feature writes a purse push itself: {what}"))
+
+    allowed = set()
+    with open(ALLOW, encoding="utf-8") as f:
+        for line in f:
+            line = line.split("#", 1)[0].strip()
+            if line:
+                allowed.add(line)
+    seen, bad = set(), 0
+    for key, text in problems:
+        if key in allowed:
+            seen.add(key)
+            print(text + " (allowed)")
+        else:
+            print(text)
+            bad += 1
+    stale = sorted(allowed - seen)
+    for key in stale:
+        print(f"{key}: is in {ALLOW} but no longer found: take it off the list")
+    if bad or stale:
+        print(f"sandbox layers: {len(problems)} breach(es), {bad} not allowed, {len(stale)} stale "
+              f"allowance(s) (docs/sandbox-server.md)")
+        return 1
+    print(f"sandbox layers: {len(problems)} breach(es), all in {ALLOW}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,147 @@
+#include "ItemReplies.h"
+
+#include "EstateReplies.h"
+#include "GlobalTable.h"
+#include "Purse.h"
+#include "Awards.h"
+#include "SandboxLog.h"
+#include "TableCells.h"
+#include "World.h"
+
+#include "client/message/item/itemMsgs.h"
+
+#include <climits>
+#include <string>
+#include <utility>
+
+namespace sandbox {
+
+namespace {
+
+constexpr std::int32_t kEstateToken = 5710;
+constexpr std::int32_t kAffairsToken = 5711;
+constexpr std::int16_t kTradesToday = 34;     // the daily state of the day's fragment trades
+constexpr std::int32_t kDailyTrades = 232;    // t_global: the trades a day
+constexpr std::int16_t kNoTradesLeft = 9982;  // 购买次数已用完
+constexpr std::int64_t kItemKind = 10, kGoldKind = 3;
+
+// A reply with an empty reward list: what the use gave came by its pushes.
+Bytes noAwards(const Request& r) {
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    game::wire::writeFields(out, game::sc_ItemAwardReply{});
+    return out.bytes();
+}
+
+Bytes use(EstateState& estate, Request& r, Purse& purse) {
+    const auto used = game::wire::read<game::cs_USE_ITEM_fields>(r.fields);
+    const std::int64_t target = used.targetId;
+    const std::int32_t sid = used.id;
+    const std::int32_t count = used.count;
+    if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+    const bool refill = sid == kEstateToken;
+    if (count < 1 || (refill && (target < 7 || target > 9))) return beginReply(r, result::kMalformed).bytes();
+    if (!purse.chargeItem(sid, count)) return beginReply(r, kShortOfItems).bytes();
+    if (refill) estate.counters[static_cast<std::size_t>(target - 7)].count += count;
+    if (sid == kAffairsToken) estate.affairs.count += count;
+    return noAwards(r);
+}
+
+// A fragment trade of the t_Exchange row, `count` times over, as the exchange window counts it: the
+// row's fragments and gold a trade (its material's two triples) and no more trades than the day's
+// limit leaves; the prize items (its prizeAll triple) go to the bag, the trades into daily state 34.
+Bytes exchange(Role& role, Request& r, Purse& purse) {
+    const auto asked = game::wire::read<game::cs_Fragment_Exchange_fields>(r.fields);
+    const std::int32_t row = asked.id;
+    const std::int32_t count = asked.count;
+    if (!complete(r.fields) || count < 1) return beginReply(r, result::kMalformed).bytes();
+    const std::vector<std::int64_t> material = tableInts("t_Exchange", row, "nl_material");
+    const std::vector<std::int64_t> prize = tableInts("t_Exchange", row, "nl_prizeAll");
+    if (material.size() != 6 || material[0] != kItemKind || material[3] != kGoldKind || prize.size() != 3 ||
+        prize[0] != kItemKind || material[2] < 1 || material[5] < 0 || prize[2] < 1) {
+        logWarning("fragment exchange: t_Exchange has no trade " + std::to_string(row));
+        return beginReply(r, result::kMalformed).bytes();
+    }
+    const auto today = role.dailyStates.find(kTradesToday);
+    const std::int32_t done = today == role.dailyStates.end() ? 0 : today->second;
+    if (done + static_cast<std::int64_t>(count) > globalInt(kDailyTrades))
+        return beginReply(r, kNoTradesLeft).bytes();
+    const auto fragment = static_cast<std::int32_t>(material[1]);
+    const std::int64_t fragments = material[2] * count;
+    if (fragments > INT32_MAX || purse.held(fragment) < fragments)
+        return beginReply(r, kShortOfItems).bytes();
+    if (!purse.chargeGold(material[5] * count)) return beginReply(r, kShortOfGold).bytes();
+    purse.chargeItem(fragment, static_cast<std::int32_t>(fragments));
+    const std::pair<std::int32_t, std::int32_t> gained{static_cast<std::int32_t>(prize[1]),
+                                                       static_cast<std::int32_t>(prize[2] * count)};
+    purse.creditItems({gained});
+    role.dailyStates[kTradesToday] = done + count;
+    game::sc_ItemAwardReply reply;
+    reply.award.push_back(awardOf(AwardFields{.items = {gained.first, gained.second}}));
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    game::wire::writeFields(out, reply);
+    return out.bytes();
+}
+
+}  // namespace
+
+bool ItemReplies::serves(const Request& r) {
+    if (r.block == 4000)
+        return r.command == 2 || r.command == 3 || r.command == 4 || (r.command >= 6 && r.command <= 8);
+    return r.block == 4100 && (r.command == 1 || r.command == 2 || r.command == 11);
+}
+
+Bytes ItemReplies::answer(Role& role, EstateState& estate, Request& r, Purse& purse) {
+    if (r.block == 4100) {
+        if (r.command == 1)
+            (void)game::wire::read<game::cs_EquipUp_Level_fields>(r.fields);
+        else if (r.command == 2)
+            (void)game::wire::read<game::cs_EquipUp_Grade_fields>(r.fields);
+        else
+            (void)game::wire::read<game::cs_Holy_Synthesis_fields>(r.fields);
+        if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+        return beginReply(r, kShortOfItems).bytes();
+    }
+    switch (r.command) {
+        case 2:
+            return use(estate, r, purse);
+        case 4: {  // an outfit or title on (held) or off
+            const auto worn = game::wire::read<game::cs_FASHION_fields>(r.fields);
+            const std::int32_t sid = worn.itemSid;
+            const std::int8_t isUse = worn.isUse;
+            if (!complete(r.fields) || (isUse != 0 && isUse != 1))
+                return beginReply(r, result::kMalformed).bytes();
+            if (isUse == 1 && purse.held(sid) < 1) return beginReply(r, kShortOfItems).bytes();
+            return beginReply(r, result::kOk).bytes();
+        }
+        case 6: {  // a new portrait, paid with the item when one is named
+            auto changed = game::wire::read<game::cs_CHANGE_HEAD_fields>(r.fields);
+            const std::int32_t sid = changed.itemSid;
+            std::string head = std::move(changed.newHead);
+            const std::int8_t sex = changed.sex;
+            if (!complete(r.fields) || head.empty() || (sex != 1 && sex != 2))
+                return beginReply(r, result::kMalformed).bytes();
+            if (sid > 0 && !purse.chargeItem(sid, 1)) return beginReply(r, kShortOfItems).bytes();
+            role.head = std::move(head);
+            role.sex = sex;
+            return beginReply(r, result::kOk).bytes();
+        }
+        case 7: {  // a choice pack: the packs are taken, the chosen prize is not kept
+            const auto chosen = game::wire::read<game::cs_USE_ChoosAward_ITEM_fields>(r.fields);
+            const std::int32_t sid = chosen.id;
+            const std::int32_t count = chosen.count;
+            const std::int32_t pos = chosen.pos;
+            if (!complete(r.fields) || count < 1 || pos < 0) return beginReply(r, result::kMalformed).bytes();
+            if (!purse.chargeItem(sid, count)) return beginReply(r, kShortOfItems).bytes();
+            return noAwards(r);
+        }
+        case 8:
+            return exchange(role, r, purse);
+        default: {  // compose (3): id, count
+            (void)game::wire::read<game::cs_SYNTHETIC_fields>(r.fields);
+            if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+            return beginReply(r, kShortOfItems).bytes();
+        }
+    }
+}
+
+}  // namespace sandbox
