@@ -57,7 +57,8 @@ TEST_F(ConsoleTellsTest, EveryToastAndAwardToastShownIsPrinted) {
 TEST_F(ConsoleTellsTest, AFullScreenWindowOfTheSameLayerCoversTheWindowUnderIt) {
     start("covered", "盖住");
     openFirstRetainer();
-    EXPECT_EQ(client.command("tap UIMenke nodeWindow/btnClose"), Lines{"error: covered by UIMenkeDetail"});
+    EXPECT_EQ(client.command("tap UIMenke nodeWindow/btnClose"),
+              Lines{"error: covered by UIMenkeDetail (tap UIMenkeDetail nodeTop/btnClose to close it)"});
     EXPECT_TRUE(open("UIMenke"));
     EXPECT_EQ(client.command("tap UIMenkeDetail nodeTop/btnClose"), Lines{"ok"});
     run("wait 1");

@@ -85,7 +85,7 @@ TEST_F(ConsoleTest, RulesOfTheConsole) {
         {"state please", {"error: usage: state [retainers|confidantes|children|alliance|items|activities]"}},
         {"tree " + std::string(300, 'w'),
          {"error: no open window " + std::string(200, 'w') + "... (300 bytes)"}},
-        {"tree UI\x01\xff\\", {"error: no open window UI\\x01\\xff\\\\"}},
+        {"tree UI\x01\xff\\", {"error: no open window UI\\x01\\xff\\\\ (windows lists the open ones)"}},
         {"tap UILogin no/such", {"error: no node no/such: UILogin has no no (tree UILogin lists its nodes)"}},
         {"tap UILogin nodeLimit/btnOk",
          {"error: the node does not take input: nodeLimit is hidden (tree UILogin shows it)"}},
@@ -138,7 +138,7 @@ TEST_F(ConsoleTest, ErrorsNameWhatIsWrong) {
     };
     const Case cases[] = {
         {"bogus", "error: unknown command bogus (help lists the commands)"},
-        {"tree UINowhere", "error: no open window UINowhere"},
+        {"tree UINowhere", "error: no open window UINowhere (windows lists the open ones)"},
         {"tree UILogin no/such", "error: no node no/such: UILogin has no no (tree UILogin lists its nodes)"},
         {"wait -1", "error: usage: wait <seconds>"},
         {"row t_nosuch 1", "error: no table t_nosuch"},
