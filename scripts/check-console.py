@@ -49,13 +49,14 @@ def readme_session():
     return commands, answers
 
 
-# Two texts are drawn at random, from a generator the device clock seeds, so they differ from run
-# to run: the role name the role window suggests and the loading window's tip. The check reads
-# past them.
+# Three texts are drawn at random, from a generator the device clock seeds, so they differ from
+# run to run: the role name the role window suggests, the loading window's tip and the
+# confidante's greeting when she is favoured. The check reads past them.
 # (Each pattern: what comes before the drawn text, the drawn text, what follows it.)
 DRAWN = [
     re.compile(r"^(window UICreateRole: 男 \| 女 \| )([^|]*)( \|)"),
     re.compile(r"^(window UILoading: 加载中 \| )(.*)()$"),
+    re.compile(r"^(window UIConfidanteDarling: )([^|]*)( \|)"),
 ]
 
 

@@ -269,6 +269,9 @@ std::string coveringWindow(const game::UIBase& target) {
 const engine::GameObject* screenBlocker(const engine::GameObject& node, const engine::Vec2& screen,
                                         bool parentFills) {
     if (!node.activeSelf()) return nullptr;
+    // A canvas group that lets rays through lets them through its whole subtree.
+    if (const auto* group = node.getComponent<engine::CanvasGroup>(); group && !group->blocksRaycasts)
+        return nullptr;
     const bool sized = node.size().x > 0.0f || node.size().y > 0.0f;
     // Of the nodes without a size only a mask is taken as stretched here: a background by name
     // inside a panel (a label's `imgNpcNameBg`) lies under that label alone.
@@ -1130,6 +1133,11 @@ void Console::startNext() {
         const Line line = std::move(queue_.front());
         queue_.pop_front();
         commandMark_ = lastCall();
+        // The windows open before the first command were there from the start: not news.
+        if (!windowsPrimed_) {
+            windowChanges();
+            windowsPrimed_ = true;
+        }
         if (line.tooLongBytes)
             answer({}, "error: line too long (" + std::to_string(line.tooLongBytes) + " bytes, at most " +
                            std::to_string(kMaxLineBytes) + ")");

@@ -100,6 +100,7 @@ private:
         std::string key;
     };
     std::vector<ShownWindow> shown_;
+    bool windowsPrimed_ = false;  // shown_ holds the windows open before the first command
     bool loginRunning_ = false;  // a `login` is on its road (not refused at once)
     bool loginFailed_ = false;
     int errors_ = 0;

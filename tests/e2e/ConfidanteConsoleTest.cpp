@@ -90,6 +90,9 @@ TEST_F(ConfidanteConsoleTest, SummonFavorGiftAndALaundrySeat) {
     EXPECT_TRUE(hasLine(
         client.command("tree UIConfidanteDetail nodeGift/nodeWindow/list/View/Content/item1/txtOwned"),
         "txtOwned [Text] \"拥有：2\""));
+    // The gift panel's mask lies over the window's close button: the panel is closed first.
+    run("tap UIConfidanteDetail nodeGift/nodeWindow/btnClose");
+    run("wait 1");
     run("tap UIConfidanteDetail btnClose");
     run("tap UIConfidanteList btnClose");
     run("wait 1");

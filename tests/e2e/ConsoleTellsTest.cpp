@@ -60,10 +60,10 @@ TEST_F(ConsoleTellsTest, AFullScreenWindowOfTheSameLayerCoversTheWindowUnderIt) 
     EXPECT_EQ(client.command("tap UIMenke nodeWindow/btnClose"),
               Lines{"error: covered by UIMenkeDetail (tap UIMenkeDetail nodeTop/btnClose to close it)"});
     EXPECT_TRUE(open("UIMenke"));
-    EXPECT_EQ(client.command("tap UIMenkeDetail nodeTop/btnClose"), Lines{"ok"});
+    EXPECT_EQ(client.command("tap UIMenkeDetail nodeTop/btnClose"), (Lines{"closed UIMenkeDetail", "ok"}));
     run("wait 1");
     EXPECT_FALSE(open("UIMenkeDetail"));
-    EXPECT_EQ(client.command("tap UIMenke nodeWindow/btnClose"), Lines{"ok"});
+    EXPECT_EQ(client.command("tap UIMenke nodeWindow/btnClose"), (Lines{"closed UIMenke", "ok"}));
     run("wait 1");
     EXPECT_FALSE(open("UIMenke"));
     // The gate's toast is up while the main city takes the next tap.

@@ -64,7 +64,11 @@ TEST(FightFeaturesEndToEndTest, ADungeonWaveAnExpeditionTargetAndATrialStage) {
     }
     ASSERT_TRUE(felled) << client.log();
     EXPECT_TRUE(has(client.command("tree UIFubenFight txtTitle"), "\"蛮军游骑\""));
+    // The won wave's panel shrinks away before its mask lets the close button have the finger.
     ASSERT_EQ(client.command("tap UIFubenFight panelWin/mask").back(), "ok");
+    EXPECT_EQ(client.command("tap UIFubenFight btnClose").back(),
+              "error: covered by panelWin/mask of UIFubenFight");
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
     ASSERT_EQ(client.command("tap UIFubenFight btnClose").back(), "ok");
     ASSERT_EQ(client.command("wait 1").back(), "ok");
     ASSERT_EQ(client.command("tap UIFubenMain btnClose").back(), "ok");
