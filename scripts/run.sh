@@ -46,7 +46,7 @@ done
     # so either command reuses what the other built.
     source scripts/release-options.sh
     if [[ ! -x "$build_dir/gameclient" || ! -x "$build_dir/sandbox-server" ]]; then
-        echo "run.sh: building (first run only): 602 steps, 50 min of processor time, about 13 min on 4 cores, 4 min on 16, more on a busy shared machine (docs/build.md)"
+        echo "run.sh: building (first run only): 602 steps, 50 min of processor time, about 13 min on 4 free cores, 3 min on 16; a busy shared machine takes more (24 min, 93 min of processor time on 15 cores at a load of 45) (docs/build.md)"
     fi
     cmake -S . -B "$build_dir" -G Ninja "${release_options[@]}" >/dev/null
     cmake --build "$build_dir" -j "$(nproc)" --target gameclient sandbox-server
