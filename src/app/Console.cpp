@@ -264,8 +264,8 @@ std::string coveringWindow(const game::UIBase& target) {
 
 // The first node of the subtree that takes the finger over the whole screen (a panel's mask, a
 // full-screen image); nullptr when none. It looks into a node only where that fills the screen
-// by its own size or is a bare holder of a panel (no size, no component): a list's row or a
-// widget's parts, though a prefab leaves their sizes out, are smaller than the screen.
+// by its own size or is a bare holder of a panel (no size, no component but a canvas group): a list's row or
+// a widget's parts, though a prefab leaves their sizes out, are smaller than the screen.
 const engine::GameObject* screenBlocker(const engine::GameObject& node, const engine::Vec2& screen,
                                         bool parentFills) {
     if (!node.activeSelf()) return nullptr;
@@ -278,7 +278,11 @@ const engine::GameObject* screenBlocker(const engine::GameObject& node, const en
     if ((sized || node.name() == "mask" || node.name() == "imgMask") &&
         blocksInput(node, screen, false, parentFills))
         return &node;
-    const bool holder = !sized && node.components().empty();
+    // A holder draws nothing itself: no component but, at most, the canvas group of its panel.
+    const bool holder =
+        !sized && std::all_of(node.components().begin(), node.components().end(), [](const auto& c) {
+            return dynamic_cast<const engine::CanvasGroup*>(c.get()) != nullptr;
+        });
     const bool fills = fillsScreen(node, screen, parentFills) && (sized || holder);
     for (std::size_t i = 0; fills && i < node.childCount(); ++i)
         if (const auto* b = screenBlocker(*node.child(i), screen, fills)) return b;

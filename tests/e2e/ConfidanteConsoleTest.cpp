@@ -84,11 +84,13 @@ TEST_F(ConfidanteConsoleTest, SummonFavorGiftAndALaundrySeat) {
     // A gift of one of three: the gains float up, the totals come with push 30025.
     run("tap UIConfidanteDetail nodeButton/btnGift");
     run("wait 1");
-    const Lines used = client.command("tap UIConfidanteDetail nodeGift/nodeWindow/list/View/Content/item1/btnUse");
+    const Lines used =
+        client.command("tap UIConfidanteDetail nodeGift/nodeWindow/list/View/Content/item1/btnUse");
     EXPECT_EQ(used.back(), "ok");
     const Lines floated = client.command("wait 1");
     // The gains that float up over her are printed as the player reads them, one line each.
-    EXPECT_EQ(floated, (Lines{"award: 亲密度+5", "award: 魅力值+10", "ok"})) << "tap: " << ::testing::PrintToString(used);
+    EXPECT_EQ(floated, (Lines{"award: 亲密度+5", "award: 魅力值+10", "ok"}))
+        << "tap: " << ::testing::PrintToString(used);
     s = state();
     EXPECT_EQ(wife(s, 1211)["intimacy"], 97);
     EXPECT_EQ(wife(s, 1211)["charm"], 160);

@@ -84,7 +84,8 @@ TEST_F(ConsoleTest, RulesOfTheConsole) {
         {"windows now", {"error: usage: windows"}},
         {"state please", {"error: usage: state [retainers|confidantes|children|alliance|items|activities]"}},
         {"tree " + std::string(300, 'w'),
-         {"error: no open window " + std::string(200, 'w') + "... (300 bytes) (windows lists the open ones)"}},
+         {"error: no open window " + std::string(200, 'w') +
+          "... (300 bytes) (windows lists the open ones)"}},
         {"tree UI\x01\xff\\", {"error: no open window UI\\x01\\xff\\\\ (windows lists the open ones)"}},
         {"tap UILogin no/such", {"error: no node no/such: UILogin has no no (tree UILogin lists its nodes)"}},
         {"tap UILogin nodeLimit/btnOk",

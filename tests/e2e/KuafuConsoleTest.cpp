@@ -108,7 +108,8 @@ TEST_F(KuafuConsoleTest, TheListLeadsIntoTheWarsArenaAndTheRankRushToItsWinnerAn
     EXPECT_EQ(line("UIKuafuChongBang", "nodeDetail/imgGot"), "imgGot [Image]")
         << dump("UIKuafuChongBang", "nodeDetail");
     // The claim's result lies over the details, its mask closing it.
-    for (const char* close : {"UIKuafuChongBang nodeResult/imgMask", "UIKuafuChongBang nodeDetail/btnClose", "UIKuafuChongBang nodeWindow/btnClose",
+    for (const char* close : {"UIKuafuChongBang nodeResult/imgMask", "UIKuafuChongBang nodeDetail/btnClose",
+                              "UIKuafuChongBang nodeWindow/btnClose",
                               "UIKuaFuZhengBaList nodeWindow/btnClose", "UIHouse uiZhuchengdi/btnSwitch"}) {
         run(std::string("tap ") + close);
         run("wait 1");

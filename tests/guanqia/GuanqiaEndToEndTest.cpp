@@ -61,7 +61,10 @@ TEST(GuanqiaEndToEndTest, AWaveIsWonAndTheNextLostWithPartOfTheSoldiers) {
     const std::vector<std::string> won = client.command("wait 6");
     ASSERT_EQ(won.back(), "ok");
     // The console says what the win opened: the level-up popup, with its texts.
-    EXPECT_TRUE(holds(won, "window UILevelUp: 恭喜升至3级 | 升级奖励 | 经商次数 | 3 | 4 | 务农次数 | 3 | 4 | 俸禄 | 10 | 14 | 3000 | 3000 | 1")) << joined(won);
+    EXPECT_TRUE(holds(won,
+                      "window UILevelUp: 恭喜升至3级 | 升级奖励 | 经商次数 | 3 | 4 | 务农次数 | 3 | 4 | 俸禄 "
+                      "| 10 | 14 | 3000 | 3000 | 1"))
+        << joined(won);
     EXPECT_FALSE(has(client.command("tree UIGuanqiaFight panelWin"), "panelWin (hidden)")) << client.log();
     EXPECT_EQ(state(client)["playerInfo"]["soldier"], 99'998'800);
     // The level-up popup the win brought covers the battle; the player closes it first.
