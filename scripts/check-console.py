@@ -3,7 +3,8 @@
 
 1. The README's first session: docs/first-session.txt holds the commands the README shows after
    `>`, and scripts/run.sh fed that file answers exactly the README's other lines. run.sh must
-   find nothing to build: the test command built the tree with the same options.
+   find nothing to build: the test command built the tree with the same options. LOG_DIR keeps
+   that run's two logs (the client's and the sandbox's) past its end.
 2. scripts/run.sh in a terminal ends at once, and gives the terminal back, on `quit`, at the end
    of input (Ctrl-D), on Ctrl-C and on SIGTERM: nothing of the run (its shell, the feeder of its
    input, the client, the sandbox) is left behind.
@@ -17,6 +18,7 @@ import select
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -49,13 +51,14 @@ def readme_session():
     return commands, answers
 
 
-# Two texts are drawn at random, from a generator the device clock seeds, so they differ from run
-# to run: the role name the role window suggests and the loading window's tip. The check reads
-# past them.
+# Three texts are drawn at random, from a generator the device clock seeds, so they differ from
+# run to run: the role name the role window suggests, the loading window's tip and the
+# confidante's greeting when she is favoured. The check reads past them.
 # (Each pattern: what comes before the drawn text, the drawn text, what follows it.)
 DRAWN = [
     re.compile(r"^(window UICreateRole: 男 \| 女 \| )([^|]*)( \|)"),
     re.compile(r"^(window UILoading: 加载中 \| )(.*)()$"),
+    re.compile(r"^(window UIConfidanteDarling: )([^|]*)( \|)"),
 ]
 
 
@@ -76,9 +79,11 @@ def check_session():
                 fail(f"{SESSION_FILE} line {i + 1} is {a!r}; the README's command there is {b!r}")
                 break
         return
+    logs = tempfile.mkdtemp(prefix="check-console-logs.")
     with open(os.path.join(ROOT, SESSION_FILE), "rb") as f:
-        run = subprocess.run(["scripts/run.sh", "--virtual-time"], cwd=ROOT, env=ENV, stdin=f,
-                             capture_output=True, timeout=300)
+        run = subprocess.run(["scripts/run.sh", "--virtual-time"], cwd=ROOT, env=dict(ENV, LOG_DIR=logs),
+                             stdin=f, capture_output=True, timeout=300)
+    check_kept_logs(logs)
     log = run.stderr.decode("utf-8", "replace")
     if "ninja: no work to do." not in log:
         fail("scripts/run.sh built something on the test command's tree; it must configure it alike:\n" + log)
@@ -91,6 +96,39 @@ def check_session():
         if a != b:
             fail(f"the session's answer line {i + 1} is {a!r}; the README shows {b!r}")
             break
+    check_back_at_the_residence(expected)
+
+
+def check_back_at_the_residence(answers):
+    """The session ends where docs/roads.md starts: every window its commands opened (after the
+    login's) is closed again by the end, so the residence takes the first road's taps."""
+    login_done = answers.index("ok") if "ok" in answers else len(answers)
+    still_open = []
+    for line in answers[login_done:]:
+        if line.startswith("window "):
+            still_open.append(line.split(":", 1)[0][len("window "):])
+        elif line.startswith("closed ") and line[len("closed "):] in still_open:
+            still_open.remove(line[len("closed "):])
+    if still_open:
+        fail("the README's session ends with " + ", ".join(still_open) + " still open, not at the residence")
+
+
+def check_kept_logs(logs):
+    """LOG_DIR keeps the run's two logs past its end: the client's, which saw the connection, and
+    the sandbox's, which saw the account's login."""
+    wanted = {"client.log": "network: connected to 127.0.0.1", "sandbox.log": "account check: account tom "}
+    for name, text in wanted.items():
+        path = os.path.join(logs, name)
+        try:
+            with open(path, encoding="utf-8", errors="replace") as f:
+                if text not in f.read():
+                    fail(f"LOG_DIR's {name} holds no {text!r}")
+        except OSError:
+            fail(f"LOG_DIR kept no {name}")
+        else:
+            os.remove(path)
+    if not os.listdir(logs):
+        os.rmdir(logs)
 
 
 def holders_of(work):

@@ -9,7 +9,8 @@
 # progress lines go to standard error. Options are passed on to the client (e.g. --virtual-time).
 # ACCOUNT and ROLE override the account and role names (default: a fresh account each run); they
 # may hold blanks and quotes. BUILD_DIR overrides the build tree (default build/release). The
-# run's temporary folder (its store, metadata and logs) is removed when the client exits.
+# run's temporary folder (its store, metadata and logs) is removed when the client exits; LOG_DIR
+# keeps the two logs: they are copied there (client.log, sandbox.log) first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir="${BUILD_DIR:-build/release}"
@@ -27,6 +28,8 @@ answered an error.
   ROLE=<name>       the role name of a new role (default: 新官 and a number)
   ROLE_LEVEL=<n>    the player level new roles start at (default 1)
   BUILD_DIR=<dir>   the build tree (default build/release)
+  LOG_DIR=<dir>     keep the run's logs: client.log and sandbox.log are copied there at exit
+                    (default: removed with the run's temporary folder)
 USAGE
         if [[ -x "$build_dir/gameclient" ]]; then
             echo "client options:"
@@ -43,7 +46,7 @@ done
     # so either command reuses what the other built.
     source scripts/release-options.sh
     if [[ ! -x "$build_dir/gameclient" || ! -x "$build_dir/sandbox-server" ]]; then
-        echo "run.sh: building (first run only): 599 steps, 50 min of processor time, about 13 min on 4 cores, 4 min on 16 (docs/build.md)"
+        echo "run.sh: building (first run only): 602 steps, 50 min of processor time, about 13 min on 4 free cores, 3 min on 16; a busy shared machine takes more (24 min, 93 min of processor time on 15 cores at a load of 45) (docs/build.md)"
     fi
     cmake -S . -B "$build_dir" -G Ninja "${release_options[@]}" >/dev/null
     cmake --build "$build_dir" -j "$(nproc)" --target gameclient sandbox-server
@@ -65,6 +68,10 @@ cleanup() {
     stop "$feeder_pid"
     stop "$client_pid"
     stop "$sandbox_pid"
+    if [[ -n "${LOG_DIR:-}" ]]; then
+        mkdir -p "$LOG_DIR" && cp -f "$work/client.log" "$work/sandbox.log" "$LOG_DIR/" 2>/dev/null ||
+            echo "run.sh: the logs could not be copied to $LOG_DIR" >&2
+    fi
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -92,7 +99,7 @@ if [[ ! -s "$work/ready" ]]; then
     exit 1
 fi
 http_port="$(sed -n 's/.*http=\([0-9][0-9]*\).*/\1/p' "$work/ready")"
-echo "sandbox server: $(cat "$work/ready"); logs (removed at exit): $work/client.log, $work/sandbox.log" >&2
+echo "sandbox server: $(cat "$work/ready"); logs (removed at exit${LOG_DIR:+, copied to $LOG_DIR first}): $work/client.log, $work/sandbox.log" >&2
 
 # The app metadata with the server list pointed at the sandbox.
 sed -e "s/\"GMCPort\": *\"[^\"]*\"/\"GMCPort\": \"$http_port\"/" \

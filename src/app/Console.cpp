@@ -125,6 +125,19 @@ std::string visibleTexts(const engine::GameObject& node) {
     return out;
 }
 
+// The line that tells a window has opened, with what it shows: "window <key>: <texts>".
+std::string windowLine(std::string_view key, const engine::GameObject& root) {
+    return "window " + std::string(key) + ": " + visibleTexts(root);
+}
+
+// The windows whose openings the answers leave out: the request-wait mask and the input blocker
+// come and go with every request, and the toasts (the warning, the award toasts, the power tip)
+// are printed as their texts.
+bool untoldWindow(std::string_view key) {
+    return key == "UIConnecting" || key == "UIGlobalMask" || key == "uiPopupWarning" ||
+           key == "uiPopupIconAward" || key == "uiPopupTextAward" || key == "UIPopupPowerTips";
+}
+
 // The calls of the UI hook log made after `mark` (nullptr: all), oldest first.
 std::vector<const game::UiHookCall*> callsSince(const game::UiHookCall* mark) {
     const auto& calls = game::uiHookLog->calls();
@@ -218,11 +231,17 @@ int layerRank(std::string_view layer) {
 // The window that covers `target` as a finger meets it, or "" when none does: the top-most
 // window drawn above it that holds an input-blocking node (its root or a child of the root), or
 // that is full-screen on a higher layer.
-std::string coveringWindow(const game::UIBase& target) {
+// The canvas's reference resolution: the rect a full-screen node fills.
+engine::Vec2 screenSize() {
     engine::Vec2 screen{750.0f, 1334.0f};
     if (engine::GameObject* canvas = game::uiMgr->uiCanvas.get())
         if (const auto* scaler = canvas->getComponent<engine::CanvasScaler>())
             screen = scaler->referenceResolution;
+    return screen;
+}
+
+std::string coveringWindow(const game::UIBase& target) {
+    const engine::Vec2 screen = screenSize();
     const auto windows = game::uiMgr->openWindows();
     auto at = std::find_if(windows.begin(), windows.end(),
                            [&](const auto& w) { return w.window.get() == &target; });
@@ -239,6 +258,59 @@ std::string coveringWindow(const game::UIBase& target) {
             covers = blocksInput(*root->child(i), screen, false, rootFills);
         if (!covers && layerRank(it->layer) > targetRank) covers = rootFills;
         if (covers) cover = it->key;
+    }
+    return cover;
+}
+
+// The first node of the subtree that takes the finger over the whole screen (a panel's mask, a
+// full-screen image); nullptr when none. It looks into a node only where that fills the screen
+// by its own size or is a bare holder of a panel (no size, no component but a canvas group): a list's row or
+// a widget's parts, though a prefab leaves their sizes out, are smaller than the screen.
+const engine::GameObject* screenBlocker(const engine::GameObject& node, const engine::Vec2& screen,
+                                        bool parentFills) {
+    if (!node.activeSelf()) return nullptr;
+    // A canvas group that lets rays through lets them through its whole subtree.
+    if (const auto* group = node.getComponent<engine::CanvasGroup>(); group && !group->blocksRaycasts)
+        return nullptr;
+    const bool sized = node.size().x > 0.0f || node.size().y > 0.0f;
+    // Of the nodes without a size only a mask is taken as stretched here: a background by name
+    // inside a panel (a label's `imgNpcNameBg`) lies under that label alone.
+    if ((sized || node.name() == "mask" || node.name() == "imgMask") &&
+        blocksInput(node, screen, false, parentFills))
+        return &node;
+    // A holder draws nothing itself: no component but, at most, the canvas group of its panel.
+    const bool holder =
+        !sized && std::all_of(node.components().begin(), node.components().end(), [](const auto& c) {
+            return dynamic_cast<const engine::CanvasGroup*>(c.get()) != nullptr;
+        });
+    const bool fills = fillsScreen(node, screen, parentFills) && (sized || holder);
+    for (std::size_t i = 0; fills && i < node.childCount(); ++i)
+        if (const auto* b = screenBlocker(*node.child(i), screen, fills)) return b;
+    return nullptr;
+}
+
+// What covers `node` inside its own window: the top-most node of a later sibling subtree of the
+// node or of one of its parents (drawn above it) that takes the finger over the whole screen, as
+// a panel's mask lies over the window's buttons; nullptr when none does.
+const engine::GameObject* coveringNode(const engine::GameObject& root, const engine::GameObject& node) {
+    const engine::Vec2 screen = screenSize();
+    std::vector<const engine::GameObject*> chain;  // root first, node last
+    for (const engine::GameObject* n = &node; n; n = n == &root ? nullptr : n->parent()) chain.push_back(n);
+    std::reverse(chain.begin(), chain.end());
+    const engine::GameObject* cover = nullptr;
+    bool fills = fillsScreen(root, screen, true);
+    for (std::size_t depth = 1; depth < chain.size(); ++depth) {
+        const engine::GameObject& parent = *chain[depth - 1];
+        bool later = false;
+        for (std::size_t i = 0; i < parent.childCount(); ++i) {
+            const engine::GameObject* sibling = parent.child(i);
+            if (sibling == chain[depth]) {
+                later = true;
+            } else if (later) {
+                if (const auto* b = screenBlocker(*sibling, screen, fills)) cover = b;
+            }
+        }
+        fills = fillsScreen(*chain[depth], screen, fills);
     }
     return cover;
 }
@@ -268,9 +340,58 @@ std::string pathUnder(const engine::GameObject& root, const engine::GameObject& 
     return path;
 }
 
+// The close button a player taps to close what lies under `from` (a window's root, a panel):
+// the first visible Button named btnClose, else one whose name ends in "Close", that its path
+// reaches; "" when there is none.
+std::string closeButtonPath(const engine::GameObject& root, const engine::GameObject& from) {
+    for (const bool exact : {true, false}) {
+        std::string found;
+        std::function<bool(const engine::GameObject&)> walk = [&](const engine::GameObject& n) {
+            if (!n.activeSelf()) return false;
+            const std::string& name = n.name();
+            const bool named = exact ? name == "btnClose"
+                                     : name.size() > 5 && name.compare(name.size() - 5, 5, "Close") == 0;
+            if (named && n.getComponent<engine::Button>()) {
+                const std::string path = pathUnder(root, n);
+                if (engine::findIndexed(root, path) == &n) {
+                    found = path;
+                    return true;
+                }
+            }
+            for (std::size_t i = 0; i < n.childCount(); ++i)
+                if (walk(*n.child(i))) return true;
+            return false;
+        };
+        if (walk(from)) return found;
+    }
+    return {};
+}
+
+// ` (tap <window> <path> to close it)` after a cover that has a close button, else "".
+std::string closeHint(const game::UIBase& win, const engine::GameObject& from) {
+    const std::string path = closeButtonPath(*win.root(), from);
+    return path.empty() ? std::string() : " (tap " + win.uiName + " " + echo(path) + " to close it)";
+}
+
 // Why the node takes no finger, and what to do: the window hidden under another, a hidden node
 // on its way, a disabled widget, a canvas group that takes no input.
-std::string whyNoInput(const game::UIBase& win, const engine::GameObject& node) {
+// The path as typed up to `n`, one of the nodes on the typed path's way, so that its steps keep
+// their indices (`list/nodePrefab[0]/btn`, not the hidden template `list/nodePrefab/btn`).
+std::string typedUpTo(const engine::GameObject& root, const engine::GameObject& n, std::string_view typed) {
+    std::size_t depth = 0;
+    for (const engine::GameObject* p = &n; p && p != &root; p = p->parent()) ++depth;
+    std::size_t end = 0;
+    for (std::size_t step = 0; step < depth; ++step) {
+        if (step > 0) {
+            if (end >= typed.size()) return pathUnder(root, n);
+            ++end;  // past the slash
+        }
+        end = std::min(typed.find('/', end), typed.size());
+    }
+    return std::string(typed.substr(0, end));
+}
+
+std::string whyNoInput(const game::UIBase& win, const engine::GameObject& node, std::string_view typed) {
     const engine::GameObject& root = *win.root();
     if (!root.activeInHierarchy()) {
         const std::string above = windowAbove(win);
@@ -280,7 +401,8 @@ std::string whyNoInput(const game::UIBase& win, const engine::GameObject& node) 
     const engine::GameObject* hidden = nullptr;
     for (const engine::GameObject* n = &node; n && n != &root; n = n->parent())
         if (!n->activeSelf()) hidden = n;
-    if (hidden) return echo(pathUnder(root, *hidden)) + " is hidden (tree " + win.uiName + " shows it)";
+    if (hidden)
+        return echo(typedUpTo(root, *hidden, typed)) + " is hidden (tree " + win.uiName + " shows it)";
     const auto disabled = [&](auto* widget, const char* kind) {
         return widget && !widget->interactable ? std::string("its ") + kind + " is disabled" : std::string();
     };
@@ -293,7 +415,7 @@ std::string whyNoInput(const game::UIBase& win, const engine::GameObject& node) 
     for (const engine::GameObject* n = &node; n; n = n->parent()) {
         if (const auto* group = n->getComponent<engine::CanvasGroup>();
             group && (!group->interactable || !group->blocksRaycasts))
-            return (inside && n != &root ? echo(pathUnder(root, *n)) : win.uiName) +
+            return (inside && n != &root ? echo(typedUpTo(root, *n, typed)) : win.uiName) +
                    " takes no input now (its CanvasGroup)";
         if (n == &root) inside = false;
     }
@@ -415,14 +537,14 @@ struct LoginPending : Console::Pending {
 
     void printNewWindows() {
         for (const auto& w : game::uiMgr->openWindows()) {
-            if (w.key == "UIConnecting" || w.key == "UIGlobalMask" || w.key == "UIGuide") continue;
+            if (untoldWindow(w.key)) continue;
             if (!seen.insert(w.window.get()).second || !w.window->root()) continue;
             auto* script = w.window->scriptCom();
             if (!script || !script->started()) {
                 seen.erase(w.window.get());  // print it once it has drawn its texts
                 continue;
             }
-            *out << "window " << w.key << ": " << visibleTexts(*w.window->root()) << "\n";
+            *out << windowLine(w.key, *w.window->root()) << "\n";
             out->flush();
         }
         // Forget closed windows so that a window opened again is printed again.
@@ -536,6 +658,7 @@ struct Console::Call {
     Console& console;
     const std::string& line;
     const std::vector<Word>& w;
+    std::string typedPath;  // the node's path as the command gave it
 
     std::size_t words() const { return w.size(); }
     const std::string& word(std::size_t i) const { return w[i].text; }
@@ -575,12 +698,13 @@ struct Console::Call {
         }
         auto found = game::uiMgr->findWindow(w[1].text);
         if (found && found->root()) return found;
-        fail("no open window " + echo(w[1].text));
+        fail("no open window " + echo(w[1].text) + " (windows lists the open ones)");
         return nullptr;
     }
     // The node at the path under the window's root, the steps as the tree names them; nullptr
     // after answering which step is missing.
     engine::GameObject* node(const game::UIBase& win, const std::string& path) {
+        typedPath = path;
         engine::GameObject* found = engine::findIndexed(*win.root(), path);
         if (!found) fail(missingStep(win, path));
         return found;
@@ -589,9 +713,19 @@ struct Console::Call {
     // hidden node takes no finger whatever lies on top, so that fault is left to the input.
     bool covered(const game::UIBase& win, const engine::GameObject& node) {
         if (!node.activeInHierarchy()) return false;
-        const std::string cover = coveringWindow(win);
-        if (!cover.empty()) fail("covered by " + cover);
-        return !cover.empty();
+        if (const std::string cover = coveringWindow(win); !cover.empty()) {
+            const auto above = game::uiMgr->findWindow(cover);
+            fail("covered by " + cover + (above && above->root() ? closeHint(*above, *above->root()) : ""));
+            return true;
+        }
+        // A panel of the same window drawn over the node (its mask) takes the finger first.
+        const engine::GameObject& root = *win.root();
+        const engine::GameObject* inside = coveringNode(root, node);
+        if (!inside) return false;
+        const engine::GameObject* panel = inside;  // the child of the root that holds the cover
+        while (panel->parent() && panel->parent() != &root) panel = panel->parent();
+        fail("covered by " + echo(pathUnder(root, *inside)) + " of " + win.uiName + closeHint(win, *panel));
+        return true;
     }
     // The input's answer; a refusal says why and, for a missing widget, which one it needs.
     void inputAnswer(host::InputResult r, const game::UIBase& win, const engine::GameObject& node,
@@ -600,7 +734,7 @@ struct Console::Call {
         if (r == host::InputResult::NoWidget)
             why += ": " + word(0) + " needs " + std::string(needs) + ", the node has " + componentsOf(node);
         else if (r == host::InputResult::NotInteractable)
-            why += ": " + whyNoInput(win, node);
+            why += ": " + whyNoInput(win, node, typedPath);
         answer({}, r == host::InputResult::Done ? "ok" : "error: " + why);
     }
     // True when the command came alone; else answers its usage.
@@ -728,11 +862,26 @@ void clockCommand(Console::Call& c) {
     c.answer({formatLocalTime(clock.localTime(clock.wallClockSeconds()))}, "ok");
 }
 
+// The models keep times as floating-point seconds (a countdown less the time since its reply):
+// `state` prints them to the millisecond, and a whole one as an integer, not as 355308.00000001.
+void roundSeconds(nlohmann::json& value) {
+    if (value.is_number_float()) {
+        const double v = std::round(value.get<double>() * 1000.0) / 1000.0;
+        if (std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < 9.0e15)
+            value = static_cast<std::int64_t>(v);
+        else
+            value = v;
+    } else if (value.is_structured()) {
+        for (nlohmann::json& item : value) roundSeconds(item);
+    }
+}
+
 void stateCommand(Console::Call& c) {
-    if (c.words() == 1) return c.answer({storeJson().dump()}, "ok");
-    const std::optional<nlohmann::json> model = c.words() == 2 ? modelJson(c.word(1)) : std::nullopt;
-    if (!model) return c.fail("usage: state [retainers|confidantes|children|alliance|items|activities]");
-    c.answer({model->dump()}, "ok");
+    std::optional<nlohmann::json> out = c.words() == 1 ? std::optional(storeJson()) : std::nullopt;
+    if (c.words() == 2) out = modelJson(c.word(1));
+    if (!out) return c.fail("usage: state [retainers|confidantes|children|alliance|items|activities]");
+    roundSeconds(*out);
+    c.answer({out->dump()}, "ok");
 }
 
 void rowCommand(Console::Call& c) {
@@ -941,7 +1090,38 @@ void Console::answer(const std::vector<std::string>& lines, const std::string& l
     conclude(last);
 }
 
+// A window is told open once it has started (drawn its texts), and closed once it is no longer
+// open; one that opened and closed within a command is told by its toast, if any.
+std::vector<std::string> Console::windowChanges() {
+    const auto open = game::uiMgr->openWindows();
+    const auto isOpen = [&](const game::UIBase* w) {
+        return std::any_of(open.begin(), open.end(), [&](const auto& o) { return o.window.get() == w; });
+    };
+    std::vector<std::string> lines;
+    std::erase_if(shown_, [&](const ShownWindow& s) {
+        const auto w = s.window.lock();
+        if (w && isOpen(w.get())) return false;
+        lines.push_back("closed " + s.key);
+        return true;
+    });
+    for (const auto& o : open) {
+        if (untoldWindow(o.key) || !o.window->root()) continue;
+        const auto* script = o.window->scriptCom();
+        if (!script || !script->started()) continue;
+        if (std::any_of(shown_.begin(), shown_.end(),
+                        [&](const ShownWindow& s) { return s.window.lock() == o.window; }))
+            continue;
+        lines.push_back(windowLine(o.key, *o.window->root()));
+        shown_.push_back({o.window, o.key});
+    }
+    return lines;
+}
+
 void Console::conclude(const std::string& last) {
+    // The login prints the windows of its road itself, as they open.
+    const std::vector<std::string> windows = windowChanges();
+    if (!loginRunning_)
+        for (const std::string& line : windows) out_ << line << "\n";
     for (const std::string& line : outcomesSince(commandMark_)) out_ << line << "\n";
     commandMark_ = lastCall();
     const bool failed = last.rfind("error:", 0) == 0;
@@ -957,6 +1137,11 @@ void Console::startNext() {
         const Line line = std::move(queue_.front());
         queue_.pop_front();
         commandMark_ = lastCall();
+        // The windows open before the first command were there from the start: not news.
+        if (!windowsPrimed_) {
+            windowChanges();
+            windowsPrimed_ = true;
+        }
         if (line.tooLongBytes)
             answer({}, "error: line too long (" + std::to_string(line.tooLongBytes) + " bytes, at most " +
                            std::to_string(kMaxLineBytes) + ")");
@@ -975,7 +1160,7 @@ void Console::run(const std::string& line) {
         std::find_if(all.begin(), all.end(), [&](const Command& c) { return c.name == w[0].text; });
     if (command == all.end())
         return answer({}, "error: unknown command " + echo(w[0].text) + " (help lists the commands)");
-    Call call{*this, line, w};
+    Call call{*this, line, w, {}};
     try {
         command->run(call);
     } catch (const std::exception& e) {

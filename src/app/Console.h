@@ -18,7 +18,8 @@
 
 namespace game {
 struct UiHookCall;
-}
+class UIBase;
+}  // namespace game
 
 namespace app {
 
@@ -79,6 +80,8 @@ private:
     void finish(const std::string& last);
     // Writes what the command caused the player to be shown, then its last line.
     void conclude(const std::string& last);
+    // The windows opened (drawn) and closed since the last answer, as lines; shown_ follows.
+    std::vector<std::string> windowChanges();
 
     std::ostream& out_;
     std::function<void()> quitApp_;
@@ -91,6 +94,13 @@ private:
     // The newest call of the UI hook log when the running command began: what it caused since
     // is printed before its answer.
     const game::UiHookCall* commandMark_ = nullptr;
+    // The windows the answers have reported open, bottom to top.
+    struct ShownWindow {
+        std::weak_ptr<game::UIBase> window;
+        std::string key;
+    };
+    std::vector<ShownWindow> shown_;
+    bool windowsPrimed_ = false;  // shown_ holds the windows open before the first command
     bool loginRunning_ = false;  // a `login` is on its road (not refused at once)
     bool loginFailed_ = false;
     int errors_ = 0;

@@ -85,7 +85,8 @@ TEST(AllianceEndToEndTest, ARandomJoinArrivesAsItsPushAndAnExpulsionLeadsBackOut
     EXPECT_TRUE(has(client.command("tree UIAllianceRank nodePower/txtMyAlliance"), "\"我的联盟：暂无联盟\""))
         << client.log();
     // The ranking's background covers the outside window: the player closes it first.
-    ASSERT_EQ(client.command("tap UIAllianceOutside btnJoin").back(), "error: covered by UIAllianceRank");
+    ASSERT_EQ(client.command("tap UIAllianceOutside btnJoin").back(),
+              "error: covered by UIAllianceRank (tap UIAllianceRank btnClose to close it)");
     ASSERT_EQ(client.command("tap UIAllianceRank btnClose").back(), "ok") << client.log();
     ASSERT_EQ(client.command("wait 1").back(), "ok");
     ASSERT_EQ(client.command("tap UIAllianceOutside btnJoin").back(), "ok") << client.log();

@@ -90,7 +90,9 @@ TEST_F(ChildrenConsoleTest, ABirthNamedCultivatedAndExamined) {
 
     // A summon, the third visit, bears none: the children stay four.
     run("wait 3");
+    // The exam's panel shrinks away before the window's close button takes the finger.
     run("tap UIChildrenList nodeKeju/imgMask");
+    run("wait 1");
     run("tap UIChildrenList btnClose");
     run("wait 1");
     ASSERT_FALSE(open("UIChildrenList"));

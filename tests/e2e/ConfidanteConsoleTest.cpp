@@ -5,10 +5,12 @@
 #include "ConsoleSession.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
 using test::hasLine;
+using Lines = std::vector<std::string>;
 
 class ConfidanteConsoleTest : public test::ConsoleSession {
 protected:
@@ -82,14 +84,22 @@ TEST_F(ConfidanteConsoleTest, SummonFavorGiftAndALaundrySeat) {
     // A gift of one of three: the gains float up, the totals come with push 30025.
     run("tap UIConfidanteDetail nodeButton/btnGift");
     run("wait 1");
-    run("tap UIConfidanteDetail nodeGift/nodeWindow/list/View/Content/item1/btnUse");
-    run("wait 1");
+    const Lines used =
+        client.command("tap UIConfidanteDetail nodeGift/nodeWindow/list/View/Content/item1/btnUse");
+    EXPECT_EQ(used.back(), "ok");
+    const Lines floated = client.command("wait 1");
+    // The gains that float up over her are printed as the player reads them, one line each.
+    EXPECT_EQ(floated, (Lines{"award: 亲密度+5", "award: 魅力值+10", "ok"}))
+        << "tap: " << ::testing::PrintToString(used);
     s = state();
     EXPECT_EQ(wife(s, 1211)["intimacy"], 97);
     EXPECT_EQ(wife(s, 1211)["charm"], 160);
     EXPECT_TRUE(hasLine(
         client.command("tree UIConfidanteDetail nodeGift/nodeWindow/list/View/Content/item1/txtOwned"),
         "txtOwned [Text] \"拥有：2\""));
+    // The gift panel's mask lies over the window's close button: the panel is closed first.
+    run("tap UIConfidanteDetail nodeGift/nodeWindow/btnClose");
+    run("wait 1");
     run("tap UIConfidanteDetail btnClose");
     run("tap UIConfidanteList btnClose");
     run("wait 1");

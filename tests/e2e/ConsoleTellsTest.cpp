@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -57,12 +58,13 @@ TEST_F(ConsoleTellsTest, EveryToastAndAwardToastShownIsPrinted) {
 TEST_F(ConsoleTellsTest, AFullScreenWindowOfTheSameLayerCoversTheWindowUnderIt) {
     start("covered", "盖住");
     openFirstRetainer();
-    EXPECT_EQ(client.command("tap UIMenke nodeWindow/btnClose"), Lines{"error: covered by UIMenkeDetail"});
+    EXPECT_EQ(client.command("tap UIMenke nodeWindow/btnClose"),
+              Lines{"error: covered by UIMenkeDetail (tap UIMenkeDetail nodeTop/btnClose to close it)"});
     EXPECT_TRUE(open("UIMenke"));
-    EXPECT_EQ(client.command("tap UIMenkeDetail nodeTop/btnClose"), Lines{"ok"});
+    EXPECT_EQ(client.command("tap UIMenkeDetail nodeTop/btnClose"), (Lines{"closed UIMenkeDetail", "ok"}));
     run("wait 1");
     EXPECT_FALSE(open("UIMenkeDetail"));
-    EXPECT_EQ(client.command("tap UIMenke nodeWindow/btnClose"), Lines{"ok"});
+    EXPECT_EQ(client.command("tap UIMenke nodeWindow/btnClose"), (Lines{"closed UIMenke", "ok"}));
     run("wait 1");
     EXPECT_FALSE(open("UIMenke"));
     // The gate's toast is up while the main city takes the next tap.
@@ -78,6 +80,11 @@ TEST_F(ConsoleTellsTest, AFullScreenWindowOfTheSameLayerCoversTheWindowUnderIt) 
 TEST_F(ConsoleTellsTest, ARefusalSaysItsCauseAndWhatToDo) {
     start("refused", "拒绝");
     openFirstRetainer();
+    // The halo page: the first halo rises by itself, its row's level-up button hidden, while the
+    // row template under the same names without the index is shown.
+    run("tap UIMenkeDetail nodeTabs/tabs/tabHalo/btn");
+    run("wait 1");
+    const std::string halos = "nodeTabs/pageHalo/list/View/Content/";
     struct Case {
         std::string command;
         std::string answer;
@@ -101,6 +108,9 @@ TEST_F(ConsoleTellsTest, ARefusalSaysItsCauseAndWhatToDo) {
          "nodes)"},
         {"tree UIMenkeDetail nope/btnClose",
          "error: no node nope/btnClose: UIMenkeDetail has no nope (tree UIMenkeDetail lists its nodes)"},
+        {"tap UIMenkeDetail " + halos + "nodePrefab[0]/btnLevelUp",
+         "error: the node does not take input: " + halos +
+             "nodePrefab[0]/btnLevelUp is hidden (tree UIMenkeDetail shows it)"},
     };
     for (const Case& c : cases) EXPECT_EQ(client.command(c.command), Lines{c.answer}) << c.command;
 }
@@ -169,6 +179,23 @@ TEST_F(ConsoleTellsTest, StatePrintsEveryFieldOfTheModelAndAgreesWithItself) {
     EXPECT_EQ(retainers[0]["level"], 161);
     EXPECT_EQ(store["retainers"], retainers);
     EXPECT_FALSE(store["playerInfo"].contains("guestList")) << store["playerInfo"]["guestList"].dump();
+}
+
+// The models keep countdowns as fractional seconds less the time since their reply; `state`
+// prints them to the millisecond and a whole one as an integer, as a player would read them.
+TEST_F(ConsoleTellsTest, StatePrintsCountdownsAsRoundedSeconds) {
+    start("seconds", "读秒");
+    run("wait 3");
+    const std::regex overlong("[0-9]\\.[0-9]{4,}");
+    for (const char* command : {"state", "state activities"}) {
+        const Lines lines = client.command(command);
+        ASSERT_EQ(lines.size(), 2u) << command;
+        EXPECT_FALSE(std::regex_search(lines[0], overlong)) << command << ": " << lines[0].substr(0, 4000);
+    }
+    const Lines store = client.command("state");
+    ASSERT_FALSE(store.empty());
+    EXPECT_NE(store[0].find("\"energycd\":0,"), std::string::npos) << "not 0.0";
+    EXPECT_EQ(store[0].find("\"energycd\":0.0"), std::string::npos);
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST_F(ConsoleTest, RulesOfTheConsole) {
         {"tap UILogin btnEnter", {"error: covered by UICPChannelLogin"}},
         {"input UICPChannelLogin " + account + " tom", {"ok"}},
         {"tap UICPChannelLogin nodeJieMian/btnLogin", {"ok"}},
-        {"wait 1", {"ok"}},
+        {"wait 1", {"closed UICPChannelLogin", "ok"}},
         {"toggle UILogin toggleXieyi 1", {"ok"}},
         {"tree UILogin toggleXieyi", {"toggleXieyi [Toggle] on", "  txt [Text] \"我已阅读并同意\"", "ok"}},
         {"toggle UILogin toggleXieyi 0", {"ok"}},
@@ -84,8 +84,9 @@ TEST_F(ConsoleTest, RulesOfTheConsole) {
         {"windows now", {"error: usage: windows"}},
         {"state please", {"error: usage: state [retainers|confidantes|children|alliance|items|activities]"}},
         {"tree " + std::string(300, 'w'),
-         {"error: no open window " + std::string(200, 'w') + "... (300 bytes)"}},
-        {"tree UI\x01\xff\\", {"error: no open window UI\\x01\\xff\\\\"}},
+         {"error: no open window " + std::string(200, 'w') +
+          "... (300 bytes) (windows lists the open ones)"}},
+        {"tree UI\x01\xff\\", {"error: no open window UI\\x01\\xff\\\\ (windows lists the open ones)"}},
         {"tap UILogin no/such", {"error: no node no/such: UILogin has no no (tree UILogin lists its nodes)"}},
         {"tap UILogin nodeLimit/btnOk",
          {"error: the node does not take input: nodeLimit is hidden (tree UILogin shows it)"}},
@@ -138,7 +139,7 @@ TEST_F(ConsoleTest, ErrorsNameWhatIsWrong) {
     };
     const Case cases[] = {
         {"bogus", "error: unknown command bogus (help lists the commands)"},
-        {"tree UINowhere", "error: no open window UINowhere"},
+        {"tree UINowhere", "error: no open window UINowhere (windows lists the open ones)"},
         {"tree UILogin no/such", "error: no node no/such: UILogin has no no (tree UILogin lists its nodes)"},
         {"wait -1", "error: usage: wait <seconds>"},
         {"row t_nosuch 1", "error: no table t_nosuch"},

@@ -107,7 +107,9 @@ TEST_F(KuafuConsoleTest, TheListLeadsIntoTheWarsArenaAndTheRankRushToItsWinnerAn
     run("wait 1");
     EXPECT_EQ(line("UIKuafuChongBang", "nodeDetail/imgGot"), "imgGot [Image]")
         << dump("UIKuafuChongBang", "nodeDetail");
-    for (const char* close : {"UIKuafuChongBang nodeDetail/btnClose", "UIKuafuChongBang nodeWindow/btnClose",
+    // The claim's result lies over the details, its mask closing it.
+    for (const char* close : {"UIKuafuChongBang nodeResult/imgMask", "UIKuafuChongBang nodeDetail/btnClose",
+                              "UIKuafuChongBang nodeWindow/btnClose",
                               "UIKuaFuZhengBaList nodeWindow/btnClose", "UIHouse uiZhuchengdi/btnSwitch"}) {
         run(std::string("tap ") + close);
         run("wait 1");

@@ -49,6 +49,7 @@ TEST_F(MarriageConsoleTest, TheGrownSonAcceptsAProposalAndIsMarried) {
 
     // The wedding closes by its mask; the next marriage list brings the state from the server.
     run("tap UILianYin nodeJiehun/imgMask");
+    run("wait 1");  // the wedding shrinks away before the list's close button takes the finger
     run("tap UILianYin nodeXinxi/btn_closed");
     run("wait 1");
     ASSERT_FALSE(open("UILianYin"));

@@ -73,7 +73,8 @@ TEST_F(NewcomerConsoleTest, ATapPrintsTheToastItCausedBeforeItsAnswer) {
     run("wait 1");
     ASSERT_TRUE(open("UIAllianceCreate")) << client.log();
     EXPECT_EQ(client.command("tap UIAllianceOutside btnRank"),
-              std::vector<std::string>{"error: covered by UIAllianceCreate"});
+              std::vector<std::string>{
+                  "error: covered by UIAllianceCreate (tap UIAllianceCreate btnClose to close it)"});
     run("tap UIAllianceCreate btnClose");
     run("wait 1");
     EXPECT_EQ(client.command("tap UIAllianceOutside btnRank"), std::vector<std::string>{"ok"});

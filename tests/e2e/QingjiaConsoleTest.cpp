@@ -46,6 +46,7 @@ TEST_F(QingjiaConsoleTest, AWeddingMakesAnInLawWhoGetsALetterAndAChildOnTour) {
     acceptFirstProposal();
     EXPECT_EQ(names(state()), (std::vector<std::string>{"孙侍郎", "周学士", "苏大人"})) << "push 30043";
     run("tap UILianYin nodeJiehun/imgMask");
+    run("wait 1");  // the wedding shrinks away before the list's close button takes the finger
     run("tap UILianYin nodeXinxi/btn_closed");
     run("wait 1");
 

@@ -1,8 +1,9 @@
 // The README's first session, run as it stands: its shell line gives the account, the role and
 // the client's options, its `>` lines are typed (the lines of docs/first-session.txt), a line `…`
 // is the first minutes' road of docs/roads.md, and every other line is what the console must
-// answer, but for the two texts drawn at random (the role name the role window suggests and the
-// loading window's tip). The test fails when the README's example no longer runs as written.
+// answer, but for the three texts drawn at random (the role name the role window suggests, the
+// loading window's tip and the favoured confidante's greeting). The test fails when the README's
+// example no longer runs as written.
 
 #include "EndToEndClient.h"
 #include "SandboxServerProcess.h"
@@ -38,7 +39,8 @@ std::vector<std::string> readmeBlock(const std::string& heading) {
 // A window line with its drawn text, if any, as "(drawn)".
 std::string withoutDrawnText(const std::string& line) {
     for (const std::string& before :
-         {std::string("window UICreateRole: 男 | 女 | "), std::string("window UILoading: 加载中 | ")}) {
+         {std::string("window UICreateRole: 男 | 女 | "), std::string("window UILoading: 加载中 | "),
+          std::string("window UIConfidanteDarling: ")}) {
         if (line.rfind(before, 0) != 0) continue;
         const std::size_t end = line.find(" |", before.size());
         return before + "(drawn)" + (end == std::string::npos ? "" : line.substr(end));

@@ -48,6 +48,16 @@ TEST(FightFeaturesEndToEndTest, ADungeonWaveAnExpeditionTargetAndATrialStage) {
     ASSERT_TRUE(has(client.command("windows"), "UIFubenFight")) << client.log();
     EXPECT_TRUE(has(client.command("tree UIFubenFight txtTitle"), "\"蛮军斥候\""));
     EXPECT_TRUE(has(client.command("tree UIFubenFight btnFight"), "\"战斗\""));
+    // The retainer choice lies over the fight button with its mask: the button takes no finger
+    // until the choice is closed, while the choice's own buttons, drawn above the mask, take it.
+    ASSERT_EQ(client.command("tap UIFubenFight nodePortrait").back(), "ok");
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    EXPECT_EQ(client.command("tap UIFubenFight btnFight").back(),
+              "error: covered by panelChoose/mask of UIFubenFight "
+              "(tap UIFubenFight panelChoose/nodeWindow/btnClose to close it)");
+    EXPECT_EQ(client.command("tap UIFubenFight panelChoose/nodeWindow/btnSort").back(), "ok");
+    ASSERT_EQ(client.command("tap UIFubenFight panelChoose/nodeWindow/btnClose").back(), "ok");
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
     ASSERT_EQ(client.command("tap UIFubenFight btnFight").back(), "ok");
     ASSERT_EQ(client.command("wait 3").back(), "ok");
     EXPECT_TRUE(has(client.command("tree UIFubenFight panelLose/nodeWindow/txtText"),
@@ -64,7 +74,11 @@ TEST(FightFeaturesEndToEndTest, ADungeonWaveAnExpeditionTargetAndATrialStage) {
     }
     ASSERT_TRUE(felled) << client.log();
     EXPECT_TRUE(has(client.command("tree UIFubenFight txtTitle"), "\"蛮军游骑\""));
+    // The won wave's panel shrinks away before its mask lets the close button have the finger.
     ASSERT_EQ(client.command("tap UIFubenFight panelWin/mask").back(), "ok");
+    EXPECT_EQ(client.command("tap UIFubenFight btnClose").back(),
+              "error: covered by panelWin/mask of UIFubenFight");
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
     ASSERT_EQ(client.command("tap UIFubenFight btnClose").back(), "ok");
     ASSERT_EQ(client.command("wait 1").back(), "ok");
     ASSERT_EQ(client.command("tap UIFubenMain btnClose").back(), "ok");

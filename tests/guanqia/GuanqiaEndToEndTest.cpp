@@ -19,6 +19,17 @@ bool has(const std::vector<std::string>& lines, const std::string& part) {
                        [&](const std::string& l) { return l.find(part) != std::string::npos; });
 }
 
+// Whether the answer holds the line whole.
+bool holds(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& l : lines) out += l + "\n";
+    return out;
+}
+
 nlohmann::json state(test::ClientProcess& client) {
     const auto lines = client.command("state");
     if (lines.size() != 2 || lines[1] != "ok") return nullptr;
@@ -47,7 +58,13 @@ TEST(GuanqiaEndToEndTest, AWaveIsWonAndTheNextLostWithPartOfTheSoldiers) {
 
     // 100,000,000 soldiers against 800: won, losing one and a half times the enemy.
     ASSERT_EQ(client.command("tap UIGuanqiaFight btnFight").back(), "ok");
-    ASSERT_EQ(client.command("wait 6").back(), "ok");
+    const std::vector<std::string> won = client.command("wait 6");
+    ASSERT_EQ(won.back(), "ok");
+    // The console says what the win opened: the level-up popup, with its texts.
+    EXPECT_TRUE(holds(won,
+                      "window UILevelUp: 恭喜升至3级 | 升级奖励 | 经商次数 | 3 | 4 | 务农次数 | 3 | 4 | 俸禄 "
+                      "| 10 | 14 | 3000 | 3000 | 1"))
+        << joined(won);
     EXPECT_FALSE(has(client.command("tree UIGuanqiaFight panelWin"), "panelWin (hidden)")) << client.log();
     EXPECT_EQ(state(client)["playerInfo"]["soldier"], 99'998'800);
     // The level-up popup the win brought covers the battle; the player closes it first.
@@ -71,7 +88,9 @@ TEST(GuanqiaEndToEndTest, AWaveIsWonAndTheNextLostWithPartOfTheSoldiers) {
     // The script: the next fight is lost, 30,000,000 of the soldiers with it.
     ASSERT_EQ(server.control("stage-lose 30000000").value_or(""), "ok stage-lose 30000000");
     ASSERT_EQ(client.command("tap UIGuanqiaFight btnFight").back(), "ok");
-    ASSERT_EQ(client.command("wait 8").back(), "ok");
+    const std::vector<std::string> lost = client.command("wait 8");
+    ASSERT_EQ(lost.back(), "ok");
+    EXPECT_TRUE(holds(lost, "window UIPopupEntry: 士兵不足，是否前往经营？ | 前往")) << joined(lost);
     EXPECT_FALSE(has(client.command("tree UIGuanqiaFight panelFail"), "panelFail (hidden)"))
         << "a loss of part of the soldiers still ends the battle\n"
         << client.log();

@@ -395,6 +395,9 @@ void UILianYin::openChooseChild(const p_marriageinfo& proposal) {
 
 void UILianYin::openPayment(bool popIn) {
     if (!chosen_) return;
+    // The payment opens over the panel it was chosen from (the request list, the child list):
+    // drawn last, its buttons take the finger above their masks.
+    if (engine::GameObject* panel = chooseType_->root.get()) panel->setAsLastSibling();
     showPanel(*chooseType_, popIn);
     // From a candidate the price is the candidate's identity; from a request the chosen own child
     // shares it.

@@ -1,5 +1,6 @@
 #include "client/ui/popup/uiPopupTextAward.h"
 
+#include "client/common/ReportShown.h"
 #include "client/common/gameTools.h"
 #include "client/framework/uiManager.h"
 #include "client/ui/popup/popupArgs.h"
@@ -11,6 +12,11 @@ GAME_REGISTER_UI(uiPopupTextAward, .resName = "uiPopupTextAward", .uiLayerType =
                  .singleton = false);
 
 void uiPopupTextAward::showWithStr(const std::string& str, std::optional<engine::Vec3> pos) {
+    gameTools::reportShown(uiHookName::kAward, str);
+    showNumber(str, pos);
+}
+
+void uiPopupTextAward::showNumber(const std::string& str, std::optional<engine::Vec3> pos) {
     OpenArgs args = makeArgs(str);
     args.emplace_back(pos ? std::any(*pos) : std::any{});
     uiMgr->openUI("uiPopupTextAward", true, std::move(args));

@@ -17,8 +17,11 @@ public:
     static constexpr double kFadeFrom = 1.0;
     static constexpr float kRiseSpeed = 50.0f;
 
-    // Opens a new floating text with str (rich text allowed) at pos, or at the prefab's place.
+    // Opens a new floating text with str (rich text allowed) at pos, or at the prefab's place: a
+    // gain the player reads (亲密度+5), recorded as an award toast's text is.
     static void showWithStr(const std::string& str, std::optional<engine::Vec3> pos = std::nullopt);
+    // The same for a number that is no gain (a hit's damage): not recorded.
+    static void showNumber(const std::string& str, std::optional<engine::Vec3> pos = std::nullopt);
 
     void start(const OpenArgs& args) override;
 

@@ -249,7 +249,7 @@ void UIYamen::hit(const YamenRound& round) {
     YamenFightProcess& p = store().getYamenFightProcess();
     const std::string damage = "<color=red>-" + std::to_string(round.hurt) + "</color>";
     const engine::GameObject* hitPoint = node(sideOf(defenderSelf, "nodeHit"));
-    uiPopupTextAward::showWithStr(damage, hitPoint ? std::optional(hitPoint->position()) : std::nullopt);
+    uiPopupTextAward::showNumber(damage, hitPoint ? std::optional(hitPoint->position()) : std::nullopt);
     flush(body);
     std::int64_t& life = defenderSelf ? p.atkLife : p.defLife;
     life = std::max<std::int64_t>(0, life - round.hurt);
