@@ -342,6 +342,32 @@ TEST_F(JuediLogs, RevengeAndPursuitAreGreyOutsideTheRound) {
     }
 }
 
+// Power past a hundred million stands in full on an enemy's row and on the pursuit card.
+TEST_F(JuediLogs, TheEnemiesRowAndThePursuitCardShowThePowerAsItComes) {
+    const std::string base = kVisitBase;
+    game::sc_YaMenGET_TARGET_YAMEN t;
+    t.serverId = 12;
+    t.id = kBigId;
+    t.level = 1;
+    t.power = 98'765'432'109LL;
+    game::juediYamenData->setYamenZhuishaTargetData(t);
+    auto w = openWrap();
+    ASSERT_TRUE(tap(*w, "nodeQingzhan/btnLaifangxiaoxi"));
+    reply(3100, 7, [](host::ByteBuffer& b) {
+        b.WriteShort(0);
+        b.WriteShort(1);
+        juedi::LogRow row{"司马青云", 1101, true, 3, kTenAm * 1000, "沙盒官员", 3, kBigId, -6};
+        row.power = 12'345'678'901LL;
+        juedi::writeLogRow(b, row);
+    });
+    ASSERT_TRUE(tap(*w, base + "nodeTabs/btnChouren"));
+    const auto enemies = cellsOf(*w, base + "nodeChouren/listChouren");
+    ASSERT_EQ(enemies.size(), 1u);
+    EXPECT_EQ(text(*w, "txtPower", enemies[0]), "势力：12345678901");
+    ASSERT_TRUE(tap(*w, base + "nodeTabs/btnZhuisha"));
+    EXPECT_EQ(text(*w, base + "nodeZhuisha/nodeCard/txtPower"), "势力：98765432109");
+}
+
 TEST_F(JuediLogs, ThePursuitIsRefusedOnceTheContestEndsWithoutATargetAndOnTheOwnServer) {
     struct Case {
         const char* name;

@@ -194,6 +194,8 @@ TEST_F(JuediSandbox, RankingsArenaInfoAndLogAreReadByTheClient) {
 }
 
 TEST_F(JuediSandbox, FightsAreAWonACriticalAStreakWinAndALossWithLivesInTheBillions) {
+    // A role's bag pays the losing challenge's revenge token.
+    createRole("juedi-fights", "沙盒官员");
     ask(3100, 1);
     reply(3100, 1);
     const auto startMission = [&](std::int8_t type, std::int32_t target, std::int64_t pid, std::int32_t sid) {
@@ -204,7 +206,7 @@ TEST_F(JuediSandbox, FightsAreAWonACriticalAStreakWinAndALossWithLivesInTheBilli
         m.WriteLong(pid);
         m.WriteInt(sid);
         ask(3100, 2, m);
-        reply(3100, 2);
+        replyAfterPushes(3100, 2);  // after the token's push
     };
     struct Round {
         bool isSelf, isCrit;
@@ -278,6 +280,56 @@ TEST_F(JuediSandbox, FightsAreAWonACriticalAStreakWinAndALossWithLivesInTheBilli
             EXPECT_GE(taken, p.atkLife) << f.name;
         }
     }
+}
+
+// A revenge or a challenge takes revenge tokens, a pursuit pursuit tokens: as many as the day's
+// missions of its own kind make it (1, 2, 4, 8), told by the item push before the reply; a
+// mission the bag cannot pay is refused (200) and takes nothing.
+TEST_F(JuediSandbox, ContestMissionsTakeTokensRisingWithTheDaysMissionsOfTheirKind) {
+    createRole("juedi-tokens", "沙盒官员");
+    // The new role's bag holds three of each token; five more revenge tokens make eight.
+    ASSERT_EQ(server.control("item 5722 5").value_or(""), "ok item 5722 5 1");
+    ask(3100, 1);
+    replyAfterPushes(3100, 1);  // after the gain
+    const auto mission = [](std::int8_t type) {
+        host::ByteBuffer m;
+        m.WriteByte(type);
+        m.WriteInt(12);
+        m.WriteLong(9'007'199'254'740'993LL);
+        m.WriteInt(1102);
+        return m;
+    };
+    const struct {
+        const char* name;
+        std::int8_t type;
+        std::int32_t item, taken;
+    } paid[] = {
+        {"first challenge", 4, 5722, 1}, {"second challenge", 4, 5722, 2}, {"first pursuit", 3, 5714, 1},
+        {"second pursuit", 3, 5714, 2},  {"first revenge", 2, 5722, 1},    {"third challenge", 4, 5722, 4},
+    };
+    for (const auto& c : paid) {
+        ASSERT_EQ(server.control("contest 3").value_or("").rfind("ok contest ", 0), 0u);
+        ask(3100, 2, mission(c.type));
+        const ItemPush used = pushedItems();
+        EXPECT_FALSE(used.first) << c.name;
+        EXPECT_EQ(used.second, (std::vector<std::pair<std::int32_t, std::int32_t>>{{c.item, c.taken}})) << c.name;
+        host::ByteBuffer started = reply(3100, 2);
+        const auto m = decodeRest<game::sc_YaMenmission>(3102, started);
+        ASSERT_NE(m, nullptr) << c.name;
+        EXPECT_EQ(m->myFightInfo.missionType, c.type) << c.name;
+    }
+    // None left for the fourth challenge's eight, nor for the third pursuit's four.
+    for (std::int8_t type : {std::int8_t{4}, std::int8_t{3}}) {
+        ASSERT_EQ(server.control("contest 3").value_or("").rfind("ok contest ", 0), 0u);
+        ask(3100, 2, mission(type));
+        reply(3100, 2, 200);
+    }
+    ASSERT_EQ(server.control("item 5722 8").value_or(""), "ok item 5722 8 1");
+    EXPECT_TRUE(pushedItems().first);
+    ASSERT_EQ(server.control("contest 3").value_or("").rfind("ok contest ", 0), 0u);
+    ask(3100, 2, mission(4));
+    EXPECT_EQ(pushedItems(), (ItemPush{false, {{5722, 8}}})) << "the refusal counted nothing";
+    reply(3100, 2);
 }
 
 TEST_F(JuediSandbox, TheArenaStartsAMissionAfterItsCooldownAndFightsThreeDefenders) {

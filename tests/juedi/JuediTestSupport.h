@@ -120,6 +120,7 @@ struct LogRow {
     std::int32_t missionType = 1;
     std::int64_t attackerId = 9'007'199'254'740'993LL;
     std::int32_t changeScore = 2;
+    std::int64_t power = 123456;
 };
 
 // One row of the contest arena's logs (p_server_yamen_fight_log), the attacker on server 12.
@@ -131,7 +132,7 @@ inline void writeLogRow(host::ByteBuffer& b, const LogRow& r) {
     b.WriteInt(300);
     b.WriteInt(0);
     b.WriteInt(5);
-    b.WriteLong(123456);
+    b.WriteLong(r.power);
     b.WriteInt(r.menke);
     b.WriteBoolean(r.killAll);
     b.WriteInt(r.killCount);

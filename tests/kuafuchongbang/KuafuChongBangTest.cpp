@@ -255,6 +255,39 @@ TEST_F(KuafuWindows, SidesMarksAndTipsFollowTheStateAndTheWinner) {
     }
 }
 
+// Each draw of the sides: both slide in from 360 units outwards in half a second, the VS mark
+// grows to 1.4 and back (0.2 s each), and only then the winner's mark pops from twice its size.
+TEST_F(KuafuWindows, TheSidesSlideInThenTheVsPulsesThenTheWinnersMarkPops) {
+    RankInfo r;
+    r.winareaid = 2;
+    r.servers = {{1, 800}, {2, 900}};
+    auto w = openRush(r, 2);
+    ASSERT_NE(w, nullptr);
+    engine::GameObject* left = node(*w, "nodeWindow/nodeLeft");
+    engine::GameObject* right = node(*w, "nodeWindow/nodeRight");
+    engine::GameObject* vs = node(*w, "nodeWindow/imgVs");
+    engine::GameObject* mark = node(*w, "nodeWindow/nodeRight/imgWin");
+    ASSERT_TRUE(left && right && vs && mark);
+    EXPECT_TRUE(shown(*w, "nodeWindow/nodeRight/imgWin"));
+    EXPECT_FALSE(shown(*w, "nodeWindow/nodeLeft/imgWin"));
+    EXPECT_LT(left->position().x, -300.0f);
+    EXPECT_GT(right->position().x, 300.0f);
+    EXPECT_EQ(mark->scale(), engine::Vec3::zero()) << "unseen while the sides move";
+    for (int i = 0; i < 24; ++i) frame();  // 0.5 s since the draw
+    EXPECT_EQ(left->position(), engine::Vec3::zero());
+    EXPECT_EQ(right->position(), engine::Vec3::zero());
+    EXPECT_EQ(mark->scale(), engine::Vec3::zero());
+    for (int i = 0; i < 10; ++i) frame();  // 0.2 s into the pulse
+    EXPECT_GT(vs->scale().x, 1.3f);
+    EXPECT_EQ(mark->scale(), engine::Vec3::zero()) << "unseen while the VS mark pulses";
+    for (int i = 0; i < 10; ++i) frame();  // the pulse is over
+    EXPECT_EQ(vs->scale(), engine::Vec3::one());
+    EXPECT_GT(mark->scale().x, 1.5f) << "the mark starts at twice its size";
+    for (int i = 0; i < 11; ++i) frame();
+    EXPECT_EQ(mark->scale(), engine::Vec3::one());
+    EXPECT_EQ(node(*w, "nodeWindow/nodeLeft/imgWin")->scale(), engine::Vec3::zero());
+}
+
 TEST_F(KuafuWindows, AwardPeriodWithTheWinnerAtZeroReadsNoWinnerOnTheServerTabAndTheClaim) {
     RankInfo r;
     r.winareaid = 1;

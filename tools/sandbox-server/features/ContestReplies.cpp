@@ -210,7 +210,8 @@ std::int64_t ContestReplies::clock(std::int64_t nowMs) {
 }
 
 Bytes ContestReplies::answer(const std::string& accountId, std::int64_t roleId, const std::string& roleName,
-                             Request& r, std::int64_t nowMs, Purse& purse) {
+                             Request& r, std::int64_t nowMs, Purse& purse,
+                             std::map<std::int16_t, std::int32_t>* dailyStates) {
     const std::int64_t clockS = clock(nowMs);
     if (r.block == kBlock) {
         switch (r.command) {
@@ -227,7 +228,8 @@ Bytes ContestReplies::answer(const std::string& accountId, std::int64_t roleId, 
             case 2:
             case 3:
                 // The arena's cooldowns run on the contest's clock, which `contest <seconds>` moves.
-                if (std::optional<Bytes> reply = arena_.answer(accountId, nowMs + offsetS_ * 1000, r))
+                if (std::optional<Bytes> reply =
+                        arena_.answer(accountId, nowMs + offsetS_ * 1000, r, &purse, 0, {}, dailyStates))
                     return std::move(*reply);
                 return beginReply(r, result::kNotHandled).bytes();
             default:

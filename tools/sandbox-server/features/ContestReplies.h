@@ -32,9 +32,10 @@ namespace sandbox {
 class ContestReplies {
 public:
     static bool serves(const Request& r);
-    // The reply to a request `serves` accepts.
+    // The reply to a request `serves` accepts. The contest arena's missions are paid from `purse`
+    // and counted in the role's `dailyStates` (none for a session without a role).
     Bytes answer(const std::string& accountId, std::int64_t roleId, const std::string& roleName, Request& r,
-                 std::int64_t nowMs, Purse& purse);
+                 std::int64_t nowMs, Purse& purse, std::map<std::int16_t, std::int32_t>* dailyStates = nullptr);
     // Moves the contest's clock on.
     void advance(std::int64_t seconds) { offsetS_ += seconds; }
     // Seconds since the contest's start at the world time `nowMs`.

@@ -241,9 +241,19 @@ std::int32_t YamenReplies::extraMissionsOf(const std::vector<Guest>& guests) {
     return static_cast<std::int32_t>(atLevel / 5);
 }
 
+std::int16_t YamenReplies::contestDayKey(std::int8_t missionType) {
+    return missionType == 2 ? 33 : missionType == 3 ? 32 : missionType == 4 ? 31 : 0;
+}
+
+std::int32_t YamenReplies::contestTokens(std::int32_t sent) {
+    if (sent <= 0) return 1;
+    return sent >= 3 ? 8 : 2 * sent;
+}
+
 std::optional<Bytes> YamenReplies::answer(const std::string& accountId, std::int64_t nowMs, Request& r,
                                           Purse* purse, std::int32_t extraMissions,
-                                          const CagedCheck& caged) {
+                                          const CagedCheck& caged,
+                                          std::map<std::int16_t, std::int32_t>* dailyStates) {
     const bool cross = r.block != 7700;
     Arena& a = arenas_[r.block == 7700 ? 0 : r.block == 2600 ? 1 : 2][accountId];
     // The extra missions are a day's: a new day of the world's clock starts them from none.
@@ -307,9 +317,16 @@ std::optional<Bytes> YamenReplies::answer(const std::string& accountId, std::int
             if (cdLeft() > 0) return beginReply(r, result::kResting).bytes();
             if (r.fields.remaining() != 0) break;  // refused as malformed, nothing started
             if (sid != 0 && caged && caged(sid)) return beginReply(r, kInExile).bytes();
-            // A pursuit takes a pursuit token, a revenge or a challenge a revenge token.
-            if (purse && type != 1 && !purse->chargeItem(type == 3 ? kPursuitToken : kRevengeToken, 1))
+            // A pursuit takes pursuit tokens, a revenge or a challenge revenge tokens: one, or in
+            // the contest as many as the day's missions of the kind make it.
+            const std::int16_t dayKey = dailyStates ? contestDayKey(type) : 0;
+            std::int32_t sentToday = 0;
+            if (dayKey)
+                if (const auto it = dailyStates->find(dayKey); it != dailyStates->end()) sentToday = it->second;
+            const std::int32_t tokens = dayKey ? contestTokens(sentToday) : 1;
+            if (purse && type != 1 && !purse->chargeItem(type == 3 ? kPursuitToken : kRevengeToken, tokens))
                 return beginReply(r, kShortOfItems).bytes();
+            if (dayKey) (*dailyStates)[dayKey] = sentToday + 1;
             a.missionType = type;
             a.menKeSid = type == 1 ? 1101 : (sid ? sid : 1101);
             a.winCount = 0;

@@ -13,7 +13,8 @@
 // stop at one for every five retainers at level 60 or more (9992).
 // The elimination contest's arena (block 3100 commands 1 to 4, ContestReplies forwards them) is a
 // third arena with the cross-server layouts and no database id in its requests; its fights are
-// the same chain with lives in the billions on both sides.
+// the same chain with lives in the billions on both sides, and its revenge, pursuit and challenge
+// tokens grow with the day's missions of their kind.
 
 #include "MenkeReplies.h"
 #include "Protocol.h"
@@ -32,13 +33,20 @@ namespace sandbox {
 class YamenReplies {
 public:
     static bool serves(int block) { return block == 7700 || block == 2600; }
-    // `purse` pays the own and cross-server arenas' costs; the contest arena passes none.
-    // `extraMissions` is how many extra missions the role's retainers allow (one for every five at
-    // the arena's level, as the client counts them) and a day, counted again from 00:00 UTC of the
-    // world's clock. A mission naming a retainer `caged` holds is refused (2302).
+    // `purse` pays the arenas' costs. `extraMissions` is how many extra missions the role's
+    // retainers allow (one for every five at the arena's level, as the client counts them) and a
+    // day, counted again from 00:00 UTC of the world's clock. A mission naming a retainer `caged`
+    // holds is refused (2302). Given the role's daily states (the contest arena), a revenge, a
+    // pursuit or a challenge takes contestTokens of the day's missions of its kind, counted in the
+    // daily state contestDayKey names and raised by every mission that starts.
     std::optional<Bytes> answer(const std::string& accountId, std::int64_t nowMs, Request& r,
                                 Purse* purse = nullptr, std::int32_t extraMissions = 0,
-                                const CagedCheck& caged = {});
+                                const CagedCheck& caged = {},
+                                std::map<std::int16_t, std::int32_t>* dailyStates = nullptr);
+    // The contest's daily state of a mission kind's count (33 revenge, 32 pursuit, 31 challenge;
+    // 0 for another kind) and the tokens the next one takes after `sent` today: 1, 2, 4, 8, then 8.
+    static std::int16_t contestDayKey(std::int8_t missionType);
+    static std::int32_t contestTokens(std::int32_t sent);
     static constexpr std::int32_t kArenaLevel = 60;
     static std::int32_t extraMissionsOf(const std::vector<Guest>& guests);
 

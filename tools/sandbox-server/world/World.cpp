@@ -280,10 +280,11 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
         return out;
     }
     if (!handler && ContestReplies::serves(r)) {
-        const Role* role = roleOf(session.accountId);
+        const auto account = accounts_.find(session.accountId);
+        Role* role = account != accounts_.end() && account->second.role ? &*account->second.role : nullptr;
         Purse purse = purseOf(session.accountId, out.pushes);
         out.reply = contest_.answer(session.accountId, role ? role->id : 0, role ? role->name : "", r,
-                                    nowMs(), purse);
+                                    nowMs(), purse, role ? &role->dailyStates : nullptr);
         return out;
     }
     if (!handler && r.block == 1800 && r.command >= 39 && r.command <= 46) {

@@ -120,7 +120,7 @@ void UIYamen::onChouRenItemShow(host::UIListItem& item) {
     put(cell, "txtName", lang(30583, e.attackPlayerName, e.attackScore));
     put(cell, "txtGrade", lang(13509, getOfficeName(e.attackLv)));
     put(cell, "txtTime", getYamenPastTimeDesc(e.time));
-    put(cell, "txtPower", lang(13802, gameTools::bigNumberConvert(e.attackPower)));
+    put(cell, "txtPower", lang(13802, e.attackPower));
     put(cell, "btnFuchou/txtLabel", lang(30582));
     setButtonGray(cell->find("btnFuchou"), isActionLocked());
     addClick(cell->find("btnFuchou"),
@@ -146,7 +146,7 @@ void UIYamen::openVisitZhuiShaPanel() {
     if (auto* img = getCom<engine::Image>(card + "/imgBody")) img->sprite = fashion.image;
     if (auto* img = getCom<engine::Image>(card + "/imgHead")) img->sprite = t->head;
     setText(card + "/txtName", t->name);
-    setText(card + "/txtPower", lang(13802, gameTools::bigNumberConvert(t->power)));
+    setText(card + "/txtPower", lang(13802, t->power));
     setText(card + "/txtMenke", lang(30576, t->menkeCount));
     setText(card + "/txtScore", lang(30554, t->yamenScore));
     setText(card + "/txtRank", zhuiShaRankText(t->yamenRank));

@@ -21,6 +21,7 @@
 #include "client/ui/recharge/rechargeWidgets.h"
 #include "platform/engine/Components.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Tween.h"
 #include "platform/host/UIList.h"
 #include "platform/host/UITabs.h"
 
@@ -249,6 +250,54 @@ void UIKuafuChongBang::drawSides() {
         setShown(*this, s + "/imgBg2", !grey);
         setShown(*this, s + "/imgWin", state == 2 && isWinner && side.server.value != 0);
     }
+    playSidesMotion();
+}
+
+void UIKuafuChongBang::playSidesMotion() {
+    engine::GameObject* left = node(*this, "nodeWindow/nodeLeft");
+    engine::GameObject* right = node(*this, "nodeWindow/nodeRight");
+    if (!left || !right) return;
+    for (engine::GameObject* side : {left, right}) engine::tweens->killTarget(*side);
+    if (!leftHome_) leftHome_ = left->position();
+    if (!rightHome_) rightHome_ = right->position();
+    constexpr float kOut = 360.0f;
+    left->setPosition({leftHome_->x - kOut, leftHome_->y, leftHome_->z});
+    right->setPosition({rightHome_->x + kOut, rightHome_->y, rightHome_->z});
+    std::vector<engine::GameObject*> marks;
+    for (engine::GameObject* side : {left, right})
+        if (engine::GameObject* mark = side->find("imgWin")) {
+            engine::tweens->killTarget(*mark);
+            mark->setScale(engine::Vec3::zero());  // unseen until the pulse is over
+            marks.push_back(mark);
+        }
+    engine::tweens->sequence().target(*right).move(*right, *rightHome_, 0.5).play();
+    engine::GameObject* vs = node(*this, "nodeWindow/imgVs");
+    if (vs) {
+        engine::tweens->killTarget(*vs);
+        vs->setScale(engine::Vec3::one());
+    }
+    const std::weak_ptr<UIBase> weak = weak_from_this();
+    engine::tweens->sequence()
+        .target(*left)
+        .move(*left, *leftHome_, 0.5)
+        .call([weak, vs, marks] {
+            if (!weak.lock()) return;
+            const auto popMarks = [marks] {
+                for (engine::GameObject* mark : marks) {
+                    if (!mark->activeSelf()) continue;
+                    mark->setScale(engine::Vec3::uniform(2.0f));
+                    engine::tweens->scale(*mark, engine::Vec3::one(), 0.2);
+                }
+            };
+            if (!vs) return popMarks();
+            engine::tweens->sequence()
+                .target(*vs)
+                .scale(*vs, engine::Vec3::uniform(1.4f), 0.2)
+                .scale(*vs, engine::Vec3::one(), 0.2)
+                .onComplete(popMarks)
+                .play();
+        })
+        .play();
 }
 
 void UIKuafuChongBang::drawTips() {

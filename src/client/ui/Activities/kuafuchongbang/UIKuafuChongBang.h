@@ -15,6 +15,7 @@
 #include "client/ui/Activities/kuafuchongbang/kuafuTiers.h"
 #include "client/ui/UIBase.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Math.h"
 
 #include <cstdint>
 #include <optional>
@@ -52,6 +53,8 @@ private:
     const p_serverrank_server& winner() const;
     void drawOwnRow(const std::string& rank);
     void drawSides();
+    // The sides slide in from 360 units outwards, the VS mark pulses, then the winner marks pop.
+    void playSidesMotion();
     void drawTips();
     void askTiers(bool openDetail);
     void openDetail();
@@ -74,6 +77,8 @@ private:
     kuafuTiers::TierBlocks tierBlocks_;
     std::vector<UIBoxPtr> resultBoxes_;
     juediWindows::OncePerSecond gate_;
+    // The sides' places in the layout, read once: a motion cut short leaves a side off its place.
+    std::optional<engine::Vec3> leftHome_, rightHome_;
 };
 
 }  // namespace game
