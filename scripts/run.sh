@@ -48,8 +48,14 @@ done
     if [[ ! -x "$build_dir/gameclient" || ! -x "$build_dir/sandbox-server" ]]; then
         echo "run.sh: building (first run only): 602 steps, 50 min of processor time, about 13 min on 4 free cores, 3 min on 16; a busy shared machine takes more (24 min, 93 min of processor time on 15 cores at a load of 45) (docs/build.md)"
     fi
-    cmake -S . -B "$build_dir" -G Ninja "${release_options[@]}" >/dev/null
-    cmake --build "$build_dir" -j "$(nproc)" --target gameclient sandbox-server
+    # Runs started together (the road book plays several at once) take turns here: two
+    # configures or builds of one tree at a time overwrite each other's files.
+    mkdir -p "$build_dir"
+    (
+        flock 9
+        cmake -S . -B "$build_dir" -G Ninja "${release_options[@]}" >/dev/null
+        cmake --build "$build_dir" -j "$(nproc)" --target gameclient sandbox-server
+    ) 9>"$build_dir/.run-build.lock"
 } >&2
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/gameclient-run.XXXXXX")"
