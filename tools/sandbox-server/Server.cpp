@@ -876,7 +876,19 @@ const std::vector<Server::ControlCommand>& Server::controlCommands() {
          [](Server& server, const Words& w) -> std::string {
              auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
              if (!n || *n < 0 || *n > 31'536'000) return "error: clock <seconds>";
+             const std::int64_t before = server.world_.nowMs();
              server.world_.shiftClock(*n);
+             // The week's end and the end of its award days change the activities' phases: a
+             // client that holds the list hears it is to list again (30031), as at a real week's end.
+             const std::int64_t after = server.world_.nowMs();
+             const ActivityPeriod& period = activityPeriod();
+             const auto crossed = [&](std::int64_t ms) { return before < ms && ms <= after; };
+             if (crossed(period.endMs) || crossed(period.awardEndMs))
+                 toEachRole(server, [&](const std::string& account) {
+                     return server.world_.activities().listed(account)
+                                ? std::optional<Bytes>(beginPush(30031).bytes())
+                                : std::nullopt;
+                 });
              return "ok clock " + w[1];
          }},
         {"silver", "<amount>", "sets every logged-in role's silver to the amount (push 30003)",
