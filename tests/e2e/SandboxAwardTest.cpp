@@ -670,7 +670,15 @@ const std::vector<AwardCase>& cases() {
              f.WriteInt(0);     // opened, not fought
              return f;
          },
-         awardIn<game::sc_Explore_StartFight>},
+         awardIn<game::sc_Explore_StartFight>,
+         // The silver chest opens with its key, item 302, bought first in the hunt's shop; the
+         // opening takes it.
+         {{nullptr, 1800, 7,
+           [] {
+               host::ByteBuffer f = intsOf(1101, 302);
+               f.WriteInt(1);
+               return f;
+           }}}},
     };
     return all;
 }
@@ -744,6 +752,27 @@ TEST_F(SandboxAwardTest, ThePushesOfEveryAwardingReplySumToTheAwardItNamesAndThe
 }  // namespace
 
 namespace {
+
+// A hunt chest names its key ("需要铜钥匙开启"): without it the opening (1800/34, retainer 0) is
+// refused as short of items and the chest stays; with it the opening takes the one key and gives
+// the chest's item.
+TEST_F(SandboxAwardTest, AHuntChestOpensOnlyWithItsKeyAndTheOpeningTakesIt) {
+    createRole("opener", "开箱官");
+    const auto open = [this] {
+        host::ByteBuffer f = intsOf(1101, 9002);  // the silver chest an alliance member found
+        f.WriteInt(0);
+        return call(1800, 34, f);
+    };
+    EXPECT_EQ(open().result, 200) << "no item 302 held";
+    host::ByteBuffer buy = intsOf(1101, 302);
+    buy.WriteInt(1);
+    ASSERT_EQ(call(1800, 7, buy).result, 0);
+    ASSERT_EQ(held(302), 1);
+    Seen opened = open();
+    ASSERT_EQ(opened.result, 0);
+    EXPECT_EQ(held(302), 0) << "the key is spent";
+    EXPECT_EQ(held(5817), 1) << "the silver chest's item";
+}
 
 // The alliance's recharge panel (8100/27) counts the player's top-ups in its own alliance: the
 // tiers every alliance runs, the player's gold of every top-up as its pay and each tier's total;
