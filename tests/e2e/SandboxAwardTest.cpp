@@ -535,8 +535,8 @@ const std::vector<AwardCase>& cases() {
          1800,
          44,
          [] { return claimOf(1310, 0); },
-         // t_prize 11, the tier of ranks 4 to 10.
-         rankAward(10, {.gold = 100, .items = {{5952, 1}, {5953, 1}, {5954, 1}}})},
+         // t_prize 10, the tier of ranks 11 to 50, the player's 37th among them.
+         rankAward(37, {.gold = 200, .items = {{5952, 1}, {5953, 2}, {5954, 1}, {5412, 10}}})},
         {"estate's commerce",
          {},
          6000,
