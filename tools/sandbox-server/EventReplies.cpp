@@ -373,8 +373,10 @@ void ActivityEvents::writeList(host::ByteBuffer& out, const std::string& account
 
 bool ActivityEvents::settled(std::int32_t sid, std::int64_t nowMs) const {
     if (sid == kMovingRankRush) return stage(scriptClock(nowMs)) >= 2;
-    // The punishments, the rank rush 107 and the hunt 1101 settle at the week's end (accountTime).
-    if (sid == 1 || sid == 2 || sid == 107 || sid == 1101) return nowMs >= activityPeriod().endMs;
+    // The punishments, the rank rushes 107 and 110 and the hunt 1101 settle at the week's end
+    // (accountTime), as their list entries tell.
+    if (sid == 1 || sid == 2 || sid == 107 || sid == 110 || sid == 1101)
+        return nowMs >= activityPeriod().endMs;
     return true;  // the scripted rankings stand settled from the start
 }
 
