@@ -489,8 +489,21 @@ const std::vector<AwardCase>& cases() {
          27,
          [] { return intsOf(401, 1); },
          [](const host::ByteBuffer& b) {
+             // The rebate tab shows the tier's rebate alone, no award boxes: the 500 gold alone.
              const Named n = awardIn<game::sc_Award_AwardGet>(b);
-             EXPECT_EQ(n, (Named{.gold = 2500, .items = {{5101, 5}, {5102, 3}}})) << "t_prize 30401 and 500 gold";
+             EXPECT_EQ(n, (Named{.gold = 500})) << "the rebate alone";
+             return n;
+         }},
+        {"recharge days tier",
+         {},
+         1800,
+         27,
+         [] { return intsOf(402, 1); },
+         [](const host::ByteBuffer& b) {
+             // t_prize 30401 under the multiple 2 of 400, the activity the window opens on and
+             // rates every tab by: 2000 gold and items 5101 x5 and 5102 x3, doubled.
+             const Named n = awardIn<game::sc_Award_AwardGet>(b);
+             EXPECT_EQ(n, (Named{.gold = 4000, .items = {{5101, 10}, {5102, 6}}})) << "doubled as shown";
              return n;
          }},
         {"login reward tier",

@@ -11,7 +11,10 @@ namespace {
 
 // Reward multiples of three listed activities: the rank rush 107, the recharge activity 400 and
 // the festival recharge 1800.
-constexpr std::pair<std::int32_t, std::int16_t> kMultiples[] = {{107, 2}, {400, 2}, {1800, 3}};
+// The recharge activity's three (400 to 402) share one multiple: its window, opened on 400, shows
+// every tab's awards under 400's.
+constexpr std::pair<std::int32_t, std::int16_t> kMultiples[] = {
+    {107, 2}, {400, 2}, {401, 2}, {402, 2}, {1800, 3}};
 
 }  // namespace
 
