@@ -286,8 +286,12 @@ TEST_F(ActivityRankSandbox, TheRankRushAndTheHuntAwardsSettleAtTheWeeksEndAndAre
     };
     // The rank rush ranks the retainers' power: third, the band of places 2 and 3 (t_prize
     // 30402: 1,000 gold, doubled by the rush's reward multiple 2 as its band boxes show it). The
-    // hunt's score is none: unranked, personally and as an alliance.
-    const Case cases[] = {{107, 20, 21, 0, 8888 + 2000}, {1101, 6, 10, 9943, -1}, {1101, 28, 29, 9943, -1}};
+    // hunt's score is none: unranked, personally and as an alliance; so is the alliance rush's of
+    // a role in no alliance, which settles at the week's end as its list entry tells.
+    const Case cases[] = {{107, 20, 21, 0, 8888 + 2000},
+                          {1101, 6, 10, 9943, -1},
+                          {1101, 28, 29, 9943, -1},
+                          {110, 28, 29, 9943, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.sid) + " claimed by " + std::to_string(c.get));
         claim(c.get, 9924, c.sid);

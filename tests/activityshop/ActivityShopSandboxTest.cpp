@@ -102,6 +102,8 @@ TEST_F(ActivityShopSandboxTest, BuyMallGoodsUnlockLockedGoodsAndClaimAVipReward)
     ASSERT_TRUE(probeTap(*vip, "btnGet", vip2));
     roundTrip();
     forgetLog();  // the paid side rewards item 5953, which the shipped items lack
+    // The window shows no price: the press gives the row's 100 gold and takes none.
+    EXPECT_EQ(game::gameDataManager->playerInfo.gold, 8888 - 500 + 2 * 980 + 100);
     EXPECT_EQ(game::gameDataManager->getPlayerStatesByKey(19000 + 109), std::optional<std::int32_t>(1));
     EXPECT_TRUE(shownAt(row(*vip, "nodeWindow/list", 0), "imgGot"));
     // VIP 3 is above the level: the server refuses, the row stays unclaimed.

@@ -5,6 +5,7 @@
 #include "ConsoleSession.h"
 
 #include <chrono>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -101,16 +102,41 @@ TEST_F(ActivityConsoleTest, TheStripFollowsARankRushThatStartsIsFlaggedAndEnds) 
     EXPECT_FALSE(red(item));
 }
 
+// Past the week's end the rank rush 107 is in its award days: its row on the list reads the time
+// left to take the award, as its window does, not a settlement countdown run out.
+TEST_F(ActivityConsoleTest, PastTheWeeksEndTheRankRushListReadsTheAwardDaysAsItsWindowDoes) {
+    run("wait 1");
+    passTheWeeksEnd();
+    run("wait 2");
+    settle([&] { return state()["activityData"]["ranklist"][0]["curState"] == 2; });
+    EXPECT_EQ(state()["activityData"]["ranklist"][0]["curState"], 2);
+    run("tap UIHouse " + stripIcon("个人冲榜"));
+    run("wait 1");
+    ASSERT_TRUE(open("UIChongBangMain")) << client.log();
+    const std::string row = "nodeWindow/list/View/Content/nodePrefab[0]";
+    const std::vector<std::string> listLine = client.command("tree UIChongBangMain " + row + "/txtCountdown");
+    ASSERT_FALSE(listLine.empty());
+    std::smatch listHours;
+    ASSERT_TRUE(std::regex_match(listLine[0], listHours,
+                                 std::regex(R"(txtCountdown \[Text\] "领奖剩余：(\d+):\d\d:\d\d")")))
+        << listLine[0];
+    run("tap UIChongBangMain " + row + "/btnEnter");
+    run("wait 1");
+    ASSERT_TRUE(open("UIChongBangGeRen")) << client.log();
+    const std::vector<std::string> windowLine = client.command("tree UIChongBangGeRen nodeWindow/txtCountdown");
+    ASSERT_FALSE(windowLine.empty());
+    std::smatch windowHours;
+    ASSERT_TRUE(std::regex_match(windowLine[0], windowHours,
+                                 std::regex(R"(txtCountdown \[Text\] "领奖剩余时间:(\d+):\d\d:\d\d")")))
+        << windowLine[0];
+    EXPECT_EQ(listHours[1].str(), windowHours[1].str());
+}
+
 // A player claims the personal rank rush 107 (once its week ended) and the first daily recharge
 // tier, each from its strip icon, and the sandbox refuses a second claim of the tier.
 TEST_F(ActivityConsoleTest, ARankRushAwardAndARechargeTierAreClaimedFromTheStrip) {
     run("wait 1");
-    // The rush settles at its week's end; the week here began two days before today (UTC).
-    const auto now = std::chrono::system_clock::now();
-    const auto weekEnd = std::chrono::floor<std::chrono::days>(now) + std::chrono::days{5};
-    const std::string past =
-        std::to_string(std::chrono::duration_cast<std::chrono::seconds>(weekEnd - now).count() + 60);
-    ASSERT_EQ(server.control("clock " + past).value_or(""), "ok clock " + past);
+    passTheWeeksEnd();  // the rush settles at its week's end
     const std::string rush = stripIcon("个人冲榜");
     ASSERT_FALSE(rush.empty()) << client.log();
     run("tap UIHouse " + rush);

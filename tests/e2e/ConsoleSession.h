@@ -91,6 +91,15 @@ protected:
         run("tap UILianYin nodeChooseType/nodeWindow/nodeDaojuDown/btnChoose");
         run("wait 1");
     }
+    // Moves the sandbox's world clock a minute past the week's end of the running activities (the
+    // week began two days before today, UTC), where the rank rushes settle.
+    void passTheWeeksEnd() {
+        const auto now = std::chrono::system_clock::now();
+        const auto weekEnd = std::chrono::floor<std::chrono::days>(now) + std::chrono::days{5};
+        const std::string past =
+            std::to_string(std::chrono::duration_cast<std::chrono::seconds>(weekEnd - now).count() + 60);
+        ASSERT_EQ(server.control("clock " + past).value_or(""), "ok clock " + past);
+    }
     // The strip path of the icon whose cell carries `label`; empty when none does.
     std::string stripIcon(const std::string& label) {
         const std::vector<std::string> lines =

@@ -489,8 +489,21 @@ const std::vector<AwardCase>& cases() {
          27,
          [] { return intsOf(401, 1); },
          [](const host::ByteBuffer& b) {
+             // The rebate tab shows the tier's rebate alone, no award boxes: the 500 gold alone.
              const Named n = awardIn<game::sc_Award_AwardGet>(b);
-             EXPECT_EQ(n, (Named{.gold = 2500, .items = {{5101, 5}, {5102, 3}}})) << "t_prize 30401 and 500 gold";
+             EXPECT_EQ(n, (Named{.gold = 500})) << "the rebate alone";
+             return n;
+         }},
+        {"recharge days tier",
+         {},
+         1800,
+         27,
+         [] { return intsOf(402, 1); },
+         [](const host::ByteBuffer& b) {
+             // t_prize 30401 under the multiple 2 of 400, the activity the window opens on and
+             // rates every tab by: 2000 gold and items 5101 x5 and 5102 x3, doubled.
+             const Named n = awardIn<game::sc_Award_AwardGet>(b);
+             EXPECT_EQ(n, (Named{.gold = 4000, .items = {{5101, 10}, {5102, 6}}})) << "doubled as shown";
              return n;
          }},
         {"login reward tier",
@@ -535,8 +548,8 @@ const std::vector<AwardCase>& cases() {
          1800,
          44,
          [] { return claimOf(1310, 0); },
-         // t_prize 11, the tier of ranks 4 to 10.
-         rankAward(10, {.gold = 100, .items = {{5952, 1}, {5953, 1}, {5954, 1}}})},
+         // t_prize 10, the tier of ranks 11 to 50, the player's 37th among them.
+         rankAward(37, {.gold = 200, .items = {{5952, 1}, {5953, 2}, {5954, 1}, {5412, 10}}})},
         {"estate's commerce",
          {},
          6000,
@@ -670,7 +683,15 @@ const std::vector<AwardCase>& cases() {
              f.WriteInt(0);     // opened, not fought
              return f;
          },
-         awardIn<game::sc_Explore_StartFight>},
+         awardIn<game::sc_Explore_StartFight>,
+         // The silver chest opens with its key, item 302, bought first in the hunt's shop; the
+         // opening takes it.
+         {{nullptr, 1800, 7,
+           [] {
+               host::ByteBuffer f = intsOf(1101, 302);
+               f.WriteInt(1);
+               return f;
+           }}}},
     };
     return all;
 }
@@ -744,6 +765,27 @@ TEST_F(SandboxAwardTest, ThePushesOfEveryAwardingReplySumToTheAwardItNamesAndThe
 }  // namespace
 
 namespace {
+
+// A hunt chest names its key ("需要铜钥匙开启"): without it the opening (1800/34, retainer 0) is
+// refused as short of items and the chest stays; with it the opening takes the one key and gives
+// the chest's item.
+TEST_F(SandboxAwardTest, AHuntChestOpensOnlyWithItsKeyAndTheOpeningTakesIt) {
+    createRole("opener", "开箱官");
+    const auto open = [this] {
+        host::ByteBuffer f = intsOf(1101, 9002);  // the silver chest an alliance member found
+        f.WriteInt(0);
+        return call(1800, 34, f);
+    };
+    EXPECT_EQ(open().result, 200) << "no item 302 held";
+    host::ByteBuffer buy = intsOf(1101, 302);
+    buy.WriteInt(1);
+    ASSERT_EQ(call(1800, 7, buy).result, 0);
+    ASSERT_EQ(held(302), 1);
+    Seen opened = open();
+    ASSERT_EQ(opened.result, 0);
+    EXPECT_EQ(held(302), 0) << "the key is spent";
+    EXPECT_EQ(held(5817), 1) << "the silver chest's item";
+}
 
 // The alliance's recharge panel (8100/27) counts the player's top-ups in its own alliance: the
 // tiers every alliance runs, the player's gold of every top-up as its pay and each tier's total;

@@ -797,6 +797,19 @@ TEST_F(SandboxServerTest, ControlGrantsArriveAsTheirPushesAndTheClockMovesOn) {
     const std::int64_t now = after.ReadLong();
     EXPECT_GE(now - then, 3'600'000);
     EXPECT_LT(now - then, 3'660'000);
+    // A time of day: on to its next moment, whenever the run started, and less than a day on.
+    const std::string answer = server.control("clock 10:00").value_or("");
+    ASSERT_EQ(answer.rfind("ok clock ", 0), 0u) << answer;
+    const long moved = std::stol(answer.substr(9));
+    EXPECT_GE(moved, 0);
+    EXPECT_LT(moved, 86'400);
+    host::ByteBuffer atTen(ask(s, 1003, 0));
+    expectHead(atTen, 1003, lastUid, 0, 0);
+    const std::int64_t ten = atTen.ReadLong() / 1000 % 86'400;
+    EXPECT_GE(ten, 10 * 3600);
+    EXPECT_LT(ten, 10 * 3600 + 60) << "the heartbeat reads 10:00 UTC";
+    for (const char* bad : {"clock 24:00", "clock 10:60", "clock 1x:00", "clock 10:", "clock :30"})
+        EXPECT_EQ(server.control(bad), "error: clock <seconds>|<HH:MM>") << bad;
 
     // What was granted comes back with the next login: the gold and the silver (the retainer is
     // kept too: a second grant finds him held).
@@ -848,7 +861,7 @@ TEST_F(SandboxServerTest, ControlHelpListsEveryCommandOfTheTable) {
               "<account>, silent <block>, unsilent <block>, lag <ms>, stats, sessions, reddot <7 digits>, "
               "level <n>, prisoner <sid>, banquet-end, hanlin-seize, paid <orderId>, dungeon <HH:MM>, "
               "stage-lose <soldiers>, stage-wave <wave id>, recruit-push before|after, gold <amount>, "
-              "spend-gold <amount>, money <amount>, item <sid> <count>, purse, guest <sid>|all, clock <seconds>, "
+              "spend-gold <amount>, money <amount>, item <sid> <count>, purse, guest <sid>|all, clock <seconds>|<HH:MM>, "
               "silver <amount>, review on|off, http-status <code>, chat, chatburst <n>, mail, redpacket, "
               "chatresult <0|33|34|222>, vip <n>, alliance <push>, qingjia <push>, activity <seconds>|end, "
               "contest <seconds>, grade <n>, campwar <phase>, alliancewar <state>, "

@@ -66,11 +66,7 @@ protected:
 // doubled and the item 5101, outside t_global 263, as it stands; the claim credits the same.
 TEST_F(ShownCreditedConsoleTest, TheRankRushCreditsTheBandAsItsBoxesShowItUnderTheMultiple) {
     run("wait 1");
-    const auto now = std::chrono::system_clock::now();
-    const auto weekEnd = std::chrono::floor<std::chrono::days>(now) + std::chrono::days{5};
-    const std::string past =
-        std::to_string(std::chrono::duration_cast<std::chrono::seconds>(weekEnd - now).count() + 60);
-    ASSERT_EQ(server.control("clock " + past).value_or(""), "ok clock " + past);
+    passTheWeeksEnd();
     openFromStrip("个人冲榜", "UIChongBangMain");
     run("tap UIChongBangMain nodeWindow/list/View/Content/nodePrefab[0]/btnEnter");
     run("wait 1");

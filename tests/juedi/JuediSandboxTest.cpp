@@ -136,19 +136,20 @@ TEST_F(JuediSandbox, AwardsAreClaimableOnceFromTheContestsEnd) {
     ASSERT_NE(over, nullptr);
     EXPECT_EQ(over->playerstate, 2);
     EXPECT_EQ(over->serverstate, 2);
-    // The award reaches the purse before its reply: rank 10's tier, t_prize 11 (100 gold, 5952,
-    // 5953 and 5954 once each), on the role's 8,888 gold.
+    // The award reaches the purse before its reply: the tier of the player's rank 37, as the map
+    // shows it, t_prize 10 (200 gold, 5952 once, 5953 twice, 5954 once, ten 5412), on the role's
+    // 8,888 gold.
     host::ByteBuffer f;
     f.WriteInt(1310);
     f.WriteShort(0);
     ask(1800, 44, f);
-    EXPECT_EQ(pushedTotal(30004), 8988);
-    EXPECT_EQ(pushedItems(), (ItemPush{true, {{5952, 1}, {5953, 1}, {5954, 1}}}));
+    EXPECT_EQ(pushedTotal(30004), 9088);
+    EXPECT_EQ(pushedItems(), (ItemPush{true, {{5952, 1}, {5953, 2}, {5954, 1}, {5412, 10}}}));
     host::ByteBuffer given = reply(1800, 44);
     const auto g = decodeRest<game::sc_Activity_ServerWarAwardGet>(1844, given);
     ASSERT_NE(g, nullptr);
-    EXPECT_EQ(g->rank, 10);
-    EXPECT_EQ(g->award.gold, 100);
+    EXPECT_EQ(g->rank, 37);
+    EXPECT_EQ(g->award.gold, 200);
     claim(0, 9940);  // taken already, and nothing credited again
     const auto after = awards();
     ASSERT_NE(after, nullptr);
@@ -171,6 +172,7 @@ TEST_F(JuediSandbox, RankingsArenaInfoAndLogAreReadByTheClient) {
     const auto p = decodeRest<game::sc_Activity_ServerPlayerRankList>(1845, players);
     ASSERT_NE(p, nullptr);
     ASSERT_EQ(p->playerList.size(), 20u);
+    EXPECT_EQ(p->rank, 37) << "the player's own line, as the map shows it";
     EXPECT_EQ(p->playerList[1].value, 100'057'500);
     EXPECT_TRUE(p->playerList[19].iseliminate);
     EXPECT_FALSE(p->playerList[0].iseliminate);

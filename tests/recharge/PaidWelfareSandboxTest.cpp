@@ -171,9 +171,9 @@ TEST_F(PaidWelfareSandboxTest, TokenTopUpsCreditTokensThatPayForAGoldProduct) {
     EXPECT_EQ(held(7500), 1800);
 }
 
-// A VIP reward is bought at its gold from its level on, once; a daily gift is taken from VIP 4
-// on, once a day.
-TEST_F(PaidWelfareSandboxTest, VipRewardsAreBoughtOnceAndDailyGiftsTakenOnceADay) {
+// A VIP reward is claimed from its level on, once, for nothing (the VIP rewards window, its one
+// road, shows no price); a daily gift is taken from VIP 4 on, once a day.
+TEST_F(PaidWelfareSandboxTest, VipRewardsAreClaimedOnceWithoutAPriceAndDailyGiftsTakenOnceADay) {
     EXPECT_EQ(call(7600, 4, intField(109)).result, 9997) << "VIP 0";
     EXPECT_EQ(call(7600, 26, shortField(4)).result, 9997) << "VIP 0";
     EXPECT_EQ(call(7600, 26, shortField(3)).result, 9990) << "no gift below VIP 4";
@@ -181,7 +181,7 @@ TEST_F(PaidWelfareSandboxTest, VipRewardsAreBoughtOnceAndDailyGiftsTakenOnceADay
     recharge(103);  // 98 yuan: VIP 2, 1960 gold
     Seen reward = call(7600, 4, intField(109));
     ASSERT_EQ(reward.result, 0);
-    EXPECT_EQ(reward.gold, (Gold{{0, 10'848 - 50}, {0, 10'798 + 100}}));
+    EXPECT_EQ(reward.gold, (Gold{{0, 10'848 + 100}})) << "its prize's 100 gold, its buyGold 50 not taken";
     EXPECT_EQ(reward.items, (ItemPushes{{true, {{5952, 1}, {5953, 1}, {5954, 1}}}}));
     EXPECT_EQ(reward.states, (std::vector<std::pair<std::int32_t, std::int32_t>>{{19109, 1}}));
     Seen twice = call(7600, 4, intField(109));
@@ -189,14 +189,15 @@ TEST_F(PaidWelfareSandboxTest, VipRewardsAreBoughtOnceAndDailyGiftsTakenOnceADay
     nothingMoved(twice);
 
     recharge(105);                                         // 328 yuan more: VIP 4, 6560 gold
-    control("spend-gold 17400", "ok spend-gold 17400 1");  // 58 gold left
-    Seen tooDear = call(7600, 4, intField(110));
-    EXPECT_EQ(tooDear.result, 17) << "the VIP 3 reward costs 100";
-    nothingMoved(tooDear);
+    control("spend-gold 17450", "ok spend-gold 17450 1");  // 58 gold left
+    Seen vip3 = call(7600, 4, intField(110));
+    ASSERT_EQ(vip3.result, 0) << "the VIP 3 reward's buyGold of 100 is above the 58 held, and not asked";
+    EXPECT_EQ(vip3.gold, (Gold{{0, 58 + 200}}));
+    EXPECT_EQ(vip3.items, (ItemPushes{{true, {{5952, 2}, {5953, 1}, {5954, 1}}}}));
 
     Seen gift = call(7600, 26, shortField(4));
     ASSERT_EQ(gift.result, 0);
-    EXPECT_EQ(gift.gold, (Gold{{0, 58 + 50}}));
+    EXPECT_EQ(gift.gold, (Gold{{0, 258 + 50}}));
     EXPECT_EQ(gift.items, (ItemPushes{{true, {{5952, 1}, {5953, 1}}}}));
     Seen state = call(7600, 25);
     ASSERT_EQ(state.reply.ReadShort(), 16);
@@ -206,8 +207,8 @@ TEST_F(PaidWelfareSandboxTest, VipRewardsAreBoughtOnceAndDailyGiftsTakenOnceADay
     nothingMoved(again);
 
     control("clock 86400", "ok clock 86400", 0);
-    EXPECT_EQ(call(7600, 26, shortField(4)).gold, (Gold{{0, 108 + 50}})) << "the next day";
-    EXPECT_EQ(held(5952), 5 + 1 + 2);
+    EXPECT_EQ(call(7600, 26, shortField(4)).gold, (Gold{{0, 308 + 50}})) << "the next day";
+    EXPECT_EQ(held(5952), 5 + 1 + 2 + 2);
 }
 
 // The weekly gift's state as the top bar and the recharge window read it: one entry a VIP level

@@ -11,7 +11,10 @@
 namespace sandbox {
 
 const std::vector<std::pair<std::int32_t, std::int16_t>>& activityMultiples() {
-    static const std::vector<std::pair<std::int32_t, std::int16_t>> multiples = {{107, 2}, {400, 2}, {1800, 3}};
+    // The recharge activity's three (400 to 402) share one multiple: its window, opened on 400,
+    // shows every tab's awards under 400's.
+    static const std::vector<std::pair<std::int32_t, std::int16_t>> multiples = {
+        {107, 2}, {400, 2}, {401, 2}, {402, 2}, {1800, 3}};
     return multiples;
 }
 

@@ -20,8 +20,8 @@ struct Prize {
     std::vector<std::int32_t> flat() const;                    // as an award record lists them
 };
 
-// The reward multiples of the listed activities (the rank rush 107, the recharge activity 400 and
-// the festival recharge 1800): what the residence's multiples reply announces and what a rated
+// The reward multiples of the listed activities (the rank rush 107, the recharge activity's 400 to
+// 402 and the festival recharge 1800): what the residence's multiples reply announces and what a rated
 // prize is credited under.
 const std::vector<std::pair<std::int32_t, std::int16_t>>& activityMultiples();
 // The multiple of the activity; 1 for one not listed.

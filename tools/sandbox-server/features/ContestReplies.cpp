@@ -269,7 +269,9 @@ Bytes ContestReplies::answer(const std::string& accountId, std::int64_t roleId, 
             taken.insert(kind);
             {
                 game::sc_Activity_ServerWarAwardGet claimed;
-                claimed.rank = kind == 0 ? 10 : 1;  // the rank the award was given on
+                // The rank the award is given on: the player's own, as the contest map and the
+                // ranking show it, and the server's first place.
+                claimed.rank = kind == 0 ? kMyRank : 1;
                 // The prize of the tier the rank falls in, as the award list shows it.
                 claimed.award = creditPrize(
                     prizeOf(prizeAtRank(kind == 0 ? playerTiers() : serverTiers(), claimed.rank)), purse);
@@ -282,20 +284,19 @@ Bytes ContestReplies::answer(const std::string& accountId, std::int64_t roleId, 
             static constexpr std::array<const char*, 8> kNames{"上官婉儿", "司马青云", "东方白", "慕容复",
                                                                "欧阳锋",   "诸葛明",   "令狐冲", "独孤求败"};
             game::sc_Activity_ServerPlayerRankList ranking;
-            ranking.rank = 5;  // the player's rank
+            // The player's own line: the contest's rank, below the twenty rows listed.
+            ranking.rank = kMyRank;
             ranking.value = kMyScore;
             ranking.areaid = 1;
             constexpr int kRows = 20;
             for (int k = 0; k < kRows; ++k) {
-                const bool me = k == 4;
                 game::p_serverrank_player& row = ranking.playerList.emplace_back();
-                row.id = me ? roleId : kContestDbId + k;
-                row.name =
-                    me ? roleName : std::string(kNames[static_cast<std::size_t>(k % 8)]) + std::to_string(k);
-                const std::int32_t area = me ? 1 : 1 + k % kServers;
+                row.id = kContestDbId + k;
+                row.name = std::string(kNames[static_cast<std::size_t>(k % 8)]) + std::to_string(k);
+                const std::int32_t area = 1 + k % kServers;
                 row.serverid = kFirstServer + area - 1;
                 row.areaid = area;
-                row.value = me ? kMyScore : (k % 4) * kBand + 60'000 - 2'500 * k;
+                row.value = (k % 4) * kBand + 60'000 - 2'500 * k;
                 row.iseliminate = k >= 17;  // the last three fell below a cut
             }
             out = beginReply(r, result::kOk);

@@ -70,6 +70,17 @@ game::p_rank_activity rankEntry(std::int32_t sid, const char* describe, bool awa
     return e;
 }
 
+// A rank rush that settles at the week's end: running until then, then in its award days (the
+// countdown to their end), then ended, so the list's line reads the phase the award window shows.
+game::p_rank_activity weekRankEntry(std::int32_t sid, const char* describe, bool award,
+                                    std::int64_t nowMs) {
+    const ActivityPeriod& period = activityPeriod();
+    if (nowMs < period.endMs) return rankEntry(sid, describe, award, 1, secondsUntil(period.endMs, nowMs));
+    if (nowMs < period.awardEndMs)
+        return rankEntry(sid, describe, award, 2, secondsUntil(period.awardEndMs, nowMs));
+    return rankEntry(sid, describe, award, 3, 0);
+}
+
 game::p_chengfa_activity chengfa(std::int32_t sid, const char* describe, std::int64_t blood, bool award) {
     auto e = head<game::p_chengfa_activity>(sid, describe);
     e.curState = 1;  // running
@@ -297,7 +308,7 @@ void ActivityEvents::writeList(host::ByteBuffer& out, const std::string& account
     game::sc_Activity_GetInfoList l;
     l.chengfalist = {chengfa(1, "惩治贪官，为民除害", 500'000, open(1)),
                      chengfa(2, "惩治贪官，为民除害", 123'456, open(2))};
-    l.ranklist.push_back(rankEntry(107, "冲榜赢大奖", open(107), 1, toAccount));
+    l.ranklist.push_back(weekRankEntry(107, "冲榜赢大奖", open(107), nowMs));
     if (s > 0) {
         const std::int64_t start = startOf108();
         const std::int64_t left = clock.secondsTo(start + (s == 1 ? kSettlesAfterMs : kEndsAfterMs));
@@ -317,7 +328,7 @@ void ActivityEvents::writeList(host::ByteBuffer& out, const std::string& account
     l.chargelist = {rankEntry(400, "充值返利", true, 1, toAccount),
                     rankEntry(401, "累计充值返元宝", true, 1, toAccount),
                     rankEntry(402, "累计充值天数有礼", false, 1, toAccount)};
-    l.allianceranklist.push_back(rankEntry(110, "联盟冲榜", false, 1, toAccount));
+    l.allianceranklist.push_back(weekRankEntry(110, "联盟冲榜", false, nowMs));
     l.explorefightlist.push_back(chengfa(1101, "讨伐妖后", 0, open(1101)));
     auto fund = head<game::p_jijin_activity>(1201, "基金");
     fund.countdown = static_cast<double>(toAccount);
@@ -362,8 +373,10 @@ void ActivityEvents::writeList(host::ByteBuffer& out, const std::string& account
 
 bool ActivityEvents::settled(std::int32_t sid, std::int64_t nowMs) const {
     if (sid == kMovingRankRush) return stage(scriptClock(nowMs)) >= 2;
-    // The punishments, the rank rush 107 and the hunt 1101 settle at the week's end (accountTime).
-    if (sid == 1 || sid == 2 || sid == 107 || sid == 1101) return nowMs >= activityPeriod().endMs;
+    // The punishments, the rank rushes 107 and 110 and the hunt 1101 settle at the week's end
+    // (accountTime), as their list entries tell.
+    if (sid == 1 || sid == 2 || sid == 107 || sid == 110 || sid == 1101)
+        return nowMs >= activityPeriod().endMs;
     return true;  // the scripted rankings stand settled from the start
 }
 

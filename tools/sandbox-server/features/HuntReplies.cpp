@@ -21,16 +21,17 @@ struct Kind {
     std::int32_t type;  // 1 main, 2 enemy, 3 chest
     std::int64_t hp;
     std::int32_t score;  // score of a kill
-    std::int32_t drop;   // item a kill or an opening yields
+    std::int32_t drop;     // item a kill or an opening yields
+    std::int32_t key = 0;  // a chest's key item (attackitem), which its opening takes
 };
 constexpr std::array<Kind, 8> kKinds{{{1, 1, 100'000'000'000LL, 3000, 303},
                                       {3, 2, 2'000'000'000LL, 400, 302},
                                       {5, 2, 100'000'000LL, 20, 302},
                                       {6, 2, 50'000'000LL, 10, 301},
                                       {7, 2, 10'000'000LL, 5, 301},
-                                      {8, 3, 1, 0, 5711},
-                                      {9, 3, 1, 0, 5817},
-                                      {10, 3, 1, 0, 5818}}};
+                                      {8, 3, 1, 0, 5711, 301},
+                                      {9, 3, 1, 0, 5817, 302},
+                                      {10, 3, 1, 0, 5818, 303}}};
 const Kind* kindOf(std::int32_t sid) {
     for (const Kind& k : kKinds)
         if (k.sid == sid) return &k;
@@ -243,6 +244,8 @@ Bytes HuntReplies::fight(const std::string& accountId, const Role& role, std::in
     std::int64_t damage = 0;
     if (guest == 0) {
         if (k->type != 3) return beginReply(r, hunt::kUnknownTarget).bytes();
+        // The chest says it needs its key: the opening takes one, and without it stays shut.
+        if (!purse.chargeItem(k->key, 1)) return beginReply(r, kShortOfItems).bytes();
         damage = t->hp;
     } else {
         if (k->type == 3) return beginReply(r, hunt::kUnknownTarget).bytes();

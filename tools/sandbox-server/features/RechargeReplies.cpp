@@ -469,13 +469,13 @@ std::optional<Bytes> RechargeReplies::answer(const std::string& accountId, Role&
             const std::int32_t sid =
                 game::wire::read<game::cs_playerGET_VIP_AWARD_fields>(r.fields).vipWelfareSid;
             if (!complete(r.fields)) break;
-            // Rows 109 to 117 are VIP 2 to 10, rows 119 to 128 VIP 11 to 20: each row's level,
-            // gold price and prize (t_fuli vipLevel, buyGold, award).
+            // Rows 109 to 117 are VIP 2 to 10, rows 119 to 128 VIP 11 to 20: each row's level and
+            // prize (t_fuli vipLevel, award). The claim is free: the VIP rewards window, the one
+            // road to it (the rows' welfare panels ship switched off), shows no price, so its
+            // buyGold is taken from nobody.
             if (sid < 109 || sid > 128 || sid == 118) return beginReply(r, kNoProduct).bytes();
             if (tableInt("t_fuli", sid, "n_vipLevel") > role.vipLv) return beginReply(r, kVipTooLow).bytes();
             if (paid.vipRewards.count(sid)) return beginReply(r, kTaken).bytes();
-            if (!purse.chargeGold(tableInt("t_fuli", sid, "n_buyGold")))
-                return beginReply(r, kShortOfGold).bytes();
             paid.vipRewards.insert(sid);
             pushState(role, 19000 + sid, 1, pushes);
             game::sc_playerGET_VIP_AWARD reward;

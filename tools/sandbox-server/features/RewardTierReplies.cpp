@@ -48,7 +48,8 @@ const std::vector<Activity>& activities() {
          26,
          Layout::Recharge,
          6'480'000'000LL,
-         {{1, 6'480, 30401, 500}, {2, 6'480'000'000LL, 30402, 0}, {3, 9'980'000'000LL, 30404, 2'000}}},
+         // The rebate tab shows each tier's gold rebate and no award boxes: the tiers hold no prize.
+         {{1, 6'480, 0, 500}, {2, 6'480'000'000LL, 0, 0}, {3, 9'980'000'000LL, 0, 2'000}}},
         {402, 26, Layout::Recharge, 3, {{1, 1, 30401}, {2, 3, 30402}, {3, 7, 30403}}},
         {1601,
          50,

@@ -602,6 +602,15 @@ const std::vector<Server::ControlCommand>& Server::controlCommands() {
         });
         return reached;
     };
+    // "HH:MM" as seconds since 00:00; nullopt for anything else.
+    static constexpr auto secondOfDay = [](const std::string& text) -> std::optional<long> {
+        const std::size_t colon = text.find(':');
+        if (colon == std::string::npos) return std::nullopt;
+        const auto h = number(text.substr(0, colon));
+        const auto m = number(text.substr(colon + 1));
+        if (!h || !m || *h < 0 || *h > 23 || *m < 0 || *m > 59) return std::nullopt;
+        return *h * 3600 + *m * 60;
+    };
     // Grants to every logged-in role (`gold`, `money`, `item`, `guest <sid>`).
     static constexpr auto grant = [](Server& server, const Words& w) -> std::string {
         const std::string& cmd = w[0];
@@ -807,11 +816,9 @@ const std::vector<Server::ControlCommand>& Server::controlCommands() {
         {"dungeon", "<HH:MM>", "the dungeon's clock moves to that UTC time of day",
          [](Server& server, const Words& w) -> std::string {
              // The dungeon's clock set to a UTC time of day, to walk it through its phases.
-             const std::size_t colon = w.size() == 2 ? w[1].find(':') : std::string::npos;
-             const auto h = colon != std::string::npos ? number(w[1].substr(0, colon)) : std::nullopt;
-             const auto m = colon != std::string::npos ? number(w[1].substr(colon + 1)) : std::nullopt;
-             if (!h || !m || *h < 0 || *h > 23 || *m < 0 || *m > 59) return "error: dungeon <HH:MM>";
-             server.world_.fuben().setTimeOfDay(server.world_.nowMs(), *h * 3600 + *m * 60);
+             const auto at = w.size() == 2 ? secondOfDay(w[1]) : std::nullopt;
+             if (!at) return "error: dungeon <HH:MM>";
+             server.world_.fuben().setTimeOfDay(server.world_.nowMs(), *at);
              return "ok dungeon " + w[1];
          }},
         {"stage-lose", "<soldiers>", "the next soldier-wave fight is lost with that many soldiers",
@@ -872,12 +879,36 @@ const std::vector<Server::ControlCommand>& Server::controlCommands() {
              }
              return grant(server, w);
          }},
-        {"clock", "<seconds>", "moves the world's clock on: cooldowns, regeneration, countdowns",
+        {"clock", "<seconds>|<HH:MM>",
+         "moves the world's clock on (by seconds, or to the next UTC time of day): cooldowns, "
+         "regeneration, countdowns",
          [](Server& server, const Words& w) -> std::string {
-             auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
-             if (!n || *n < 0 || *n > 31'536'000) return "error: clock <seconds>";
-             server.world_.shiftClock(*n);
-             return "ok clock " + w[1];
+             // A time of day: on to its next moment, so the features open only some hours of the
+             // day (the punishment, the hunt) can be reached whenever a run starts.
+             const auto seconds = [&]() -> long {
+                 if (w.size() != 2) return -1;
+                 if (const auto at = secondOfDay(w[1])) {
+                     const long now = static_cast<long>((server.world_.nowMs() / 1000) % 86'400);
+                     return (*at - now + 86'400) % 86'400;
+                 }
+                 return w[1].find(':') == std::string::npos ? number(w[1]).value_or(-1) : -1;
+             };
+             const long n = seconds();
+             if (n < 0 || n > 31'536'000) return "error: clock <seconds>|<HH:MM>";
+             const std::int64_t before = server.world_.nowMs();
+             server.world_.shiftClock(n);
+             // The week's end and the end of its award days change the activities' phases: a
+             // client that holds the list hears it is to list again (30031), as at a real week's end.
+             const std::int64_t after = server.world_.nowMs();
+             const ActivityPeriod& period = activityPeriod();
+             const auto crossed = [&](std::int64_t ms) { return before < ms && ms <= after; };
+             if (crossed(period.endMs) || crossed(period.awardEndMs))
+                 toEachRole(server, [&](const std::string& account) {
+                     return server.world_.activities().listed(account)
+                                ? std::optional<Bytes>(beginPush(30031).bytes())
+                                : std::nullopt;
+                 });
+             return "ok clock " + std::to_string(n);
          }},
         {"silver", "<amount>", "sets every logged-in role's silver to the amount (push 30003)",
          [](Server& server, const Words& w) -> std::string {
