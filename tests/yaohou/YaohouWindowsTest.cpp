@@ -136,6 +136,47 @@ TEST_F(YaohouWindowsTest, TheEntryRefusesBelowGradeFive) {
     }
 }
 
+TEST_F(YaohouWindowsTest, TheEntryLabelFollowsTheStateAndTheDailyHours) {
+    game::p_chengfa_activity& e = game::activityStore->activityData.explorefightlist.front();
+    e.startTime = kNowMs - 3'600'000LL;
+    struct Case {
+        int h, m;
+        const char* label;
+    } cases[] = {{8, 59, "每日9点至22点开放"}, {9, 0, "进入讨伐"}, {22, 0, "进入讨伐"}, {22, 1, "每日9点至22点开放"}};
+    for (const Case& c : cases) {
+        at(c.h, c.m);
+        auto w = open<game::UIYaohouRukou>("UIYaohouRukou", game::makeArgs(kHunt));
+        ASSERT_TRUE(w);
+        EXPECT_EQ(probeText(*w, "nodeWindow/btnEnter/txt"), c.label) << c.h << ":" << c.m;
+        // The second date is the settlement, not the end of the award period.
+        EXPECT_EQ(probeText(*w, "nodeWindow/txtDates"), "活动时间：2023-11-15 05:13至2023-11-16 06:13");
+        EXPECT_FALSE(probeShown(*w, "nodeWindow/btnRankAward/imgRed"));
+        closeAndSettle("UIYaohouRukou");
+    }
+    // The award period: a countdown to the end in place of the dates, stopping at zero, and an
+    // enter button that sends nothing.
+    at(12, 0);
+    e.curState = 2;
+    e.endTime = static_cast<std::int64_t>(game::gameDataManager->serverTime + 5) * 1000;
+    auto w = open<game::UIYaohouRukou>("UIYaohouRukou", game::makeArgs(kHunt));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(probeText(*w, "nodeWindow/btnEnter/txt"), "活动已结束");
+    tick(3);
+    EXPECT_EQ(probeText(*w, "nodeWindow/txtDates"), "领奖剩余：00:00:02");
+    tick(10);
+    EXPECT_EQ(probeText(*w, "nodeWindow/txtDates"), "领奖剩余：00:00:00");
+    net->clearSent();
+    ASSERT_TRUE(probeTap(*w, "nodeWindow/btnEnter"));
+    EXPECT_EQ(net->sentCountOf(1800, 31), 0u);
+    // The red tip follows the entry's flag when asked again.
+    e.cangetrankaward = true;
+    w->refreshRankAwardRedTips();
+    EXPECT_TRUE(probeShown(*w, "nodeWindow/btnRankAward/imgRed"));
+    e.cangetrankaward = false;
+    w->refreshRankAwardRedTips();
+    EXPECT_FALSE(probeShown(*w, "nodeWindow/btnRankAward/imgRed"));
+}
+
 TEST_F(YaohouWindowsTest, ExploreRefusalsCloseOrSpendACount) {
     struct Case {
         std::int16_t result;
