@@ -338,7 +338,7 @@ TEST_F(YaohouWindowsTest, TheFightViewsPercentagesBuffsAndRetainers) {
     EXPECT_TRUE(logged("full hit points 0"));
     forgetLog();
     addRetainer(1101, 2001);
-    addRetainer(1102, 1001);
+    addRetainer(1102, 1000.9);  // floored after the buffs: 1151.035, not 1000 x 1.15
     addRetainer(1103, 500, true);
     game::sc_Explore_FightInfoGet info;
     info.objectid = 1001;
