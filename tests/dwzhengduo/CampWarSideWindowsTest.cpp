@@ -303,6 +303,9 @@ TEST_F(CampSideWindows, TheListsScrollOnlyOnceTheWindowHasPoppedOpen) {
          {"nodeWindow/listTeam", "nodeWindow/listGuest"}},
         {"UIDWzhengduoCityInfo", game::makeArgs(std::int64_t{2}, game::BattleCityData{}), {"nodeWindow/listTeam"}},
         {"UIDWzdJifenduihuan", {}, {"nodeWindow/list"}},
+        {"UIDWzhengduoAchi", {}, {"nodeWindow/list"}},
+        {"UIDWzhengduoJiLu", {}, {"nodeWindow/list"}},
+        {"UIDWzhengduoDaoju", {}, {"nodeWindow/list"}},
     };
     for (const Case& c : cases) {
         auto w = open<game::UIBase>(c.key, c.args);
