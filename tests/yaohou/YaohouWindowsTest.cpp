@@ -1,4 +1,5 @@
-// The demon-queen hunt's windows on their shipped prefabs: the explore counts on a virtual clock,
+// The demon-queen hunt's windows on their shipped prefabs: the entry's label by state and hours,
+// the end of the hunt, the explore counts on a virtual clock,
 // the explore refusals, the bought explores, the kill feed and records, the alliance targets'
 // order, the fight view's percentages, buffs and retainers, the shop's buff line, and the award
 // window's claim bar.
@@ -175,6 +176,51 @@ TEST_F(YaohouWindowsTest, TheEntryLabelFollowsTheStateAndTheDailyHours) {
     e.cangetrankaward = false;
     w->refreshRankAwardRedTips();
     EXPECT_FALSE(probeShown(*w, "nodeWindow/btnRankAward/imgRed"));
+}
+
+TEST_F(YaohouWindowsTest, TheHuntEndsOnlyWhenTheQueenTheMonstersAndTheChestsAreAllGone) {
+    // The queen killed, chests left: exploring goes on.
+    game::sc_Explore_MainInfoGet info = mainInfo(2, 100);
+    info.hppercent = 0;
+    info.enemycount = 0;
+    info.itemcount = 2;
+    auto w = openMain(info);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(probeText(*w, "nodeWindow/txtOwnRank"), "未上榜.包大人");
+    EXPECT_TRUE(probeShown(*w, "nodeWindow/nodeExplore"));
+    EXPECT_EQ(probeText(*w, "nodeWindow/nodeExplore/btnExplore/txt"), "探索（2）");
+    EXPECT_EQ(probeText(*w, "nodeWindow/txtQueen"), "妖后血量：0%");
+    EXPECT_EQ(probeText(*w, "nodeWindow/txtChests"), "剩余宝箱：2");
+    EXPECT_FALSE(probeShown(*w, "nodeWindow/btnEnd"));
+    closeAndSettle("UIYaohouMain");
+    // Everything cleared: no explore, no buy, the end button answers with the toast; the killer
+    // line names the first killer of the queen, or nobody.
+    for (bool killed : {false, true}) {
+        info.itemcount = 0;
+        info.flist.clear();
+        if (killed) {
+            game::p_activityExplorefight_record r;
+            r.name = "张三";
+            r.killid = 1;
+            r.score = 500;
+            info.flist = {r};
+        }
+        w = openMain(info);
+        ASSERT_TRUE(w);
+        EXPECT_FALSE(probeShown(*w, "nodeWindow/nodeExplore"));
+        EXPECT_FALSE(probeShown(*w, "nodeWindow/nodeBuy"));
+        EXPECT_FALSE(probeShown(*w, "nodeWindow/txtQueen"));
+        EXPECT_TRUE(probeShown(*w, "nodeWindow/btnEnd"));
+        EXPECT_EQ(probeText(*w, "nodeWindow/btnEnd/txt"), "讨伐结束");
+        EXPECT_EQ(probeText(*w, "nodeWindow/txtEndQueen"), "妖后血量：0%");
+        EXPECT_EQ(probeText(*w, "nodeWindow/txtKiller"), killed ? "击杀妖后者：张三" : "");
+        toasts.clear();
+        net->clearSent();
+        ASSERT_TRUE(probeTap(*w, "nodeWindow/btnEnd"));
+        EXPECT_EQ(toasts, std::vector<std::string>{"妖后已被讨伐，探索已结束"});
+        EXPECT_EQ(net->sentCountOf(1800, 32), 0u);
+        closeAndSettle("UIYaohouMain");
+    }
 }
 
 TEST_F(YaohouWindowsTest, ExploreRefusalsCloseOrSpendACount) {
