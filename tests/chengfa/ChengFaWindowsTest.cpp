@@ -461,6 +461,21 @@ TEST_F(ChengFaWindowsTest, TheScoreExchangeSendsOnlyWhatTheScorePays) {
     EXPECT_EQ(probeCellText(rows[0], "txtCount"), "9");
 }
 
+TEST_F(ChengFaWindowsTest, TheListsScrollOnlyOnceTheWindowHasPoppedOpen) {
+    game::activityStore->details.setChengFaRankListData(game::sc_Activity_GetRankList{});
+    game::activityStore->details.set(game::DetailSlot::chengfaShopData, game::sc_Activity_GetFightShop{});
+    for (const char* key : {"UIChengFaRankList", "UIChengFaScoreExChange"}) {
+        auto w = open<game::UIBase>(key, game::makeArgs(std::int64_t{1}));
+        ASSERT_TRUE(w) << key;
+        host::UIList* list = listOf(*w, "nodeWindow/list");
+        ASSERT_TRUE(list) << key;
+        EXPECT_FALSE(list->scrollable) << key << " while it pops open";
+        settle();
+        EXPECT_TRUE(list->scrollable) << key;
+        closeAndSettle(key);
+    }
+}
+
 TEST_F(ChengFaWindowsTest, TheRankListShowsMedalsAndShortensOnlyTheRows) {
     game::sc_Activity_GetRankList ranking;
     ranking.rank = -1;

@@ -1,6 +1,7 @@
 // The camp war's side windows on their shipped prefabs: the records' texts and lists, the
 // achievements' looks and claim, the items' use and counts, the points shop, the rankings, the
-// rank awards' claim rules and band lines, and the two notices.
+// rank awards' claim rules and band lines, the two notices, and the lists that scroll only once
+// their window has popped open.
 #include "estate/EstateTestSupport.h"
 
 #include "client/common/EventType.h"
@@ -15,6 +16,9 @@
 #include "client/ui/Activities/diwangzhengduo/UIDWzhengduoCampTips.h"
 #include "client/ui/Activities/diwangzhengduo/UIDWzhengduoWin.h"
 #include "client/ui/Activities/diwangzhengduo/UIDWzhengduoPaihang.h"
+#include "client/ui/Activities/diwangzhengduo/UIDWzhengduoCityInfo.h"
+#include "client/ui/Activities/diwangzhengduo/UIDWzhengduoTeam.h"
+#include "platform/host/UIList.h"
 
 namespace {
 
@@ -285,6 +289,38 @@ TEST_F(CampSideWindows, AnItemNotHeldStillSendsAndCountsFollowTheItemPush) {
     reply(9100, 14);
     EXPECT_EQ(number(rows(*w)[0]), "2") << "without reopening";
     EXPECT_EQ(heard[game::EventType::RequestBattleCityReload], 1);
+}
+
+// ---- opening -------------------------------------------------------------------------------------
+
+TEST_F(CampSideWindows, TheListsScrollOnlyOnceTheWindowHasPoppedOpen) {
+    struct Case {
+        const char* key;
+        game::OpenArgs args;
+        std::vector<const char*> lists;
+    } cases[] = {
+        {"UIDWzhengduoTeam", game::makeArgs(game::DWzhengduoTeamArgs{}),
+         {"nodeWindow/listTeam", "nodeWindow/listGuest"}},
+        {"UIDWzhengduoCityInfo", game::makeArgs(std::int64_t{2}, game::BattleCityData{}), {"nodeWindow/listTeam"}},
+        {"UIDWzdJifenduihuan", {}, {"nodeWindow/list"}},
+        {"UIDWzhengduoAchi", {}, {"nodeWindow/list"}},
+        {"UIDWzhengduoJiLu", {}, {"nodeWindow/list"}},
+        {"UIDWzhengduoDaoju", {}, {"nodeWindow/list"}},
+    };
+    for (const Case& c : cases) {
+        auto w = open<game::UIBase>(c.key, c.args);
+        ASSERT_TRUE(w) << c.key;
+        auto scrollable = [&](const char* path) {
+            engine::GameObject* list = node(*w, path);
+            auto* l = list ? list->getComponent<host::UIList>() : nullptr;
+            EXPECT_NE(l, nullptr) << c.key << " " << path;
+            return l && l->scrollable;
+        };
+        for (const char* path : c.lists) EXPECT_FALSE(scrollable(path)) << c.key << " " << path << " while it pops";
+        run(0.5);
+        for (const char* path : c.lists) EXPECT_TRUE(scrollable(path)) << c.key << " " << path;
+        close(c.key);
+    }
 }
 
 // ---- points shop ---------------------------------------------------------------------------------

@@ -1,4 +1,5 @@
-// The demon-queen hunt's windows on their shipped prefabs: the explore counts on a virtual clock,
+// The demon-queen hunt's windows on their shipped prefabs: the entry's label by state and hours,
+// the end of the hunt, the explore counts on a virtual clock,
 // the explore refusals, the bought explores, the kill feed and records, the alliance targets'
 // order, the fight view's percentages, buffs and retainers, the shop's buff line, and the award
 // window's claim bar.
@@ -133,6 +134,92 @@ TEST_F(YaohouWindowsTest, TheEntryRefusesBelowGradeFive) {
         ASSERT_TRUE(probeTap(*w, "nodeWindow/btnShop"));
         EXPECT_EQ(net->sentCountOf(1800, 37), 1u) << "the shop at any grade";
         closeAndSettle("UIYaohouRukou");
+    }
+}
+
+TEST_F(YaohouWindowsTest, TheEntryLabelFollowsTheStateAndTheDailyHours) {
+    game::p_chengfa_activity& e = game::activityStore->activityData.explorefightlist.front();
+    e.startTime = kNowMs - 3'600'000LL;
+    struct Case {
+        int h, m;
+        const char* label;
+    } cases[] = {{8, 59, "每日9点至22点开放"}, {9, 0, "进入讨伐"}, {22, 0, "进入讨伐"}, {22, 1, "每日9点至22点开放"}};
+    for (const Case& c : cases) {
+        at(c.h, c.m);
+        auto w = open<game::UIYaohouRukou>("UIYaohouRukou", game::makeArgs(kHunt));
+        ASSERT_TRUE(w);
+        EXPECT_EQ(probeText(*w, "nodeWindow/btnEnter/txt"), c.label) << c.h << ":" << c.m;
+        // The second date is the settlement, not the end of the award period.
+        EXPECT_EQ(probeText(*w, "nodeWindow/txtDates"), "活动时间：2023-11-15 05:13至2023-11-16 06:13");
+        EXPECT_FALSE(probeShown(*w, "nodeWindow/btnRankAward/imgRed"));
+        closeAndSettle("UIYaohouRukou");
+    }
+    // The award period: a countdown to the end in place of the dates, stopping at zero, and an
+    // enter button that sends nothing.
+    at(12, 0);
+    e.curState = 2;
+    e.endTime = static_cast<std::int64_t>(game::gameDataManager->serverTime + 5) * 1000;
+    auto w = open<game::UIYaohouRukou>("UIYaohouRukou", game::makeArgs(kHunt));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(probeText(*w, "nodeWindow/btnEnter/txt"), "活动已结束");
+    tick(3);
+    EXPECT_EQ(probeText(*w, "nodeWindow/txtDates"), "领奖剩余：00:00:02");
+    tick(10);
+    EXPECT_EQ(probeText(*w, "nodeWindow/txtDates"), "领奖剩余：00:00:00");
+    net->clearSent();
+    ASSERT_TRUE(probeTap(*w, "nodeWindow/btnEnter"));
+    EXPECT_EQ(net->sentCountOf(1800, 31), 0u);
+    // The red tip follows the entry's flag when asked again.
+    e.cangetrankaward = true;
+    w->refreshRankAwardRedTips();
+    EXPECT_TRUE(probeShown(*w, "nodeWindow/btnRankAward/imgRed"));
+    e.cangetrankaward = false;
+    w->refreshRankAwardRedTips();
+    EXPECT_FALSE(probeShown(*w, "nodeWindow/btnRankAward/imgRed"));
+}
+
+TEST_F(YaohouWindowsTest, TheHuntEndsOnlyWhenTheQueenTheMonstersAndTheChestsAreAllGone) {
+    // The queen killed, chests left: exploring goes on.
+    game::sc_Explore_MainInfoGet info = mainInfo(2, 100);
+    info.hppercent = 0;
+    info.enemycount = 0;
+    info.itemcount = 2;
+    auto w = openMain(info);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(probeText(*w, "nodeWindow/txtOwnRank"), "未上榜.包大人");
+    EXPECT_TRUE(probeShown(*w, "nodeWindow/nodeExplore"));
+    EXPECT_EQ(probeText(*w, "nodeWindow/nodeExplore/btnExplore/txt"), "探索（2）");
+    EXPECT_EQ(probeText(*w, "nodeWindow/txtQueen"), "妖后血量：0%");
+    EXPECT_EQ(probeText(*w, "nodeWindow/txtChests"), "剩余宝箱：2");
+    EXPECT_FALSE(probeShown(*w, "nodeWindow/btnEnd"));
+    closeAndSettle("UIYaohouMain");
+    // Everything cleared: no explore, no buy, the end button answers with the toast; the killer
+    // line names the first killer of the queen, or nobody.
+    for (bool killed : {false, true}) {
+        info.itemcount = 0;
+        info.flist.clear();
+        if (killed) {
+            game::p_activityExplorefight_record r;
+            r.name = "张三";
+            r.killid = 1;
+            r.score = 500;
+            info.flist = {r};
+        }
+        w = openMain(info);
+        ASSERT_TRUE(w);
+        EXPECT_FALSE(probeShown(*w, "nodeWindow/nodeExplore"));
+        EXPECT_FALSE(probeShown(*w, "nodeWindow/nodeBuy"));
+        EXPECT_FALSE(probeShown(*w, "nodeWindow/txtQueen"));
+        EXPECT_TRUE(probeShown(*w, "nodeWindow/btnEnd"));
+        EXPECT_EQ(probeText(*w, "nodeWindow/btnEnd/txt"), "讨伐结束");
+        EXPECT_EQ(probeText(*w, "nodeWindow/txtEndQueen"), "妖后血量：0%");
+        EXPECT_EQ(probeText(*w, "nodeWindow/txtKiller"), killed ? "击杀妖后者：张三" : "");
+        toasts.clear();
+        net->clearSent();
+        ASSERT_TRUE(probeTap(*w, "nodeWindow/btnEnd"));
+        EXPECT_EQ(toasts, std::vector<std::string>{"妖后已被讨伐，探索已结束"});
+        EXPECT_EQ(net->sentCountOf(1800, 32), 0u);
+        closeAndSettle("UIYaohouMain");
     }
 }
 
@@ -297,7 +384,7 @@ TEST_F(YaohouWindowsTest, TheFightViewsPercentagesBuffsAndRetainers) {
     EXPECT_TRUE(logged("full hit points 0"));
     forgetLog();
     addRetainer(1101, 2001);
-    addRetainer(1102, 1001);
+    addRetainer(1102, 1000.9);  // floored after the buffs: 1151.035, not 1000 x 1.15
     addRetainer(1103, 500, true);
     game::sc_Explore_FightInfoGet info;
     info.objectid = 1001;

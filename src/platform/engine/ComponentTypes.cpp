@@ -302,6 +302,7 @@ ComponentTypes::ComponentTypes() {
         auto c = std::make_unique<UIList>();
         r.text("content", c->contentPath);
         r.text("template", c->templatePath);
+        r.flag("scrollable", c->scrollable);
         return c;
     });
     register_("UITabs", [](FieldReader& r) -> std::unique_ptr<Component> {

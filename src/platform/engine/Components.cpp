@@ -323,6 +323,7 @@ std::unique_ptr<Component> UIList::clone() const {
     auto c = std::make_unique<UIList>();
     c->contentPath = contentPath;
     c->templatePath = templatePath;
+    c->scrollable = scrollable;
     return c;
 }
 

@@ -312,6 +312,7 @@ class UIList : public Component {
 public:
     std::string contentPath = "View/Content";              // under the list node: where cells go
     std::string templatePath = "View/Content/nodePrefab";  // under the list node: the cell template
+    bool scrollable = true;  // whether the player can drag the list; its rows stay tappable either way
 
     std::string_view typeName() const override { return "UIList"; }
     std::unique_ptr<Component> clone() const override;

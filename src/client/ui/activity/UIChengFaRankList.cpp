@@ -41,6 +41,8 @@ void UIChengFaRankList::start(const OpenArgs& args) {
     addClickByPath("nodeWindow/btnClose",
                    [](engine::GameObject&) { uiMgr->closeUIConfig("UIChengFaRankList"); });
     const std::array<std::string, 3> titles = rankTitles(activityId_);
+    // No scrolling while the window pops open: onAfterStart turns it on.
+    if (auto* list = getCom<host::UIList>("nodeWindow/list")) list->scrollable = false;
     setText(*this, "nodeWindow/txtRankTitle", lang(13228));
     setText(*this, "nodeWindow/txtNameTitle", lang(alliance_ ? 30551 : 30552));
     setText(*this, "nodeWindow/txtScoreTitle", titles[0]);
@@ -69,6 +71,10 @@ void UIChengFaRankList::start(const OpenArgs& args) {
     setText(*this, "nodeWindow/txtOwnRank",
             titles[1] + (ranking->rank == -1 ? lang(30084) : std::to_string(ranking->rank)));
     setText(*this, "nodeWindow/txtOwnScore", titles[2] + std::to_string(ranking->score));
+}
+
+void UIChengFaRankList::onAfterStart() {
+    if (auto* list = getCom<host::UIList>("nodeWindow/list")) list->scrollable = true;
 }
 
 }  // namespace game

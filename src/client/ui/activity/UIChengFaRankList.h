@@ -12,6 +12,7 @@ namespace game {
 class UIChengFaRankList final : public UIBase {
 public:
     void start(const OpenArgs& args) override;
+    void onAfterStart() override;
 
 private:
     std::int64_t activityId_ = 0;

@@ -32,7 +32,13 @@ void UIChengFaScoreExChange::start(const OpenArgs& args) {
     addClickByPath("nodeWindow/btnClose",
                    [](engine::GameObject&) { uiMgr->closeUIConfig("UIChengFaScoreExChange"); });
     setText(*this, "nodeWindow/txtTitle", lang(30103, lang(30070)));
+    // No scrolling while the window pops open: onAfterStart turns it on.
+    if (auto* list = getCom<host::UIList>(kList)) list->scrollable = false;
     draw();
+}
+
+void UIChengFaScoreExChange::onAfterStart() {
+    if (auto* list = getCom<host::UIList>(kList)) list->scrollable = true;
 }
 
 void UIChengFaScoreExChange::onClear() {

@@ -12,6 +12,7 @@ namespace game {
 class UIChengFaScoreExChange final : public UIBase {
 public:
     void start(const OpenArgs& args) override;
+    void onAfterStart() override;
     void onClear() override;
     void draw();
 

@@ -174,7 +174,7 @@ void UIYaohouFight::refreshMenKeFightNum() {
     if (!m) return;
     setText(*this, "nodeWindow/txtPower",
             lang(30221,
-                 yaohou::buffedPower(static_cast<std::int64_t>(m->getFightPower()), pannelData.buffcount)));
+                 yaohou::buffedPower(m->getFightPower(), pannelData.buffcount)));
 }
 
 void UIYaohouFight::openChoice() {
@@ -201,8 +201,7 @@ void UIYaohouFight::bindChoice() {
             setTextIn(cell, "txtLevel", lang(30185, m->level));
             setTextIn(cell, "txtBooks", lang(30229, static_cast<std::int64_t>(books)));
             setTextIn(cell, "txtPower",
-                      lang(30221, yaohou::buffedPower(static_cast<std::int64_t>(m->getFightPower()),
-                                                      pannelData.buffcount)));
+                      lang(30221, yaohou::buffedPower(m->getFightPower(), pannelData.buffcount)));
             // The worn skin's head on his title's background and frame.
             for (auto [path, sprite] : {std::pair{"imgHeadBg", &m->headBg}, std::pair{"imgHead", &m->icon},
                                         std::pair{"imgFrame", &m->headBorder}})

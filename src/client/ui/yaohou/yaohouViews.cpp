@@ -61,8 +61,14 @@ std::string targetPercent(std::int64_t hp, std::int64_t full, bool shortest) {
     return text + "%";
 }
 
-std::int64_t buffedPower(std::int64_t power, std::int32_t buffs) {
-    return static_cast<std::int64_t>(static_cast<__int128>(power) * (100 + kBuffPercent * buffs) / 100);
+std::int64_t buffedPower(double power, std::int32_t buffs) {
+    // Floored once, after the buffs: a fractional power keeps its fraction until then.
+    const double buffed = std::floor(power * (100.0 + kBuffPercent * static_cast<double>(buffs)) / 100.0);
+    if (!(buffed > -9.2e18 && buffed < 9.2e18)) {
+        gameTools::logError("hunt: a buffed fight power " + std::to_string(buffed) + " is out of range");
+        return 0;
+    }
+    return static_cast<std::int64_t>(buffed);
 }
 
 std::string buffBoost(std::int32_t buycount) {

@@ -42,7 +42,7 @@ std::int64_t explorePrice(std::int32_t bought);
 std::string targetPercent(std::int64_t hp, std::int64_t full, bool shortest);
 
 // Fight power with the buffs in effect, floored: power x (1 + 5 x buffs / 100).
-std::int64_t buffedPower(std::int64_t power, std::int32_t buffs);
+std::int64_t buffedPower(double power, std::int32_t buffs);
 
 // The buff item's shop line: the boost bought so far ("25%", none at 20 left) and its price.
 std::string buffBoost(std::int32_t buycount);

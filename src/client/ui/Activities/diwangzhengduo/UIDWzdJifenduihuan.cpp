@@ -22,8 +22,14 @@ constexpr const char* kList = "nodeWindow/list";
 
 void UIDWzdJifenduihuan::start(const OpenArgs&) {
     setText(*this, "nodeWindow/txtTitle", lang(16267));
+    // No scrolling while the window pops open: onAfterStart turns it on.
+    if (auto* list = getCom<host::UIList>(kList)) list->scrollable = false;
     addClickByPath("nodeWindow/btnClose", [](engine::GameObject&) { uiMgr->closeUIConfig(kKey); });
     fill();
+}
+
+void UIDWzdJifenduihuan::onAfterStart() {
+    if (auto* list = getCom<host::UIList>(kList)) list->scrollable = true;
 }
 
 void UIDWzdJifenduihuan::onClear() {

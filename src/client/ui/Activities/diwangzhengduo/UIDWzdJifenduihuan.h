@@ -12,6 +12,7 @@ namespace game {
 class UIDWzdJifenduihuan final : public UIBase {
 public:
     void start(const OpenArgs& args) override;
+    void onAfterStart() override;
     void onClear() override;
     // The exchange button of the row at `index`.
     void exchange(std::size_t index);

@@ -24,11 +24,17 @@ constexpr std::int32_t kPreparation = 1;
 
 void UIDWzhengduoAchi::start(const OpenArgs&) {
     setText(*this, "nodeWindow/txtTitle", lang(35003));
+    // No scrolling while the window pops open: onAfterStart turns it on.
+    if (auto* list = getCom<host::UIList>(kList)) list->scrollable = false;
     campWarSide::labelTabs(*this, kTabs, kTabTexts, 2);
     addClickByPath("nodeWindow/btnClose", [](engine::GameObject&) { uiMgr->closeUIConfig(kKey); });
     for (int t = 0; t < 2; ++t) addClickByPath(kTabs[t], [this, t](engine::GameObject&) { onSelect(t); });
     warStatus_ = dwzhengduoData->status;
     onSelect(0);
+}
+
+void UIDWzhengduoAchi::onAfterStart() {
+    if (auto* list = getCom<host::UIList>(kList)) list->scrollable = true;
 }
 
 void UIDWzhengduoAchi::onSelect(int index) {

@@ -13,6 +13,7 @@ namespace game {
 class UIDWzhengduoAchi final : public UIBase {
 public:
     void start(const OpenArgs& args) override;
+    void onAfterStart() override;
     void onSelect(int index);
     void onClickGetAward(std::int32_t kind);
     int selected() const { return tab_; }

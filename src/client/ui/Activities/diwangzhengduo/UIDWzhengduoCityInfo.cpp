@@ -59,7 +59,13 @@ void UIDWzhengduoCityInfo::start(const OpenArgs& args) {
     addClickByPath("nodeWindow/btnAdjust", [this](engine::GameObject&) { onClickAdjust(); });
     addClickByPath("nodeWindow/btnLeave", [this](engine::GameObject&) { onClickLeave(); });
     addClickByPath("nodeWindow/btnLeaveAll", [this](engine::GameObject&) { onClickLeaveAll(); });
+    // The slots do not scroll while the window pops open: onAfterStart turns them on.
+    if (auto* list = getCom<host::UIList>(kSlots)) list->scrollable = false;
     load();
+}
+
+void UIDWzhengduoCityInfo::onAfterStart() {
+    if (auto* list = getCom<host::UIList>(kSlots)) list->scrollable = true;
 }
 
 void UIDWzhengduoCityInfo::onClear() {

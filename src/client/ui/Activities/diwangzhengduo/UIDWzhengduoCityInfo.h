@@ -15,6 +15,7 @@ namespace game {
 class UIDWzhengduoCityInfo final : public UIBase {
 public:
     void start(const OpenArgs& args) override;
+    void onAfterStart() override;
     void onClear() override;
     void load();
     void reload();

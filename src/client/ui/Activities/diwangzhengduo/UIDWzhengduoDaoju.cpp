@@ -30,6 +30,8 @@ std::vector<std::int32_t> UIDWzhengduoDaoju::itemSids() {
 
 void UIDWzhengduoDaoju::start(const OpenArgs&) {
     setText(*this, "nodeWindow/txtTitle", lang(16329));
+    // No scrolling while the window pops open: onAfterStart turns it on.
+    if (auto* list = getCom<host::UIList>(kList)) list->scrollable = false;
     setText(*this, "nodeWindow/txtDesc", lang(16330));
     setText(*this, "nodeWindow/txtTip", lang(16331));
     addClickByPath("nodeWindow/btnClose", [this](engine::GameObject&) { closeSelf(); });
@@ -59,6 +61,10 @@ void UIDWzhengduoDaoju::start(const OpenArgs&) {
             addClick(btn, [this, sid](engine::GameObject&) { onClickUse(sid); });
     }
     drawCounts();
+}
+
+void UIDWzhengduoDaoju::onAfterStart() {
+    if (auto* list = getCom<host::UIList>(kList)) list->scrollable = true;
 }
 
 void UIDWzhengduoDaoju::onClear() {

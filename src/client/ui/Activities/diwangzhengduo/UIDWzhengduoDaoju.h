@@ -16,6 +16,7 @@ public:
     static std::vector<std::int32_t> itemSids();
 
     void start(const OpenArgs& args) override;
+    void onAfterStart() override;
     void onClear() override;
     void onClickUse(std::int32_t itemID);
 

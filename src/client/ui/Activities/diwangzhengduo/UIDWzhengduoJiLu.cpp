@@ -135,6 +135,8 @@ std::vector<BattleRecordLine> UIDWzhengduoJiLu::prepared(const std::vector<Battl
 
 void UIDWzhengduoJiLu::start(const OpenArgs&) {
     setText(*this, "nodeWindow/txtTitle", lang(16340));
+    // No scrolling while the window pops open: onAfterStart turns it on.
+    if (auto* list = getCom<host::UIList>(kList)) list->scrollable = false;
     setText(*this, "nodeWindow/txtExplain", lang(16341));
     addClickByPath("nodeWindow/btnClose", [](engine::GameObject&) { uiMgr->closeUIConfig(kKey); });
     const BattleRecords& r = dwzhengduoData->HuodongJilu;
@@ -144,6 +146,10 @@ void UIDWzhengduoJiLu::start(const OpenArgs&) {
     campWarSide::labelTabs(*this, kTabs, kTabTexts, 3);
     for (int t = 0; t < 3; ++t) addClickByPath(kTabs[t], [this, t](engine::GameObject&) { showTab(t); });
     showTab(0);
+}
+
+void UIDWzhengduoJiLu::onAfterStart() {
+    if (auto* list = getCom<host::UIList>(kList)) list->scrollable = true;
 }
 
 void UIDWzhengduoJiLu::showTab(int tab) {

@@ -24,6 +24,7 @@ public:
     static std::vector<BattleRecordLine> prepared(const std::vector<BattleRecordLine>& list);
 
     void start(const OpenArgs& args) override;
+    void onAfterStart() override;
     void showTab(int tab);
     int tab() const { return tab_; }
 

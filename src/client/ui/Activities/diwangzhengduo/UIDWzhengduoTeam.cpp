@@ -105,6 +105,9 @@ void UIDWzhengduoTeam::start(const OpenArgs& args) {
         selectedTeamID_ = war.teams.front().id;
     }
     if (selectedTeamID_) selectedPosition_ = 1;
+    // Neither list scrolls while the window pops open: onAfterStart turns them on.
+    for (const char* path : {kTeams, kGuests})
+        if (auto* list = getCom<host::UIList>(path)) list->scrollable = false;
     reload();
     if (selectedTeamID_ && given.defaultTeamID)
         if (auto* list = getCom<host::UIList>(kTeams))
@@ -114,7 +117,10 @@ void UIDWzhengduoTeam::start(const OpenArgs& args) {
     startTick(&UIDWzhengduoTeam::onUpdate);
 }
 
-void UIDWzhengduoTeam::onAfterStart() {}
+void UIDWzhengduoTeam::onAfterStart() {
+    for (const char* path : {kTeams, kGuests})
+        if (auto* list = getCom<host::UIList>(path)) list->scrollable = true;
+}
 
 void UIDWzhengduoTeam::onUpdate() {
     if (now() < refreshTime_) return;
