@@ -138,7 +138,6 @@ void UIChat::onClear() {
 
 void UIChat::onCrossOpenReply(bool open) {
     isKuafuOpen = open;
-    mainCityData->kufuisopen = open;
     setShown(*this, kTabs[2], open);
     if (!open && chatType == EChatMsgType::KuaFu) chatType = EChatMsgType::BenFu;
     setText(*this, kCounter, chatRows::counterText(""));
