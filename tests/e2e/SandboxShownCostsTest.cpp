@@ -115,7 +115,9 @@ TEST_F(SandboxShownCostsTest, AFavourCountsInTheDaysFavoursAndGivesIntimacyUpToT
         EXPECT_EQ(intimacy, n <= 10 ? 90 + n : 100);
         ASSERT_EQ(seen.gold.size(), 1u);
         // Her price is ten gold an intimacy she held before the favour.
-        if (gold >= 0) EXPECT_EQ(gold - seen.gold.back().second, 10 * (n <= 10 ? 90 + n - 1 : 100));
+        if (gold >= 0) {
+            EXPECT_EQ(gold - seen.gold.back().second, 10 * (n <= 10 ? 90 + n - 1 : 100));
+        }
         gold = seen.gold.back().second;
     }
 }
