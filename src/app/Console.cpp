@@ -813,8 +813,9 @@ void toggleOrSlide(Console::Call& c, bool toggle) {
     if (!path) return c.fail(usage + ": words after the quoted path");
     const std::string& value = c.word(c.words() - 1);
     if (toggle && value != "0" && value != "1") return c.fail("toggle takes 0 or 1");
+    const bool letGo = !toggle && value == "release";
     float v = 0.0f;
-    if (!toggle) {
+    if (!toggle && !letGo) {
         const auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
         if (ec != std::errc() || p != value.data() + value.size() || !std::isfinite(v))
             return c.fail("not a number: " + echo(value));
@@ -822,7 +823,11 @@ void toggleOrSlide(Console::Call& c, bool toggle) {
     engine::GameObject* node = c.node(*win, *path);
     if (!node || c.covered(*win, *node)) return;
     if (toggle) return c.inputAnswer(host::toggle(*node, "", value == "1"), *win, *node, "a Toggle");
-    c.inputAnswer(host::slide(*node, "", v), *win, *node, "a Slider");
+    // On a scroll list a finger holds its content at the value until `release` lets it go.
+    if (letGo || (!node->getComponent<engine::Slider>() && node->getComponent<engine::UIList>()))
+        return c.inputAnswer(host::pull(*node, "", letGo ? std::nullopt : std::optional(v)), *win, *node,
+                             "a UIList");
+    c.inputAnswer(host::slide(*node, "", v), *win, *node, "a Slider or a UIList");
 }
 
 void toggleCommand(Console::Call& c) {
@@ -951,7 +956,8 @@ constexpr Command kCommands[] = {
      "input UICPChannelLogin nodeJieMian/inputAccount tom", inputCommand},
     {"toggle", "toggle <window> <path> 0|1", "switch a toggle off or on", "toggle UILogin toggleXieyi 1",
      toggleCommand},
-    {"slide", "slide <window> <path> <value>", "move a slider to a value",
+    {"slide", "slide <window> <path> <value>|release",
+     "move a slider to a value, or hold a scroll list's content at a position (release lets go)",
      "slide UIMenkeDetail nodeAttr/slider 0.5", slideCommand},
     {"wait", "wait <seconds>", "let client time pass (0 to 86400 seconds)", "wait 1", waitCommand},
     {"clock", "clock [<YYYY-MM-DD> <HH:MM[:SS]>]",

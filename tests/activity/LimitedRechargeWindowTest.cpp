@@ -125,6 +125,43 @@ TEST_F(LimitedRechargeWindowTest, AClaimCountsUpTheFirstTierOfItsIdAndTheHeaderI
     EXPECT_EQ(held->award[1].nowcount, 1);
 }
 
+// The effect frames of every used slot show until the tier's claimed tag does; a claim binds the
+// same rows, lines and boxes again.
+TEST_F(LimitedRechargeWindowTest, UsedSlotsShowTheirEffectFramesUntilTheTierIsClaimedAndRowsAreReused) {
+    auto w = open(1501, {tier(1, 1, 2, 0), tier(2, 1, 2, 1)});
+    ASSERT_TRUE(w);
+    // What a row shows: per visible line, one mark per visible box: 'F' with its frame, 'b' without.
+    auto look = [](engine::GameObject* cell) {
+        std::string out;
+        for (const auto& line : cell->find("nodeAwards")->children()) {
+            if (!line->activeSelf()) continue;
+            out += "|";
+            for (const auto& box : line->children()) {
+                if (!box->activeSelf()) continue;
+                engine::GameObject* fx = box->find("shouchongfl_fx");
+                out += fx && fx->activeSelf() ? "F" : "b";
+            }
+        }
+        return out;
+    };
+    engine::GameObject* first = row(*w, 0);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(look(first), "|FFFFF|FF") << "seven awards, each with its frame";
+    EXPECT_EQ(look(row(*w, 1)), "|bbbbb|bb") << "a claimed tier shows no frames";
+    const engine::GameObject* box = first->find("nodeAwards/line1")->children().front().get();
+
+    ASSERT_TRUE(probeTap(*w, "nodeOnce/btnGet", first));
+    ASSERT_TRUE(net->answerLast(1800, 49, [](host::ByteBuffer& b) {
+        itemSamples::writeAward(b, {.gold = 100});
+        b.WriteShort(1);
+    }));
+    EXPECT_EQ(row(*w, 0), first) << "the row is reused";
+    EXPECT_EQ(first->find("nodeAwards/line1")->children().front().get(), box) << "the box is updated in place";
+    EXPECT_EQ(look(first), "|bbbbb|bb") << "claimed now: the frames hide";
+    EXPECT_TRUE(probeNode(*w, "nodeOnce/imgGot", first)->activeSelf());
+    EXPECT_EQ(first->find("nodeAwards")->childCount(), 2u) << "no line added";
+}
+
 TEST_F(LimitedRechargeWindowTest, WithNoEntryListedTheHeaderIsEmptyAndGoRechargeCloses) {
     auto w = open(1501, {tier(1, 1, 0, 0)});
     ASSERT_TRUE(w);

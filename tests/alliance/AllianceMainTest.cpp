@@ -262,6 +262,15 @@ TEST_F(AllianceMainTest, RechargePanelDrawsTiersWithSevenItemsOnTwoLines) {
     };
     EXPECT_EQ(lines(tiers[1]), (std::vector<std::size_t>{5, 2})) << "seven items: five, then two";
     EXPECT_EQ(lines(tiers[0]), (std::vector<std::size_t>{3}));
+    for (engine::GameObject* tier : tiers)
+        for (const auto& l : tier->find("nodeLines")->children()) {
+            if (!l->activeSelf()) continue;
+            for (const auto& box : l->children()) {
+                engine::GameObject* glow = box->find("shouchongfl_fx");
+                ASSERT_TRUE(glow);
+                EXPECT_TRUE(glow->activeInHierarchy()) << "each box shows its glow";
+            }
+        }
     EXPECT_TRUE(tiers[0]->find("imgGot")->activeSelf());
     EXPECT_FALSE(tiers[0]->find("btnGet")->activeSelf());
     EXPECT_TRUE(tiers[1]->find("btnPay")->activeSelf());

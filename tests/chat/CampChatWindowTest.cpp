@@ -9,6 +9,7 @@
 #include "client/common/shieldWord.h"
 #include "client/gameData/dwzhengduo/dwzhengduoData.h"
 #include "client/ui/Activities/diwangzhengduo/UIDWzhengduoChat.h"
+#include "platform/host/CUIBase.h"
 #include "platform/host/UIList.h"
 
 namespace {
@@ -108,7 +109,15 @@ TEST_F(CampChatWindowTest, EachTabAsksItsPageBeforeNowAndAPageAnchorsNearTheTop)
     EXPECT_EQ(rows(*w), (std::vector<std::string>{"三", "四", "五"}));
     EXPECT_EQ(list(*w)->viewIndex(), 2);
 
-    w->pullHistory();
+    // The pull on the camp tab's own list: past the line the spinner turns; letting go asks.
+    engine::GameObject* spinner = w->getObj("nodeWindow/imgLoading");
+    ASSERT_EQ(host::pull(*w->root(), "nodeWindow/listCamp", 120.0f), host::InputResult::Done);
+    frame();
+    EXPECT_TRUE(spinner->activeSelf());
+    EXPECT_FLOAT_EQ(spinner->rotation().z, -5.0f);
+    ASSERT_EQ(host::pull(*w->root(), "nodeWindow/listCamp", std::nullopt), host::InputResult::Done);
+    frame();
+    EXPECT_FALSE(spinner->activeSelf());
     EXPECT_EQ(sentOf(7200, 7), 2u);
     EXPECT_EQ(askedBefore(7), 30) << "before the oldest camp line held";
     reply(7200, 7, chat::page({campLine("一", 1, 10), campLine("二", 2, 20)}));

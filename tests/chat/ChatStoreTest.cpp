@@ -116,7 +116,7 @@ TEST_F(ChatStoreTest, ThePreviewLineSkipsBlockedSendersAndPrefersTheNewerCrossSe
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         store().initChatMsgData();
-        game::mainCityData->kufuisopen = c.open;
+        store().chatMsgData.kufuisopen = c.open;
         if (!c.crossNewer) push(Line{.type = 102, .name = "赵侍郎", .playerId = 11, .text = "跨服一"});
         if (!c.crossNewer) push(Line{.type = 102, .name = "王将军", .playerId = 12, .text = "跨服二"});
         push(Line{.text = "本服"});

@@ -13,6 +13,7 @@
 #include "client/gameData/itemData.h"
 #include "client/message/profile/profileMsgs.h"
 #include "client/ui/chat/UIChat.h"
+#include "platform/host/CUIBase.h"
 #include "platform/host/UIList.h"
 #include "shipped/ShippedFiles.h"
 #include "support/ShownTexts.h"
@@ -99,6 +100,52 @@ TEST_F(ChatWindowTest, TabsFollowMembershipAndTheCrossServerCheck) {
     }
 }
 
+// A finger pulling the list's content down past its top (it rests at 421.6) below 250 shows the
+// spinner, turning 5 degrees clockwise a frame; letting go there asks for the next page, letting
+// go above it or pulling the system tab asks nothing.
+TEST_F(ChatWindowTest, PullingTheListPastTheLineTurnsTheSpinnerAndLettingGoAsksForAPage) {
+    auto w = openChat(1, false);
+    reply(7200, 2, chat::page({Line{.text = "一"}}));
+    engine::GameObject* spinner = w->getObj("nodeWindow/imgLoading");
+    ASSERT_TRUE(spinner);
+    EXPECT_FLOAT_EQ(list(*w)->contentY(), 421.6f) << "at its top";
+    const auto pull = [&](std::optional<float> y) {
+        ASSERT_EQ(host::pull(*w->root(), "nodeWindow/listChat", y), host::InputResult::Done);
+    };
+    pull(260);
+    frame();
+    EXPECT_FALSE(spinner->activeSelf()) << "not past the line";
+    pull(std::nullopt);
+    frame();
+    EXPECT_EQ(sentOf(7200, 2), 1u) << "let go above the line: nothing asked";
+    EXPECT_FLOAT_EQ(list(*w)->contentY(), 421.6f) << "back at its top";
+
+    pull(100);
+    frame();
+    EXPECT_TRUE(spinner->activeSelf());
+    EXPECT_FLOAT_EQ(spinner->rotation().z, -5.0f);
+    frame();
+    EXPECT_FLOAT_EQ(spinner->rotation().z, -10.0f) << "5 degrees clockwise a frame";
+    EXPECT_EQ(sentOf(7200, 2), 1u) << "nothing while held";
+    pull(300);
+    frame();
+    EXPECT_FALSE(spinner->activeSelf()) << "back above the line while held";
+    pull(120);
+    pull(std::nullopt);
+    frame();
+    EXPECT_FALSE(spinner->activeSelf());
+    EXPECT_EQ(sentOf(7200, 2), 2u) << "let go below the line: the next page";
+    reply(7200, 2, chat::page({}));
+
+    tap(*w, "nodeWindow/nodeTabs/tabSystem");
+    ASSERT_EQ(host::pull(*w->root(), "nodeWindow/listSystem", 100.0f), host::InputResult::Done);
+    frame();
+    EXPECT_FALSE(spinner->activeSelf()) << "the system tab has no pull";
+    ASSERT_EQ(host::pull(*w->root(), "nodeWindow/listSystem", std::nullopt), host::InputResult::Done);
+    frame();
+    EXPECT_EQ(sentOf(7200, 2), 2u);
+}
+
 TEST_F(ChatWindowTest, APulledPageKeepsTheReadingRowAndBlockedSendersVanish) {
     auto w = openChat(1, false);
     reply(7200, 2,
@@ -107,7 +154,9 @@ TEST_F(ChatWindowTest, APulledPageKeepsTheReadingRowAndBlockedSendersVanish) {
     EXPECT_EQ(rows(*w), (std::vector<std::string>{"一", "二", "三"}));
     EXPECT_EQ(list(*w)->viewIndex(), 2);
 
-    w->pullHistory();
+    ASSERT_EQ(host::pull(*w->root(), "nodeWindow/listChat", 100.0f), host::InputResult::Done);
+    ASSERT_EQ(host::pull(*w->root(), "nodeWindow/listChat", std::nullopt), host::InputResult::Done);
+    frame();
     auto older = net->fields(*net->findSent(7200, 2));
     EXPECT_EQ(older.ReadLong(), 1'699'999'000'000) << "the page before the oldest message held";
     reply(7200, 2,

@@ -2,6 +2,8 @@
 // seat prices, the young and grown lists with their counts and the red dot, the vitality list,
 // the marriage merges, and operations on an id the store does not hold.
 #include "children/ChildrenTestSupport.h"
+#include <limits>
+#include <tuple>
 
 namespace childrentest {
 namespace {
@@ -83,6 +85,13 @@ TEST_F(Model, ExperienceCapsByLevelAndCarryingOverLevels) {
         EXPECT_EQ(g.levels, c.levels) << c.exp;
         EXPECT_EQ(g.exp, c.left) << c.exp;
     }
+    // A huge server experience ends at once: level 51 on needs 10 a level.
+    const auto huge = game::ChildrenData::carryExperience(1, 51, std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(huge.levels, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(huge.exp, 7);
+    const auto many = game::ChildrenData::carryExperience(1, 51, 20007);
+    EXPECT_EQ(std::tie(many.levels, many.exp), std::make_tuple(2000, std::int64_t{7}));
+    EXPECT_EQ(takeErrors("fills more than 1000 levels"), 2u);
 }
 
 TEST_F(Model, SeatPricesByTheSeatsHeld) {

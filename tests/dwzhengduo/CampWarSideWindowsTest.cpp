@@ -363,6 +363,23 @@ TEST_F(CampSideWindows, TheShopRefusesASoldOutGoodAndReloadsAfterAnExchange) {
     EXPECT_EQ(heard[game::EventType::RefreshBattleScore], 1) << "the map shows the new points";
 }
 
+TEST_F(CampSideWindows, AShopRowThatLeavesTheListGivesUpItsButtonAndItsBox) {
+    war().shopItems = {{5952, 2, 20}};
+    auto w = open<game::UIDWzdJifenduihuan>("UIDWzdJifenduihuan");
+    ASSERT_TRUE(w);
+    ASSERT_EQ(rows(*w).size(), 1u);
+    engine::GameObjectRef cell = rows(*w)[0]->ref();
+    ASSERT_EQ(cell->find("nodeItem")->childCount(), 1u) << "the item box";
+    auto* button = cell->find("btnExchange")->getComponent<engine::Button>();
+    ASSERT_EQ(button->onClick.listenerCount(), 1u);
+    auto* list = w->getCom<host::UIList>("nodeWindow/list");
+    ASSERT_TRUE(list);
+    list->clear();
+    ASSERT_TRUE(cell.get());
+    EXPECT_EQ(cell->find("nodeItem")->childCount(), 0u) << "the box goes with its row";
+    EXPECT_EQ(button->onClick.listenerCount(), 0u) << "the row's button is unbound";
+}
+
 // ---- rankings ------------------------------------------------------------------------------------
 
 game::p_battle_formation_rank rankRow(std::int32_t rank, const char* name, std::int32_t camp,

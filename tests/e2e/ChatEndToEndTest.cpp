@@ -59,6 +59,29 @@ void openChatAs(test::SandboxServerProcess& server, test::ClientProcess& client,
     ASSERT_TRUE(has(client.command("windows"), "UIChat")) << client.log();
 }
 
+// The console's finger pulls the list past its top: the spinner turns while held, and letting go
+// brings the older page in.
+TEST(ChatEndToEndTest, PullingTheListPastItsTopTurnsTheSpinnerAndLoadsTheOlderPage) {
+    test::SandboxServerProcess server;
+    test::ClientProcess client;
+    ASSERT_NO_FATAL_FAILURE(openChatAs(server, client, "puller 拉书人"));
+    const auto ownCount = [](const nlohmann::json& j) {
+        const nlohmann::json own =
+            j.value("chatMsgData", nlohmann::json::object()).value("benfuChatData", nlohmann::json::array());
+        return own.is_array() ? own.size() : std::size_t{0};
+    };
+    const std::size_t held = ownCount(test::consoleState(client));
+    ASSERT_GT(held, 0u);
+    ASSERT_EQ(client.command("slide UIChat nodeWindow/listChat 100").back(), "ok") << client.log();
+    ASSERT_EQ(client.command("wait 0.1").back(), "ok");
+    EXPECT_FALSE(has(client.command("tree UIChat nodeWindow/imgLoading"), "(hidden)")) << "turning";
+    ASSERT_EQ(client.command("slide UIChat nodeWindow/listChat release").back(), "ok");
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    EXPECT_TRUE(has(client.command("tree UIChat nodeWindow/imgLoading"), "(hidden)"));
+    const auto s = stateOnce(client, [&](const nlohmann::json& j) { return ownCount(j) > held; });
+    EXPECT_GT(ownCount(s), held) << "the older page";
+}
+
 TEST(ChatEndToEndTest, ALineSentFromTheWindowComesBackAsThePush) {
     test::SandboxServerProcess server;
     test::ClientProcess client;

@@ -102,7 +102,7 @@ TEST_F(ConsoleTellsTest, ARefusalSaysItsCauseAndWhatToDo) {
         {"toggle UIMenkeDetail nodeAttr/btnLevelUp 1",
          "error: the node has no such widget: toggle needs a Toggle, the node has [Image Button]"},
         {"slide UIMenkeDetail nodeAttr 0.5",
-         "error: the node has no such widget: slide needs a Slider, the node has no component"},
+         "error: the node has no such widget: slide needs a Slider or a UIList, the node has no component"},
         {"tap UIMenkeDetail nodeAttr/btnNope",
          "error: no node nodeAttr/btnNope: nodeAttr has no btnNope (tree UIMenkeDetail nodeAttr lists its "
          "nodes)"},

@@ -159,7 +159,7 @@ TEST_F(ConsoleTest, HelpListsTheCommandsAndGivesOnesSyntaxAndExample) {
         "tap      tap a button or a toggle as a finger would (refused when covered)",
         "input    type the rest of the line into a text field",
         "toggle   switch a toggle off or on",
-        "slide    move a slider to a value",
+        "slide    move a slider to a value, or hold a scroll list's content at a position (release lets go)",
         "wait     let client time pass (0 to 86400 seconds)",
         "clock    read or (under --virtual-time) set the device's local time",
         "state    the store as one JSON object, or one model the windows show",

@@ -199,7 +199,7 @@ TEST(EndToEndPreloadTest, TheMainCityIsEnteredWithEveryPreloadListInTheStore) {
                         {"dwZhengDuoData", none},
                         {"benfuHistoryTime", 1'798'000'000'000},
                         {"hongbaoData", none},
-                        {"kufuisopen", false},
+                        {"kufuisopen", true},  // the residence bar's poll, answered open
                         {"zoumadengChatData", none}}));
 
     // A fresh device has stored no goods: both kinds are new.

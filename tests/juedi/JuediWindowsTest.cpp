@@ -483,6 +483,12 @@ TEST_F(JuediDetail, TiersAreTitledAndLaidOutFiveToALine) {
     EXPECT_EQ(first->find("line1")->childCount(), 5u);
     EXPECT_EQ(first->find("line2")->childCount(), 2u);
     EXPECT_EQ(first->find("line3"), nullptr);
+    for (const char* line : {"line1", "line2"})
+        for (const auto& box : first->find(line)->children()) {
+            engine::GameObject* fx = box->find("shouchongfl_fx");
+            ASSERT_NE(fx, nullptr) << line;
+            EXPECT_TRUE(fx->activeInHierarchy()) << "every award box shows the cell's highlight effect";
+        }
     engine::GameObject* second = content->find("tier2");
     EXPECT_EQ(test::probeCellText(second, "txtTitle"), "第2-5名");
     engine::GameObject* third = content->find("tier3");

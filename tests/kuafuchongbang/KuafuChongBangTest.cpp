@@ -309,25 +309,61 @@ TEST_F(KuafuWindows, AwardPeriodWithTheWinnerAtZeroReadsNoWinnerOnTheServerTabAn
     EXPECT_EQ(text(*w, "nodeResult/txtTitle"), "区服参与奖励");
 }
 
-TEST_F(KuafuWindows, AStepDrawsOnTheRankInfoItAskedFor) {
+// The opening and every redraw ask for the rank info; its reply is held for the next redraw, which
+// draws at once on it.
+TEST_F(KuafuWindows, ARedrawDrawsAtOnceOnTheRankInfoHeldAndAsksForItAgain) {
     RankInfo running;
     auto w = openRush(running, 1);
     ASSERT_NE(w, nullptr);
+    EXPECT_EQ(sentOf(1800, 39), 3u) << "the list's ask, then the opening's and its redraw's";
     reply(1800, 41, tiersReply(0, 0));
-    EXPECT_EQ(sentOf(1800, 39), 1u) << "the open argument is drawn as it came";
-    rush().curState = 2;
-    game::eventMgr->broadcastEvent(static_cast<int>(game::EventType::RefreshKuaFuActivity));
-    ASSERT_EQ(sentOf(1800, 39), 2u);
     RankInfo settled;
     settled.winareaid = 1;
     settled.state = 1;
     reply(1800, 39, rankInfoReply(settled));
     frame();
-    EXPECT_TRUE(shown(*w, "nodeWindow/nodeLeft/imgWin")) << "the winner of the new reply";
+    EXPECT_FALSE(shown(*w, "nodeWindow/btnDetail/imgRed")) << "the reply alone draws nothing";
+    EXPECT_EQ(w->rankInfo().winareaid, 1) << "it is held";
+    rush().curState = 2;
+    game::eventMgr->broadcastEvent(static_cast<int>(game::EventType::RefreshKuaFuActivity));
+    EXPECT_EQ(sentOf(1800, 39), 4u);
+    EXPECT_EQ(sentOf(1800, 41), 2u) << "drawn at once, ending with the tiers";
+    EXPECT_TRUE(shown(*w, "nodeWindow/nodeLeft/imgWin")) << "the winner of the reply held";
     EXPECT_FALSE(shown(*w, "nodeWindow/nodeRight/imgWin"));
     EXPECT_TRUE(shown(*w, "nodeWindow/btnDetail/imgRed"));
-    EXPECT_EQ(sentOf(1800, 39), 2u) << "the draw asks for nothing more than the tiers";
-    EXPECT_EQ(sentOf(1800, 41), 2u);
+}
+
+// The sides slide in from 360 units outwards in 0.5 s, the VS mark grows to 1.4 and back (0.2 s
+// each), then the winner's mark grows in from twice its size in 0.2 s, invisible until then.
+TEST_F(KuafuWindows, TheSidesSlideInTheVsMarkPulsesAndTheWinnerMarkGrowsIn) {
+    RankInfo r;
+    r.winareaid = 2;
+    auto w = openRush(r, 2);
+    ASSERT_NE(w, nullptr);
+    engine::GameObject* left = node(*w, "nodeWindow/nodeLeft");
+    engine::GameObject* right = node(*w, "nodeWindow/nodeRight");
+    engine::GameObject* vs = node(*w, "nodeWindow/imgVs");
+    engine::GameObject* mark = node(*w, "nodeWindow/nodeRight/imgWin");
+    ASSERT_TRUE(left && right && vs && mark);
+    ASSERT_TRUE(mark->activeSelf()) << "the winner's mark";
+    EXPECT_LT(left->position().x, -300.0f) << "from the left";
+    EXPECT_GT(right->position().x, 300.0f) << "from the right";
+    EXPECT_FLOAT_EQ(mark->scale().x, 0.0f) << "invisible while the sides slide";
+    run(0.2);
+    EXPECT_GT(left->position().x, -300.0f);
+    EXPECT_LT(left->position().x, -60.0f) << "on its way";
+    run(0.4);  // 0.6 s in
+    EXPECT_FLOAT_EQ(left->position().x, 0.0f);
+    EXPECT_FLOAT_EQ(right->position().x, 0.0f);
+    EXPECT_GT(vs->scale().x, 1.1f) << "the VS mark grows";
+    EXPECT_FLOAT_EQ(mark->scale().x, 0.0f);
+    run(0.36);  // 0.96 s in
+    EXPECT_LT(vs->scale().x, 1.15f) << "and comes back";
+    EXPECT_GT(mark->scale().x, 1.3f) << "the mark appears large";
+    EXPECT_LE(mark->scale().x, 2.0f);
+    run(0.3);
+    EXPECT_FLOAT_EQ(vs->scale().x, 1.0f);
+    EXPECT_FLOAT_EQ(mark->scale().x, 1.0f) << "and shrinks to its size";
 }
 
 TEST_F(KuafuWindows, WithoutARankTheOwnRowAndRankLineReadNotRankedAndTheClaimIsDisabled) {
@@ -374,6 +410,11 @@ TEST_F(KuafuWindows, TopRowsAreColouredByServerAndTiersTitledByPlace) {
         EXPECT_EQ(test::probeCellText(content->find("tier" + std::to_string(i + 1)), "txtTitle"),
                   personal[i]);
     EXPECT_EQ(content->find("tier1/line2")->childCount(), 2u) << "gold and six items: five and two";
+    for (const auto& box : content->find("tier1/line1")->children()) {
+        engine::GameObject* fx = box->find("shouchongfl_fx");
+        ASSERT_TRUE(fx);
+        EXPECT_TRUE(fx->activeInHierarchy()) << "every tier box shows its cell's highlight effect";
+    }
     const engine::GameObject* firstBlock = content->find("tier1");
     ASSERT_TRUE(tap(*w, "nodeDetail/tabs/tabServer"));
     EXPECT_EQ(test::probeCellText(content->find("tier1"), "txtTitle"), "胜出区服奖励");
@@ -393,8 +434,17 @@ TEST_F(KuafuWindows, AClaimKeepsTheRedFlagWhileTheOtherTabIsStillClaimable) {
     ASSERT_NE(w, nullptr);
     reply(1800, 41, tiersReply(2, 2));
     frame();
+    const std::size_t rankAsks = sentOf(1800, 39), tierAsks = sentOf(1800, 41);
     ASSERT_TRUE(tap(*w, "nodeDetail/btnGet"));
     reply(1800, 43, [](host::ByteBuffer& b) { itemSamples::writeAward(b, {.gold = 300}); });
+    EXPECT_EQ(sentOf(1800, 39), rankAsks + 1) << "the claim redraws at once, which asks for the rank info";
+    EXPECT_EQ(sentOf(1800, 41), tierAsks + 2) << "the redraw's tiers, then the details' own";
+    engine::GameObject* line = node(*w, "nodeResult/nodeAwards/line1");
+    ASSERT_TRUE(line);
+    ASSERT_EQ(line->childCount(), 1u) << "the gold";
+    engine::GameObject* fx = line->children().front()->find("shouchongfl_fx");
+    ASSERT_TRUE(fx);
+    EXPECT_TRUE(fx->activeInHierarchy()) << "the result cell's highlight effect is on";
     EXPECT_TRUE(rush().cangetrankaward) << "the server award still waits";
     EXPECT_EQ(w->rankInfo().state, 1);
     EXPECT_EQ(text(*w, "nodeResult/txtTitle"), "个人奖励");

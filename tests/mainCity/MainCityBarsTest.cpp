@@ -272,7 +272,13 @@ TEST_F(MainCityBarsTest, OnlyTheResidenceBarPollsTheCrossServerFlagEveryFiveSeco
     frames(2);
     ASSERT_EQ(sentOf(1400, 5), 1u);
     reply(1400, 5, [](host::ByteBuffer& b) { b.WriteBoolean(true); });
-    EXPECT_TRUE(game::mainCityData->kufuisopen);
+    EXPECT_TRUE(game::chatData->chatMsgData.kufuisopen);
+    nlohmann::json state;
+    game::chatData->toJson(state);
+    EXPECT_EQ(state["chatMsgData"]["kufuisopen"], true) << "the chat table's own flag";
+    game::chatData->initChatMsgData();
+    EXPECT_FALSE(game::chatData->chatMsgData.kufuisopen) << "a new login starts closed";
+    game::chatData->chatMsgData.kufuisopen = true;
     run(4.9);
     EXPECT_EQ(sentOf(1400, 5), 1u);
     run(0.3);

@@ -89,6 +89,11 @@ TEST_F(TaskClaims, DailyClaimKeepsTheRowInPlaceAndUpdatesTheStoreAndTheBar) {
         writeAward(b, {.gold = 20});
     });
     EXPECT_TRUE(gameDef->IsPlayItemGetEffect);
+    auto* bar = w->getCom<engine::Slider>("nodeWindow/sliderActive");
+    EXPECT_NEAR(bar->value(), 20 + 15 * 29.0 / 20, 1e-3) << "the bar moves on from where it stood";
+    run(0.15);
+    EXPECT_GT(bar->value(), 20 + 15 * 29.0 / 20 + 0.5);
+    EXPECT_LT(bar->value(), 49 + 5 * 28.0 / 30 - 0.5) << "under way";
     EXPECT_EQ(tasks().taskData->activePoint, 35);
     EXPECT_TRUE(tasks().taskData->list[3].getAward);
     EXPECT_EQ(w->order, (std::vector<std::int32_t>{8, 10, 1, 5})) << "the claimed task keeps its place";
@@ -104,12 +109,21 @@ TEST_F(TaskClaims, DailyClaimKeepsTheRowInPlaceAndUpdatesTheStoreAndTheBar) {
 TEST_F(TaskClaims, ChestBelowItsNeedOrTakenOpensThePreviewAndSendsNothing) {
     setDay(25, {10});
     auto w = open<game::UIRenwu>("UIRenwu");
-    for (const char* chest : {"nodeWindow/nodeChest/chest1", "nodeWindow/nodeChest/chest2"}) {
+    engine::GameObject* awards = w->getObj("nodePreview/nodeWindow/nodeAwards");
+    ASSERT_TRUE(awards);
+    for (auto [chest, boxes] : {std::pair{"nodeWindow/nodeChest/chest1", 2u}, {"nodeWindow/nodeChest/chest2", 1u}}) {
         tap(*w, chest);
         EXPECT_TRUE(shown(*w, "nodePreview")) << chest;
+        ASSERT_EQ(awards->childCount(), boxes) << chest;
+        for (const auto& box : awards->children()) {
+            engine::GameObject* fx = box->find("shouchongfl_fx");
+            ASSERT_TRUE(fx) << chest;
+            EXPECT_TRUE(fx->activeInHierarchy()) << "each box runs its frame effect";
+        }
         tap(*w, "nodePreview/nodeWindow/btnClose");
         run(1.0);
         EXPECT_FALSE(shown(*w, "nodePreview")) << "hidden once popped out";
+        EXPECT_EQ(awards->childCount(), 0u) << "the boxes are released";
     }
     EXPECT_EQ(sentOf(8000, 3), 0u);
     tap(*w, "nodeWindow/nodeChest/chest2");

@@ -142,6 +142,32 @@ TEST_F(YamenReplayTest, PortraitsEaseFlinchAndFlushAndTheBarRunsDown) {
     EXPECT_EQ(tint->color, engine::Color::white());
 }
 
+// The strike effect shows under the window's root where the defender's hit point shows: 120
+// above the enemy (placed at 260) and 170 above the own retainer (placed at -340).
+TEST_F(YamenReplayTest, TheStrikeEffectLandsOnTheDefendersHitPoint) {
+    auto w = fightOn(kThreeRounds, 1);
+    auto effect = [&](const char* name) -> engine::GameObject* {
+        for (const auto& c : w->root()->children())
+            if (c->name() == name && c->activeSelf()) return c.get();
+        return nullptr;
+    };
+    engine::GameObject* plain = nullptr;
+    for (int i = 0; i < 100 && !plain; ++i) {
+        frame(0.05);
+        plain = effect("yamen_atk_01_fx");
+    }
+    ASSERT_TRUE(plain) << "round 1: the player's retainer strikes the enemy";
+    EXPECT_EQ(plain->position(), (engine::Vec3{0, 380, 0}));
+    EXPECT_EQ(plain->scale(), engine::Vec3::one());
+    engine::GameObject* critical = nullptr;
+    for (int i = 0; i < 200 && !critical; ++i) {
+        frame(0.05);
+        critical = effect("yamen_atk_02_fx");
+    }
+    ASSERT_TRUE(critical) << "round 2: the enemy's critical strike";
+    EXPECT_EQ(critical->position(), (engine::Vec3{0, -170, 0}));
+}
+
 TEST_F(YamenReplayTest, TheOwnRetainerFightsInHisWornSkinTheOpponentInTheDefaultLook) {
     game::menkeData->addMenke(test::wornSkinGuest(1101, 151, 2200, 10101));
     auto w = fightOn(kThreeRounds, 1);
@@ -208,7 +234,20 @@ TEST_F(YamenReplayTest, StreakCardsCloseOnlyAfterATurn) {
     run(0.5);
     EXPECT_TRUE(shown(*w, panel)) << "no card turned yet";
     ASSERT_TRUE(tap(*w, panel + "/nodeWindow/imgIcon4"));
-    run(1.0);
+    // It turns to 90 degrees over 0.3 s, shows the award, and turns back over 0.3 s.
+    engine::GameObject* card = node(*w, panel + "/nodeWindow/imgIcon4");
+    run(0.16);
+    EXPECT_GT(card->rotation().y, 5.0f) << "turning";
+    EXPECT_LT(card->rotation().y, 60.0f);
+    EXPECT_FALSE(shown(*w, panel + "/nodeWindow/imgIcon4/nodeBox"));
+    run(0.2);
+    EXPECT_TRUE(shown(*w, panel + "/nodeWindow/imgIcon4/nodeBox")) << "the award edge-on";
+    EXPECT_GT(card->rotation().y, 30.0f) << "turning back";
+    EXPECT_LT(card->rotation().y, 90.0f);
+    EXPECT_EQ(text(*w, panel + "/nodeWindow/imgIcon4/txtNum"), "");
+    run(0.3);
+    EXPECT_FLOAT_EQ(card->rotation().y, 0.0f);
+    run(0.34);
     // The tapped card carries the real award: 12 book experience (kind 20).
     EXPECT_EQ(text(*w, panel + "/nodeWindow/imgIcon4/txtNum"), "书籍经验12");
     EXPECT_TRUE(shown(*w, panel + "/nodeWindow/imgIcon4/imgSelect"));

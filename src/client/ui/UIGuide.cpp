@@ -15,34 +15,6 @@ namespace {
 
 constexpr std::string_view kHoleShader = "QXV/SpriteHoles";
 
-// The node's position on screen: its local position through every ancestor's position and scale.
-engine::Vec3 screenPosition(const engine::GameObject& node) {
-    engine::Vec3 p = node.position();
-    for (const engine::GameObject* a = node.parent(); a; a = a->parent()) {
-        const engine::Vec3& s = a->scale();
-        const engine::Vec3& o = a->position();
-        p = {o.x + s.x * p.x, o.y + s.y * p.y, o.z + s.z * p.z};
-    }
-    return p;
-}
-
-// Places the node so that it shows at `screen`, whatever its parent.
-void setScreenPosition(engine::GameObject& node, const engine::Vec3& screen) {
-    engine::GameObject* parent = node.parent();
-    if (!parent) {
-        node.setPosition(screen);
-        return;
-    }
-    const engine::Vec3 origin = screenPosition(*parent);
-    engine::Vec3 scale = engine::Vec3::one();
-    for (const engine::GameObject* a = parent; a; a = a->parent()) {
-        scale = {scale.x * a->scale().x, scale.y * a->scale().y, scale.z * a->scale().z};
-    }
-    const auto local = [](float v, float o, float s) { return s != 0.0f ? (v - o) / s : 0.0f; };
-    node.setPosition({local(screen.x, origin.x, scale.x), local(screen.y, origin.y, scale.y),
-                      local(screen.z, origin.z, scale.z)});
-}
-
 void setActive(const engine::GameObjectRef& ref, bool active) {
     if (engine::GameObject* node = ref.get()) node->setActive(active);
 }
@@ -127,12 +99,12 @@ void UIGuide::showInfos() {
             continue;
         }
         LiftedTarget lifted{target, node->ref(), node->parent()->ref(), node->siblingIndex(),
-                            screenPosition(*node)};
+                            engine::screenPosition(*node)};
         node->setParent(buttons_.get());
-        setScreenPosition(*node, lifted.screenPosition);
+        engine::setScreenPosition(*node, lifted.screenPosition);
         if (target.showArrow) {
             if (engine::GameObject* arrow = copyOf(arrow_, generate_)) {
-                setScreenPosition(*arrow, lifted.screenPosition);
+                engine::setScreenPosition(*arrow, lifted.screenPosition);
                 arrow->setActive(true);
             }
         }
@@ -157,7 +129,7 @@ void UIGuide::clearLifted() {
         engine::GameObject* parent = lifted.parent.get();
         if (node && parent) {
             node->setParent(parent, lifted.siblingIndex);
-            setScreenPosition(*node, lifted.screenPosition);
+            engine::setScreenPosition(*node, lifted.screenPosition);
         } else if (node) {
             // Its window is gone: the control goes with it rather than stay on the overlay.
             engine::destroy(*node);

@@ -327,6 +327,35 @@ std::unique_ptr<Component> UIList::clone() const {
     return c;
 }
 
+void UIList::drag(float contentY) {
+    GameObject* content = gameObject().find(contentPath);
+    if (!content) return;
+    Vec3 p = content->position();
+    if (!rest_) rest_ = p.y;
+    p.y = contentY;
+    content->setPosition(p);
+}
+
+void UIList::release() {
+    if (!rest_) return;
+    released_ = contentY();
+    if (GameObject* content = gameObject().find(contentPath)) {
+        Vec3 p = content->position();
+        p.y = *rest_;
+        content->setPosition(p);
+    }
+    rest_.reset();
+}
+
+float UIList::contentY() const {
+    const GameObject* content = gameObject().find(contentPath);
+    return content ? content->position().y : 0.0f;
+}
+
+std::optional<float> UIList::takeRelease() {
+    return std::exchange(released_, std::nullopt);
+}
+
 void UIList::hideTemplate() const {
     if (GameObject* pattern = gameObject().find(templatePath)) pattern->setActive(false);
 }

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -321,8 +322,22 @@ public:
     // The row in view (the scroll position), -1 none; the host list moves it.
     int viewRow() const { return viewRow_; }
 
+    // A finger on the list's content. drag holds the content node at that local y (a pull past the
+    // top is a y below the one it rests at); release lets go, and the content springs back to
+    // where it stood before the drag. contentY is the content node's y (0 without one).
+    void drag(float contentY);
+    void release();
+    bool dragging() const { return rest_.has_value(); }
+    float contentY() const;
+    // The content's y at the last let-go not yet taken, once; none when not let go since.
+    std::optional<float> takeRelease();
+
 protected:
     int viewRow_ = -1;
+
+private:
+    std::optional<float> rest_;      // the content's y before the finger took it
+    std::optional<float> released_;  // where the finger let go
 };
 
 class UITabs : public Component {

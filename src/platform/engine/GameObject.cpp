@@ -289,4 +289,29 @@ std::shared_ptr<GameObject> instantiate(const GameObject& original, GameObject* 
     return copy;
 }
 
+Vec3 screenPosition(const GameObject& node) {
+    Vec3 p = node.position();
+    for (const GameObject* a = node.parent(); a; a = a->parent()) {
+        const Vec3& s = a->scale();
+        const Vec3& o = a->position();
+        p = {o.x + s.x * p.x, o.y + s.y * p.y, o.z + s.z * p.z};
+    }
+    return p;
+}
+
+void setScreenPosition(GameObject& node, const Vec3& screen) {
+    GameObject* parent = node.parent();
+    if (!parent) {
+        node.setPosition(screen);
+        return;
+    }
+    const Vec3 origin = screenPosition(*parent);
+    Vec3 scale = Vec3::one();
+    for (const GameObject* a = parent; a; a = a->parent())
+        scale = {scale.x * a->scale().x, scale.y * a->scale().y, scale.z * a->scale().z};
+    const auto local = [](float v, float o, float s) { return s != 0.0f ? (v - o) / s : 0.0f; };
+    node.setPosition({local(screen.x, origin.x, scale.x), local(screen.y, origin.y, scale.y),
+                      local(screen.z, origin.z, scale.z)});
+}
+
 }  // namespace engine

@@ -245,4 +245,10 @@ void destroy(GameObject& object, double delay = 0.0);
 // code that is not inside a callback of the node or an iteration over its parent's children.
 void destroyImmediate(GameObject& object);
 
+// The node's position on screen: its local position through every ancestor's position and scale
+// (rotation is left out).
+Vec3 screenPosition(const GameObject& node);
+// Places the node so that it shows at `screen`, whatever its parent.
+void setScreenPosition(GameObject& node, const Vec3& screen);
+
 }  // namespace engine

@@ -282,4 +282,20 @@ InputResult slide(engine::GameObject& root, std::string_view path, float value) 
     return InputResult::Done;
 }
 
+InputResult pull(engine::GameObject& root, std::string_view path, std::optional<float> contentY) {
+    engine::GameObject* node = root.find(path);
+    if (!node) return InputResult::NoNode;
+    auto* list = node->getComponent<engine::UIList>();
+    if (!list) return InputResult::NoWidget;
+    // Letting go is never refused: a finger that held the list can always lift.
+    if (!contentY) {
+        list->release();
+        return InputResult::Done;
+    }
+    if (inputGate->blocked()) return InputResult::Blocked;
+    if (!engine::canReceiveInput(*node)) return InputResult::NotInteractable;
+    list->drag(*contentY);
+    return InputResult::Done;
+}
+
 }  // namespace host

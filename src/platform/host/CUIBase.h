@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -144,5 +145,7 @@ InputResult input(engine::GameObject& root, std::string_view path, const std::st
 // Taps the toggle when its state differs from on.
 InputResult toggle(engine::GameObject& root, std::string_view path, bool on);
 InputResult slide(engine::GameObject& root, std::string_view path, float value);
+// A finger on a scroll list (UIList): holds its content at that y, or, given none, lets go.
+InputResult pull(engine::GameObject& root, std::string_view path, std::optional<float> contentY);
 
 }  // namespace host

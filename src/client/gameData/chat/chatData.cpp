@@ -280,7 +280,7 @@ bool ChatData::checkisRubblishMessage(std::string_view text) const {
 std::string ChatData::currentShowMsgData() const {
     const p_chatMessage* own = newestUnblocked(chatMsgData.benfuChatData);
     const ChatList& kuafu = chatMsgData.kuafuChatData;
-    if (mainCityData->kufuisopen && !kuafu.empty() &&
+    if (chatMsgData.kufuisopen && !kuafu.empty() &&
         (!own || kuafu.back().gid.value_or(0) > own->gid.value_or(0))) {
         if (const p_chatMessage* cross = newestUnblocked(kuafu))
             return stringFormat("<color=#F9D568>%s：%s</color>", cross->sendName, cross->text);

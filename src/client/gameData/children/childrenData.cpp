@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 namespace game {
@@ -297,12 +298,24 @@ std::int32_t ChildrenData::maxLevelOf(const p_children& child) {
 
 ChildrenData::Growth ChildrenData::carryExperience(std::int32_t aptitude, std::int32_t level,
                                                    std::int64_t exp) {
+    // No young identity goes past level 50; a server experience that fills more levels than
+    // this is bad data, and the rest is divided by the cap reached, so that a huge value ends
+    // at once in place of filling levels one by one for ever.
+    constexpr std::int32_t kLevelSteps = 1000;
     Growth g;
     g.exp = exp;
-    // Every cap is at least 10 (a level outside the table needs 10), so this ends.
     for (std::int64_t cap = dataConfigMgr::getChildrenCurLevelMaxExp(aptitude, level);
          cap > 0 && g.exp >= cap;
-         cap = dataConfigMgr::getChildrenCurLevelMaxExp(aptitude, level + g.levels)) {
+         cap = dataConfigMgr::getChildrenCurLevelMaxExp(aptitude, std::int64_t{level} + g.levels)) {
+        if (g.levels == kLevelSteps) {
+            gameTools::logError("child experience " + std::to_string(exp) + " fills more than " +
+                                std::to_string(kLevelSteps) + " levels; the rest is taken by one cap");
+            const std::int64_t more = g.exp / cap;
+            g.levels = static_cast<std::int32_t>(
+                std::min<std::int64_t>(std::int64_t{g.levels} + more, std::numeric_limits<std::int32_t>::max()));
+            g.exp %= cap;
+            break;
+        }
         g.exp -= cap;
         ++g.levels;
     }

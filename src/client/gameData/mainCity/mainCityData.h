@@ -19,14 +19,6 @@ namespace game {
 
 struct sc_DayTask_GET_INFO;
 
-// The store fields the main city owns until the chat model holds them.
-struct MainCityData {
-    // chatMsgData.kufuisopen: whether the cross-server chat channel is open (the residence's bar
-    // polls it).
-    bool kufuisopen = false;
-};
-inline constexpr engine::Singleton<MainCityData> mainCityData{};
-
 struct MainCityHooks {
     // ---- facts of other models (empty: false, 0 or "")
     std::function<bool()> menkeRed;                   // menkeData.red

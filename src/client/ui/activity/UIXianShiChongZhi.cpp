@@ -73,13 +73,25 @@ void UIXianShiChongZhi::start(const OpenArgs& args) {
 }
 
 void UIXianShiChongZhi::onClear() {
-    boxes_.clear();
+    rowBoxes_.clear();
     held_.reset();
 }
 
+// Rows are pooled for the window's life: the pool grows to the tier count, rows past it hide.
 void UIXianShiChongZhi::bindList() {
-    tierRows::rebuildRows(*this, getCom<host::UIList>(kList), boxes_, held_ ? held_->award.size() : 0,
-                          [this](engine::GameObject& cell, std::size_t i) { bindItemData(cell, i); });
+    auto* list = getCom<host::UIList>(kList);
+    if (!list) return;
+    const std::size_t tiers = held_ ? held_->award.size() : 0;
+    while (list->getItemCount() < tiers)
+        if (!list->addItem(list->getItemCount())) return;
+    rowBoxes_.resize(list->getItemCount());
+    for (std::size_t i = 0; i < list->getItemCount(); ++i) {
+        host::UIListItem* item = list->getItem(i);
+        engine::GameObject* cell = item ? item->go.get() : nullptr;
+        if (!cell) continue;
+        cell->setActive(i < tiers);
+        if (i < tiers) bindItemData(*cell, i);
+    }
 }
 
 void UIXianShiChongZhi::bindItemData(engine::GameObject& cell, std::size_t tier) {
@@ -87,7 +99,8 @@ void UIXianShiChongZhi::bindItemData(engine::GameObject& cell, std::size_t tier)
     const FestivalChargeRowView view = festivalChargeRowView(t);
     setTextIn(&cell, "txtTitle", t.info);
     const AwardList awards = t_prize[t.prizeId] ? gameTools::analyzeAwardConfig(t.prizeId) : AwardList{};
-    tierRows::drawAwardLines(*this, cell.find("nodeAwards"), awards, activityId_, boxes_);
+    // A tier whose claimed tag shows has its awards' effect frames hidden.
+    tierRows::bindAwardLines(*this, cell.find("nodeAwards"), awards, activityId_, rowBoxes_[tier], !view.claimed);
     setShownIn(&cell, "nodeRepeat", view.repeat);
     setShownIn(&cell, "nodeOnce", !view.repeat);
     engine::GameObject* look = cell.find(view.repeat ? "nodeRepeat" : "nodeOnce");

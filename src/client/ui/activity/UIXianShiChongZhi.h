@@ -39,7 +39,7 @@ private:
 
     std::int64_t activityId_ = 0;
     std::shared_ptr<FestivalChargeAwards> held_;
-    std::vector<UIBoxPtr> boxes_;
+    std::vector<std::vector<UIBoxPtr>> rowBoxes_;  // the award slots of each pooled row
 };
 
 }  // namespace game

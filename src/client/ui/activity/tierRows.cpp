@@ -24,6 +24,39 @@ void drawAwardLines(UIBase& window, engine::GameObject* container, const AwardLi
     }
 }
 
+void bindAwardLines(UIBase& window, engine::GameObject* container, const AwardList& awards,
+                    std::int64_t activityId, std::vector<UIBoxPtr>& slots, bool effects) {
+    if (!container) return;
+    const std::size_t used = (awards.size() + kPerLine - 1) / kPerLine;
+    std::vector<engine::GameObject*> lines;
+    for (std::size_t l = 0;; ++l) {
+        const std::string name = "line" + std::to_string(l + 1);
+        engine::GameObject* line = container->find(name);
+        if (!line && l >= used) break;
+        if (!line) line = engine::GameObject::create(name, container).get();
+        line->setActive(l < used);
+        lines.push_back(line);
+    }
+    if (slots.size() < awards.size()) slots.resize(awards.size());
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        UIBoxPtr& box = slots[i];
+        const bool alive = box && box->go.alive();
+        if (i >= awards.size()) {
+            if (alive) box->go->setActive(false);
+            continue;
+        }
+        const AwardItem& a = awards[i];
+        if (alive) {
+            box = window.refreshAwardBox(box, a.type, a.sid.value_or(0), a.num.value_or(0), {}, activityId);
+            if (box && box->go.alive()) box->go->setActive(true);
+        } else {
+            box = window.loadAwardBox(lines[i / kPerLine], a.type, a.sid.value_or(0), a.num.value_or(0), {},
+                                      activityId);
+        }
+        rechargeWidgets::showBoxEffect(box, effects);
+    }
+}
+
 void rebuildRows(UIBase& window, host::UIList* list, std::vector<UIBoxPtr>& boxes, std::size_t count,
                  const std::function<void(engine::GameObject&, std::size_t)>& draw) {
     if (!list) return;

@@ -24,6 +24,13 @@ inline constexpr std::size_t kPerLine = 5;
 void drawAwardLines(UIBase& window, engine::GameObject* container, const AwardList& awards,
                     std::int64_t activityId, std::vector<UIBoxPtr>& boxes);
 
+// The award boxes of `awards` under `container` as pooled lines "line1", "line2", ... of five
+// slots that later bindings reuse: a line is made only when the pool lacks it, lines not needed
+// hide, a slot's box is updated in place when it has one, and slots past the awards hide theirs.
+// `slots` is the row's pool of boxes. Each used slot shows its effect frame when `effects`.
+void bindAwardLines(UIBase& window, engine::GameObject* container, const AwardList& awards,
+                    std::int64_t activityId, std::vector<UIBoxPtr>& slots, bool effects);
+
 // Empties `list` and the award boxes drawn in it, then adds `count` rows, drawing row i with
 // draw(cell, i).
 void rebuildRows(UIBase& window, host::UIList* list, std::vector<UIBoxPtr>& boxes, std::size_t count,

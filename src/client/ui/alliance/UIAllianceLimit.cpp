@@ -8,6 +8,7 @@
 #include "client/gameData/alliance/allianceData.h"
 #include "client/ui/alliance/UIAllianceMain.h"
 #include "client/ui/mainCity/mainCityWidgets.h"
+#include "client/ui/recharge/rechargeWidgets.h"
 #include "platform/engine/Clock.h"
 #include "platform/host/UIList.h"
 
@@ -145,8 +146,10 @@ void UIAllianceMain::drawLimit() {
         for (std::size_t line = 0; lineTmpl && line * kItemsPerLine < count; ++line) {
             std::shared_ptr<engine::GameObject> l = engine::instantiate(*lineTmpl, lines);
             l->setActive(true);
-            for (std::size_t k = line * kItemsPerLine; k < std::min(count, (line + 1) * kItemsPerLine); ++k)
+            for (std::size_t k = line * kItemsPerLine; k < std::min(count, (line + 1) * kItemsPerLine); ++k) {
                 limitBoxes_.push_back(loadItemBox(l.get(), items.intAt(2 * k), items.intAt(2 * k + 1)));
+                rechargeWidgets::showBoxEffect(limitBoxes_.back(), true);
+            }
         }
         auto weak = std::weak_ptr<UIBase>(weak_from_this());
         auto self = [weak] { return std::static_pointer_cast<UIAllianceMain>(weak.lock()); };

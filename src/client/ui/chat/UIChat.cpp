@@ -106,7 +106,6 @@ void UIChat::start(const OpenArgs& args) {
     chatRows::bindInputAndBlockPanel(*this, kInput, kCounter, kBlack, [this] {
         if (chatType != EChatMsgType::SystemMsg) bindChatList();
     });
-    addClickByPath("nodeWindow/btnPull", [this](engine::GameObject&) { pullHistory(); });
     if (!eventsRegistered_) {
         eventsRegistered_ = true;
         registerEvent(EventType::Broad_Chat, &UIChat::onChatEvent);
@@ -138,7 +137,6 @@ void UIChat::onClear() {
 
 void UIChat::onCrossOpenReply(bool open) {
     isKuafuOpen = open;
-    mainCityData->kufuisopen = open;
     setShown(*this, kTabs[2], open);
     if (!open && chatType == EChatMsgType::KuaFu) chatType = EChatMsgType::BenFu;
     setText(*this, kCounter, chatRows::counterText(""));
@@ -151,6 +149,10 @@ void UIChat::onCrossOpenReply(bool open) {
 }
 
 void UIChat::tick() {
+    // The system tab has no pull.
+    const bool chatTab = chatType != EChatMsgType::SystemMsg;
+    if (chatRows::pullFrame(*this, chatTab ? getCom<host::UIList>(kList) : nullptr, "nodeWindow/imgLoading"))
+        pullHistory();
     if (!Canchat && ChatTime >= 0.0) {
         ChatTime -= engine::frameClock->deltaTime();
     } else {

@@ -139,6 +139,22 @@ void scrollAfterPage(host::UIList& list, std::size_t before) {
     scrollAfterBind(list, before == 0 ? std::nullopt : std::optional<std::size_t>(before));
 }
 
+bool pullFrame(UIBase& window, host::UIList* list, std::string_view spinner) {
+    constexpr float kPullLine = 250.0f;
+    constexpr float kTurnPerFrame = -5.0f;  // clockwise about z
+    const std::optional<float> letGo = list ? list->takeRelease() : std::nullopt;
+    const bool pulling = list && list->dragging() && list->contentY() < kPullLine;
+    if (engine::GameObject* turning = window.getObj(spinner)) {
+        turning->setActive(pulling);
+        if (pulling) {
+            engine::Vec3 r = turning->rotation();
+            r.z += kTurnPerFrame;
+            turning->setRotation(r);
+        }
+    }
+    return letGo && *letGo < kPullLine;
+}
+
 void bindInput(UIBase& window, std::string_view input, std::string_view counter) {
     if (auto* field = window.getCom<engine::InputField>(input)) {
         field->characterLimit = static_cast<int>(kInputChars);

@@ -72,6 +72,11 @@ void openNotice(UIBase& window, const p_chatMessage& m);
 void scrollAfterBind(host::UIList& list, std::optional<std::size_t> before);
 // The same after a page of history: before is the count of rows held before it, 0 for none.
 void scrollAfterPage(host::UIList& list, std::size_t before);
+// One frame of the pull for older messages on `list` (none: nothing pulls): while a finger holds
+// its content below 250 (a list at its top rests at 421.6, so this is a pull past the top) the
+// spinner shows and turns 5 degrees clockwise; otherwise it hides. True on the frame the finger
+// lets go below 250: the caller asks for the next history page.
+bool pullFrame(UIBase& window, host::UIList* list, std::string_view spinner);
 // The input's limit and its counter, emptied.
 void bindInput(UIBase& window, std::string_view input, std::string_view counter);
 

@@ -424,7 +424,8 @@ void UIChildrenList::onAllTrain() {
                                     ", not held");
                 continue;
             }
-            const auto g = ChildrenData::carryExperience(c->aptitude, c->level, c->exp + e.addExp);
+            const auto g = ChildrenData::carryExperience(c->aptitude, c->level,
+                                                         saturatingAdd(c->exp, std::int64_t{e.addExp}));
             if (open) {
                 if (auto* list = self->getCom<host::UIList>(kList))
                     list->loopItems([&](host::UIListItem& item, const std::any& d) {

@@ -174,7 +174,7 @@ void UIMainCityBottom::tick() {
         pollTimer_ = 0.0;
         gameTools::sendMsg(cs_Rank_GetCrossRankIsOpen(5), [](const MsgData& data) {
             if (const auto* reply = msgAs<sc_Rank_GetCrossRankIsOpen>(data))
-                mainCityData->kufuisopen = reply->isopen;
+                chatData->chatMsgData.kufuisopen = reply->isopen;
         });
     } else {
         pollTimer_ += engine::frameClock->deltaTime();

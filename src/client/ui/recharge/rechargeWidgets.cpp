@@ -9,6 +9,7 @@
 #include "client/ui/popup/uiPopupIconAward.h"
 #include "client/dataConfig/tables.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Components.h"
 
 #include <cstdlib>
 
@@ -97,6 +98,18 @@ void fillItemPlaces(UIBase& window, const std::vector<std::string>& places, std:
             boxes[i] = window.loadItemBox(parent, items[i].first, items[i].second);
         if (!effect.empty()) setShown(window, place + "/" + std::string(effect), true);
     }
+}
+
+void showBoxEffect(const UIBoxPtr& box, bool shown) {
+    engine::GameObject* go = box ? box->go.get() : nullptr;
+    if (!go) return;
+    engine::GameObject* fx = go->find(kBoxEffect);
+    if (!fx) {
+        if (!shown) return;
+        fx = engine::GameObject::create(kBoxEffect, go).get();
+        fx->addComponent<engine::CanvasGroup>();
+    }
+    fx->setActive(shown);
 }
 
 std::string vipRowName(std::int64_t level) {

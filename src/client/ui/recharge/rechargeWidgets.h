@@ -49,6 +49,11 @@ void fillItemPlaces(UIBase& window, const std::vector<std::string>& places, std:
                     std::string_view effect, const std::vector<std::pair<std::int64_t, std::int64_t>>& items,
                     std::vector<UIBoxPtr>& boxes);
 
+// The running highlight frame laid over an award box (its node "shouchongfl_fx", made on first
+// use): shown runs it, hidden stops it. Nothing for a released box.
+inline constexpr const char* kBoxEffect = "shouchongfl_fx";
+void showBoxEffect(const UIBoxPtr& box, bool shown);
+
 // The name of a VIP gift row: "VIP<level>奖励" in the gold gradient.
 std::string vipRowName(std::int64_t level);
 // Up to five award boxes of a prize's awards in a list cell's places "nodeItem1".."nodeItem5",

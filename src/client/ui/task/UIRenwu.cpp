@@ -16,6 +16,7 @@
 #include "client/ui/mainCity/UIMainCityBottom.h"
 #include "client/ui/mainCity/mainCityWidgets.h"
 #include "client/ui/popup/uiPopupIconAward.h"
+#include "client/ui/recharge/rechargeWidgets.h"
 #include "client/ui/task/taskJumps.h"
 #include "platform/engine/Tween.h"
 #include "platform/host/CUIBase.h"
@@ -72,7 +73,13 @@ void UIRenwu::start(const OpenArgs& args) {
     });
     for (int i = 0; i < kChests; ++i)
         addClickByPath(chestPath(i), [this, i](engine::GameObject&) { onChest(i); });
-    registerEvent(EventType::Red_DayTask, this, [this](const EventParams&) { redraw(false); });
+    // A pushed record shows at once, so a task done meanwhile can be claimed without reopening;
+    // pushes leave the points alone, so the bar (and its running tween) stays.
+    registerEvent(EventType::Red_DayTask, this, [this](const EventParams&) {
+        if (!isOpen()) return;
+        drawChests();
+        drawRows();
+    });
     if (auto* s = getCom<engine::Slider>("nodeWindow/sliderActive")) s->setRange(0, kBarMax);
     setShown(*this, "nodePreview", false);
     order = data() ? taskStore::dayTaskOrder(*data()) : std::vector<std::int32_t>{};
@@ -223,16 +230,21 @@ void UIRenwu::openPreview(std::int64_t need, const std::vector<std::int64_t>& di
     setText(*this, "nodePreview/nodeWindow/txtCondition", stringFormat(lang(30524), need));
     engine::GameObject* parent = getObj("nodePreview/nodeWindow/nodeAwards");
     // Read three at a time (kind, sid, count); a trailing incomplete triple is left out.
-    for (std::size_t i = 0; parent && i + 2 < display.size(); i += 3)
+    for (std::size_t i = 0; parent && i + 2 < display.size(); i += 3) {
         previewBoxes_.push_back(
             loadAwardBox(parent, static_cast<int>(display[i]), display[i + 1], display[i + 2]));
+        rechargeWidgets::showBoxEffect(previewBoxes_.back(), true);
+    }
     if (engine::GameObject* w = getObj("nodePreview/nodeWindow")) scaleNode(true, *w);
 }
 
 void UIRenwu::closePreview() {
-    for (const UIBoxPtr& b : previewBoxes_) unloadAwardBox(b);
-    previewBoxes_.clear();
     setShown(*this, "nodePreview", false);
+    for (const UIBoxPtr& b : previewBoxes_) {
+        rechargeWidgets::showBoxEffect(b, false);
+        unloadAwardBox(b);
+    }
+    previewBoxes_.clear();
 }
 
 bool UIRenwu::jump(int kind) {

@@ -221,7 +221,7 @@ private:
     void hit(const YamenRound& round);
     // The struck side's life text at once, its bar run down to `life` over half a second.
     void runLifeDown(bool self, std::int64_t life, std::int64_t maxLife);
-    void instAtkEffect(engine::GameObject* at, bool isCrit);
+    void instAtkEffect(const engine::GameObject* at, bool isCrit);
     void openFightWinPanel();
     void openFightFailPanel();
     void openFightLianshengPanel();

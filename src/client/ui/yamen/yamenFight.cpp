@@ -38,6 +38,7 @@ std::string sideOf(bool self, std::string_view leaf) {
 // The portraits' motion in a round: both ease to their round sizes, the struck one flinches and
 // flushes red, and its life bar runs down to the new life.
 constexpr double kPortraitTime = 0.3;
+constexpr double kCardTurnTime = 0.3;  // each half of a streak card's turn
 constexpr float kAttackerScale = 1.1f;
 constexpr float kFlinchScale = 0.9f;
 constexpr double kFlinchTime = 0.2;  // each way
@@ -242,14 +243,15 @@ void UIYamen::playRound(const YamenRound& round) {
 void UIYamen::hit(const YamenRound& round) {
     const bool defenderSelf = !round.isSelf;
     engine::GameObject* body = node(sideOf(defenderSelf, "imgBody"));
-    instAtkEffect(body, round.isCrit);
+    const engine::GameObject* hitPoint = node(sideOf(defenderSelf, "nodeHit"));
+    instAtkEffect(hitPoint, round.isCrit);
     flinch(body);
     // Broken off: the flinch finishes, nothing more lands.
     if (!isBeginFight) return;
     YamenFightProcess& p = store().getYamenFightProcess();
     const std::string damage = "<color=red>-" + std::to_string(round.hurt) + "</color>";
-    const engine::GameObject* hitPoint = node(sideOf(defenderSelf, "nodeHit"));
-    uiPopupTextAward::showNumber(damage, hitPoint ? std::optional(hitPoint->position()) : std::nullopt);
+    uiPopupTextAward::showNumber(damage,
+                                 hitPoint ? std::optional(engine::screenPosition(*hitPoint)) : std::nullopt);
     flush(body);
     std::int64_t& life = defenderSelf ? p.atkLife : p.defLife;
     life = std::max<std::int64_t>(0, life - round.hurt);
@@ -257,11 +259,12 @@ void UIYamen::hit(const YamenRound& round) {
                 defenderSelf ? store().getYamenSelfFightInfo().maxLife : fightStartDefLife_);
 }
 
-void UIYamen::instAtkEffect(engine::GameObject* at, bool isCrit) {
+void UIYamen::instAtkEffect(const engine::GameObject* at, bool isCrit) {
     if (!isBeginFight || !at) return;
     audioMgr->playSound("fight_effect04");
+    // Under the window's root, where the hit point shows on screen.
     engine::GameObject* effect = loadEffect(root(), isCrit ? "yamen_atk_02_fx" : "yamen_atk_01_fx", 0.6);
-    if (effect) effect->setPosition(at->position());
+    if (effect) engine::setScreenPosition(*effect, engine::screenPosition(*at));
 }
 
 void UIYamen::openWhichWinPanel() {
@@ -326,29 +329,33 @@ std::string UIYamen::getIconAndNum(int kind, std::int64_t, std::int64_t amount) 
 void UIYamen::onOpenCardBtnClick(int card) {
     if (isOpenedCard) return;
     isOpenedCard = true;
+    // A card turns to 90 degrees about its vertical axis, shows its award edge-on, and turns back.
     const auto turn = [this](int index, const YamenAward& award, bool real, std::function<void()> done) {
         const std::string path =
             "nodeDuizhan/nodeLianshengjiangli/nodeWindow/imgIcon" + std::to_string(index);
-        const auto face = [this, path](double angle) {
-            if (engine::GameObject* c = node(path)) c->setRotation({0, static_cast<float>(angle), 0});
+        engine::GameObject* card = node(path);
+        if (!card) return;
+        const auto face = [ref = card->ref()](float angle) {
+            if (engine::GameObject* c = ref.get()) c->setRotation({0, angle, 0});
         };
-        auto seq = tweens_->addSequence();
-        seq->addDo([face] { face(0); });
-        seq->addDelay(0.3, [this, face, path, award, real] {
-            face(90);
-            const std::int64_t sid = award.type == 10 ? award.sid : resourceItem(award.type);
-            engine::GameObject* box = node(path + "/nodeBox");
-            if (box) {
-                box->setActive(true);
-                loadItemBox(box, sid, 0);
-            }
-            show(path + "/imgSelect", real);
-        });
-        seq->addDelay(0.3, [this, face, path, award, done] {
-            face(0);
-            setText(path + "/txtNum", lang(30343, getIconAndNum(award.type, award.sid, award.num)));
-            if (done) done();
-        });
+        engine::tweens->killTarget(*card);
+        engine::tweens->sequence()
+            .value(0.0f, 90.0f, kCardTurnTime, face, engine::Ease::InSine)
+            .call([this, path, award, real] {
+                const std::int64_t sid = award.type == 10 ? award.sid : resourceItem(award.type);
+                if (engine::GameObject* box = node(path + "/nodeBox")) {
+                    box->setActive(true);
+                    loadItemBox(box, sid, 0);
+                }
+                show(path + "/imgSelect", real);
+            })
+            .value(90.0f, 0.0f, kCardTurnTime, face, engine::Ease::InSine)
+            .call([this, path, award, done] {
+                setText(path + "/txtNum", lang(30343, getIconAndNum(award.type, award.sid, award.num)));
+                if (done) done();
+            })
+            .target(*card)
+            .play();
     };
     const int serial = fightSerial_;
     turn(card, fightAward, true, [this, turn, card, serial] {

@@ -25,6 +25,22 @@ void UIDWzdJifenduihuan::start(const OpenArgs&) {
     // No scrolling while the window pops open: onAfterStart turns it on.
     if (auto* list = getCom<host::UIList>(kList)) list->scrollable = false;
     addClickByPath("nodeWindow/btnClose", [](engine::GameObject&) { uiMgr->closeUIConfig(kKey); });
+    if (auto* list = getCom<host::UIList>(kList)) {
+        list->setProxy(weak_from_this(), "onItemShow", [this](host::UIListItem& item, const std::any& data) {
+            const auto* index = std::any_cast<std::size_t>(&data);
+            if (index && item.go) drawRow(*item.go, *index);
+        });
+        // A row that leaves the list gives up its button and its box at once.
+        list->setProxy(weak_from_this(), "onItemHide", [this](host::UIListItem& item, const std::any& data) {
+            const auto* index = std::any_cast<std::size_t>(&data);
+            if (!index) return;
+            if (engine::GameObject* go = item.go.get()) removeClick(go->find("btnExchange"));
+            if (auto it = boxes_.find(*index); it != boxes_.end()) {
+                unloadItemBox(it->second);
+                boxes_.erase(it);
+            }
+        });
+    }
     fill();
 }
 
@@ -39,31 +55,30 @@ void UIDWzdJifenduihuan::onClear() {
 void UIDWzdJifenduihuan::fill() {
     const DwzhengduoData& w = *dwzhengduoData;
     setText(*this, "nodeWindow/txtScore", lang(16602, w.shopScore));
-    for (const UIBoxPtr& b : boxes_) unloadItemBox(b);
-    boxes_.clear();
     auto* list = getCom<host::UIList>(kList);
     if (!list) return;
     list->clear();
-    for (std::size_t i = 0; i < w.shopItems.size(); ++i) {
-        const BattleShopItem& good = w.shopItems[i];
-        host::UIListItem* item = list->addItem(good.item);
-        if (!item || !item->go.alive()) continue;
-        engine::GameObject* cell = item->go.get();
-        const ItemRecord* record = itemData->get(good.item);
-        setTextIn(cell, "txtName", record ? record->name : std::string());
-        setTextIn(cell, "txtCount", std::to_string(good.count));
-        setTextIn(cell, "txtPrice", lang(11108, good.cost));
-        setTextIn(cell, "btnExchange/txt", lang(13245));
-        // No number on the box; its default tap opens the item's detail.
-        if (engine::GameObject* at = cell->find("nodeItem")) boxes_.push_back(loadItemBox(at, good.item, 0));
-        // Grey when none is left (the grey material shows the black tint as grey), and still
-        // tappable: the tap tells the player why.
-        enableButtonGray(cell->find("btnExchange"));
-        if (auto* img = componentIn<engine::Image>(cell, "btnExchange"))
-            img->color = good.count <= 0 ? engine::Color::black() : engine::Color::white();
-        if (engine::GameObject* btn = cell->find("btnExchange"))
-            addClick(btn, [this, i](engine::GameObject&) { exchange(i); });
-    }
+    for (std::size_t i = 0; i < w.shopItems.size(); ++i) list->addItem(i);
+}
+
+void UIDWzdJifenduihuan::drawRow(engine::GameObject& cell, std::size_t i) {
+    const std::vector<BattleShopItem>& goods = dwzhengduoData->shopItems;
+    if (i >= goods.size()) return;
+    const BattleShopItem& good = goods[i];
+    const ItemRecord* record = itemData->get(good.item);
+    setTextIn(&cell, "txtName", record ? record->name : std::string());
+    setTextIn(&cell, "txtCount", std::to_string(good.count));
+    setTextIn(&cell, "txtPrice", lang(11108, good.cost));
+    setTextIn(&cell, "btnExchange/txt", lang(13245));
+    // No number on the box; its default tap opens the item's detail.
+    if (engine::GameObject* at = cell.find("nodeItem")) boxes_[i] = loadItemBox(at, good.item, 0);
+    // Grey when none is left (the grey material shows the black tint as grey), and still
+    // tappable: the tap tells the player why.
+    enableButtonGray(cell.find("btnExchange"));
+    if (auto* img = componentIn<engine::Image>(&cell, "btnExchange"))
+        img->color = good.count <= 0 ? engine::Color::black() : engine::Color::white();
+    if (engine::GameObject* btn = cell.find("btnExchange"))
+        addClick(btn, [this, i](engine::GameObject&) { exchange(i); });
 }
 
 void UIDWzdJifenduihuan::exchange(std::size_t index) {

@@ -5,7 +5,7 @@
 #include "client/ui/UIBase.h"
 
 #include <cstddef>
-#include <vector>
+#include <map>
 
 namespace game {
 
@@ -19,7 +19,8 @@ public:
 
 private:
     void fill();
-    std::vector<UIBoxPtr> boxes_;
+    void drawRow(engine::GameObject& cell, std::size_t index);
+    std::map<std::size_t, UIBoxPtr> boxes_;  // by row
 };
 
 }  // namespace game

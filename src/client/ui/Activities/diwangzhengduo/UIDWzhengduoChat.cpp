@@ -61,7 +61,6 @@ void UIDWzhengduoChat::start(const OpenArgs& args) {
     addClickByPath(kTabCamp, [this](engine::GameObject&) { selectTab(kCamp); });
     addClickByPath("nodeWindow/nodeInput/btnSend", [this](engine::GameObject&) { onSendBtnClick(); });
     addClickByPath("nodeWindow/btnClose", [this](engine::GameObject&) { onClose(); });
-    addClickByPath("nodeWindow/btnPull", [this](engine::GameObject&) { pullHistory(); });
     chatRows::bindInputAndBlockPanel(*this, kInput, kCounter, kBlack,
                                      [this] { drawList(chatType, Scroll::End); });
     if (!eventsRegistered_) {
@@ -78,6 +77,12 @@ void UIDWzhengduoChat::start(const OpenArgs& args) {
     setShown(*this, "nodeWindow/nodeInput/imgInputIcon", true);
     setText(*this, "nodeWindow/txtTip", lang(13406));
     selectTab(chatType);
+    if (!isTicking()) startTick(&UIDWzhengduoChat::onFrame);
+}
+
+void UIDWzhengduoChat::onFrame() {
+    if (chatRows::pullFrame(*this, getCom<host::UIList>(listPath(chatType)), "nodeWindow/imgLoading"))
+        pullHistory();
 }
 
 void UIDWzhengduoChat::selectTab(int channel) {

@@ -47,6 +47,8 @@ public:
     void onSendBtnClick();
     // Pulling the shown list down at its top: the next older page of its channel.
     void pullHistory();
+    // Per frame: the pull gesture on the selected tab's list.
+    void onFrame();
 
 private:
     enum class Scroll { End, Keep };

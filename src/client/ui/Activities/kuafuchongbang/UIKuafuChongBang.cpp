@@ -39,6 +39,13 @@ constexpr const char* kGet = "nodeDetail/btnGet";
 constexpr const char* kTiers = "nodeDetail/nodeAward/scroll/content";
 constexpr const char* kRank = "nodeRank";
 constexpr const char* kResult = "nodeResult";
+constexpr const char* kLeft = "nodeWindow/nodeLeft";
+constexpr const char* kRight = "nodeWindow/nodeRight";
+constexpr const char* kVs = "nodeWindow/imgVs";
+constexpr float kSlide = 360.0f;
+constexpr double kSlideTime = 0.5;
+constexpr float kVsPulse = 1.4f;
+constexpr double kPulseTime = 0.2;
 constexpr const char* kOwn = "#71C0EE";
 constexpr const char* kOther = "#FF4B4B";
 
@@ -77,6 +84,9 @@ void UIKuafuChongBang::start(const OpenArgs& args) {
     info_ = open->data;
     tiers_.reset();
     tabIndex_ = 0;
+    if (engine::GameObject* left = getObj(kLeft)) leftHome_ = left->position();
+    if (engine::GameObject* right = getObj(kRight)) rightHome_ = right->position();
+    askRankInfo();
     switch (sid_) {
         case 1201:
             scoreName_ = scoreName2_ = lang(30485);
@@ -134,7 +144,7 @@ void UIKuafuChongBang::start(const OpenArgs& args) {
     registerEvent(static_cast<int>(EventType::Broad_ActivityChat), this,
                   [this](const EventParams&) { drawChatLine(); });
     registerEvent(static_cast<int>(EventType::RefreshKuaFuActivity), this,
-                  [this](const EventParams&) { reload(); });
+                  [this](const EventParams&) { redraw(); });
     for (const char* panel : {kDetail, kRank, kResult}) setShown(*this, panel, false);
     drawChatLine();
     redraw();
@@ -166,14 +176,12 @@ const p_serverrank_server& UIKuafuChongBang::winner() const {
     return servers[0].areaid == info_.winareaid ? servers[0] : servers[1];
 }
 
-void UIKuafuChongBang::reload() {
+void UIKuafuChongBang::askRankInfo() {
     gameTools::sendMsg(cs_Activity_ServerRankInfo, std::tuple{39, sid_},
                        [w = weak_from_this()](const MsgData& data) {
                            auto self = std::static_pointer_cast<UIKuafuChongBang>(w.lock());
                            const auto* reply = replyOf<sc_Activity_ServerRankInfo>(data);
-                           if (!self || !self->isOpen() || !reply) return;
-                           self->info_ = *reply;
-                           self->redraw();
+                           if (self && self->isOpen() && reply) self->info_ = *reply;
                        });
 }
 
@@ -202,6 +210,7 @@ void UIKuafuChongBang::redraw() {
         uiPopupSingleConfirm::show(lang(30675), [] { uiMgr->closeUIConfig(kKey); });
         return;
     }
+    askRankInfo();
     setShown(*this, "nodeWindow/btnDetail/imgRed", info_.state == 1);
     drawOwnRow(info_.rank > 0 ? std::to_string(info_.rank) : lang(14566));
 
@@ -250,53 +259,39 @@ void UIKuafuChongBang::drawSides() {
         setShown(*this, s + "/imgBg2", !grey);
         setShown(*this, s + "/imgWin", state == 2 && isWinner && side.server.value != 0);
     }
-    playSidesMotion();
+    playFaceToFace();
 }
 
-void UIKuafuChongBang::playSidesMotion() {
-    engine::GameObject* left = node(*this, "nodeWindow/nodeLeft");
-    engine::GameObject* right = node(*this, "nodeWindow/nodeRight");
-    if (!left || !right) return;
-    for (engine::GameObject* side : {left, right}) engine::tweens->killTarget(*side);
-    if (!leftHome_) leftHome_ = left->position();
-    if (!rightHome_) rightHome_ = right->position();
-    constexpr float kOut = 360.0f;
-    left->setPosition({leftHome_->x - kOut, leftHome_->y, leftHome_->z});
-    right->setPosition({rightHome_->x + kOut, rightHome_->y, rightHome_->z});
-    std::vector<engine::GameObject*> marks;
-    for (engine::GameObject* side : {left, right})
-        if (engine::GameObject* mark = side->find("imgWin")) {
+void UIKuafuChongBang::playFaceToFace() {
+    engine::GameObject* left = getObj(kLeft);
+    engine::GameObject* right = getObj(kRight);
+    engine::GameObject* vs = getObj(kVs);
+    if (!left || !right || !vs) return;
+    std::vector<engine::GameObjectRef> marks;
+    for (const char* side : {kLeft, kRight})
+        if (engine::GameObject* mark = getObj(std::string(side) + "/imgWin")) {
             engine::tweens->killTarget(*mark);
-            mark->setScale(engine::Vec3::zero());  // unseen until the pulse is over
-            marks.push_back(mark);
+            mark->setScale(engine::Vec3::zero());
+            marks.push_back(mark->ref());
         }
-    engine::tweens->sequence().target(*right).move(*right, *rightHome_, 0.5).play();
-    engine::GameObject* vs = node(*this, "nodeWindow/imgVs");
-    if (vs) {
-        engine::tweens->killTarget(*vs);
-        vs->setScale(engine::Vec3::one());
-    }
-    const std::weak_ptr<UIBase> weak = weak_from_this();
+    // A redraw while it runs starts it again from the outside.
+    for (engine::GameObject* o : {left, right, vs}) engine::tweens->killTarget(*o);
+    left->setPosition({leftHome_.x - kSlide, leftHome_.y, leftHome_.z});
+    right->setPosition({rightHome_.x + kSlide, rightHome_.y, rightHome_.z});
+    vs->setScale(engine::Vec3::one());
+    engine::tweens->move(*left, leftHome_, kSlideTime, engine::Ease::Linear);
     engine::tweens->sequence()
-        .target(*left)
-        .move(*left, *leftHome_, 0.5)
-        .call([weak, vs, marks] {
-            if (!weak.lock()) return;
-            const auto popMarks = [marks] {
-                for (engine::GameObject* mark : marks) {
-                    if (!mark->activeSelf()) continue;
-                    mark->setScale(engine::Vec3::uniform(2.0f));
-                    engine::tweens->scale(*mark, engine::Vec3::one(), 0.2);
+        .move(*right, rightHome_, kSlideTime, engine::Ease::Linear)
+        .scale(*vs, {kVsPulse, kVsPulse, kVsPulse}, kPulseTime, engine::Ease::Linear)
+        .scale(*vs, engine::Vec3::one(), kPulseTime, engine::Ease::Linear)
+        .call([marks] {
+            for (const engine::GameObjectRef& ref : marks)
+                if (engine::GameObject* mark = ref.get()) {
+                    mark->setScale({2.0f, 2.0f, 2.0f});
+                    engine::tweens->scale(*mark, engine::Vec3::one(), kPulseTime, engine::Ease::Linear);
                 }
-            };
-            if (!vs) return popMarks();
-            engine::tweens->sequence()
-                .target(*vs)
-                .scale(*vs, engine::Vec3::uniform(1.4f), 0.2)
-                .scale(*vs, engine::Vec3::one(), 0.2)
-                .onComplete(popMarks)
-                .play();
         })
+        .target(*right)
         .play();
 }
 
@@ -423,7 +418,7 @@ void UIKuafuChongBang::claim() {
                            self->info_.state = waiting ? 1 : 0;
                            if (p_rank_activity* e = activityStore->getKuaFuSimpleDataById(self->sid_))
                                e->cangetrankaward = waiting;
-                           self->reload();
+                           self->redraw();
                            self->drawTab(self->tabIndex_);
                            self->askTiers(true);
                            self->showClaimResult(*reply);
@@ -441,6 +436,7 @@ void UIKuafuChongBang::showClaimResult(const sc_Activity_ServerRankAwardGet& rep
     resultBoxes_.clear();
     tierRows::drawAwardLines(*this, node(*this, "nodeResult/nodeAwards"),
                              gameTools::analyzeAward(reply.award), sid_, resultBoxes_);
+    for (const UIBoxPtr& b : resultBoxes_) showBoxEffect(b, true);
     setShown(*this, kResult, true);
 }
 

@@ -5,17 +5,17 @@
 // claimed, the full ranking panel, the last line of the activity's chat and, for 1202 while it
 // runs, the way into the cross-server arena.
 //
-// Opened by the contest list once the rank info (sub 39) has arrived, with KuafuChongBangArgs. A
-// redraw (the step push's RefreshKuaFuActivity, a claim) asks for the rank info and draws on that
-// reply, so a race that just settled shows its winner, not the one of the reply before; the draw
-// itself asks for the award tiers only.
+// Opened by the contest list once the rank info (sub 39) has arrived, with KuafuChongBangArgs. The
+// opening and every redraw of a race of two servers ask for the rank info again; its reply only
+// replaces the rank info held, which the next redraw, claim or button uses. A redraw (at the
+// opening, on the step push's RefreshKuaFuActivity and after a claim) draws at once on the rank
+// info held and ends by asking for the award tiers.
 
 #include "client/message/kuafu/serverRankMsgs.h"
 #include "client/ui/Activities/juedi/juediWindows.h"
 #include "client/ui/Activities/kuafuchongbang/kuafuTiers.h"
 #include "client/ui/UIBase.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Math.h"
 
 #include <cstdint>
 #include <optional>
@@ -38,8 +38,6 @@ public:
     void start(const OpenArgs& args) override;
     void onClear() override;
 
-    // Asks for the rank info and draws on its reply.
-    void reload();
     // Draws everything from the rank info held.
     void redraw();
     const sc_Activity_ServerRankInfo& rankInfo() const { return info_; }
@@ -52,9 +50,12 @@ private:
     // The winner of the first two servers: the first when its area is `winareaid`, else the second.
     const p_serverrank_server& winner() const;
     void drawOwnRow(const std::string& rank);
+    // Asks for the rank info; the reply replaces the one held, without a redraw.
+    void askRankInfo();
     void drawSides();
-    // The sides slide in from 360 units outwards, the VS mark pulses, then the winner marks pop.
-    void playSidesMotion();
+    // The sides slide in from 360 units outwards, the VS mark pulses, then the winner marks grow
+    // in from twice their size; until then they are invisible.
+    void playFaceToFace();
     void drawTips();
     void askTiers(bool openDetail);
     void openDetail();
@@ -77,8 +78,7 @@ private:
     kuafuTiers::TierBlocks tierBlocks_;
     std::vector<UIBoxPtr> resultBoxes_;
     juediWindows::OncePerSecond gate_;
-    // The sides' places in the layout, read once: a motion cut short leaves a side off its place.
-    std::optional<engine::Vec3> leftHome_, rightHome_;
+    engine::Vec3 leftHome_, rightHome_;  // the sides' places in the prefab
 };
 
 }  // namespace game

@@ -57,10 +57,12 @@ void TierBlocks::draw(UIBase& window, engine::GameObject* content,
                 engine::GameObject::create("line" + std::to_string(block.lines.size() + 1), panel)));
         for (std::size_t l = 0; l < block.lines.size(); ++l)
             if (block.lines[l].alive()) block.lines[l]->setActive(l < lines);
-        for (std::size_t i = 0; i < items.size(); ++i)
+        for (std::size_t i = 0; i < items.size(); ++i) {
             block.boxes.push_back(window.loadAwardBox(block.lines[i / kPerLine].get(), items[i].type,
                                                       items[i].sid.value_or(0), items[i].num.value_or(0), {},
                                                       activityId));
+            showBoxEffect(block.boxes.back(), true);
+        }
     }
     for (std::size_t k = tiers.size(); k < blocks_.size(); ++k)
         if (blocks_[k].panel.alive()) blocks_[k].panel->setActive(false);

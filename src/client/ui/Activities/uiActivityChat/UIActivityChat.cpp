@@ -57,7 +57,7 @@ void UIActivityChat::start(const OpenArgs& args) {
     }
     setText(*this, std::string(shownTab()) + "/txtLabel", lang(30653));
     for (const char* hidden :
-         {"nodeWindow/btnBlacklist", "nodeBlack", "nodeWindow/imgLoading", "nodeWindow/btnPull",
+         {"nodeWindow/btnBlacklist", "nodeBlack", "nodeWindow/imgLoading",
           "nodeWindow/listSystem", "nodeWindow/txtHorn", "nodeWindow/nodeInput/imgHornIcon"})
         setShown(*this, hidden, false);
     for (const char* visible : {"nodeWindow/listChat", "nodeWindow/nodeInput", "nodeWindow/txtTip",
