@@ -138,14 +138,24 @@ std::int64_t powerOf(const std::vector<WarFighter>& side) {
     return sum;
 }
 
+// The winner as the replay shows it: the side whose fighter was not knocked out in the last
+// duel, even when the loser still had fighters to send (the winner's last fighter may have left
+// after its permitted wins). When both fell together, the side with fighters left.
+bool wonByLastDuel(const std::vector<std::pair<std::int64_t, std::int64_t>>& duels, bool leftStands) {
+    if (duels.empty()) return leftStands;
+    const auto [left, right] = duels.back();
+    if ((left > 0) != (right > 0)) return left > 0;
+    return leftStands;
+}
+
 WarMeeting meet(std::int64_t ownId, const std::string& ownName, std::vector<WarFighter> left,
                 std::int64_t timeMs) {
     WarMeeting m;
     m.left = std::move(left);
     m.right = enemies();
-    // The side with fighters left to send wins, though it may have lost the last duel: the
-    // opponent's last fighter can win it and then leave after its permitted wins.
-    m.duels = fightWithStats(m.left, m.right, nullptr, nullptr, &m.ownWon);
+    bool leftStands = false;
+    m.duels = fightWithStats(m.left, m.right, nullptr, nullptr, &leftStands);
+    m.ownWon = wonByLastDuel(m.duels, leftStands);
     m.winId = m.ownWon ? ownId : kEnemyAllianceId;
     m.winArea = m.ownWon ? kOwnArea : kEnemyArea;
     m.loseArea = m.ownWon ? kEnemyArea : kOwnArea;
@@ -302,7 +312,7 @@ std::optional<Bytes> AllianceWarReplies::answer(const std::string& accountId, co
         if (war.menkeID > 0) {
             const bool ambush = war.usedItem == kAmbushBox;
             side.insert(side.begin(),
-                        fighter(0, me.c_str(), war.menkeID, kPlayerPower, war.usedItem,
+                        fighter(position, me.c_str(), war.menkeID, kPlayerPower, war.usedItem,
                                 ambush ? ambushFor(war.menkeID) : 0, ambush ? kAmbushPower : 0));
         }
         return side;
