@@ -41,6 +41,8 @@ protected:
         run("tap UIAllianceCrossFightView nodeWindow/btnDispatch");
         run("wait 1");
         ASSERT_TRUE(open("UIAllianceCrossFightSelect")) << client.log();
+        EXPECT_EQ(line("UIAllianceCrossFightSelect", std::string(kWarChoice) + "/txtPower"),
+                  "txtPower [Text] \"战力：1.816亿\"");
         run(std::string("tap UIAllianceCrossFightSelect ") + kWarChoice + "/btnDispatch");
         run("wait 1");
         EXPECT_FALSE(open("UIAllianceCrossFightSelect")) << client.log();
@@ -68,6 +70,10 @@ TEST_F(AllianceWarConsoleTest, AMemberDispatchesUsesABoxAndSeesTheMatchupAndTheF
         << client.log();
     EXPECT_TRUE(has(tree("UIAllianceCrossFightView nodeWindow/btnDispatch"), "\"更换门客\""));
     EXPECT_TRUE(has(tree("UIAllianceCrossFightPrepare nodeWindow/btnBubble"), "本盟派遣人数已满10人"));
+    // The hub names the dispatched retainer at the power the choice showed.
+    EXPECT_EQ(line("UIAllianceCrossFightPrepare", "nodeWindow/nodeMenke/txtPower"),
+              "txtPower [Text] \"战力：1.816亿\"")
+        << client.log();
 
     // The ambush box: the player's row carries its name and a second retainer line.
     run("tap UIAllianceCrossFightView nodeWindow/btnBox");

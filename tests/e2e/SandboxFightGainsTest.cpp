@@ -7,6 +7,7 @@
 #include "e2e/SandboxCallTest.h"
 
 #include "client/message/alliance/allianceBossMsgs.h"
+#include "client/message/alliance/allianceFightMsgs.h"
 #include "client/message/alliance/allianceMsgs.h"
 #include "client/message/taofa/taofaMsgs.h"
 #include "client/message/yamen/yamenMsgs.h"
@@ -91,7 +92,7 @@ TEST_F(SandboxFightGainsTest, TheKillPanelsItemIsCreditedAndAResetTakesIt) {
     ASSERT_EQ(held(5712), 0);
     std::optional<game::sc_AllianceActivityFight> kill;
     Seen killing;
-    for (std::int32_t menke : {1101, 1102, 1103}) {
+    for (std::int32_t menke : {1101, 1102, 1104}) {  // 1103 sits in an exile cage
         Seen blow = call(8100, 15, twoInts(1, menke));
         ASSERT_EQ(blow.result, 0);
         const auto fight = fieldsOf<game::sc_AllianceActivityFight>(blow.reply);
@@ -219,6 +220,45 @@ TEST_F(SandboxFightGainsTest, TheOwnMemberRecordFollowsThePlayersLevelAndPower) 
     EXPECT_EQ(fresh.power, 2'934'580) << "the starting ten retainers' total";
     control("level 13", "ok level 13 1");
     EXPECT_EQ(own().level, 13);
+}
+
+// The alliance war fights the dispatched retainer at the power the retainer choice shows for him
+// (the client's own reckoning: 1101's force aptitude 240 times his level 151 times 5,000, plus his
+// force 486,123), and the founder as the leader with the leader's 15 %, the deputy beside with 9 %.
+TEST_F(SandboxFightGainsTest, TheWarFightsTheShownPowerAndTheLeadersBonus) {
+    foundAlliance();
+    const auto info = fieldsOf<game::sc_AllianceInfo>(call(8100, 1).reply);
+    ASSERT_EQ(call(8100, 30).result, 0);
+    host::ByteBuffer send;
+    send.WriteBoolean(true);
+    send.WriteInt(1101);
+    ASSERT_EQ(call(8100, 33, send).result, 0);
+    const auto entry = fieldsOf<game::sc_AllianceFightEntry>(call(8100, 30).reply);
+    EXPECT_EQ(entry.menkeID, 1101);
+    EXPECT_EQ(entry.menkeFightpower, 181'686'123);
+    ASSERT_FALSE(entry.dispatch.members.empty());
+    const game::p_alliancefight_dispatch_member& lead = entry.dispatch.members.front();
+    EXPECT_EQ(lead.name, "得失官");
+    EXPECT_EQ(lead.position, 3) << "the founder leads";
+    EXPECT_EQ(lead.fightpower, 181'686'123);
+
+    EXPECT_EQ(server.control("alliancewar 2").value_or(""), "ok alliancewar 2 1");
+    host::ByteBuffer id;
+    id.WriteLong(info.allianceInfo.id);
+    Seen review = call(8100, 34, id);
+    ASSERT_EQ(review.result, 0);
+    const auto fought = fieldsOf<game::sc_AllianceFightReview>(review.reply);
+    ASSERT_FALSE(fought.left.members.empty());
+    EXPECT_EQ(fought.left.members.front().name, "得失官");
+    EXPECT_EQ(fought.left.members.front().position, 3);
+    EXPECT_EQ(fought.left.members.front().addition_office, 1500);
+    EXPECT_EQ(fought.left.members.front().fightpower, 181'686'123);
+    EXPECT_EQ(fought.left.members[1].addition_office, 900) << "the deputy beside";
+
+    host::ByteBuffer withdraw;
+    withdraw.WriteBoolean(false);
+    withdraw.WriteInt(1101);
+    ASSERT_EQ(call(8100, 33, withdraw).result, 9960) << "the dispatch is over once the war is fought";
 }
 
 }  // namespace

@@ -19,8 +19,6 @@ using namespace alliancewar;
 namespace {
 
 constexpr std::int64_t kCycleMs = kDispatchMs + kMatchedMs + kFinishedMs + kClosedMs;
-constexpr std::int64_t kPlayerPower = 3'200'000'000LL;
-constexpr std::int64_t kAmbushPower = 1'250'000'000LL;
 // The t_prize rows the award window lists in its slots, which a claim credits.
 constexpr std::int32_t kAlliancePrize = 30102;
 constexpr std::int32_t kPersonalPrize = 30103;
@@ -282,7 +280,8 @@ std::optional<Bytes> AllianceWarReplies::answer(const std::string& accountId, co
                                                 std::int64_t allianceId, const std::string& allianceName,
                                                 Request& r, std::int64_t nowMs, Purse& purse,
                                                 std::vector<Bytes>& pushes, std::int32_t position,
-                                                std::int64_t* allianceExp) {
+                                                std::int64_t* allianceExp,
+                                                const std::function<std::int64_t(std::int32_t)>& retainerPower) {
     if (!serves(r)) return std::nullopt;
     if (allianceId == 0) {
         logInfo("alliance war request " + std::to_string(r.command) + " refused: the role is in no alliance");
@@ -293,10 +292,12 @@ std::optional<Bytes> AllianceWarReplies::answer(const std::string& accountId, co
     const std::string me = playerName.empty() ? "无名氏" : playerName;
     AllianceWar& war = of(accountId, nowMs);
     if (war.meetings.empty()) {
-        // Two meetings of earlier wars, so the log and the replay have something from the start.
+        // Two meetings of earlier wars, so the log and the replay have something from the start:
+        // one lost (the opponent's last fighter stands after the last duel) and one won, where a
+        // strong player opens the line and the opponent's last fighter falls.
         war.meetings.push_back(meet(ownId, ownName, allies(), nowMs - 2 * kCycleMs));
         std::vector<WarFighter> stronger = allies();
-        stronger.push_back(fighter(3, me.c_str(), 1008, 9'000'000'000LL));
+        stronger.insert(stronger.begin(), fighter(3, me.c_str(), 1008, 9'000'000'000LL));
         war.meetings.push_back(meet(ownId, ownName, stronger, nowMs - kCycleMs));
     }
     const std::int64_t cycle = (nowMs - war.startMs) / kCycleMs;
@@ -307,13 +308,16 @@ std::optional<Bytes> AllianceWarReplies::answer(const std::string& accountId, co
         war.usedItem = 0;
         war.dispatchCycle = cycle;
     }
+    const auto powerOfRetainer = [&](std::int32_t sid) -> std::int64_t {
+        return retainerPower && sid > 0 ? retainerPower(sid) : 0;
+    };
     auto own = [&] {
         std::vector<WarFighter> side = allies();
         if (war.menkeID > 0) {
             const bool ambush = war.usedItem == kAmbushBox;
-            side.insert(side.begin(),
-                        fighter(position, me.c_str(), war.menkeID, kPlayerPower, war.usedItem,
-                                ambush ? ambushFor(war.menkeID) : 0, ambush ? kAmbushPower : 0));
+            const std::int32_t extra = ambush ? ambushFor(war.menkeID) : 0;
+            side.insert(side.begin(), fighter(position, me.c_str(), war.menkeID, powerOfRetainer(war.menkeID),
+                                              war.usedItem, extra, powerOfRetainer(extra)));
         }
         return side;
     };
@@ -345,7 +349,7 @@ std::optional<Bytes> AllianceWarReplies::answer(const std::string& accountId, co
             entry.fightpower = powerOf(side);
             entry.menkeID = war.menkeID;
             entry.menkeID_extra = war.menkeID > 0 && war.usedItem == kAmbushBox ? ambushFor(war.menkeID) : 0;
-            entry.menkeFightpower = war.menkeID > 0 ? kPlayerPower : 0;
+            entry.menkeFightpower = powerOfRetainer(war.menkeID);
             entry.dispatch.usedItems = war.usedItem;
             for (const WarFighter& f : side) {
                 game::p_alliancefight_dispatch_member& m = entry.dispatch.members.emplace_back();

@@ -15,6 +15,7 @@
 #include "Protocol.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -91,11 +92,14 @@ public:
     // (3 leader, 2 deputy, below that a plain member, who may not take the alliance's award). A box
     // is taken from the account's bag (`purse`): one the account does not hold is refused.
     // `allianceExp` is the alliance's experience, which the alliance award's experience joins, as
-    // its window says it does.
+    // its window says it does. `retainerPower` gives the fight power of the player's retainer of
+    // that sid, the figure the retainer choice shows, which the hub, the line-up and the meeting
+    // use for the dispatched and the ambush retainer.
     std::optional<Bytes> answer(const std::string& accountId, const std::string& playerName,
                                 std::int64_t allianceId, const std::string& allianceName, Request& request,
                                 std::int64_t nowMs, Purse& purse, std::vector<Bytes>& pushes,
-                                std::int32_t position = 3, std::int64_t* allianceExp = nullptr);
+                                std::int32_t position = 3, std::int64_t* allianceExp = nullptr,
+                                const std::function<std::int64_t(std::int32_t sid)>& retainerPower = {});
     // The state of the account's war at nowMs (0 to 3), with the milliseconds left in it.
     static std::pair<std::int32_t, std::int64_t> stateAt(const AllianceWar& war, std::int64_t nowMs);
     // Moves every account's running war to a second into `state`; gives how many wars moved.

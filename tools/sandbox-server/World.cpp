@@ -215,7 +215,10 @@ Outcome World::answerRequest(SessionState& session, const Bytes& body) {
         Purse purse = purseOf(session.accountId, out.pushes);
         out.reply = allianceWar_.answer(session.accountId, role ? role->name : "", a ? a->id : 0,
                                         a ? a->name : "", r, nowMs(), purse, out.pushes,
-                                        a ? (me ? me->position : 0) : 3, a ? &a->exp : nullptr);
+                                        a ? (me ? me->position : 0) : 3, a ? &a->exp : nullptr,
+                                        [this, account = session.accountId](std::int32_t sid) {
+                                            return menke_.fightPowerOf(account, sid);
+                                        });
         return out;
     }
     if (!handler && TaskReplies::serves(r.block, r.command)) handler = &World::taskReply;
