@@ -284,19 +284,20 @@ TEST_F(AllianceWarSandboxTest, APlainMemberTakesThePersonalAwardButNotTheAllianc
     ASSERT_EQ(server.control("alliance join"), "ok alliance join 1");
     (void)push(30037);
     claim(1, 9946);
-    claim(0, 0, {{5521, 1}, {5522, 1}, {5523, 1}, {5531, 1}, {5532, 1}});
+    claim(0, 0, {{5521, 1}, {5522, 1}, {5523, 1}, {5531, 1}});
 }
 
 TEST_F(AllianceWarSandboxTest, EachAwardIsClaimedOnceAndAnUnknownKindIsRefused) {
     leadTheJoinableAlliance();
     EXPECT_EQ(allianceExp(), 123'456) << "凌云阁's experience";
-    // The items of t_prize 30102 and 30103, the prizes the entry reply names; the alliance award's
-    // experience goes to the alliance, as its window says.
-    claim(1, 0, {{5511, 1}, {5512, 1}, {5513, 1}, {5201, 5}, {5211, 5}, {5221, 5}, {5301, 2}});
+    // The first four items of t_prize 30102 and 30103, the prizes the entry reply names, which the
+    // award's slots show (the rows' further items, 5211, 5221, 5301 and 5532, are not shown and
+    // not given); the alliance award's experience goes to the alliance, as its window says.
+    claim(1, 0, {{5511, 1}, {5512, 1}, {5513, 1}, {5201, 5}});
     EXPECT_EQ(allianceExp(), 5'000'123'456);
     claim(1, 9964);
     claim(2, 9966);
-    claim(0, 0, {{5521, 1}, {5522, 1}, {5523, 1}, {5531, 1}, {5532, 1}});
+    claim(0, 0, {{5521, 1}, {5522, 1}, {5523, 1}, {5531, 1}});
     claim(0, 9964);
     EXPECT_EQ(allianceExp(), 5'000'123'456) << "the personal award gives the alliance none";
 

@@ -224,7 +224,8 @@ TEST_F(SandboxFightGainsTest, TheOwnMemberRecordFollowsThePlayersLevelAndPower) 
 
 // The alliance war fights the dispatched retainer at the power the retainer choice shows for him
 // (the client's own reckoning: 1101's force aptitude 240 times his level 151 times 5,000, plus his
-// force 486,123), and the founder as the leader with the leader's 15 %, the deputy beside with 9 %.
+// force 486,123), and the founder as the leader with the leader's 5 % of a level-1 alliance (the
+// line-up quotes five per level), the deputy beside with 3 %; the opponent's level-6 leader 30 %.
 TEST_F(SandboxFightGainsTest, TheWarFightsTheShownPowerAndTheLeadersBonus) {
     foundAlliance();
     const auto info = fieldsOf<game::sc_AllianceInfo>(call(8100, 1).reply);
@@ -251,9 +252,12 @@ TEST_F(SandboxFightGainsTest, TheWarFightsTheShownPowerAndTheLeadersBonus) {
     ASSERT_FALSE(fought.left.members.empty());
     EXPECT_EQ(fought.left.members.front().name, "得失官");
     EXPECT_EQ(fought.left.members.front().position, 3);
-    EXPECT_EQ(fought.left.members.front().addition_office, 1500);
+    EXPECT_EQ(fought.left.members.front().addition_office, 500);
     EXPECT_EQ(fought.left.members.front().fightpower, 181'686'123);
-    EXPECT_EQ(fought.left.members[1].addition_office, 900) << "the deputy beside";
+    EXPECT_EQ(fought.left.members[1].addition_office, 300) << "the deputy beside";
+    ASSERT_FALSE(fought.right.members.empty());
+    EXPECT_EQ(fought.right.members.front().position, 3);
+    EXPECT_EQ(fought.right.members.front().addition_office, 3000);
 
     host::ByteBuffer withdraw;
     withdraw.WriteBoolean(false);

@@ -5,6 +5,7 @@
 #include "Records.h"
 #include "SandboxLog.h"
 
+#include "client/common/allianceWarRules.h"
 #include "client/message/alliance/allianceFightMsgs.h"
 
 #include <algorithm>
@@ -27,12 +28,6 @@ constexpr std::int64_t kPersonalExp = 12'000;
 const char* const kEnemyName = "九霄殿";
 constexpr std::int32_t kEnemyLevel = 6;
 
-// The position bonus in ten-thousandths: leader, deputy, elite, member.
-std::int32_t officeBonus(std::int32_t position) {
-    static constexpr std::int32_t kBonus[] = {0, 300, 900, 1500};
-    return position >= 0 && position <= 3 ? kBonus[position] : 0;
-}
-
 WarFighter fighter(std::int32_t position, const char* name, std::int32_t menke, std::int64_t power,
                    std::int32_t box = 0, std::int32_t extra = 0, std::int64_t extraPower = 0) {
     WarFighter f;
@@ -43,7 +38,6 @@ WarFighter fighter(std::int32_t position, const char* name, std::int32_t menke, 
     f.usedItems = box;
     f.menkeIDExtra = extra;
     f.powerExtra = extraPower;
-    f.additionOffice = officeBonus(position);
     f.additionInc = box != 0 && box != kAmbushBox ? 1000 : 0;
     f.additionDec = box == 5805 ? 500 : 0;
     f.fightCount = position == 3 ? 3 : 2;
@@ -146,11 +140,20 @@ bool wonByLastDuel(const std::vector<std::pair<std::int64_t, std::int64_t>>& due
     return leftStands;
 }
 
-WarMeeting meet(std::int64_t ownId, const std::string& ownName, std::vector<WarFighter> left,
-                std::int64_t timeMs) {
+// Each fighter's position bonus in ten-thousandths, as the line-up quotes it for the side's
+// alliance level.
+void takeOffices(std::vector<WarFighter>& side, std::int32_t allianceLevel) {
+    for (WarFighter& f : side)
+        f.additionOffice = game::allianceWarPositionBonus(allianceLevel, f.position) * 100;
+}
+
+WarMeeting meet(std::int64_t ownId, const std::string& ownName, std::int32_t ownLevel,
+                std::vector<WarFighter> left, std::int64_t timeMs) {
     WarMeeting m;
     m.left = std::move(left);
     m.right = enemies();
+    takeOffices(m.left, ownLevel);
+    takeOffices(m.right, kEnemyLevel);
     bool leftStands = false;
     m.duels = fightWithStats(m.left, m.right, nullptr, nullptr, &leftStands);
     m.ownWon = wonByLastDuel(m.duels, leftStands);
@@ -280,7 +283,7 @@ std::optional<Bytes> AllianceWarReplies::answer(const std::string& accountId, co
                                                 std::int64_t allianceId, const std::string& allianceName,
                                                 Request& r, std::int64_t nowMs, Purse& purse,
                                                 std::vector<Bytes>& pushes, std::int32_t position,
-                                                std::int64_t* allianceExp,
+                                                std::int64_t* allianceExp, std::int32_t allianceLevel,
                                                 const std::function<std::int64_t(std::int32_t)>& retainerPower) {
     if (!serves(r)) return std::nullopt;
     if (allianceId == 0) {
@@ -295,10 +298,10 @@ std::optional<Bytes> AllianceWarReplies::answer(const std::string& accountId, co
         // Two meetings of earlier wars, so the log and the replay have something from the start:
         // one lost (the opponent's last fighter stands after the last duel) and one won, where a
         // strong player opens the line and the opponent's last fighter falls.
-        war.meetings.push_back(meet(ownId, ownName, allies(), nowMs - 2 * kCycleMs));
+        war.meetings.push_back(meet(ownId, ownName, allianceLevel, allies(), nowMs - 2 * kCycleMs));
         std::vector<WarFighter> stronger = allies();
         stronger.insert(stronger.begin(), fighter(3, me.c_str(), 1008, 9'000'000'000LL));
-        war.meetings.push_back(meet(ownId, ownName, stronger, nowMs - kCycleMs));
+        war.meetings.push_back(meet(ownId, ownName, allianceLevel, stronger, nowMs - kCycleMs));
     }
     const std::int64_t cycle = (nowMs - war.startMs) / kCycleMs;
     const auto [state, leftMs] = stateAt(war, nowMs);
@@ -322,7 +325,8 @@ std::optional<Bytes> AllianceWarReplies::answer(const std::string& accountId, co
         return side;
     };
     if (state >= 2 && war.cycle != cycle) {
-        war.meetings.push_back(meet(ownId, ownName, own(), nowMs - (state == 2 ? kFinishedMs - leftMs : 0)));
+        const std::int64_t foughtMs = nowMs - (state == 2 ? kFinishedMs - leftMs : 0);
+        war.meetings.push_back(meet(ownId, ownName, allianceLevel, own(), foughtMs));
         war.cycle = cycle;
         war.claimedAlliance = war.claimedPersonal = false;
     }
@@ -460,7 +464,10 @@ std::optional<Bytes> AllianceWarReplies::answer(const std::string& accountId, co
             if (claimed) return beginReply(r, kClaimed).bytes();
             if (way == 1 && position < 2) return beginReply(r, result::kNotLeader).bytes();
             claimed = true;
-            (void)creditPrize(prizeOf(way == 1 ? kAlliancePrize : kPersonalPrize), purse);
+            // The award gives the items its slots show; its row's further items are not shown.
+            Prize prize = prizeOf(way == 1 ? kAlliancePrize : kPersonalPrize);
+            if (prize.items.size() > game::kWarAwardShownItems) prize.items.resize(game::kWarAwardShownItems);
+            (void)creditPrize(prize, purse);
             if (way == 1 && allianceExp) *allianceExp += kAllianceExp;
             logInfo("alliance war: the " + std::string(way == 1 ? "alliance" : "personal") +
                     " award claimed");

@@ -938,10 +938,12 @@ MenkeReplies::Powers MenkeReplies::powersOf(const std::string& accountId) const 
 }
 
 std::int64_t MenkeReplies::fightPowerOf(const std::string& accountId, std::int32_t sid) const {
-    for (const Guest& g : guestsOf(accountId))
-        if (g.sid == sid)
-            return static_cast<std::int64_t>(
-                game::retainerFightPower(static_cast<double>(aptitude(g, 1)), g.level, static_cast<double>(g.fight)));
+    for (const Guest& g : guestsOf(accountId)) {
+        if (g.sid != sid) continue;
+        const double forceAptitude = static_cast<double>(aptitude(g, 1));
+        return static_cast<std::int64_t>(
+            game::retainerFightPower(forceAptitude, g.level, static_cast<double>(g.fight)));
+    }
     return 0;
 }
 

@@ -216,6 +216,7 @@ Outcome World::answerRequest(SessionState& session, const Bytes& body) {
         out.reply = allianceWar_.answer(session.accountId, role ? role->name : "", a ? a->id : 0,
                                         a ? a->name : "", r, nowMs(), purse, out.pushes,
                                         a ? (me ? me->position : 0) : 3, a ? &a->exp : nullptr,
+                                        a ? a->level : 1,
                                         [this, account = session.accountId](std::int32_t sid) {
                                             return menke_.fightPowerOf(account, sid);
                                         });
