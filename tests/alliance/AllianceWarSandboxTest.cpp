@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -210,22 +211,27 @@ TEST_F(AllianceWarSandboxTest, RankingOfALoggedMeetingListsTheWinnersSideFirst) 
 }
 
 // The scripted meeting ends with the own fighter knocked out by the opponent's last one, which
-// then leaves after its permitted wins: the opponent has nobody left to send, so the own alliance
-// won, though the last duel's hp reads the other way.
-TEST_F(AllianceWarSandboxTest, TheSideWithFightersLeftWinsThoughItLostTheLastDuel) {
+// then leaves after its permitted wins: the side still standing after the last duel won, as the
+// replay ends it, though the own alliance had fighters left to send. The earlier meeting with the
+// strong player the other way: its own side stood last and won.
+TEST_F(AllianceWarSandboxTest, TheSideStandingAfterTheLastDuelWinsAsTheReplayEnds) {
     leadTheJoinableAlliance();
     ASSERT_EQ(askLog(-1).size(), 2u);  // the account's war starts with its first request
     ASSERT_EQ(server.control("alliancewar 2").value_or(""), "ok alliancewar 2 1");
-    host::ByteBuffer f;
-    f.WriteInt(1);
-    ask(8100, 32, f);
+    ask(8100, 30);
     host::ByteBuffer step = push(30047);
     EXPECT_TRUE(step.ReadBoolean());
-    host::ByteBuffer b = reply(8100, 32);
-    ASSERT_EQ(b.ReadShort(), 1);
-    EXPECT_EQ(b.ReadLong(), warsidesandbox::kOwnAlliance) << "the winner's id";
-    EXPECT_EQ(b.ReadInt(), 1) << "the own server's area";
-    EXPECT_EQ(b.ReadUTF(), "凌云阁");
+    (void)reply(8100, 30);
+    const std::vector<LoggedMeeting> log = askLog(-1);
+    ASSERT_EQ(log.size(), 3u);
+    const auto sides = [](const LoggedMeeting& m) {
+        return std::tuple{m.winid, m.winArea, m.winName, m.loseArea, m.loseName, m.score};
+    };
+    EXPECT_EQ(sides(log[0]), std::tuple(warsidesandbox::kEnemyAlliance, 27, std::string("九霄殿"), 1,
+                                        std::string("凌云阁"), 4));
+    EXPECT_EQ(sides(log[1]), std::tuple(warsidesandbox::kOwnAlliance, 1, std::string("凌云阁"), 27,
+                                        std::string("九霄殿"), 12))
+        << "the strong player's meeting";
 
     host::ByteBuffer id;
     id.WriteLong(warsidesandbox::kOwnAlliance);
@@ -278,19 +284,20 @@ TEST_F(AllianceWarSandboxTest, APlainMemberTakesThePersonalAwardButNotTheAllianc
     ASSERT_EQ(server.control("alliance join"), "ok alliance join 1");
     (void)push(30037);
     claim(1, 9946);
-    claim(0, 0, {{5521, 1}, {5522, 1}, {5523, 1}, {5531, 1}, {5532, 1}});
+    claim(0, 0, {{5521, 1}, {5522, 1}, {5523, 1}, {5531, 1}});
 }
 
 TEST_F(AllianceWarSandboxTest, EachAwardIsClaimedOnceAndAnUnknownKindIsRefused) {
     leadTheJoinableAlliance();
     EXPECT_EQ(allianceExp(), 123'456) << "凌云阁's experience";
-    // The items of t_prize 30102 and 30103, the prizes the entry reply names; the alliance award's
-    // experience goes to the alliance, as its window says.
-    claim(1, 0, {{5511, 1}, {5512, 1}, {5513, 1}, {5201, 5}, {5211, 5}, {5221, 5}, {5301, 2}});
+    // The first four items of t_prize 30102 and 30103, the prizes the entry reply names, which the
+    // award's slots show (the rows' further items, 5211, 5221, 5301 and 5532, are not shown and
+    // not given); the alliance award's experience goes to the alliance, as its window says.
+    claim(1, 0, {{5511, 1}, {5512, 1}, {5513, 1}, {5201, 5}});
     EXPECT_EQ(allianceExp(), 5'000'123'456);
     claim(1, 9964);
     claim(2, 9966);
-    claim(0, 0, {{5521, 1}, {5522, 1}, {5523, 1}, {5531, 1}, {5532, 1}});
+    claim(0, 0, {{5521, 1}, {5522, 1}, {5523, 1}, {5531, 1}});
     claim(0, 9964);
     EXPECT_EQ(allianceExp(), 5'000'123'456) << "the personal award gives the alliance none";
 

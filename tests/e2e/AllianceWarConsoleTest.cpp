@@ -41,6 +41,8 @@ protected:
         run("tap UIAllianceCrossFightView nodeWindow/btnDispatch");
         run("wait 1");
         ASSERT_TRUE(open("UIAllianceCrossFightSelect")) << client.log();
+        EXPECT_EQ(line("UIAllianceCrossFightSelect", std::string(kWarChoice) + "/txtPower"),
+                  "txtPower [Text] \"战力：1.816亿\"");
         run(std::string("tap UIAllianceCrossFightSelect ") + kWarChoice + "/btnDispatch");
         run("wait 1");
         EXPECT_FALSE(open("UIAllianceCrossFightSelect")) << client.log();
@@ -68,6 +70,10 @@ TEST_F(AllianceWarConsoleTest, AMemberDispatchesUsesABoxAndSeesTheMatchupAndTheF
         << client.log();
     EXPECT_TRUE(has(tree("UIAllianceCrossFightView nodeWindow/btnDispatch"), "\"更换门客\""));
     EXPECT_TRUE(has(tree("UIAllianceCrossFightPrepare nodeWindow/btnBubble"), "本盟派遣人数已满10人"));
+    // The hub names the dispatched retainer at the power the choice showed.
+    EXPECT_EQ(line("UIAllianceCrossFightPrepare", "nodeWindow/nodeMenke/txtPower"),
+              "txtPower [Text] \"战力：1.816亿\"")
+        << client.log();
 
     // The ambush box: the player's row carries its name and a second retainer line.
     run("tap UIAllianceCrossFightView nodeWindow/btnBox");
@@ -142,15 +148,16 @@ TEST_F(AllianceWarConsoleTest, TheFinishedWarsReplayPlaysToItsResultAndTheChests
     openHub();
 
     // The NPC of the finished war asks for the own meeting and opens its result panel: the
-    // opponent ran out of fighters first.
+    // opponent's last fighter stands in the last duel (and leaves after its wins), so the
+    // opponent won, as the replay ends.
     run("tap UIAllianceCrossFightPrepare nodeWindow/btnNpc2");
     run("wait 1");
     ASSERT_TRUE(open("UIAllianceCrossFightReview")) << client.log();
     const char* review = "UIAllianceCrossFightReview";
-    EXPECT_EQ(line(review, "nodeResult/txtResult"), "txtResult [Text] \"恭喜本盟战胜了【九霄殿】\"");
-    EXPECT_EQ(line(review, "nodeResult/txtScore"), "txtScore [Text] \"获得联盟积分：12\"");
-    EXPECT_TRUE(shownNode(review, "nodeResult/imgWin"));
-    EXPECT_FALSE(shownNode(review, "nodeResult/imgLose"));
+    EXPECT_EQ(line(review, "nodeResult/txtResult"), "txtResult [Text] \"很遗憾，本盟未能取胜\"");
+    EXPECT_EQ(line(review, "nodeResult/txtScore"), "txtScore [Text] \"获得联盟积分：4\"");
+    EXPECT_FALSE(shownNode(review, "nodeResult/imgWin"));
+    EXPECT_TRUE(shownNode(review, "nodeResult/imgLose"));
 
     // The review button plays the meeting duel by duel; at its end the result panel is back.
     run(std::string("tap ") + review + " nodeResult/btnReview");
@@ -163,15 +170,21 @@ TEST_F(AllianceWarConsoleTest, TheFinishedWarsReplayPlaysToItsResultAndTheChests
         << client.log();
     run("wait 120");
     EXPECT_TRUE(shownNode(review, "nodeResult")) << "the playback has ended" << client.log();
-    EXPECT_EQ(line(review, "nodeResult/txtResult"), "txtResult [Text] \"恭喜本盟战胜了【九霄殿】\"");
+    EXPECT_EQ(line(review, "nodeResult/txtResult"), "txtResult [Text] \"很遗憾，本盟未能取胜\"");
     EXPECT_TRUE(shownNode(review, "nodeFight/nodeLog/View/Content/nodeRow[20]")) << "the log stays";
-    // Its ranking: the winner's side first, the player among its players.
+    // The replay's last line names the same winner as the result panel.
+    EXPECT_TRUE(has(tree(std::string(review) + " nodeFight/nodeLog/View/Content"),
+                    "【九霄殿】获得了本场盟战的胜利！"))
+        << client.log();
+    EXPECT_FALSE(has(tree(std::string(review) + " nodeFight/nodeLog/View/Content"),
+                     "【凌云阁】获得了本场盟战的胜利！"));
+    // Its ranking: the winner's side first; the player among the other side's players.
     run(std::string("tap ") + review + " nodeResult/btnRank");
     run("wait 1");
     ASSERT_TRUE(open("UIAllianceCrossFightRank")) << client.log();
     EXPECT_EQ(line("UIAllianceCrossFightRank", "nodeWindow/txtCaption"),
-              "txtCaption [Text] \"胜方：1服 凌云阁\"");
-    EXPECT_TRUE(has(tree("UIAllianceCrossFightRank nodeWindow/listRank"), "\"盟战先锋\""));
+              "txtCaption [Text] \"胜方：27服 九霄殿\"");
+    EXPECT_FALSE(has(tree("UIAllianceCrossFightRank nodeWindow/listRank"), "\"盟战先锋\""));
     run("tap UIAllianceCrossFightRank nodeWindow/btnClose");
     run("wait 1");
     run(std::string("tap ") + review + " nodeTitle/btnClose");
@@ -183,12 +196,12 @@ TEST_F(AllianceWarConsoleTest, TheFinishedWarsReplayPlaysToItsResultAndTheChests
     ASSERT_TRUE(open("UIAllianceCrossFightLog")) << client.log();
     const std::string newest = "nodeWindow/listLog/View/Content/nodePrefab[0]";
     EXPECT_EQ(line("UIAllianceCrossFightLog", newest + "/txtWinner"),
-              "txtWinner [Text] \"胜方：1服 凌云阁\"");
+              "txtWinner [Text] \"胜方：27服 九霄殿\"");
     run("tap UIAllianceCrossFightLog " + newest + "/btnReview");
     run("wait 1");
     ASSERT_TRUE(open("UIAllianceCrossFightReview")) << client.log();
-    EXPECT_EQ(line(review, "nodeResult/txtResult"), "txtResult [Text] \"【凌云阁】战胜了【九霄殿】\"");
-    EXPECT_EQ(line(review, "nodeResult/txtScore"), "txtScore [Text] \"【凌云阁】获得联盟积分：12\"");
+    EXPECT_EQ(line(review, "nodeResult/txtResult"), "txtResult [Text] \"【九霄殿】战胜了【凌云阁】\"");
+    EXPECT_EQ(line(review, "nodeResult/txtScore"), "txtScore [Text] \"【九霄殿】获得联盟积分：4\"");
     run(std::string("tap ") + review + " nodeTitle/btnClose");
     run("wait 1");
     run("tap UIAllianceCrossFightPrepare nodeWindow/btnLog");

@@ -646,8 +646,9 @@ const std::vector<AwardCase>& cases() {
          36,
          [] { return intOf(1); },
          [](const host::ByteBuffer&) {
-             // The reply is the result alone; the award window's slots list t_prize 30102.
-             return Named{.items = {{5511, 1}, {5512, 1}, {5513, 1}, {5201, 5}, {5211, 5}, {5221, 5}, {5301, 2}}};
+             // The reply is the result alone; the award window's four slots show the first four
+             // items of t_prize 30102, and only those are given.
+             return Named{.items = {{5511, 1}, {5512, 1}, {5513, 1}, {5201, 5}}};
          },
          // The role founds an alliance (its push follows the reply) and opens the war, which
          // starts in its dispatch, when the awards are open.
@@ -658,8 +659,8 @@ const std::vector<AwardCase>& cases() {
          36,
          [] { return intOf(0); },
          [](const host::ByteBuffer&) {
-             // t_prize 30103, as the personal slots list it.
-             return Named{.items = {{5521, 1}, {5522, 1}, {5523, 1}, {5531, 1}, {5532, 1}}};
+             // The first four of t_prize 30103, as the personal slots show them (not 5532).
+             return Named{.items = {{5521, 1}, {5522, 1}, {5523, 1}, {5531, 1}}};
          }},
         {"dungeon shop purchase",
          {"dungeon 12:30"},

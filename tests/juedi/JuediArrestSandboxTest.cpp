@@ -68,24 +68,27 @@ TEST_F(JuediArrestSandbox, OffersCostArenaCurrencyAndOneKeyWaitsOutTheRoundsEnd)
     ASSERT_NE(fought, nullptr);
     EXPECT_EQ(fought->yamenFightInfo.life, 5'999'999'000LL);
 
-    // The life offer: 30 of the 88 paid, 20 % of the maximum life added up to the maximum.
+    // The life offer: 30 of the 90 paid (the 88 and the won fight's 2, as its win panel shows),
+    // 20 % of the maximum life added up to the maximum.
     const auto life = arena<game::sc_YaMenBUY_FIGHT_ADD>(4, offer(0));
     ASSERT_NE(life, nullptr);
     EXPECT_EQ(life->yamenFightInfo.buyAdd, 1);
-    EXPECT_EQ(life->yamenFightInfo.yamenCurrency, 58);
+    EXPECT_EQ(life->yamenFightInfo.yamenCurrency, 60);
     EXPECT_EQ(life->yamenFightInfo.life, 6'000'000'000LL);
     EXPECT_EQ(life->yamenFightInfo.maxLife, 6'000'000'000LL);
     refused(4, 9923, offer(1));  // one offer a fight
     refused(4, 9998, offer(3));  // no fourth offer
 
-    // The next fight takes the offer away; 58 left buys neither of the other two.
+    // The next fight takes the offer away and wins 2 more: the 62 buys the 60 offer, not the 120 one.
     host::ByteBuffer second;
     second.WriteInt(1102);
     const auto next = arena<game::sc_YaMenFIGHT>(3, second);
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->yamenFightInfo.buyAdd, 0);
-    refused(4, 9921, offer(1));
     refused(4, 9921, offer(2));
+    const auto bought = arena<game::sc_YaMenBUY_FIGHT_ADD>(4, offer(1));
+    ASSERT_NE(bought, nullptr);
+    EXPECT_EQ(bought->yamenFightInfo.yamenCurrency, 2);
 
     // Under ten minutes are left in the round: no one-key arrest; in the next round it beats the
     // last defender standing and ends the mission.
@@ -102,7 +105,7 @@ TEST_F(JuediArrestSandbox, OffersCostArenaCurrencyAndOneKeyWaitsOutTheRoundsEnd)
     const auto after = arena<game::sc_YaMenGET_INFO>(1);
     ASSERT_NE(after, nullptr);
     EXPECT_EQ(after->myFightInfo.missionType, 0);
-    EXPECT_EQ(after->myFightInfo.yamenCurrency, 62);
+    EXPECT_EQ(after->myFightInfo.yamenCurrency, 6) << "the 2 left and the one-key arrest's 4";
     refused(9, 9923);
 }
 

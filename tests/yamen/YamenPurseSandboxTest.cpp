@@ -164,26 +164,31 @@ TEST_F(YamenPurseSandboxTest, OffersCostArenaCurrencyOrGoldAndAreRefusedWhenShor
         host::ByteBuffer b = reply(7700, 4, result);
         return result == 0 ? currencyOf(b) : -1;
     };
+    // A plain win adds the 2 arena currency its panel shows and pushes the fighter's book
+    // experience before the reply; the third win is the streak card's, without currency.
     const auto fight = [this] {
         host::ByteBuffer f;
         f.WriteInt(1);
         ask(7700, 3, f);
+        (void)push(30021);
         (void)reply(7700, 3);
     };
     EXPECT_EQ(buy(0, 0, std::nullopt), 58) << "30 of the 88 arena currency";
     (void)buy(0, 9940, std::nullopt);  // one offer a fight
     fight();
-    EXPECT_EQ(buy(0, 0, std::nullopt), 28);
+    EXPECT_EQ(buy(0, 0, std::nullopt), 30) << "the win's 2 added";
     fight();
-    (void)buy(0, 9921, std::nullopt);  // 30 for 28: short of currency
-    EXPECT_EQ(buy(1, 0, 8788), 28) << "100 gold";
+    EXPECT_EQ(buy(1, 0, 8788), 32) << "100 gold";
     fight();  // the third win ends the mission and starts a rest
     ask(7700, 11);
     EXPECT_EQ(pushedTotal(30004), 8778);
     (void)reply(7700, 11);
     mission(1, 0);
-    EXPECT_EQ(buy(2, 0, 8478), 28) << "300 gold";
-    EXPECT_EQ(state(7700)[3], 28);
+    EXPECT_EQ(buy(0, 0, std::nullopt), 2);
+    fight();
+    (void)buy(0, 9921, std::nullopt);  // 30 for 4: short of currency
+    EXPECT_EQ(buy(2, 0, 8478), 4) << "300 gold";
+    EXPECT_EQ(state(7700)[3], 4);
 }
 
 TEST_F(YamenPurseSandboxTest, TheExtraMissionsAreADaysAndCountAgainFromMidnight) {

@@ -10,10 +10,11 @@
 namespace sandbox {
 
 // One level: the caps of commerce, farming, conscription and affairs, the political achievement
-// the level needs, the one an affairs answer gives, and the palace salary of a player without a
-// title that pays more.
+// the level needs, the one an affairs answer gives, the palace salary of a player without a
+// title that pays more, and the t_prize row the level-up popup shows for reaching the level.
 struct LevelRow {
     std::int32_t business = 0, farm = 0, soldier = 0, affairs = 0, exp = 0, answerExp = 0, salary = 0;
+    std::int32_t prizeSid = 0;
 };
 
 // Reads the table file; false (logged, the table left as it was) when it is missing, not JSON or

@@ -69,6 +69,27 @@ Tables builtIn() {
     t["t_wifestanding"]["n_charm"] = numbers(
         1, {2'000'000, 1'500'000, 1'000'000, 500'000, 300'000, 100'000, 30'000, 20'000, 10'000, 5'000, 0});
     // The expedition's waves: political achievement and score of a beaten target.
+    // The alliance's build options (cost item, 3 gold, and count; the three gains) and its
+    // contribution shop (item sold and price).
+    Columns& builds = t["t_AllianceBuild"];
+    builds["n_itemId"] = numbers(1, {3, 3, 3, 5718, 5719});
+    builds["n_count"] = numbers(1, {4000, 20000, 80000, 1, 1});
+    builds["n_exp"] = numbers(1, {10, 50, 300, 500, 2000});
+    builds["n_money"] = numbers(1, {10, 50, 300, 500, 2000});
+    builds["n_score"] = numbers(1, {10, 50, 300, 500, 2000});
+    Columns& goods = t["t_AllianceExchange"];
+    goods["n_itemId"] = numbers(
+        1, {5131, 5151, 5311, 5511, 5512, 5513, 5301, 5713, 5952, 5953, 5816, 5817, 5904, 5521, 5522, 5523,
+            5715, 5531, 5532, 5533, 5905, 5916, 5931, 5161, 5906, 5701, 5954, 5955, 5162, 5163, 5951, 5716});
+    goods["n_exchangeScore"] =
+        numbers(1, {10,  10,  100, 100, 100, 100, 125, 150,  120, 120, 250, 200, 288,  290,  290,  290,
+                    600, 880, 880, 880, 488, 120, 120, 1000, 888, 400, 800, 800, 2500, 6000, 1000, 3000});
+    // The arena's fixed gains of a fight.
+    Columns& arena = t["t_yaMen"];
+    arena["n_winYaMenScore"] = numbers(1, {2});
+    arena["n_winMenKeBookExp"] = numbers(1, {2});
+    arena["n_winYaMenCurrency"] = numbers(1, {2});
+    arena["n_failYaMenScore"] = numbers(1, {1});
     t["t_crusade"]["n_zhengji"] = numbers(1, {5, 5, 5, 5, 5, 5, 5, 7, 9, 11, 13, 15});
     t["t_crusade"]["n_socre"] = numbers(1, {1, 1, 1, 1, 1, 1, 1, 2, 3, 4, 5, 6});
     // The visits' reliefs: the gold zones by fortune and their gold, the food and silver of the
@@ -190,6 +211,12 @@ Tables builtIn() {
         prizes["n_money"][100 + day] = {2000};
         prizes["n_gold"][100 + day] = {0};
         prizes["nl_items"][100 + day] = {5952, 1};
+    }
+    // The level-up prizes of levels 2 to 7 (t_newLevel's prizeSid): silver, food and one dish.
+    for (std::int64_t sid = 4000; sid <= 4005; ++sid) {
+        prizes["n_money"][sid] = {(sid - 3998) * 1000};
+        prizes["n_food"][sid] = {(sid - 3998) * 1000};
+        prizes["nl_items"][sid] = {5952, 1};
     }
     for (const auto& [sid, gold] : prizes["n_gold"])
         if (!prizes["n_money"].count(sid)) prizes["n_money"][sid] = {0};

@@ -34,6 +34,7 @@ Prize prizeOf(std::int64_t sid) {
     Prize p;
     p.money = tableInt("t_prize", sid, "n_money");
     p.gold = tableInt("t_prize", sid, "n_gold");
+    p.food = tableInt("t_prize", sid, "n_food");
     const std::vector<std::int64_t> list = tableInts("t_prize", sid, "nl_items");
     for (std::size_t i = 0; i + 1 < list.size(); i += 2)
         p.items.emplace_back(static_cast<std::int32_t>(list[i]), static_cast<std::int32_t>(list[i + 1]));

@@ -16,6 +16,7 @@ namespace sandbox {
 
 struct Prize {
     std::int64_t money = 0, gold = 0;
+    std::int64_t food = 0;  // credited by a road that keeps the estate's food, not by creditPrize
     std::vector<std::pair<std::int32_t, std::int32_t>> items;  // sid, count
     std::vector<std::int32_t> flat() const;                    // as an award record lists them
 };

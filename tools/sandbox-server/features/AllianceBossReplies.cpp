@@ -2,7 +2,9 @@
 
 #include "MenkeReplies.h"
 #include "Awards.h"
+#include "Purse.h"
 #include "SandboxLog.h"
+#include "TableCells.h"
 #include "World.h"
 
 #include "client/message/alliance/allianceBossMsgs.h"
@@ -38,20 +40,28 @@ const BossRow* bossRow(std::int32_t id) {
     return id >= 1 && id <= 12 ? &kBosses[static_cast<std::size_t>(id - 1)] : nullptr;
 }
 
+// A build option as the build window lists it (t_AllianceBuild, TableCells.h): its cost, gold
+// (item 3) or that many of a build item, and the three gains.
 struct BuildRow {
-    std::int64_t gold;  // 0: paid with an item
-    std::int32_t exp, money, score;
+    std::int64_t costItem = 0, count = 0;
+    std::int64_t exp = 0, money = 0, score = 0;
 };
-constexpr std::array<BuildRow, 5> kBuilds{{{4000, 10, 10, 10},
-                                           {20000, 50, 50, 50},
-                                           {80000, 300, 300, 300},
-                                           {0, 500, 500, 500},
-                                           {0, 2000, 2000, 2000}}};
+constexpr std::int64_t kGoldItem = 3;
+constexpr std::int32_t kBuildOptions = 5;
+BuildRow buildRow(std::int32_t option) {
+    constexpr std::string_view t = "t_AllianceBuild";
+    return {tableInt(t, option, "n_itemId"), tableInt(t, option, "n_count"), tableInt(t, option, "n_exp"),
+            tableInt(t, option, "n_money"), tableInt(t, option, "n_score")};
+}
 
-// t_AllianceExchange's prices, good 1 first.
-constexpr std::array<std::int32_t, 32> kPrices{10,  10,   100, 100, 100, 100, 125,  150,  120,  120, 250,
-                                               200, 288,  290, 290, 290, 600, 880,  880,  880,  488, 120,
-                                               120, 1000, 888, 400, 800, 800, 2500, 6000, 1000, 3000};
+// The contribution shop's goods (t_AllianceExchange): the item sold and its price.
+constexpr std::int32_t kGoods = 32;
+std::int32_t goodItem(std::int32_t id) {
+    return static_cast<std::int32_t>(tableInt("t_AllianceExchange", id, "n_itemId"));
+}
+std::int32_t goodPrice(std::int32_t id) {
+    return static_cast<std::int32_t>(tableInt("t_AllianceExchange", id, "n_exchangeScore"));
+}
 // Purchases a week: the cheap goods five, the rest two; good 2 is sold out from the start.
 std::int32_t shopLimit(std::int32_t id) {
     return id <= 3 ? 5 : 2;
@@ -108,7 +118,8 @@ std::map<std::int32_t, AllianceBossReplies::Boss>& AllianceBossReplies::bossesOf
 
 std::optional<Bytes> AllianceBossReplies::answer(AllianceReplies& alliances, const std::string& accountId,
                                                  Role& role, const std::vector<Guest>& owned, Request& r,
-                                                 std::int64_t nowMs, std::vector<Bytes>& pushesBefore,
+                                                 std::int64_t nowMs, Purse& purse,
+                                                 std::vector<Bytes>& pushesBefore,
                                                  std::vector<Bytes>& pushesAfter, const CagedCheck& caged) {
     if (!serves(r)) return std::nullopt;
     host::ByteBuffer& in = r.fields;
@@ -121,13 +132,17 @@ std::optional<Bytes> AllianceBossReplies::answer(AllianceReplies& alliances, con
     switch (r.command) {
         case 10: {
             const std::int8_t option = game::wire::read<game::cs_AllianceBuild_fields>(in).build;
-            if (!complete(in) || option < 1 || option > 5) return refuse(result::kMalformed);
+            if (!complete(in) || option < 1 || option > kBuildOptions) return refuse(result::kMalformed);
             if (me->build != 0) return refuse(allianceBoss::kBuiltToday);
-            const BuildRow& b = kBuilds[static_cast<std::size_t>(option - 1)];
-            if (b.gold == 0) return refuse(allianceBoss::kNoItem);
-            if (role.gold < b.gold) return refuse(alliance::kNoGold);
-            role.gold -= b.gold;
-            pushesBefore.push_back(goldPush(kReasonBuild, role.gold));
+            const BuildRow b = buildRow(option);
+            if (b.costItem == kGoldItem) {
+                if (role.gold < b.count) return refuse(alliance::kNoGold);
+                role.gold -= b.count;
+                pushesBefore.push_back(goldPush(kReasonBuild, role.gold));
+            } else if (!purse.chargeItem(static_cast<std::int32_t>(b.costItem),
+                                         static_cast<std::int32_t>(b.count))) {
+                return refuse(allianceBoss::kNoItem);
+            }
             me->build = option;
             // The contribution doubling event (1905) runs at 2 in the sandbox.
             me->score += b.score * allianceBoss::kScoreRate;
@@ -237,6 +252,7 @@ std::optional<Bytes> AllianceBossReplies::answer(AllianceReplies& alliances, con
                 ranked.finished = true;
                 b.logs.back().type = 1;
                 a->exp += row.exp;
+                purse.creditItems({{allianceBoss::kKillItem, 1}});
                 a->logs.push_back({8, secondsOf(nowMs),
                                    role.name + "&&" + std::to_string(id) + "&&" +
                                        std::to_string(allianceBoss::kKillItem) + "&&1"});
@@ -257,7 +273,11 @@ std::optional<Bytes> AllianceBossReplies::answer(AllianceReplies& alliances, con
             const std::int32_t menke =
                 game::wire::read<game::cs_AllianceActivityResetMenke_fields>(in).menkeID;
             if (!complete(in)) return refuse(result::kMalformed);
-            if (!fought_[accountId].erase(menke)) return refuse(allianceBoss::kNoBoss);
+            auto& fought = fought_[accountId];
+            if (!fought.count(menke)) return refuse(allianceBoss::kNoBoss);
+            // The reset's prompt names one reset token, held or not.
+            if (!purse.chargeItem(allianceBoss::kKillItem, 1)) return refuse(kShortOfItems);
+            fought.erase(menke);
             return beginReply(r, result::kOk).bytes();
         }
         case 17: {
@@ -310,7 +330,7 @@ std::optional<Bytes> AllianceBossReplies::answer(AllianceReplies& alliances, con
             if (!complete(in)) return refuse(result::kMalformed);
             const auto& bought = bought_[accountId];
             game::sc_AllianceShopList shop;
-            for (std::int32_t id = 1; id <= static_cast<std::int32_t>(kPrices.size()); ++id) {
+            for (std::int32_t id = 1; id <= kGoods; ++id) {
                 auto b = bought.find(id);
                 const std::int32_t used = (b == bought.end() ? 0 : b->second) + (id == 2 ? shopLimit(2) : 0);
                 game::p_alliance_shop& good = shop.items.emplace_back();
@@ -323,14 +343,14 @@ std::optional<Bytes> AllianceBossReplies::answer(AllianceReplies& alliances, con
         }
         case 25: {
             const std::int32_t id = game::wire::read<game::cs_AllianceShopBuy_fields>(in).id;
-            if (!complete(in) || id < 1 || id > static_cast<std::int32_t>(kPrices.size()))
-                return refuse(result::kMalformed);
+            if (!complete(in) || id < 1 || id > kGoods) return refuse(result::kMalformed);
             auto& bought = bought_[accountId][id];
             if (bought + (id == 2 ? shopLimit(2) : 0) >= shopLimit(id)) return refuse(allianceBoss::kSoldOut);
-            const std::int32_t price = kPrices[static_cast<std::size_t>(id - 1)];
+            const std::int32_t price = goodPrice(id);
             if (me->score < price) return refuse(allianceBoss::kNoScore);
             me->score -= price;
             ++bought;
+            purse.creditItems({{goodItem(id), 1}});
             return beginReply(r, result::kOk).bytes();
         }
         default:

@@ -3,9 +3,11 @@
 // 17 and 24 to 26). Every alliance starts with boss 1 running at 150,000,000 of its 400,000,000
 // hit points (other members have attacked it), boss 2 killed and boss 3 expired, with their logs
 // and rankings; an attack takes 15% of the boss's full hit points plus the retainer's id, so the
-// first boss falls to the third attack and the later bosses take damage beyond 2^31. One build
-// a day (gold options take the role's gold, the gold push goes before the reply; the sandbox
-// keeps no bag, so an item option is refused); the shop's goods have counts that purchases lower.
+// first boss falls to the third attack and the later bosses take damage beyond 2^31; the killing
+// blow puts the reset token 5712 into the bag, and a reset takes one. One build a day, priced and
+// paid as the shipped t_AllianceBuild lists it (a gold option takes the role's gold, an item option
+// one build item from the bag, each push before the reply); the shop's goods (t_AllianceExchange)
+// have counts that purchases lower, and each purchase puts its item into the bag.
 //
 // push() plays the server's boss pushes on command: "boss-open" opens the next unopened boss,
 // "boss-close" closes every running one without a kill (an attack then answers `closed`).
@@ -25,9 +27,10 @@ namespace sandbox {
 
 struct Guest;
 struct Role;
+class Purse;
 
 namespace allianceBoss {
-inline constexpr std::int16_t kNoItem = 9978;      // the sandbox keeps no bag
+inline constexpr std::int16_t kNoItem = 9978;      // the build item is not in the bag
 inline constexpr std::int16_t kBuiltToday = 9979;  // one build a day
 inline constexpr std::int16_t kNoBoss = 9980;      // unknown boss, or not in the state asked
 inline constexpr std::int16_t kFought = 9981;      // the retainer has attacked already
@@ -43,11 +46,12 @@ class AllianceBossReplies {
 public:
     static bool serves(const Request& request);
     // An attack sends one of the role's retainers, `owned` (9998 for another); one `caged` holds
-    // is refused (2302).
+    // is refused (2302). The items a build, a reset, a kill and a purchase take or give go through
+    // `purse`.
     std::optional<Bytes> answer(AllianceReplies& alliances, const std::string& accountId, Role& role,
                                 const std::vector<Guest>& owned, Request& request, std::int64_t nowMs,
-                                std::vector<Bytes>& pushesBefore, std::vector<Bytes>& pushesAfter,
-                                const CagedCheck& caged = {});
+                                Purse& purse, std::vector<Bytes>& pushesBefore,
+                                std::vector<Bytes>& pushesAfter, const CagedCheck& caged = {});
     // The boss push of this kind for the account's alliance, with its state changed; none for
     // another kind, outside an alliance, or when there is nothing to open or close.
     std::optional<Bytes> push(AllianceReplies& alliances, const std::string& accountId,

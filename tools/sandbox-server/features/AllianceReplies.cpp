@@ -192,6 +192,15 @@ AllianceMember* AllianceReplies::self(Alliance& a, const Role& role) {
     return nullptr;
 }
 
+void AllianceReplies::followPlayer(const std::string& accountId, const Role& role, std::int32_t level,
+                                   std::int64_t power) {
+    Alliance* a = own(accountId);
+    AllianceMember* me = a ? self(*a, role) : nullptr;
+    if (!me) return;
+    me->level = level;
+    me->power = power;
+}
+
 void AllianceReplies::join(const std::string& accountId, Role& role, Alliance& a, std::int64_t nowMs) {
     AllianceMember m;
     m.id = role.id;

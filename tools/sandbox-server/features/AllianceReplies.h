@@ -126,6 +126,10 @@ public:
     // The account's alliance and the role's member row in it, for the other alliance replies.
     Alliance* own(const std::string& accountId);
     AllianceMember* self(Alliance& a, const Role& role);
+    // The role's own member row takes the player's level and power as the player record has them,
+    // so every alliance reply names the player as the player's own windows do; nothing outside an
+    // alliance.
+    void followPlayer(const std::string& accountId, const Role& role, std::int32_t level, std::int64_t power);
 
 private:
     void join(const std::string& accountId, Role& role, Alliance& a, std::int64_t nowMs);

@@ -6,6 +6,7 @@
 #include "NewRole.h"
 #include "SandboxLog.h"
 
+#include "client/common/allianceWarRules.h"
 #include "client/message/alliance/allianceFightMsgs.h"
 
 #include <algorithm>
@@ -20,8 +21,6 @@ using namespace alliancewar;
 namespace {
 
 constexpr std::int64_t kCycleMs = kDispatchMs + kMatchedMs + kFinishedMs + kClosedMs;
-constexpr std::int64_t kPlayerPower = 3'200'000'000LL;
-constexpr std::int64_t kAmbushPower = 1'250'000'000LL;
 // The t_prize rows the award window lists in its slots, which a claim credits.
 constexpr std::int32_t kAlliancePrize = 30102;
 constexpr std::int32_t kPersonalPrize = 30103;
@@ -29,12 +28,6 @@ constexpr std::int64_t kAllianceExp = 5'000'000'000LL;
 constexpr std::int64_t kPersonalExp = 12'000;
 const char* const kEnemyName = "九霄殿";
 constexpr std::int32_t kEnemyLevel = 6;
-
-// The position bonus in ten-thousandths: leader, deputy, elite, member.
-std::int32_t officeBonus(std::int32_t position) {
-    static constexpr std::int32_t kBonus[] = {0, 300, 900, 1500};
-    return position >= 0 && position <= 3 ? kBonus[position] : 0;
-}
 
 WarFighter fighter(std::int32_t position, const char* name, std::int32_t menke, std::int64_t power,
                    std::int32_t box = 0, std::int32_t extra = 0, std::int64_t extraPower = 0) {
@@ -46,7 +39,6 @@ WarFighter fighter(std::int32_t position, const char* name, std::int32_t menke, 
     f.usedItems = box;
     f.menkeIDExtra = extra;
     f.powerExtra = extraPower;
-    f.additionOffice = officeBonus(position);
     f.additionInc = box != 0 && box != kAmbushBox ? 1000 : 0;
     f.additionDec = box == 5805 ? 500 : 0;
     f.fightCount = position == 3 ? 3 : 2;
@@ -139,14 +131,33 @@ std::int64_t powerOf(const std::vector<WarFighter>& side) {
     return sum;
 }
 
-WarMeeting meet(std::int64_t ownId, const std::string& ownName, std::vector<WarFighter> left,
-                std::int64_t timeMs) {
+// The winner as the replay shows it: the side whose fighter was not knocked out in the last
+// duel, even when the loser still had fighters to send (the winner's last fighter may have left
+// after its permitted wins). When both fell together, the side with fighters left.
+bool wonByLastDuel(const std::vector<std::pair<std::int64_t, std::int64_t>>& duels, bool leftStands) {
+    if (duels.empty()) return leftStands;
+    const auto [left, right] = duels.back();
+    if ((left > 0) != (right > 0)) return left > 0;
+    return leftStands;
+}
+
+// Each fighter's position bonus in ten-thousandths, as the line-up quotes it for the side's
+// alliance level.
+void takeOffices(std::vector<WarFighter>& side, std::int32_t allianceLevel) {
+    for (WarFighter& f : side)
+        f.additionOffice = game::allianceWarPositionBonus(allianceLevel, f.position) * 100;
+}
+
+WarMeeting meet(std::int64_t ownId, const std::string& ownName, std::int32_t ownLevel,
+                std::vector<WarFighter> left, std::int64_t timeMs) {
     WarMeeting m;
     m.left = std::move(left);
     m.right = enemies();
-    // The side with fighters left to send wins, though it may have lost the last duel: the
-    // opponent's last fighter can win it and then leave after its permitted wins.
-    m.duels = fightWithStats(m.left, m.right, nullptr, nullptr, &m.ownWon);
+    takeOffices(m.left, ownLevel);
+    takeOffices(m.right, kEnemyLevel);
+    bool leftStands = false;
+    m.duels = fightWithStats(m.left, m.right, nullptr, nullptr, &leftStands);
+    m.ownWon = wonByLastDuel(m.duels, leftStands);
     m.winId = m.ownWon ? ownId : kEnemyAllianceId;
     m.winArea = m.ownWon ? kOwnArea : kEnemyArea;
     m.loseArea = m.ownWon ? kEnemyArea : kOwnArea;
@@ -273,7 +284,8 @@ std::optional<Bytes> AllianceWarReplies::answer(const std::string& accountId, co
                                                 std::int64_t allianceId, const std::string& allianceName,
                                                 Request& r, std::int64_t nowMs, Purse& purse,
                                                 std::vector<Bytes>& pushes, std::int32_t position,
-                                                std::int64_t* allianceExp) {
+                                                std::int64_t* allianceExp, std::int32_t allianceLevel,
+                                                const std::function<std::int64_t(std::int32_t)>& retainerPower) {
     if (!serves(r)) return std::nullopt;
     if (allianceId == 0) {
         logInfo("alliance war request " + std::to_string(r.command) + " refused: the role is in no alliance");
@@ -284,11 +296,13 @@ std::optional<Bytes> AllianceWarReplies::answer(const std::string& accountId, co
     const std::string me = playerName.empty() ? "无名氏" : playerName;
     AllianceWar& war = of(accountId, nowMs);
     if (war.meetings.empty()) {
-        // Two meetings of earlier wars, so the log and the replay have something from the start.
-        war.meetings.push_back(meet(ownId, ownName, allies(), nowMs - 2 * kCycleMs));
+        // Two meetings of earlier wars, so the log and the replay have something from the start:
+        // one lost (the opponent's last fighter stands after the last duel) and one won, where a
+        // strong player opens the line and the opponent's last fighter falls.
+        war.meetings.push_back(meet(ownId, ownName, allianceLevel, allies(), nowMs - 2 * kCycleMs));
         std::vector<WarFighter> stronger = allies();
-        stronger.push_back(fighter(3, me.c_str(), 1008, 9'000'000'000LL));
-        war.meetings.push_back(meet(ownId, ownName, stronger, nowMs - kCycleMs));
+        stronger.insert(stronger.begin(), fighter(3, me.c_str(), 1008, 9'000'000'000LL));
+        war.meetings.push_back(meet(ownId, ownName, allianceLevel, stronger, nowMs - kCycleMs));
     }
     const std::int64_t cycle = (nowMs - war.startMs) / kCycleMs;
     const auto [state, leftMs] = stateAt(war, nowMs);
@@ -298,18 +312,22 @@ std::optional<Bytes> AllianceWarReplies::answer(const std::string& accountId, co
         war.usedItem = 0;
         war.dispatchCycle = cycle;
     }
+    const auto powerOfRetainer = [&](std::int32_t sid) -> std::int64_t {
+        return retainerPower && sid > 0 ? retainerPower(sid) : 0;
+    };
     auto own = [&] {
         std::vector<WarFighter> side = allies();
         if (war.menkeID > 0) {
             const bool ambush = war.usedItem == kAmbushBox;
-            side.insert(side.begin(),
-                        fighter(0, me.c_str(), war.menkeID, kPlayerPower, war.usedItem,
-                                ambush ? ambushFor(war.menkeID) : 0, ambush ? kAmbushPower : 0));
+            const std::int32_t extra = ambush ? ambushFor(war.menkeID) : 0;
+            side.insert(side.begin(), fighter(position, me.c_str(), war.menkeID, powerOfRetainer(war.menkeID),
+                                              war.usedItem, extra, powerOfRetainer(extra)));
         }
         return side;
     };
     if (state >= 2 && war.cycle != cycle) {
-        war.meetings.push_back(meet(ownId, ownName, own(), nowMs - (state == 2 ? kFinishedMs - leftMs : 0)));
+        const std::int64_t foughtMs = nowMs - (state == 2 ? kFinishedMs - leftMs : 0);
+        war.meetings.push_back(meet(ownId, ownName, allianceLevel, own(), foughtMs));
         war.cycle = cycle;
         war.claimedAlliance = war.claimedPersonal = false;
     }
@@ -336,7 +354,7 @@ std::optional<Bytes> AllianceWarReplies::answer(const std::string& accountId, co
             entry.fightpower = powerOf(side);
             entry.menkeID = war.menkeID;
             entry.menkeID_extra = war.menkeID > 0 && war.usedItem == kAmbushBox ? ambushFor(war.menkeID) : 0;
-            entry.menkeFightpower = war.menkeID > 0 ? kPlayerPower : 0;
+            entry.menkeFightpower = powerOfRetainer(war.menkeID);
             entry.dispatch.usedItems = war.usedItem;
             for (const WarFighter& f : side) {
                 game::p_alliancefight_dispatch_member& m = entry.dispatch.members.emplace_back();
@@ -447,7 +465,10 @@ std::optional<Bytes> AllianceWarReplies::answer(const std::string& accountId, co
             if (claimed) return beginReply(r, kClaimed).bytes();
             if (way == 1 && position < 2) return beginReply(r, result::kNotLeader).bytes();
             claimed = true;
-            (void)creditPrize(prizeOf(way == 1 ? kAlliancePrize : kPersonalPrize), purse);
+            // The award gives the items its slots show; its row's further items are not shown.
+            Prize prize = prizeOf(way == 1 ? kAlliancePrize : kPersonalPrize);
+            if (prize.items.size() > game::kWarAwardShownItems) prize.items.resize(game::kWarAwardShownItems);
+            (void)creditPrize(prize, purse);
             if (way == 1 && allianceExp) *allianceExp += kAllianceExp;
             logInfo("alliance war: the " + std::string(way == 1 ? "alliance" : "personal") +
                     " award claimed");

@@ -6,8 +6,10 @@
 // the player (ten with the player, enough to take part), and a scripted alliance of area 27 stands opposite
 // (13-digit ids, multi-byte names). The meeting is fought here by the server's own rule: the stronger
 // fighter wins and keeps the difference, equals fall together, a winner leaves after its permitted wins, and
-// an ambush retainer follows its member's main one. Each award is claimable once, in states 0 and 2;
-// a claim credits the award's t_prize row that the award window lists (its items to the bag, with
+// an ambush retainer follows its member's main one; the side standing after the last duel wins, as the
+// replay ends it. Fighters carry the position bonus the line-up quotes for their alliance's level, the
+// player's retainers the power the retainer choice shows. Each award is claimable once, in states 0 and 2;
+// a claim credits the items the award window shows, the first four of its t_prize row (to the bag, with
 // the item push 30006 before its reply), and the alliance award's experience to the alliance. A
 // request that finds the war in another state than the last one the account saw gets the step
 // push 30047 before its reply.
@@ -15,6 +17,7 @@
 #include "Protocol.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -91,11 +94,16 @@ public:
     // (3 leader, 2 deputy, below that a plain member, who may not take the alliance's award). A box
     // is taken from the account's bag (`purse`): one the account does not hold is refused.
     // `allianceExp` is the alliance's experience, which the alliance award's experience joins, as
-    // its window says it does.
+    // its window says it does. `allianceLevel` sets the members' position bonus, as the line-up
+    // quotes it. `retainerPower` gives the fight power of the player's retainer of
+    // that sid, the figure the retainer choice shows, which the hub, the line-up and the meeting
+    // use for the dispatched and the ambush retainer.
     std::optional<Bytes> answer(const std::string& accountId, const std::string& playerName,
                                 std::int64_t allianceId, const std::string& allianceName, Request& request,
                                 std::int64_t nowMs, Purse& purse, std::vector<Bytes>& pushes,
-                                std::int32_t position = 3, std::int64_t* allianceExp = nullptr);
+                                std::int32_t position = 3, std::int64_t* allianceExp = nullptr,
+                                std::int32_t allianceLevel = 1,
+                                const std::function<std::int64_t(std::int32_t sid)>& retainerPower = {});
     // The state of the account's war at nowMs (0 to 3), with the milliseconds left in it.
     static std::pair<std::int32_t, std::int64_t> stateAt(const AllianceWar& war, std::int64_t nowMs);
     // Moves every account's running war to a second into `state`; gives how many wars moved.

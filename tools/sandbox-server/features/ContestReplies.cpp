@@ -229,7 +229,7 @@ Bytes ContestReplies::answer(const std::string& accountId, std::int64_t roleId, 
             case 3:
                 // The arena's cooldowns run on the contest's clock, which `contest <seconds>` moves.
                 if (std::optional<Bytes> reply =
-                        arena_.answer(accountId, nowMs + offsetS_ * 1000, r, &purse, 0, {}, dailyStates))
+                        arena_.answer(accountId, nowMs + offsetS_ * 1000, r, &purse, 0, {}, {}, dailyStates))
                     return std::move(*reply);
                 return beginReply(r, result::kNotHandled).bytes();
             default:

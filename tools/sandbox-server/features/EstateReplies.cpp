@@ -1,5 +1,6 @@
 #include "EstateReplies.h"
 
+#include "Prizes.h"
 #include "ProfileReplies.h"
 #include "Awards.h"
 #include "NewRole.h"
@@ -324,8 +325,19 @@ void EstateReplies::gainExp(EstateState& s, std::int32_t exp, std::vector<Bytes>
     while (s.exp >= rowOf(s.level).exp) {
         s.exp -= rowOf(s.level).exp;
         ++s.level;
+        s.prizesDue.push_back(s.level);
     }
     pushes.push_back(levelPush(s, reasonType));
+}
+
+void EstateReplies::payLevelPrizes(EstateState& s, Purse& purse, std::vector<Bytes>& pushes) {
+    constexpr std::int16_t kReasonLevelUp = 7003;
+    for (const std::int32_t level : s.prizesDue) {
+        const Prize p = prizeOf(rowOf(level).prizeSid);
+        creditPrize(p, purse);
+        if (p.food) pushes.push_back(foodPush(kReasonLevelUp, s.food += p.food));
+    }
+    s.prizesDue.clear();
 }
 
 void fillEstateFields(game::PlayerRecordFields& record, const EstateState& s, std::int64_t nowMs) {

@@ -42,6 +42,8 @@ struct EstateState {
     std::int16_t nextCase = 1;  // the case that comes after it
     std::int64_t money = 0, food = 0, soldier = 0;
     std::int32_t level = 1, grade = 1, exp = 0;
+    // The levels political achievement has reached whose level-up prizes are not paid yet.
+    std::vector<std::int32_t> prizesDue;
 };
 
 // What the promotion totals (7000, 4) report of the role beside its level: its power, its
@@ -70,9 +72,12 @@ public:
     // The state of an account, brought up to now (a new account starts with a fresh role's).
     EstateState& of(const std::string& accountId);
     // Political achievement: the level rises through the level rows; the level push (with that
-    // reason) is appended to `pushes`.
+    // reason) is appended to `pushes`, and each level reached waits in `prizesDue` for its prize.
     static void gainExp(EstateState& s, std::int32_t exp, std::vector<Bytes>& pushes,
                         std::int16_t reasonType = 7003);
+    // Pays the prize of every level in `prizesDue` (the t_prize row its level row names, as the
+    // level-up popup shows it): silver, gold and items through the purse, food with its push.
+    static void payLevelPrizes(EstateState& s, Purse& purse, std::vector<Bytes>& pushes);
     // Silver gained on another road (a stage wave): the total grows, pushed (30003).
     static void gainMoney(EstateState& s, std::int64_t money, std::vector<Bytes>& pushes);
 

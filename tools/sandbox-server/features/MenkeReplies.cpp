@@ -4,6 +4,7 @@
 #include "SandboxLog.h"
 #include "ShippedTable.h"
 
+#include "client/common/retainerPower.h"
 #include "client/common/retainerPrices.h"
 #include "client/message/menke/menkeMsgs.h"
 #include "client/message/menke/menkePushes.h"
@@ -934,6 +935,16 @@ MenkeReplies::Powers MenkeReplies::powersOf(const std::string& accountId) const 
         p.charm += g.charm;
     }
     return p;
+}
+
+std::int64_t MenkeReplies::fightPowerOf(const std::string& accountId, std::int32_t sid) const {
+    for (const Guest& g : guestsOf(accountId)) {
+        if (g.sid != sid) continue;
+        const double forceAptitude = static_cast<double>(aptitude(g, 1));
+        return static_cast<std::int64_t>(
+            game::retainerFightPower(forceAptitude, g.level, static_cast<double>(g.fight)));
+    }
+    return 0;
 }
 
 const Guest& MenkeReplies::add(const std::string& accountId, const Guest& guest) {

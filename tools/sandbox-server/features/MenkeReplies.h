@@ -74,6 +74,8 @@ public:
         std::int64_t total() const { return fight + intelligence + politics + charm; }
     };
     Powers powersOf(const std::string& accountId) const;
+    // A retainer's fight power as the client's retainer choices reckon it (0 for one not held).
+    std::int64_t fightPowerOf(const std::string& accountId, std::int32_t sid) const;
     // The account's retainers (the starting ten until it has changed any).
     const std::vector<Guest>& guestsOf(const std::string& accountId) const;
     // Whether accounts seen from now on start with `startingGuests()` (values past 32 bits) rather

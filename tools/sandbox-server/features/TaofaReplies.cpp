@@ -60,6 +60,13 @@ game::p_taofa_info infoOf(const TaofaState& s) {
     return info;
 }
 
+// An award's flat item list as (sid, count) pairs.
+std::vector<std::pair<std::int32_t, std::int32_t>> pairsOf(const std::vector<std::int32_t>& items) {
+    std::vector<std::pair<std::int32_t, std::int32_t>> out;
+    for (std::size_t i = 0; i + 1 < items.size(); i += 2) out.emplace_back(items[i], items[i + 1]);
+    return out;
+}
+
 Bytes soldierPush(std::int64_t total) {
     game::sc_broadcast_resetSoldier soldiers;
     soldiers.reasonType = kReasonTaofa;
@@ -93,7 +100,8 @@ TaofaState& TaofaReplies::of(const std::string& accountId) {
 }
 
 std::optional<Bytes> TaofaReplies::answer(const std::string& accountId, const std::string& name, Request& r,
-                                          EstateState& estate, std::vector<Bytes>& pushesBefore) {
+                                          EstateState& estate, std::vector<Bytes>& pushesBefore,
+                                          Purse& purse) {
     if (!serves(r)) return std::nullopt;
     TaofaState& s = of(accountId);
     std::int32_t sid = 0;
@@ -136,12 +144,17 @@ std::optional<Bytes> TaofaReplies::answer(const std::string& accountId, const st
             estate.soldier -= loss;
             pushesBefore.push_back(soldierPush(estate.soldier));
             std::int32_t zhengji = 0, score = 0;
+            // A win gives the wave's silver and the target's extra reward, as its card showed it.
+            AwardFields won = extraOf(wave, index);
             if (win) {
                 zhengji = zhengjiOf(wave);
                 score = scoreOf(wave);
                 s.score += score;
+                won.money += winMoney(wave);
+                won.exp = zhengji;
                 EstateReplies::gainExp(estate, zhengji, pushesBefore, kReasonTaofa);
-                EstateReplies::gainMoney(estate, winMoney(wave), pushesBefore);
+                EstateReplies::gainMoney(estate, won.money, pushesBefore);
+                purse.creditItems(pairsOf(won.items));
                 advance(wave + 1, pushesBefore);
             } else {
                 target.soldier = std::max<std::int64_t>(0, target.soldier - before / 2);
@@ -154,9 +167,7 @@ std::optional<Bytes> TaofaReplies::answer(const std::string& accountId, const st
             fought.iswin = win;
             fought.beforeSoldier = before;
             fought.lossSoilder = loss;
-            fought.award = awardOf(
-                win ? AwardFields{.reasonType = kReasonTaofa, .money = winMoney(wave), .exp = zhengji}
-                    : AwardFields{.reasonType = kReasonTaofa});
+            fought.award = awardOf(win ? won : AwardFields{.reasonType = kReasonTaofa});
             fought.newTaoFaInfo = infoOf(s);
             game::wire::writeFields(out, fought);
             return out.bytes();
@@ -177,16 +188,19 @@ std::optional<Bytes> TaofaReplies::answer(const std::string& accountId, const st
             estate.soldier -= cost;
             pushesBefore.push_back(soldierPush(estate.soldier));
             s.score += score;
+            const AwardFields sweptAward{.reasonType = kReasonTaofa,
+                                         .money = 50'000LL * waves,
+                                         .exp = zhengji,
+                                         .items = {5511, waves}};
             EstateReplies::gainExp(estate, zhengji, pushesBefore, kReasonTaofa);
+            EstateReplies::gainMoney(estate, sweptAward.money, pushesBefore);
+            purse.creditItems(pairsOf(sweptAward.items));
             advance(sid + 1, pushesBefore);
             game::sc_taofa_onekey_fight swept;
             swept.totalWave = waves;
             swept.zhengji = zhengji;
             swept.score = score;
-            swept.award = awardOf(AwardFields{.reasonType = kReasonTaofa,
-                                              .money = 50'000LL * waves,
-                                              .exp = zhengji,
-                                              .items = {5511, waves}});
+            swept.award = awardOf(sweptAward);
             swept.newTaoFaInfo = infoOf(s);
             game::wire::writeFields(out, swept);
             return out.bytes();

@@ -8,7 +8,8 @@
 // waves from the current one for the soldiers of its cost list (half the weakest target's
 // soldiers a wave). Soldier totals are the estate's, pushed (30009) before each reply; the
 // political achievement goes through the estate's level rules; the highest wave is the lasting
-// state 10032, pushed when it rises.
+// state 10032, pushed when it rises. A won target gives the wave's silver and the extra reward its
+// card shows; a sweep gives the silver and items its award names.
 
 #include "EstateReplies.h"
 #include "Protocol.h"
@@ -46,8 +47,9 @@ struct TaofaState {
 class TaofaReplies {
 public:
     static bool serves(const Request& request);
+    // A won target's and a sweep's items go to the bag through `purse`.
     std::optional<Bytes> answer(const std::string& accountId, const std::string& name, Request& request,
-                                EstateState& estate, std::vector<Bytes>& pushesBefore);
+                                EstateState& estate, std::vector<Bytes>& pushesBefore, Purse& purse);
     // The targets of a wave at full strength.
     static std::vector<TaofaTarget> fresh(std::int32_t wave);
 

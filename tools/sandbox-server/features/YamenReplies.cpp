@@ -2,6 +2,7 @@
 
 #include "GlobalTable.h"
 #include "SandboxLog.h"
+#include "TableCells.h"
 
 #include "client/message/yamen/yamenMsgs.h"
 
@@ -210,9 +211,14 @@ void put(host::ByteBuffer& b, const game::sc_YaMenGET_TARGET_YAMEN& r, bool cros
 
 namespace {
 
+// The fixed gains of a fight as the result panels quote them (t_yaMen row 1, TableCells.h).
+std::int32_t arenaGain(std::string_view column) {
+    return static_cast<std::int32_t>(tableInt("t_yaMen", 1, column));
+}
+
 game::p_yamen_fightInfo fightInfoOf(const YamenReplies::Arena& a) {
     game::p_yamen_fightInfo f;
-    f.score = 260 + 2 * a.winCount;
+    f.score = a.score;
     f.menKeSid = a.menKeSid;
     f.totalBookValue = 1800;
     f.winCount = a.winCount;
@@ -251,8 +257,8 @@ std::int32_t YamenReplies::contestTokens(std::int32_t sent) {
 }
 
 std::optional<Bytes> YamenReplies::answer(const std::string& accountId, std::int64_t nowMs, Request& r,
-                                          Purse* purse, std::int32_t extraMissions,
-                                          const CagedCheck& caged,
+                                          Purse* purse, std::int32_t extraMissions, const CagedCheck& caged,
+                                          const ArenaExperience& experience,
                                           std::map<std::int16_t, std::int32_t>* dailyStates) {
     const bool cross = r.block != 7700;
     Arena& a = arenas_[r.block == 7700 ? 0 : r.block == 2600 ? 1 : 2][accountId];
@@ -279,6 +285,13 @@ std::optional<Bytes> YamenReplies::answer(const std::string& accountId, std::int
     };
     const auto cdLeft = [&] {
         return static_cast<std::int32_t>(std::max<std::int64_t>(0, (a.cdEndMs - nowMs + 999) / 1000));
+    };
+    // The book experience a fight's panel names, given to the retainer who fought.
+    const auto gainBookExp = [&](std::int64_t amount) {
+        Guest* g = experience.retainer ? experience.retainer(a.menKeSid) : nullptr;
+        if (!g || amount <= 0 || !experience.pushes) return;
+        g->bookexp += amount;
+        pushExperience(*g, *experience.pushes);
     };
     const std::vector<game::YamenPlayer> opponent{player(kOpponentServer, kOpponentId, "知府李四", 5, 318)};
     const game::YamenPlayer self = player(1, 100001, "沙盒官员", 1, 260);
@@ -359,6 +372,18 @@ std::optional<Bytes> YamenReplies::answer(const std::string& accountId, std::int
                 ++a.winCount;
                 --a.standing;
             }
+            // What the result panel shows is what the fight gives: a streak card names the book
+            // experience and its award, a plain win the score, the book experience and the currency,
+            // a loss the score it takes.
+            if (lose) {
+                a.score = std::max(0, a.score - arenaGain("n_failYaMenScore"));
+            } else if (a.winCount % 3 == 0) {
+                gainBookExp(arenaGain("n_winMenKeBookExp") + kStreakBookExp);
+            } else {
+                a.score += arenaGain("n_winYaMenScore");
+                a.currency += arenaGain("n_winYaMenCurrency");
+                gainBookExp(arenaGain("n_winMenKeBookExp"));
+            }
             const bool end = lose || a.standing <= 0;
             a.buyAdd = 0;
             a.fightAddBonus = a.skillAddBonus = 0;
@@ -368,9 +393,9 @@ std::optional<Bytes> YamenReplies::answer(const std::string& accountId, std::int
             reply.cd = end ? 600 : 0;
             reply.yamenFightInfo = fightInfoOf(a);
             reply.allFightAddList = offers;
-            reply.awardType = 20;
+            reply.awardType = kBookExpAward;
             reply.awardSid = 0;
-            reply.awardValue = 12;
+            reply.awardValue = kStreakBookExp;
             reply.defMenKeSimpleInfo = defenders();
             put(b, reply, cross);
             if (end) {
@@ -462,6 +487,9 @@ std::optional<Bytes> YamenReplies::answer(const std::string& accountId, std::int
             reply.totalAddBookExp = 2 * a.standing;
             reply.winCountAward = {20, 0, 8, 0, 0, 0};
             game::wire::writeFields(b, reply);
+            a.score += reply.totalAddScore;
+            a.currency += reply.totalAddYamenCurrency;
+            gainBookExp(reply.totalAddBookExp);
             a.missionType = 0;
             a.standing = 0;
             a.cdEndMs = nowMs + 2000;

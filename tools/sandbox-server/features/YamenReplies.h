@@ -10,7 +10,10 @@
 // for every started minute (t_global 92), an extra mission one 5715, a pursuit one 5714, a revenge
 // or a challenge one 5722, an offer its price (arena currency or gold); what cannot be paid is
 // refused (17 short of gold, 200 short of items, 9921 short of arena currency); the extra missions
-// stop at one for every five retainers at level 60 or more (9992).
+// stop at one for every five retainers at level 60 or more (9992). A fight gives what its result
+// panel quotes from t_yaMen: a win the arena score, book experience for the retainer who fought and
+// arena currency, a loss takes the score, the third win the streak card's book experience; the
+// one-key arrest gives the totals its panel names.
 // The elimination contest's arena (block 3100 commands 1 to 4, ContestReplies forwards them) is a
 // third arena with the cross-server layouts and no database id in its requests; its fights are
 // the same chain with lives in the billions on both sides, and its revenge, pursuit and challenge
@@ -23,6 +26,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -30,18 +34,26 @@
 
 namespace sandbox {
 
+// Where an arena fight's book experience goes: the retainer `retainer` finds, its push (30021)
+// onto `pushes`; the contest arena passes neither.
+struct ArenaExperience {
+    std::function<Guest*(std::int32_t sid)> retainer;
+    std::vector<Bytes>* pushes = nullptr;
+};
+
 class YamenReplies {
 public:
     static bool serves(int block) { return block == 7700 || block == 2600; }
     // `purse` pays the arenas' costs. `extraMissions` is how many extra missions the role's
     // retainers allow (one for every five at the arena's level, as the client counts them) and a
     // day, counted again from 00:00 UTC of the world's clock. A mission naming a retainer `caged`
-    // holds is refused (2302). Given the role's daily states (the contest arena), a revenge, a
-    // pursuit or a challenge takes contestTokens of the day's missions of its kind, counted in the
-    // daily state contestDayKey names and raised by every mission that starts.
+    // holds is refused (2302). A fight's book experience goes to the fighting retainer
+    // `experience` finds. Given the role's daily states (the contest arena), a revenge, a pursuit
+    // or a challenge takes contestTokens of the day's missions of its kind, counted in the daily
+    // state contestDayKey names and raised by every mission that starts.
     std::optional<Bytes> answer(const std::string& accountId, std::int64_t nowMs, Request& r,
                                 Purse* purse = nullptr, std::int32_t extraMissions = 0,
-                                const CagedCheck& caged = {},
+                                const CagedCheck& caged = {}, const ArenaExperience& experience = {},
                                 std::map<std::int16_t, std::int32_t>* dailyStates = nullptr);
     // The contest's daily state of a mission kind's count (33 revenge, 32 pursuit, 31 challenge;
     // 0 for another kind) and the tokens the next one takes after `sent` today: 1, 2, 4, 8, then 8.
@@ -64,10 +76,14 @@ public:
         // The contest's purchases (ContestArrestReplies): the currency left and the bought
         // offer's bonus for the coming fight.
         std::int32_t currency = 88;
+        std::int32_t score = 260;  // the arena score: a won fight raises it, a lost one lowers it
         std::int64_t lifeAdd = 0;
         std::int32_t fightAddBonus = 0, skillAddBonus = 0;
     };
     static constexpr std::int64_t kMaxLife = 6'000'000'000;
+    // The streak card's award: retainer book experience (award kind 20).
+    static constexpr std::int32_t kBookExpAward = 20;
+    static constexpr std::int32_t kStreakBookExp = 12;
     // The bag items the arena takes.
     static constexpr std::int32_t kExtraMissionItem = 5715;
     static constexpr std::int32_t kPursuitToken = 5714;

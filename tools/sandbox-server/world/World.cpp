@@ -81,6 +81,20 @@ std::optional<Bytes> World::alliancePush(const std::string& accountId, const std
 }
 
 Outcome World::handle(SessionState& session, const Bytes& body) {
+    Outcome out = answerRequest(session, body);
+    // The prizes of the levels the request's political achievement reached, after its level push
+    // and before its reply, whichever road gave the achievement.
+    if (roleOf(session.accountId)) {
+        EstateState& estate = estate_.of(session.accountId);
+        if (!estate.prizesDue.empty()) {
+            Purse purse = purseOf(session.accountId, out.pushes);
+            EstateReplies::payLevelPrizes(estate, purse, out.pushes);
+        }
+    }
+    return out;
+}
+
+Outcome World::answerRequest(SessionState& session, const Bytes& body) {
     Outcome out;
     std::optional<Request> parsed = parseRequest(body);
     if (!parsed) {
@@ -160,6 +174,11 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
                                  out.pushes, purse, estate_.of(session.accountId), own);
         return out;
     }
+    if (r.block == 8100) {
+        if (const Role* role = roleOf(session.accountId))
+            alliance_.followPlayer(session.accountId, *role, estate_.of(session.accountId).level,
+                                   menke_.powersOf(session.accountId).total());
+    }
     if (!handler && HeroHallReplies::serves(r)) {
         auto it = accounts_.find(session.accountId);
         if (session.loggedIn && it != accounts_.end() && it->second.role) {
@@ -172,9 +191,10 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     if (!handler && AllianceBossReplies::serves(r)) {
         auto it = accounts_.find(session.accountId);
         if (session.loggedIn && it != accounts_.end() && it->second.role) {
+            Purse purse = purseOf(session.accountId, out.pushes);
             out.reply = allianceBoss_.answer(alliance_, session.accountId, *it->second.role,
-                                             menke_.guestsOf(session.accountId), r, nowMs(), out.pushes,
-                                             out.pushesAfter, cagedOf(session.accountId));
+                                             menke_.guestsOf(session.accountId), r, nowMs(), purse,
+                                             out.pushes, out.pushesAfter, cagedOf(session.accountId));
             return out;
         }
     }
@@ -195,7 +215,11 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
         Purse purse = purseOf(session.accountId, out.pushes);
         out.reply = allianceWar_.answer(session.accountId, role ? role->name : "", a ? a->id : 0,
                                         a ? a->name : "", r, nowMs(), purse, out.pushes,
-                                        a ? (me ? me->position : 0) : 3, a ? &a->exp : nullptr);
+                                        a ? (me ? me->position : 0) : 3, a ? &a->exp : nullptr,
+                                        a ? a->level : 1,
+                                        [this, account = session.accountId](std::int32_t sid) {
+                                            return menke_.fightPowerOf(account, sid);
+                                        });
         return out;
     }
     if (!handler && TaskReplies::serves(r.block, r.command)) handler = &World::taskReply;
@@ -254,8 +278,9 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     }
     if (!handler && TaofaReplies::serves(r)) {
         const Role* role = roleOf(session.accountId);
+        Purse purse = purseOf(session.accountId, out.pushes);
         out.reply = taofa_.answer(session.accountId, role ? role->name : "", r, estate_.of(session.accountId),
-                                  out.pushes);
+                                  out.pushes, purse);
         return out;
     }
     if (!handler && RechargeReplies::serves(r.block, r.command)) handler = &World::rechargeReply;
@@ -373,8 +398,11 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     if (!handler && YamenReplies::serves(r.block)) {
         Purse purse = purseOf(session.accountId, out.pushes);
         const std::int32_t extras = YamenReplies::extraMissionsOf(menke_.guestsOf(session.accountId));
-        if (std::optional<Bytes> reply =
-                yamen_.answer(session.accountId, nowMs(), r, &purse, extras, cagedOf(session.accountId))) {
+        const std::string account = session.accountId;
+        const ArenaExperience experience{
+            [this, account](std::int32_t sid) { return menke_.find(account, sid); }, &out.pushes};
+        if (std::optional<Bytes> reply = yamen_.answer(session.accountId, nowMs(), r, &purse, extras,
+                                                       cagedOf(session.accountId), experience)) {
             out.reply = std::move(reply);
             return out;
         }

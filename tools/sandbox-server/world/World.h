@@ -223,6 +223,8 @@ public:
     }
 
 private:
+    // The answer to one request, before the level-up prizes it earned are paid.
+    Outcome answerRequest(SessionState& session, const Bytes& body);
     using Handler = std::optional<Bytes> (World::*)(SessionState&, Request&, Outcome&);
     std::optional<Bytes> cerify(SessionState&, Request&, Outcome&);
     std::optional<Bytes> login(SessionState&, Request&, Outcome&);

@@ -1,5 +1,7 @@
 #include "client/gameData/alliance/allianceFightRules.h"
 
+#include "client/common/allianceWarRules.h"
+
 #include <algorithm>
 #include <string>
 
@@ -11,8 +13,6 @@ using allianceFightState::kClosed;
 using allianceFightState::kDispatch;
 using allianceFightState::kFinished;
 using allianceFightState::kMatched;
-
-constexpr std::int32_t kBonusLevels = 9;
 
 }  // namespace
 
@@ -84,9 +84,7 @@ bool timeLineCounts(std::int32_t state) {
 }
 
 std::int32_t positionBonus(std::int32_t allianceLevel, std::int32_t position) {
-    static constexpr std::int32_t kPerLevel[] = {0, 1, 3, 5};  // member, elite, deputy, leader
-    if (position < 0 || position > 3 || allianceLevel < 1) return 0;
-    return kPerLevel[position] * std::min(allianceLevel, kBonusLevels);
+    return allianceWarPositionBonus(allianceLevel, position);
 }
 
 ChoiceRow choiceRow(std::int32_t sid, std::int32_t menkeID, std::int32_t menkeID_extra,

@@ -50,9 +50,7 @@ NpcOutcome npcAction(const NpcView& v);
 std::int32_t timeLineText(std::int32_t state);
 bool timeLineCounts(std::int32_t state);
 
-// The position bonus in whole percent at an alliance level: member 0, elite n, deputy 3n, leader
-// 5n for the table's levels 1 to 9. A level above 9 reads the ninth row (the table ends there and
-// the server grants no more), one below 1 reads 0; a position outside 0..3 is 0.
+// The position bonus in whole percent at an alliance level (common/allianceWarRules.h).
 std::int32_t positionBonus(std::int32_t allianceLevel, std::int32_t position);
 
 // What a retainer's row of the dispatch choice shows.

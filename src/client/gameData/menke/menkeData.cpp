@@ -1,6 +1,7 @@
 #include "client/gameData/menke/menkeData.h"
 
 #include "client/common/TextFormat.h"
+#include "client/common/retainerPower.h"
 #include "client/common/retainerPrices.h"
 #include "client/common/gameTools.h"
 #include "client/common/sendMsg.h"
@@ -380,7 +381,7 @@ std::optional<double> Menke::getAttribute(int type) const {
 }
 
 double Menke::getFightPower() const {
-    return getZZ(1) * level * 5000 + WL;
+    return game::retainerFightPower(getZZ(1), level, WL);
 }
 
 bool Menke::getSpecialExist(std::int64_t id) const {

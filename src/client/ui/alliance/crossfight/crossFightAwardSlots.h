@@ -3,6 +3,7 @@
 // award's amount beside the layout's fixed icon of its kind; slots 2 to 5 hold award boxes of the
 // first four items of its reward configuration (further items are not shown).
 
+#include "client/common/allianceWarRules.h"
 #include "client/message/alliance/allianceFightMsgs.h"
 #include "client/ui/UIBase.h"
 
@@ -11,7 +12,7 @@
 
 namespace game::crossFightAwardSlots {
 
-inline constexpr std::size_t kPrizeSlots = 4;
+inline constexpr std::size_t kPrizeSlots = kWarAwardShownItems;
 using PrizeBoxes = std::array<UIBoxPtr, kPrizeSlots>;
 
 // Draws award under base: "<base>/slot1/txtNum" gets exp written out in full, "<base>/slot2" to
