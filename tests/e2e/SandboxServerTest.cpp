@@ -1157,10 +1157,10 @@ TEST_F(SandboxServerTest, WelfareAndShopAnswersKeepCountsAndStock) {
     EXPECT_EQ(result(answer(7800, 2, oneText("101,1,103,10"))), 9205) << "all or nothing";
     for (const char* bad : {"", "103", "103,", "103,-1", "103,0", "x,1", "999,1", "103,1,"})
         EXPECT_EQ(result(answer(7800, 2, oneText(bad))), 9206) << bad;
-    EXPECT_EQ(pushes[30006], 1) << "only the sign's item so far";
+    EXPECT_EQ(pushes[30006], 0) << "no item so far: the sign's tile is its silver alone";
     EXPECT_EQ(pushes[30004], 0) << "no gold taken by a refused purchase";
     EXPECT_EQ(result(answer(7800, 2, oneText("103,9"))), 0);
-    EXPECT_EQ(pushes[30006], 2);
+    EXPECT_EQ(pushes[30006], 1);
     EXPECT_EQ(pushes[30004], 1);
     EXPECT_EQ(goldPushed(), (std::pair<int, std::int64_t>{0, 8888 - 9 * 45}))
         << "nine at 45 gold, a spend";
