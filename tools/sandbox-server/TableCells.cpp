@@ -151,9 +151,15 @@ Tables builtIn() {
         prizes["n_gold"][3699 + fund] = {fundGold[fund - 1]};
         prizes["nl_items"][3699 + fund] = {};
     }
-    // The prizes the stages' main tasks, the sign-in, the rankings' bands, the reward tiers and
-    // the alliance's recharge tiers name.
+    // The prizes the stages' main tasks, the daily tasks and their chests, the sign-in, the
+    // rankings' bands, the reward tiers and the alliance's recharge tiers name.
     const std::pair<std::int64_t, std::vector<std::int64_t>> named[] = {
+        {2, {0, 0}},
+        {3, {0, 0, 6308, 2}},
+        {4, {0, 0, 6308, 2}},
+        {7, {5000, 0}},
+        {71, {0, 20}},
+        {90, {0, 0, 6308, 1}},
         {3000, {5000, 0, 5952, 1}},
         {3009, {0, 50}},
         {3017, {8000, 0}},
@@ -181,7 +187,7 @@ Tables builtIn() {
         prizes["nl_items"][sid] = std::vector<std::int64_t>(cells.begin() + 2, cells.end());
     }
     // The sign-in's days (t_fuli 101: each day's prize and the VIP level that doubles it), every
-    // prize 2,000 silver and one dish 5952.
+    // prize 2,000 silver, the one award its tile shows.
     std::vector<std::int64_t>& days = welfare["nl_award"][101];
     const std::int64_t doubling[] = {0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 2, 0, 2, 0, 1,
                                      0, 2, 0, 1, 0, 2, 0, 1, 0, 2, 0, 1, 0, 3, 0};
@@ -189,8 +195,16 @@ Tables builtIn() {
         days.insert(days.end(), {100 + day, doubling[day]});
         prizes["n_money"][100 + day] = {2000};
         prizes["n_gold"][100 + day] = {0};
-        prizes["nl_items"][100 + day] = {5952, 1};
+        prizes["nl_items"][100 + day] = {};
     }
+    // The daily tasks' prizes (t_dayTask award: 2 their experience alone, 7 the salary's and the
+    // worship's 5,000 silver, 71 the year card's 20 gold) and the chests' (t_dayTaskChest award:
+    // the activity chests their previews count).
+    const std::int64_t taskPrizes[] = {2, 2, 2, 2, 2, 2, 2, 7, 7, 2, 2, 2, 2, 2, 2, 2, 2, 2, 71, 2, 2};
+    for (std::int64_t sid = 1; sid <= 21; ++sid) t["t_dayTask"]["n_award"][sid] = {taskPrizes[sid - 1]};
+    for (const auto& [chest, prize] : {std::pair{10, 90}, {30, 90}, {60, 90}, {100, 3}, {140, 4}})
+        t["t_dayTaskChest"]["n_award"][chest] = {prize};
+
     for (const auto& [sid, gold] : prizes["n_gold"])
         if (!prizes["n_money"].count(sid)) prizes["n_money"][sid] = {0};
     return t;

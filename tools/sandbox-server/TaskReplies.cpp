@@ -4,6 +4,7 @@
 #include "Purse.h"
 
 #include "Records.h"
+#include "TableCells.h"
 
 #include "client/message/achievement/achievementMsgs.h"
 #include "client/message/preload/preloadMsgs.h"
@@ -185,11 +186,11 @@ std::optional<Bytes> TaskReplies::answer(const std::string& accountId, Request& 
             if (it->getAward) return beginReply(r, kAlreadyTaken).bytes();
             it->getAward = true;
             p.activePoint += it->points;
-            purse.creditMoney(20000);
             game::sc_DayTask_GET_AWARD claimed;
             claimed.activePoint = p.activePoint;
             claimed.dayTask = dayOf(*it);
-            claimed.award = awardOf(20000, 0, {});
+            // The task's own prize, which its row's reward text tells.
+            claimed.award = creditPrize(prizeOf(tableInt("t_dayTask", it->sid, "n_award")), purse);
             host::ByteBuffer out = beginReply(r, result::kOk);
             game::wire::writeFields(out, claimed);
             return out.bytes();
@@ -200,10 +201,9 @@ std::optional<Bytes> TaskReplies::answer(const std::string& accountId, Request& 
             if (std::find(p.chests.begin(), p.chests.end(), field) != p.chests.end())
                 return beginReply(r, kAlreadyTaken).bytes();
             p.chests.push_back(field);
-            purse.creditGold(100);
-            purse.creditItems({{6308, 1}});
             game::sc_DayTask_GET_ACTIVE_POINT_AWARD claimed;
-            claimed.award = awardOf(0, 100, {6308, 1});
+            // The chest's prize, whose counted items its preview shows.
+            claimed.award = creditPrize(prizeOf(tableInt("t_dayTaskChest", field, "n_award")), purse);
             host::ByteBuffer out = beginReply(r, result::kOk);
             game::wire::writeFields(out, claimed);
             return out.bytes();
