@@ -626,7 +626,9 @@ TEST_F(SandboxServerTest, TaskClaimsAdvanceTheRolesProgress) {
     EXPECT_EQ(step.sid, 3003);
     EXPECT_EQ(step.value, 123456789);
     EXPECT_FALSE(step.getAward);
-    game::wire::read<game::p_award>(a);
+    const game::p_award stepAward = game::wire::read<game::p_award>(a);
+    EXPECT_EQ(stepAward.gold, 70) << "step 3002's prize, 2606, as its row shows it";
+    EXPECT_TRUE(stepAward.itemList.empty());
     whole(a);
     expectResultOnly(s, 7900, 2, 9001, shortField(3));  // 123456789 is short of the next need
 }

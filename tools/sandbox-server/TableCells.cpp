@@ -204,6 +204,22 @@ Tables builtIn() {
     for (std::int64_t sid = 1; sid <= 21; ++sid) t["t_dayTask"]["n_award"][sid] = {taskPrizes[sid - 1]};
     for (const auto& [chest, prize] : {std::pair{10, 90}, {30, 90}, {60, 90}, {100, 3}, {140, 4}})
         t["t_dayTaskChest"]["n_award"][chest] = {prize};
+    // The achievements' steps (t_achievement award): the stage wins' sixteen, the promotions' and
+    // the power's four, each prize 2601 on of 20 gold and 10 more a step (1015 names 2702).
+    Cells& steps = t["t_achievement"]["n_award"];
+    for (std::int64_t i = 0; i < 16; ++i) steps[1001 + i] = {i < 14 ? 2601 + i : i == 14 ? 2702 : 2615};
+    for (std::int64_t i = 0; i < 4; ++i) {
+        steps[2001 + i] = {2601 + i};
+        steps[3001 + i] = {2605 + i};
+    }
+    for (std::int64_t prize = 2601; prize <= 2615; ++prize) {
+        prizes["n_money"][prize] = {0};
+        prizes["n_gold"][prize] = {20 + 10 * (prize - 2601)};
+        prizes["nl_items"][prize] = {};
+    }
+    prizes["n_money"][2702] = {0};
+    prizes["n_gold"][2702] = {170};
+    prizes["nl_items"][2702] = {5952, 1};
 
     for (const auto& [sid, gold] : prizes["n_gold"])
         if (!prizes["n_money"].count(sid)) prizes["n_money"][sid] = {0};

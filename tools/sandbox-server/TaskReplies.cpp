@@ -226,14 +226,15 @@ std::optional<Bytes> TaskReplies::answer(const std::string& accountId, Request& 
                 std::find_if(list.begin(), list.end(), [&](const Step& s) { return s.sid == it->sid; });
             if (step == list.end() || it->value < step->need) return beginReply(r, kNotDone).bytes();
             if (it->getAward) return beginReply(r, kAlreadyTaken).bytes();
+            // The reached step's prize, as its row in the achievement's list shows it.
+            const Prize prize = prizeOf(tableInt("t_achievement", it->sid, "n_award"));
             if (std::next(step) == list.end())
                 it->getAward = true;
             else
                 it->sid = std::next(step)->sid;
-            purse.creditGold(30);
             game::sc_Achievement_GET_AWARD claimed;
             claimed.achievement = achievementOf(*it);
-            claimed.award = awardOf(0, 30, {});
+            claimed.award = creditPrize(prize, purse);
             host::ByteBuffer out = beginReply(r, result::kOk);
             game::wire::writeFields(out, claimed);
             return out.bytes();
