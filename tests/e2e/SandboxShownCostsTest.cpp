@@ -1,10 +1,11 @@
-// What the confidante, item, in-law and dungeon windows name as a cost, a condition or a count is
+// What the confidante, item, in-law, academy and dungeon windows name as a cost, a condition or a count is
 // what the sandbox takes, checks and keeps: a standing rank's seats and thresholds, the day's
 // favours, the fragment exchange's trade, a new letter's letter item, the in-laws' history of the
 // role's own children, the dungeon restore's battle order and the kill list's dates.
 
 #include "e2e/SandboxCallTest.h"
 
+#include "client/message/academy/academyMsgs.h"
 #include "client/message/confidante/confidanteMsgs.h"
 #include "client/message/fuben/fubenMsgs.h"
 #include "client/message/item/itemMsgs.h"
@@ -268,3 +269,39 @@ TEST_F(SandboxShownCostsTest, TheDungeonsKillListIsDatedFromTheSandboxsClock) {
 }
 
 }  // namespace
+
+// The academy's create panel shows a room's cost as one 翰林令 (5716) and the protect
+// confirmation names one 黄马褂 (5724): each is taken with its push, and a protection without the
+// item is refused with nothing taken.
+TEST_F(SandboxShownCostsTest, TheAcademysRoomAndDeskProtectionTakeTheItemTheirPanelsName) {
+    createRole("academy", "翰林官");
+    ASSERT_EQ(held(5716), 1);
+    ASSERT_EQ(held(5724), 1);
+    Seen list = call(2200, 1);
+    ASSERT_EQ(list.result, 0);
+    const auto rooms = fieldsOf<game::sc_hanlinGetList>(list.reply).teams;
+    ASSERT_FALSE(rooms.empty());
+    host::ByteBuffer seat;
+    seat.WriteLong(rooms.front().teamID);
+    seat.WriteByte(3);  // the fourth desk, free
+    Seen seated = call(2200, 5, seat);
+    ASSERT_EQ(seated.result, 0);
+    EXPECT_TRUE(seated.items.empty()) << "a free desk costs nothing";
+
+    Seen protectedDesk = call(2200, 7);
+    ASSERT_EQ(protectedDesk.result, 0);
+    EXPECT_EQ(protectedDesk.items, (std::vector<std::pair<bool, Items>>{{false, {{5724, 1}}}}));
+    EXPECT_EQ(held(5724), 0);
+    Seen refused = call(2200, 7);
+    EXPECT_EQ(refused.result, 200) << "no yellow jacket left";
+    nothingMoved(refused);
+}
+
+TEST_F(SandboxShownCostsTest, AnAcademyRoomTakesTheTokenItsCreatePanelShows) {
+    createRole("room", "开馆官");
+    ASSERT_EQ(held(5716), 1);
+    Seen created = call(2200, 3);
+    ASSERT_EQ(created.result, 0);
+    EXPECT_EQ(created.items, (std::vector<std::pair<bool, Items>>{{false, {{5716, 1}}}}));
+    EXPECT_EQ(held(5716), 0);
+}

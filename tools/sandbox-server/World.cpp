@@ -261,8 +261,9 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     if (!handler && RechargeReplies::serves(r.block, r.command)) handler = &World::rechargeReply;
     if (!handler && AcademyReplies::serves(r)) {
         const Role* role = roleOf(session.accountId);
+        Purse purse = purseOf(session.accountId, out.pushes);
         out.reply = academy_.answer(session.accountId, role ? *role : Role{},
-                                    estate_.of(session.accountId).grade, nowMs(), r, out.pushes);
+                                    estate_.of(session.accountId).grade, nowMs(), r, purse, out.pushes);
         return out;
     }
     if (!handler && KuafuReplies::serves(r)) {
