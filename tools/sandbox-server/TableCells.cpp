@@ -204,6 +204,22 @@ Tables builtIn() {
     for (std::int64_t sid = 1; sid <= 21; ++sid) t["t_dayTask"]["n_award"][sid] = {taskPrizes[sid - 1]};
     for (const auto& [chest, prize] : {std::pair{10, 90}, {30, 90}, {60, 90}, {100, 3}, {140, 4}})
         t["t_dayTaskChest"]["n_award"][chest] = {prize};
+    // The retainers' halos (t_menkehalo): those that come with their condition (type 1), and the
+    // bought ones with their top level 15, their item and a (count, bonus) pair a level, the
+    // count rising after level 10.
+    Columns& halos = t["t_menkehalo"];
+    for (std::int64_t sid : {1, 3, 5, 7, 9, 13}) halos["n_conditionType"][sid] = {1};
+    const struct {
+        std::int64_t sid, item, first, later;
+    } bought[] = {{2, 5703, 10, 15},  {4, 5702, 10, 15},  {6, 5704, 1, 2},    {8, 5705, 10, 15},
+                  {10, 5762, 10, 15}, {11, 5760, 10, 15}, {14, 5772, 20, 25}, {15, 5772, 20, 25},
+                  {16, 5772, 20, 25}, {17, 5772, 20, 25}, {18, 5774, 20, 25}};
+    for (const auto& h : bought) {
+        halos["n_conditionType"][h.sid] = {2};
+        halos["nl_condition"][h.sid] = {15, h.item};
+        std::vector<std::int64_t>& levels = halos["nl_parameter"][h.sid];
+        for (std::int64_t level = 0; level < 15; ++level) levels.insert(levels.end(), {level < 10 ? h.first : h.later, 500 * (level + 1)});
+    }
     // The achievements' steps (t_achievement award): the stage wins' sixteen, the promotions' and
     // the power's four, each prize 2601 on of 20 gold and 10 more a step (1015 names 2702).
     Cells& steps = t["t_achievement"]["n_award"];
