@@ -1,4 +1,4 @@
-// What the confidante, item, in-law, academy and dungeon windows name as a cost, a condition or a count is
+// What the confidante, item, divine-weapon, in-law, academy and dungeon windows name as a cost, a condition or a count is
 // what the sandbox takes, checks and keeps: a standing rank's seats and thresholds, the day's
 // favours, the fragment exchange's trade, a new letter's letter item, the in-laws' history of the
 // role's own children, the dungeon restore's battle order and the kill list's dates.
@@ -304,4 +304,35 @@ TEST_F(SandboxShownCostsTest, AnAcademyRoomTakesTheTokenItsCreatePanelShows) {
     ASSERT_EQ(created.result, 0);
     EXPECT_EQ(created.items, (std::vector<std::pair<bool, Items>>{{false, {{5716, 1}}}}));
     EXPECT_EQ(held(5716), 0);
+}
+
+// A divine weapon whose fragments the detail window counts as gathered ("已集齐20个青龙碎片") is
+// activated for those twenty: the weapon comes at level 0 and grade 1, belongs to its retainer and
+// stays in the item list; a second activation, or one short of the fragments, takes nothing.
+TEST_F(SandboxShownCostsTest, ADivineWeaponIsActivatedForTheFragmentsItsDetailCounts) {
+    createRole("weapons", "神兵官");
+    ASSERT_EQ(held(6101), 30);
+    Seen activated = call(4100, 11, intField(1001));
+    ASSERT_EQ(activated.result, 0);
+    EXPECT_EQ(activated.items, (std::vector<std::pair<bool, Items>>{{false, {{6101, 20}}}}));
+    EXPECT_EQ(held(6101), 10);
+    const game::p_equipment weapon = fieldsOf<game::sc_Holy_Synthesis>(activated.reply).equipment;
+    EXPECT_EQ(weapon.sid, 1001);
+    EXPECT_EQ(weapon.level, 0);
+    EXPECT_EQ(weapon.grade, 1);
+    EXPECT_EQ(weapon.userId, 1101);
+
+    Seen list = call(4000, 1);
+    ASSERT_EQ(list.result, 0);
+    const auto equips = fieldsOf<game::sc_GET_ITEMS>(list.reply).equips;
+    ASSERT_EQ(equips.size(), 1u);
+    EXPECT_EQ(equips.front().id, weapon.id);
+
+    Seen again = call(4100, 11, intField(1001));
+    EXPECT_EQ(again.result, 9998) << "held already";
+    nothingMoved(again);
+    Seen short_ = call(4100, 11, intField(1002));
+    EXPECT_EQ(short_.result, 200) << "no 丈八蛇矛 fragment held";
+    nothingMoved(short_);
+    EXPECT_EQ(held(6101), 10);
 }

@@ -7,6 +7,7 @@
 #include "World.h"
 
 #include "client/message/records/activityRecords.h"
+#include "client/message/item/itemRecords.h"
 #include "client/message/records/p_award.h"
 #include "platform/host/ByteBuffer.h"
 
@@ -47,7 +48,8 @@ void writePlayerRecord(host::ByteBuffer& out, const Account& account, const Role
 // no fixed reply for it. Block 7200 command 2 and the lists of PreloadLists.h are not here.
 bool writeFixedReply(host::ByteBuffer& out, int block, int command);
 // The item list (4000/1): the account's bag by item sid, then no equipment.
-void writeItemList(host::ByteBuffer& out, const std::map<std::int32_t, std::int32_t>& bag);
+void writeItemList(host::ByteBuffer& out, const std::map<std::int32_t, std::int32_t>& bag,
+                   const std::vector<game::p_equipment>& equips = {});
 
 // The player state push (30014) of one state.
 Bytes statePush(std::int32_t key, std::int32_t value);

@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <utility>
+#include <tuple>
 #include <vector>
 
 namespace sandbox {
@@ -219,6 +220,13 @@ Tables builtIn() {
         halos["nl_condition"][h.sid] = {15, h.item};
         std::vector<std::int64_t>& levels = halos["nl_parameter"][h.sid];
         for (std::int64_t level = 0; level < 15; ++level) levels.insert(levels.end(), {level < 10 ? h.first : h.later, 500 * (level + 1)});
+    }
+    // The divine weapons (t_equipment): the twenty fragments each is activated from, the
+    // retainer it belongs to and the level it starts at.
+    for (const auto& [weapon, fragment, retainer] : {std::tuple{1001, 6101, 1101}, {1002, 6102, 1102}, {1003, 6103, 1103}}) {
+        t["t_equipment"]["nl_syntheticMaterial"][weapon] = {fragment, 20};
+        t["t_equipment"]["n_guestid"][weapon] = {retainer};
+        t["t_equipment"]["n_initLevel"][weapon] = {0};
     }
     // The achievements' steps (t_achievement award): the stage wins' sixteen, the promotions' and
     // the power's four, each prize 2601 on of 20 gold and 10 more a step (1015 names 2702).

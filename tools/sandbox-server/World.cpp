@@ -356,7 +356,8 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
     if (!handler && r.block == 4000 && r.command == 1 && r.fields.remaining() == 0) {
         // The item list: the account's bag as it is now.
         host::ByteBuffer items = beginReply(r, result::kOk);
-        writeItemList(items, bagOf(session.accountId));
+        const Role* role = roleOf(session.accountId);
+        writeItemList(items, bagOf(session.accountId), role ? role->equips : std::vector<game::p_equipment>{});
         out.reply = items.bytes();
         return out;
     }
