@@ -116,7 +116,9 @@ TEST_F(SandboxShownCostsTest, AFavourCountsInTheDaysFavoursAndGivesIntimacyUpToT
         EXPECT_EQ(intimacy, n <= 10 ? 90 + n : 100);
         ASSERT_EQ(seen.gold.size(), 1u);
         // Her price is ten gold an intimacy she held before the favour.
-        if (gold >= 0) EXPECT_EQ(gold - seen.gold.back().second, 10 * (n <= 10 ? 90 + n - 1 : 100));
+        if (gold >= 0) {
+            EXPECT_EQ(gold - seen.gold.back().second, 10 * (n <= 10 ? 90 + n - 1 : 100));
+        }
         gold = seen.gold.back().second;
     }
 }
@@ -268,8 +270,6 @@ TEST_F(SandboxShownCostsTest, TheDungeonsKillListIsDatedFromTheSandboxsClock) {
     EXPECT_EQ(kills[1].value, (yesterday - 86'400 + 20 * 3600 + 1800) * 1000);
 }
 
-}  // namespace
-
 // The academy's create panel shows a room's cost as one 翰林令 (5716) and the protect
 // confirmation names one 黄马褂 (5724): each is taken with its push, and a protection without the
 // item is refused with nothing taken.
@@ -336,3 +336,5 @@ TEST_F(SandboxShownCostsTest, ADivineWeaponIsActivatedForTheFragmentsItsDetailCo
     nothingMoved(short_);
     EXPECT_EQ(held(6101), 10);
 }
+
+}  // namespace
