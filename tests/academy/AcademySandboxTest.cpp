@@ -98,8 +98,10 @@ TEST_F(AcademySandboxTest, TheHallDesksDuelsAndLevels) {
     }
     EXPECT_EQ(room.ReadByte(), 1) << "sat down";
 
-    // A new room is told in the academy's chat channel before the reply.
+    // A new room takes its 翰林令 (the item push) and is told in the academy's chat channel, both
+    // before the reply.
     ask(2200, 3);
+    (void)push(30006);
     host::ByteBuffer notice = push(30001);
     EXPECT_EQ(notice.ReadShort(), 103);
     host::ByteBuffer created = reply(2200, 3);

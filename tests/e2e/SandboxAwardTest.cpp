@@ -181,7 +181,7 @@ const std::vector<AwardCase>& cases() {
          {},
          8000,
          2,
-         [] { return shortOf(1); },
+         [] { return shortOf(9); },  // the salary's, whose prize holds silver
          [](const host::ByteBuffer& b) {
              Named n;
              add(n, fieldsOf<game::sc_DayTask_GET_AWARD>(b).award);

@@ -583,24 +583,41 @@ TEST_F(SandboxServerTest, TaskClaimsAdvanceTheRolesProgress) {
     host::ByteBuffer second(claim(1700, 2));
     EXPECT_EQ(pushed, (std::vector<int>{30003, 30006})) << "the retainer's task is done at once";
 
+    // A task gives its own prize, which its row's reward text tells: the children's task only
+    // its activity points (its prize is experience), the salary's 5,000 silver beside them.
     host::ByteBuffer d(claim(8000, 2, shortField(11)));
-    EXPECT_EQ(pushed, std::vector<int>{30003}) << "silver";
+    EXPECT_TRUE(pushed.empty()) << "no silver, gold or item";
     expectHead(d, 8000, lastUid, 2, 0);
     EXPECT_EQ(d.ReadInt(), 20);
     const game::p_dayTask claimed = game::wire::read<game::p_dayTask>(d);
     EXPECT_EQ(claimed.sid, 10);
     EXPECT_TRUE(claimed.getAward);
-    game::wire::read<game::p_award>(d);
+    const game::p_award childrenAward = game::wire::read<game::p_award>(d);
+    EXPECT_EQ(childrenAward.money, 0);
+    EXPECT_EQ(childrenAward.gold, 0);
+    EXPECT_TRUE(childrenAward.itemList.empty());
     whole(d);
     expectResultOnly(s, 8000, 2, 9002, shortField(11));  // taken already
+    host::ByteBuffer salary(claim(8000, 2, shortField(9)));
+    EXPECT_EQ(pushed, std::vector<int>{30003}) << "silver";
+    expectHead(salary, 8000, lastUid, 2, 0);
+    EXPECT_EQ(salary.ReadInt(), 25);
+    EXPECT_EQ(game::wire::read<game::p_dayTask>(salary).sid, 9);
+    const game::p_award salaryAward = game::wire::read<game::p_award>(salary);
+    EXPECT_EQ(salaryAward.money, 5000);
+    EXPECT_EQ(salaryAward.gold, 0);
+    whole(salary);
 
+    // A chest gives the activity chest its preview counts, and nothing it does not show.
     host::ByteBuffer c(claim(8000, 3, shortField(10)));
-    EXPECT_EQ(pushed, (std::vector<int>{30004, 30006})) << "gold and an item";
+    EXPECT_EQ(pushed, (std::vector<int>{30006})) << "an item only";
     expectHead(c, 8000, lastUid, 3, 0);
-    game::wire::read<game::p_award>(c);
+    const game::p_award chestAward = game::wire::read<game::p_award>(c);
+    EXPECT_EQ(chestAward.gold, 0);
+    EXPECT_EQ(chestAward.itemList, (std::vector<std::int32_t>{6308, 1}));
     whole(c);
     expectResultOnly(s, 8000, 3, 9002, shortField(10));
-    expectResultOnly(s, 8000, 3, 9001, shortField(30));  // 20 points
+    expectResultOnly(s, 8000, 3, 9001, shortField(30));  // 25 points
 
     host::ByteBuffer a(claim(7900, 2, shortField(3)));
     EXPECT_EQ(pushed, std::vector<int>{30004}) << "gold";
@@ -609,7 +626,9 @@ TEST_F(SandboxServerTest, TaskClaimsAdvanceTheRolesProgress) {
     EXPECT_EQ(step.sid, 3003);
     EXPECT_EQ(step.value, 123456789);
     EXPECT_FALSE(step.getAward);
-    game::wire::read<game::p_award>(a);
+    const game::p_award stepAward = game::wire::read<game::p_award>(a);
+    EXPECT_EQ(stepAward.gold, 70) << "step 3002's prize, 2606, as its row shows it";
+    EXPECT_TRUE(stepAward.itemList.empty());
     whole(a);
     expectResultOnly(s, 7900, 2, 9001, shortField(3));  // 123456789 is short of the next need
 }
@@ -1170,10 +1189,10 @@ TEST_F(SandboxServerTest, WelfareAndShopAnswersKeepCountsAndStock) {
     EXPECT_EQ(result(answer(7800, 2, oneText("101,1,103,10"))), 9205) << "all or nothing";
     for (const char* bad : {"", "103", "103,", "103,-1", "103,0", "x,1", "999,1", "103,1,"})
         EXPECT_EQ(result(answer(7800, 2, oneText(bad))), 9206) << bad;
-    EXPECT_EQ(pushes[30006], 1) << "only the sign's item so far";
+    EXPECT_EQ(pushes[30006], 0) << "no item so far: the sign's tile is its silver alone";
     EXPECT_EQ(pushes[30004], 0) << "no gold taken by a refused purchase";
     EXPECT_EQ(result(answer(7800, 2, oneText("103,9"))), 0);
-    EXPECT_EQ(pushes[30006], 2);
+    EXPECT_EQ(pushes[30006], 1);
     EXPECT_EQ(pushes[30004], 1);
     EXPECT_EQ(goldPushed(), (std::pair<int, std::int64_t>{0, 8888 - 9 * 45}))
         << "nine at 45 gold, a spend";

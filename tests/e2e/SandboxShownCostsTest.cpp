@@ -1,10 +1,11 @@
-// What the confidante, item, in-law and dungeon windows name as a cost, a condition or a count is
+// What the confidante, item, divine-weapon, in-law, academy and dungeon windows name as a cost, a condition or a count is
 // what the sandbox takes, checks and keeps: a standing rank's seats and thresholds, the day's
 // favours, the fragment exchange's trade, a new letter's letter item, the in-laws' history of the
 // role's own children, the dungeon restore's battle order and the kill list's dates.
 
 #include "e2e/SandboxCallTest.h"
 
+#include "client/message/academy/academyMsgs.h"
 #include "client/message/confidante/confidanteMsgs.h"
 #include "client/message/fuben/fubenMsgs.h"
 #include "client/message/item/itemMsgs.h"
@@ -267,6 +268,73 @@ TEST_F(SandboxShownCostsTest, TheDungeonsKillListIsDatedFromTheSandboxsClock) {
     const std::int64_t yesterday = (now / 86'400 - 1) * 86'400;
     EXPECT_EQ(kills[0].value, (yesterday + 20 * 3600 + 1800) * 1000);
     EXPECT_EQ(kills[1].value, (yesterday - 86'400 + 20 * 3600 + 1800) * 1000);
+}
+
+// The academy's create panel shows a room's cost as one 翰林令 (5716) and the protect
+// confirmation names one 黄马褂 (5724): each is taken with its push, and a protection without the
+// item is refused with nothing taken.
+TEST_F(SandboxShownCostsTest, TheAcademysRoomAndDeskProtectionTakeTheItemTheirPanelsName) {
+    createRole("academy", "翰林官");
+    ASSERT_EQ(held(5716), 1);
+    ASSERT_EQ(held(5724), 1);
+    Seen list = call(2200, 1);
+    ASSERT_EQ(list.result, 0);
+    const auto rooms = fieldsOf<game::sc_hanlinGetList>(list.reply).teams;
+    ASSERT_FALSE(rooms.empty());
+    host::ByteBuffer seat;
+    seat.WriteLong(rooms.front().teamID);
+    seat.WriteByte(3);  // the fourth desk, free
+    Seen seated = call(2200, 5, seat);
+    ASSERT_EQ(seated.result, 0);
+    EXPECT_TRUE(seated.items.empty()) << "a free desk costs nothing";
+
+    Seen protectedDesk = call(2200, 7);
+    ASSERT_EQ(protectedDesk.result, 0);
+    EXPECT_EQ(protectedDesk.items, (std::vector<std::pair<bool, Items>>{{false, {{5724, 1}}}}));
+    EXPECT_EQ(held(5724), 0);
+    Seen refused = call(2200, 7);
+    EXPECT_EQ(refused.result, 200) << "no yellow jacket left";
+    nothingMoved(refused);
+}
+
+TEST_F(SandboxShownCostsTest, AnAcademyRoomTakesTheTokenItsCreatePanelShows) {
+    createRole("room", "开馆官");
+    ASSERT_EQ(held(5716), 1);
+    Seen created = call(2200, 3);
+    ASSERT_EQ(created.result, 0);
+    EXPECT_EQ(created.items, (std::vector<std::pair<bool, Items>>{{false, {{5716, 1}}}}));
+    EXPECT_EQ(held(5716), 0);
+}
+
+// A divine weapon whose fragments the detail window counts as gathered ("已集齐20个青龙碎片") is
+// activated for those twenty: the weapon comes at level 0 and grade 1, belongs to its retainer and
+// stays in the item list; a second activation, or one short of the fragments, takes nothing.
+TEST_F(SandboxShownCostsTest, ADivineWeaponIsActivatedForTheFragmentsItsDetailCounts) {
+    createRole("weapons", "神兵官");
+    ASSERT_EQ(held(6101), 30);
+    Seen activated = call(4100, 11, intField(1001));
+    ASSERT_EQ(activated.result, 0);
+    EXPECT_EQ(activated.items, (std::vector<std::pair<bool, Items>>{{false, {{6101, 20}}}}));
+    EXPECT_EQ(held(6101), 10);
+    const game::p_equipment weapon = fieldsOf<game::sc_Holy_Synthesis>(activated.reply).equipment;
+    EXPECT_EQ(weapon.sid, 1001);
+    EXPECT_EQ(weapon.level, 0);
+    EXPECT_EQ(weapon.grade, 1);
+    EXPECT_EQ(weapon.userId, 1101);
+
+    Seen list = call(4000, 1);
+    ASSERT_EQ(list.result, 0);
+    const auto equips = fieldsOf<game::sc_GET_ITEMS>(list.reply).equips;
+    ASSERT_EQ(equips.size(), 1u);
+    EXPECT_EQ(equips.front().id, weapon.id);
+
+    Seen again = call(4100, 11, intField(1001));
+    EXPECT_EQ(again.result, 9998) << "held already";
+    nothingMoved(again);
+    Seen short_ = call(4100, 11, intField(1002));
+    EXPECT_EQ(short_.result, 200) << "no 丈八蛇矛 fragment held";
+    nothingMoved(short_);
+    EXPECT_EQ(held(6101), 10);
 }
 
 }  // namespace

@@ -164,16 +164,16 @@ TEST_F(SpendAndGainConsoleTest, APushedMailsItemsArriveInTheBagOnceAndTheMailLea
     EXPECT_EQ(items().value("1001", 0), 3) << "nothing more arrives";
 }
 
-TEST_F(SpendAndGainConsoleTest, TheDailySignRaisesSilverAndTheBagThroughTheirPushes) {
+TEST_F(SpendAndGainConsoleTest, TheDailySignRaisesSilverByTheOneAwardItsTileShowsThroughItsPush) {
     enter("signer2", "签到者");
-    const int dishes = items().value("5952", 0);
+    const int invitations = items().value("5952", 0);
     tap("UIHouse", "uiZhuchengdi/btnWelfare");
     tap("UIFuli", "nodeWindow/nodeCenter/nodeQianDao/listDay/View/Content/nodePrefab[0]/btnClick");
     const nlohmann::json p = player();
-    // The first day's tile, t_prize 100: 2,000 silver and one dish 5952, no gold.
+    // The first day's tile, t_prize 100: its one award box, 2,000 silver; no gold, no item.
     EXPECT_EQ(p["gold"], 7988) << client.log();  // 8,888 less the opening's favour (90 x 10)
     EXPECT_EQ(p["money"], 123458789);
-    EXPECT_EQ(items().value("5952", 0), dishes + 1);
+    EXPECT_EQ(items().value("5952", 0), invitations) << "no invitation beside the tile's box";
 }
 
 // A missed day made up in the sign-in window: the window asks the price, the gold push lowers the

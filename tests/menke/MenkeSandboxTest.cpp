@@ -57,7 +57,7 @@ TEST_F(MenkeSandboxTest, NewRoleHasRetainersAndBlock3000IsAnswered) {
         {[] { return game::cs_GuestPromote(2, 1102); }, R"({"result":22})"},  // level 60 of 100
         {[] { return game::cs_GuestBookLevelUp(3, 1101, 3106, 3, 100); }, R"({"result":24})"},  // no 5411
         {[] { return game::cs_GuestSkillLevelUp(4, 1101, 4101, 1); }, R"({"result":0})"},
-        {[] { return game::cs_GuestHaloLevelUp(6, 1101, 2); }, R"({"result":0})"},
+        {[] { return game::cs_GuestHaloLevelUp(6, 1101, 2); }, R"({"result":200})"},  // no 5703 held
         {[] { return game::cs_GuestLevelUpBatch(7, 1102); }, R"({"result":0,"code":1,"level":70,"exp":0})"},
         // Without a coupon the first draw takes 240 of 5262 (1101's force aptitude); the bag has 5.
         {[] { return game::cs_GuestPracticeh(8, 1101); }, R"({"result":200})"},
@@ -87,6 +87,41 @@ TEST_F(MenkeSandboxTest, NewRoleHasRetainersAndBlock3000IsAnswered) {
     EXPECT_EQ(detail["holy_fight"], 0);
     EXPECT_EQ(detail["star_charm"], 47755);
     for (const auto& line : log().captured()) EXPECT_EQ(line.find("dropped"), std::string::npos) << line;
+}
+
+// A bought halo's level takes the jade its tab quotes ("光环玉：10/10" for 宝光 at level 6, 15 a
+// level from 10), with its push; short of it, or for a halo that comes with its condition (将星)
+// or one the retainer lacks, it is refused and nothing changes.
+TEST_F(MenkeSandboxTest, AHaloLevelTakesTheJadeItsTabQuotes) {
+    ASSERT_NO_FATAL_FAILURE(enterAsNewRole());
+    ASSERT_NO_FATAL_FAILURE(loadBag());
+    const auto halo = [&](std::int32_t sid) {
+        for (const game::MenkeHalo& h : model().get(1101)->halos)
+            if (h.sid == sid) return h.level;
+        return -1;
+    };
+    ASSERT_EQ(halo(2), 6);
+    ASSERT_EQ(server.control("item 5703 24").value_or(""), "ok item 5703 24 1");
+    const struct {
+        std::int16_t halo;
+        const char* reply;
+        std::int64_t jadeAfter;
+    } cases[] = {
+        {2, R"({"result":0})", 14},    // level 6 to 7: 10
+        {2, R"({"result":0})", 4},     // level 7 to 8: 10
+        {2, R"({"result":200})", 4},   // level 8 to 9 asks 10 of the 4 left
+        {1, R"({"result":31})", 4},    // 将星 comes with its condition, never bought
+        {4, R"({"result":9998})", 4},  // 1101 has no 宝光·贰 (halo 4)
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ask(game::cs_GuestHaloLevelUp(6, 1101, c.halo)), nlohmann::json::parse(c.reply)) << c.halo;
+        EXPECT_EQ(held(5703), c.jadeAfter) << c.halo << " " << c.reply;
+    }
+    const auto record = relogin();
+    ASSERT_TRUE(record);
+    const game::p_guest* first = guestIn(*record, 1101);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->haloLevels, (std::vector<std::int32_t>{1, 3, 2, 8})) << "the two levels bought, no more";
 }
 
 // A skill level takes the skill experience the skill window shows as its cost (the skill table's

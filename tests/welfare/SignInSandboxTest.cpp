@@ -1,6 +1,6 @@
 // The sandbox server's monthly sign-in over loopback: a make-up costs the gold the sign-in window
 // asks (50, 100, then 200 a make-up in a month) before it gives the day's reward, a role that
-// cannot pay is refused with 17 and nothing changes, and every sign's item goes into the bag.
+// cannot pay is refused with 17 and nothing changes, and every sign gives the one award its tile shows.
 
 #include "e2e/SandboxCallTest.h"
 
@@ -13,7 +13,6 @@
 namespace {
 
 using test::Gold;
-using test::ItemPushes;
 using test::Seen;
 
 class SignInSandboxTest : public test::SandboxCallTest {
@@ -40,30 +39,33 @@ TEST_F(SignInSandboxTest, AMakeUpCostsTheWindowsPriceAndIsRefusedWhenShortOfGold
     EXPECT_EQ(early.result, 9202) << "nothing to make up before today's sign";
     nothingMoved(early);
 
-    // Each day's tile is a t_prize row (100 on, 2,000 silver and one dish 5952), doubled only
-    // from the VIP level it names; this role is VIP 0.
+    // Each day's tile is a t_prize row (100 on), doubled only from the VIP level it names; this
+    // role is VIP 0. A tile shows one award box, so a day gives that one award: 2,000 silver.
     Seen sign = call(7600, 3, repair(false));
     ASSERT_EQ(sign.result, 0);
     EXPECT_TRUE(sign.gold.empty()) << "the tile holds no gold";
-    EXPECT_EQ(sign.items, (ItemPushes{{true, {{5952, 1}}}}));
-    EXPECT_EQ(held(5952), 5 + 1);
+    EXPECT_TRUE(sign.items.empty()) << "nor any item beside its box";
+    ASSERT_EQ(sign.silver.size(), 1U);
+    EXPECT_EQ(held(5952), 5);
 
     Seen first = call(7600, 3, repair(true));
     ASSERT_EQ(first.result, 0);
     EXPECT_EQ(first.gold, (Gold{{0, 8888 - 50}})) << "the price";
-    EXPECT_EQ(first.items, (ItemPushes{{true, {{5952, 1}}}}));
+    EXPECT_TRUE(first.items.empty());
+    ASSERT_EQ(first.silver.size(), 1U);
+    EXPECT_EQ(first.silver.back() - sign.silver.back(), 2000) << "the second day's tile";
     EXPECT_EQ(first.states.front(), (std::pair<std::int32_t, std::int32_t>{12002, 1}));
     Seen second = call(7600, 3, repair(true));
     ASSERT_EQ(second.result, 0);
     EXPECT_EQ(second.gold, (Gold{{0, 8838 - 100}}));
-    EXPECT_EQ(held(5952), 5 + 3);
+    ASSERT_EQ(second.silver.size(), 1U);
+    EXPECT_EQ(second.silver.back() - first.silver.back(), 2000);
 
     ASSERT_EQ(server.control("spend-gold 8700"), "ok spend-gold 8700 1");
     (void)socket.readFrame();  // its gold push
     Seen refused = call(7600, 3, repair(true));
     EXPECT_EQ(refused.result, 17) << "38 gold of 200";
     nothingMoved(refused);
-    EXPECT_EQ(held(5952), 5 + 3);
 
     ASSERT_EQ(server.control("gold 162"), "ok gold 162 1");
     (void)socket.readFrame();
@@ -71,7 +73,8 @@ TEST_F(SignInSandboxTest, AMakeUpCostsTheWindowsPriceAndIsRefusedWhenShortOfGold
     ASSERT_EQ(third.result, 0);
     EXPECT_EQ(third.gold, (Gold{{0, 0}}));
     EXPECT_EQ(third.states.front(), (std::pair<std::int32_t, std::int32_t>{12002, 3}));
-    EXPECT_EQ(held(5952), 5 + 4);
+    ASSERT_EQ(third.silver.size(), 1U);
+    EXPECT_EQ(third.silver.back() - second.silver.back(), 2000);
 }
 
 // A sandbox started on a data directory of its own: the make-up prices and the wheel's costs are

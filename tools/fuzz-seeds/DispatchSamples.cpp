@@ -1829,6 +1829,17 @@ void fromVipWeekGiftClaim(host::ByteBuffer& out) {
     const std::optional<sandbox::Bytes> reply = sendTo(world, session, 7600, 12, fields);
     writeBytes(out, replyFields(reply));
 }
+// 1101's bought halo 宝光 (2) raised from level 6 for the ten 光环玉 its tab quotes, granted first.
+void fromHaloLevelUp(host::ByteBuffer& out) {
+    sandbox::World world([] { return 1'700'000'000'000LL; });
+    sandbox::SessionState session = seedRole(world);
+    (void)world.grantItem(session.accountId, 5703, 10);
+    host::ByteBuffer fields;
+    fields.WriteInt(1101);
+    fields.WriteInt(2);
+    const std::optional<sandbox::Bytes> reply = sendTo(world, session, 3000, 6, fields);
+    writeBytes(out, replyFields(reply));
+}
 // A practice draw goes on from the first one.
 void fromPracticeContinue(host::ByteBuffer& out) {
     writeBytes(out, answerAfter(3000, {{8, {1101}}, {9, {}}}));
@@ -2604,7 +2615,7 @@ constexpr DispatchSample kSamples[] = {
     {"guest_book_level_up", 3000, 3, fromSandboxAsRole<3000, 3, bookLevelUpFields>},
     {"guest_skill_level_up", 3000, 4, fromSandbox<3000, 4, skillLevelUpFields>},
     {"guest_detail", 3000, 5, fromSandbox<3000, 5, retainerFields<0>>},
-    {"guest_halo_level_up", 3000, 6, fromSandbox<3000, 6, retainerFields<1>>},
+    {"guest_halo_level_up", 3000, 6, fromHaloLevelUp},
     {"guest_level_up_batch", 3000, 7, fromSandbox<3000, 7, retainerFields<0>>},
     {"guest_practice", 3000, 8, fromSandboxAsRole<3000, 8, retainerFields<0>>},
     {"guest_practice_continue", 3000, 9, fromPracticeContinue},

@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <utility>
+#include <tuple>
 #include <vector>
 
 namespace sandbox {
@@ -172,9 +173,15 @@ Tables builtIn() {
         prizes["n_gold"][3699 + fund] = {fundGold[fund - 1]};
         prizes["nl_items"][3699 + fund] = {};
     }
-    // The prizes the stages' main tasks, the sign-in, the rankings' bands, the reward tiers and
-    // the alliance's recharge tiers name.
+    // The prizes the stages' main tasks, the daily tasks and their chests, the sign-in, the
+    // rankings' bands, the reward tiers and the alliance's recharge tiers name.
     const std::pair<std::int64_t, std::vector<std::int64_t>> named[] = {
+        {2, {0, 0}},
+        {3, {0, 0, 6308, 2}},
+        {4, {0, 0, 6308, 2}},
+        {7, {5000, 0}},
+        {71, {0, 20}},
+        {90, {0, 0, 6308, 1}},
         {3000, {5000, 0, 5952, 1}},
         {3009, {0, 50}},
         {3017, {8000, 0}},
@@ -202,7 +209,7 @@ Tables builtIn() {
         prizes["nl_items"][sid] = std::vector<std::int64_t>(cells.begin() + 2, cells.end());
     }
     // The sign-in's days (t_fuli 101: each day's prize and the VIP level that doubles it), every
-    // prize 2,000 silver and one dish 5952.
+    // prize 2,000 silver, the one award its tile shows.
     std::vector<std::int64_t>& days = welfare["nl_award"][101];
     const std::int64_t doubling[] = {0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 2, 0, 2, 0, 1,
                                      0, 2, 0, 1, 0, 2, 0, 1, 0, 2, 0, 1, 0, 3, 0};
@@ -210,7 +217,7 @@ Tables builtIn() {
         days.insert(days.end(), {100 + day, doubling[day]});
         prizes["n_money"][100 + day] = {2000};
         prizes["n_gold"][100 + day] = {0};
-        prizes["nl_items"][100 + day] = {5952, 1};
+        prizes["nl_items"][100 + day] = {};
     }
     // The level-up prizes of levels 2 to 7 (t_newLevel's prizeSid): silver, food and one dish.
     for (std::int64_t sid = 4000; sid <= 4005; ++sid) {
@@ -218,6 +225,53 @@ Tables builtIn() {
         prizes["n_food"][sid] = {(sid - 3998) * 1000};
         prizes["nl_items"][sid] = {5952, 1};
     }
+    // The daily tasks' prizes (t_dayTask award: 2 their experience alone, 7 the salary's and the
+    // worship's 5,000 silver, 71 the year card's 20 gold) and the chests' (t_dayTaskChest award:
+    // the activity chests their previews count).
+    const std::int64_t taskPrizes[] = {2, 2, 2, 2, 2, 2, 2, 7, 7, 2, 2, 2, 2, 2, 2, 2, 2, 2, 71, 2, 2};
+    for (std::int64_t sid = 1; sid <= 21; ++sid) t["t_dayTask"]["n_award"][sid] = {taskPrizes[sid - 1]};
+    for (const auto& [chest, prize] : {std::pair{10, 90}, {30, 90}, {60, 90}, {100, 3}, {140, 4}})
+        t["t_dayTaskChest"]["n_award"][chest] = {prize};
+    // The retainers' halos (t_menkehalo): those that come with their condition (type 1), and the
+    // bought ones with their top level 15, their item and a (count, bonus) pair a level, the
+    // count rising after level 10.
+    Columns& halos = t["t_menkehalo"];
+    for (std::int64_t sid : {1, 3, 5, 7, 9, 13}) halos["n_conditionType"][sid] = {1};
+    const struct {
+        std::int64_t sid, item, first, later;
+    } bought[] = {{2, 5703, 10, 15},  {4, 5702, 10, 15},  {6, 5704, 1, 2},    {8, 5705, 10, 15},
+                  {10, 5762, 10, 15}, {11, 5760, 10, 15}, {14, 5772, 20, 25}, {15, 5772, 20, 25},
+                  {16, 5772, 20, 25}, {17, 5772, 20, 25}, {18, 5774, 20, 25}};
+    for (const auto& h : bought) {
+        halos["n_conditionType"][h.sid] = {2};
+        halos["nl_condition"][h.sid] = {15, h.item};
+        std::vector<std::int64_t>& levels = halos["nl_parameter"][h.sid];
+        for (std::int64_t level = 0; level < 15; ++level) levels.insert(levels.end(), {level < 10 ? h.first : h.later, 500 * (level + 1)});
+    }
+    // The divine weapons (t_equipment): the twenty fragments each is activated from, the
+    // retainer it belongs to and the level it starts at.
+    for (const auto& [weapon, fragment, retainer] : {std::tuple{1001, 6101, 1101}, {1002, 6102, 1102}, {1003, 6103, 1103}}) {
+        t["t_equipment"]["nl_syntheticMaterial"][weapon] = {fragment, 20};
+        t["t_equipment"]["n_guestid"][weapon] = {retainer};
+        t["t_equipment"]["n_initLevel"][weapon] = {0};
+    }
+    // The achievements' steps (t_achievement award): the stage wins' sixteen, the promotions' and
+    // the power's four, each prize 2601 on of 20 gold and 10 more a step (1015 names 2702).
+    Cells& steps = t["t_achievement"]["n_award"];
+    for (std::int64_t i = 0; i < 16; ++i) steps[1001 + i] = {i < 14 ? 2601 + i : i == 14 ? 2702 : 2615};
+    for (std::int64_t i = 0; i < 4; ++i) {
+        steps[2001 + i] = {2601 + i};
+        steps[3001 + i] = {2605 + i};
+    }
+    for (std::int64_t prize = 2601; prize <= 2615; ++prize) {
+        prizes["n_money"][prize] = {0};
+        prizes["n_gold"][prize] = {20 + 10 * (prize - 2601)};
+        prizes["nl_items"][prize] = {};
+    }
+    prizes["n_money"][2702] = {0};
+    prizes["n_gold"][2702] = {170};
+    prizes["nl_items"][2702] = {5952, 1};
+
     for (const auto& [sid, gold] : prizes["n_gold"])
         if (!prizes["n_money"].count(sid)) prizes["n_money"][sid] = {0};
     return t;

@@ -139,7 +139,7 @@ Bytes roomChanged() {
 
 std::optional<Bytes> AcademyReplies::answer(const std::string& accountId, const Role& role,
                                             std::int32_t grade, std::int64_t nowMs, Request& r,
-                                            std::vector<Bytes>& pushesBefore) {
+                                            Purse& purse, std::vector<Bytes>& pushesBefore) {
     if (!serves(r)) return std::nullopt;
     AcademyState& s = states_[accountId];
     if (!s.seeded) seed(s, nowMs);
@@ -200,6 +200,7 @@ std::optional<Bytes> AcademyReplies::answer(const std::string& accountId, const 
         case 3: {
             if (!complete(in)) return refused(r, result::kMalformed, "create");
             if (seatOf(s, me)) return refused(r, academy::kSeated, "create: seated already");
+            if (!purse.chargeItem(academy::kRoomItem, 1)) return refused(r, kShortOfItems, "create: no token");
             s.rooms.push_back(Room{me,
                                    role.name,
                                    grade,
@@ -265,6 +266,8 @@ std::optional<Bytes> AcademyReplies::answer(const std::string& accountId, const 
             Room* room = seatOf(s, me);
             if (!room || room->creator == me)
                 return refused(r, academy::kNoDesk, "protect: no desk to protect");
+            if (!purse.chargeItem(academy::kProtectItem, 1))
+                return refused(r, kShortOfItems, "protect: no protection item");
             for (Desk& d : room->desks)
                 if (d.id == me) d.protectedUntil = nowMs + academy::kProtectMs;
             return beginReply(r, result::kOk).bytes();

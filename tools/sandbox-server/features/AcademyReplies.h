@@ -11,6 +11,7 @@
 // the next hall reply reports as lost with the stay's minutes and experience.
 
 #include "Protocol.h"
+#include "Purse.h"
 
 #include <cstdint>
 #include <map>
@@ -34,6 +35,9 @@ inline constexpr std::int16_t kNoDesk = 9963;
 inline constexpr std::int16_t kProtected = 9964;
 inline constexpr std::int16_t kCooling = 9965;
 inline constexpr std::int64_t kDuelWaitMs = 60LL * 1000;
+// What the create panel and the protect confirmation show each costing: one of the item.
+inline constexpr std::int32_t kRoomItem = 5716;     // 翰林令
+inline constexpr std::int32_t kProtectItem = 5724;  // the desk's protection
 inline constexpr const char* kTaker = "慕容探花";
 }  // namespace academy
 
@@ -79,8 +83,10 @@ public:
     static bool serves(const Request& request) { return request.block == 2200; }
     // The reply, with the pushes to send before it appended to pushesBefore.
     // grade: the player's office grade.
+    // The room's and the protection's item is taken through the purse, with its push.
     std::optional<Bytes> answer(const std::string& accountId, const Role& role, std::int32_t grade,
-                                std::int64_t nowMs, Request& request, std::vector<Bytes>& pushesBefore);
+                                std::int64_t nowMs, Request& request, Purse& purse,
+                                std::vector<Bytes>& pushesBefore);
     // Control: a scholar takes the account's desk (not a leader's, not a protected one); the push
     // 30030 to send, or nothing.
     std::optional<Bytes> seizeDesk(const std::string& accountId, std::int64_t playerId, std::int64_t nowMs);

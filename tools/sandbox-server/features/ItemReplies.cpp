@@ -10,6 +10,7 @@
 
 #include "client/message/item/itemMsgs.h"
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <utility>
@@ -82,6 +83,37 @@ Bytes exchange(Role& role, Request& r, Purse& purse) {
     return out.bytes();
 }
 
+// A divine weapon's activation (4100/11, its t_equipment id): the fragments its row's synthetic
+// material names, which the detail window counts against the twenty it asks, for the weapon at its
+// initial level and grade 1, kept with the role and handed back in the item list. Refused with
+// 200 short of the fragments, 9998 for a row without material or a weapon already held.
+Bytes activate(Role& role, Request& r, Purse& purse) {
+    const std::int32_t sid = game::wire::read<game::cs_Holy_Synthesis_fields>(r.fields).id;
+    if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+    const std::vector<std::int64_t> material = tableInts("t_equipment", sid, "nl_syntheticMaterial");
+    const bool held = std::any_of(role.equips.begin(), role.equips.end(),
+                                  [sid](const game::p_equipment& e) { return e.sid == sid; });
+    if (material.size() != 2 || material[1] < 1 || material[1] > INT32_MAX || held) {
+        logWarning("divine weapon " + std::to_string(sid) + ": no activation (no material, or held)");
+        return beginReply(r, result::kMalformed).bytes();
+    }
+    if (!purse.chargeItem(static_cast<std::int32_t>(material[0]), static_cast<std::int32_t>(material[1])))
+        return beginReply(r, kShortOfItems).bytes();
+    game::p_equipment weapon;
+    weapon.sid = sid;
+    weapon.count = 1;
+    weapon.userId = tableInt("t_equipment", sid, "n_guestid");
+    weapon.id = 10001 + static_cast<std::int64_t>(role.equips.size());
+    weapon.level = static_cast<std::int32_t>(tableInt("t_equipment", sid, "n_initLevel"));
+    weapon.grade = 1;
+    role.equips.push_back(weapon);
+    game::sc_Holy_Synthesis activated;
+    activated.equipment = weapon;
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    game::wire::writeFields(out, activated);
+    return out.bytes();
+}
+
 }  // namespace
 
 bool ItemReplies::serves(const Request& r) {
@@ -92,12 +124,11 @@ bool ItemReplies::serves(const Request& r) {
 
 Bytes ItemReplies::answer(Role& role, EstateState& estate, Request& r, Purse& purse) {
     if (r.block == 4100) {
+        if (r.command == 11) return activate(role, r, purse);
         if (r.command == 1)
             (void)game::wire::read<game::cs_EquipUp_Level_fields>(r.fields);
         else if (r.command == 2)
             (void)game::wire::read<game::cs_EquipUp_Grade_fields>(r.fields);
-        else
-            (void)game::wire::read<game::cs_Holy_Synthesis_fields>(r.fields);
         if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
         return beginReply(r, kShortOfItems).bytes();
     }

@@ -3,7 +3,9 @@
 #include "Purse.h"
 #include "SandboxLog.h"
 #include "ShippedTable.h"
+#include "TableCells.h"
 
+#include "client/common/haloCost.h"
 #include "client/common/retainerPower.h"
 #include "client/common/retainerPrices.h"
 #include "client/message/menke/menkeMsgs.h"
@@ -551,14 +553,27 @@ Bytes raiseSkill(std::vector<Guest>& list, Request& r, std::vector<Bytes>& pushe
     return beginReply(r, result::kOk).bytes();
 }
 
-// Halo level-up (command 6: halo sid).
-Bytes raiseHalo(std::vector<Guest>& list, Request& r) {
+// Halo level-up (command 6: halo sid): a bought halo's next level for the item count its tab
+// quotes (t_menkehalo, by the client's rule), taken with its push.
+Bytes raiseHalo(std::vector<Guest>& list, Request& r, Purse& purse) {
     const auto asked = game::wire::read<game::cs_GuestHaloLevelUp_fields>(r.fields);
     Guest* g = find(list, asked.gid);
     const std::int32_t id = asked.sid;
     if (!complete(r.fields) || !g) return refused(r, "halo level-up");
+    std::int32_t* level = nullptr;
     for (std::size_t i = 0; i + 1 < g->halos.size(); i += 2)
-        if (g->halos[i] == id) ++g->halos[i + 1];
+        if (g->halos[i] == id) level = &g->halos[i + 1];
+    if (!level) return refused(r, "halo level-up: the retainer has no such halo");
+    const std::optional<game::HaloLevelCost> cost =
+        game::haloLevelCost(tableInt("t_menkehalo", id, "n_conditionType"), tableInts("t_menkehalo", id, "nl_condition"),
+                            tableInts("t_menkehalo", id, "nl_parameter"), *level);
+    if (!cost) {
+        logInfo("retainer " + std::to_string(g->sid) + ": halo " + std::to_string(id) + " has no bought next level");
+        return beginReply(r, kLevelCapReached).bytes();
+    }
+    if (cost->count > INT32_MAX || !purse.chargeItem(cost->item, static_cast<std::int32_t>(cost->count)))
+        return beginReply(r, kShortOfItems).bytes();
+    ++*level;
     return beginReply(r, result::kOk).bytes();
 }
 
@@ -1124,7 +1139,7 @@ std::optional<Bytes> MenkeReplies::answer(const std::string& accountId, Request&
         case 5:
             return detail(list, r);
         case 6:
-            return raiseHalo(list, r);
+            return raiseHalo(list, r, purse);
         case 8:
             return practice(accountId, r, true, purse, pushes);
         case 9:

@@ -4,6 +4,7 @@
 #include "Purse.h"
 
 #include "Awards.h"
+#include "TableCells.h"
 
 #include "client/message/achievement/achievementMsgs.h"
 #include "client/message/preload/preloadMsgs.h"
@@ -185,11 +186,11 @@ std::optional<Bytes> TaskReplies::answer(const std::string& accountId, Request& 
             if (it->getAward) return beginReply(r, kAlreadyTaken).bytes();
             it->getAward = true;
             p.activePoint += it->points;
-            purse.creditMoney(20000);
             game::sc_DayTask_GET_AWARD claimed;
             claimed.activePoint = p.activePoint;
             claimed.dayTask = dayOf(*it);
-            claimed.award = awardOf(20000, 0, {});
+            // The task's own prize, which its row's reward text tells.
+            claimed.award = creditPrize(prizeOf(tableInt("t_dayTask", it->sid, "n_award")), purse);
             host::ByteBuffer out = beginReply(r, result::kOk);
             game::wire::writeFields(out, claimed);
             return out.bytes();
@@ -200,10 +201,9 @@ std::optional<Bytes> TaskReplies::answer(const std::string& accountId, Request& 
             if (std::find(p.chests.begin(), p.chests.end(), field) != p.chests.end())
                 return beginReply(r, kAlreadyTaken).bytes();
             p.chests.push_back(field);
-            purse.creditGold(100);
-            purse.creditItems({{6308, 1}});
             game::sc_DayTask_GET_ACTIVE_POINT_AWARD claimed;
-            claimed.award = awardOf(0, 100, {6308, 1});
+            // The chest's prize, whose counted items its preview shows.
+            claimed.award = creditPrize(prizeOf(tableInt("t_dayTaskChest", field, "n_award")), purse);
             host::ByteBuffer out = beginReply(r, result::kOk);
             game::wire::writeFields(out, claimed);
             return out.bytes();
@@ -226,14 +226,15 @@ std::optional<Bytes> TaskReplies::answer(const std::string& accountId, Request& 
                 std::find_if(list.begin(), list.end(), [&](const Step& s) { return s.sid == it->sid; });
             if (step == list.end() || it->value < step->need) return beginReply(r, kNotDone).bytes();
             if (it->getAward) return beginReply(r, kAlreadyTaken).bytes();
+            // The reached step's prize, as its row in the achievement's list shows it.
+            const Prize prize = prizeOf(tableInt("t_achievement", it->sid, "n_award"));
             if (std::next(step) == list.end())
                 it->getAward = true;
             else
                 it->sid = std::next(step)->sid;
-            purse.creditGold(30);
             game::sc_Achievement_GET_AWARD claimed;
             claimed.achievement = achievementOf(*it);
-            claimed.award = awardOf(0, 30, {});
+            claimed.award = creditPrize(prize, purse);
             host::ByteBuffer out = beginReply(r, result::kOk);
             game::wire::writeFields(out, claimed);
             return out.bytes();

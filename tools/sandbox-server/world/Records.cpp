@@ -77,15 +77,17 @@ void writePlayerRecord(host::ByteBuffer& out, const Account& account, const Role
     game::wire::write(out, record);
 }
 
-void writeItemList(host::ByteBuffer& out, const std::map<std::int32_t, std::int32_t>& bag) {
+void writeItemList(host::ByteBuffer& out, const std::map<std::int32_t, std::int32_t>& bag,
+                   const std::vector<game::p_equipment>& equips) {
     game::sc_GET_ITEMS items;
+    items.equips = equips;
     for (const auto& [sid, count] : bag) {
         game::p_item item;
         item.sid = sid;
         item.count = count;  // no end of validity, not in use
         items.items.push_back(item);
     }
-    game::wire::writeFields(out, items);  // no equipment
+    game::wire::writeFields(out, items);
 }
 
 bool writeFixedReply(host::ByteBuffer& out, int block, int command) {

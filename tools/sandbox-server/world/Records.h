@@ -8,6 +8,7 @@
 #include "NewRole.h"
 #include "World.h"
 
+#include "client/message/item/itemRecords.h"
 #include "client/message/records/activityRecords.h"
 #include "client/message/records/p_award.h"
 #include "platform/host/ByteBuffer.h"
@@ -33,6 +34,7 @@ void writePlayerRecord(host::ByteBuffer& out, const Account& account, const Role
 // no fixed reply for it. Block 7200 command 2 and the lists of PreloadLists.h are not here.
 bool writeFixedReply(host::ByteBuffer& out, int block, int command);
 // The item list (4000/1): the account's bag by item sid, then no equipment.
-void writeItemList(host::ByteBuffer& out, const std::map<std::int32_t, std::int32_t>& bag);
+void writeItemList(host::ByteBuffer& out, const std::map<std::int32_t, std::int32_t>& bag,
+                   const std::vector<game::p_equipment>& equips = {});
 
 }  // namespace sandbox

@@ -286,8 +286,9 @@ Outcome World::answerRequest(SessionState& session, const Bytes& body) {
     if (!handler && RechargeReplies::serves(r.block, r.command)) handler = &World::rechargeReply;
     if (!handler && AcademyReplies::serves(r)) {
         const Role* role = roleOf(session.accountId);
+        Purse purse = purseOf(session.accountId, out.pushes);
         out.reply = academy_.answer(session.accountId, role ? *role : Role{},
-                                    estate_.of(session.accountId).grade, nowMs(), r, out.pushes);
+                                    estate_.of(session.accountId).grade, nowMs(), r, purse, out.pushes);
         return out;
     }
     if (!handler && KuafuReplies::serves(r)) {
@@ -381,7 +382,8 @@ Outcome World::answerRequest(SessionState& session, const Bytes& body) {
     if (!handler && r.block == 4000 && r.command == 1 && r.fields.remaining() == 0) {
         // The item list: the account's bag as it is now.
         host::ByteBuffer items = beginReply(r, result::kOk);
-        writeItemList(items, bagOf(session.accountId));
+        const Role* role = roleOf(session.accountId);
+        writeItemList(items, bagOf(session.accountId), role ? role->equips : std::vector<game::p_equipment>{});
         out.reply = items.bytes();
         return out;
     }

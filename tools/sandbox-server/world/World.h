@@ -4,6 +4,7 @@
 // sends back whatever it answers. Everything lives in memory for the server's lifetime.
 
 #include "AllianceBossReplies.h"
+#include "client/message/item/itemRecords.h"
 #include "HeroHallReplies.h"
 #include "AllianceReplies.h"
 #include "AllianceWarReplies.h"
@@ -89,6 +90,8 @@ struct Role {
     std::map<std::int32_t, std::int32_t> limitedPacksLeft;
     mutable MarriageState marriage;  // the grown children's proposals and weddings
     mutable QingjiaState qingjia;    // the in-laws the weddings made
+    // The divine weapons activated from their fragments (ItemReplies), handed back in the item list.
+    std::vector<game::p_equipment> equips;
 };
 
 struct Account {

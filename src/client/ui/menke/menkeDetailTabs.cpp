@@ -2,6 +2,7 @@
 // and the tab bar's dots and locks.
 #include "client/common/EventType.h"
 #include "client/common/gameTools.h"
+#include "client/common/haloCost.h"
 #include "client/common/sendMsg.h"
 #include "client/dataConfig/dataConfigMgr.h"
 #include "client/dataConfig/tables.h"
@@ -305,17 +306,30 @@ std::string UIMenkeDetail::getHaloAdditionDesc(const MenkeHalo& halo, std::int64
         true, lang(30436, contactToString(names, "、").value_or(std::string()), numberToText(bonus)));
 }
 
+namespace {
+std::vector<std::int64_t> wholes(const config::NumList& list) {
+    std::vector<std::int64_t> out;
+    for (std::size_t i = 0; i < list.size(); ++i) out.push_back(list.intAt(i));
+    return out;
+}
+// The bought halo's next level, priced by the rule the server takes it with; the row's item at
+// no count when the row prices no such level.
+HaloLevelCost nextHaloCost(const config::Row& row, std::int64_t level) {
+    const std::vector<std::int64_t> cond = wholes(row.getNumList("condition"));
+    if (auto cost = haloLevelCost(row.getInt("conditionType"), cond, wholes(row.getNumList("parameter")), level))
+        return *cost;
+    return {cond.size() >= 2 ? static_cast<std::int32_t>(cond[1]) : 0, 0};
+}
+}  // namespace
+
 std::string UIMenkeDetail::getHaloCostDesc(const MenkeHalo& halo, std::int64_t level) {
     const config::Row* row = t_menkehalo[halo.sid];
     if (!row) return {};
     if (level >= haloTop(halo)) return getCostTextWithColor(false, "MAX");
     const std::string name = lang(row->getInt("nameid"));
     if (row->getInt("conditionType") == 1) return lang(30437, level + 1, name);
-    const config::NumList cond = row->getNumList("condition");
-    const config::NumList param = row->getNumList("parameter");
-    const std::size_t at = static_cast<std::size_t>(2 * level);
-    const double cost = at < param.size() ? param[at] : 0;
-    const auto item = cond.size() >= 2 ? static_cast<std::int32_t>(cond[1]) : 0;
+    const auto [item, count] = nextHaloCost(*row, level);
+    const auto cost = static_cast<double>(count);
     const ItemRecord* rec = itemData->get(item);
     const std::int64_t held = itemData->getCount(item);
     return getCostTextWithColor(static_cast<double>(held) >= cost,
@@ -351,12 +365,8 @@ void UIMenkeDetail::onHaloLevelUpClick(std::size_t halo) {
     const MenkeHalo h = m_menke->halos[halo];
     const config::Row* row = t_menkehalo[h.sid];
     if (!row) return;
-    const config::NumList cond = row->getNumList("condition");
-    const config::NumList param = row->getNumList("parameter");
-    const std::size_t at = 2 * static_cast<std::size_t>(std::max(h.level, 0));
-    const double cost = at < param.size() ? param[at] : 0;
-    const auto item = cond.size() >= 2 ? static_cast<std::int32_t>(cond[1]) : 0;
-    if (static_cast<double>(itemData->getCount(item)) < cost) {
+    const auto [item, cost] = nextHaloCost(*row, std::max<std::int64_t>(h.level, 0));
+    if (itemData->getCount(item) < cost) {
         alert(lang(10037));
         return;
     }
