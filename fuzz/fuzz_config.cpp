@@ -1,14 +1,24 @@
 // Feeds arbitrary bytes to the table reader, as an ordinary table and as the banned-word list,
 // and reads every delivered row back (as the console's JSON and through the typed getter of each
 // column), so a malformed file can only ever be a reported error. The context is set up once;
-// an input changes nothing in it (parseTable builds a table of its own).
+// an input changes nothing in it (parseTable builds a table of its own) but the item table, which
+// every input replaces. The same bytes are read in parts, which must give what one pass gives, and
+// from a file, alone and as the whole set.
 
 #include "client/dataConfig/ConfigTable.h"
+#include "client/dataConfig/ConfigTableParts.h"
+#include "client/dataConfig/dataConfigMgr.h"
 #include "platform/engine/Context.h"
 #include "platform/engine/Log.h"
 
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -71,6 +81,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (table->find(row.key()) != &row) __builtin_trap();  // every row is found by its key
         }
         for (std::string_view w : table->words()) sink = sink + w.size();
+    }
+    // Each of the next readers costs threads or files: an input takes one of them by its length.
+    // Read in parts (the way a file of 16 MiB and more is read): the same table, or the same
+    // fault, as one pass.
+    if (size % 8 == 0) {
+        game::config::LoadError one, inParts;
+        const auto whole = game::config::parseTableInParts("t_item", text, "fuzz", one, 1);
+        const auto parted = game::config::parseTableInParts("t_item", text, "fuzz", inParts, 2 + size / 8 % 2);
+        if (!whole != !parted || one.message != inParts.message) std::abort();
+        if (whole && whole->rows().size() != parted->rows().size()) std::abort();
+    }
+    // From a file, as the client loads its tables: one table alone, and the whole set from a
+    // directory that holds only this one (every other table missing, each reported).
+    static const std::string dir = [] {
+        const auto d = std::filesystem::temp_directory_path() / ("fuzz_config." + std::to_string(::getpid()));
+        std::filesystem::create_directories(d);
+        return d.string();
+    }();
+    if (size % 8 != 1 && size % 64 != 2) return 0;
+    std::ofstream(dir + "/t_item.json", std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    if (size % 8 == 1) {
+        const game::dataConfigMgr::LoadResult one = game::dataConfigMgr::loadTableFile("t_item", dir + "/t_item.json");
+        if (!one && one.error.empty()) std::abort();
+    } else {
+        const game::dataConfigMgr::LoadResult all = game::dataConfigMgr::loadAll(dir, 1);
+        if (all || all.error.empty()) std::abort();  // the other tables are missing
     }
     return 0;
 }

@@ -13,29 +13,11 @@
 // inputs left, and each decides a branch.
 
 #include "FuzzContext.h"
+#include "StoreReset.h"
 
-#include "client/common/UiHooks.h"
 #include "client/common/gameDef.h"
 #include "client/common/msgLogLine.h"
-#include "client/common/eventManager.h"
-#include "client/gameData/gameDataManager.h"
-#include "client/gameData/itemData.h"
-#include "client/gameData/playerGlobals.h"
-#include "client/common/reveal.h"
-#include "client/gameData/activity/activityStore.h"
-#include "client/gameData/chat/chatData.h"
-#include "client/gameData/children/childrenData.h"
-#include "client/gameData/confidante/confidanteData.h"
-#include "client/gameData/mail/mailData.h"
-#include "client/gameData/mainCity/mainCityData.h"
-#include "client/gameData/menke/menkeData.h"
-#include "client/gameData/recharge/rechargeData.h"
-#include "client/gameData/xunfang/xunfangData.h"
-#include "client/gameData/yamen/yamenData.h"
-#include "client/gameData/confidante/wifeSkins.h"
 #include "client/message/ProtocolManager.h"
-#include "client/message/item/itemPushes.h"
-#include "client/message/login/loginMsgs.h"
 #include "client/message/preload/preloadMsgs.h"
 
 #include <nlohmann/json.hpp>
@@ -53,8 +35,6 @@ void touch(const game::MsgData& data) {
     data.toJson(out);
 }
 
-void resetAll();
-
 struct Fixture {
     fuzzing::FuzzContext context;
 
@@ -62,37 +42,9 @@ struct Fixture {
         game::gameDef->MsgLogEnable = true;
         game::ProtocolManager::loadModules();
         game::ensurePreloadDecoders();
-        resetAll();  // takes every object's pristine copy before any input
+        fuzzing::resetStores();  // takes every object's pristine copy before any input
     }
 };
-
-// Each object as it stood once the fixture was made (the store runs every hook installer and
-// seeds its generator when made): copying it back costs less than making a new one.
-template <class T>
-const T& pristine(const engine::Singleton<T>& object) {
-    static const T made = *object;
-    return made;
-}
-
-// A fresh copy moved in, not a copy assigned: assignment keeps the storage a list or text grew
-// to during the input, so the input would end with more allocations than frees, and libFuzzer
-// then runs it again and scans the whole heap for a leak.
-template <class... T>
-void makeAfresh(const engine::Singleton<T>&... objects) {
-    ((*objects = T(pristine(objects))), ...);
-}
-
-// Every object a message may change: the store, the item and login globals, the event table,
-// and the feature stores the pushes write to (a mail, a chat line, a confidante, a child...).
-// One left out keeps what an input gave it, so a later input would see it, and every input that
-// added to it would set off the leak check.
-void resetAll() {
-    makeAfresh(game::gameDataManager, game::itemData, game::playerGlobals, game::itemPushGlobals,
-               game::loginGlobals, game::uiHookLog, game::eventMgr, game::mailData, game::chatData,
-               game::childrenData, game::confidanteData, game::menkeData, game::activityStore,
-               game::rechargeData, game::xunfangData, game::revealQueues, game::levelUpFlags, game::yamenData,
-               game::kuaFuYamenData, game::mainCityData, game::originSkins);
-}
 
 // The unique id of a reply's header (bytes 2 to 5), 0 for a push or a short input.
 int uniqueIdOf(const std::uint8_t* data, std::size_t size) {
@@ -116,6 +68,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         game::ProtocolManager::recieve(buffer);
     }
     game::ProtocolManager::clearCommuniCallBack();
-    resetAll();
+    fuzzing::resetStores();
     return 0;
 }

@@ -1,17 +1,24 @@
 // Feeds arbitrary bytes as the body of the server-list reply to its reader, then builds the
 // server-list window's zones and server lines from the servers it offers, as the login window
 // hands them over when the player opens the list, and reads each offered server's id as the
-// number the account check sends. A reply that is not the expected JSON may only
+// number the account check sends. The whole input is also read as a server number and as the
+// app's version, whose first three parts must be a prefix of it. A reply that is not the expected JSON may only
 // ever be a refusal with its reason.
 //
-// The context is made once; the window is made for each input and the server table it reads is
-// made afresh after it, so no input sees what an earlier one left.
+// Then the login window takes the same body as its reply. The context is made once; the window
+// is made for each input and the server table it reads, and the store, server clock and login
+// state the login window writes, are made afresh after it, so no input sees what an earlier one
+// left.
 
 #include "FuzzContext.h"
+#include "StoreReset.h"
 
 #include "client/gameData/login/serverListReply.h"
 #include "client/message/login/loginMsgs.h"
+#include "client/gameData/bandPlayerData.h"
+#include "client/ui/login/UILogin.h"
 #include "client/ui/login/UIServerList.h"
+#include "client/ui/login/loginUiState.h"
 #include "client/ui/login/serverDeco.h"
 
 #include <cstddef>
@@ -39,9 +46,27 @@ void check(const game::ServerListReply& reply) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static fuzzing::FuzzContext context;
+    static game::UILogin login;
+    // Takes the pristine copies of what the login window writes before any input.
+    static const bool pristine =
+        (fuzzing::makeAfresh(game::gameDataManager, game::bandPlayerData, game::loginUiState), true);
+    (void)pristine;
+    // The same text as a server number and as the app's version, both read from outside text
+    // (the list's ids and sort keys, the metadata's version) and checked by nothing before.
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    volatile std::int32_t asNumber = game::serverNumber(text, "server id");
+    (void)asNumber;
+    const std::string version = game::versionFirstThree(text);
+    if (version.size() > size || text.substr(0, version.size()) != version) std::abort();
     std::string why;
     const std::optional<game::ServerListReply> reply =
         game::parseServerListReply(std::string_view(reinterpret_cast<const char*>(data), size), why);
+    // The login window's own taking of the reply (closed, so it draws nothing): the logged
+    // excerpt of the body, the store's switches and the server clock. It takes a list that
+    // offers a server, and only such a list.
+    if (login.applyServerListReply(std::string(text), "") != (reply && !reply->offered().empty())) std::abort();
+    *game::loginGlobals = game::LoginGlobals();
+    fuzzing::makeAfresh(game::gameDataManager, game::bandPlayerData, game::loginUiState);
     if (!reply) {
         if (why.empty()) std::abort();
         return 0;

@@ -2,7 +2,8 @@
 // reads again: the trial's fight record, the yamen fight script, an alliance log entry's
 // arguments (drawn as its row) and a format text with its arguments. The first byte chooses the
 // reader (and, for the alliance log, the entry's kind; for the format, its arguments' kinds); the
-// rest is the text. A malformed text may only ever be a logged refusal.
+// rest is the text. The whole text also goes to the windows' readers of such texts (a tier's title,
+// a typed player id, a price). A malformed text may only ever be a logged refusal.
 //
 // The context is made once; every reader here builds its own result and changes nothing else.
 
@@ -13,6 +14,9 @@
 #include "client/gameData/shilianzhidi/provingData.h"
 #include "client/gameData/yamen/yamenData.h"
 #include "client/message/records/activityRecords.h"
+#include "client/ui/activity/UIHuodongXianshiDenglu.h"
+#include "client/ui/lianyin/UILianYin.h"
+#include "client/ui/recharge/rechargeWidgets.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -76,6 +80,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
     }
+    // The windows' readers of a reply's or an activity's text, each of every input: a tier's
+    // title, a typed player id, a price.
+    sink = sink + game::UIHuodongXianshiDenglu::tierTitle(std::string(text)).size();
+    if (const auto id = game::UILianYin::parsePlayerId(std::string(text))) sink = sink + static_cast<std::size_t>(*id);
+    if (const auto price = game::rechargeWidgets::priceNumber(std::string(text))) sink = sink + (*price > 0);
     (void)sink;
     return 0;
 }

@@ -3,6 +3,9 @@
 // only well-formed records of today and never fails; what the client writes back reads back as
 // the same records.
 //
+// An input whose first byte is a multiple of 8 is also the store's file itself, opened as the app
+// opens it at start: a file it cannot use leaves the run on an empty store in memory.
+//
 // The context and the in-memory store are made once; each input replaces the value.
 
 #include "FuzzContext.h"
@@ -12,7 +15,11 @@
 #include "platform/engine/Clock.h"
 #include "platform/host/LocalStore.h"
 
+#include <unistd.h>
+
 #include <cstddef>
+#include <filesystem>
+#include <fstream>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -36,8 +43,11 @@ void check(bool promise) {
 
 }  // namespace
 
+void openAsFile(const std::uint8_t* data, std::size_t size);
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Fixture fixture;
+    if (size > 0 && data[0] % 8 == 0) openAsFile(data, size);
     const std::string value(reinterpret_cast<const char*>(data), size);
     host::LocalStore& store = host::localStore.get();
     game::BandPlayerData& band = game::bandPlayerData.get();
@@ -57,4 +67,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     band.loginPlayer = {};
     return 0;
+}
+
+void openAsFile(const std::uint8_t* data, std::size_t size) {
+    static const std::string path = [] {
+        const auto d = std::filesystem::temp_directory_path() / ("fuzz_store." + std::to_string(::getpid()));
+        std::filesystem::create_directories(d);
+        return (d / "store.sqlite").string();
+    }();
+    std::filesystem::remove(path + "-journal");
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    host::LocalStore file;
+    if (file.open(path)) {
+        volatile std::size_t read = file.GetString(game::BandPlayerData::kStoreKey).size();
+        (void)read;
+    } else {
+        check(file.inMemory() && file.fellBack());
+    }
 }

@@ -45,6 +45,9 @@ options() {
         fuzz_bundle_files) echo "-max_len=2048 -dict=fuzz/json.dict" ;;
         # A console line, a date, a node path or a command line as typed.
         fuzz_operator_input) echo "-max_len=512" ;;
+        # A window's or model's requests answered with well-formed replies: the main city's
+        # preload, the longest, is 4 KB.
+        fuzz_windows) echo "-max_len=8192" ;;
         *) echo "-max_len=4096" ;;
     esac
 }

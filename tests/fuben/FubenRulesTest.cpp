@@ -123,6 +123,14 @@ TEST(FubenRulesTest, ShopPricesRiseAFifthWithEveryPurchase) {
         EXPECT_EQ(game::fubenData::shopPrice(100, 10, left), base100[static_cast<std::size_t>(10 - left)]);
         EXPECT_EQ(game::fubenData::shopPrice(200, 10, left), base200[static_cast<std::size_t>(10 - left)]);
     }
+    // A count left far below the allowance (the server's) raises 1.2 past what 64 bits hold:
+    // the price stops at the bound on its side, where the conversion was undefined; a price of
+    // nothing stays nothing.
+    EXPECT_EQ(game::fubenData::shopPrice(100, 10, -2147483648), 9223372036854775807);
+    EXPECT_EQ(game::fubenData::shopPrice(100, 10, -7000), 9223372036854775807);
+    EXPECT_EQ(game::fubenData::shopPrice(-100, 10, -7000), -9223372036854775807 - 1);
+    EXPECT_EQ(game::fubenData::shopPrice(0, 10, -2147483648), 0);
+    EXPECT_EQ(game::fubenData::shopPrice(0, 10, -7000), 0);
 }
 
 TEST(FubenRulesTest, BossPercentKeepsTwoDecimalsAndNeverDividesByZero) {

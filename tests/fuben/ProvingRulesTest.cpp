@@ -144,6 +144,15 @@ TEST_F(ProvingRulesTest, TowerTapsAndTheRefreshPrice) {
     EXPECT_EQ(game::provingData::refreshCost(), 20) << "the first refresh of a day costs the price";
     daily[6997] = 2;
     EXPECT_EQ(game::provingData::refreshCost(), 60) << "three prices at a count of 2";
+    // The server's count times a table price past 64 bits stops at the largest cost, where it
+    // wrapped (undefined) to a negative one; just under the bound it is exact.
+    ASSERT_TRUE(game::dataConfigMgr::loadTableJson(
+        "t_global", R"({"columns":["n_sid","value"],"rows":[[253,"4611686018427387904"]]})"));
+    daily[6997] = 2;
+    EXPECT_EQ(game::provingData::refreshCost(), 9223372036854775807);
+    ASSERT_TRUE(game::dataConfigMgr::loadTableJson(
+        "t_global", R"({"columns":["n_sid","value"],"rows":[[253,"2305843009213693952"]]})"));
+    EXPECT_EQ(game::provingData::refreshCost(), 6917529027641081856);
 }
 
 TEST_F(ProvingRulesTest, ShopGoodsAreTakenFourIntegersAtATime) {

@@ -212,6 +212,19 @@ TEST_F(TaskClaims, TheChainsLastTaskClaimedShowsOnlyTheEffect) {
     EXPECT_TRUE(shown(*w, "nodeWindow/fxDone"));
 }
 
+TEST_F(TaskClaims, ClosingThePanelForAnotherWindowEndsAndTheWindowLeavesAfterItsPop) {
+    state().mainTask = main(101, 2);
+    auto w = open<game::UIZhuxianrenwu>("UIZhuxianrenwu");
+    ASSERT_TRUE(w->isOpen());
+    // Once while it pops out and once more, as the retainer list and its detail each do.
+    game::UIZhuxianrenwu::closeAll();
+    game::UIZhuxianrenwu::closeAll();
+    EXPECT_EQ(game::uiMgr->findWindow("UIZhuxianrenwu"), nullptr) << "out of the open list at once";
+    frames(30);
+    EXPECT_FALSE(w->isOpen()) << "closed once its pop-out is over";
+    game::UIZhuxianrenwu::closeAll();  // nothing open: nothing to close, nothing logged
+}
+
 TEST_F(TaskClaims, FailedClaimChangesNothingAndGivesTheEffectsBack) {
     state().mainTask = main(101, 2);
     auto w = open<game::UIZhuxianrenwu>("UIZhuxianrenwu");

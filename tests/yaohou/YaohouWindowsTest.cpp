@@ -447,6 +447,10 @@ TEST_F(YaohouWindowsTest, TheBuffLineCountsTwentyPurchases) {
     }
     EXPECT_EQ(game::yaohou::buffPrice(15, 100), 600);
     EXPECT_EQ(game::yaohou::buffPrice(0, 100), 2100);
+    // A purchase count and a price from the server whose product passes 64 bits: the price
+    // stops at the largest, where it wrapped to a negative (undefined) one; just under, exact.
+    EXPECT_EQ(game::yaohou::buffPrice(-2147483647, 4611686018427387904), 9223372036854775807);
+    EXPECT_EQ(game::yaohou::buffPrice(-2147483647, 4294967000), 9223371487098956000);
     EXPECT_EQ(game::yaohou::buffBoost(15), "25%");
     EXPECT_EQ(game::yaohou::buffBoost(0), "100%");
     EXPECT_EQ(game::yaohou::buffBoost(20), "");

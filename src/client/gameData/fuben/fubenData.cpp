@@ -1,10 +1,13 @@
 #include "client/gameData/fuben/fubenData.h"
 
+#include "client/common/checkedMath.h"
 #include "client/common/gameTools.h"
 #include "client/gameData/gameDataManager.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 namespace game::fubenData {
 
@@ -116,8 +119,14 @@ std::int16_t wartypeOf(int state) {
 }
 
 std::int64_t shopPrice(std::int64_t exchangeScore, std::int64_t exchangeNum, std::int64_t buycount) {
-    const double steps = static_cast<double>(exchangeNum - buycount);
-    return static_cast<std::int64_t>(std::floor(static_cast<double>(exchangeScore) * std::pow(1.2, steps)));
+    // The count left is the server's: far below the allowance the power passes what 64 bits
+    // hold (and a cast of it would be undefined), so the price stops at the bound. Nothing times
+    // an endless power is no price.
+    const double steps = static_cast<double>(exchangeNum) - static_cast<double>(buycount);
+    const double price = std::floor(static_cast<double>(exchangeScore) * std::pow(1.2, steps));
+    if (const std::optional<std::int64_t> whole = wholeOf(price)) return *whole;
+    if (std::isnan(price)) return 0;
+    return price > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
 }
 
 std::string bossPercentText(std::int64_t hp, std::int64_t maxhp) {

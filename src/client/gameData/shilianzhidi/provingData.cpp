@@ -1,5 +1,6 @@
 #include "client/gameData/shilianzhidi/provingData.h"
 
+#include "client/common/checkedMath.h"
 #include "client/common/gameTools.h"
 #include "client/dataConfig/dataConfigMgr.h"
 #include "client/gameData/gameDataManager.h"
@@ -149,7 +150,8 @@ std::int64_t refreshCost() {
     const auto& daily = gameDataManager->playerInfo.dailyStates;
     const auto it = daily.find(kRefreshCountState);
     const std::int64_t made = it == daily.end() ? 0 : it->second;
-    return made * price + price;
+    // The count is the server's and the price the table's: their product may pass 64 bits.
+    return saturatingAdd(saturatingMul(made, price), price);
 }
 
 }  // namespace game::provingData

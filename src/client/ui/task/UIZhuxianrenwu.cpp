@@ -111,10 +111,10 @@ void UIZhuxianrenwu::onClaim(engine::GameObject& /*object*/) {
 }
 
 void UIZhuxianrenwu::closeAll() {
-    while (auto w = uiMgr->getUI("UIZhuxianrenwu")) {
-        if (!w->isOpen()) break;
-        uiMgr->closeUIInstance(w);
-    }
+    // The panel stays open through its pop-out: asking each turn while it was open added a
+    // pop-out without end. Closing by key takes it out of the open list at once, so a second
+    // call (the retainer detail's after the retainer list's) finds nothing to close.
+    if (uiMgr->findWindow("UIZhuxianrenwu")) uiMgr->closeUIConfig("UIZhuxianrenwu");
 }
 
 bool UIZhuxianrenwu::jump(int kind, std::int32_t needTarget) {

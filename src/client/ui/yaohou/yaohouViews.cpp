@@ -1,5 +1,6 @@
 #include "client/ui/yaohou/yaohouViews.h"
 
+#include "client/common/checkedMath.h"
 #include "client/common/gameTools.h"
 #include "client/dataConfig/tables.h"
 #include "client/gameData/activity/activityStore.h"
@@ -77,7 +78,9 @@ std::string buffBoost(std::int32_t buycount) {
 }
 
 std::int64_t buffPrice(std::int32_t buycount, std::int64_t unitPrice) {
-    return (static_cast<std::int64_t>(kBuffPurchases) - buycount + 1) * unitPrice;
+    // The purchases made are the server's count and the price the activity's: the product stops
+    // at 64 bits.
+    return saturatingMul(static_cast<std::int64_t>(kBuffPurchases) - buycount + 1, unitPrice);
 }
 
 void sortTargets(std::vector<p_activityExploerAllianceObject>& list, bool ascending) {

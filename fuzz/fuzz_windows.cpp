@@ -1,0 +1,461 @@
+// Answers the client's own requests with the input's bytes. The input's first two bytes choose
+// what asks: a window of the registry (every row, in key order), opened on a seeded store as the
+// window tests open one, or a model's sending function of the table below. Each request it sends
+// is answered in turn through the real receive path, under the request's own block, unique id
+// and command type, with a result and fields taken from the input, so the success or failure
+// callback the code gave runs on hostile bytes. The last choice is the operator's console, typed
+// in from the input's pieces. Then a byte picks a button or toggle among the
+// open windows' active nodes and taps it, and what that sends is answered the same way, for a
+// few rounds.
+//
+// Input: [2: window, model or console] then rounds of { per pending request: [2: result]
+// [2: length][length: fields] } [2: which control to tap]; for the console, rounds of
+// { [2: length][length: bytes typed] then the answers }.
+//
+// The context is made once (the shipped tables and bundles load in seconds). After each input
+// every window is closed, the pending listeners dropped and the stores a reply writes to made
+// afresh from their state after seeding (fuzz/StoreReset.h).
+
+#include "FuzzContext.h"
+#include "StoreReset.h"
+
+#include "app/App.h"
+#include "app/Console.h"
+#include "client/common/gameDef.h"
+#include "client/common/msgLogLine.h"
+#include "client/dataConfig/dataConfigMgr.h"
+#include "client/framework/UIConfig.h"
+#include "client/framework/frameworkLoad.h"
+#include "client/framework/levelManager.h"
+#include "client/framework/resourceManager.h"
+#include "client/framework/uiManager.h"
+#include "client/common/reveal.h"
+#include "client/framework/gameMain.h"
+#include "client/framework/reconnect.h"
+#include "client/gameData/activity/activityStore.h"
+#include "client/gameData/alliance/allianceData.h"
+#include "client/gameData/alliance/fetterData.h"
+#include "client/gameData/chat/activityChatHistory.h"
+#include "client/gameData/dwzhengduo/dwzhengduoData.h"
+#include "client/gameData/gameDataManager.h"
+#include "client/gameData/juedi/juediData.h"
+#include "client/gameData/menke/menkeData.h"
+#include "client/gameData/prison/prisonData.h"
+#include "client/gameData/qingjia/qingjiaData.h"
+#include "client/gameData/recharge/rechargeData.h"
+#include "client/gameData/xunfang/xunfangData.h"
+#include "client/message/activity/activityParameterMsgs.h"
+#include "client/message/activity/activityPushMsgs.h"
+#include "client/message/player/playerMsgs.h"
+#include "client/gameData/itemData.h"
+#include "client/message/ProtocolManager.h"
+#include "client/ui/UIBase.h"
+#include "platform/engine/Components.h"
+#include "platform/engine/Engine.h"
+#include "platform/host/CNetworkManager.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <utility>
+#include <functional>
+#include <memory>
+#include <span>
+#include <sstream>
+#include <string_view>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The input, read from the front; past its end every read gives 0. A seed being written reads
+// no input: it gives the planned window and taps and the sample reply of each request's key,
+// and keeps what it gave as the input that replays it.
+struct Input {
+    const std::uint8_t* data = nullptr;
+    std::size_t size = 0;
+    std::size_t at = 0;
+    struct Seed {
+        const std::map<int, std::vector<std::uint8_t>>* replies = nullptr;  // key: result, fields
+        std::vector<unsigned> planned;  // the window or model, then the controls to tap
+        std::vector<std::string> lines;  // the console's lines
+        std::size_t nextLine = 0;
+        std::size_t next = 0;
+        std::vector<std::uint8_t> written;
+        void put(unsigned v) {
+            written.push_back(static_cast<std::uint8_t>(v >> 8));
+            written.push_back(static_cast<std::uint8_t>(v));
+        }
+    };
+    Seed* seed = nullptr;
+
+    bool empty() const {
+        return seed ? seed->next >= seed->planned.size() && seed->nextLine >= seed->lines.size() : at >= size;
+    }
+    // Bytes of a length given before them.
+    std::string_view bytes() {
+        if (seed) {
+            if (seed->nextLine >= seed->lines.size()) return {};
+            const std::string& line = seed->lines[seed->nextLine++];
+            seed->put(static_cast<unsigned>(line.size()));
+            seed->written.insert(seed->written.end(), line.begin(), line.end());
+            return line;
+        }
+        std::size_t n = u16();
+        n = std::min(n, size - std::min(at, size));
+        const std::string_view out(reinterpret_cast<const char*>(data) + at, n);
+        at += n;
+        return out;
+    }
+    unsigned u16() {
+        if (seed) {
+            const unsigned v = seed->next < seed->planned.size() ? seed->planned[seed->next++] : 0;
+            seed->put(v);
+            return v;
+        }
+        unsigned v = 0;
+        for (int i = 0; i < 2; ++i) v = (v << 8) | (at < size ? data[at++] : 0u);
+        return v;
+    }
+    // A reply's result and fields for a request answered under `key`.
+    std::pair<int, std::span<const std::uint8_t>> reply(int key) {
+        if (seed) {
+            static const std::vector<std::uint8_t> none = {0, 0};
+            const auto it = seed->replies->find(key);
+            const std::vector<std::uint8_t>& r = it == seed->replies->end() ? none : it->second;
+            seed->written.insert(seed->written.end(), r.begin(), r.begin() + 2);
+            seed->put(static_cast<unsigned>(r.size() - 2));
+            seed->written.insert(seed->written.end(), r.begin() + 2, r.end());
+            return {(r[0] << 8) | r[1], std::span<const std::uint8_t>(r).subspan(2)};
+        }
+        const int result = static_cast<int>(u16());
+        const std::string_view fields = bytes();
+        return {result, std::span(reinterpret_cast<const std::uint8_t*>(fields.data()), fields.size())};
+    }
+};
+
+// Keeps every request the client sends, to be answered; opens no socket.
+class RequestQueue : public host::CNetworkManager {
+public:
+    void Init() override {}
+    void SendConect(const std::string&, const std::string&) override {}
+    void SendMessage(const host::ByteBuffer& buffer) override { sent.push_back(buffer.bytes()); }
+    void SendReconnect() override {}
+    void CloseConnect() override {}
+    void AddEvent(int, const std::string&) override {}
+    void poll(int) override {}
+    bool isConnected() const override { return true; }
+    bool isConnecting() const override { return false; }
+
+    std::deque<std::vector<std::uint8_t>> sent;
+};
+
+// The client's requests that no window sends itself, each through its model's sending function.
+using ModelRequest = void (*)();
+const std::vector<ModelRequest>& modelRequests();
+
+struct Fixture {
+    fuzzing::FuzzContext context;
+    RequestQueue* network = nullptr;
+    std::vector<std::string> windows;
+
+    Fixture() {
+        app::Options options;
+        const std::string source = GAME_SOURCE_DIR;
+        options.dataDir = source + "/data";
+        options.assetsDir = source + "/assets";
+        options.metaFile = source + "/data/app.json";
+        options.storeFile = "/dev/null/no-store";  // refused: the store runs in memory
+        app::App app(options);
+        if (!app.setUp()) std::abort();
+        // setUp installs a clock of its own; the target steps a manual one.
+        context.ctx.install<engine::Clock>(std::make_unique<engine::Clock>(engine::Clock::makeManual()));
+        context.ctx.get<engine::Logger>().setQuiet(std::getenv("FUZZ_WINDOWS_LOG") == nullptr);  // set: the log on standard error
+        network = &context.ctx.install<host::CNetworkManager>(std::make_unique<RequestQueue>());
+        host::NetworkCallbacks callbacks;
+        callbacks.recieve = [](host::ByteBuffer& message) { game::ProtocolManager::recieve(message); };
+        host::NetworkMgr->setCallbacks(std::move(callbacks));
+        // What the game's start does, short of the login scene (which would ask the server list).
+        game::gameDef->MsgLogEnable = true;
+        game::dataConfigMgr::init();
+        game::resMgr->init();
+        game::uiMgr->init();
+        for (game::FrameworkLoadStep ready : game::uiRootReadySteps()) ready();
+        game::levelMgr->init();
+        game::gameDataManager->init();
+        seedStore();
+        for (const auto& [key, row] : game::UIConfig->rows()) windows.push_back(key);
+        fuzzing::resetStoresButTheBag();  // takes every store's seeded copy before any input
+        if (const char* dir = std::getenv("FUZZ_WINDOWS_WRITE_SEEDS")) writeSeeds(dir);
+    }
+
+    // The seeds (fuzz/corpus/fuzz_windows): for each window and model request, every request
+    // answered with the dispatcher's well-formed sample of its key (fuzz/corpus/fuzz_dispatch/
+    // full_*), without a tap and after a tap on each of the first three controls.
+    void writeSeeds(const std::string& dir) {
+        std::map<int, std::vector<std::uint8_t>> replies;
+        for (const auto& entry : std::filesystem::directory_iterator(std::string(GAME_SOURCE_DIR) +
+                                                                     "/fuzz/corpus/fuzz_dispatch")) {
+            if (entry.path().filename().string().rfind("full_", 0) != 0) continue;
+            std::ifstream file(entry.path(), std::ios::binary);
+            const std::vector<std::uint8_t> m((std::istreambuf_iterator<char>(file)), {});
+            const int id = m.size() >= 12 ? (m[0] << 8) | m[1] : game::ProtocolManager::kFirstPushId;
+            if (id >= game::ProtocolManager::kFirstPushId) continue;
+            replies[id + ((m[8] << 8) | m[9])] = std::vector<std::uint8_t>(m.begin() + 10, m.end());
+        }
+        std::filesystem::create_directories(dir);
+        const auto save = [&dir](const std::string& name, const Input::Seed& seed) {
+            std::ofstream(dir + "/" + name, std::ios::binary)
+                .write(reinterpret_cast<const char*>(seed.written.data()),
+                       static_cast<std::streamsize>(seed.written.size()));
+        };
+        // The console: each console line of the operator's seeds (fuzz/corpus/fuzz_operator_input,
+        // behind their reader byte), then `windows`.
+        int n = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(std::string(GAME_SOURCE_DIR) +
+                                                                     "/fuzz/corpus/fuzz_operator_input")) {
+            if (entry.path().filename().string().rfind("console_line_", 0) != 0) continue;
+            std::ifstream file(entry.path(), std::ios::binary);
+            const std::string typed((std::istreambuf_iterator<char>(file)), {});
+            if (typed.empty()) continue;
+            Input::Seed seed{.replies = &replies,
+                             .planned = {static_cast<unsigned>(windows.size() + modelRequests().size())},
+                             .lines = {typed.substr(1) + "\n", "windows\n"}};
+            Input in{.seed = &seed};
+            run(in);
+            reset();
+            save("console_" + std::to_string(n++), seed);
+        }
+        const std::size_t all = windows.size() + modelRequests().size();
+        for (unsigned pick = 0; pick < all; ++pick) {
+            const std::string name = pick < windows.size() ? windows[pick] : "model_" + std::to_string(pick - windows.size());
+            for (int tap = -1; tap < 3; ++tap) {
+                Input::Seed seed{.replies = &replies, .planned = {pick}};
+                if (tap >= 0) seed.planned.push_back(static_cast<unsigned>(tap));
+                Input in{.seed = &seed};
+                run(in);
+                reset();
+                save(name + (tap < 0 ? "" : "_tap" + std::to_string(tap)), seed);
+            }
+        }
+    }
+
+    // Every item row in the bag, none owned, as the items reply leaves it.
+    static void seedBag() {
+        game::itemData.get() = game::ItemData();
+        game::itemData->loadAll(std::span<const game::p_item>{}, std::span<const game::p_equipment>{});
+    }
+
+    // A logged-in player of some standing, as the window tests seed one.
+    static void seedStore() {
+        seedBag();
+        game::GameDataManager& store = game::gameDataManager.get();
+        store.isLoggedIn = true;
+        store.serverTime = 1'700'000'000.0;
+        game::PlayerInfo& p = store.playerInfo;
+        p.id = 9007199254740993LL;
+        p.name = "守门人";
+        p.level = 20;
+        p.grade = 5;
+        p.vipLv = 3;
+        p.head = "head_nan01";
+        p.money = 5'000'000;
+        p.food = 3'000'000;
+        p.soldier = 800'000;
+        p.gold = 2'000;
+        p.intelligence = 4'000;
+        p.politics = 6'000;
+        p.charm = 3'000;
+    }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i)
+            engine::frameLoop->step(0.05, [] {
+                game::resMgr->update();
+                game::uiMgr->update();
+            });
+    }
+
+    // Answers every request sent so far, in order, and those their callbacks send, with the
+    // input's result and fields under each request's own header. A request too short for a
+    // header is one the client could not have framed: a broken promise.
+    void answerAll(Input& in) {
+        for (int answered = 0; !network->sent.empty() && answered < 64; ++answered) {
+            const std::vector<std::uint8_t> request = std::move(network->sent.front());
+            network->sent.pop_front();
+            if (request.size() < 9) std::abort();
+            const int block = (request[0] << 8) | request[1];
+            // The chat block's command type is one byte.
+            const int command = block == 7200 ? request[8] : ((request[8] << 8) | request[9]);
+            host::ByteBuffer reply;
+            reply.WriteShort(static_cast<std::int16_t>(block));
+            for (int i = 4; i < 8; ++i) reply.WriteByte(static_cast<std::int8_t>(request[i]));
+            reply.WriteShort(0);
+            reply.WriteShort(static_cast<std::int16_t>(command));
+            const auto [result, fields] = in.reply(block + command);
+            reply.WriteShort(static_cast<std::int16_t>(result));
+            for (std::uint8_t b : fields) reply.WriteByte(static_cast<std::int8_t>(b));
+            game::ProtocolManager::recieve(reply);
+            frames(1);
+        }
+        network->sent.clear();
+    }
+
+    // Every button and toggle on an active node of the open windows, in tree order.
+    static void controls(engine::GameObject& node, std::vector<engine::GameObject*>& out) {
+        if (!node.activeInHierarchy()) return;
+        if (node.getComponent<engine::Button>() || node.getComponent<engine::Toggle>()) out.push_back(&node);
+        for (const auto& child : node.children()) controls(*child, out);
+    }
+
+    void tapOne(Input& in) {
+        std::vector<engine::GameObject*> found;
+        for (const auto& window : game::uiMgr->openUIList)
+            if (engine::GameObject* root = window->root()) controls(*root, found);
+        const unsigned pick = in.u16();
+        if (found.empty()) return;
+        engine::GameObject* node = found[pick % found.size()];
+        if (auto* toggle = node->getComponent<engine::Toggle>())
+            toggle->click();
+        else
+            node->getComponent<engine::Button>()->click();
+        frames(2);
+    }
+
+    // The operator's console on this client: each piece of the input typed in, a few frames let
+    // pass, and what the commands sent answered.
+    void runConsole(Input& in) {
+        std::ostringstream out;
+        app::Console console(out, [] {});
+        for (int piece = 0; piece < 8 && !in.empty(); ++piece) {
+            console.feed(in.bytes());
+            for (int i = 0; i < 10; ++i) {
+                frames(1);
+                console.afterFrame();
+            }
+            answerAll(in);
+        }
+        console.endOfInput();
+        for (int i = 0; i < 10 && console.busy(); ++i) {
+            frames(1);
+            console.afterFrame();
+            answerAll(in);
+        }
+    }
+
+    void run(Input& in) {
+        const unsigned pick = in.u16() % (windows.size() + modelRequests().size() + 1);
+        if (pick == windows.size() + modelRequests().size()) return runConsole(in);
+        if (pick < windows.size())
+            game::uiMgr->openUI(windows[pick], true);
+        else
+            modelRequests()[pick - windows.size()]();
+        frames(2);
+        for (int round = 0; round < 6; ++round) {
+            answerAll(in);
+            if (in.empty()) break;
+            tapOne(in);
+        }
+        answerAll(in);
+    }
+
+    // Closes every window, those a closing one opens in turn and the guide's too.
+    void reset() {
+        for (int pass = 0; pass < 4 && !game::uiMgr->openUIList.empty(); ++pass) {
+            game::uiMgr->clear();
+            for (const auto& w : std::vector(game::uiMgr->openUIList)) game::uiMgr->closeUIInstance(w);
+            frames(3);
+        }
+        network->sent.clear();
+        game::ProtocolManager::clearCommuniCallBack();
+        fuzzing::resetStoresButTheBag();
+        seedBag();
+        // Every input starts at the same time of the clock (a console's `clock` may have set it).
+        context.ctx.get<engine::Clock>() = engine::Clock::makeManual();
+    }
+};
+
+// Every sending function of the models, the messages' helpers and the framework (a window calls
+// most of them too, but only after a reply that opened it, which an input seldom gives).
+const std::vector<ModelRequest>& modelRequests() {
+    using namespace game;
+    static const std::vector<ModelRequest> table = {
+        [] { message_sc_broadcast_sendActivityStart_callBack(sc_broadcast_sendActivityStart{}); },
+        [] { xunfangData->reload(); },
+        [] { xunfangData->refreshTimeData(); },
+        [] { juediData->loadCities(); },
+        [] { juediData->loadCity(7); },
+        [] { juediData->loadAwards(); },
+        [] { juediData->loadRank(); },
+        [] { juediData->loadServerRank(); },
+        [] { juediData->loadYamenInfo(); },
+        [] { juediData->loadFightLog(); },
+        [] { juediData->getAward(1); },
+        [] { fetterData->loadFetters(); },
+        [] { fetterData->loadTasks(); },
+        [] { fetterData->startTask(1, {1101, 1102}, [](std::int32_t) {}); },
+        [] { fetterData->refreshTask([] {}); },
+        [] { fetterData->activate(1, [] {}); },
+        [] { fetterData->levelup(1, [] {}); },
+        [] { fetterData->turnIn(1, 2, [] {}); },
+        [] { fetterData->turnInAll([] {}); },
+        [] { fetterData->getRankData([](const HeroRankData&) {}); },
+        [] { allianceData->reload(); },
+        [] { allianceData->reloadLimit(); },
+        [] { qingjiaData->reloadQingjias(); },
+        [] { qingjiaData->reloadApplies(); },
+        [] { qingjiaData->reloadUsedChildren(); },
+        [] { qingjiaData->reloadUsedWife(); },
+        [] { qingjiaData->readQingjia(QingjiaReplayStage{}, 5); },
+        [] { qingjiaData->checkTourEnd(); },
+        [] { dwzhengduoData->loadBattleInfo(); },
+        [] { dwzhengduoData->loadTeam(); },
+        [] { dwzhengduoData->saveTeam({}); },
+        [] { dwzhengduoData->attack(1, 1, 2, 5); },
+        [] { dwzhengduoData->loadCityInfo(1); },
+        [] { dwzhengduoData->loadRank(); },
+        [] { dwzhengduoData->expand(); },
+        [] { dwzhengduoData->loadShopInfo(); },
+        [] { dwzhengduoData->useItem(1); },
+        [] { dwzhengduoData->loadAchievement(); },
+        [] { dwzhengduoData->getAchievementAward(1); },
+        [] { dwzhengduoData->loadRankAward(); },
+        [] { dwzhengduoData->getRankAward(1); },
+        [] { dwzhengduoData->getHuodongJilu(); },
+        [] { activityChat::requestHistory(1); },
+        [] { menkeData->reloadLiufangStatus(); },
+        [] { rechargeData->initJinZhuData(); },
+        [] { prisonData::askList(); },
+        [] { activityParameter::withPrice(1, 100, [](std::int64_t) {}); },
+        [] { gameTools::checkShiLiValue({}); },
+        [] { gameTools::useItem(1, 1); },
+        [] { reconnectFlow::sendMsgReconnect(); },
+        [] { gameTools::exitGame(); },
+        [] { gameMain->sendHeartMsg(); },
+        // The affairs count's refill, asked for by the store's frame once its wait is over.
+        [] {
+            gameDataManager->playerInfo.zhengwuData.emplace();
+            gameDataManager->onUpdate();
+        },
+        // The main city's preload requests.
+        [] { levelMgr->changeScene(ESceneName::MainCity); },
+    };
+    return table;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static Fixture fixture;
+    fuzzing::clearTypeCache();
+    game::gameTools::releaseMsgLine();
+    Input in{data, size};
+    fixture.run(in);
+    fixture.reset();
+    return 0;
+}
