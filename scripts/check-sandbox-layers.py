@@ -6,8 +6,9 @@ tools/sandbox-server/ lies in one of its four folders, and
     features < world); a header is named by its file name, which is unique over the folders;
   - a feature file includes no other feature's header: the replies of one family stand apart
     from the others';
-  - a feature file writes none of the purse's pushes itself (the silver, gold and item-gain
-    pushes): a gain or a cost is made through the economy (Purse, Prizes), which pushes it.
+  - a feature file writes none of the purse's pushes itself (the silver, gold and item pushes)
+    and changes no role's gold by hand: a gain or a cost is made through the economy (Purse,
+    Prizes), which pushes it.
 
 Each breach is printed as `file:line: what`; the check fails for any breach not listed in
 scripts/sandbox-layers-allow.txt and for a line there that no longer matches, so the list only
@@ -22,8 +23,12 @@ SANDBOX = os.path.join("tools", "sandbox-server")
 ALLOW = os.path.join("scripts", "sandbox-layers-allow.txt")
 RANKS = {"base": 0, "economy": 1, "features": 2, "world": 3}
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"/]+\.h)"')
-# The purse's pushes: the silver total (30003), the gold total (30004) and the items gained (30006).
-PURSE_PUSH = re.compile(r'\b(goldPush|itemGainPush)\s*\(|\bamountPush\s*\(\s*30003\b')
+# The purse's pushes: the silver total (30003), the gold total (30004) and the items gained or lost
+# (30006), by their writers, their records or their numbers.
+PURSE_PUSH = re.compile(r'\b(goldPush|itemGainPush|sc_broadcast_RESET_MONEY|sc_broadcast_RESET_GOLD|'
+                        r'sc_broadcast_itemBoxUpdate)\b|\b(beginPush|amountPush)\s*\(\s*3000[346]\b')
+# A role's gold changed by hand, past the purse's rules and push.
+GOLD_WRITE = re.compile(r'\brole\.gold\s*(\+\+|--|[-+]?=(?!=))')
 
 
 def family(name):
@@ -70,9 +75,12 @@ def main():
                 code = text.split("//", 1)[0]
                 p = PURSE_PUSH.search(code)
                 if p:
-                    what = p.group(1) or "amountPush(30003)"
+                    what = p.group(1) or p.group(0).replace(" ", "") + ")"
                     problems.append((f"{path}: {what}",
                                      f"{path}:{number}: a feature writes a purse push itself: {what}"))
+                if GOLD_WRITE.search(code):
+                    problems.append((f"{path}: role.gold",
+                                     f"{path}:{number}: a feature changes the role's gold itself"))
 
     allowed = set()
     with open(ALLOW, encoding="utf-8") as f:

@@ -285,7 +285,7 @@ TEST_F(KuafuWindows, TheSidesSlideInThenTheVsPulsesThenTheWinnersMarkPops) {
     EXPECT_GT(mark->scale().x, 1.5f) << "the mark starts at twice its size";
     for (int i = 0; i < 11; ++i) frame();
     EXPECT_EQ(mark->scale(), engine::Vec3::one());
-    EXPECT_EQ(node(*w, "nodeWindow/nodeLeft/imgWin")->scale(), engine::Vec3::zero());
+    EXPECT_FALSE(shown(*w, "nodeWindow/nodeLeft/imgWin")) << "the loser's mark stays hidden";
 }
 
 TEST_F(KuafuWindows, AwardPeriodWithTheWinnerAtZeroReadsNoWinnerOnTheServerTabAndTheClaim) {

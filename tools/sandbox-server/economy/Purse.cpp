@@ -7,26 +7,68 @@
 
 namespace sandbox {
 
-bool Purse::chargeMoney(std::int64_t amount) {
-    if (amount < 0 || money_ < amount) return false;
+namespace {
+
+Bytes silverPush(std::int64_t total, std::int16_t reason) {
+    game::sc_broadcast_RESET_MONEY money;
+    money.reasonType = reason;
+    money.Money = total;
+    host::ByteBuffer push = beginPush(30003);
+    game::wire::write(push, money);
+    return push.bytes();
+}
+
+// A charge of one total, pushed by `push`; false (nothing taken) when the total holds less.
+template <typename Push>
+bool charge(std::int64_t& total, std::int64_t amount, std::vector<Bytes>& pushes, Push push) {
+    if (amount < 0 || total < amount) return false;
     if (amount == 0) return true;
-    money_ -= amount;
-    pushMoney();
+    total -= amount;
+    pushes.push_back(push(total));
     return true;
+}
+
+template <typename Push>
+void credit(std::int64_t& total, std::int64_t amount, std::vector<Bytes>& pushes, Push push) {
+    if (amount <= 0) return;
+    total += amount;
+    pushes.push_back(push(total));
+}
+
+}  // namespace
+
+bool chargeSilver(std::int64_t& total, std::int64_t amount, std::vector<Bytes>& pushes, std::int16_t reason) {
+    return charge(total, amount, pushes, [reason](std::int64_t t) { return silverPush(t, reason); });
+}
+
+void creditSilver(std::int64_t& total, std::int64_t amount, std::vector<Bytes>& pushes, std::int16_t reason) {
+    credit(total, amount, pushes, [reason](std::int64_t t) { return silverPush(t, reason); });
+}
+
+bool chargeGold(std::int64_t& total, std::int64_t amount, std::vector<Bytes>& pushes, std::int16_t reason) {
+    return charge(total, amount, pushes, [reason](std::int64_t t) { return goldPush(reason, t); });
+}
+
+void creditGold(std::int64_t& total, std::int64_t amount, std::vector<Bytes>& pushes, std::int16_t reason) {
+    credit(total, amount, pushes, [reason](std::int64_t t) { return goldPush(reason, t); });
+}
+
+void creditPaidGold(std::int64_t& total, std::int64_t amount, std::vector<Bytes>& pushes,
+                    std::int16_t reason) {
+    total += std::max<std::int64_t>(amount, 0);
+    pushes.push_back(goldPush(reason, total));
+}
+
+bool Purse::chargeMoney(std::int64_t amount) {
+    return chargeSilver(money_, amount, pushes_);
 }
 
 bool Purse::chargeGold(std::int64_t amount) {
-    if (amount < 0 || gold_ < amount) return false;
-    if (amount == 0) return true;
-    gold_ -= amount;
-    pushGold();
-    return true;
+    return sandbox::chargeGold(gold_, amount, pushes_);
 }
 
 void Purse::creditMoney(std::int64_t amount) {
-    if (amount <= 0) return;
-    money_ += amount;
-    pushMoney();
+    creditSilver(money_, amount, pushes_);
 }
 
 void Purse::setMoney(std::int64_t amount) {
@@ -35,9 +77,7 @@ void Purse::setMoney(std::int64_t amount) {
 }
 
 void Purse::creditGold(std::int64_t amount) {
-    if (amount <= 0) return;
-    gold_ += amount;
-    pushGold();
+    sandbox::creditGold(gold_, amount, pushes_);
 }
 
 void Purse::creditItems(const std::vector<std::pair<std::int32_t, std::int32_t>>& items) {
@@ -100,15 +140,7 @@ std::map<std::int32_t, std::int32_t> startingBag() {
 }
 
 void Purse::pushMoney() {
-    game::sc_broadcast_RESET_MONEY money;  // no reason
-    money.Money = money_;
-    host::ByteBuffer push = beginPush(30003);
-    game::wire::write(push, money);
-    pushes_.push_back(push.bytes());
-}
-
-void Purse::pushGold() {
-    pushes_.push_back(goldPush(kPlainGoldReason, gold_));
+    pushes_.push_back(silverPush(money_, 0));  // no reason
 }
 
 }  // namespace sandbox

@@ -52,12 +52,30 @@ public:
 
 private:
     void pushMoney();
-    void pushGold();
     std::int64_t& money_;
     std::int64_t& gold_;
     std::vector<Bytes>& pushes_;
     std::map<std::int32_t, std::int32_t>* items_;
 };
+
+// The purse's rules on one total, for a road that holds that total alone (the estate's silver, a
+// role's gold): a charge the total cannot pay changes nothing and answers false, a gain of 0
+// sends nothing, and every change is pushed with the new total (30003 silver, 30004 gold) and the
+// reason it names.
+bool chargeSilver(std::int64_t& total, std::int64_t amount, std::vector<Bytes>& pushes,
+                  std::int16_t reason = 0);
+void creditSilver(std::int64_t& total, std::int64_t amount, std::vector<Bytes>& pushes,
+                  std::int16_t reason = 0);
+bool chargeGold(std::int64_t& total, std::int64_t amount, std::vector<Bytes>& pushes,
+                std::int16_t reason = kPlainGoldReason);
+void creditGold(std::int64_t& total, std::int64_t amount, std::vector<Bytes>& pushes,
+                std::int16_t reason = kPlainGoldReason);
+
+// The paid side's credit of a top-up: its gold (0 for a pack that gives its contents instead) and
+// the gold push with the product's reason, sent even when nothing was added, since that push is
+// what completes the purchase at the client.
+void creditPaidGold(std::int64_t& total, std::int64_t amount, std::vector<Bytes>& pushes,
+                    std::int16_t reason);
 
 // What a road spends and gains beside the purse: the food and soldiers of the role's record (its
 // estate's totals), each change pushed by the road with the new total (30008, 30009).

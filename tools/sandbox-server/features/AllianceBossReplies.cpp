@@ -136,9 +136,8 @@ std::optional<Bytes> AllianceBossReplies::answer(AllianceReplies& alliances, con
             if (me->build != 0) return refuse(allianceBoss::kBuiltToday);
             const BuildRow b = buildRow(option);
             if (b.costItem == kGoldItem) {
-                if (role.gold < b.count) return refuse(alliance::kNoGold);
-                role.gold -= b.count;
-                pushesBefore.push_back(goldPush(kReasonBuild, role.gold));
+                if (!chargeGold(role.gold, b.count, pushesBefore, kReasonBuild))
+                    return refuse(alliance::kNoGold);
             } else if (!purse.chargeItem(static_cast<std::int32_t>(b.costItem),
                                          static_cast<std::int32_t>(b.count))) {
                 return refuse(allianceBoss::kNoItem);
@@ -169,9 +168,8 @@ std::optional<Bytes> AllianceBossReplies::answer(AllianceReplies& alliances, con
                 if (a->money < row->costMoney) return refuse(allianceBoss::kNoWealth);
                 a->money -= row->costMoney;
             } else {
-                if (role.gold < row->costYuanbao) return refuse(alliance::kNoGold);
-                role.gold -= row->costYuanbao;
-                pushesBefore.push_back(goldPush(kReasonBoss, role.gold));
+                if (!chargeGold(role.gold, row->costYuanbao, pushesBefore, kReasonBoss))
+                    return refuse(alliance::kNoGold);
             }
             Boss& b = it->second;
             b = Boss{};

@@ -365,9 +365,7 @@ std::optional<Bytes> AllianceReplies::answer(const std::string& accountId, Role&
             if (password.size() < 6 || password.size() > 15) return refuse(alliance::kBadPassword);
             if (name.empty() || name.size() > 24) return refuse(alliance::kBadName);
             const std::int64_t cost = globalInt(globals::kAllianceCreateGold);
-            if (role.gold < cost) return refuse(alliance::kNoGold);
-            role.gold -= cost;
-            pushesBefore.push_back(goldPush(kReasonAlliance, role.gold));
+            if (!chargeGold(role.gold, cost, pushesBefore, kReasonAlliance)) return refuse(alliance::kNoGold);
             Alliance x;
             x.id = nextId_++;
             x.name = name;

@@ -1,5 +1,6 @@
 #include "EstateReplies.h"
 
+#include "Purse.h"
 #include "Prizes.h"
 #include "ProfileReplies.h"
 #include "Awards.h"
@@ -56,22 +57,17 @@ std::int32_t capOf(const EstateState& s, int which) {
     return which == 0 ? row.business : which == 1 ? row.farm : row.soldier;
 }
 
-// The new total of money (30003), food (30008) or soldiers (30009).
+// The reason every estate push carries.
+constexpr std::int16_t kReasonEstate = 6000;
+
+// The new total of food (30008) or soldiers (30009); the silver is the purse's (creditSilver).
 Bytes amountPush(int pushId, std::int64_t total) {
-    constexpr std::int16_t kReasonEstate = 6000;
     if (pushId == 30008) return foodPush(kReasonEstate, total);
     host::ByteBuffer push = beginPush(pushId);
-    if (pushId == 30003) {
-        game::sc_broadcast_RESET_MONEY money;
-        money.reasonType = kReasonEstate;
-        money.Money = total;
-        game::wire::write(push, money);
-    } else {
-        game::sc_broadcast_resetSoldier soldiers;
-        soldiers.reasonType = kReasonEstate;
-        soldiers.soldier = total;
-        game::wire::write(push, soldiers);
-    }
+    game::sc_broadcast_resetSoldier soldiers;
+    soldiers.reasonType = kReasonEstate;
+    soldiers.soldier = total;
+    game::wire::write(push, soldiers);
     return push.bytes();
 }
 
@@ -210,13 +206,12 @@ Bytes EstateReplies::collect(EstateState& s, Request& r, int which, std::int64_t
     --c.count;
     host::ByteBuffer out = beginReply(r, result::kOk);
     if (which == 0) {
-        s.money += gain;
         game::sc_operate_business collected;
         collected.money = gain;
         collected.count = c.count;
         collected.cd = c.secondsLeft(now);
         game::wire::writeFields(out, collected);
-        pushes.push_back(amountPush(30003, s.money));
+        creditSilver(s.money, gain, pushes, kReasonEstate);
     } else if (which == 1) {
         s.food += gain;
         game::sc_operate_agriculture collected;
@@ -251,6 +246,10 @@ Bytes EstateReplies::oneKey(EstateState& s, Request& r, const std::array<std::in
         if (c.count >= capOf(s, static_cast<int>(i))) c.nextMs = now + kEstatePeriodMs;
         gains[i] = each[i] * c.count;
         c.count = 0;
+        if (i == 0) {
+            creditSilver(s.money, gains[i], pushes, kReasonEstate);
+            continue;
+        }
         *totals[i] += gains[i];
         pushes.push_back(amountPush(pushIds[i], *totals[i]));
     }
@@ -307,7 +306,7 @@ Bytes EstateReplies::answerCase(EstateState& s, Request& r, const MenkeReplies::
     answered.cd = static_cast<std::int32_t>(affairs.cd);
     host::ByteBuffer out = beginReply(r, result::kOk);
     game::wire::writeFields(out, answered);
-    if (money) pushes.push_back(amountPush(30003, s.money += money));
+    creditSilver(s.money, money, pushes, kReasonEstate);
     if (food) pushes.push_back(amountPush(30008, s.food += food));
     if (soldier) pushes.push_back(amountPush(30009, s.soldier += soldier));
     if (exp) gainExp(s, exp, pushes);
@@ -316,7 +315,7 @@ Bytes EstateReplies::answerCase(EstateState& s, Request& r, const MenkeReplies::
 }
 
 void EstateReplies::gainMoney(EstateState& s, std::int64_t money, std::vector<Bytes>& pushes) {
-    if (money > 0) pushes.push_back(amountPush(30003, s.money += money));
+    creditSilver(s.money, money, pushes, kReasonEstate);
 }
 
 void EstateReplies::gainExp(EstateState& s, std::int32_t exp, std::vector<Bytes>& pushes,

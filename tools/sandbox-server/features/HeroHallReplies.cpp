@@ -1,5 +1,6 @@
 #include "HeroHallReplies.h"
 
+#include "Purse.h"
 #include "GlobalTable.h"
 #include "MenkeReplies.h"
 #include "Awards.h"
@@ -275,9 +276,7 @@ std::optional<Bytes> HeroHallReplies::answer(AllianceReplies& alliances, const s
             if (!complete(in)) return refuse(result::kMalformed);
             if (!h.freeRefresh) {
                 const std::int64_t cost = globalInt(globals::kHeroTaskRefreshGold);
-                if (role.gold < cost) return refuse(heroHall::kNoGold);
-                role.gold -= cost;
-                pushesBefore.push_back(goldPush(8139, role.gold));
+                if (!chargeGold(role.gold, cost, pushesBefore, 8139)) return refuse(heroHall::kNoGold);
             }
             h.freeRefresh = false;
             ++h.draws;

@@ -1,5 +1,6 @@
 #include "HuntReplies.h"
 
+#include "Purse.h"
 #include "PunishmentReplies.h"
 #include "Awards.h"
 #include "World.h"
@@ -330,9 +331,7 @@ Bytes HuntReplies::buyExplore(const std::string& accountId, Role& role, std::int
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     Hunter& h = hunter(accountId, role, clockS);
     const std::int64_t price = (static_cast<std::int64_t>(h.bought) + 1) * 10;
-    if (role.gold < price) return beginReply(r, punishment::kNoGold).bytes();
-    role.gold -= price;
-    pushes.push_back(goldPush(kReason, role.gold));
+    if (!chargeGold(role.gold, price, pushes, kReason)) return beginReply(r, punishment::kNoGold).bytes();
     ++h.bought;
     ++h.count;
     game::sc_Activity_ExploreActivityBuyCount left;

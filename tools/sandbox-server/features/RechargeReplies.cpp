@@ -272,15 +272,15 @@ void RechargeReplies::credit(const std::string& accountId, Role& role, std::int3
     // The tokens are in the bag before the gold push that tells the client the top-up is done.
     if (const std::int32_t tokens = tokensOf(sid)) purse.creditItems({{kTokenItem, tokens}});
     const bool first = paid.bought.insert(sid).second;
-    if (contents != 0)
-        (void)creditPrize(prizeOf(contents), purse);
-    else
-        role.gold += p->gold + (first ? p->backGold : 0);
+    if (contents != 0) (void)creditPrize(prizeOf(contents), purse);
+    const std::int64_t gold = contents != 0 ? 0 : p->gold + (first ? p->backGold : 0);
     role.rechargedGold += p->gold;
     ++paid.recharges;
     const KindRow* kind = kindOf(p->kind);
     if (!ActivityMallReplies::isLimitedPack(sid))
-        pushes.push_back(goldPush(kind ? kind->reason : std::int16_t{37}, role.gold));
+        creditPaidGold(role.gold, gold, pushes, kind ? kind->reason : std::int16_t{37});
+    else
+        creditGold(role.gold, gold, pushes);
     if (p->kind == kDailyPackKind) {
         role.dailyStates[static_cast<std::int16_t>(kDailyBoughtBase + sid)] = 1;
         pushes.push_back(statePush(kDailyBoughtBase + sid, 1));

@@ -82,10 +82,7 @@ std::int32_t state(const Role& role, std::int16_t key) {
 // total; false, nothing taken, when the role holds less.
 bool spendGold(Role& role, double cost, std::vector<Bytes>& pushes) {
     const auto gold = static_cast<std::int64_t>(std::ceil(cost));
-    if (gold > role.gold) return false;
-    role.gold -= gold;
-    pushes.push_back(goldPush(kSpendReason, role.gold));
-    return true;
+    return chargeGold(role.gold, gold, pushes, kSpendReason);
 }
 
 void setState(Role& role, std::int16_t key, std::int32_t value, std::vector<Bytes>& pushes) {
