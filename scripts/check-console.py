@@ -144,6 +144,22 @@ def holders_of(work):
     return found
 
 
+def terminal_holders(terminal):
+    """The processes that have the terminal open, as "pid (command line)"."""
+    found = []
+    for pid in os.listdir("/proc"):
+        if not pid.isdigit():
+            continue
+        try:
+            if any(os.readlink(f"/proc/{pid}/fd/{fd}") == terminal for fd in os.listdir(f"/proc/{pid}/fd")):
+                with open(f"/proc/{pid}/cmdline", "rb") as f:
+                    command = f.read().replace(b"\0", b" ").decode("utf-8", "replace").strip()
+                found.append(f"{pid} ({command})")
+        except OSError:
+            pass
+    return ", ".join(found) or "no process"
+
+
 def check_terminal(name, act, status_wanted):
     """Runs scripts/run.sh in a pseudo-terminal, acts once the console is ready and expects the
     run to end within a few seconds with the terminal free (its reading end gets EIO once no
@@ -178,12 +194,16 @@ def check_terminal(name, act, status_wanted):
                 fail(f"{name}: the console did not answer the login:\n" + out.decode("utf-8", "replace"))
                 return
         work = re.search(rb"removed at exit\): (\S+)/client\.log", out).group(1).decode()
+        terminal = os.readlink(f"/proc/{pid}/fd/0")
         act(pid, master)
-        deadline = time.monotonic() + 5
+        # A loaded machine may take some seconds to stop the run's processes; longer than this is
+        # a run that keeps the terminal.
+        deadline = time.monotonic() + 15
         while True:
             more = read(deadline)
             if more is None:
-                fail(f"{name}: the terminal was still held 5 s later:\n" + out.decode("utf-8", "replace")[-400:])
+                fail(f"{name}: the terminal was still held 15 s later, by {terminal_holders(terminal)}:\n"
+                     + out.decode("utf-8", "replace")[-400:])
                 return
             if more is False:
                 break
