@@ -167,6 +167,10 @@ def check_terminal(name, act, status_wanted):
     pid, master = pty.fork()
     if pid == 0:
         os.chdir(ROOT)
+        # As from a terminal of its own: a check started in the background (`cmd &`) inherits
+        # Ctrl-C's signal ignored, which a shell cannot trap again, so the run would never hear it.
+        signal.signal(signal.SIGINT, signal.SIG_DFL)
+        signal.signal(signal.SIGQUIT, signal.SIG_DFL)
         os.execve("scripts/run.sh", ["scripts/run.sh", "--virtual-time"], ENV)
     out = b""
     work = None
@@ -196,8 +200,8 @@ def check_terminal(name, act, status_wanted):
         work = re.search(rb"removed at exit\): (\S+)/client\.log", out).group(1).decode()
         terminal = os.readlink(f"/proc/{pid}/fd/0")
         act(pid, master)
-        # A loaded machine may take some seconds to stop the run's processes; longer than this is
-        # a run that keeps the terminal.
+        # The run's processes stop within a second or two, more on a loaded machine; longer than
+        # this is a run that keeps the terminal.
         deadline = time.monotonic() + 15
         while True:
             more = read(deadline)
