@@ -16,7 +16,6 @@
 #include "client/gameData/gameDataManager.h"
 #include "client/gameData/itemData.h"
 #include "client/gameData/mail/mailData.h"
-#include "client/gameData/mainCity/mainCityData.h"
 #include "client/gameData/menke/menkeData.h"
 #include "client/gameData/playerGlobals.h"
 #include "client/gameData/recharge/rechargeData.h"
@@ -49,7 +48,7 @@ inline void resetStoresButTheBag() {
                game::loginGlobals, game::uiHookLog, game::eventMgr, game::mailData, game::chatData,
                game::childrenData, game::confidanteData, game::menkeData, game::activityStore,
                game::rechargeData, game::xunfangData, game::revealQueues, game::levelUpFlags, game::yamenData,
-               game::kuaFuYamenData, game::mainCityData, game::originSkins);
+               game::kuaFuYamenData, game::originSkins);
 }
 
 // The same and the bag. A bag's lists point into its own records, so only an empty bag (the
