@@ -5,6 +5,8 @@
 #include "client/message/item/itemPushes.h"
 #include "client/message/player/playerPushes.h"
 
+#include <algorithm>
+
 namespace sandbox {
 
 namespace {

@@ -239,7 +239,7 @@ Bytes EstateReplies::oneKey(EstateState& s, Request& r, const std::array<std::in
         return beginReply(r, kNothingLeft).bytes();
     std::array<std::int64_t, 3> gains{};
     std::int64_t* totals[3] = {&s.money, &s.food, &s.soldier};
-    const int pushIds[3] = {30003, 30008, 30009};
+    const int pushIds[3] = {0, 30008, 30009};  // the silver goes through the purse
     for (std::size_t i = 0; i < 3; ++i) {
         Regenerating& c = s.counters[i];
         if (c.count <= 0) continue;
