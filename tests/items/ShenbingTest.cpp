@@ -2,6 +2,8 @@
 
 #include "ItemTestSupport.h"
 
+#include <limits>
+
 namespace test {
 namespace {
 
@@ -59,6 +61,21 @@ TEST_F(ShenbingTest, ValuesAtTheWorkedExamples) {
         EXPECT_EQ(model().shenbingupcost(c.id), c.cost) << name;
     }
     EXPECT_EQ(model().shenbingupcost(99999), 0) << "no record, no cost";
+}
+
+// A grade from the wire and aptitudes from the table at their type's ends: the values saturate
+// where the sums and the grade step would overflow.
+TEST_F(ShenbingTest, ValuesAtTheNumbersEndsSaturate) {
+    load({}, {equip(20001, 1001, 1, 1)});
+    EquipmentRecord& r = weapon(20001);
+    r.grade = std::numeric_limits<std::int32_t>::min();
+    r.fight = r.intelligence = r.politics = r.charm = std::numeric_limits<std::int64_t>::max();
+    const ShenbingValues v = model().shenbingshuxing(r);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(v.attr[i], 9223372036854775807) << i;
+        EXPECT_EQ(v.percentage[i], 0) << i << ": no grade below 1";
+    }
+    EXPECT_EQ(v.display[0], "92233720368.547亿");
 }
 
 TEST_F(ShenbingTest, ListsHoldTheSameRecordsInTheirOrder) {

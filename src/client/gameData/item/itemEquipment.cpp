@@ -27,13 +27,15 @@ std::vector<std::int64_t> ints(const config::NumList& list) {
 
 // X: the level on the whole curve.
 double effectiveLevel(const EquipmentRecord& r, std::int64_t level) {
-    return static_cast<double>(level) + static_cast<double>(r.grade - 1) * kLevelsPerGrade;
+    return static_cast<double>(level) + (static_cast<double>(r.grade) - 1.0) * kLevelsPerGrade;
 }
 
 ShenbingValues valuesAt(const EquipmentRecord& r, std::int64_t level) {
     const double x = effectiveLevel(r, level);
     const double f = 0.1 * x * x + 0.1 * x + 9.8;
-    const double s = static_cast<double>(r.fight + r.intelligence + r.politics + r.charm);
+    // In doubles: the aptitudes are the table's cells, and their sum in 64 bits could overflow.
+    const double s = static_cast<double>(r.fight) + static_cast<double>(r.intelligence) +
+                     static_cast<double>(r.politics) + static_cast<double>(r.charm);
     const double total = f * r.qualityvalue * 50.0 * (1.0 + s / 100.0);
     const std::int64_t aptitudes[4] = {r.fight, r.intelligence, r.politics, r.charm};
     const std::vector<std::int64_t>* percentages[4] = {&r.fightPercentage, &r.intelligencePercentage,
@@ -41,7 +43,7 @@ ShenbingValues valuesAt(const EquipmentRecord& r, std::int64_t level) {
     ShenbingValues v;
     for (int i = 0; i < 4; ++i) {
         // An aptitude sum of -8 only comes from broken data; it would divide by zero.
-        const double share = s + 8.0 == 0.0 ? 0.0 : total * static_cast<double>(aptitudes[i] + 2) / (s + 8.0);
+        const double share = s + 8.0 == 0.0 ? 0.0 : total * (static_cast<double>(aptitudes[i]) + 2.0) / (s + 8.0);
         v.attr[i] = config::toInt(std::floor(share));
         v.display[i] = gameTools::bigNumberConvert(v.attr[i]);
         const auto& list = *percentages[i];
