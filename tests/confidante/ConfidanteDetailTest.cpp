@@ -7,6 +7,7 @@
 #include "client/ui/confidante/UIConfidanteSkill.h"
 #include "client/ui/guide/GuideData.h"
 #include "client/dataConfig/tables.h"
+#include "platform/host/UIList.h"
 
 namespace confidantetest {
 namespace {
@@ -217,6 +218,16 @@ TEST_F(ConfidanteSkills, TheWindowDrawsUnlockedLockedAndTopLevelRows) {
     frame();
     EXPECT_EQ(text(*w, "nodeWindow/txtExp"), "28");
     EXPECT_EQ(text(*w, row + "0/txtName"), "倾城(Lv:6)");
+}
+
+TEST_F(ConfidanteSkills, TheListScrollsOnlyOnceTheWindowHasPoppedOpen) {
+    player().wifeList = {wife({.sid = 1201, .intimacy = 15, .skills = {{4201, 5}}})};
+    auto w = open<game::UIConfidanteSkill>("UIConfidanteSkill", game::makeArgs(std::int32_t{1201}));
+    auto* list = w->getCom<host::UIList>("nodeWindow/list");
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->scrollable) << "while it pops open";
+    frames(40);
+    EXPECT_TRUE(list->scrollable);
 }
 
 TEST_F(ConfidanteSkills, ASkillAtItsTopLevelLightsNoDotAndOffersNoLevelUp) {

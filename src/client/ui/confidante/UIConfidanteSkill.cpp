@@ -16,7 +16,8 @@
 
 namespace game {
 
-GAME_REGISTER_UI(UIConfidanteSkill, .resName = "uiHongYanJiNeng", .uiLayerType = UILayerType::Popup);
+GAME_REGISTER_UI(UIConfidanteSkill, .resName = "uiHongYanJiNeng", .uiLayerType = UILayerType::Popup,
+                 .scale = "nodeWindow");
 // Fixed captions and titles of the prefab the code does not write.
 GAME_PRELOAD_TEXTS("uiHongYanJiNeng", {{"nodeWindow/list/View/Content/nodePrefab/btnUp/txt", 11736}});
 
@@ -70,7 +71,13 @@ void UIConfidanteSkill::start(const OpenArgs& args) {
             const p_wife* wife = confidanteData->getWifeDataById(sid_);
             if (skill && wife && item.go) drawRow(*item.go, *wife, *skill);
         });
+    // No scrolling while the window pops open, so the rows do not drift: onAfterStart turns it on.
+    if (auto* list = getCom<host::UIList>(kList)) list->scrollable = false;
     init();
+}
+
+void UIConfidanteSkill::onAfterStart() {
+    if (auto* list = getCom<host::UIList>(kList)) list->scrollable = true;
 }
 
 void UIConfidanteSkill::init() {

@@ -21,6 +21,7 @@ struct p_wifeskill;
 class UIConfidanteSkill final : public UIBase {
 public:
     void start(const OpenArgs& args) override;
+    void onAfterStart() override;
     void init();
 
     // V(n) of a skill row's first addition: n x amount in mode 1, n x amount / 100 "%" otherwise.
