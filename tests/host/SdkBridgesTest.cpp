@@ -3,6 +3,7 @@
 #include "platform/host/SdkBridges.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <stdexcept>
 #include <string>
@@ -112,7 +113,13 @@ TEST_F(SdkBridgesTest, ALoginHandsTheAccountToTheAdapterButNeverToARecordOrTheLo
     EXPECT_EQ(adapter.events.back().type, "onSwitchAccount");
     EXPECT_EQ(adapter.events.back().token, "TOKEN-next");
     bridge.pay("TOKEN-next");
+    // The token with a letter written as a JSON escape: the parser decodes it, so the written
+    // document must not carry it whole (nor as a member's name, whose value goes too: the name
+    // holds "token").
+    bridge.pay(R"({"sign":"x","note":"TOKEN-\u0061bc123","TOKEN-n\u0065xt":1})");
 
+    EXPECT_EQ(nlohmann::json::parse(bridge.calls()[5].args.at(0)),
+              nlohmann::json::parse(R"({"sign":"<secret>","note":"<secret>","<secret>":"<secret>"})"));
     EXPECT_EQ(bridge.calls()[2].args, std::vector<std::string>{"o-9,6.00,<secret>,x"});
     const std::string& json = bridge.calls()[3].args.at(0);
     EXPECT_NE(json.find("\"orderID\":\"o-10\""), std::string::npos) << json;

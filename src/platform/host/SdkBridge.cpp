@@ -8,6 +8,8 @@
 #include <cctype>
 #include <cstdio>
 #include <exception>
+#include <string>
+#include <vector>
 
 namespace host {
 
@@ -22,18 +24,43 @@ bool secretName(std::string_view key) {
     return false;
 }
 
-// Replaces the values of secret-named members, at any depth.
-void redactJson(nlohmann::json& j) {
-    if (j.is_object()) {
-        for (auto& [key, value] : j.items()) {
-            if (secretName(key))
-                value = SdkBridge::kSecret;
-            else
-                redactJson(value);
+// Every occurrence of a token in the text replaced; whether there was one.
+bool replaceTokens(std::string& text, const std::vector<std::string>& tokens) {
+    bool replaced = false;
+    for (const auto& token : tokens) {
+        if (token.empty()) continue;
+        for (std::size_t at = text.find(token); at != std::string::npos; at = text.find(token, at)) {
+            text.replace(at, token.size(), SdkBridge::kSecret);
+            at += std::string_view(SdkBridge::kSecret).size();
+            replaced = true;
         }
-    } else if (j.is_array()) {
-        for (auto& v : j) redactJson(v);
     }
+    return replaced;
+}
+
+// Replaces the values of secret-named members, at any depth, and every token inside a member's
+// name or a text: the parser has decoded their escapes, so a token written "\u0074oken" in the
+// text is found here and would otherwise come out whole when the document is written again.
+nlohmann::json redactJson(const nlohmann::json& j, const std::vector<std::string>& tokens) {
+    if (j.is_object()) {
+        nlohmann::json out = nlohmann::json::object();
+        for (const auto& [key, value] : j.items()) {
+            std::string name = key;
+            replaceTokens(name, tokens);
+            out[name] = secretName(key) ? nlohmann::json(SdkBridge::kSecret) : redactJson(value, tokens);
+        }
+        return out;
+    }
+    if (j.is_array()) {
+        nlohmann::json out = nlohmann::json::array();
+        for (const auto& v : j) out.push_back(redactJson(v, tokens));
+        return out;
+    }
+    if (j.is_string()) {
+        std::string text = j.get<std::string>();
+        if (replaceTokens(text, tokens)) return text;
+    }
+    return j;
 }
 
 }  // namespace
@@ -90,18 +117,12 @@ void SdkBridge::clearRecords() {
 }
 
 std::string SdkBridge::redact(std::string text) const {
-    for (const auto& token : tokens_) {
-        for (std::size_t at = text.find(token); at != std::string::npos; at = text.find(token, at)) {
-            text.replace(at, token.size(), kSecret);
-            at += std::string_view(kSecret).size();
-        }
-    }
+    replaceTokens(text, tokens_);
     if (!text.empty() && text.front() == '{') {
-        nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+        const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
         if (!j.is_discarded() && j.is_object()) {
-            nlohmann::json before = j;
-            redactJson(j);
-            if (j != before) text = j.dump();
+            const nlohmann::json redacted = redactJson(j, tokens_);
+            if (redacted != j) text = redacted.dump();
         }
     }
     return text;
