@@ -9,7 +9,11 @@
 #include "client/framework/frameworkLoad.h"
 #include "client/ui/item/itemWindowHooks.h"
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
 
 namespace test {
 namespace {
@@ -70,6 +74,20 @@ TEST_F(MenkeModelTest, SkillValuesAndTexts) {
     EXPECT_EQ(flat.nextValue, "106%被动技能");
     EXPECT_EQ(force.currentValue, "0.35%主动技能");
     EXPECT_EQ(force.nextValue, "0.7%主动技能");
+}
+
+// A specialty or a book type below 1 names nothing, even at the end of the number's range.
+TEST_F(MenkeModelTest, SpecialtiesBelowOneNameNothing) {
+    std::ifstream file(GAME_SOURCE_DIR "/data/config/t_menke.json");
+    nlohmann::json table = nlohmann::json::parse(file);
+    const auto& columns = table["columns"];
+    const std::size_t special = static_cast<std::size_t>(
+        std::find(columns.begin(), columns.end(), "special") - columns.begin());
+    for (auto& row : table["rows"])
+        if (row[0] == 1101) row[special] = "-9223372036854775808,1,0";
+    ASSERT_TRUE(game::dataConfigMgr::loadTableJson("t_menke", table.dump()));
+    Menke& m = one(guest(1101, 10, 2200, {}, {}));
+    EXPECT_EQ(m.specialsName, ",武力,");
 }
 
 TEST_F(MenkeModelTest, AcademyBonusSumsTheRowsUpToTheAcademyLevel) {

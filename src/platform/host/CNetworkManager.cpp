@@ -17,6 +17,13 @@
 
 namespace host {
 
+std::optional<std::uint16_t> portNumber(std::string_view port) {
+    int number = 0;
+    const auto [end, err] = std::from_chars(port.data(), port.data() + port.size(), number);
+    if (err != std::errc{} || end != port.data() + port.size() || number < 1 || number > 65535) return std::nullopt;
+    return static_cast<std::uint16_t>(number);
+}
+
 namespace {
 
 using asio::ip::tcp;
@@ -120,10 +127,8 @@ struct CNetworkManager::Impl {
         state = State::Connecting;
         connectDeadline = engineClock().realtimeSinceStartup() + kConnectTimeoutSeconds;
 
-        int portNumber = 0;
-        const auto [end, err] = std::from_chars(port.data(), port.data() + port.size(), portNumber);
-        if (host.empty() || err != std::errc{} || end != port.data() + port.size() || portNumber < 1 ||
-            portNumber > 65535) {
+        const std::optional<std::uint16_t> portNumber = ::host::portNumber(port);
+        if (host.empty() || !portNumber) {
             failConnect(netcode::kConnectFailed, "not a host and port");
             return;
         }
@@ -133,7 +138,7 @@ struct CNetworkManager::Impl {
         asio::error_code ec;
         const asio::ip::address address = asio::ip::make_address(host, ec);
         if (!ec) {
-            socket->async_connect(tcp::endpoint(address, static_cast<std::uint16_t>(portNumber)),
+            socket->async_connect(tcp::endpoint(address, *portNumber),
                                   [this, gen, s](const asio::error_code& e) { onConnected(gen, e); });
             return;
         }

@@ -11,6 +11,8 @@
 #include "platform/engine/Context.h"
 #include "platform/host/ByteBuffer.h"
 
+#include <string_view>
+#include <optional>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -37,6 +39,10 @@ inline constexpr std::size_t kMaxFrameBody = 4u * 1024u * 1024u;
 // A connect (or reconnect) that has not completed after this long, measured on the context's
 // engine::Clock (realtimeSinceStartup), fails with 103 (reconnect: kNetworkLost).
 inline constexpr double kConnectTimeoutSeconds = 10.0;
+
+// The port of a server address ("host:port" as the server list gives it): a whole number from 1
+// to 65535 and nothing after it; none otherwise.
+std::optional<std::uint16_t> portNumber(std::string_view port);
 
 // What the client hands the host at start (gameMain's five callbacks and the dispatcher).
 struct NetworkCallbacks {

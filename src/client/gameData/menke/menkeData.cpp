@@ -221,7 +221,8 @@ std::shared_ptr<Menke> Menke::create(const p_guest& r) {
         if (part.empty()) continue;
         const std::int64_t id = toInt(part);
         m->specialsID.push_back(id);
-        names.push_back(globalLang(2, static_cast<std::size_t>(id - 1)));
+        // Specialties count from 1; a number below names none (and 1 less would overflow).
+        names.push_back(id >= 1 ? globalLang(2, static_cast<std::size_t>(id - 1)) : std::string());
     }
     for (std::size_t i = 0; i < names.size(); ++i) m->specialsName += (i ? "," : "") + names[i];
 
@@ -240,7 +241,7 @@ std::shared_ptr<Menke> Menke::create(const p_guest& r) {
         b.level = a.level;
         b.name = lang(br->getInt("nameid"));
         b.type = static_cast<int>(br->getInt("type"));
-        b.typeName = globalLang(3, static_cast<std::size_t>(b.type - 1));
+        b.typeName = b.type >= 1 ? globalLang(3, static_cast<std::size_t>(b.type - 1)) : std::string();
         b.icon_atlas = globalText(4, 0);
         b.icon = globalText(4, static_cast<std::size_t>(b.type));
         b.star = static_cast<int>(br->getInt("star"));
