@@ -209,6 +209,20 @@ TEST_F(RevealTest, LevelUpOpensTheFrameAfterOnceUntilItCloses) {
     EXPECT_TRUE(window("UILevelUp"));
 }
 
+TEST_F(RevealTest, ALevelPushJustAfterTheCheckingReplyStillOpensTheLevelUp) {
+    auto& pending = game::playerGlobals.get();
+    game::gameTools::CheckLevelUp();  // the reply's callback, before its level push is read
+    pending.levelUpActive = true;
+    pending.levelUpOldLevel = 7;
+    pending.levelUpNewLevel = 9;
+    frame();
+    auto w = window("UILevelUp");
+    ASSERT_TRUE(w) << "pending at the timer's first step";
+    EXPECT_EQ(arg<std::int32_t>(w, 0), 7);
+    EXPECT_EQ(arg<std::int32_t>(w, 1), 9);
+    EXPECT_FALSE(pending.levelUpActive);
+}
+
 TEST_F(RevealTest, DuringAStageFightTheLevelUpWaitsForTheVictoryPanel) {
     auto& pending = game::playerGlobals.get();
     pending.levelUpActive = true;

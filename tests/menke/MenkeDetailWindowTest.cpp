@@ -365,6 +365,35 @@ TEST_F(MenkeDetailTest, TheAttributeSourcesListEveryAttributeInDisplayOrder) {
     EXPECT_EQ(text(*w, "txtStunt", rows[3]), "5000000035");
 }
 
+TEST_F(MenkeDetailTest, FiguresPastAHundredMillionShowInFullWhileThePurseIsAbbreviated) {
+    game::p_guest big = guest(1101, 276, 2205, {{3101, 10}});
+    big.moneyexp = 500;
+    big.fight = 123'456'789;
+    big.intelligence = 200'000'000;
+    big.politics = 3;
+    big.charm = 4;
+    setMenkes({big});
+    game::gameDataManager->playerInfo.money = 150'000'000;
+    auto w = openDetail({1101}, 1);
+    ASSERT_TRUE(w && w->isOpen());
+    EXPECT_EQ(text(*w, "nodeTop/txtMoney"), "1.5亿");
+    EXPECT_EQ(text(*w, "nodeAttr/txtExp"), "升级所需银两：207159489");
+    EXPECT_EQ(text(*w, "nodeAttr/txtAll"), "323456796");
+    EXPECT_EQ(text(*w, "nodeAttr/txtWL"), "123456789");
+    EXPECT_EQ(text(*w, "nodeAttr/txtZL"), "200000000");
+    EXPECT_EQ(text(*w, "nodeAttr/txtZZ"), "3");
+    EXPECT_EQ(text(*w, "nodeAttr/txtML"), "4");
+    ASSERT_TRUE(tap(*w, "nodeAttr/btnInfo"));
+    reply(3000, 5, [](host::ByteBuffer& b) {
+        for (int i = 0; i < 36; ++i) b.WriteLong(0);
+    });
+    EXPECT_EQ(text(*w, "nodeInfo/nodeWindow/txtHead"), "总属性：323456796");
+    const std::vector<engine::GameObject*> rows = cells(*w, "nodeInfo/nodeWindow/list");
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(text(*w, "txtTotal", rows[0]), "123456789");
+    EXPECT_EQ(text(*w, "txtTotal", rows[1]), "200000000");
+}
+
 TEST_F(MenkeDetailTest, TheMainTaskOpensTheDetailOfItsRetainer) {
     game::installMenkeRoutes();
     game::p_mainTask task;

@@ -201,13 +201,14 @@ void checkShiLiValueCallback(const MsgData&) {}
 void CheckLevelUp() {
     const std::string top = topName();
     if ((top == "UIGuanqiaFight" || top == "UIGuanqia") && !levelUpFlags->winPanelVisible) return;
-    const bool waiting = playerGlobals->levelUpActive;
     auto done = std::make_shared<bool>(false);
-    engine::tweens->value(0.0f, 1.0f, 1.0, [waiting, done](float) {
+    engine::tweens->value(0.0f, 1.0f, 1.0, [done](float) {
         if (*done) return;
         *done = true;
-        if (!waiting) return;
+        // Asked at the timer's first step, not at the call: a level push that reaches the client
+        // just after the reply that called this still opens the popup.
         PlayerGlobals& pending = playerGlobals.get();
+        if (!pending.levelUpActive) return;
         pending.levelUpActive = false;
         LevelUpFlags& flags = levelUpFlags.get();
         if (flags.levelUpVisible) return;

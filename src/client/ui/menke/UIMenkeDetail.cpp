@@ -168,7 +168,7 @@ void UIMenkeDetail::refreshMoney() {
     setText(*this, "nodeTop/txtMoney", gameTools::bigNumberConvert(gameDataManager->getMoney()));
     const double rest = m_menke->costMoney - m_menke->exp;
     setText(*this, "nodeAttr/txtExp",
-            lang(m_menke->level >= m_menke->maxlevel ? 4901 : 4900, gameTools::bigNumberConvert(rest)));
+            lang(m_menke->level >= m_menke->maxlevel ? 4901 : 4900, numberToText(rest)));
     if (!m_levelUpRunning) setBar(barValue());
 }
 
@@ -189,11 +189,12 @@ void UIMenkeDetail::refreshAttribute() {
     const Menke& m = *m_menke;
     setText(*this, "nodeAttr/txtLevel", std::to_string(m.level));
     setText(*this, "nodeAttr/txtSpecial", m.specialsName);
-    setText(*this, "nodeAttr/txtAll", gameTools::bigNumberConvert(m.ALL));
-    setText(*this, "nodeAttr/txtWL", gameTools::bigNumberConvert(m.WL));
-    setText(*this, "nodeAttr/txtZL", gameTools::bigNumberConvert(m.ZL));
-    setText(*this, "nodeAttr/txtZZ", gameTools::bigNumberConvert(m.ZZ));
-    setText(*this, "nodeAttr/txtML", gameTools::bigNumberConvert(m.ML));
+    // The retainer's own figures are written out in full; only the purse is abbreviated.
+    setText(*this, "nodeAttr/txtAll", numberToText(m.ALL));
+    setText(*this, "nodeAttr/txtWL", numberToText(m.WL));
+    setText(*this, "nodeAttr/txtZL", numberToText(m.ZL));
+    setText(*this, "nodeAttr/txtZZ", numberToText(m.ZZ));
+    setText(*this, "nodeAttr/txtML", numberToText(m.ML));
     const bool belowCap = m.level < m.maxlevel;
     const config::Row* title = t_menkeTitle[m.title];
     const bool hasNext = title && title->getInt("nexttitle") != 0;
@@ -402,7 +403,7 @@ void UIMenkeDetail::refreshDetailInfo(const sc_GetDetail& reply) {
     setShown(*this, kInfo, true);
     if (engine::GameObject* w = getObj(kInfoWindow)) scaleNode(true, *w);
     const Menke& m = *m_menke;
-    setText(*this, "nodeInfo/nodeWindow/txtHead", lang(4917) + gameTools::bigNumberConvert(m.ALL));
+    setText(*this, "nodeInfo/nodeWindow/txtHead", lang(4917) + numberToText(m.ALL));
     auto* list = getCom<host::UIList>("nodeInfo/nodeWindow/list");
     if (!list) return;
     list->clear();
@@ -415,7 +416,7 @@ void UIMenkeDetail::refreshDetailInfo(const sc_GetDetail& reply) {
         engine::GameObject* go = item ? item->go.get() : nullptr;
         if (!go) continue;
         menkeWidgets::setCellText(go, "txtCaption", lang(30838, lang(rows[a].first)));
-        menkeWidgets::setCellText(go, "txtTotal", gameTools::bigNumberConvert(rows[a].second));
+        menkeWidgets::setCellText(go, "txtTotal", numberToText(rows[a].second));
         for (int s = 0; s < 9; ++s)
             menkeWidgets::setCellText(go, kSources[s], std::to_string(reply.get(a, s)));
         menkeWidgets::setCellText(go, "txtPracticeTitle", lang(30839));
