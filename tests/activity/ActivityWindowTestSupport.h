@@ -63,6 +63,22 @@ protected:
         for (int i = 0; i < 20; ++i) frame(0.05);
     }
 
+    // The award boxes under `container`, one mark each, every line ("line1", ...) opened by "|":
+    // 'F' a box showing its effect frame, 'b' one without.
+    static std::string frames(const engine::GameObject* container) {
+        std::string out;
+        if (!container) return out;
+        for (const auto& child : container->children()) {
+            if (child->name().starts_with("line")) {
+                out += "|" + frames(child.get());
+                continue;
+            }
+            const engine::GameObject* fx = child->find("shouchongfl_fx");
+            out += fx && fx->activeSelf() ? "F" : "b";
+        }
+        return out;
+    }
+
     static host::UIList* listOf(game::UIBase& w, const std::string& path) {
         engine::GameObject* o = test::probeNode(w, path);
         return o ? o->getComponent<host::UIList>() : nullptr;

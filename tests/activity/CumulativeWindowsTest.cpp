@@ -105,6 +105,7 @@ TEST_F(CumulativeWindowsTest, ProgressIsGreenAtTheNeedAndTheFirstFillAloneScroll
 
     // A claim fills the list again without scrolling; the dot stays while a tier is claimable.
     listOf(*w, "nodeWindow/list")->slideToEnd();
+    probeNode(*w, "btnGet", row(*w, 1))->setPosition({120, -40, 0});  // off the centre
     ASSERT_TRUE(probeTap(*w, "btnGet", row(*w, 1)));
     host::ByteBuffer sent = net->fields(*net->findSent(1800, 23));
     EXPECT_EQ(sent.ReadInt(), 201);
@@ -114,7 +115,9 @@ TEST_F(CumulativeWindowsTest, ProgressIsGreenAtTheNeedAndTheFirstFillAloneScroll
     EXPECT_TRUE(probeNode(*w, "imgGot", row(*w, 1))->activeSelf());
     EXPECT_EQ(listOf(*w, "nodeWindow/list")->viewIndex(), 2);
     EXPECT_FALSE(game::activityStore->activityData.awardlist[0].cangetrankaward);
-    EXPECT_EQ(game::iconAwardQueue->cache.size(), 1u);
+    ASSERT_EQ(game::iconAwardQueue->cache.size(), 1u);
+    EXPECT_EQ(game::iconAwardQueue->cache.front().pos, std::optional(engine::Vec3{0, 0, 0}))
+        << "the granted gold shows at the screen centre, not at the claim button";
 }
 
 TEST_F(CumulativeWindowsTest, GoldSpendingClaimsBy53AndLightsItsOwnList) {
@@ -140,6 +143,10 @@ TEST_F(CumulativeWindowsTest, TheRankingShowsMedalsAndTheOwnLines) {
     const game::p_rank_activity e = cumulative(201, 1, kNowMs + 3'600'000LL);
     auto w = openTiers(e, tiersOf(0, {}));
     ASSERT_TRUE(w);
+    // Neither list takes a drag while its window pops open.
+    EXPECT_FALSE(listOf(*w, "nodeWindow/list")->scrollable);
+    settle();
+    EXPECT_TRUE(listOf(*w, "nodeWindow/list")->scrollable);
     game::gameDataManager->playerInfo.name = "李大人";
     ASSERT_TRUE(probeTap(*w, "nodeWindow/btnRank"));
     host::ByteBuffer sent = net->fields(*net->findSent(1800, 8));
@@ -163,6 +170,9 @@ TEST_F(CumulativeWindowsTest, TheRankingShowsMedalsAndTheOwnLines) {
     frame();
     auto rank = game::uiMgr->getUI("UIHuodongXianshiPaihang");
     ASSERT_TRUE(rank && rank->isOpen());
+    EXPECT_FALSE(listOf(*rank, "nodeWindow/list")->scrollable);
+    settle();
+    EXPECT_TRUE(listOf(*rank, "nodeWindow/list")->scrollable);
     EXPECT_EQ(probeText(*rank, "nodeWindow/txtScoreHead"), "累计消耗");
     EXPECT_EQ(probeText(*rank, "nodeWindow/txtName"), "玩家：李大人");
     EXPECT_EQ(probeText(*rank, "nodeWindow/txtRank"), "我的排名：未上榜");

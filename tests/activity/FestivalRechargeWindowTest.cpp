@@ -7,6 +7,7 @@
 #include "client/common/sendMsg.h"
 #include "client/message/activity/jieRiRechargeMsgs.h"
 #include "client/ui/activity/UIJieRiRechargeActivity.h"
+#include "client/ui/popup/uiPopupIconAward.h"
 #include "items/ItemRecordSamples.h"
 
 namespace activitytest {
@@ -110,6 +111,7 @@ TEST_F(FestivalRechargeWindowTest, TheTabsAreFixedAtTheOpeningAndAnEndedTabIsRef
     EXPECT_EQ(probeText(*w, "txtTitle", first), "累计充值6480元宝(6480/6480)");
     EXPECT_EQ(lineBoxes(first, "line1"), 5u) << "seven awards: a line of five";
     EXPECT_EQ(lineBoxes(first, "line2"), 2u) << "and a line of two";
+    EXPECT_EQ(frames(first->find("nodeAwards")), "|FFFFF|FF") << "each used slot with its effect frame";
     EXPECT_TRUE(probeNode(*w, "nodeExtra", first)->activeSelf());
     EXPECT_EQ(probeText(*w, "nodeExtra/txtTitle", first), "额外奖励");
     EXPECT_FALSE(probeNode(*w, "nodeExtra", row(*w, 2, 1))->activeSelf()) << "extra prize 0 has no row";
@@ -180,6 +182,8 @@ TEST_F(FestivalRechargeWindowTest, SingleRechargeRowsAreEmptyOrFullAndTheDailyLi
 TEST_F(FestivalRechargeWindowTest, AClaimMarksTheTierAndGoRechargeClosesTheWindow) {
     auto w = open(1803, detailOf(6480, {{3, 680, 30401, 1}, {4, 19800, 30401, 0}}));
     ASSERT_TRUE(w);
+    game::iconAwardQueue->cache.clear();
+    probeNode(*w, "btnGet", row(*w, 4, 0))->setPosition({120, -40, 0});  // off the centre
     ASSERT_TRUE(probeTap(*w, "btnGet", row(*w, 4, 0)));
     EXPECT_FALSE(game::gameDef->IsPlayItemGetEffect);
     host::ByteBuffer sent = net->fields(*net->findSent(1800, 55));
@@ -188,6 +192,9 @@ TEST_F(FestivalRechargeWindowTest, AClaimMarksTheTierAndGoRechargeClosesTheWindo
     ASSERT_TRUE(
         net->answerLast(1800, 55, [](host::ByteBuffer& b) { itemSamples::writeAward(b, {.gold = 500}); }));
     EXPECT_TRUE(game::gameDef->IsPlayItemGetEffect);
+    ASSERT_EQ(game::iconAwardQueue->cache.size(), 1u);
+    EXPECT_EQ(game::iconAwardQueue->cache.front().pos, std::optional(engine::Vec3{0, 0, 0}))
+        << "the granted gold shows at the screen centre, not at the claim button";
     EXPECT_TRUE(probeNode(*w, "imgGot", row(*w, 4, 0))->activeSelf());
     EXPECT_FALSE(probeNode(*w, "btnGet", row(*w, 4, 0))->activeSelf());
     EXPECT_EQ(game::activityStore->details

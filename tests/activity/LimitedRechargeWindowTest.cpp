@@ -6,6 +6,7 @@
 #include "client/common/gameDef.h"
 #include "client/message/activity/rewardTierMsgs.h"
 #include "client/ui/activity/UIXianShiChongZhi.h"
+#include "client/ui/popup/uiPopupIconAward.h"
 #include "items/ItemRecordSamples.h"
 
 namespace activitytest {
@@ -97,6 +98,8 @@ TEST_F(LimitedRechargeWindowTest, AClaimCountsUpTheFirstTierOfItsIdAndTheHeaderI
     EXPECT_EQ(probeText(*w, "nodeRepeat/txtCount", cell), "进度：2/3");
     EXPECT_FALSE(probeNode(*w, "nodeOnce", cell)->activeSelf());
     EXPECT_EQ(probeText(*w, "nodeRepeat/btnGet/txt", cell), "领取");
+    game::iconAwardQueue->cache.clear();
+    probeNode(*w, "nodeRepeat/btnGet", cell)->setPosition({120, -40, 0});  // off the centre
     ASSERT_TRUE(probeTap(*w, "nodeRepeat/btnGet", cell));
     EXPECT_FALSE(game::gameDef->IsPlayItemGetEffect);
     host::ByteBuffer sent = net->fields(*net->findSent(1800, 49));
@@ -107,6 +110,9 @@ TEST_F(LimitedRechargeWindowTest, AClaimCountsUpTheFirstTierOfItsIdAndTheHeaderI
         b.WriteShort(4);
     }));
     EXPECT_TRUE(game::gameDef->IsPlayItemGetEffect);
+    ASSERT_EQ(game::iconAwardQueue->cache.size(), 1u);
+    EXPECT_EQ(game::iconAwardQueue->cache.front().pos, std::optional(engine::Vec3{0, 0, 0}))
+        << "the granted gold shows at the screen centre, not at the claim button";
     const auto* held = game::activityStore->details.get<game::FestivalChargeAwards>(
         game::DetailSlot::festivalChargeAwardData);
     ASSERT_TRUE(held);
@@ -156,7 +162,8 @@ TEST_F(LimitedRechargeWindowTest, UsedSlotsShowTheirEffectFramesUntilTheTierIsCl
         b.WriteShort(1);
     }));
     EXPECT_EQ(row(*w, 0), first) << "the row is reused";
-    EXPECT_EQ(first->find("nodeAwards/line1")->children().front().get(), box) << "the box is updated in place";
+    EXPECT_EQ(first->find("nodeAwards/line1")->children().front().get(), box)
+        << "the box is updated in place";
     EXPECT_EQ(look(first), "|bbbbb|bb") << "claimed now: the frames hide";
     EXPECT_TRUE(probeNode(*w, "nodeOnce/imgGot", first)->activeSelf());
     EXPECT_EQ(first->find("nodeAwards")->childCount(), 2u) << "no line added";

@@ -184,6 +184,8 @@ TEST_F(RankRushWindowsTest, TheClaimStatesPlacesAndBands) {
         EXPECT_EQ(probeText(*w, "txtTitle", row(*w, "nodeWindow/listBand", 1)), "第4-10名");
         EXPECT_EQ(probeNode(*w, "nodeAwards", row(*w, "nodeWindow/listBand", 0))->childCount(), 3u)
             << "gold and two items";
+        EXPECT_EQ(frames(probeNode(*w, "nodeAwards", row(*w, "nodeWindow/listBand", 0))), "FFF")
+            << "each box with its glow";
         EXPECT_EQ(probeNode(*w, "nodeAwards", row(*w, "nodeWindow/listBand", 1))->childCount(), 16u)
             << "twenty items show sixteen";
         closeAndSettle("UIChongBangGeRen");

@@ -144,6 +144,7 @@ TEST_F(RechargeActivityWindowTest, ARunningTabIsFetchedAndItsRowsCountDown) {
     EXPECT_EQ(probeText(*w, "txtCountdown", cell), "剩余时间：02:00:00");
     EXPECT_EQ(lineBoxes(cell, "line1"), 5u) << "seven awards: a line of five";
     EXPECT_EQ(lineBoxes(cell, "line2"), 2u) << "and a line of two";
+    EXPECT_EQ(frames(cell->find("nodeAwards")), "|FFFFF|FF") << "each used slot with its effect frame";
     game::activityStore->getRechargeActivityById(400)->curState = 2;
     tick(1);
     EXPECT_EQ(probeText(*w, "txtCountdown", cell), "该活动已结束") << "state 2 already reads ended";
@@ -161,6 +162,7 @@ TEST_F(RechargeActivityWindowTest, ARebateClaimToastsTheGoldAfterTheAwards) {
         game::iconAwardQueue->cache.clear();
         auto w = open(401, detailOf(6480, {{7, 6480, 30404, 1, c.gold}}));
         ASSERT_TRUE(w);
+        probeNode(*w, "btnGet", row(*w, 2, 0))->setPosition({120, -40, 0});  // off the centre
         ASSERT_TRUE(probeTap(*w, "btnGet", row(*w, 2, 0)));
         EXPECT_FALSE(game::gameDef->IsPlayItemGetEffect);
         host::ByteBuffer sent = net->fields(*net->findSent(1800, 27));
@@ -174,9 +176,12 @@ TEST_F(RechargeActivityWindowTest, ARebateClaimToastsTheGoldAfterTheAwards) {
         const auto& queue = game::iconAwardQueue->cache;
         ASSERT_EQ(queue.size(), c.toasts);
         EXPECT_NE(queue.front().type, game::EAwardType::Gold) << "the reply's awards first";
+        EXPECT_EQ(queue.front().pos, std::optional(engine::Vec3{0, 0, 0})) << "at the screen centre";
         if (c.toasts == 2) {
             EXPECT_EQ(queue.back().type, game::EAwardType::Gold);
             EXPECT_EQ(queue.back().num, 500);
+            EXPECT_NE(queue.back().pos, std::optional(engine::Vec3{0, 0, 0}))
+                << "the gold rises from the button";
         }
         EXPECT_EQ(net->sentCountOf(1800, 26), 0u) << "no info request follows a claim";
         closeAndSettle("UIRechargeActivity");

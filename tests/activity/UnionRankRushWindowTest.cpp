@@ -110,6 +110,9 @@ TEST_F(UnionRankRushWindowTest, TheClaimStatesPlacesAndBands) {
         EXPECT_EQ(probeNode(*w, "nodeLeader/nodeAwards/line1", band(*w, 0))->childCount(), 4u);
         EXPECT_EQ(probeNode(*w, "nodeLeader/nodeAwards/line2", band(*w, 0))->childCount(), 3u);
         EXPECT_EQ(probeNode(*w, "nodeMember/nodeAwards", band(*w, 0))->childCount(), 1u);
+        EXPECT_EQ(frames(probeNode(*w, "nodeLeader/nodeAwards", band(*w, 0))), "|FFFF|FFF")
+            << "each box with its glow";
+        EXPECT_EQ(frames(probeNode(*w, "nodeMember/nodeAwards", band(*w, 0))), "|FF");
         EXPECT_FLOAT_EQ(band(*w, 0)->size().y - band(*w, 1)->size().y, game::UIChongBangUnion::kLineHeight)
             << "three award lines against two";
         closeAndSettle("UIChongBangUnion");
@@ -192,6 +195,14 @@ TEST_F(UnionRankRushWindowTest, TheRankingPanelAndAnAlliancesMembers) {
     }));
     ASSERT_TRUE(probeShown(*w, "nodeWindow/panelMember"));
     const std::string content = "nodeWindow/panelMember/nodeContent/";
+    // The member panel grows from nothing to full size over a quarter of a second, no overshoot.
+    engine::GameObject* pop = probeNode(*w, "nodeWindow/panelMember/nodeContent");
+    ASSERT_NE(pop, nullptr);
+    EXPECT_EQ(pop->scale().x, 0.0f);
+    for (int i = 0; i < 4; ++i) frame(0.05);
+    EXPECT_NEAR(pop->scale().x, 0.8f, 1e-3) << "a fifth of the way still to go after 0.2 s";
+    frame(0.05);
+    EXPECT_EQ(pop->scale().x, 1.0f);
     EXPECT_EQ(probeText(*w, content + "txtAlliance"), "联盟：翰墨盟");
     EXPECT_EQ(probeText(*w, content + "txtScore"), "联盟势力涨幅: 11999999999");
     EXPECT_EQ(probeText(*w, "txtName", row(*w, content + "listMembers", 0)), "孙主簿");

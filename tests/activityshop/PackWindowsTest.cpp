@@ -7,6 +7,8 @@
 #include "client/ui/activitypacks/UIMeiRiLiBao.h"
 #include "client/ui/activitypacks/UIXianShiLiBao.h"
 
+#include <functional>
+
 namespace activityshoptest {
 namespace {
 
@@ -111,6 +113,35 @@ protected:
         return out;
     }
 };
+
+// Both pack windows open their panel from nothing to full size over a quarter of a second on an
+// ease-out sine, with no overshoot, and their tab lists take no drag until it has.
+TEST_F(LimitedPacksTest, BothPackWindowsGrowOpenAndTheirTabsScrollOnlyThen) {
+    const std::function<std::shared_ptr<game::UIBase>()> openers[] = {
+        [this] {
+            return openLimited({offer(99, 1), offer(100, 1)});
+        },
+        [this] { return open<game::UIMeiRiLiBao>("UIMeiRiLiBao"); },
+    };
+    for (const auto& openWindow : openers) {
+        std::shared_ptr<game::UIBase> w = openWindow();
+        ASSERT_TRUE(w);
+        SCOPED_TRACE(w->uiName);
+        engine::GameObject* panel = test::probeNode(*w, "nodeWindow");
+        ASSERT_TRUE(panel);
+        EXPECT_LT(panel->scale().x, 0.2f) << "one frame in";
+        EXPECT_FALSE(listOf(*w, kTabs)->scrollable);
+        frame(0.05);
+        frame(0.05);
+        EXPECT_GT(panel->scale().x, 0.55f) << "an ease-out is past half way before half the time";
+        EXPECT_LT(panel->scale().x, 0.8f);
+        EXPECT_FALSE(listOf(*w, kTabs)->scrollable) << "still growing";
+        for (int i = 0; i < 4; ++i) frame(0.05);
+        EXPECT_EQ(panel->scale().x, 1.0f);
+        EXPECT_TRUE(listOf(*w, kTabs)->scrollable);
+        closeAndSettle(w->uiName);
+    }
+}
 
 TEST_F(LimitedPacksTest, UnboughtOffersUpToTheGradeAreListedBySidAsANumber) {
     game::gameDataManager->playerInfo.grade = 3;

@@ -197,6 +197,14 @@ TEST_F(VipRewardsTest, UnclaimedRowsComeFirstAndAClaimKeepsTheOrder) {
     EXPECT_FALSE(shownAt(row(*w, "nodeWindow/list", 0), "btnGet"));
 }
 
+TEST_F(VipRewardsTest, TheListScrollsOnlyOnceTheWindowHasPoppedOpen) {
+    auto w = openVip();
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(listOf(*w, "nodeWindow/list")->scrollable);
+    for (int i = 0; i < 20; ++i) frame(0.05);
+    EXPECT_TRUE(listOf(*w, "nodeWindow/list")->scrollable);
+}
+
 TEST_F(VipRewardsTest, APrizeOfSevenItemsShowsFiveBoxes) {
     ASSERT_TRUE(game::dataConfigMgr::loadTableJson("t_prize", R"({"columns": ["n_sid", "nl_items"], "rows": [
         [11, [5952, 1, 5953, 1, 5954, 1, 5412, 1, 5911, 1, 5231, 1, 5101, 1]]]})"));

@@ -58,8 +58,7 @@ TEST_F(ChengFaWindowsTest, TheDailyWindowDecidesTheEnterLabelAndTheEnterButton) 
         at(c.h, c.m, c.s);
         auto w = open<game::UIChengFaActivityMain>("UIChengFaActivityMain", game::makeArgs(std::int64_t{1}));
         ASSERT_TRUE(w);
-        EXPECT_EQ(probeText(*w, "nodeWindow/btnEnter/txt"),
-                  c.inside ? "进入惩戒" : "每日9时0分至22时0分开放")
+        EXPECT_EQ(probeText(*w, "nodeWindow/btnEnter/txt"), c.inside ? "进入惩戒" : "每日9时0分至22时0分开放")
             << c.h << ":" << c.m;
         EXPECT_EQ(probeText(*w, "nodeWindow/txtHours"), "每日开放时间：9点至22点");
         EXPECT_TRUE(probeShown(*w, "nodeWindow/btnItemShop"));
@@ -204,6 +203,51 @@ TEST_F(ChengFaWindowsTest, APunishmentSendsTheCountMovesThePlayerUpAndSelectsThe
     ASSERT_TRUE(probeTap(*w, "nodeWindow/nodeResult/imgMask"));
     EXPECT_EQ(w->curSelectItem, std::optional<std::int32_t>(241));
     EXPECT_TRUE(probeShown(*w, "nodeWindow/nodeFight/btnPunish"));
+}
+
+// The item flies 0.3 s from the fight controls to the prisoner, who then shakes in place (up to 20
+// units) and in size (up to 0.3) and comes back to rest, while the damage text rises 50 units in
+// a second at constant speed.
+TEST_F(ChengFaWindowsTest, ThePunishedItemFliesThePrisonerShakesAndTheDamageRises) {
+    hold(240, 5);
+    game::activityStore->details.set(game::DetailSlot::chengfaActivityData, punishInfo(-1, 0));
+    auto w = open<game::UIChengFaActivityFight>("UIChengFaActivityFight", game::makeArgs(std::int64_t{1}));
+    ASSERT_TRUE(w);
+    settle();
+    engine::GameObject* fly = probeNode(*w, "nodeWindow/nodeFight/imgFly");
+    engine::GameObject* monster = probeNode(*w, "nodeWindow/imgMonster");
+    engine::GameObject* damage = probeNode(*w, "nodeWindow/txtDamage");
+    ASSERT_TRUE(fly && monster && damage);
+    ASSERT_TRUE(probeTap(*w, "nodeWindow/nodeFight/btnPunish"));
+    pick(1);
+    ASSERT_TRUE(net->answerLast(1800, 3, [](host::ByteBuffer& b) {
+        for (std::int64_t v : {3000, 497'000, 3, 6}) b.WriteLong(v);
+        itemSamples::writeAward(b, {});
+    }));
+    EXPECT_EQ(fly->position(), (engine::Vec3{0, 0, 0})) << "it starts at the fight controls";
+    for (int i = 0; i < 5; ++i) tick(0.03);
+    // The prisoner stands 540 units above the fight controls: half the flight, half the way.
+    EXPECT_NEAR(fly->position().y, 270.0f, 20.0f);
+    EXPECT_EQ(monster->position(), (engine::Vec3{0, 160, 0})) << "still at rest while the item flies";
+    float farthest = 0;
+    float biggest = 0;
+    for (int i = 0; i < 15; ++i) {
+        tick(0.02);
+        farthest = std::max(farthest, std::abs(monster->position().y - 160.0f));
+        biggest = std::max(biggest, std::abs(monster->scale().x - 1.0f));
+        EXPECT_EQ(monster->position().x, 0.0f) << "it shakes up and down only";
+    }
+    EXPECT_GT(farthest, 5.0f);
+    EXPECT_LE(farthest, 20.0f);
+    EXPECT_GT(biggest, 0.05f);
+    EXPECT_LE(biggest, 0.3f);
+    EXPECT_TRUE(probeShown(*w, "nodeWindow/txtDamage"));
+    const float risen = damage->position().y - 380.0f;
+    EXPECT_NEAR(risen, 7.5f, 3.0f) << "0.15 s into a 50-unit rise over a second";
+    for (int i = 0; i < 10; ++i) tick(0.02);
+    EXPECT_EQ(monster->position(), (engine::Vec3{0, 160, 0})) << "back at rest";
+    EXPECT_EQ(monster->scale(), (engine::Vec3{1, 1, 1}));
+    EXPECT_NEAR(damage->position().y - 380.0f, risen + 10.0f, 1.0f) << "0.2 s more: 10 units more";
 }
 
 TEST_F(ChengFaWindowsTest, ClosingDuringThePunishmentLeavesTheLaterStepsUndone) {

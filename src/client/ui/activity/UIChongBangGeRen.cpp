@@ -84,9 +84,11 @@ void UIChongBangGeRen::drawBands() {
         engine::GameObject* awards = cell->find("nodeAwards");
         if (!awards) continue;
         const AwardList items = gameTools::analyzeAwardConfig(band.prizeid);
-        for (std::size_t i = 0; i < items.size() && i < chongBang::kMaxBandBoxes; ++i)
+        for (std::size_t i = 0; i < items.size() && i < chongBang::kMaxBandBoxes; ++i) {
             boxes_.push_back(loadAwardBox(awards, items[i].type, items[i].sid.value_or(0),
                                           items[i].num.value_or(0), {}, activityId_));
+            showBoxEffect(boxes_.back(), true);
+        }
     }
 }
 

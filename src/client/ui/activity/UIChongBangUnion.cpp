@@ -12,6 +12,7 @@
 #include "client/ui/preloadLanguageData.h"
 #include "client/ui/recharge/rechargeWidgets.h"
 #include "platform/engine/Components.h"
+#include "platform/engine/Tween.h"
 #include "platform/host/UIList.h"
 
 namespace game {
@@ -26,6 +27,7 @@ namespace {
 constexpr std::string_view kAward = "nodeWindow/btnAward";
 constexpr std::string_view kRank = "nodeWindow/panelRank";
 constexpr std::string_view kMember = "nodeWindow/panelMember";
+constexpr double kMemberPopTime = 0.25;  // the member panel grows from nothing to full size
 
 sc_Alliance_RankAwardInfo* awardInfo() {
     return activityStore->details.getLianMengChongBangActivityRankAwardData();
@@ -117,6 +119,7 @@ void UIChongBangUnion::drawSection(engine::GameObject* section, std::int64_t lab
             line = engine::GameObject::create("line" + std::to_string(i / kPerLine + 1), awards).get();
         boxes_.push_back(loadAwardBox(line, items[i].type, items[i].sid.value_or(0), items[i].num.value_or(0),
                                       {}, activityId_));
+        showBoxEffect(boxes_.back(), true);
     }
 }
 
@@ -200,7 +203,10 @@ void UIChongBangUnion::openMembers(const p_activity_rank& alliance) {
                            if (!reply || !self || !self->isOpen()) return;
                            const std::string content = std::string(kMember) + "/nodeContent";
                            setShown(*self, kMember, true);
-                           if (engine::GameObject* c = self->getObj(content)) scaleNode(true, *c);
+                           if (engine::GameObject* c = self->getObj(content)) {
+                               c->setScale({0, 0, 1});
+                               engine::tweens->scale(*c, {1, 1, 1}, kMemberPopTime, engine::Ease::Linear);
+                           }
                            setText(*self, content + "/txtTitle", lang(35567));
                            setText(*self, content + "/txtHeadRank", lang(30088));
                            setText(*self, content + "/txtHeadName", lang(35572));

@@ -48,12 +48,17 @@ void UIHuodongXianshiDangci::start(const OpenArgs& args) {
         uiPopupIconAward::clearCache();
     });
     addClickByPath("nodeWindow/btnRank", [this](engine::GameObject&) { openRanking(); });
+    if (auto* list = getCom<host::UIList>(kList)) list->scrollable = false;
     setText(*this, "nodeWindow/txtTitle", lang(30103, activityName(entry_.sid)));
     setText(*this, "nodeWindow/txtStart", chongBang::startLine(entry_));
     setText(*this, "nodeWindow/txtEnd", chongBang::endLine(entry_));
     fill(true);
     startTick(&UIHuodongXianshiDangci::onUpdate);
     onUpdate();
+}
+
+void UIHuodongXianshiDangci::onAfterStart() {
+    if (auto* list = getCom<host::UIList>(kList)) list->scrollable = true;
 }
 
 void UIHuodongXianshiDangci::onClear() {
@@ -143,7 +148,9 @@ void UIHuodongXianshiDangci::claim(std::size_t tier) {
 
 void UIHuodongXianshiDangci::afterClaim(const AwardList& awards) {
     audioMgr->playSound("get");
-    if (!awards.empty()) uiPopupIconAward::showAsyncAwardsAtPos_Rated(entry_.sid, awards, {}, std::nullopt);
+    if (!awards.empty())
+        uiPopupIconAward::showAsyncAwardsAtPos_Rated(entry_.sid, awards, {},
+                                                     uiPopupIconAward::canvasPosition());
     if (claiming_ < tiers_.size()) tiers_[claiming_].iscollect = tierState::kClaimed;
     const bool flag = std::any_of(tiers_.begin(), tiers_.end(), [](const p_awardactivity_award& t) {
         return t.iscollect == tierState::kClaimable;

@@ -24,6 +24,8 @@ public:
     static constexpr std::size_t kMaxBoxes = 4;
 
     void start(const OpenArgs& args) override;
+    // The list takes drags once the window has popped open.
+    void onAfterStart() override;
     void onClear() override;
     const std::vector<p_awardactivity_award>& tiers() const { return tiers_; }
 

@@ -9,6 +9,8 @@ namespace game {
 class UIHuodongXianshiPaihang final : public UIBase {
 public:
     void start(const OpenArgs& args) override;
+    // The list takes drags once the window has popped open.
+    void onAfterStart() override;
 };
 
 }  // namespace game

@@ -149,7 +149,7 @@ void UIJieRiRechargeActivity::drawRow(engine::GameObject& cell, std::size_t tier
             t_prize[t.addprizeid] ? gameTools::analyzeAwardConfig(t.addprizeid) : AwardList{};
         setShownIn(&cell, "nodeExtra", !extra.empty());
         setTextIn(&cell, "nodeExtra/txtTitle", t.addPrizeTitle == 0 ? lang(30661) : lang(t.addPrizeTitle));
-        tierRows::drawAwardLines(*this, cell.find("nodeExtra/nodeAwards"), extra, selected_, boxes_);
+        tierRows::drawAwardLines(*this, cell.find("nodeExtra/nodeAwards"), extra, selected_, boxes_, true);
     } else {
         const std::int64_t title = selected_ == 1800 ? 30117 : selected_ == 1802 ? 30124 : 36118;
         setTextIn(&cell, "txtTitle", lang(title, need));
@@ -162,7 +162,7 @@ void UIJieRiRechargeActivity::drawRow(engine::GameObject& cell, std::size_t tier
         }
     }
     const AwardList awards = t_prize[t.prizeid] ? gameTools::analyzeAwardConfig(t.prizeid) : AwardList{};
-    tierRows::drawAwardLines(*this, cell.find("nodeAwards"), awards, selected_, boxes_);
+    tierRows::drawAwardLines(*this, cell.find("nodeAwards"), awards, selected_, boxes_, true);
     tierRows::showTierButtons(&cell, t.iscollect);
     tierRows::bindTierButtons(
         *this, cell, [this, tier] { claim(tier); }, kKey);
@@ -198,8 +198,8 @@ void UIJieRiRechargeActivity::claim(std::size_t tier) {
                            if (const auto* reply = msgAs<sc_Charge_MultipleAwardChargeGet>(data)) {
                                const AwardList awards = gameTools::analyzeAward(reply->award);
                                if (!awards.empty())
-                                   uiPopupIconAward::showAsyncAwardsAtPos_Rated(sid, awards, {},
-                                                                                std::nullopt);
+                                   uiPopupIconAward::showAsyncAwardsAtPos_Rated(
+                                       sid, awards, {}, uiPopupIconAward::canvasPosition());
                            }
                            if (auto house = uiMgr->getUIAs<UIHouse>("UIHouse"); house && house->isOpen())
                                house->activityCtrl();

@@ -156,7 +156,7 @@ void UIRechargeActivity::drawRow(engine::GameObject& cell, std::size_t tier) {
             bar->setValueWithoutNotify(static_cast<float>(info.nowvalue));
         }
         const AwardList awards = t_prize[t.prizeid] ? gameTools::analyzeAwardConfig(t.prizeid) : AwardList{};
-        tierRows::drawAwardLines(*this, cell.find("nodeAwards"), awards, opening_, boxes_);
+        tierRows::drawAwardLines(*this, cell.find("nodeAwards"), awards, opening_, boxes_, true);
     }
     tierRows::showTierButtons(&cell, t.iscollect);
     tierRows::bindTierButtons(
@@ -178,29 +178,30 @@ void UIRechargeActivity::claim(std::size_t tier) {
     const std::int32_t sid = selected_;
     const std::int64_t opening = opening_;
     gameDef->IsPlayItemGetEffect = false;
-    gameTools::sendMsg(
-        cs_Charge_ChargeGet(27, sid, info->awardlist[tier].awardid),
-        [w = weak_from_this(), tier, sid, opening](const MsgData& data) {
-            auto self = std::static_pointer_cast<UIRechargeActivity>(w.lock());
-            const bool open = self && self->isOpen();
-            if (open) self->refreshTabRedTips();
-            gameDef->IsPlayItemGetEffect = true;
-            audioMgr->playSound("get");
-            std::int32_t gold = 0;
-            if (sc_Charge_ChargeInfo* stored = storedDetail(); stored && tier < stored->awardlist.size()) {
-                stored->awardlist[tier].iscollect = tierState::kClaimed;
-                gold = stored->awardlist[tier].gold;
-            }
-            if (const auto* reply = msgAs<sc_Charge_ChargeGet>(data)) {
-                const AwardList awards = gameTools::analyzeAward(reply->award);
-                if (!awards.empty())
-                    uiPopupIconAward::showAsyncAwardsAtPos_Rated(opening, awards, {}, std::nullopt);
-            }
-            if (sid == kRebate && gold > 0)
-                uiPopupIconAward::showWithSIDAndNum(EAwardType::Gold, std::nullopt, gold);
-            refreshHouseActivities();
-            if (open) self->bindSelected();
-        });
+    gameTools::sendMsg(cs_Charge_ChargeGet(27, sid, info->awardlist[tier].awardid),
+                       [w = weak_from_this(), tier, sid, opening](const MsgData& data) {
+                           auto self = std::static_pointer_cast<UIRechargeActivity>(w.lock());
+                           const bool open = self && self->isOpen();
+                           if (open) self->refreshTabRedTips();
+                           gameDef->IsPlayItemGetEffect = true;
+                           audioMgr->playSound("get");
+                           std::int32_t gold = 0;
+                           if (sc_Charge_ChargeInfo* stored = storedDetail();
+                               stored && tier < stored->awardlist.size()) {
+                               stored->awardlist[tier].iscollect = tierState::kClaimed;
+                               gold = stored->awardlist[tier].gold;
+                           }
+                           if (const auto* reply = msgAs<sc_Charge_ChargeGet>(data)) {
+                               const AwardList awards = gameTools::analyzeAward(reply->award);
+                               if (!awards.empty())
+                                   uiPopupIconAward::showAsyncAwardsAtPos_Rated(
+                                       opening, awards, {}, uiPopupIconAward::canvasPosition());
+                           }
+                           if (sid == kRebate && gold > 0)
+                               uiPopupIconAward::showWithSIDAndNum(EAwardType::Gold, std::nullopt, gold);
+                           refreshHouseActivities();
+                           if (open) self->bindSelected();
+                       });
 }
 
 }  // namespace game

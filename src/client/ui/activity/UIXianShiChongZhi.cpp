@@ -100,7 +100,8 @@ void UIXianShiChongZhi::bindItemData(engine::GameObject& cell, std::size_t tier)
     setTextIn(&cell, "txtTitle", t.info);
     const AwardList awards = t_prize[t.prizeId] ? gameTools::analyzeAwardConfig(t.prizeId) : AwardList{};
     // A tier whose claimed tag shows has its awards' effect frames hidden.
-    tierRows::bindAwardLines(*this, cell.find("nodeAwards"), awards, activityId_, rowBoxes_[tier], !view.claimed);
+    tierRows::bindAwardLines(*this, cell.find("nodeAwards"), awards, activityId_, rowBoxes_[tier],
+                             !view.claimed);
     setShownIn(&cell, "nodeRepeat", view.repeat);
     setShownIn(&cell, "nodeOnce", !view.repeat);
     engine::GameObject* look = cell.find(view.repeat ? "nodeRepeat" : "nodeOnce");
@@ -133,7 +134,8 @@ void UIXianShiChongZhi::onGetBtnClick(std::size_t tier) {
                            if (!reply) return;
                            const AwardList awards = gameTools::analyzeAward(reply->award);
                            if (!awards.empty())
-                               uiPopupIconAward::showAsyncAwardsAtPos_Rated(aid, awards, {}, std::nullopt);
+                               uiPopupIconAward::showAsyncAwardsAtPos_Rated(
+                                   aid, awards, {}, uiPopupIconAward::canvasPosition());
                            for (p_festivalcharge_award& t : held->award)
                                if (t.chargeid == reply->chargeid) {
                                    ++t.nowcount;

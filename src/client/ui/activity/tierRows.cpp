@@ -11,7 +11,7 @@
 namespace game::tierRows {
 
 void drawAwardLines(UIBase& window, engine::GameObject* container, const AwardList& awards,
-                    std::int64_t activityId, std::vector<UIBoxPtr>& boxes) {
+                    std::int64_t activityId, std::vector<UIBoxPtr>& boxes, bool effects) {
     if (!container) return;
     rechargeWidgets::clearChildren(*container);
     engine::GameObject* line = nullptr;
@@ -21,6 +21,7 @@ void drawAwardLines(UIBase& window, engine::GameObject* container, const AwardLi
         const AwardItem& a = awards[i];
         boxes.push_back(
             window.loadAwardBox(line, a.type, a.sid.value_or(0), a.num.value_or(0), {}, activityId));
+        if (effects) rechargeWidgets::showBoxEffect(boxes.back(), true);
     }
 }
 

@@ -20,9 +20,10 @@ namespace game::tierRows {
 inline constexpr std::size_t kPerLine = 5;
 
 // The award boxes of `awards` under `container`, in lines "line1", "line2", ... of five boxes;
-// given the activity id so that they show its reward rate. The boxes are added to `boxes`.
+// given the activity id so that they show its reward rate. The boxes are added to `boxes`; each
+// shows its effect frame when `effects`.
 void drawAwardLines(UIBase& window, engine::GameObject* container, const AwardList& awards,
-                    std::int64_t activityId, std::vector<UIBoxPtr>& boxes);
+                    std::int64_t activityId, std::vector<UIBoxPtr>& boxes, bool effects = false);
 
 // The award boxes of `awards` under `container` as pooled lines "line1", "line2", ... of five
 // slots that later bindings reuse: a line is made only when the pool lacks it, lines not needed

@@ -14,7 +14,8 @@
 
 namespace game {
 
-GAME_REGISTER_UI(UIMeiRiLiBao, .resName = "uiMeiRiLiBao", .scale = "nodeWindow");
+// The panel's opening is the window's own (packPoster::popOpen), not the registry's pop.
+GAME_REGISTER_UI(UIMeiRiLiBao, .resName = "uiMeiRiLiBao");
 // Fixed captions and titles of the prefab the code does not write.
 GAME_PRELOAD_TEXTS("uiMeiRiLiBao", {{"nodeWindow/btnClose/txt", 30959}});
 
@@ -37,6 +38,7 @@ void UIMeiRiLiBao::start(const OpenArgs& /*args*/) {
     addClickByPath("nodeWindow/nodePoster/btnBuy", [this](engine::GameObject&) { onBuy(); });
     setShown(*this, "nodeWindow/nodePoster/txtTimer", false);
     setText(*this, "nodeWindow/nodePoster/imgBought/txt", lang(30557));
+    packPoster::popOpen(*this, kTabs);
     packs = rules::dailyPacks();
     bought.assign(packs.size(), false);
     std::vector<std::string> names;

@@ -18,7 +18,8 @@
 
 namespace game {
 
-GAME_REGISTER_UI(UIXianShiLiBao, .resName = "uiXianShiLiBao", .scale = "nodeWindow");
+// The panel's opening is the window's own (packPoster::popOpen), not the registry's pop.
+GAME_REGISTER_UI(UIXianShiLiBao, .resName = "uiXianShiLiBao");
 // Fixed captions and titles of the prefab the code does not write.
 GAME_PRELOAD_TEXTS("uiXianShiLiBao", {{"nodeWindow/btnClose/txt", 30959}});
 
@@ -39,6 +40,7 @@ void UIXianShiLiBao::start(const OpenArgs& /*args*/) {
                    [](engine::GameObject&) { uiMgr->closeUIConfig("UIXianShiLiBao"); });
     addClickByPath(at("btnBuy"), [this](engine::GameObject&) { onBuy(); });
     setText(*this, at("imgBought/txt"), lang(30557));
+    packPoster::popOpen(*this, kTabs);
     offers.clear();
     const std::vector<p_levelDirectWelfare>& all = gameDataManager->getXianShiLiBaoData();
     for (std::size_t i : rules::listedOffers(all, gameDataManager->getGrade())) offers.push_back(all[i]);

@@ -4,6 +4,7 @@
 #include "client/common/gameTools.h"
 #include "client/ui/recharge/rechargeWidgets.h"
 #include "client/ui/welfare/cellWidgets.h"
+#include "platform/engine/Tween.h"
 #include "platform/host/UIList.h"
 
 namespace game::packPoster {
@@ -41,6 +42,24 @@ void drawContents(UIBase& window, std::string_view path, std::int64_t prizeSid,
     if (!node) return;
     for (const AwardItem& a : gameTools::analyzeAwardConfig(prizeSid))
         boxes.push_back(window.loadAwardBox(node, a.type, a.sid.value_or(0), a.num.value_or(0)));
+}
+
+void popOpen(UIBase& window, std::string_view tabs) {
+    auto* list = window.getCom<host::UIList>(tabs);
+    engine::GameObject* panel = window.getObj("nodeWindow");
+    if (!panel) return;
+    if (list) list->scrollable = false;
+    panel->setScale({0, 0, 1});
+    std::weak_ptr<UIBase> weak = window.weak_from_this();
+    engine::tweens->sequence()
+        .scale(*panel, engine::Vec3::one(), kPopTime, engine::Ease::OutSine)
+        .target(*panel)
+        .onComplete([weak, path = std::string(tabs)] {
+            auto self = weak.lock();
+            if (!self || !self->isOpen()) return;
+            if (auto* l = self->getCom<host::UIList>(path)) l->scrollable = true;
+        })
+        .play();
 }
 
 std::string textOf(std::string_view id) {

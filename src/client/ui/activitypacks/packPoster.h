@@ -18,6 +18,10 @@ void fillTabs(UIBase& window, std::string_view path, const std::vector<std::stri
 void markTabs(UIBase& window, std::string_view path, std::size_t selected);
 // One award box per award item of the prize, in order, under the node at `path`.
 void drawContents(UIBase& window, std::string_view path, std::int64_t prizeSid, std::vector<UIBoxPtr>& boxes);
+// The panel "nodeWindow" grows from nothing to full size over kPopTime on an ease-out sine; the
+// tab list at `tabs` takes no drag until it has.
+inline constexpr double kPopTime = 0.25;
+void popOpen(UIBase& window, std::string_view tabs);
 // The text of a text id written as text ("" stays "").
 std::string textOf(std::string_view id);
 

@@ -14,11 +14,16 @@
 #include "client/message/activity/activityRankMsgs.h"
 #include "client/message/chengfa/chengFaMsgs.h"
 #include "client/ui/chengfa/chengFaViews.h"
+#include "client/ui/popup/uiPopupIconAward.h"
 #include "client/ui/popup/uiPopupMultipleUse.h"
 #include "client/ui/recharge/rechargeWidgets.h"
 #include "client/ui/preloadLanguageData.h"
 #include "platform/engine/Components.h"
+#include "platform/engine/Tween.h"
 #include "platform/host/UIList.h"
+
+#include <cmath>
+#include <numbers>
 
 namespace game {
 
@@ -36,8 +41,15 @@ constexpr std::string_view kItemBox = "nodeWindow/nodeFight/nodeItem";
 constexpr std::string_view kFlyIcon = "nodeWindow/nodeFight/imgFly";
 constexpr std::string_view kMarquee = "nodeWindow/nodeMarquee/txtMarquee";
 constexpr std::string_view kResult = "nodeWindow/nodeResult";
-constexpr double kFlight = 0.3;    // the item's flight to the prisoner
-constexpr double kRise = 1.0;      // the damage text's rise
+constexpr double kFlight = 0.3;          // the item's flight to the prisoner
+constexpr double kRise = 1.0;            // the damage text's rise
+constexpr double kShakeTime = 0.3;       // the prisoner's position shake on the hit
+constexpr float kShakeStrength = 20.0f;  // units up and down
+constexpr double kPunchTime = 0.2;       // the prisoner's scale shake on the hit
+constexpr float kPunchStrength = 0.3f;   // scale above and below its own
+constexpr float kRiseHeight = 50.0f;     // the damage text rises so far over kRise
+constexpr std::string_view kMonster = "nodeWindow/imgMonster";
+constexpr std::string_view kDamage = "nodeWindow/txtDamage";
 constexpr double kRollSpeed = 50;  // marquee units a second
 constexpr double kRollGap = 750;   // how far past its own width the marquee rolls
 
@@ -107,6 +119,12 @@ void UIChengFaActivityFight::start(const OpenArgs& args) {
     setShown(*this, kFlyIcon, false);
     setShown(*this, "nodeWindow/imgHit", false);
     setShown(*this, "nodeWindow/txtDamage", false);
+    if (engine::GameObject* fly = getObj(kFlyIcon)) home_.fly = fly->position();
+    if (engine::GameObject* monster = getObj(kMonster)) {
+        home_.monster = monster->position();
+        home_.monsterScale = monster->scale();
+    }
+    if (engine::GameObject* damage = getObj(kDamage)) home_.damage = damage->position();
     tweens_ = Tween::create();
     buildMarquee();
     bindPanel();
@@ -293,6 +311,7 @@ void UIChengFaActivityFight::playHit(const sc_Activity_Punish& reply) {
     setShown(*this, "nodeWindow/imgHit", false);
     auto copy = std::make_shared<sc_Activity_Punish>(reply);
     auto w = weak_from_this();
+    playMotions();
     auto seq = tweens_->addSequence();
     seq->addDelay(kFlight, [w, copy] {
         auto self = std::static_pointer_cast<UIChengFaActivityFight>(w.lock());
@@ -306,6 +325,65 @@ void UIChengFaActivityFight::playHit(const sc_Activity_Punish& reply) {
         auto self = std::static_pointer_cast<UIChengFaActivityFight>(w.lock());
         if (self && self->isOpen()) self->afterHit(*copy);
     });
+}
+
+namespace {
+// A wave dying away over t in [0, 1], ending at 0.
+float dyingWave(float t, float cycles) {
+    return t >= 1.0f ? 0.0f : (1.0f - t) * std::sin(t * cycles * 2.0f * std::numbers::pi_v<float>);
+}
+}  // namespace
+
+// The item's icon flies from the fight controls to the prisoner; on arrival the prisoner shakes in
+// place and in size and the damage text rises. Each motion holds its node by reference, so a
+// window closed meanwhile leaves them nothing to move.
+void UIChengFaActivityFight::playMotions() {
+    engine::GameObject* fly = getObj(kFlyIcon);
+    engine::GameObject* monster = getObj(kMonster);
+    engine::GameObject* damage = getObj(kDamage);
+    if (!fly || !monster || !damage) return;
+    const Home home = home_;
+    fly->setPosition(home.fly);
+    damage->setPosition(home.damage);
+    const engine::Vec3 from = home.fly;
+    engine::Vec3 to = from;
+    if (const engine::GameObject* parent = fly->parent()) {
+        const engine::Vec3 target = popupCanvasPosition(*monster);
+        const engine::Vec3 base = popupCanvasPosition(*parent);
+        to = {target.x - base.x, target.y - base.y, from.z};
+    }
+    engine::tweens->value(
+        0.0f, 1.0f, kFlight,
+        [ref = fly->ref(), from, to](float t) {
+            if (engine::GameObject* o = ref.get())
+                o->setPosition({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t, from.z});
+        },
+        engine::Ease::Linear,
+        [mon = monster->ref(), dmg = damage->ref(), home] {
+            engine::tweens->value(
+                0.0f, 1.0f, kShakeTime,
+                [mon, home](float t) {
+                    if (engine::GameObject* o = mon.get())
+                        o->setPosition({home.monster.x, home.monster.y + kShakeStrength * dyingWave(t, 5),
+                                        home.monster.z});
+                },
+                engine::Ease::Linear);
+            engine::tweens->value(
+                0.0f, 1.0f, kPunchTime,
+                [mon, home](float t) {
+                    const float k = 1.0f + kPunchStrength * dyingWave(t, 2);
+                    if (engine::GameObject* o = mon.get())
+                        o->setScale({home.monsterScale.x * k, home.monsterScale.y * k, home.monsterScale.z});
+                },
+                engine::Ease::Linear);
+            engine::tweens->value(
+                0.0f, 1.0f, kRise,
+                [dmg, home](float t) {
+                    if (engine::GameObject* o = dmg.get())
+                        o->setPosition({home.damage.x, home.damage.y + kRiseHeight * t, home.damage.z});
+                },
+                engine::Ease::Linear);
+        });
 }
 
 void UIChengFaActivityFight::afterHit(const sc_Activity_Punish& reply) {

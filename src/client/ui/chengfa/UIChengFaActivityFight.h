@@ -45,6 +45,12 @@ private:
     void drawRanking(std::int32_t rank, const std::string& ownName, std::int64_t score,
                      const std::vector<p_activity_rank>& rows);
     void drawHp();
+    void playMotions();
+
+    // Where the flying icon, the prisoner and the damage text rest between punishments.
+    struct Home {
+        engine::Vec3 fly{}, monster{}, monsterScale{1, 1, 1}, damage{};
+    } home_;
 
     std::int64_t activityId_ = 0;
     int tab_ = 1;

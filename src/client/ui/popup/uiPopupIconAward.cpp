@@ -104,7 +104,8 @@ void uiPopupIconAward::showWithSIDAndNum(int type, std::optional<std::int64_t> s
     // the command that caused them has been answered. A resource shown by its icon is named.
     const Texts texts = plainTexts(type, sid, num);
     const bool named = type == EAwardType::Item || texts.iconItem == -1;
-    gameTools::reportShown(uiHookName::kAward, named ? texts.measured : itemName(texts.iconItem) + texts.measured);
+    gameTools::reportShown(uiHookName::kAward,
+                           named ? texts.measured : itemName(texts.iconItem) + texts.measured);
     if (!pos) pos = lastClickPosition();
     queue.cache.push_back(IconAwardEntry{queue.cacheId, type, sid, num, pos});
     queue.cacheId += 1;
@@ -135,6 +136,11 @@ void uiPopupIconAward::showAsyncAwardsAtPos_Rated(std::int64_t /*activityID*/, c
     showAsyncAwardsAtPos(awards, std::move(callback), pos);
 }
 
+std::optional<engine::Vec3> uiPopupIconAward::canvasPosition() {
+    if (engine::GameObject* canvas = uiMgr->uiCanvas.get()) return canvas->position();
+    return std::nullopt;
+}
+
 void uiPopupIconAward::clearCache() {
     iconAwardQueue->cache.clear();
 }
@@ -158,7 +164,8 @@ void uiPopupIconAward::removeFromCache(std::int64_t id) {
 uiPopupIconAward::Texts uiPopupIconAward::textsOf(int type, std::optional<std::int64_t> sid,
                                                   std::int64_t num) {
     Texts t = plainTexts(type, sid, num);
-    const bool gain = type == EAwardType::Item || type == EAwardType::Menke || type == EAwardType::Wife || num > 0;
+    const bool gain =
+        type == EAwardType::Item || type == EAwardType::Menke || type == EAwardType::Wife || num > 0;
     t.shown = styled(gain ? kGainStyle : kLossStyle, t.measured);
     return t;
 }

@@ -55,6 +55,9 @@ public:
     // The same; the amounts are shown as given (unmultiplied).
     static void showAsyncAwardsAtPos_Rated(std::int64_t activityID, const AwardList& awards,
                                            std::function<void()> callback, std::optional<engine::Vec3> pos);
+    // The UI canvas's position, where claim windows put the toasts of what a claim granted (the
+    // screen centre); nothing before the canvas exists.
+    static std::optional<engine::Vec3> canvasPosition();
     // Empties the queue: the toast on screen finishes, nothing follows it.
     static void clearCache();
     static void showFromCache();

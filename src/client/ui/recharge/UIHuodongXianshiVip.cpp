@@ -37,8 +37,13 @@ void UIHuodongXianshiVip::start(const OpenArgs& /*args*/) {
             "<gradient=#f7f5c2,#e2bb7e><outline=2,1,#44150F>VIP奖励</outline></gradient>");
     setText(*this, "nodeWindow/txtHeading",
             "<gradient=#f7f5c2,#e2bb7e><outline=2,1,#44150F>奖励档次</outline></gradient>");
+    if (auto* list = getCom<host::UIList>(kList)) list->scrollable = false;
     shownOrder = listOrder();
     refreshList();
+}
+
+void UIHuodongXianshiVip::onAfterStart() {
+    if (auto* list = getCom<host::UIList>(kList)) list->scrollable = true;
 }
 
 void UIHuodongXianshiVip::refreshList() {

@@ -13,6 +13,8 @@ namespace game {
 class UIHuodongXianshiVip final : public UIBase {
 public:
     void start(const OpenArgs& args) override;
+    // The list takes drags once the window has popped open.
+    void onAfterStart() override;
     void refreshList();
     // The reward rows in list order (their t_fuli sids).
     static std::vector<std::int64_t> listOrder();
