@@ -217,7 +217,10 @@ protected:
     BoxTest() {
         EXPECT_TRUE(game::dataConfigMgr::loadTableJson(
             "t_item", itemSamples::itemTable({{3, 1, 1, "atlas_common", "com_ziyuan003"},
-                                              {100, 4, 1, "atlas_common", "com_icon_a"}})));
+                                              {100, 4, 1, "atlas_common", "com_icon_a"},
+                                              {101, 9, 1, "atlas_common", "com_icon_a"},
+                                              {102, 8, 1, "atlas_common", "com_icon_a"},
+                                              {103, 3, 1, "atlas_common", "com_icon_a"}})));
         EXPECT_TRUE(game::dataConfigMgr::loadTableJson("t_global", R"({"columns":["n_sid","value"],"rows":[
                 [16,"atlas_item,frame_q1,frame_q2,frame_q3,frame_q4"]]})"));
         game::itemData->loadAll({}, {});
@@ -282,9 +285,19 @@ TEST_F(BoxTest, QualityEffectsStartAboveThreeAndCapAtEight) {
     expectNoErrors = false;
     auto w = open("UIFull");
     EXPECT_EQ(w->loadItemQualityEffect(3, w->root()), nullptr);
+    EXPECT_EQ(w->loadItemQualityEffect(103, w->root()), nullptr) << "quality 3";
     EXPECT_FALSE(takeError("itemQuality"));
-    EXPECT_EQ(w->loadItemQualityEffect(100, w->root()), nullptr);  // no effect bundle in the fixture
+    EXPECT_EQ(w->loadItemQualityEffect(100, w->root()), nullptr);  // the fixture ships no quality 4
     EXPECT_TRUE(takeError("找不到特效:itemQuality4"));
+    // Qualities 8 and above share the effect of 8, under the given parent.
+    engine::GameObject* parent = w->getObj("nodeWindow/nodeIcons");
+    for (std::int64_t sid : {102, 101}) {
+        engine::GameObject* effect = w->loadItemQualityEffect(sid, parent);
+        ASSERT_NE(effect, nullptr) << sid;
+        EXPECT_EQ(effect->name(), "itemQuality8") << sid;
+        EXPECT_EQ(effect->parent(), parent) << sid;
+    }
+    EXPECT_EQ(game::resMgr->refCountOf("eff_itemquality8"), 1) << "one resource, one reference";
 }
 
 }  // namespace
