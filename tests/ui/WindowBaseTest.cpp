@@ -281,6 +281,43 @@ TEST_F(BoxTest, ItemBoxWithoutHandlerOpensTheItemDetailWindow) {
     EXPECT_EQ(detail->log->calls[1], "start:1");
 }
 
+// Retainer and confidante boxes: the head picture, the portrait frame, the amount in plain digits,
+// and the award box choosing them by kind.
+TEST_F(BoxTest, PortraitBoxesShowTheHeadThePortraitFrameAndPlainDigits) {
+    EXPECT_TRUE(game::dataConfigMgr::loadTableJson(
+        "t_menke", R"({"columns":["n_id","head","bsxImg"],"rows":[[21,"menke_head_1","menke_bsx_1"]]})"));
+    EXPECT_TRUE(game::dataConfigMgr::loadTableJson(
+        "t_confidante", R"({"columns":["n_id","headIcon"],"rows":[[31,"hy_head_1"]]})"));
+    auto w = open("UIFull");
+    engine::GameObject* parent = w->getObj("nodeWindow/nodeIcons");
+    auto sprite = [](const engine::GameObjectRef& ref) { return ref->getComponent<engine::Image>()->sprite; };
+    struct Case {
+        const char* name;
+        int type;
+        std::int64_t sid;
+        const char* head;
+    } cases[] = {
+        {"retainer", game::EAwardType::Menke, 21, "menke_head_1"},
+        {"retainer skill experience", game::EAwardType::Menke_SkillExp, 21, "menke_head_1"},
+        {"retainer book experience", game::EAwardType::Menke_BookExp, 21, "menke_head_1"},
+        {"confidante", game::EAwardType::Wife, 31, "hy_head_1"},
+        {"confidante charm", game::EAwardType::Wife_ML, 31, "hy_head_1"},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [amount, shown] : std::vector<std::pair<std::int64_t, std::string>>{
+                 {12000, "12000"}, {0, ""}, {-1, ""}}) {
+            auto box = w->loadAwardBox(parent, c.type, c.sid, amount);
+            EXPECT_EQ(sprite(box->imgIcon), c.head) << c.name;
+            EXPECT_EQ(sprite(box->imgBorder), "item_box006") << c.name;
+            EXPECT_EQ(number(box), shown) << c.name << " " << amount;
+            w->unloadAwardBox(box);
+        }
+    }
+    // The item box of the same amount takes the ten-thousand form.
+    auto item = w->loadAwardBox(parent, game::EAwardType::Item, 100, 12000);
+    EXPECT_EQ(number(item), "1.2万");
+}
+
 TEST_F(BoxTest, QualityEffectsStartAboveThreeAndCapAtEight) {
     expectNoErrors = false;
     auto w = open("UIFull");
