@@ -76,6 +76,36 @@ TEST_F(UITest, WindowReleasesEveryBundleAsOftenAsItLoadedIt) {
     EXPECT_TRUE(w->resCacheList.empty());
 }
 
+// An effect lands on its parent at the parent's origin and scale one, its particles with their own
+// material and its figures with a material switch to the additive and premultiplied shaders, and
+// it goes after the time given; -1 keeps it, and a missing effect is logged.
+TEST_F(UITest, EffectsLandOnTheirParentTakeTheUiShadersAndGoWhenTheirTimeIsUp) {
+    expectNoErrors = false;
+    auto w = open("UIFull");
+    engine::GameObject* parent = w->getObj("nodeWindow/nodeIcons");
+    engine::GameObject* timed = w->loadEffect(parent, "probe_fx", 0.5);
+    ASSERT_NE(timed, nullptr);
+    EXPECT_EQ(timed->parent(), parent);
+    EXPECT_FLOAT_EQ(timed->position().x, 0.0f);
+    EXPECT_FLOAT_EQ(timed->position().y, 0.0f);
+    EXPECT_FLOAT_EQ(timed->scale().x, 1.0f);
+    EXPECT_EQ(timed->getComponent<engine::ParticleSystem>()->shader, "UI/Particles/Additive");
+    EXPECT_EQ(timed->find("plain")->getComponent<engine::ParticleSystem>()->shader, "");
+    EXPECT_EQ(timed->find("figure")->getComponent<engine::Skeleton>()->shader,
+              "Spine/SkeletonGraphic (Premultiply Alpha)");
+    EXPECT_EQ(timed->find("bareFigure")->getComponent<engine::Skeleton>()->shader, "");
+    const engine::GameObjectRef timedRef = timed->ref();
+    const engine::GameObjectRef kept = w->loadEffect(parent, "probe_fx", -1)->ref();
+    EXPECT_EQ(w->unloadAbList.at("eff_probe_fx"), 1) << "one resource, one reference";
+    frames(20);  // 0.4 s
+    EXPECT_TRUE(timedRef.alive());
+    frames(10);
+    EXPECT_FALSE(timedRef.alive());
+    EXPECT_TRUE(kept.alive());
+    EXPECT_EQ(w->loadEffect(parent, "missing_fx", -1), nullptr);
+    EXPECT_TRUE(takeError("找不到特效:missing_fx"));
+}
+
 TEST_F(UITest, SingletonKeepsItsFieldsButCloseResetsItsLists) {
     auto w = open("UIFull");
     frame();
