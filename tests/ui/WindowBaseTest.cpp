@@ -106,6 +106,27 @@ TEST_F(UITest, EffectsLandOnTheirParentTakeTheUiShadersAndGoWhenTheirTimeIsUp) {
     EXPECT_TRUE(takeError("找不到特效:missing_fx"));
 }
 
+// A skeleton takes its data from the skeleton bundle of its name, replacing what it played, takes
+// the premultiplied shader when it has a material, and loops the animation given on track 0.
+TEST_F(UITest, SkeletonTakesItsDataAndLoopsTheAnimationOnTheFirstTrack) {
+    auto w = open("UIFull");
+    auto node = engine::GameObject::create("figure", w->root());
+    auto& figure = node->addComponent<engine::Skeleton>();
+    figure.material = "figure_mat";
+    figure.setSkeletonData("old");
+    figure.setAnimation(1, "wave", true);
+    w->loadSkeleton(&figure, "bsx_hy1_w001_SkeletonData", "idle");
+    EXPECT_EQ(figure.skeletonData, "bsx_hy1_w001_SkeletonData");
+    EXPECT_EQ(figure.shader, "Spine/SkeletonGraphic (Premultiply Alpha)");
+    EXPECT_EQ(figure.animationOn(0), "idle");
+    EXPECT_TRUE(figure.loopingOn(0));
+    EXPECT_EQ(figure.animationOn(1), "") << "the earlier skeleton's tracks are gone";
+    EXPECT_EQ(w->unloadAbList.at("skele_bsx_hy1_w001_skeletondata"), 1);
+    w->loadSkeleton(&figure, "bsx_hy1_w001_SkeletonData", "");
+    EXPECT_EQ(figure.animationOn(0), "") << "no animation named: none plays";
+    EXPECT_EQ(w->unloadAbList.at("skele_bsx_hy1_w001_skeletondata"), 1) << "cached";
+}
+
 TEST_F(UITest, SingletonKeepsItsFieldsButCloseResetsItsLists) {
     auto w = open("UIFull");
     frame();
