@@ -236,6 +236,64 @@ TEST_F(UITest, ChildPanelLoadsUnderTheWindowStartsLaterAndClosesWithIt) {
     EXPECT_EQ(game::resMgr->refCountOf("ui_uichild"), 0);
 }
 
+// The pops: the window pop grows past full size and settles (0 → 1.1 → 1, 0.1 s each), its close
+// swells and shrinks away (1 → 1.1 → 0); the simple pops go 0 → 1 and 1 → 0 in 0.1 s, the
+// closing one closing the window after its callback. While a guide step runs none animates.
+TEST_F(UITest, PopsGrowAndShrinkInTheirStepsAndNotWhileAGuideStepRuns) {
+    auto w = open("UIFull");
+    frame();
+    engine::GameObject* node = w->getObj("nodeWindow");
+    auto scale = [node] { return node->scale().x; };
+    int done = 0;
+    game::scaleNode(true, *node, [&] { ++done; });
+    EXPECT_FLOAT_EQ(scale(), 0.0f);
+    frames(2, 0.05);
+    EXPECT_NEAR(scale(), 1.1f, 1e-4);
+    EXPECT_EQ(done, 0);
+    frames(2, 0.05);
+    EXPECT_NEAR(scale(), 1.0f, 1e-4);
+    EXPECT_EQ(done, 1);
+    game::scaleNode(false, *node, [&] { ++done; });
+    EXPECT_FLOAT_EQ(scale(), 1.0f);
+    frames(2, 0.05);
+    EXPECT_NEAR(scale(), 1.1f, 1e-4);
+    frames(2, 0.05);
+    EXPECT_NEAR(scale(), 0.0f, 1e-4);
+    EXPECT_EQ(done, 2);
+
+    int opened = 0;
+    w->scaleToOpen(node, [&](game::UIBase& self) {
+        ++opened;
+        EXPECT_EQ(&self, w.get());
+    });
+    EXPECT_FLOAT_EQ(scale(), 0.0f);
+    frames(2, 0.05);
+    EXPECT_NEAR(scale(), 1.0f, 1e-4);
+    EXPECT_EQ(opened, 1);
+    int closing = 0;
+    w->scaleToClose(node, [&](game::UIBase& self) {
+        ++closing;
+        EXPECT_TRUE(self.isOpen()) << "the callback comes before the close";
+    });
+    frame(0.05);
+    EXPECT_TRUE(w->isOpen());
+    frame(0.05);
+    EXPECT_NEAR(scale(), 0.0f, 1e-4);
+    EXPECT_EQ(closing, 1);
+    EXPECT_FALSE(w->isOpen());
+
+    game::uiFrameworkHooks->isGuideRunning = [] { return true; };
+    auto again = open("UIFull");
+    frame();
+    engine::GameObject* pop = again->getObj("nodeWindow");
+    pop->setScale(engine::Vec3::uniform(0.5f));
+    int instant = 0;
+    game::scaleNode(true, *pop, [&] { ++instant; });
+    again->scaleToOpen(pop, [&](game::UIBase&) { ++instant; });
+    EXPECT_EQ(instant, 2);
+    EXPECT_FLOAT_EQ(pop->scale().x, 0.5f) << "no pop while a guide step runs";
+}
+
 TEST_F(UITest, ScaleToCloseDuringAGuideStepClosesAtOnceAfterTheCallback) {
     game::uiFrameworkHooks->isGuideRunning = [] { return true; };
     auto w = open("UIFull");
