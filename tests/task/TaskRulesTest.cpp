@@ -117,6 +117,23 @@ TEST_F(TaskRules, CategoryEntriesShowBarTextsAndGradeNames) {
     EXPECT_FALSE(cellShown(steps[1], "imgBg"));
 }
 
+TEST_F(TaskRules, AchievementTitlesAndStepMarksCarryTheirWords) {
+    game::gameDataManager->playerInfo.achievementData = {ach(1003, 1, 3)};
+    auto w = open<game::UIChengjiu>("UIChengjiu");
+    EXPECT_EQ(w->getCom<engine::Text>("nodeBg/imgTitleBg/txtTitle")->text, "成就");
+    tapIn(cells(*w, "list").front(), "btnItem");
+    EXPECT_EQ(w->getCom<engine::Text>("nodePopup/nodeWindow/imgTitleBg/txtTitle")->text, "成就奖励");
+    // The current step is claimable (3 of 3), the two before it are claimed.
+    auto steps = cells(*w, "nodePopup/nodeWindow/list");
+    ASSERT_EQ(steps.size(), 4u);
+    EXPECT_TRUE(cellShown(steps[0], "nodeStatus/btnGet"));
+    EXPECT_EQ(cellText(steps[0], "nodeStatus/btnGet/txt"), "领取");
+    EXPECT_FALSE(cellShown(steps[0], "nodeStatus/imgIcon"));
+    EXPECT_TRUE(cellShown(steps[2], "nodeStatus/imgIcon"));
+    EXPECT_EQ(cellText(steps[2], "nodeStatus/imgIcon/txt"), "已领取");
+    EXPECT_FALSE(cellShown(steps[2], "nodeStatus/btnGet"));
+}
+
 TEST_F(TaskRules, GoButtonsLeadWhereTheTaskIsDone) {
     struct Case {
         int kind;

@@ -76,6 +76,57 @@ TEST_F(UITest, WindowReleasesEveryBundleAsOftenAsItLoadedIt) {
     EXPECT_TRUE(w->resCacheList.empty());
 }
 
+// An effect lands on its parent at the parent's origin and scale one, its particles with their own
+// material and its figures with a material switch to the additive and premultiplied shaders, and
+// it goes after the time given; -1 keeps it, and a missing effect is logged.
+TEST_F(UITest, EffectsLandOnTheirParentTakeTheUiShadersAndGoWhenTheirTimeIsUp) {
+    expectNoErrors = false;
+    auto w = open("UIFull");
+    engine::GameObject* parent = w->getObj("nodeWindow/nodeIcons");
+    engine::GameObject* timed = w->loadEffect(parent, "probe_fx", 0.5);
+    ASSERT_NE(timed, nullptr);
+    EXPECT_EQ(timed->parent(), parent);
+    EXPECT_FLOAT_EQ(timed->position().x, 0.0f);
+    EXPECT_FLOAT_EQ(timed->position().y, 0.0f);
+    EXPECT_FLOAT_EQ(timed->scale().x, 1.0f);
+    EXPECT_EQ(timed->getComponent<engine::ParticleSystem>()->shader, "UI/Particles/Additive");
+    EXPECT_EQ(timed->find("plain")->getComponent<engine::ParticleSystem>()->shader, "");
+    EXPECT_EQ(timed->find("figure")->getComponent<engine::Skeleton>()->shader,
+              "Spine/SkeletonGraphic (Premultiply Alpha)");
+    EXPECT_EQ(timed->find("bareFigure")->getComponent<engine::Skeleton>()->shader, "");
+    const engine::GameObjectRef timedRef = timed->ref();
+    const engine::GameObjectRef kept = w->loadEffect(parent, "probe_fx", -1)->ref();
+    EXPECT_EQ(w->unloadAbList.at("eff_probe_fx"), 1) << "one resource, one reference";
+    frames(20);  // 0.4 s
+    EXPECT_TRUE(timedRef.alive());
+    frames(10);
+    EXPECT_FALSE(timedRef.alive());
+    EXPECT_TRUE(kept.alive());
+    EXPECT_EQ(w->loadEffect(parent, "missing_fx", -1), nullptr);
+    EXPECT_TRUE(takeError("找不到特效:missing_fx"));
+}
+
+// A skeleton takes its data from the skeleton bundle of its name, replacing what it played, takes
+// the premultiplied shader when it has a material, and loops the animation given on track 0.
+TEST_F(UITest, SkeletonTakesItsDataAndLoopsTheAnimationOnTheFirstTrack) {
+    auto w = open("UIFull");
+    auto node = engine::GameObject::create("figure", w->root());
+    auto& figure = node->addComponent<engine::Skeleton>();
+    figure.material = "figure_mat";
+    figure.setSkeletonData("old");
+    figure.setAnimation(1, "wave", true);
+    w->loadSkeleton(&figure, "bsx_hy1_w001_SkeletonData", "idle");
+    EXPECT_EQ(figure.skeletonData, "bsx_hy1_w001_SkeletonData");
+    EXPECT_EQ(figure.shader, "Spine/SkeletonGraphic (Premultiply Alpha)");
+    EXPECT_EQ(figure.animationOn(0), "idle");
+    EXPECT_TRUE(figure.loopingOn(0));
+    EXPECT_EQ(figure.animationOn(1), "") << "the earlier skeleton's tracks are gone";
+    EXPECT_EQ(w->unloadAbList.at("skele_bsx_hy1_w001_skeletondata"), 1);
+    w->loadSkeleton(&figure, "bsx_hy1_w001_SkeletonData", "");
+    EXPECT_EQ(figure.animationOn(0), "") << "no animation named: none plays";
+    EXPECT_EQ(w->unloadAbList.at("skele_bsx_hy1_w001_skeletondata"), 1) << "cached";
+}
+
 TEST_F(UITest, SingletonKeepsItsFieldsButCloseResetsItsLists) {
     auto w = open("UIFull");
     frame();
@@ -185,6 +236,64 @@ TEST_F(UITest, ChildPanelLoadsUnderTheWindowStartsLaterAndClosesWithIt) {
     EXPECT_EQ(game::resMgr->refCountOf("ui_uichild"), 0);
 }
 
+// The pops: the window pop grows past full size and settles (0 → 1.1 → 1, 0.1 s each), its close
+// swells and shrinks away (1 → 1.1 → 0); the simple pops go 0 → 1 and 1 → 0 in 0.1 s, the
+// closing one closing the window after its callback. While a guide step runs none animates.
+TEST_F(UITest, PopsGrowAndShrinkInTheirStepsAndNotWhileAGuideStepRuns) {
+    auto w = open("UIFull");
+    frame();
+    engine::GameObject* node = w->getObj("nodeWindow");
+    auto scale = [node] { return node->scale().x; };
+    int done = 0;
+    game::scaleNode(true, *node, [&] { ++done; });
+    EXPECT_FLOAT_EQ(scale(), 0.0f);
+    frames(2, 0.05);
+    EXPECT_NEAR(scale(), 1.1f, 1e-4);
+    EXPECT_EQ(done, 0);
+    frames(2, 0.05);
+    EXPECT_NEAR(scale(), 1.0f, 1e-4);
+    EXPECT_EQ(done, 1);
+    game::scaleNode(false, *node, [&] { ++done; });
+    EXPECT_FLOAT_EQ(scale(), 1.0f);
+    frames(2, 0.05);
+    EXPECT_NEAR(scale(), 1.1f, 1e-4);
+    frames(2, 0.05);
+    EXPECT_NEAR(scale(), 0.0f, 1e-4);
+    EXPECT_EQ(done, 2);
+
+    int opened = 0;
+    w->scaleToOpen(node, [&](game::UIBase& self) {
+        ++opened;
+        EXPECT_EQ(&self, w.get());
+    });
+    EXPECT_FLOAT_EQ(scale(), 0.0f);
+    frames(2, 0.05);
+    EXPECT_NEAR(scale(), 1.0f, 1e-4);
+    EXPECT_EQ(opened, 1);
+    int closing = 0;
+    w->scaleToClose(node, [&](game::UIBase& self) {
+        ++closing;
+        EXPECT_TRUE(self.isOpen()) << "the callback comes before the close";
+    });
+    frame(0.05);
+    EXPECT_TRUE(w->isOpen());
+    frame(0.05);
+    EXPECT_NEAR(scale(), 0.0f, 1e-4);
+    EXPECT_EQ(closing, 1);
+    EXPECT_FALSE(w->isOpen());
+
+    game::uiFrameworkHooks->isGuideRunning = [] { return true; };
+    auto again = open("UIFull");
+    frame();
+    engine::GameObject* pop = again->getObj("nodeWindow");
+    pop->setScale(engine::Vec3::uniform(0.5f));
+    int instant = 0;
+    game::scaleNode(true, *pop, [&] { ++instant; });
+    again->scaleToOpen(pop, [&](game::UIBase&) { ++instant; });
+    EXPECT_EQ(instant, 2);
+    EXPECT_FLOAT_EQ(pop->scale().x, 0.5f) << "no pop while a guide step runs";
+}
+
 TEST_F(UITest, ScaleToCloseDuringAGuideStepClosesAtOnceAfterTheCallback) {
     game::uiFrameworkHooks->isGuideRunning = [] { return true; };
     auto w = open("UIFull");
@@ -217,7 +326,10 @@ protected:
     BoxTest() {
         EXPECT_TRUE(game::dataConfigMgr::loadTableJson(
             "t_item", itemSamples::itemTable({{3, 1, 1, "atlas_common", "com_ziyuan003"},
-                                              {100, 4, 1, "atlas_common", "com_icon_a"}})));
+                                              {100, 4, 1, "atlas_common", "com_icon_a"},
+                                              {101, 9, 1, "atlas_common", "com_icon_a"},
+                                              {102, 8, 1, "atlas_common", "com_icon_a"},
+                                              {103, 3, 1, "atlas_common", "com_icon_a"}})));
         EXPECT_TRUE(game::dataConfigMgr::loadTableJson("t_global", R"({"columns":["n_sid","value"],"rows":[
                 [16,"atlas_item,frame_q1,frame_q2,frame_q3,frame_q4"]]})"));
         game::itemData->loadAll({}, {});
@@ -278,13 +390,60 @@ TEST_F(BoxTest, ItemBoxWithoutHandlerOpensTheItemDetailWindow) {
     EXPECT_EQ(detail->log->calls[1], "start:1");
 }
 
+// Retainer and confidante boxes: the head picture, the portrait frame, the amount in plain digits,
+// and the award box choosing them by kind.
+TEST_F(BoxTest, PortraitBoxesShowTheHeadThePortraitFrameAndPlainDigits) {
+    EXPECT_TRUE(game::dataConfigMgr::loadTableJson(
+        "t_menke", R"({"columns":["n_id","head","bsxImg"],"rows":[[21,"menke_head_1","menke_bsx_1"]]})"));
+    EXPECT_TRUE(game::dataConfigMgr::loadTableJson(
+        "t_confidante", R"({"columns":["n_id","headIcon"],"rows":[[31,"hy_head_1"]]})"));
+    auto w = open("UIFull");
+    engine::GameObject* parent = w->getObj("nodeWindow/nodeIcons");
+    auto sprite = [](const engine::GameObjectRef& ref) { return ref->getComponent<engine::Image>()->sprite; };
+    struct Case {
+        const char* name;
+        int type;
+        std::int64_t sid;
+        const char* head;
+    } cases[] = {
+        {"retainer", game::EAwardType::Menke, 21, "menke_head_1"},
+        {"retainer skill experience", game::EAwardType::Menke_SkillExp, 21, "menke_head_1"},
+        {"retainer book experience", game::EAwardType::Menke_BookExp, 21, "menke_head_1"},
+        {"confidante", game::EAwardType::Wife, 31, "hy_head_1"},
+        {"confidante charm", game::EAwardType::Wife_ML, 31, "hy_head_1"},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [amount, shown] : std::vector<std::pair<std::int64_t, std::string>>{
+                 {12000, "12000"}, {0, ""}, {-1, ""}}) {
+            auto box = w->loadAwardBox(parent, c.type, c.sid, amount);
+            EXPECT_EQ(sprite(box->imgIcon), c.head) << c.name;
+            EXPECT_EQ(sprite(box->imgBorder), "item_box006") << c.name;
+            EXPECT_EQ(number(box), shown) << c.name << " " << amount;
+            w->unloadAwardBox(box);
+        }
+    }
+    // The item box of the same amount takes the ten-thousand form.
+    auto item = w->loadAwardBox(parent, game::EAwardType::Item, 100, 12000);
+    EXPECT_EQ(number(item), "1.2万");
+}
+
 TEST_F(BoxTest, QualityEffectsStartAboveThreeAndCapAtEight) {
     expectNoErrors = false;
     auto w = open("UIFull");
     EXPECT_EQ(w->loadItemQualityEffect(3, w->root()), nullptr);
+    EXPECT_EQ(w->loadItemQualityEffect(103, w->root()), nullptr) << "quality 3";
     EXPECT_FALSE(takeError("itemQuality"));
-    EXPECT_EQ(w->loadItemQualityEffect(100, w->root()), nullptr);  // no effect bundle in the fixture
+    EXPECT_EQ(w->loadItemQualityEffect(100, w->root()), nullptr);  // the fixture ships no quality 4
     EXPECT_TRUE(takeError("找不到特效:itemQuality4"));
+    // Qualities 8 and above share the effect of 8, under the given parent.
+    engine::GameObject* parent = w->getObj("nodeWindow/nodeIcons");
+    for (std::int64_t sid : {102, 101}) {
+        engine::GameObject* effect = w->loadItemQualityEffect(sid, parent);
+        ASSERT_NE(effect, nullptr) << sid;
+        EXPECT_EQ(effect->name(), "itemQuality8") << sid;
+        EXPECT_EQ(effect->parent(), parent) << sid;
+    }
+    EXPECT_EQ(game::resMgr->refCountOf("eff_itemquality8"), 1) << "one resource, one reference";
 }
 
 }  // namespace

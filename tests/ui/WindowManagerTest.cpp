@@ -6,6 +6,8 @@
 #include "client/common/EventType.h"
 #include "client/common/eventManager.h"
 #include "client/ui/UIGuide.h"
+#include "platform/engine/Components.h"
+#include "platform/host/CGameUtil.h"
 
 #include <algorithm>
 
@@ -33,6 +35,33 @@ TEST_F(UITest, InitBuildsLayersInRankOrderWithOverlapLastAndWholeRunWindows) {
     ASSERT_TRUE(guide && guide->_started);
     EXPECT_EQ(guide->root()->parent(), uiMgr->guideLayer.get());
     EXPECT_EQ(game::resMgr->refCountOf("atlas_item"), 1);
+}
+
+// On a tablet the canvas scales to the screen height; elsewhere the root prefab's own setting
+// (matching the width) stands. The device model is compared in any case.
+TEST(UIRoot, CanvasMatchesTheScreenHeightOnAnIPadOnly) {
+    const struct {
+        const char* model;
+        float match;
+    } cases[] = {{"iPad13,4", 1.0f}, {"IPAD mini", 1.0f}, {"iPhone14,2", 0.0f}, {"headless-linux", 0.0f}};
+    for (const auto& c : cases) {
+        engine::Context ctx;
+        engine::ContextScope scope{ctx};
+        ctx.get<engine::Logger>().setCapture(true);
+        ctx.get<engine::Logger>().setQuiet(true);
+        const std::string root = std::string(GAME_SOURCE_DIR) + "/tests/ui/fixtures/bundles/";
+        engine::bundles->setAssetsDir(std::string(GAME_SOURCE_DIR) + "/assets");
+        engine::bundles->setBundleRoot(root);
+        game::gameDef->setResRootPath(root);
+        host::gameUtil->setDeviceType(c.model);
+        game::resMgr->init();
+        uiMgr->init();
+        engine::GameObject* canvas = uiMgr->uiCanvas.get();
+        ASSERT_NE(canvas, nullptr) << c.model;
+        const auto* scaler = canvas->getComponent<engine::CanvasScaler>();
+        ASSERT_NE(scaler, nullptr) << c.model;
+        EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight, c.match) << c.model;
+    }
 }
 
 TEST_F(UITest, SyncOpenAttachesBeforeReturningAndStartRunsAtTheNextUpdateBeat) {

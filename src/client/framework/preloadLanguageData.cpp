@@ -14,8 +14,12 @@ std::map<std::string, std::vector<PreloadText>, std::less<>>& table() {
     // The entries of the shared prefabs; windows add theirs with GAME_PRELOAD_TEXTS.
     static std::map<std::string, std::vector<PreloadText>, std::less<>> t{
         {"uichengjiu",
-         {{"nodePopup/nodeWindow/list/View/Content/nodePrefab/txtAwardTitle", 35005},
-          {"nodePopup/nodeWindow/list/View/Content/nodePrefab/nodeStatus/txtStatus", 35007}}},
+         {{"nodeBg/imgTitleBg/txtTitle", 35001},
+          {"nodePopup/nodeWindow/imgTitleBg/txtTitle", 35004},
+          {"nodePopup/nodeWindow/list/View/Content/nodePrefab/txtAwardTitle", 35005},
+          {"nodePopup/nodeWindow/list/View/Content/nodePrefab/nodeStatus/btnGet/txt", 35006},
+          {"nodePopup/nodeWindow/list/View/Content/nodePrefab/nodeStatus/txtStatus", 35007},
+          {"nodePopup/nodeWindow/list/View/Content/nodePrefab/nodeStatus/imgIcon/txt", 35008}}},
         {"uichongzhi",
          {{"nodeCenter/txtTips", 35009},
           {"nodeBottom/nodeList/listChongZhi/View/Content/nodePrefab/btn/imgTagBg/txtTagValue", 35010},
