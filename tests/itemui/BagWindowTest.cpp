@@ -356,5 +356,40 @@ TEST_F(BagWindowTest, PortraitChangeSetsHeadAndRevealsOrToastsOnRefusal) {
     EXPECT_EQ(reveal->mode, "touxiang");
 }
 
+TEST_F(BagWindowTest, PortraitItemSendsTheSexOfItsValueAndAManForAnythingElse) {
+    ASSERT_TRUE(game::dataConfigMgr::loadTableJson(
+        "t_item",
+        R"({"columns": ["n_sid", "n_nameid", "n_descid", "n_quality", "n_type", "value", "n_sort",
+        "n_visible", "n_use", "n_prizeSid", "nl_syntheticMaterial", "icon_atlas", "icon", "n_fashionTitleID",
+        "n_fashionOverTime", "fashionImage", "n_editShow"], "rows": [
+        [611, 1, 2, 2, 42, "man", 1, 1, 1, 0, [], "atlas_item", "i42", 0, 0, "head_M", 0],
+        [612, 1, 2, 2, 42, "woman", 2, 1, 1, 0, [], "atlas_item", "i42", 0, 0, "head_W", 0],
+        [613, 1, 2, 2, 42, "Woman", 3, 1, 1, 0, [], "atlas_item", "i42", 0, 0, "head_X", 0],
+        [614, 1, 2, 2, 42, "", 4, 1, 1, 0, [], "atlas_item", "i42", 0, 0, "head_Y", 0]]})"));
+    load({item(611, 1), item(612, 1), item(613, 1), item(614, 1)});
+    auto bag = openBag();
+    struct Case {
+        int sid;
+        const char* head;
+        int sex;
+    };
+    for (const Case c : {Case{611, "head_M", 1}, Case{612, "head_W", 2}, Case{613, "head_X", 1},
+                         Case{614, "head_Y", 1}}) {
+        net->clearSent();
+        use(*bag, c.sid);
+        auto i = net->findSent(game::kItemBlock, 6);
+        ASSERT_TRUE(i) << c.sid;
+        host::ByteBuffer f = net->fields(*i);
+        EXPECT_EQ(f.ReadInt(), c.sid);
+        EXPECT_EQ(f.ReadUTF(), c.head);
+        EXPECT_EQ(f.ReadByte(), c.sex) << c.sid;
+        reply(game::kItemBlock, 6);
+        EXPECT_EQ(game::gameDataManager->playerInfo.head, c.head);
+        EXPECT_EQ(game::gameDataManager->playerInfo.sex, c.sex) << c.sid;
+        game::uiMgr->closeUIConfig("UIChangeClothes");
+        frame();
+    }
+}
+
 }  // namespace
 }  // namespace itemui
