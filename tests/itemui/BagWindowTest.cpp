@@ -31,6 +31,10 @@ protected:
             rows += "[" + std::to_string(sid) + ", 1, 2, 1, 10, \"\", " + std::to_string(sid) +
                     ", 1, 1, 0, [], \"atlas_item\", \"i101\", 0, 0, \"\", 0]";
         }
+        loadItemRows(rows);
+    }
+    // A t_item of these rows alone, in the columns of the shared fixture.
+    static void loadItemRows(const std::string& rows) {
         ASSERT_TRUE(game::dataConfigMgr::loadTableJson(
             "t_item",
             R"({"columns": ["n_sid", "n_nameid", "n_descid", "n_quality", "n_type", "value", "n_sort",
@@ -357,15 +361,11 @@ TEST_F(BagWindowTest, PortraitChangeSetsHeadAndRevealsOrToastsOnRefusal) {
 }
 
 TEST_F(BagWindowTest, PortraitItemSendsTheSexOfItsValueAndAManForAnythingElse) {
-    ASSERT_TRUE(game::dataConfigMgr::loadTableJson(
-        "t_item",
-        R"({"columns": ["n_sid", "n_nameid", "n_descid", "n_quality", "n_type", "value", "n_sort",
-        "n_visible", "n_use", "n_prizeSid", "nl_syntheticMaterial", "icon_atlas", "icon", "n_fashionTitleID",
-        "n_fashionOverTime", "fashionImage", "n_editShow"], "rows": [
+    loadItemRows(R"(
         [611, 1, 2, 2, 42, "man", 1, 1, 1, 0, [], "atlas_item", "i42", 0, 0, "head_M", 0],
         [612, 1, 2, 2, 42, "woman", 2, 1, 1, 0, [], "atlas_item", "i42", 0, 0, "head_W", 0],
         [613, 1, 2, 2, 42, "Woman", 3, 1, 1, 0, [], "atlas_item", "i42", 0, 0, "head_X", 0],
-        [614, 1, 2, 2, 42, "", 4, 1, 1, 0, [], "atlas_item", "i42", 0, 0, "head_Y", 0]]})"));
+        [614, 1, 2, 2, 42, "", 4, 1, 1, 0, [], "atlas_item", "i42", 0, 0, "head_Y", 0])");
     load({item(611, 1), item(612, 1), item(613, 1), item(614, 1)});
     auto bag = openBag();
     struct Case {
@@ -388,6 +388,43 @@ TEST_F(BagWindowTest, PortraitItemSendsTheSexOfItsValueAndAManForAnythingElse) {
         EXPECT_EQ(game::gameDataManager->playerInfo.sex, c.sex) << c.sid;
         game::uiMgr->closeUIConfig("UIChangeClothes");
         frame();
+    }
+}
+
+TEST_F(BagWindowTest, ExpiryShowsForATitleWithoutTitleIdOnlyWhileWornAndForOthersWhenItEnds) {
+    loadItemRows(R"(
+        [701, 1, 2, 2, 28, "", 1, 1, 0, 0, [], "atlas_item", "i401", 0, 86400000, "t1", 0],
+        [702, 1, 2, 2, 28, "", 2, 1, 0, 0, [], "atlas_item", "i401", 0, 86400000, "t2", 0],
+        [703, 1, 2, 2, 28, "", 3, 1, 0, 0, [], "atlas_item", "i401", 0, 0, "t3", 0],
+        [704, 1, 2, 2, 29, "", 4, 1, 0, 0, [], "atlas_item", "i401", 0, 86400000, "c4", 0],
+        [705, 1, 2, 2, 29, "", 5, 1, 0, 0, [], "atlas_item", "i401", 0, 86400000, "c5", 0],
+        [706, 1, 2, 2, 28, "", 6, 1, 0, 0, [], "atlas_item", "i401", 7001, 86400000, "t6", 0])");
+    constexpr std::int64_t kNoonOfNewYear2026 = 1767268800000;  // 2026-01-01 12:00 UTC
+    load({item(701, 1, kNoonOfNewYear2026, 1), item(702, 1, kNoonOfNewYear2026, 0), item(703, 1, 0, 1),
+          item(704, 1, kNoonOfNewYear2026, 0), item(705, 1, 0, 1), item(706, 1, kNoonOfNewYear2026, 0)});
+    auto bag = openBag();
+    bag->onSelectPage(2);
+    const std::string tip = "nodeWindow/nodeDetailContent/txtTimeTip";
+    const std::string time = "nodeWindow/nodeDetailContent/txtTime";
+    struct Case {
+        int sid;
+        const char* expiry;  // nullptr: caption and text hidden
+    };
+    const Case cases[] = {
+        {701, "2026-01-01"},  // a title without title id, worn
+        {702, nullptr},       // the same, not worn
+        {703, "永久"},         // worn, lasting
+        {704, "2026-01-01"},  // an outfit that ends, worn or not
+        {705, nullptr},       // an outfit without an end time from the server
+        {706, "2026-01-01"},  // a title with a title id: as any other item
+    };
+    for (const Case& c : cases) {
+        bag->selectItem(c.sid);
+        EXPECT_EQ(shown(*bag, tip), c.expiry != nullptr) << c.sid;
+        EXPECT_EQ(shown(*bag, time), c.expiry != nullptr) << c.sid;
+        if (c.expiry) {
+            EXPECT_EQ(text(*bag, time), c.expiry) << c.sid;
+        }
     }
 }
 
