@@ -428,5 +428,35 @@ TEST_F(BagWindowTest, ExpiryShowsForATitleWithoutTitleIdOnlyWhileWornAndForOther
     }
 }
 
+TEST_F(BagWindowTest, ASkinIsMarkedOwnedOnlyWhenTheUseGaveOneRewardWithOneSkinAndTheConfidantesWins) {
+    std::vector<std::string> marked;
+    game::itemWindowHooks->enableMenkeSkin = [&](std::int32_t id) { marked.push_back("menke " + std::to_string(id)); };
+    game::itemWindowHooks->enableWifeSkin = [&](std::int32_t id) { marked.push_back("wife " + std::to_string(id)); };
+    using itemSamples::AwardFields;
+    struct Case {
+        const char* name;
+        std::vector<AwardFields> awards;
+        std::vector<std::string> marked;
+    };
+    const Case cases[] = {
+        {"a retainer skin", {{.menkeSkin = {301}}}, {"menke 301"}},
+        {"a confidante skin", {{.wifeSkin = {401}}}, {"wife 401"}},
+        {"one of each", {{.menkeSkin = {301}, .wifeSkin = {401}}}, {"wife 401"}},
+        {"two retainer skins", {{.menkeSkin = {301, 302}}}, {}},
+        {"two rewards", {{.menkeSkin = {301}}, {.menkeSkin = {302}}}, {}},
+    };
+    load({item(101, 1)});
+    auto bag = openBag();
+    for (const Case& c : cases) {
+        marked.clear();
+        use(*bag, 101);
+        reply(game::kItemBlock, 2, [&](host::ByteBuffer& b) {
+            b.WriteShort(static_cast<std::int16_t>(c.awards.size()));
+            for (const AwardFields& a : c.awards) writeAward(b, a);
+        });
+        EXPECT_EQ(marked, c.marked) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace itemui
