@@ -7,6 +7,7 @@
 #include "client/ui/item/UIChangeClothes.h"
 #include "client/ui/item/UIItem.h"
 #include "client/ui/popup/UIPopupInput.h"
+#include "client/ui/popup/UIPopupRandomItem.h"
 #include "client/ui/popup/popupArgs.h"
 #include "client/ui/popup/uiPopupIconAward.h"
 #include "platform/host/UIList.h"
@@ -455,6 +456,39 @@ TEST_F(BagWindowTest, ASkinIsMarkedOwnedOnlyWhenTheUseGaveOneRewardWithOneSkinAn
             for (const AwardFields& a : c.awards) writeAward(b, a);
         });
         EXPECT_EQ(marked, c.marked) << c.name;
+    }
+}
+
+TEST_F(BagWindowTest, ADrawnResultGoesToTheResultListAndNotToTheToasts) {
+    loadItemRows(R"(
+        [801, 1, 2, 2, 41, "", 1, 1, 1, 0, [], "atlas_item", "i401", 0, 0, "", 0],
+        [802, 1, 2, 2, 10, "", 2, 1, 1, 0, [], "atlas_item", "i401", 0, 0, "", 0])");
+    load({item(801, 2), item(802, 2)});
+    auto bag = openBag();
+    struct Case {
+        int sid;
+        std::size_t toasts;
+        std::size_t resultLists;
+    };
+    for (const Case c : {Case{802, 1, 0}, Case{801, 0, 1}}) {
+        game::uiPopupIconAward::clearCache();
+        opened->clear();
+        use(*bag, c.sid);
+        reply(game::kItemBlock, 2, [](host::ByteBuffer& b) {
+            b.WriteShort(1);
+            writeAward(b, {.gold = 50});
+        });
+        EXPECT_EQ(game::iconAwardQueue->cache.size(), c.toasts) << c.sid;
+        const auto lists = openedOf("UIPopupRandomItem");
+        ASSERT_EQ(lists.size(), c.resultLists) << c.sid;
+        if (c.resultLists == 0) continue;
+        const auto* result = game::popupArgs::at<game::PopupRandomItemResult>(lists.front().args, 0);
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->sid, 801);
+        EXPECT_EQ(result->count, 1);
+        ASSERT_EQ(result->awards.size(), 1u);
+        EXPECT_EQ(result->awards.front().type, game::EAwardType::Gold);
+        EXPECT_EQ(result->awards.front().num, 50);
     }
 }
 
