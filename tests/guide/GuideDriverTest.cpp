@@ -229,7 +229,8 @@ TEST_F(GuideTest, TheShippedFirstChainBuildsAndItsFirstStepRunsOnTheResidence) {
               (std::vector<game::GuideTarget>{{"nodeBack/listHongYan/View/Content/item0", true}}));
     EXPECT_EQ(step(10203).targets,
               (std::vector<game::GuideTarget>{{"nodeButton/nodeChongXing/btnChongXing", true}}));
-    EXPECT_EQ(step(10203).save, (std::vector<int>{10101, 10102, 10103, 10104, 10200, 10201, 10202, 10203}));
+    EXPECT_EQ(step(10203).save,
+              (std::vector<int>{10101, 10102, 10103, 10104, 10200, 10201, 10202, 10203, 10204, 10205}));
     EXPECT_EQ(step(10104).targets,
               (std::vector<game::GuideTarget>{
                   {"Scroll View/Viewport/Content/nodeBg/imgBg4/nodeNpc/nodeHongYan/btnNpc", true}}));

@@ -131,11 +131,11 @@ TEST_F(ItemModelTest, UseAndAddRules) {
     log().clearCaptured();
     EXPECT_FALSE(model().use(999, 1));
     EXPECT_FALSE(model().add(999, 1));
-    EXPECT_TRUE(log().contains("items: the bag holds no item 999"));
+    EXPECT_EQ(log().captured(), (std::vector<std::string>{"E 道具配置不存在：999", "E 道具配置不存在：999"}));
     log().clearCaptured();
     load({item(fx::kPlainA, 1)});
     EXPECT_FALSE(model().add(fx::kPlainA, -2));
-    EXPECT_TRUE(log().contains("items: item 101: 1 held, a change of -2 would leave fewer than none"));
+    EXPECT_EQ(log().captured(), std::vector<std::string>{"E 数量不足"});
 }
 
 TEST_F(ItemModelTest, FashionListsSetEndTimesInPairs) {

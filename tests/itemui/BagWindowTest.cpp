@@ -7,6 +7,7 @@
 #include "client/ui/item/UIChangeClothes.h"
 #include "client/ui/item/UIItem.h"
 #include "client/ui/popup/UIPopupInput.h"
+#include "client/ui/popup/UIPopupRandomItem.h"
 #include "client/ui/popup/popupArgs.h"
 #include "client/ui/popup/uiPopupIconAward.h"
 #include "platform/host/UIList.h"
@@ -31,6 +32,10 @@ protected:
             rows += "[" + std::to_string(sid) + ", 1, 2, 1, 10, \"\", " + std::to_string(sid) +
                     ", 1, 1, 0, [], \"atlas_item\", \"i101\", 0, 0, \"\", 0]";
         }
+        loadItemRows(rows);
+    }
+    // A t_item of these rows alone, in the columns of the shared fixture.
+    static void loadItemRows(const std::string& rows) {
         ASSERT_TRUE(game::dataConfigMgr::loadTableJson(
             "t_item",
             R"({"columns": ["n_sid", "n_nameid", "n_descid", "n_quality", "n_type", "value", "n_sort",
@@ -354,6 +359,137 @@ TEST_F(BagWindowTest, PortraitChangeSetsHeadAndRevealsOrToastsOnRefusal) {
         std::dynamic_pointer_cast<game::UIChangeClothes>(game::uiMgr->findWindow("UIChangeClothes"));
     ASSERT_TRUE(reveal);
     EXPECT_EQ(reveal->mode, "touxiang");
+}
+
+TEST_F(BagWindowTest, PortraitItemSendsTheSexOfItsValueAndAManForAnythingElse) {
+    loadItemRows(R"(
+        [611, 1, 2, 2, 42, "man", 1, 1, 1, 0, [], "atlas_item", "i42", 0, 0, "head_M", 0],
+        [612, 1, 2, 2, 42, "woman", 2, 1, 1, 0, [], "atlas_item", "i42", 0, 0, "head_W", 0],
+        [613, 1, 2, 2, 42, "Woman", 3, 1, 1, 0, [], "atlas_item", "i42", 0, 0, "head_X", 0],
+        [614, 1, 2, 2, 42, "", 4, 1, 1, 0, [], "atlas_item", "i42", 0, 0, "head_Y", 0])");
+    load({item(611, 1), item(612, 1), item(613, 1), item(614, 1)});
+    auto bag = openBag();
+    struct Case {
+        int sid;
+        const char* head;
+        int sex;
+    };
+    for (const Case c : {Case{611, "head_M", 1}, Case{612, "head_W", 2}, Case{613, "head_X", 1},
+                         Case{614, "head_Y", 1}}) {
+        net->clearSent();
+        use(*bag, c.sid);
+        auto i = net->findSent(game::kItemBlock, 6);
+        ASSERT_TRUE(i) << c.sid;
+        host::ByteBuffer f = net->fields(*i);
+        EXPECT_EQ(f.ReadInt(), c.sid);
+        EXPECT_EQ(f.ReadUTF(), c.head);
+        EXPECT_EQ(f.ReadByte(), c.sex) << c.sid;
+        reply(game::kItemBlock, 6);
+        EXPECT_EQ(game::gameDataManager->playerInfo.head, c.head);
+        EXPECT_EQ(game::gameDataManager->playerInfo.sex, c.sex) << c.sid;
+        game::uiMgr->closeUIConfig("UIChangeClothes");
+        frame();
+    }
+}
+
+TEST_F(BagWindowTest, ExpiryShowsForATitleWithoutTitleIdOnlyWhileWornAndForOthersWhenItEnds) {
+    loadItemRows(R"(
+        [701, 1, 2, 2, 28, "", 1, 1, 0, 0, [], "atlas_item", "i401", 0, 86400000, "t1", 0],
+        [702, 1, 2, 2, 28, "", 2, 1, 0, 0, [], "atlas_item", "i401", 0, 86400000, "t2", 0],
+        [703, 1, 2, 2, 28, "", 3, 1, 0, 0, [], "atlas_item", "i401", 0, 0, "t3", 0],
+        [704, 1, 2, 2, 29, "", 4, 1, 0, 0, [], "atlas_item", "i401", 0, 86400000, "c4", 0],
+        [705, 1, 2, 2, 29, "", 5, 1, 0, 0, [], "atlas_item", "i401", 0, 86400000, "c5", 0],
+        [706, 1, 2, 2, 28, "", 6, 1, 0, 0, [], "atlas_item", "i401", 7001, 86400000, "t6", 0])");
+    constexpr std::int64_t kNoonOfNewYear2026 = 1767268800000;  // 2026-01-01 12:00 UTC
+    load({item(701, 1, kNoonOfNewYear2026, 1), item(702, 1, kNoonOfNewYear2026, 0), item(703, 1, 0, 1),
+          item(704, 1, kNoonOfNewYear2026, 0), item(705, 1, 0, 1), item(706, 1, kNoonOfNewYear2026, 0)});
+    auto bag = openBag();
+    bag->onSelectPage(2);
+    const std::string tip = "nodeWindow/nodeDetailContent/txtTimeTip";
+    const std::string time = "nodeWindow/nodeDetailContent/txtTime";
+    struct Case {
+        int sid;
+        const char* expiry;  // nullptr: caption and text hidden
+    };
+    const Case cases[] = {
+        {701, "2026-01-01"},  // a title without title id, worn
+        {702, nullptr},       // the same, not worn
+        {703, "永久"},         // worn, lasting
+        {704, "2026-01-01"},  // an outfit that ends, worn or not
+        {705, nullptr},       // an outfit without an end time from the server
+        {706, "2026-01-01"},  // a title with a title id: as any other item
+    };
+    for (const Case& c : cases) {
+        bag->selectItem(c.sid);
+        EXPECT_EQ(shown(*bag, tip), c.expiry != nullptr) << c.sid;
+        EXPECT_EQ(shown(*bag, time), c.expiry != nullptr) << c.sid;
+        if (c.expiry) {
+            EXPECT_EQ(text(*bag, time), c.expiry) << c.sid;
+        }
+    }
+}
+
+TEST_F(BagWindowTest, ASkinIsMarkedOwnedOnlyWhenTheUseGaveOneRewardWithOneSkinAndTheConfidantesWins) {
+    std::vector<std::string> marked;
+    game::itemWindowHooks->enableMenkeSkin = [&](std::int32_t id) { marked.push_back("menke " + std::to_string(id)); };
+    game::itemWindowHooks->enableWifeSkin = [&](std::int32_t id) { marked.push_back("wife " + std::to_string(id)); };
+    using itemSamples::AwardFields;
+    struct Case {
+        const char* name;
+        std::vector<AwardFields> awards;
+        std::vector<std::string> marked;
+    };
+    const Case cases[] = {
+        {"a retainer skin", {{.menkeSkin = {301}}}, {"menke 301"}},
+        {"a confidante skin", {{.wifeSkin = {401}}}, {"wife 401"}},
+        {"one of each", {{.menkeSkin = {301}, .wifeSkin = {401}}}, {"wife 401"}},
+        {"two retainer skins", {{.menkeSkin = {301, 302}}}, {}},
+        {"two rewards", {{.menkeSkin = {301}}, {.menkeSkin = {302}}}, {}},
+    };
+    load({item(101, 1)});
+    auto bag = openBag();
+    for (const Case& c : cases) {
+        marked.clear();
+        use(*bag, 101);
+        reply(game::kItemBlock, 2, [&](host::ByteBuffer& b) {
+            b.WriteShort(static_cast<std::int16_t>(c.awards.size()));
+            for (const AwardFields& a : c.awards) writeAward(b, a);
+        });
+        EXPECT_EQ(marked, c.marked) << c.name;
+    }
+}
+
+TEST_F(BagWindowTest, ADrawnResultGoesToTheResultListAndNotToTheToasts) {
+    loadItemRows(R"(
+        [801, 1, 2, 2, 41, "", 1, 1, 1, 0, [], "atlas_item", "i401", 0, 0, "", 0],
+        [802, 1, 2, 2, 10, "", 2, 1, 1, 0, [], "atlas_item", "i401", 0, 0, "", 0])");
+    load({item(801, 2), item(802, 2)});
+    auto bag = openBag();
+    struct Case {
+        int sid;
+        std::size_t toasts;
+        std::size_t resultLists;
+    };
+    for (const Case c : {Case{802, 1, 0}, Case{801, 0, 1}}) {
+        game::uiPopupIconAward::clearCache();
+        opened->clear();
+        use(*bag, c.sid);
+        reply(game::kItemBlock, 2, [](host::ByteBuffer& b) {
+            b.WriteShort(1);
+            writeAward(b, {.gold = 50});
+        });
+        EXPECT_EQ(game::iconAwardQueue->cache.size(), c.toasts) << c.sid;
+        const auto lists = openedOf("UIPopupRandomItem");
+        ASSERT_EQ(lists.size(), c.resultLists) << c.sid;
+        if (c.resultLists == 0) continue;
+        const auto* result = game::popupArgs::at<game::PopupRandomItemResult>(lists.front().args, 0);
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->sid, 801);
+        EXPECT_EQ(result->count, 1);
+        ASSERT_EQ(result->awards.size(), 1u);
+        EXPECT_EQ(result->awards.front().type, game::EAwardType::Gold);
+        EXPECT_EQ(result->awards.front().num, 50);
+    }
 }
 
 }  // namespace

@@ -119,6 +119,28 @@ TEST_F(ConfirmPopupsTest, UseDialogDrawsTheItemBoxAndCallsBackWithoutArguments) 
     EXPECT_EQ(confirms, 0);
 }
 
+TEST_F(ConfirmPopupsTest, UseDialogWritesTheCountInTheItemCountFormatAndNoneForZero) {
+    struct Case {
+        std::int64_t id;
+        std::int64_t count;
+        const char* number;
+    };
+    // Gold (item 3) with the player's gold, as the spending prompts give it.
+    const Case cases[] = {{5711, 3, "3"}, {3, 25000, "2.5万"}, {3, 9999, "9999"}, {5711, 0, ""}};
+    for (const Case& c : cases) {
+        game::uiPopupUse::show(c.id, c.count, "spend?", {}, {});
+        auto dialog = top<game::uiPopupUse>("uiPopupUse");
+        ASSERT_NE(dialog, nullptr) << c.count;
+        engine::GameObject* box = dialog->getObj("nodeWindow/nodeWuPin/itemBox");
+        ASSERT_NE(box, nullptr);
+        engine::GameObject* number = box->childCount() == 1 ? box->child(0)->find("txtNum") : nullptr;
+        ASSERT_NE(number, nullptr) << c.count;
+        EXPECT_EQ(number->getComponent<engine::Text>()->text, c.number) << c.count;
+        tap(*dialog, "nodeWindow/btnOk");
+        EXPECT_TRUE(windowsOf("uiPopupUse").empty());
+    }
+}
+
 TEST_F(ConfirmPopupsTest, InputWithNoCloseStaysOpenOnConfirmAndCloseNeverCallsBack) {
     std::vector<std::string> typed;
     game::PopupInputCallback onText = [&](const std::string& t, game::UIPopupInput&) { typed.push_back(t); };

@@ -30,7 +30,7 @@ void sortPage(std::vector<ItemRecord*>& page) {
 }
 
 void unknownItem(std::int32_t sid) {
-    gameTools::logError("items: the bag holds no item " + std::to_string(sid));
+    gameTools::logError(lang(30061) + std::to_string(sid));
 }
 
 }  // namespace
@@ -204,8 +204,7 @@ bool ItemData::add(std::int32_t sid, std::int64_t count, const std::function<voi
     }
     ItemRecord& item = it->second;
     if (item.count + count < 0) {
-        gameTools::logError("items: item " + std::to_string(sid) + ": " + std::to_string(item.count) +
-                            " held, a change of " + std::to_string(count) + " would leave fewer than none");
+        gameTools::logError(lang(30383));
         return false;
     }
     item.count += count;

@@ -94,8 +94,6 @@ void UIItem::start(const OpenArgs& args) {
     grid_ = getCom<host::UIList>("nodeWindow/listDaoJu");
     rows_ = getCom<host::UIList>("nodeWindow/listHeCheng");
     tabs_ = getCom<host::UITabs>("nodeWindow/tabDaoJu");
-    auto self = [this] { return this; };
-    (void)self;
     if (grid_) {
         grid_->setProxy(owner, "onItemShow",
                         [this](host::UIListItem& i, const std::any& d) { onCellShow(i, d); });
