@@ -224,6 +224,42 @@ TEST_F(ItemUiTest, NewOutfitPopupIgnoresTapsForFourSeconds) {
     EXPECT_FALSE(w->isOpen());
 }
 
+TEST_F(ItemUiTest, NewOutfitShowsItsTitlePlateAndAnEndDateOnlyWithBothPeriodAndEndTime) {
+    struct Case {
+        std::int64_t titleId;
+        std::int64_t period;  // ms
+        std::int64_t endTime;  // ms
+        bool plate;
+        std::string validity;
+    };
+    const std::vector<Case> cases = {
+        {7001, 0, 0, true, "有效期：永久"},
+        {0, 86'400'000, 1'800'000'000'000, false, "有效期：2027-01-15"},
+        {7001, 86'400'000, 0, true, "有效期：永久"},
+        {0, 0, 1'800'000'000'000, false, "有效期：永久"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.validity + " title " + std::to_string(c.titleId));
+        load({item(401, 1)});
+        game::ItemRecord& outfit = game::itemData->items.at(401);
+        outfit.fashionTitleID = c.titleId;
+        outfit.overtime = c.period;
+        outfit.endtime = c.endTime;
+        auto w = open<game::UIChangeClothes>("UIChangeClothes",
+                                             game::makeArgs(std::string("shizhuang"), std::int64_t{401}));
+        ASSERT_TRUE(w && w->isOpen());
+        EXPECT_EQ(shown(*w, "nodeWindow/nodeTitle"), c.plate);
+        if (c.plate) {
+            EXPECT_EQ(text(*w, "nodeWindow/nodeTitle/txtTitle"), "贵妃");
+        }
+        EXPECT_TRUE(shown(*w, "nodeWindow/txtTime"));
+        EXPECT_EQ(text(*w, "nodeWindow/txtTime"), c.validity);
+        EXPECT_EQ(text(*w, "nodeWindow/nodeName/txtName"), "获得" + game::itemData->get(401)->name);
+        game::uiMgr->closeUIConfig("UIChangeClothes");
+        frames(20);
+    }
+}
+
 TEST_F(ItemUiTest, PortraitChangeShowsNoTitleNorValidity) {
     load({item(604, 1), item(403, 1, 1'800'000'000'000, 1)});
     game::gameDataManager->playerInfo.head = "head_W";
