@@ -270,5 +270,28 @@ TEST_F(ShenbingWindowTest, TipsShowTheirPanelsAndGoToThePavilion) {
     EXPECT_EQ(info()->selected.rowId, 1002);
 }
 
+TEST_F(ShenbingWindowTest, TheOwnedTipsGradePanelStopsAtTheGlobalGradeCap) {
+    struct Case {
+        int grade;
+        std::vector<std::string> current, next;  // grade line, then force's percentage
+    };
+    // t_global 229 holds 3 here, while the row allows 11 grades.
+    for (const Case& c : {Case{2, {"1", "2%"}, {"2", "4%"}}, Case{3, {"2", "4%"}, {"2", "4%"}}}) {
+        SCOPED_TRACE(c.grade);
+        load({}, {equip(20001, 1001, 5, c.grade)});
+        auto t = open<game::UIShengBinGetTips>("UIShengBinGetTips", game::makeArgs(std::int64_t{20001}));
+        ASSERT_TRUE(t && t->isOpen());
+        EXPECT_EQ(std::vector<std::string>({text(*t, "nodeWindow/nodeGrade/nodeCur/txtLevel"),
+                                            text(*t, "nodeWindow/nodeGrade/nodeCur/txtFight")}),
+                  c.current);
+        EXPECT_EQ(std::vector<std::string>({text(*t, "nodeWindow/nodeGrade/nodeNext/txtLevel"),
+                                            text(*t, "nodeWindow/nodeGrade/nodeNext/txtFight")}),
+                  c.next);
+        EXPECT_EQ(text(*t, "nodeWindow/nodeLevel/nodeNext/txtLevel"), "6") << "below the level cap";
+        game::uiMgr->closeUIConfig("UIShengBinGetTips");
+        frames(20);
+    }
+}
+
 }  // namespace
 }  // namespace itemui
