@@ -205,6 +205,33 @@ TEST_F(MenkeTargetWindowTest, SixHeldOpensTheBatchPopupAndNoneHeldRefuses) {
     EXPECT_EQ(toasts(), std::vector<std::string>{"材料不足"});
 }
 
+TEST_F(MenkeTargetWindowTest, AUseShowsItsAwardsFromTheButtonAndRedrawsInTheOpeningOrder) {
+    load({item(501, 5)});
+    auto w = open<game::UIItemMenkeTarget>("UIItemMenkeTarget", game::makeArgs(std::int64_t{501}));
+    ASSERT_TRUE(w && w->isOpen());
+    EXPECT_EQ(text(*w, "nodeWindow/txtHeader"), "甲X5");
+    auto* list = node(*w, "nodeWindow/listMenke")->getComponent<host::UIList>();
+    tapIn(list->getItem(1)->go.get(), "btnUse");  // 张三, 1101
+    retainers[0].WL = 50;                          // the use raised him past 王五
+    game::gameDataManager->isLoggedIn = true;
+    itemPush(false, {{501, 1}});
+    game::iconAwardQueue->cache.clear();
+    reply(kItemBlock, 2, [](host::ByteBuffer& b) {
+        b.WriteShort(1);
+        writeAward(b, {.gold = 100});
+    });
+    const auto& cache = game::iconAwardQueue->cache;
+    ASSERT_EQ(cache.size(), 1u);
+    EXPECT_EQ(cache[0].type, game::EAwardType::Gold);
+    EXPECT_EQ(cache[0].num, 100);
+    EXPECT_TRUE(cache[0].pos.has_value()) << "from the tapped button, not the middle of the screen";
+    EXPECT_EQ(text(*w, "nodeWindow/txtHeader"), "甲X4");
+    EXPECT_EQ(w->order, (std::vector<std::int64_t>{1103, 1101})) << "redrawn, not sorted again";
+    ASSERT_EQ(list->getItemCount(), 2u);
+    EXPECT_EQ(text(*w, "txtValue", list->getItem(0)->go.get()), "武力：30");
+    EXPECT_EQ(text(*w, "txtValue", list->getItem(1)->go.get()), "武力：50");
+}
+
 TEST_F(ItemUiTest, NewOutfitPopupIgnoresTapsForFourSeconds) {
     load({item(401, 1, 0, 1)});
     auto w = open<game::UIChangeClothes>("UIChangeClothes",
