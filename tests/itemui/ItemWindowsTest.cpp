@@ -136,11 +136,22 @@ TEST_F(ItemUiTest, GiftPackCountsDownAndClosesWhenNoneIsLeft) {
     tap(*w, "nodeWindow/btnPlus");
     tap(*w, "nodeWindow/btnPlus");
     auto* list = node(*w, "nodeWindow/listOption")->getComponent<host::UIList>();
+    EXPECT_EQ(text(*w, "nodeWindow/txtTitle"), "礼包");
+    EXPECT_EQ(text(*w, "nodeWindow/btnChoose/txt"), "选择");
+    auto chosenFrames = [&] {
+        std::vector<bool> out;
+        for (std::size_t i = 0; i < list->getItemCount(); ++i)
+            out.push_back(list->getItem(static_cast<int>(i))->go->find("imgXuanZhong")->activeSelf());
+        return out;
+    };
+    EXPECT_EQ(chosenFrames(), (std::vector<bool>{true, false, false})) << "option 0 starts chosen";
     tapIn(list->getItem(2)->go.get(), "btnSelect");
     EXPECT_EQ(w->chosen, 2);
+    EXPECT_EQ(chosenFrames(), (std::vector<bool>{false, false, true}));
     tap(*w, "nodeWindow/btnChoose");
     auto dialogs = openedOf("uiPopupTwoButtons");
     ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(*game::popupArgs::text(dialogs[0].args, 0), "确定用3个换甲吗");
     auto confirm = *game::popupArgs::at<game::PopupConfirmCallback>(dialogs[0].args, 1);
     confirm({}, {});
     host::ByteBuffer f = net->fields(*net->findSent(kItemBlock, 7));
