@@ -192,6 +192,29 @@ TEST_F(ShenbingWindowTest, GlobalGradeCapShowsMaxGrade) {
     EXPECT_EQ(text(*d, "nodeWindow/pageGrade/nodeNext/txtFight"), "4%");
 }
 
+TEST_F(ShenbingWindowTest, GradePageCostTextsAndAGradeUp) {
+    load({item(6101, 15), item(6202, 5)}, {equip(20001, 1001, 100, 2)});
+    auto d = openInfo(20001);
+    tap(*d, "nodeWindow/tabs/tabGrade");
+    EXPECT_EQ(text(*d, "nodeWindow/pageGrade/nodeCost/slot1/txtNum"), "15/10") << "held, then needed";
+    EXPECT_EQ(text(*d, "nodeWindow/pageGrade/nodeCost/slot2/txtNum"), "<color=red>5/12</color>");
+    EXPECT_FALSE(shown(*d, "nodeWindow/pageGrade/nodeCost/slot3"));
+    EXPECT_EQ(text(*d, "nodeWindow/pageGrade/nodeCur/txtLevel"), "1");
+    EXPECT_EQ(text(*d, "nodeWindow/pageGrade/nodeNext/txtLevel"), "2");
+    EXPECT_EQ(text(*d, "nodeWindow/pageGrade/nodeNext/txtFight"), "4%");
+    EXPECT_FALSE(shown(*d, "nodeWindow/tabs/tabLevel/imgRed")) << "at the level cap";
+    EXPECT_EQ(text(*d, "nodeWindow/txtGrade"), "2");
+    ASSERT_TRUE(tap(*d, "nodeWindow/pageGrade/nodeCost/btnGradeUp")) << "sent even when short";
+    reply(kEquipBlock, 2, [](host::ByteBuffer& b) { b.WriteInt(3); });
+    const game::EquipmentRecord* r = game::itemData->getEquipmentById(20001);
+    EXPECT_EQ(r->grade, 3);
+    EXPECT_EQ(r->level, 1);
+    EXPECT_EQ(toasts(), std::vector<std::string>{"升阶成功"});
+    EXPECT_EQ(text(*d, "nodeWindow/txtGrade"), "3");
+    EXPECT_TRUE(shown(*d, "nodeWindow/pageGrade/imgMax")) << "grade 3 is t_global 229's cap";
+    EXPECT_FALSE(shown(*d, "nodeWindow/pageGrade/nodeCost"));
+}
+
 TEST_F(ShenbingWindowTest, LevelPageCostTextsAndALevelUp) {
     load({item(6201, 5)}, {equip(20001, 1001, 1, 1)});
     auto d = openInfo(20001);
