@@ -337,4 +337,78 @@ TEST_F(SandboxShownCostsTest, ADivineWeaponIsActivatedForTheFragmentsItsDetailCo
     EXPECT_EQ(held(6101), 10);
 }
 
+// A divine weapon's level step takes the black iron its detail window quotes (8 at level 0, 10 at
+// level 1, 12,625 for the hundred levels of grade 1, 71 at level 1 of grade 2), one level a step up
+// to the level cap of 100; the grade step waits for that cap and at grade 1 costs nothing; a step
+// short of iron, beyond a cap or on a weapon not held takes nothing.
+TEST_F(SandboxShownCostsTest, ADivineWeaponsLevelAndGradeStepsTakeWhatItsDetailQuotes) {
+    createRole("weaponsteps", "神兵升级官");
+    Seen activated = call(4100, 11, intField(1001));
+    ASSERT_EQ(activated.result, 0);
+    const std::int64_t id = fieldsOf<game::sc_Holy_Synthesis>(activated.reply).equipment.id;
+    host::ByteBuffer weapon;
+    weapon.WriteLong(id);
+    host::ByteBuffer oneLevel;
+    oneLevel.WriteLong(id);
+    oneLevel.WriteInt(1);
+    const auto levelUp = [&] { return call(4100, 1, oneLevel); };
+    const auto gradeUp = [&] { return call(4100, 2, weapon); };
+
+    control("item 6201 7", "ok item 6201 7 1");
+    Seen short_ = levelUp();
+    EXPECT_EQ(short_.result, 200) << "level 0 costs 8";
+    nothingMoved(short_);
+    Seen early = gradeUp();
+    EXPECT_EQ(early.result, 9998) << "below the level cap";
+    nothingMoved(early);
+
+    control("item 6201 1", "ok item 6201 1 1");
+    Seen first = levelUp();
+    ASSERT_EQ(first.result, 0);
+    EXPECT_EQ(fieldsOf<game::sc_EquipUp_Level>(first.reply).newlevel, 1);
+    EXPECT_EQ(first.items, (std::vector<std::pair<bool, Items>>{{false, {{6201, 8}}}}));
+    control("item 6201 10", "ok item 6201 10 1");
+    Seen second = levelUp();
+    ASSERT_EQ(second.result, 0);
+    EXPECT_EQ(second.items, (std::vector<std::pair<bool, Items>>{{false, {{6201, 10}}}}));
+    EXPECT_EQ(held(6201), 0);
+
+    control("item 6201 12607", "ok item 6201 12607 1");
+    std::int32_t level = 2;
+    for (; level < 100; ++level) {
+        Seen step = levelUp();
+        ASSERT_EQ(step.result, 0) << "level " << level;
+        EXPECT_EQ(fieldsOf<game::sc_EquipUp_Level>(step.reply).newlevel, level + 1);
+    }
+    EXPECT_EQ(held(6201), 0) << "the hundred levels of grade 1 cost 12,625";
+    control("item 6201 300", "ok item 6201 300 1");
+    Seen capped = levelUp();
+    EXPECT_EQ(capped.result, 9998) << "at the level cap";
+    nothingMoved(capped);
+
+    Seen graded = gradeUp();
+    ASSERT_EQ(graded.result, 0);
+    EXPECT_EQ(fieldsOf<game::sc_EquipUp_Grade>(graded.reply).newgrade, 2);
+    EXPECT_TRUE(graded.items.empty()) << "grade 1's couples ask 0 and 0";
+    const auto equips = fieldsOf<game::sc_GET_ITEMS>(call(4000, 1).reply).equips;
+    ASSERT_EQ(equips.size(), 1u);
+    EXPECT_EQ(equips.front().level, 1);
+    EXPECT_EQ(equips.front().grade, 2);
+    Seen again = gradeUp();
+    EXPECT_EQ(again.result, 9998) << "level 1 is below the cap again";
+    nothingMoved(again);
+
+    Seen next = levelUp();
+    ASSERT_EQ(next.result, 0);
+    EXPECT_EQ(next.items, (std::vector<std::pair<bool, Items>>{{false, {{6201, 71}}}}));
+    EXPECT_EQ(held(6201), 229);
+
+    host::ByteBuffer stranger;
+    stranger.WriteLong(id + 1);
+    stranger.WriteInt(1);
+    Seen notHeld = call(4100, 1, stranger);
+    EXPECT_EQ(notHeld.result, 9998);
+    nothingMoved(notHeld);
+}
+
 }  // namespace

@@ -95,6 +95,28 @@ TEST_F(SpendAndGainConsoleTest, ARetainerLevelUpTakesItsSilverThroughTheMoneyPus
     EXPECT_EQ(player()["money"], 66564959);
 }
 
+// A divine weapon from the main city's pavilion: the activation takes the twenty fragments its
+// detail counts, and the level step the 8 black iron its level page quotes at level 0, both
+// through the item push; the page then stands at level 1 and quotes the next step's 10.
+TEST_F(SpendAndGainConsoleTest, ADivineWeaponIsActivatedAndLevelledForWhatItsDetailQuotes) {
+    enter("weaponsmith", "神兵官");
+    ASSERT_EQ(server.control("item 6201 20").value_or(""), "ok item 6201 20 1");
+    ASSERT_EQ(client.command("wait 1").back(), "ok");
+    tap("UIHouse", "uiZhuchengdi/btnSwitch");
+    tap("UIMainCity", "imgBg/btnShengBinGe");
+    tap("UIShengBin", "nodeWindow/listShengBin/View/Content/nodePrefab[0]/btnEntry");
+    tap("UIShengBinInfo", "nodeWindow/nodeNoGet/btnActive");
+    EXPECT_EQ(items()["6101"], 10) << client.log();
+    tap("UIShengBinGet", "nodeWindow/btnClose");
+    auto page = client.command("tree UIShengBinInfo nodeWindow/pageLevel");
+    EXPECT_TRUE(test::treeHas(page, "txtNum", "8/20")) << "level 0 quotes 8 of the 20 held";
+    tap("UIShengBinInfo", "nodeWindow/pageLevel/nodeCost/btnLevelUp");
+    EXPECT_EQ(items()["6201"], 12) << client.log();
+    page = client.command("tree UIShengBinInfo nodeWindow/pageLevel");
+    EXPECT_TRUE(test::treeHas(page, "txtLevel", "1")) << client.log();
+    EXPECT_TRUE(test::treeHas(page, "txtNum", "10/12"));
+}
+
 // Awakening from the main city: 李文渊's step from star 2 takes the 30 of 5170 and of 6101 the bag
 // holds, through the item push; the window then shows star 3 and the next step's 45 and 40 unmet.
 TEST_F(SpendAndGainConsoleTest, AnAwakeningTakesItsItemsThroughTheItemPush) {

@@ -7,6 +7,7 @@
 #include "client/common/reveal.h"
 #include "client/common/systemOpen.h"
 #include "client/common/eventManager.h"
+#include "client/gameData/itemData.h"
 #include "client/message/preload/preloadMsgs.h"
 
 namespace house {
@@ -102,6 +103,19 @@ TEST_F(HouseLifecycleTest, AHiddenResidenceRunsItsEventHandlersAndItsTick) {
     // The steward's outfit while hidden.
     game::eventMgr->broadcastEvent(game::EventType::WearFashionOff, false, std::vector<std::int32_t>{5502});
     EXPECT_EQ(house->getCom<engine::Image>(npc("nodeGuanJia", "btnNpc"))->sprite, "lag_npc_fuzhai_001");
+    // Put on, the steward wears it; another outfit put on leaves him as he is.
+    game::ItemRecord& outfit = game::itemData->items[5502];
+    outfit.sid = 5502;
+    outfit.using_ = true;
+    outfit.fashionImage = "lag_npc_guanjia_xinyi";
+    game::ItemRecord& other = game::itemData->items[5503];
+    other.sid = 5503;
+    other.using_ = true;
+    other.fashionImage = "lag_npc_other";
+    game::eventMgr->broadcastEvent(game::EventType::WearFashionOn, false, std::vector<std::int32_t>{5502});
+    EXPECT_EQ(house->getCom<engine::Image>(npc("nodeGuanJia", "btnNpc"))->sprite, "lag_npc_guanjia_xinyi");
+    game::eventMgr->broadcastEvent(game::EventType::WearFashionOn, false, std::vector<std::int32_t>{5503});
+    EXPECT_EQ(house->getCom<engine::Image>(npc("nodeGuanJia", "btnNpc"))->sprite, "lag_npc_guanjia_xinyi");
 
     // The 3-second refresh goes on: the steward's bubble follows the estate counts.
     game::PlayerInfo& p = game::gameDataManager->playerInfo;

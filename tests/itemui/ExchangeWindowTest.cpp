@@ -77,6 +77,22 @@ TEST_F(ExchangeWindowTest, GoldSpentMeanwhileOffersRechargeAndSendsNothing) {
     EXPECT_EQ(sentOf(game::kItemBlock, 8), 0u);
 }
 
+TEST_F(ExchangeWindowTest, FragmentsLostMeanwhileAreToldAndNothingIsSent) {
+    load({item(6102, 5)});
+    game::gameDataManager->playerInfo.gold = 100000;
+    auto w = openExchange();
+    tap(*w, "nodeWindow/btnPlus");
+    tap(*w, "nodeWindow/btnPlus");
+    ASSERT_EQ(w->count, 3);
+    game::gameDataManager->isLoggedIn = true;
+    itemPush(false, {{6102, 3}});  // two left, the bar still offers three
+    ASSERT_EQ(w->count, 3);
+    tap(*w, "nodeWindow/btnExchange");
+    EXPECT_EQ(toasts(), std::vector<std::string>{"碎片不足"});
+    EXPECT_TRUE(openedOf("uiPopupTwoButtons").empty());
+    EXPECT_EQ(sentOf(game::kItemBlock, 8), 0u);
+}
+
 TEST_F(ExchangeWindowTest, TradeAddsToTheDaysCountBeforeAnyPush) {
     load({item(6102, 10)});
     game::gameDataManager->playerInfo.gold = 100000;

@@ -136,11 +136,22 @@ TEST_F(ItemUiTest, GiftPackCountsDownAndClosesWhenNoneIsLeft) {
     tap(*w, "nodeWindow/btnPlus");
     tap(*w, "nodeWindow/btnPlus");
     auto* list = node(*w, "nodeWindow/listOption")->getComponent<host::UIList>();
+    EXPECT_EQ(text(*w, "nodeWindow/txtTitle"), "礼包");
+    EXPECT_EQ(text(*w, "nodeWindow/btnChoose/txt"), "选择");
+    auto chosenFrames = [&] {
+        std::vector<bool> out;
+        for (std::size_t i = 0; i < list->getItemCount(); ++i)
+            out.push_back(list->getItem(static_cast<int>(i))->go->find("imgXuanZhong")->activeSelf());
+        return out;
+    };
+    EXPECT_EQ(chosenFrames(), (std::vector<bool>{true, false, false})) << "option 0 starts chosen";
     tapIn(list->getItem(2)->go.get(), "btnSelect");
     EXPECT_EQ(w->chosen, 2);
+    EXPECT_EQ(chosenFrames(), (std::vector<bool>{false, false, true}));
     tap(*w, "nodeWindow/btnChoose");
     auto dialogs = openedOf("uiPopupTwoButtons");
     ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(*game::popupArgs::text(dialogs[0].args, 0), "确定用3个换甲吗");
     auto confirm = *game::popupArgs::at<game::PopupConfirmCallback>(dialogs[0].args, 1);
     confirm({}, {});
     host::ByteBuffer f = net->fields(*net->findSent(kItemBlock, 7));
@@ -205,6 +216,33 @@ TEST_F(MenkeTargetWindowTest, SixHeldOpensTheBatchPopupAndNoneHeldRefuses) {
     EXPECT_EQ(toasts(), std::vector<std::string>{"材料不足"});
 }
 
+TEST_F(MenkeTargetWindowTest, AUseShowsItsAwardsFromTheButtonAndRedrawsInTheOpeningOrder) {
+    load({item(501, 5)});
+    auto w = open<game::UIItemMenkeTarget>("UIItemMenkeTarget", game::makeArgs(std::int64_t{501}));
+    ASSERT_TRUE(w && w->isOpen());
+    EXPECT_EQ(text(*w, "nodeWindow/txtHeader"), "甲X5");
+    auto* list = node(*w, "nodeWindow/listMenke")->getComponent<host::UIList>();
+    tapIn(list->getItem(1)->go.get(), "btnUse");  // 张三, 1101
+    retainers[0].WL = 50;                          // the use raised him past 王五
+    game::gameDataManager->isLoggedIn = true;
+    itemPush(false, {{501, 1}});
+    game::iconAwardQueue->cache.clear();
+    reply(kItemBlock, 2, [](host::ByteBuffer& b) {
+        b.WriteShort(1);
+        writeAward(b, {.gold = 100});
+    });
+    const auto& cache = game::iconAwardQueue->cache;
+    ASSERT_EQ(cache.size(), 1u);
+    EXPECT_EQ(cache[0].type, game::EAwardType::Gold);
+    EXPECT_EQ(cache[0].num, 100);
+    EXPECT_TRUE(cache[0].pos.has_value()) << "from the tapped button, not the middle of the screen";
+    EXPECT_EQ(text(*w, "nodeWindow/txtHeader"), "甲X4");
+    EXPECT_EQ(w->order, (std::vector<std::int64_t>{1103, 1101})) << "redrawn, not sorted again";
+    ASSERT_EQ(list->getItemCount(), 2u);
+    EXPECT_EQ(text(*w, "txtValue", list->getItem(0)->go.get()), "武力：30");
+    EXPECT_EQ(text(*w, "txtValue", list->getItem(1)->go.get()), "武力：50");
+}
+
 TEST_F(ItemUiTest, NewOutfitPopupIgnoresTapsForFourSeconds) {
     load({item(401, 1, 0, 1)});
     auto w = open<game::UIChangeClothes>("UIChangeClothes",
@@ -222,6 +260,42 @@ TEST_F(ItemUiTest, NewOutfitPopupIgnoresTapsForFourSeconds) {
     tap(*w, "imgMask");
     frames(20);
     EXPECT_FALSE(w->isOpen());
+}
+
+TEST_F(ItemUiTest, NewOutfitShowsItsTitlePlateAndAnEndDateOnlyWithBothPeriodAndEndTime) {
+    struct Case {
+        std::int64_t titleId;
+        std::int64_t period;  // ms
+        std::int64_t endTime;  // ms
+        bool plate;
+        std::string validity;
+    };
+    const std::vector<Case> cases = {
+        {7001, 0, 0, true, "有效期：永久"},
+        {0, 86'400'000, 1'800'000'000'000, false, "有效期：2027-01-15"},
+        {7001, 86'400'000, 0, true, "有效期：永久"},
+        {0, 0, 1'800'000'000'000, false, "有效期：永久"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.validity + " title " + std::to_string(c.titleId));
+        load({item(401, 1)});
+        game::ItemRecord& outfit = game::itemData->items.at(401);
+        outfit.fashionTitleID = c.titleId;
+        outfit.overtime = c.period;
+        outfit.endtime = c.endTime;
+        auto w = open<game::UIChangeClothes>("UIChangeClothes",
+                                             game::makeArgs(std::string("shizhuang"), std::int64_t{401}));
+        ASSERT_TRUE(w && w->isOpen());
+        EXPECT_EQ(shown(*w, "nodeWindow/nodeTitle"), c.plate);
+        if (c.plate) {
+            EXPECT_EQ(text(*w, "nodeWindow/nodeTitle/txtTitle"), "贵妃");
+        }
+        EXPECT_TRUE(shown(*w, "nodeWindow/txtTime"));
+        EXPECT_EQ(text(*w, "nodeWindow/txtTime"), c.validity);
+        EXPECT_EQ(text(*w, "nodeWindow/nodeName/txtName"), "获得" + game::itemData->get(401)->name);
+        game::uiMgr->closeUIConfig("UIChangeClothes");
+        frames(20);
+    }
 }
 
 TEST_F(ItemUiTest, PortraitChangeShowsNoTitleNorValidity) {

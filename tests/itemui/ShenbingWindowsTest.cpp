@@ -192,6 +192,29 @@ TEST_F(ShenbingWindowTest, GlobalGradeCapShowsMaxGrade) {
     EXPECT_EQ(text(*d, "nodeWindow/pageGrade/nodeNext/txtFight"), "4%");
 }
 
+TEST_F(ShenbingWindowTest, GradePageCostTextsAndAGradeUp) {
+    load({item(6101, 15), item(6202, 5)}, {equip(20001, 1001, 100, 2)});
+    auto d = openInfo(20001);
+    tap(*d, "nodeWindow/tabs/tabGrade");
+    EXPECT_EQ(text(*d, "nodeWindow/pageGrade/nodeCost/slot1/txtNum"), "15/10") << "held, then needed";
+    EXPECT_EQ(text(*d, "nodeWindow/pageGrade/nodeCost/slot2/txtNum"), "<color=red>5/12</color>");
+    EXPECT_FALSE(shown(*d, "nodeWindow/pageGrade/nodeCost/slot3"));
+    EXPECT_EQ(text(*d, "nodeWindow/pageGrade/nodeCur/txtLevel"), "1");
+    EXPECT_EQ(text(*d, "nodeWindow/pageGrade/nodeNext/txtLevel"), "2");
+    EXPECT_EQ(text(*d, "nodeWindow/pageGrade/nodeNext/txtFight"), "4%");
+    EXPECT_FALSE(shown(*d, "nodeWindow/tabs/tabLevel/imgRed")) << "at the level cap";
+    EXPECT_EQ(text(*d, "nodeWindow/txtGrade"), "2");
+    ASSERT_TRUE(tap(*d, "nodeWindow/pageGrade/nodeCost/btnGradeUp")) << "sent even when short";
+    reply(kEquipBlock, 2, [](host::ByteBuffer& b) { b.WriteInt(3); });
+    const game::EquipmentRecord* r = game::itemData->getEquipmentById(20001);
+    EXPECT_EQ(r->grade, 3);
+    EXPECT_EQ(r->level, 1);
+    EXPECT_EQ(toasts(), std::vector<std::string>{"升阶成功"});
+    EXPECT_EQ(text(*d, "nodeWindow/txtGrade"), "3");
+    EXPECT_TRUE(shown(*d, "nodeWindow/pageGrade/imgMax")) << "grade 3 is t_global 229's cap";
+    EXPECT_FALSE(shown(*d, "nodeWindow/pageGrade/nodeCost"));
+}
+
 TEST_F(ShenbingWindowTest, LevelPageCostTextsAndALevelUp) {
     load({item(6201, 5)}, {equip(20001, 1001, 1, 1)});
     auto d = openInfo(20001);
@@ -268,6 +291,29 @@ TEST_F(ShenbingWindowTest, TipsShowTheirPanelsAndGoToThePavilion) {
     ASSERT_TRUE(pavilion());
     ASSERT_TRUE(info());
     EXPECT_EQ(info()->selected.rowId, 1002);
+}
+
+TEST_F(ShenbingWindowTest, TheOwnedTipsGradePanelStopsAtTheGlobalGradeCap) {
+    struct Case {
+        int grade;
+        std::vector<std::string> current, next;  // grade line, then force's percentage
+    };
+    // t_global 229 holds 3 here, while the row allows 11 grades.
+    for (const Case& c : {Case{2, {"1", "2%"}, {"2", "4%"}}, Case{3, {"2", "4%"}, {"2", "4%"}}}) {
+        SCOPED_TRACE(c.grade);
+        load({}, {equip(20001, 1001, 5, c.grade)});
+        auto t = open<game::UIShengBinGetTips>("UIShengBinGetTips", game::makeArgs(std::int64_t{20001}));
+        ASSERT_TRUE(t && t->isOpen());
+        EXPECT_EQ(std::vector<std::string>({text(*t, "nodeWindow/nodeGrade/nodeCur/txtLevel"),
+                                            text(*t, "nodeWindow/nodeGrade/nodeCur/txtFight")}),
+                  c.current);
+        EXPECT_EQ(std::vector<std::string>({text(*t, "nodeWindow/nodeGrade/nodeNext/txtLevel"),
+                                            text(*t, "nodeWindow/nodeGrade/nodeNext/txtFight")}),
+                  c.next);
+        EXPECT_EQ(text(*t, "nodeWindow/nodeLevel/nodeNext/txtLevel"), "6") << "below the level cap";
+        game::uiMgr->closeUIConfig("UIShengBinGetTips");
+        frames(20);
+    }
 }
 
 }  // namespace

@@ -284,6 +284,35 @@ TEST_F(ChangePortraitTest, ANewPortraitSendsItsFieldsAndEachReplyShowsItsToast) 
     EXPECT_FALSE(isOpen("UICreateRole"));
 }
 
+TEST_F(ChangePortraitTest, TheSlideTakesNoPortraitOrSexClickUntilItEndsAndComesFromTheSideOfTheChoice) {
+    auto head = [&](const char* body) {
+        return node("UICreateRole", std::string(body) + "/imgHead").getComponent<engine::Image>()->sprite;
+    };
+    auto x = [&](const char* body) { return node("UICreateRole", body).position().x; };
+    role->onPortraitClick(5);
+    frames(1);
+    role->onPortraitClick(7);
+    ASSERT_EQ(host::tap(*role->root(), "btnMale"), host::InputResult::Done);
+    EXPECT_EQ(role->selectedPosition(), 5) << "a portrait click during the slide does nothing";
+    EXPECT_TRUE(node("UICreateRole", "btnFemale/imgSelect").activeSelf()) << "nor a sex click";
+    EXPECT_EQ(role->shownPosition(), 3);
+    EXPECT_EQ(head("nodeBody1"), "head103");
+    EXPECT_EQ(head("nodeBody2"), "head105");
+    frames(20);
+    EXPECT_EQ(role->shownPosition(), 5);
+    EXPECT_EQ(head("nodeBody1"), "head105");
+    EXPECT_EQ(head("nodeBody2"), "head105");
+    EXPECT_FLOAT_EQ(x("nodeBody1"), 0.0f);
+    EXPECT_FLOAT_EQ(x("nodeBody2"), -633.0f) << "a later portrait comes in from the right";
+
+    role->onPortraitClick(2);
+    frames(20);
+    EXPECT_EQ(role->shownPosition(), 2);
+    EXPECT_EQ(head("nodeBody1"), "head102");
+    EXPECT_FLOAT_EQ(x("nodeBody1"), 0.0f);
+    EXPECT_FLOAT_EQ(x("nodeBody2"), 633.0f) << "an earlier one from the left";
+}
+
 TEST_F(LoginSmallWindowsTest, TheAgreementViewerShowsEachOpeningsTitleInItsTemplate) {
     channelLogin("alice");
     host::tap(*login()->root(), "btnYinsi");

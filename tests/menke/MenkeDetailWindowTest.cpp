@@ -411,6 +411,21 @@ TEST_F(MenkeDetailTest, TheMainTaskOpensTheDetailOfItsRetainer) {
     EXPECT_EQ(sids, (std::vector<std::int32_t>{1101, 1102, 1103})) << "by total aptitude: 20, 6 and 2";
     EXPECT_EQ(w->menke()->sid, 1103);
     EXPECT_EQ(game::mainTaskDetailArgs(4242).index, 1) << "a retainer not held stands at 1";
+    EXPECT_EQ(game::mainTaskDetailArgs(4242).menke->sid, 1101) << "and the list's first is shown";
+
+    // The task's retainer sent into exile: his own detail, at position 1 of the others.
+    game::uiMgr->closeUIConfig("UIMenkeDetail");
+    frame();
+    menke(1103).isLiufang = true;
+    ASSERT_TRUE(game::gotoRouter->call(game::gotoTarget::mainTaskMenkeDetail));
+    frame();
+    w = game::uiMgr->getUIAs<game::UIMenkeDetail>("UIMenkeDetail");
+    ASSERT_TRUE(w && w->isOpen());
+    sids.clear();
+    for (const auto& m : w->list()) sids.push_back(m->sid);
+    EXPECT_EQ(sids, (std::vector<std::int32_t>{1101, 1102}));
+    EXPECT_EQ(w->menke()->sid, 1103);
+    EXPECT_EQ(game::mainTaskDetailArgs(1103).index, 1);
 }
 
 TEST_F(MenkeDetailTest, TheAwakeningStuntAndDivineWeaponEntriesOpenTheirWindows) {

@@ -249,11 +249,20 @@ Tables builtIn() {
         for (std::int64_t level = 0; level < 15; ++level) levels.insert(levels.end(), {level < 10 ? h.first : h.later, 500 * (level + 1)});
     }
     // The divine weapons (t_equipment): the twenty fragments each is activated from, the
-    // retainer it belongs to and the level it starts at.
+    // retainer it belongs to and the level it starts at; the level step's black iron, quality
+    // factor and level cap, and the grade steps' fragment and blue-gem couples up to grade 11.
     for (const auto& [weapon, fragment, retainer] : {std::tuple{1001, 6101, 1101}, {1002, 6102, 1102}, {1003, 6103, 1103}}) {
         t["t_equipment"]["nl_syntheticMaterial"][weapon] = {fragment, 20};
         t["t_equipment"]["n_guestid"][weapon] = {retainer};
         t["t_equipment"]["n_initLevel"][weapon] = {0};
+        t["t_equipment"]["nl_levelupitem"][weapon] = {6201};
+        t["t_equipment"]["n_qualityvalue"][weapon] = {4};
+        t["t_equipment"]["n_maxlevel"][weapon] = {100};
+        t["t_equipment"]["n_maxgrade"][weapon] = {11};
+        std::vector<std::int64_t>& grades = t["t_equipment"]["nl_gradeupitem"][weapon];
+        grades = {fragment, 0, 6202, 0};
+        for (std::int64_t step = 0; step < 9; ++step)
+            grades.insert(grades.end(), {fragment, 10 << step, 6202, step == 0 ? 12 : 25 << (step - 1)});
     }
     // The achievements' steps (t_achievement award): the stage wins' sixteen, the promotions' and
     // the power's four, each prize 2601 on of 20 gold and 10 more a step (1015 names 2702).

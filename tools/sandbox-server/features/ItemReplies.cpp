@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -25,6 +26,7 @@ constexpr std::int16_t kTradesToday = 34;     // the daily state of the day's fr
 constexpr std::int32_t kDailyTrades = 232;    // t_global: the trades a day
 constexpr std::int16_t kNoTradesLeft = 9982;  // 购买次数已用完
 constexpr std::int64_t kItemKind = 10, kGoldKind = 3;
+constexpr std::int32_t kWeaponGradeCap = 229;  // t_global: the highest divine-weapon grade
 
 // A reply with an empty reward list: what the use gave came by its pushes.
 Bytes noAwards(const Request& r) {
@@ -114,6 +116,82 @@ Bytes activate(Role& role, Request& r, Purse& purse) {
     return out.bytes();
 }
 
+// The divine weapon of the role's that a level or grade step names by its record id, or null.
+game::p_equipment* heldWeapon(Role& role, std::int64_t id) {
+    const auto it = std::find_if(role.equips.begin(), role.equips.end(),
+                                 [id](const game::p_equipment& e) { return e.id == id; });
+    return it == role.equips.end() ? nullptr : &*it;
+}
+
+// A divine weapon's level step (4100/1, its record id; one level whatever the count): below the
+// row's level cap, every level-up item of the row in the count the detail window quotes,
+// floor((0.0015 E² + 0.5 level + 2) × quality factor) with E = level + (grade − 1) × 100.
+// Refused with 200 short of an item, 9998 for a weapon not held or at its cap.
+Bytes levelUp(Role& role, Request& r, Purse& purse) {
+    const std::int64_t id = game::wire::read<game::cs_EquipUp_Level_fields>(r.fields).id;
+    if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+    game::p_equipment* weapon = heldWeapon(role, id);
+    const std::int64_t sid = weapon ? weapon->sid : 0;
+    const std::vector<std::int64_t> items = tableInts("t_equipment", sid, "nl_levelupitem");
+    if (!weapon || items.empty() || weapon->level >= tableInt("t_equipment", sid, "n_maxlevel")) {
+        logWarning("divine weapon " + std::to_string(id) + ": no level step (not held, or at its cap)");
+        return beginReply(r, result::kMalformed).bytes();
+    }
+    const double level = weapon->level;
+    const double curve = level + (weapon->grade - 1) * 100.0;
+    const double cost = std::floor((0.0015 * curve * curve + 0.5 * level + 2.0) *
+                                   static_cast<double>(tableInt("t_equipment", sid, "n_qualityvalue")));
+    if (cost > INT32_MAX) return beginReply(r, kShortOfItems).bytes();
+    std::vector<std::pair<std::int32_t, std::int32_t>> spent;
+    for (const std::int64_t item : items)
+        spent.emplace_back(static_cast<std::int32_t>(item), static_cast<std::int32_t>(cost));
+    if (!purse.chargeItems(spent)) return beginReply(r, kShortOfItems).bytes();
+    ++weapon->level;
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    game::sc_EquipUp_Level levelled;
+    levelled.newlevel = weapon->level;
+    game::wire::writeFields(out, levelled);
+    return out.bytes();
+}
+
+// A divine weapon's grade step (4100/2, its record id): at the row's level cap, below its grade
+// cap and t_global 229's, the (item, count) couples of the row's gradeupitem entry for the present
+// grade (a count of 0 asks nothing); the weapon then stands at level 1 of the next grade. The
+// shipped table's cells come flattened, so the entries are told apart by their equal width (the
+// cell's numbers over the row's grade steps). Refused with 200 short of an item, 9998 otherwise.
+Bytes gradeUp(Role& role, Request& r, Purse& purse) {
+    const std::int64_t id = game::wire::read<game::cs_EquipUp_Grade_fields>(r.fields).id;
+    if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+    game::p_equipment* weapon = heldWeapon(role, id);
+    const std::int64_t sid = weapon ? weapon->sid : 0;
+    const std::int64_t maxGrade = tableInt("t_equipment", sid, "n_maxgrade");
+    const std::int64_t cap = globalInt(kWeaponGradeCap);
+    const std::vector<std::int64_t> costs = tableInts("t_equipment", sid, "nl_gradeupitem");
+    const std::size_t steps = maxGrade > 1 ? static_cast<std::size_t>(maxGrade - 1) : 0;
+    const std::size_t width = steps ? costs.size() / steps : 0;
+    if (!weapon || weapon->level != tableInt("t_equipment", sid, "n_maxlevel") || weapon->grade < 1 ||
+        weapon->grade >= maxGrade || (cap > 0 && weapon->grade >= cap) || width == 0 || width % 2 != 0 ||
+        width * steps != costs.size()) {
+        logWarning("divine weapon " + std::to_string(id) + ": no grade step (not held, below its level "
+                   "cap, at a grade cap, or no cost entry)");
+        return beginReply(r, result::kMalformed).bytes();
+    }
+    std::vector<std::pair<std::int32_t, std::int32_t>> spent;
+    const std::size_t from = static_cast<std::size_t>(weapon->grade - 1) * width;
+    for (std::size_t i = from; i + 1 < from + width; i += 2)
+        if (costs[i + 1] > 0)
+            spent.emplace_back(static_cast<std::int32_t>(costs[i]),
+                               static_cast<std::int32_t>(std::min<std::int64_t>(costs[i + 1], INT32_MAX)));
+    if (!spent.empty() && !purse.chargeItems(spent)) return beginReply(r, kShortOfItems).bytes();
+    ++weapon->grade;
+    weapon->level = 1;
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    game::sc_EquipUp_Grade graded;
+    graded.newgrade = weapon->grade;
+    game::wire::writeFields(out, graded);
+    return out.bytes();
+}
+
 }  // namespace
 
 bool ItemReplies::serves(const Request& r) {
@@ -125,12 +203,7 @@ bool ItemReplies::serves(const Request& r) {
 Bytes ItemReplies::answer(Role& role, EstateState& estate, Request& r, Purse& purse) {
     if (r.block == 4100) {
         if (r.command == 11) return activate(role, r, purse);
-        if (r.command == 1)
-            (void)game::wire::read<game::cs_EquipUp_Level_fields>(r.fields);
-        else if (r.command == 2)
-            (void)game::wire::read<game::cs_EquipUp_Grade_fields>(r.fields);
-        if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
-        return beginReply(r, kShortOfItems).bytes();
+        return r.command == 1 ? levelUp(role, r, purse) : gradeUp(role, r, purse);
     }
     switch (r.command) {
         case 2:

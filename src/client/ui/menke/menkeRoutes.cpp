@@ -22,7 +22,8 @@ bool byAptitude(const Menke& a, const Menke& b) {
 
 }  // namespace
 
-// The detail's open record for the retainer `sid`: position 1 when it is not in the list.
+// The detail's open record for the retainer `sid`: position 1 when it is not in the list; an
+// exiled retainer is still the one shown, one not held gives way to the list's first.
 MenkeDetailArgs mainTaskDetailArgs(std::int32_t sid) {
     MenkeDetailArgs args;
     for (Menke* m : menkeData->getMenkeList([](const Menke& x) { return !x.isLiufang; }, &byAptitude))
@@ -30,7 +31,15 @@ MenkeDetailArgs mainTaskDetailArgs(std::int32_t sid) {
     const auto it = std::find_if(args.list.begin(), args.list.end(),
                                  [sid](const std::shared_ptr<Menke>& m) { return m->sid == sid; });
     args.index = it == args.list.end() ? 1 : static_cast<int>(it - args.list.begin()) + 1;
-    if (!args.list.empty()) args.menke = args.list[static_cast<std::size_t>(args.index - 1)];
+    if (it != args.list.end()) {
+        args.menke = *it;
+    } else if (const auto held = menkeData->menkes.find(sid);
+               held != menkeData->menkes.end() && held->second) {
+        // An exiled retainer is left out of the paging list, yet the task is his: his own detail.
+        args.menke = held->second;
+    } else if (!args.list.empty()) {
+        args.menke = args.list.front();
+    }
     return args;
 }
 
