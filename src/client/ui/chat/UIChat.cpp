@@ -329,8 +329,18 @@ void UIChat::drawRow(engine::GameObject& row, const p_chatMessage& m, bool syste
     const bool fromSystem = system || m.sendPlayerId == 0;
     std::string name = m.sendName;
     if (system || (m.sendPlayerId == 0 && !banquet && chatType == EChatMsgType::BenFu)) name = lang(14578);
-    if (!system && chatType == EChatMsgType::KuaFu) name = chatRows::crossServerName(m);
+    const bool cross = !system && chatType == EChatMsgType::KuaFu;
+    if (cross) name = chatRows::crossServerName(m);
     text("btnName/txtName", name);
+    // A cross-server name box fits its longer name line; the other channels keep the template's.
+    if (engine::GameObject* box = row.find("btnName")) {
+        const engine::GameObject* plain = getObj(std::string(kList) + "/View/Content/nodePrefab/btnName");
+        const auto* label = getCom<engine::Text>("btnName/txtName", &row);
+        if (cross && label)
+            box->setSize({static_cast<float>(mainCityRules::preferredWidth(name, label->fontSize)), box->size().y});
+        else if (plain)
+            box->setSize(plain->size());
+    }
     text("btnText/txtText",
          banquet && !system ? stringFormat("<underline=#FFFFFF>%s</underline>", m.text) : m.text);
     text("txtTitle", chatRows::titleText(m.titleId));
