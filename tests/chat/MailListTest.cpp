@@ -177,6 +177,21 @@ TEST_F(MailListTest, ClosingTheDetailLeavesTheListOpenAndItsCloseLightsTheDot) {
     EXPECT_EQ(redMail, 1);
 }
 
+// The body stands in its scrolling area, as wide as the area and as high as its wrapped lines:
+// thirty-five characters at 25 a line take two, a five-character paragraph one, 1.2 sizes of 22 each.
+TEST_F(MailListTest, TheBodyIsAsHighAsItsWrappedLinesInItsArea) {
+    game::mailData->getMailLlistData()[0].text = "启禀大人：今岁江南风调雨顺，粮仓丰盈，百姓安居乐业，特此禀报大人知晓。\n此致敬礼！";
+    auto w = open<UIMailList>("UIMailList");
+    ASSERT_TRUE(tapRow(*w, 3));  // 旧信, already read: no request
+    ASSERT_TRUE(shown(*w, "nodeDetail"));
+    engine::GameObject* body = node(*w, "nodeDetail/nodeText/txtText");
+    ASSERT_TRUE(body);
+    EXPECT_EQ(text(*w, "nodeDetail/nodeText/txtText"),
+              "启禀大人：今岁江南风调雨顺，粮仓丰盈，百姓安居乐业，特此禀报大人知晓。\n此致敬礼！");
+    EXPECT_FLOAT_EQ(body->size().x, 560.0f);
+    EXPECT_FLOAT_EQ(body->size().y, 3 * 1.2f * 22);
+}
+
 TEST_F(MailListTest, TheClaimAllResultNamesEachAwardBesideItsBox) {
     const game::UIConfigTable shipped;
     *game::UIConfig->findMutable("UIMailOnekeyResult") = *shipped.find("UIMailOnekeyResult");
