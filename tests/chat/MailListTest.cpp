@@ -84,6 +84,39 @@ TEST_F(MailListTest, NewestOnTopAndAPushedMailDoesNotShiftWhatATapOpens) {
     EXPECT_EQ(titles(*w).front(), "刚到的信") << "the rebuild shows the pushed mail on top";
 }
 
+// Each row's icon is the attachment's or the letter's, grey (the black tint over the grey
+// material) once the mail is dealt with, and its background the read or the unread one.
+TEST_F(MailListTest, RowsShowTheirIconGreyOnceDealtWithAndTheirBackground) {
+    game::mailData->getMailLlistData()[1].state = 2;  // 赏银, claimed
+    game::mailData->getMailLlistData()[2].state = 1;  // 道具, read and not claimed
+    auto w = open<UIMailList>("UIMailList");
+    struct Row {
+        const char* title;
+        const char* icon;
+        bool grey;
+        bool read;
+    } expected[] = {{"新信", "imgLetter", false, false},
+                    {"道具", "imgAttachment", false, false},
+                    {"赏银", "imgAttachment", true, true},
+                    {"旧信", "imgLetter", true, true}};
+    auto* list = w->getCom<host::UIList>("nodeWindow/list");
+    ASSERT_EQ(list->getItemCount(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Row& r = expected[i];
+        SCOPED_TRACE(r.title);
+        engine::GameObject* row = list->getItem(i)->go.get();
+        EXPECT_EQ(test::probeText(*w, "txtTitle", row), r.title);
+        const std::string other = std::string(r.icon) == "imgLetter" ? "imgAttachment" : "imgLetter";
+        EXPECT_TRUE(row->find(r.icon)->activeSelf());
+        EXPECT_FALSE(row->find(other)->activeSelf());
+        const auto* icon = row->find(r.icon)->getComponent<engine::Image>();
+        EXPECT_EQ(icon->material, "SpriteDefaultGray") << "a black tint shows grey, not black";
+        EXPECT_EQ(icon->color, r.grey ? engine::Color::black() : engine::Color::white());
+        EXPECT_EQ(row->find("imgRead")->activeSelf(), r.read);
+        EXPECT_EQ(row->find("imgUnread")->activeSelf(), !r.read);
+    }
+}
+
 TEST_F(MailListTest, ClaimingFloatsOnlyWhatIsNotAnItem) {
     auto w = open<UIMailList>("UIMailList");
     ASSERT_TRUE(tapRow(*w, 2));  // 赏银

@@ -43,12 +43,13 @@ AwardList withoutItems(const AwardList& awards) {
     return out;
 }
 
-void tint(engine::GameObject& row, const char* path, bool shown, bool grey) {
+// The icons carry the grey material, so the black tint shows them grey and the white one as drawn.
+void tint(UIBase& window, engine::GameObject& row, const char* path, bool shown, bool grey) {
     engine::GameObject* icon = row.find(path);
     if (!icon) return;
     icon->setActive(shown);
-    if (auto* i = icon->getComponent<engine::Image>())
-        i->color = grey ? engine::Color::black() : engine::Color::white();
+    window.enableButtonGray(icon);
+    window.setButtonGray(icon, grey);
 }
 
 }  // namespace
@@ -95,8 +96,8 @@ void UIMailList::bindList() {
         if (auto* t = getCom<engine::Text>("txtTitle", &row)) t->text = m.title;
         if (auto* t = getCom<engine::Text>("txtTime", &row)) t->text = postDate(m);
         const bool grey = attachment ? m.state == 2 : m.state != 0;
-        tint(row, "imgAttachment", attachment, grey);
-        tint(row, "imgLetter", !attachment, grey);
+        tint(*this, row, "imgAttachment", attachment, grey);
+        tint(*this, row, "imgLetter", !attachment, grey);
         const bool read = m.state == 2 || (m.state == 1 && !attachment);
         if (engine::GameObject* bg = row.find("imgRead")) bg->setActive(read);
         if (engine::GameObject* bg = row.find("imgUnread")) bg->setActive(!read);
