@@ -81,12 +81,13 @@ TEST_F(ChatWindowTest, TabsFollowMembershipAndTheCrossServerCheck) {
         bool crossOpen;
         int shown;
         bool allianceTab, crossTab;
+        float allianceX;  // the cross-server tab stands at 75, the alliance tab's own place at 225
     };
     const std::vector<Case> cases = {
-        {"alliance asked by a non-member", false, 2, true, 1, false, true},
-        {"cross-server asked while closed", true, 102, false, 1, true, false},
-        {"cross-server open", true, 102, true, 102, true, true},
-        {"no channel: the last one shown", true, std::nullopt, true, 102, true, true},
+        {"alliance asked by a non-member", false, 2, true, 1, false, true, 225},
+        {"cross-server asked while closed", true, 102, false, 1, true, false, 75},
+        {"cross-server open", true, 102, true, 102, true, true, 225},
+        {"no channel: the last one shown", true, std::nullopt, true, 102, true, true, 225},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -96,6 +97,8 @@ TEST_F(ChatWindowTest, TabsFollowMembershipAndTheCrossServerCheck) {
         EXPECT_EQ(w->chatType, c.shown);
         EXPECT_EQ(shown(*w, "nodeWindow/nodeTabs/tabLianmeng"), c.allianceTab);
         EXPECT_EQ(shown(*w, "nodeWindow/nodeTabs/tabKuafu"), c.crossTab);
+        EXPECT_FLOAT_EQ(w->getObj("nodeWindow/nodeTabs/tabLianmeng")->position().x, c.allianceX)
+            << "the alliance tab closes the cross-server tab's gap";
         close("UIChat");
     }
 }

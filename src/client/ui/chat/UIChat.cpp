@@ -115,6 +115,7 @@ void UIChat::start(const OpenArgs& args) {
     setShown(*this, kBlack, false);
     setShown(*this, "nodeWindow/imgLoading", false);
 
+    if (const engine::GameObject* tab = getObj(kTabs[3])) allianceTabAt_ = tab->position();
     const bool member = gameDataManager->getIsAllianceMemberState();
     setShown(*this, kTabs[3], member);
     if (!member && chatType == EChatMsgType::LianMeng) chatType = EChatMsgType::BenFu;
@@ -138,6 +139,10 @@ void UIChat::onClear() {
 void UIChat::onCrossOpenReply(bool open) {
     isKuafuOpen = open;
     setShown(*this, kTabs[2], open);
+    // Without the cross-server tab the alliance tab moves left into its place.
+    if (engine::GameObject* alliance = getObj(kTabs[3]))
+        if (const engine::GameObject* cross = getObj(kTabs[2]))
+            alliance->setPosition(open ? allianceTabAt_ : cross->position());
     if (!open && chatType == EChatMsgType::KuaFu) chatType = EChatMsgType::BenFu;
     setText(*this, kCounter, chatRows::counterText(""));
     hasgetBenfuChat = hasgetLianMeng = hasgetKufu = false;
