@@ -488,6 +488,28 @@ TEST_F(AllianceBossTest, TheKillLineStandsJustAboveItsAttack) {
     EXPECT_EQ(text(*w, "nodeWindow/nodeLog/txtHeadText"), "给予首领最后一击");
 }
 
+TEST_F(AllianceBossTest, TheListAndTheRankingScrollOnlyOnceTheyHavePoppedOpen) {
+    auto list = openList({boss(1, 0, 0, 0)});
+    ASSERT_TRUE(list);
+    auto* bosses = list->getCom<host::UIList>(kBossList);
+    ASSERT_TRUE(bosses);
+    EXPECT_FALSE(bosses->scrollable) << "while the list pops open";
+    run(0.5);
+    EXPECT_TRUE(bosses->scrollable);
+
+    BossRow expired;
+    expired.info = boss(1, 3, 0, 0);
+    expired.status = 3;
+    auto rank = open<game::UIAllianceActivityRank>(
+        "UIAllianceActivityRank", game::makeArgs(expired, std::vector<game::p_alliance_activity_rank>{}));
+    ASSERT_TRUE(rank);
+    auto* ranks = rank->getCom<host::UIList>("nodeWindow/listRank");
+    ASSERT_TRUE(ranks);
+    EXPECT_FALSE(ranks->scrollable) << "while the ranking pops open";
+    run(0.5);
+    EXPECT_TRUE(ranks->scrollable);
+}
+
 TEST_F(AllianceBossTest, TheRankingShowsMedalsDamageFormsAndTheKiller) {
     BossRow killed;
     killed.info = boss(1, 2, 0, 0);

@@ -182,6 +182,8 @@ TEST_F(AllianceWarLineUpTest, TheSortButtonReversesTheOrderAndItsLabel) {
     const std::vector<std::int32_t> down = {1105, 1104, 1103, 1102, 1101};
     EXPECT_EQ(s->listed(), down);
     EXPECT_EQ(text(*s, "nodeWindow/btnSort/txtName"), "战力降序");
+    EXPECT_EQ(text(*s, at(kLineUpChoice, 0) + "/txtLevel"), "等级：1");
+    EXPECT_EQ(text(*s, at(kLineUpChoice, 0) + "/txtForce"), "武力：5000000000000") << "the force in full";
     ASSERT_TRUE(tap(*s, "nodeWindow/btnSort"));
     frame();  // the old rows go at the frame's end
     EXPECT_EQ(s->listed(), std::vector<std::int32_t>(down.rbegin(), down.rend()));

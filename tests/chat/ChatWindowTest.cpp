@@ -81,12 +81,13 @@ TEST_F(ChatWindowTest, TabsFollowMembershipAndTheCrossServerCheck) {
         bool crossOpen;
         int shown;
         bool allianceTab, crossTab;
+        float allianceX;  // the cross-server tab stands at 75, the alliance tab's own place at 225
     };
     const std::vector<Case> cases = {
-        {"alliance asked by a non-member", false, 2, true, 1, false, true},
-        {"cross-server asked while closed", true, 102, false, 1, true, false},
-        {"cross-server open", true, 102, true, 102, true, true},
-        {"no channel: the last one shown", true, std::nullopt, true, 102, true, true},
+        {"alliance asked by a non-member", false, 2, true, 1, false, true, 225},
+        {"cross-server asked while closed", true, 102, false, 1, true, false, 75},
+        {"cross-server open", true, 102, true, 102, true, true, 225},
+        {"no channel: the last one shown", true, std::nullopt, true, 102, true, true, 225},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -96,6 +97,8 @@ TEST_F(ChatWindowTest, TabsFollowMembershipAndTheCrossServerCheck) {
         EXPECT_EQ(w->chatType, c.shown);
         EXPECT_EQ(shown(*w, "nodeWindow/nodeTabs/tabLianmeng"), c.allianceTab);
         EXPECT_EQ(shown(*w, "nodeWindow/nodeTabs/tabKuafu"), c.crossTab);
+        EXPECT_FLOAT_EQ(w->getObj("nodeWindow/nodeTabs/tabLianmeng")->position().x, c.allianceX)
+            << "the alliance tab closes the cross-server tab's gap";
         close("UIChat");
     }
 }
@@ -182,6 +185,82 @@ TEST_F(ChatWindowTest, APulledPageKeepsTheReadingRowAndBlockedSendersVanish) {
     EXPECT_EQ(card->power, 9'000'000'000);
     EXPECT_EQ(card->areaid, 7);
     EXPECT_EQ(std::any_cast<bool>(opened->back().args.at(1)), true) << "block and report offered";
+}
+
+// The block-list panel pops in with its entries, drops one or all of them (the chat list gets
+// the unblocked sender's rows back at once), and pops out before it hides.
+TEST_F(ChatWindowTest, TheBlockListPanelPopsInListsItsEntriesAndPopsOut) {
+    game::shieldPlayerData->addShieldPlayerData("12", "王将军");
+    game::shieldPlayerData->addShieldPlayerData("9007199254740999", "赵侍郎");
+    auto w = openChat(1, false);
+    reply(7200, 2, chat::page({Line{.text = "一"}, Line{.name = "王将军", .playerId = 12, .text = "二"}}));
+    EXPECT_EQ(rows(*w), (std::vector<std::string>{"一"}));
+    engine::GameObject* panel = w->getObj("nodeBlack");
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(panel->activeSelf());
+    auto entries = [&] {
+        std::vector<std::string> out;
+        w->getCom<host::UIList>("nodeBlack/list")->loopItems([&](host::UIListItem& item, const std::any&) {
+            out.push_back(text(*w, "txtIndex", item.go.get()) + " " + text(*w, "txtName", item.go.get()) + " " +
+                          text(*w, "txtId", item.go.get()));
+        });
+        return out;
+    };
+
+    ASSERT_TRUE(tap(*w, "nodeWindow/btnBlacklist"));
+    EXPECT_TRUE(panel->activeSelf());
+    frame();
+    EXPECT_LT(panel->scale().x, 1.0f) << "popping in";
+    run(0.3);
+    EXPECT_FLOAT_EQ(panel->scale().x, 1.0f);
+    EXPECT_EQ(text(*w, "nodeBlack/txtCount"), "2/50");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"1 王将军 编号：12", "2 赵侍郎 编号：9007199254740999"}));
+
+    engine::GameObject* first = w->getCom<host::UIList>("nodeBlack/list")->getItem(0)->go.get();
+    ASSERT_TRUE(test::probeTap(*w, "btnRemove", first));
+    EXPECT_EQ(toasts().back(), "已解除屏蔽");
+    EXPECT_EQ(text(*w, "nodeBlack/txtCount"), "1/50");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"1 赵侍郎 编号：9007199254740999"}));
+    EXPECT_EQ(rows(*w), (std::vector<std::string>{"一", "二"})) << "the unblocked sender's row is back";
+
+    ASSERT_TRUE(tap(*w, "nodeBlack/btnClearAll"));
+    EXPECT_EQ(toasts().back(), "已清空屏蔽列表");
+    EXPECT_EQ(text(*w, "nodeBlack/txtCount"), "0/50");
+    EXPECT_TRUE(entries().empty());
+
+    ASSERT_TRUE(tap(*w, "nodeBlack/btnClose"));
+    frame();
+    EXPECT_TRUE(panel->activeSelf()) << "shown while it pops out";
+    run(0.3);
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_EQ(rows(*w), (std::vector<std::string>{"一", "二"}));
+}
+
+// A cross-server row names the sender's server before the name, its name box fits that line (the
+// other channels' boxes keep the template's size), and a tap on the name asks for the card on
+// the sender's server.
+TEST_F(ChatWindowTest, ACrossServerRowNamesItsServerAndItsNameBoxFitsTheLine) {
+    auto w = openChat(102, true);
+    reply(7200, 6,
+          chat::page({Line{.type = 102, .playerId = 9'007'199'254'740'999, .text = "跨服好", .serverSort = 7}}));
+    ASSERT_EQ(rows(*w), (std::vector<std::string>{"跨服好"}));
+    engine::GameObject* cell = list(*w)->getItem(0)->go.get();
+    EXPECT_EQ(text(*w, "btnName/txtName", cell), "7服  李尚书   ");
+    EXPECT_EQ(text(*w, "txtServer", cell), "") << "the server stands in the name line";
+    EXPECT_FLOAT_EQ(cell->find("btnName")->size().x, 240.0f) << "ten characters of size 24";
+
+    ASSERT_TRUE(test::probeTap(*w, "btnName", cell));
+    auto asked = net->fields(*net->findSent(1800, 47));
+    EXPECT_EQ(asked.ReadLong(), 9'007'199'254'740'999);
+    EXPECT_EQ(asked.ReadInt(), 1) << "the sender's server id";
+
+    const engine::Vec2 plain = w->getObj("nodeWindow/listChat/View/Content/nodePrefab/btnName")->size();
+    ASSERT_TRUE(tap(*w, "nodeWindow/nodeTabs/tabBenfu"));
+    reply(7200, 2, chat::page({Line{.text = "本服好"}}));
+    ASSERT_EQ(rows(*w), (std::vector<std::string>{"本服好"}));
+    cell = list(*w)->getItem(0)->go.get();
+    EXPECT_EQ(text(*w, "btnName/txtName", cell), "李尚书");
+    EXPECT_EQ(cell->find("btnName")->size(), plain) << "an own-server row keeps the template's box";
 }
 
 TEST_F(ChatWindowTest, SendingChecksInOrderAndHandlesEveryReplyCode) {

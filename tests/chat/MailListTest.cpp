@@ -84,6 +84,39 @@ TEST_F(MailListTest, NewestOnTopAndAPushedMailDoesNotShiftWhatATapOpens) {
     EXPECT_EQ(titles(*w).front(), "刚到的信") << "the rebuild shows the pushed mail on top";
 }
 
+// Each row's icon is the attachment's or the letter's, grey (the black tint over the grey
+// material) once the mail is dealt with, and its background the read or the unread one.
+TEST_F(MailListTest, RowsShowTheirIconGreyOnceDealtWithAndTheirBackground) {
+    game::mailData->getMailLlistData()[1].state = 2;  // 赏银, claimed
+    game::mailData->getMailLlistData()[2].state = 1;  // 道具, read and not claimed
+    auto w = open<UIMailList>("UIMailList");
+    struct Row {
+        const char* title;
+        const char* icon;
+        bool grey;
+        bool read;
+    } expected[] = {{"新信", "imgLetter", false, false},
+                    {"道具", "imgAttachment", false, false},
+                    {"赏银", "imgAttachment", true, true},
+                    {"旧信", "imgLetter", true, true}};
+    auto* list = w->getCom<host::UIList>("nodeWindow/list");
+    ASSERT_EQ(list->getItemCount(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Row& r = expected[i];
+        SCOPED_TRACE(r.title);
+        engine::GameObject* row = list->getItem(i)->go.get();
+        EXPECT_EQ(test::probeText(*w, "txtTitle", row), r.title);
+        const std::string other = std::string(r.icon) == "imgLetter" ? "imgAttachment" : "imgLetter";
+        EXPECT_TRUE(row->find(r.icon)->activeSelf());
+        EXPECT_FALSE(row->find(other)->activeSelf());
+        const auto* icon = row->find(r.icon)->getComponent<engine::Image>();
+        EXPECT_EQ(icon->material, "SpriteDefaultGray") << "a black tint shows grey, not black";
+        EXPECT_EQ(icon->color, r.grey ? engine::Color::black() : engine::Color::white());
+        EXPECT_EQ(row->find("imgRead")->activeSelf(), r.read);
+        EXPECT_EQ(row->find("imgUnread")->activeSelf(), !r.read);
+    }
+}
+
 TEST_F(MailListTest, ClaimingFloatsOnlyWhatIsNotAnItem) {
     auto w = open<UIMailList>("UIMailList");
     ASSERT_TRUE(tapRow(*w, 2));  // 赏银
@@ -175,6 +208,21 @@ TEST_F(MailListTest, ClosingTheDetailLeavesTheListOpenAndItsCloseLightsTheDot) {
     run(0.5);
     EXPECT_FALSE(isOpen("UIMailList"));
     EXPECT_EQ(redMail, 1);
+}
+
+// The body stands in its scrolling area, as wide as the area and as high as its wrapped lines:
+// thirty-five characters at 25 a line take two, a five-character paragraph one, 1.2 sizes of 22 each.
+TEST_F(MailListTest, TheBodyIsAsHighAsItsWrappedLinesInItsArea) {
+    game::mailData->getMailLlistData()[0].text = "启禀大人：今岁江南风调雨顺，粮仓丰盈，百姓安居乐业，特此禀报大人知晓。\n此致敬礼！";
+    auto w = open<UIMailList>("UIMailList");
+    ASSERT_TRUE(tapRow(*w, 3));  // 旧信, already read: no request
+    ASSERT_TRUE(shown(*w, "nodeDetail"));
+    engine::GameObject* body = node(*w, "nodeDetail/nodeText/txtText");
+    ASSERT_TRUE(body);
+    EXPECT_EQ(text(*w, "nodeDetail/nodeText/txtText"),
+              "启禀大人：今岁江南风调雨顺，粮仓丰盈，百姓安居乐业，特此禀报大人知晓。\n此致敬礼！");
+    EXPECT_FLOAT_EQ(body->size().x, 560.0f);
+    EXPECT_FLOAT_EQ(body->size().y, 3 * 1.2f * 22);
 }
 
 TEST_F(MailListTest, TheClaimAllResultNamesEachAwardBesideItsBox) {

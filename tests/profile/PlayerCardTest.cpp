@@ -10,6 +10,7 @@
 #include "client/message/login/loginMsgs.h"
 #include "client/ui/player/UIHuodongPlayerInfo.h"
 #include "platform/host/Clipboard.h"
+#include "platform/host/UIList.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ class PlayerCardTest : public profile::WindowTest {
 protected:
     PlayerCardTest() {
         loadLanguage(R"([11007, "六品"], [30532, "玩家信息"], [35375, "暂无头衔"], [35141, "复制"],
-            [30179, "编号%s已复制"], [13704, "区服：%s"], [15413, "%s服"], [13703, "编号：%s"], [13408, "势力：%s"],
+            [30179, "编号%s已复制"], [13704, "区服：%s"], [15413, "%s服"], [13703, "编号：%s"], [13408, "势力：%s"], [13802, "权势：%s"],
             [13410, "武力：%s"], [13411, "智力：%s"], [13412, "政治：%s"], [13413, "魅力：%s"], [35573, "联盟：%s"],
             [13414, "政绩：%s"], [13415, "亲密度：%s"], [13416, "关卡：%s"], [13417, "屏蔽人数已达上限"],
             [13418, "该玩家已在屏蔽列表中"], [13419, "屏蔽成功"], [30598, "该玩家发言违规"], [13423, "举报成功"],
@@ -157,6 +158,7 @@ TEST_F(PlayerCardTest, AThisServerCardShowsTheLevelAndNamesNoAllianceAsSuch) {
             std::dynamic_pointer_cast<UIHuodongPlayerInfo>(game::uiMgr->findWindow("UIHuoDongPlayerInfo"));
         ASSERT_TRUE(w);
         EXPECT_EQ(text(*w, "nodeWindow/txtLevel"), "等级：40");
+        EXPECT_EQ(text(*w, "nodeWindow/txtPower"), "权势：12345678901") << "this server's own caption";
         EXPECT_EQ(text(*w, "nodeWindow/txtAlliance"), c.shown);
         EXPECT_EQ(text(*w, "nodeWindow/txtOffice"), "六品");
         EXPECT_EQ(sprite(*w, "nodeWindow/imgVip"), "vip3") << "the player's own VIP icon";
@@ -171,6 +173,16 @@ TEST_F(PlayerCardTest, AThisServerCardShowsTheLevelAndNamesNoAllianceAsSuch) {
     EXPECT_EQ(text(*w, "nodeWindow/txtLevel"), "");
     EXPECT_EQ(text(*w, "nodeWindow/txtAlliance"), "联盟：");
     EXPECT_EQ(sprite(*w, "nodeWindow/imgVip"), "vip12");
+}
+
+TEST_F(PlayerCardTest, TheTitlesHoldStillWhileTheCardPopsOpen) {
+    auto w = openCard(kOther, "2,1", true);
+    ASSERT_TRUE(w);
+    auto* list = w->getCom<host::UIList>("nodeWindow/listTitle");
+    ASSERT_TRUE(list);
+    EXPECT_FALSE(list->scrollable) << "while the card pops open";
+    run(0.5);
+    EXPECT_TRUE(list->scrollable);
 }
 
 TEST_F(PlayerCardTest, BlockAndReportShowOnlyForAnotherPlayerFromTheChat) {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <ctime>
 
 namespace game::mainCityRules {
@@ -80,6 +81,16 @@ bool isDayTaskRed(const sc_DayTask_GET_INFO& taskData) {
 
 double preferredWidth(const std::string& text, int fontSize) {
     return static_cast<double>(gameTools::getStringWordNum(engine::stripRichText(text))) * fontSize;
+}
+
+double preferredHeight(const std::string& text, int fontSize, double width) {
+    const double perLine = std::max(1.0, std::floor(width / fontSize));
+    double lines = 0;
+    for (const std::string& para : splitToString(engine::stripRichText(text), "\n")) {
+        const auto chars = static_cast<double>(gameTools::getStringWordNum(para));
+        lines += std::max(1.0, std::ceil(chars / perLine));
+    }
+    return lines * 1.2 * fontSize;
 }
 
 }  // namespace game::mainCityRules

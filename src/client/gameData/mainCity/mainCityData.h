@@ -74,6 +74,9 @@ bool isDayTaskRed(const sc_DayTask_GET_INFO& taskData);
 // The marquee's preferred width of a text: its characters (rich-text tags left out) at the
 // font size each, as the headless engine has no text layout.
 double preferredWidth(const std::string& text, int fontSize);
+// The laid-out height of a text in a column of the given width: wrapped lines (characters as
+// the word counter counts them, each about one font size wide) at 1.2 font sizes a line.
+double preferredHeight(const std::string& text, int fontSize, double width);
 
 }  // namespace mainCityRules
 

@@ -63,9 +63,15 @@ void UIAllianceActivityList::start(const OpenArgs&) {
     for (int key : {EventType::AllianceLevelUpRefresh, EventType::AllianceActivityRefresh,
                     EventType::AllianceActivityCloseRefresh})
         registerEvent(key, this, [this](const EventParams&) { reload(); });
+    // No scrolling while the window pops open: onAfterStart turns it on.
+    if (auto* list = getCom<host::UIList>(kList)) list->scrollable = false;
     reload();
     startTick(&UIAllianceActivityList::onUpdate);
     loaded_ = true;
+}
+
+void UIAllianceActivityList::onAfterStart() {
+    if (auto* list = getCom<host::UIList>(kList)) list->scrollable = true;
 }
 
 void UIAllianceActivityList::onClear() {

@@ -18,6 +18,8 @@ namespace game {
 class UIAllianceActivityList final : public UIBase {
 public:
     void start(const OpenArgs& args) override;
+    // The list scrolls once the window has popped open.
+    void onAfterStart() override;
     void onClear() override;
     // Asks for the statuses again and rebuilds the list from the reply.
     void reload();

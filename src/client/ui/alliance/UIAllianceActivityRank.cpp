@@ -18,6 +18,10 @@ using menkeWidgets::setCellText;
 
 GAME_REGISTER_UI(UIAllianceActivityRank, .resName = "uiLianMengActivityRank", .scale = "nodeWindow");
 
+namespace {
+constexpr const char* kList = "nodeWindow/listRank";
+}
+
 void UIAllianceActivityRank::start(const OpenArgs& args) {
     const auto* boss = args.size() > 0 ? std::any_cast<allianceBoss::BossRow>(&args[0]) : nullptr;
     const auto* ranks =
@@ -40,7 +44,9 @@ void UIAllianceActivityRank::start(const OpenArgs& args) {
     setText(*this, "nodeWindow/txtMyRank", lang(14631) + (own ? std::to_string(own->rank) : lang(94101)));
     setText(*this, "nodeWindow/txtMyScore", lang(14632) + (own ? std::to_string(own->score) : lang(94101)));
 
-    if (auto* list = getCom<host::UIList>("nodeWindow/listRank")) {
+    if (auto* list = getCom<host::UIList>(kList)) {
+        // No scrolling while the window pops open: onAfterStart turns it on.
+        list->scrollable = false;
         list->clear();
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const p_alliance_activity_rank& r = rows[i];
@@ -67,6 +73,10 @@ void UIAllianceActivityRank::start(const OpenArgs& args) {
     if (killed && killer && row)
         setText(*this, "nodeWindow/txtKill",
                 lang(14742, killer->name, lang(row->getInt("nameid")), row->getInt("exp")));
+}
+
+void UIAllianceActivityRank::onAfterStart() {
+    if (auto* list = getCom<host::UIList>(kList)) list->scrollable = true;
 }
 
 }  // namespace game

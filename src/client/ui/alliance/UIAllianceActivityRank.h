@@ -14,6 +14,8 @@ namespace game {
 class UIAllianceActivityRank final : public UIBase {
 public:
     void start(const OpenArgs& args) override;
+    // The list scrolls once the window has popped open.
+    void onAfterStart() override;
 };
 
 }  // namespace game

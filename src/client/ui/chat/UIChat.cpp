@@ -115,6 +115,7 @@ void UIChat::start(const OpenArgs& args) {
     setShown(*this, kBlack, false);
     setShown(*this, "nodeWindow/imgLoading", false);
 
+    if (const engine::GameObject* tab = getObj(kTabs[3])) allianceTabAt_ = tab->position();
     const bool member = gameDataManager->getIsAllianceMemberState();
     setShown(*this, kTabs[3], member);
     if (!member && chatType == EChatMsgType::LianMeng) chatType = EChatMsgType::BenFu;
@@ -138,6 +139,10 @@ void UIChat::onClear() {
 void UIChat::onCrossOpenReply(bool open) {
     isKuafuOpen = open;
     setShown(*this, kTabs[2], open);
+    // Without the cross-server tab the alliance tab moves left into its place.
+    if (engine::GameObject* alliance = getObj(kTabs[3]))
+        if (const engine::GameObject* cross = getObj(kTabs[2]))
+            alliance->setPosition(open ? allianceTabAt_ : cross->position());
     if (!open && chatType == EChatMsgType::KuaFu) chatType = EChatMsgType::BenFu;
     setText(*this, kCounter, chatRows::counterText(""));
     hasgetBenfuChat = hasgetLianMeng = hasgetKufu = false;
@@ -329,8 +334,18 @@ void UIChat::drawRow(engine::GameObject& row, const p_chatMessage& m, bool syste
     const bool fromSystem = system || m.sendPlayerId == 0;
     std::string name = m.sendName;
     if (system || (m.sendPlayerId == 0 && !banquet && chatType == EChatMsgType::BenFu)) name = lang(14578);
-    if (!system && chatType == EChatMsgType::KuaFu) name = chatRows::crossServerName(m);
+    const bool cross = !system && chatType == EChatMsgType::KuaFu;
+    if (cross) name = chatRows::crossServerName(m);
     text("btnName/txtName", name);
+    // A cross-server name box fits its longer name line; the other channels keep the template's.
+    if (engine::GameObject* box = row.find("btnName")) {
+        const engine::GameObject* plain = getObj(std::string(kList) + "/View/Content/nodePrefab/btnName");
+        const auto* label = getCom<engine::Text>("btnName/txtName", &row);
+        if (cross && label)
+            box->setSize({static_cast<float>(mainCityRules::preferredWidth(name, label->fontSize)), box->size().y});
+        else if (plain)
+            box->setSize(plain->size());
+    }
     text("btnText/txtText",
          banquet && !system ? stringFormat("<underline=#FFFFFF>%s</underline>", m.text) : m.text);
     text("txtTitle", chatRows::titleText(m.titleId));

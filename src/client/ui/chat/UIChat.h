@@ -82,6 +82,7 @@ private:
     bool eventsRegistered_ = false;  // for this opening: a close drops the registrations
     bool started_ = false;           // the cross-server reply arrived in this opening
     Shown shownChat_, shownSys_;
+    engine::Vec3 allianceTabAt_{};  // the alliance tab's place in this opening's layout
 };
 
 }  // namespace game

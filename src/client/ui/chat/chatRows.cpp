@@ -171,23 +171,30 @@ void bindInput(UIBase& window, std::string_view input, std::string_view counter)
 void bindInputAndBlockPanel(UIBase& window, std::string_view input, std::string_view counter,
                             std::string_view panel, std::function<void()> onPanelClosed) {
     const std::string base(panel);
-    auto shown = [&window, base](bool on) {
-        if (engine::GameObject* node = window.getObj(base)) node->setActive(on);
-    };
-    window.addClickByPath("nodeWindow/btnBlacklist", [&window, base, shown](engine::GameObject&) {
-        shown(true);
+    // The panel pops in when shown and pops out before it hides.
+    window.addClickByPath("nodeWindow/btnBlacklist", [&window, base](engine::GameObject&) {
+        engine::GameObject* node = window.getObj(base);
+        if (!node) return;
+        node->setActive(true);
         bindBlockList(window, base);
+        scaleNode(true, *node);
     });
     window.addClickByPath(base + "/btnClearAll", [&window, base](engine::GameObject&) {
         shieldPlayerData->clearAllShieldPlayer();
         bindBlockList(window, base);
         alert(lang(13420));
     });
-    window.addClickByPath(base + "/btnClose",
-                          [shown, onPanelClosed = std::move(onPanelClosed)](engine::GameObject&) {
-                              shown(false);
-                              if (onPanelClosed) onPanelClosed();
-                          });
+    window.addClickByPath(base + "/btnClose", [&window, base, onPanelClosed = std::move(onPanelClosed)](
+                                                  engine::GameObject&) {
+        engine::GameObject* node = window.getObj(base);
+        if (!node) return;
+        scaleNode(false, *node, [weak = window.weak_from_this(), base, onPanelClosed] {
+            auto w = weak.lock();
+            if (!w || !w->isOpen()) return;
+            if (engine::GameObject* n = w->getObj(base)) n->setActive(false);
+            if (onPanelClosed) onPanelClosed();
+        });
+    });
     bindInput(window, input, counter);
 }
 

@@ -5,6 +5,7 @@
 #include "client/common/sendMsg.h"
 #include "client/dataConfig/tables.h"
 #include "client/gameData/gameDataManager.h"
+#include "client/gameData/mainCity/mainCityData.h"
 #include "client/message/player/playerMsgs.h"
 #include "platform/engine/Engine.h"
 
@@ -25,18 +26,6 @@ constexpr std::string_view kChildOff = "lag_com_bg003";
 void setSprite(const engine::GameObjectRef& node, std::string_view sprite) {
     if (engine::GameObject* o = node.get())
         if (auto* i = o->getComponent<engine::Image>()) i->sprite = std::string(sprite);
-}
-
-// The laid-out height of a text in a column of the given width: wrapped lines (characters as
-// the word counter counts them, each about one font size wide) at 1.2 font sizes a line.
-float textHeight(const engine::Text& text, float width) {
-    const float perLine = std::max(1.0f, std::floor(width / static_cast<float>(text.fontSize)));
-    float lines = 0;
-    for (const std::string& para : splitToString(text.displayText(), "\n")) {
-        const auto chars = static_cast<float>(gameTools::getStringWordNum(para));
-        lines += std::max(1.0f, std::ceil(chars / perLine));
-    }
-    return lines * 1.2f * static_cast<float>(text.fontSize);
 }
 
 }  // namespace
@@ -148,7 +137,8 @@ void UIYouXiGongLue::showContent(std::int64_t textId) {
     auto* text = getCom<engine::Text>("nodeWindow/nodeContent/txtContent");
     if (!node || !text) return;
     text->text = lang(textId);
-    node->setSize({kContentWidth, textHeight(*text, kContentWidth)});
+    node->setSize(
+        {kContentWidth, static_cast<float>(mainCityRules::preferredHeight(text->text, text->fontSize, kContentWidth))});
 }
 
 }  // namespace game

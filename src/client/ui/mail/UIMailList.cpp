@@ -10,6 +10,7 @@
 #include "client/common/eventManager.h"
 #include "client/framework/uiManager.h"
 #include "client/gameData/mail/mailData.h"
+#include "client/gameData/mainCity/mainCityData.h"
 #include "client/ui/mainCity/mainCityWidgets.h"
 #include "platform/host/UIList.h"
 
@@ -24,6 +25,8 @@ using mainCityWidgets::setText;
 GAME_REGISTER_UI(UIMailList, .resName = "uiMailList");
 
 namespace {
+
+constexpr std::string_view kBody = "nodeDetail/nodeText/txtText";
 
 bool pending(const p_mailInfo& m) {
     return hasAttachment(m) ? m.state < 2 : m.state == 0;
@@ -40,12 +43,13 @@ AwardList withoutItems(const AwardList& awards) {
     return out;
 }
 
-void tint(engine::GameObject& row, const char* path, bool shown, bool grey) {
+// The icons carry the grey material, so the black tint shows them grey and the white one as drawn.
+void tint(UIBase& window, engine::GameObject& row, const char* path, bool shown, bool grey) {
     engine::GameObject* icon = row.find(path);
     if (!icon) return;
     icon->setActive(shown);
-    if (auto* i = icon->getComponent<engine::Image>())
-        i->color = grey ? engine::Color::black() : engine::Color::white();
+    window.enableButtonGray(icon);
+    window.setButtonGray(icon, grey);
 }
 
 }  // namespace
@@ -92,8 +96,8 @@ void UIMailList::bindList() {
         if (auto* t = getCom<engine::Text>("txtTitle", &row)) t->text = m.title;
         if (auto* t = getCom<engine::Text>("txtTime", &row)) t->text = postDate(m);
         const bool grey = attachment ? m.state == 2 : m.state != 0;
-        tint(row, "imgAttachment", attachment, grey);
-        tint(row, "imgLetter", !attachment, grey);
+        tint(*this, row, "imgAttachment", attachment, grey);
+        tint(*this, row, "imgLetter", !attachment, grey);
         const bool read = m.state == 2 || (m.state == 1 && !attachment);
         if (engine::GameObject* bg = row.find("imgRead")) bg->setActive(read);
         if (engine::GameObject* bg = row.find("imgUnread")) bg->setActive(!read);
@@ -125,7 +129,7 @@ void UIMailList::showDetail(bool animate) {
     setShown(*this, "nodeDetail", true);
     setText(*this, "nodeDetail/txtCaption", lang(30276));
     setText(*this, "nodeDetail/txtTitle", lang(30277, m->title));
-    setText(*this, "nodeDetail/txtText", m->text);
+    showBody(m->text);
     setText(*this, "nodeDetail/txtDate", lang(30279, postDate(*m)));
     const bool attachment = hasAttachment(*m);
     setShown(*this, "nodeDetail/imgClaimed", m->state == 2);
@@ -146,6 +150,17 @@ void UIMailList::showDetail(bool animate) {
             detailBoxes_.push_back(loadAwardBox(&row, a.type, a.sid.value_or(0), num));
         }
     if (animate) scaleToOpen(getObj("nodeDetail"));
+}
+
+void UIMailList::showBody(const std::string& body) {
+    // The body's scrolling area is as wide as its node; the text is as high as its wrapped lines.
+    setText(*this, std::string(kBody), body);
+    const engine::GameObject* area = getObj("nodeDetail/nodeText");
+    engine::GameObject* node = getObj(kBody);
+    const auto* label = getCom<engine::Text>(kBody);
+    if (!area || !node || !label) return;
+    const float width = area->size().x;
+    node->setSize({width, static_cast<float>(mainCityRules::preferredHeight(body, label->fontSize, width))});
 }
 
 void UIMailList::clearDetailAwards() {

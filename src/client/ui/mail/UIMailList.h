@@ -30,6 +30,7 @@ public:
 private:
     p_mailInfo* mail(std::int64_t id);
     void showDetail(bool animate);
+    void showBody(const std::string& body);
     // Empties the detail's award list and unloads the award boxes drawn on its rows.
     void clearDetailAwards();
 

@@ -114,11 +114,18 @@ void UIHuodongPlayerInfo::start(const OpenArgs& args) {
     if (auto* t = getCom<engine::Text>("nodeWindow/txtTitle")) t->text = lang(30532);
     if (auto* t = getCom<engine::Text>("nodeWindow/txtNoTitle")) t->text = lang(35375);
     if (auto* t = getCom<engine::Text>("nodeWindow/btnCopy/txtCopy")) t->text = lang(35141);
-    if (auto* list = getCom<host::UIList>("nodeWindow/listTitle"))
+    if (auto* list = getCom<host::UIList>("nodeWindow/listTitle")) {
         list->setProxy(weak_from_this(), "onItemShow", [this](host::UIListItem& item, const std::any& data) {
             if (const auto* title = std::any_cast<std::string>(&data)) onItemShow(item, *title);
         });
+        // Held still while the card pops open: onAfterStart lets it scroll.
+        list->scrollable = false;
+    }
     reload(player_);
+}
+
+void UIHuodongPlayerInfo::onAfterStart() {
+    if (auto* list = getCom<host::UIList>("nodeWindow/listTitle")) list->scrollable = true;
 }
 
 void UIHuodongPlayerInfo::reload(const sc_Activity_ServerServerPlayerGet& p) {
@@ -140,7 +147,8 @@ void UIHuodongPlayerInfo::reload(const sc_Activity_ServerServerPlayerGet& p) {
     set("nodeWindow/txtId", lang(13703, idText));
     set("nodeWindow/txtOffice", getOfficeName(p.level));
     set("nodeWindow/txtLevel", ownServer_ ? lang(30597, ownServer_->newLevel) : std::string());
-    set("nodeWindow/txtPower", lang(13408, p.power));
+    // This server's card has its own power caption; another server's the activity card's.
+    set("nodeWindow/txtPower", lang(ownServer_ ? 13802 : 13408, p.power));
     set("nodeWindow/txtWuli", lang(13410, p.fight));
     set("nodeWindow/txtZhili", lang(13411, p.intelligence));
     set("nodeWindow/txtZhengzhi", lang(13412, p.politics));

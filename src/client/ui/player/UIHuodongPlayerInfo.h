@@ -42,6 +42,8 @@ public:
     static sc_Activity_ServerServerPlayerGet ownServerCard(const p_playerSimpleInfo& p);
 
     void start(const OpenArgs& args) override;
+    // The titles list scrolls once the card has popped open.
+    void onAfterStart() override;
     void reload(const sc_Activity_ServerServerPlayerGet& player);
     void onItemShow(host::UIListItem& item, const std::string& title);
 

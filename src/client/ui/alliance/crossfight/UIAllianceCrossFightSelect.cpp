@@ -90,7 +90,8 @@ void UIAllianceCrossFightSelect::showRow(engine::GameObject& cell, std::int32_t 
     setSprite(cell, "imgHeadBorder", m.headBorder);
     setCellText(&cell, "txtName", m.name);
     setCellText(&cell, "txtLevel", lang(30228, m.level));
-    setCellText(&cell, "txtForce", lang(30802, gameTools::bigNumberConvert(m.WL)));
+    // The force in full; only the fight power takes the large-number form.
+    setCellText(&cell, "txtForce", lang(30802, static_cast<std::int64_t>(m.WL)));
     setCellText(&cell, "txtPower", lang(13242, gameTools::bigNumberConvert(m.getFightPower())));
     setCellText(&cell, "btnDispatch/txtName", lang(30754));
     setCellText(&cell, "btnWithdraw/txtName", lang(15030));
