@@ -66,6 +66,26 @@ bool plainName(std::string_view name) {
     return true;
 }
 
+// The file of the previous input is written over, through the descriptor kept open, when this
+// one has its name; else it is removed and the new one made. Without coverage counters: which of
+// the two it takes follows the input before, and the target's own caching is not what is fuzzed,
+// so an input replayed alone covers what it covered in the run.
+__attribute__((no_sanitize("coverage"))) void writeBundleFile(Fixture& fixture, const std::string& file,
+                                                              std::string_view bytes) {
+    if (file != fixture.file) {
+        if (fixture.fd >= 0) {
+            ::close(fixture.fd);
+            ::unlink(fixture.file.c_str());
+        }
+        fixture.file = file;
+        fixture.fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fixture.fd < 0) std::abort();
+    }
+    if (::pwrite(fixture.fd, bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size()) ||
+        ::ftruncate(fixture.fd, static_cast<off_t>(bytes.size())) != 0)
+        std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -78,21 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view name = newline == std::string_view::npos ? std::string_view() : rest.substr(0, newline);
     if (newline != std::string_view::npos) rest.remove_prefix(newline + 1);
     if (!plainName(name)) name = "a";
-    // The file of the previous input is written over, through the descriptor kept open, when
-    // this one has its name; else it is removed and the new one made.
-    const std::string file = fixture.bundle + "/" + std::string(name) + std::string(suffix);
-    if (file != fixture.file) {
-        if (fixture.fd >= 0) {
-            ::close(fixture.fd);
-            ::unlink(fixture.file.c_str());
-        }
-        fixture.file = file;
-        fixture.fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (fixture.fd < 0) std::abort();
-    }
-    if (::pwrite(fixture.fd, rest.data(), rest.size(), 0) != static_cast<ssize_t>(rest.size()) ||
-        ::ftruncate(fixture.fd, static_cast<off_t>(rest.size())) != 0)
-        std::abort();
+    writeBundleFile(fixture, fixture.bundle + "/" + std::string(name) + std::string(suffix), rest);
     volatile std::size_t sink = 0;
     {
         auto& bundles = fixture.context.ctx.get<engine::Bundles>();

@@ -5,18 +5,17 @@
 // every input replaces. The same bytes are read in parts, which must give what one pass gives, and
 // from a file, alone and as the whole set.
 
+#include "ScratchDir.h"
+
 #include "client/dataConfig/ConfigTable.h"
 #include "client/dataConfig/ConfigTableParts.h"
 #include "client/dataConfig/dataConfigMgr.h"
 #include "platform/engine/Context.h"
 #include "platform/engine/Log.h"
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -94,11 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // From a file, as the client loads its tables: one table alone, and the whole set from a
     // directory that holds only this one (every other table missing, each reported).
-    static const std::string dir = [] {
-        const auto d = std::filesystem::temp_directory_path() / ("fuzz_config." + std::to_string(::getpid()));
-        std::filesystem::create_directories(d);
-        return d.string();
-    }();
+    static const std::string dir = fuzzing::scratchDir().string();
     if (size % 8 != 1 && size % 64 != 2) return 0;
     std::ofstream(dir + "/t_item.json", std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

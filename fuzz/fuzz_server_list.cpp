@@ -1,8 +1,9 @@
 // Feeds arbitrary bytes as the body of the server-list reply to its reader, then builds the
 // server-list window's zones and server lines from the servers it offers, as the login window
 // hands them over when the player opens the list, and reads each offered server's id as the
-// number the account check sends. The whole input is also read as a server number and as the
-// app's version, whose first three parts must be a prefix of it. A reply that is not the expected JSON may only
+// number the account check sends and its address's port. The whole input is also read as a
+// server number, as the app's version, whose first three parts must be a prefix of it, and as
+// the app's metadata file. A reply that is not the expected JSON may only
 // ever be a refusal with its reason.
 //
 // Then the login window takes the same body as its reply. The context is made once; the window
@@ -20,6 +21,8 @@
 #include "client/ui/login/UIServerList.h"
 #include "client/ui/login/loginUiState.h"
 #include "client/ui/login/serverDeco.h"
+#include "platform/host/CGameUtil.h"
+#include "platform/host/CNetworkManager.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -58,6 +61,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)asNumber;
     const std::string version = game::versionFirstThree(text);
     if (version.size() > size || text.substr(0, version.size()) != version) std::abort();
+    // The same text as the app's metadata file: a member that is not a text is left out, the
+    // rest kept.
+    {
+        host::CGameUtil meta;
+        (void)meta.parseMetaData(text, "fuzz metadata");
+    }
     std::string why;
     const std::optional<game::ServerListReply> reply =
         game::parseServerListReply(std::string_view(reinterpret_cast<const char*>(data), size), why);
@@ -80,6 +89,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             // The account check sends the chosen server's id as a number.
             volatile std::int32_t number = game::serverNumber(server.id, "server id");
             (void)number;
+            // The port the connection is made to, as the login window splits the address.
+            const std::size_t colon = server.address.rfind(':');
+            const auto port =
+                host::portNumber(colon == std::string::npos ? server.address : server.address.substr(colon + 1));
+            if (port && *port == 0) std::abort();
         }
         const auto list = std::make_shared<game::UIServerList>();
         list->start({});

@@ -3,7 +3,8 @@
 // arguments (drawn as its row) and a format text with its arguments. The first byte chooses the
 // reader (and, for the alliance log, the entry's kind; for the format, its arguments' kinds); the
 // rest is the text. The whole text also goes to the windows' readers of such texts (a tier's title,
-// a typed player id, a price). A malformed text may only ever be a logged refusal.
+// a typed player id, a price), to another player's look as his title list, and, as a platform's
+// answer, to a bridge's record of it. A malformed text may only ever be a logged refusal.
 //
 // The context is made once; every reader here builds its own result and changes nothing else.
 
@@ -11,15 +12,18 @@
 
 #include "client/common/TextFormat.h"
 #include "client/gameData/alliance/allianceData.h"
+#include "client/gameData/itemData.h"
 #include "client/gameData/shilianzhidi/provingData.h"
 #include "client/gameData/yamen/yamenData.h"
 #include "client/message/records/activityRecords.h"
 #include "client/ui/activity/UIHuodongXianshiDenglu.h"
 #include "client/ui/lianyin/UILianYin.h"
 #include "client/ui/recharge/rechargeWidgets.h"
+#include "platform/host/SdkBridge.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -42,6 +46,13 @@ game::FormatArg formatArg(unsigned kind) {
             return game::FormatArg("12.5");
     }
 }
+
+// A platform bridge of no platform's own: only what every bridge records is read.
+struct PlatformBridge : host::SdkBridge {
+    PlatformBridge() : SdkBridge("fuzz") {}
+    using SdkBridge::accountToken;
+    using SdkBridge::call;
+};
 
 }  // namespace
 
@@ -85,6 +96,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     sink = sink + game::UIHuodongXianshiDenglu::tierTitle(std::string(text)).size();
     if (const auto id = game::UILianYin::parsePlayerId(std::string(text))) sink = sink + static_cast<std::size_t>(*id);
     if (const auto price = game::rechargeWidgets::priceNumber(std::string(text))) sink = sink + (*price > 0);
+    // Another player's title list, as his record carries it, read into his look.
+    sink = sink + game::itemData->getOtherFashionData(5, text, 0).titles.size();
+    // A platform's answer as a bridge records it: the account's token never in the record,
+    // whatever the text around it (JSON or not).
+    static PlatformBridge bridge;
+    bridge.clearRecords();
+    (void)bridge.call("answer", {std::string(text), bridge.accountToken() + std::string(text)});
+    for (const std::string& arg : bridge.calls().at(0).args)
+        if (arg.find(bridge.accountToken()) != std::string::npos) std::abort();
     (void)sink;
     return 0;
 }

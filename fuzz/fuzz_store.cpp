@@ -9,13 +9,13 @@
 // The context and the in-memory store are made once; each input replaces the value.
 
 #include "FuzzContext.h"
+#include "ScratchDir.h"
 
 #include "client/gameData/bandPlayerData.h"
 #include "client/gameData/gameDataManager.h"
 #include "platform/engine/Clock.h"
 #include "platform/host/LocalStore.h"
 
-#include <unistd.h>
 
 #include <cstddef>
 #include <filesystem>
@@ -70,11 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 }
 
 void openAsFile(const std::uint8_t* data, std::size_t size) {
-    static const std::string path = [] {
-        const auto d = std::filesystem::temp_directory_path() / ("fuzz_store." + std::to_string(::getpid()));
-        std::filesystem::create_directories(d);
-        return (d / "store.sqlite").string();
-    }();
+    static const std::string path = (fuzzing::scratchDir() / "store.sqlite").string();
     std::filesystem::remove(path + "-journal");
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes as a value the local store keeps for the client: the red-packet list,
-// the chat block list and a first-login popup's stamp. The first byte chooses the value; the rest
+// the chat block list, a first-login popup's stamp, the device id and the audio switches. The first byte chooses the value; the rest
 // is what the store holds under its key. Reading a value may only ever keep its well-formed part
 // (a logged error for the rest), and what the client writes back reads back the same.
 //
@@ -8,10 +8,13 @@
 
 #include "FuzzContext.h"
 
+#include "client/common/gameDef.h"
+#include "client/framework/audioManager.h"
 #include "client/gameData/chat/chatData.h"
 #include "client/gameData/gameDataManager.h"
 #include "client/gameData/notice/firstLoginPopups.h"
 #include "client/gameData/player/shieldPlayerData.h"
+#include "platform/host/CGameUtil.h"
 #include "platform/host/LocalStore.h"
 
 #include <algorithm>
@@ -25,7 +28,7 @@
 
 namespace {
 
-enum Reader : std::uint8_t { kHongBao, kShieldList, kPopupStamp, kReaders };
+enum Reader : std::uint8_t { kHongBao, kShieldList, kPopupStamp, kDeviceSettings, kReaders };
 
 constexpr std::int64_t kPlayerId = 9'007'199'254'740'993;
 
@@ -124,6 +127,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             (void)game::takeFirstLoginPopup();
             (void)game::readPopupStamp(suffixes[data[0] / kReaders / 2 % 4]);
             game::gameDataManager->firstLoginOpenUI.clear();
+            break;
+        }
+        case kDeviceSettings: {
+            // The device id as stored (a stored one is used as it is) and the audio switches.
+            store.SetString(host::CGameUtil::kDeviceIdKey, value);
+            host::gameUtil->setDeviceID("");
+            check(!host::gameUtil->DeviceID().empty() || value.empty());
+            store.SetString(game::gameDef->MusicSwitchKey, value);
+            store.SetString(game::gameDef->SoundSwitchKey, value);
+            game::audioMgr->init();
+            host::gameUtil->setDeviceID("");
             break;
         }
     }

@@ -3,7 +3,9 @@
 // read into its frames; the rated award items of t_global 263; the number lists the models read
 // from t_global (the visits' periods, the confidantes' energy period, the alliance's creation
 // cost and gate, the hero hall's experience list and specialty names, the contest's rounds and
-// hours), a daily pack's price, and the list splitters under them. The first byte chooses the
+// hours, the cards' days, the dungeon's hours, the red packets' period, the banquet's costs, the
+// item borders), a daily pack's price, a recharge row's name and price, a retainer row's skills
+// and specialties, a stunt seat's price, and the list splitters under them. The first byte chooses the
 // reader; the rest is the cell (a story line's whole row, as its table file holds it). A
 // malformed cell may only ever be a logged refusal, or the guide's configuration error its
 // driver catches.
@@ -18,7 +20,14 @@
 #include "client/dataConfig/dataConfigMgr.h"
 #include "client/dataConfig/tables.h"
 #include "client/common/gameTools.h"
+#include "client/framework/sdkManager.h"
+#include "client/gameData/activity/activityIcons.h"
 #include "client/gameData/activityshop/activityShopRules.h"
+#include "client/gameData/banquet/banquetRules.h"
+#include "client/gameData/itemData.h"
+#include "client/gameData/mainCity/mainCityData.h"
+#include "client/gameData/menke/menkeData.h"
+#include "client/gameData/menke/stuntTables.h"
 #include "client/gameData/alliance/allianceData.h"
 #include "client/gameData/alliance/fetterData.h"
 #include "client/gameData/confidante/confidanteData.h"
@@ -32,6 +41,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +56,7 @@ enum Reader : std::uint8_t {
     kStoryLine,
     kRatedItems,
     kGlobalNumbers,
+    kRetainerCells,
     kReaders
 };
 
@@ -145,7 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (std::size_t i = 0; i < wholes.size(); ++i)
                 if (wholes[i] && !numbers[i]) std::abort();
             std::string rows;
-            for (const int row : {2, 38, 39, 45, 50, 103, 149, 228, 280})
+            for (const int row : {2, 16, 21, 22, 34, 38, 39, 45, 50, 55, 56, 103, 133, 149, 228, 280})
                 rows += (rows.empty() ? "[" : ", [") + std::to_string(row) + ", " + jsonText(cell) + "]";
             if (!game::dataConfigMgr::loadTableJson(
                     "t_global", R"({"columns": ["n_sid", "value"], "rows": [)" + rows + "]}"))
@@ -158,6 +169,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (const std::int64_t specialty : {5, 6}) sink = sink + game::fetterRules::specialtyName(specialty).size();
             game::fetterData->applyFetters({});
             sink = sink + game::fetterData->expConfigs.size();
+            // The month and year cards' days (55, 56), the dungeon's hours (21), the red packets'
+            // period (133), the banquet's hosting and refresh costs (22, 34), the item borders (16).
+            sink = sink + game::activityIcons::getAllActivityIconData().size();
+            sink = sink + static_cast<std::size_t>(game::mainCityRules::isFubenTime(1'700'000'000.0));
+            sink = sink + static_cast<std::size_t>(game::mainCityRules::getHongBaoStartTime().has_value());
+            for (const int type : {1, 2})
+                sink = sink + static_cast<std::size_t>(game::banquetRules::hostingCost(type).has_value());
+            sink = sink + static_cast<std::size_t>(game::banquetRules::refreshCost(3));
+            game::itemData->loadAll(std::span<const game::p_item>{}, std::span<const game::p_equipment>{});
+            // A recharge row's name (a text id) and price (a decimal text), as an order reads them.
+            const game::RechargeItem product{.productID = "p", .name = std::string(cell), .price = std::string(cell)};
+            const host::OrderInfo order = game::sdkMgr->getOrderInfo(product, "1");
+            sink = sink + order.goodsName.size() + static_cast<std::size_t>(order.price > 0);
             // A daily pack's price, which the table holds as a text.
             if (game::dataConfigMgr::loadTableJson(
                     "t_chargeItem",
@@ -166,8 +190,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                         jsonText(cell) + R"(, "6", 30401]]})"))
                 for (const auto& pack : game::activityShopRules::dailyPacks())
                     sink = sink + static_cast<std::size_t>(pack.price);
+            game::itemData.get() = game::ItemData();
             *game::xunfangData = game::XunfangData();
             *game::fetterData = game::FetterData();
+            break;
+        }
+        case kRetainerCells: {
+            // A retainer's innate skills and specialties (texts the model splits) and a stunt
+            // seat's price, from the same cell.
+            const std::string menke =
+                R"({"columns": ["n_id", "n_nameid", "special", "attribute", "nl_book", "skill", "head_atlas", "head",)"
+                R"( "bsxImg", "n_quality"], "rows": [[1101, 1, )" +
+                jsonText(cell) + R"(, "15,10,10,10", [], )" + jsonText(cell) + R"(, "atlas_ui", "h", "b", 1]]})";
+            if (game::dataConfigMgr::loadTableJson("t_menke", menke)) {
+                game::p_guest record;
+                record.sid = 1101;
+                if (const auto m = game::Menke::create(record))
+                    sink = sink + m->specialsName.size() + m->bornSkill.size();
+            }
+            if (game::dataConfigMgr::loadTableJson(
+                    "t_stuntseat", R"({"columns": ["n_id", "consume", "succRatio"], "rows": [[1, )" + jsonText(cell) +
+                                       R"(, "100"]]})"))
+                if (const auto cost = game::stunt::seatCost(1)) sink = sink + static_cast<std::size_t>(cost->count);
             break;
         }
     }

@@ -9,8 +9,8 @@
 // few rounds.
 //
 // Input: [2: window, model or console] then rounds of { per pending request: [2: result]
-// [2: length][length: fields] } [2: which control to tap]; for the console, rounds of
-// { [2: length][length: bytes typed] then the answers }.
+// [2: length][length: fields] } [2: which control to tap]; for the console, [2: a window to
+// type at, 0 for none] then rounds of { [2: length][length: bytes typed] then the answers }.
 //
 // The context is made once (the shipped tables and bundles load in seconds). After each input
 // every window is closed, the pending listeners dropped and the stores a reply writes to made
@@ -54,6 +54,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/host/CNetworkManager.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -231,6 +232,22 @@ struct Fixture {
             reset();
             save("console_" + std::to_string(n++), seed);
         }
+        // Commands at the residence, each with a path that leaves its tree at some step.
+        const auto house = std::find(windows.begin(), windows.end(), "UIHouse");
+        if (house == windows.end()) std::abort();
+        for (const char* typed : {"tap UIHouse nodeView/nodeActivity/noSuchList/btnGo\n",
+                                  "tree UIHouse nodeView/nodeActivity/listActivity/View/Content/nodePrefab[99]\n",
+                                  "input UIHouse nodeView/nodeNope 你好 世界\n", "slide UIHouse \"no list\" 0.5\n",
+                                  "toggle UIHouse nodeView 1\n", "slide UIHouse nodeView release\n"}) {
+            Input::Seed seed{.replies = &replies,
+                             .planned = {static_cast<unsigned>(windows.size() + modelRequests().size()),
+                                         static_cast<unsigned>(house - windows.begin() + 1)},
+                             .lines = {typed, "windows\n"}};
+            Input in{.seed = &seed};
+            run(in);
+            reset();
+            save("console_" + std::to_string(n++), seed);
+        }
         const std::size_t all = windows.size() + modelRequests().size();
         for (unsigned pick = 0; pick < all; ++pick) {
             const std::string name = pick < windows.size() ? windows[pick] : "model_" + std::to_string(pick - windows.size());
@@ -330,6 +347,13 @@ struct Fixture {
     // The operator's console on this client: each piece of the input typed in, a few frames let
     // pass, and what the commands sent answered.
     void runConsole(Input& in) {
+        // A window to type at first (0: none), so that paths into a real tree, and the steps
+        // missing from one, are read too.
+        if (const unsigned under = in.u16() % (windows.size() + 1); under > 0) {
+            game::uiMgr->openUI(windows[under - 1], true);
+            frames(2);
+            answerAll(in);
+        }
         std::ostringstream out;
         app::Console console(out, [] {});
         for (int piece = 0; piece < 8 && !in.empty(); ++piece) {
