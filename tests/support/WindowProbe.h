@@ -3,12 +3,15 @@
 // button or toggle, ask whether a node shows and read a label. A missing node or widget fails the
 // test with its path.
 
+#include "client/framework/resourceManager.h"
 #include "client/ui/UIBase.h"
 #include "platform/engine/Components.h"
 #include "platform/host/UIList.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -62,6 +65,23 @@ inline std::string probeCellText(engine::GameObject* cell, const std::string& pa
     auto* t = o ? o->getComponent<engine::Text>() : nullptr;
     EXPECT_NE(t, nullptr) << path;
     return t ? t->text : std::string();
+}
+
+// The large image the image at path shows: its sprite, when the bundle "pic_" followed by the
+// lower-cased name is loaded and holds it; empty otherwise (a sprite named but never loaded draws
+// nothing).
+inline std::string probeLargeImage(game::UIBase& w, const std::string& path, engine::GameObject* base = nullptr) {
+    engine::GameObject* o = probeNode(w, path, base);
+    auto* image = o ? o->getComponent<engine::Image>() : nullptr;
+    EXPECT_NE(image, nullptr) << path;
+    if (!image || image->sprite.empty()) return {};
+    std::string bundle = "pic_" + image->sprite;
+    std::transform(bundle.begin(), bundle.end(), bundle.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const auto it = game::resMgr->mapGameAssets.find(bundle);
+    const bool held = it != game::resMgr->mapGameAssets.end() && it->second->bundle &&
+                      it->second->bundle->asset(image->sprite);
+    return held ? image->sprite : std::string();
 }
 
 }  // namespace test
