@@ -196,6 +196,11 @@ TEST_F(PalaceWindowTest, WorshipPaysOnceAndAddsTwoToTheHolder) {
     EXPECT_EQ(text(*hall, "nodePopularity/txtPopularity"), "人气：122");
     run(6.5);
     EXPECT_FALSE(shown(*hall, "nodeBubble")) << "gone after 0.4 + 5 + 1 s";
+    // The holder's head, on his figure and on his card, is a sprite of the players' head atlas.
+    EXPECT_EQ(test::probeAtlasSprite(*hall, "nodeFigure/imgHead", "atlas_zhujue"), "head_nan01");
+    allowError("t_government has no grade 0");  // the card's figure; this table holds no offices
+    ASSERT_TRUE(tap(*hall, "nodeFigure/imgBody"));
+    EXPECT_EQ(test::probeAtlasSprite(*hall, "panelCard/nodeWindow/imgHead", "atlas_zhujue"), "head_nan01");
 }
 
 TEST_F(PalaceWindowTest, RequestsAreByteForByte) {

@@ -29,8 +29,10 @@ protected:
 };
 
 TEST_F(XunfangWindowTest, TheBottomBarFollowsStaminaAndTheVipLevel) {
+    game::gameDataManager->playerInfo.head = "head_nv02";
     auto w = openWith(State{25, 7, 11, 600, 0});
     ASSERT_TRUE(w);
+    EXPECT_EQ(test::probeAtlasSprite(*w, "nodeTop/btnTouxiang/imgHead", "atlas_zhujue"), "head_nv02");
     EXPECT_EQ(text(*w, "nodeBottom/txtStamina"), "7/25");
     EXPECT_TRUE(shown(*w, "nodeBottom/btnXunfang"));
     EXPECT_FALSE(shown(*w, "nodeBottom/btnOneKey"));

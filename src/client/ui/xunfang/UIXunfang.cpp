@@ -194,8 +194,10 @@ void UIXunfang::start(const OpenArgs& /*args*/) {
                   [this](const EventParams&) { relief_.refreshZZ(); });
     registerEvent(EventType::RefreshPlayerUpgrade, this, [this](const EventParams&) { refreshHead(); });
     startTick(&UIXunfang::update);
-    if (auto* i = getCom<engine::Image>("nodeTop/btnTouxiang/imgHead"))
+    if (auto* i = getCom<engine::Image>("nodeTop/btnTouxiang/imgHead")) {
         i->sprite = gameDataManager->playerInfo.head;
+        if (!i->sprite.empty()) loadSprite("atlas_zhujue", i->sprite);
+    }
     clicking_xunfang = false;
     clicking_onkey = false;
     waitingXunfangAnimation = false;
