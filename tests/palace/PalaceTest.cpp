@@ -143,6 +143,9 @@ TEST_F(PalaceWindowTest, OwnPlaceShownOnlyFromZeroBelowTenThousand) {
         if (c->activeSelf()) rows.push_back(c->find("btnItem"));
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_TRUE(rows[0]->find("imgRank")->activeSelf());
+    for (int place = 1; place <= 3; ++place)
+        EXPECT_EQ(test::probeAtlasSprite(*main, "imgRank", "atlas_common", rows[static_cast<std::size_t>(place - 1)]),
+                  "com_paihang00" + std::to_string(place));
     EXPECT_FALSE(rows[0]->find("txtRank")->activeSelf());
     EXPECT_EQ(rows[0]->find("txtName")->getComponent<engine::Text>()->text,
               "<color=#FF4B4B>欧阳明月</color>");
