@@ -649,4 +649,56 @@ TEST(ShippedTables, EveryLargeImageAWindowDrawsFromATableIsShipped) {
     EXPECT_FALSE(shippedImage("lag_xunfang_nobody"));
 }
 
+// The atlas sprites the tables name for the same windows: each atlas is shipped and lists the
+// sprite (the VIP badge of another player's card, the enemies' and prisoners' heads).
+TEST(ShippedTables, EveryAtlasSpriteAWindowDrawsFromATableIsShipped) {
+    auto spritesOf = [](const std::string& atlas) {
+        std::set<std::string> out;
+        const fs::path dir = fs::path(GAME_SOURCE_DIR) / "assets/bundles" / atlas;
+        if (!fs::is_directory(dir)) return out;
+        for (const auto& f : fs::directory_iterator(dir)) {
+            const std::string name = f.path().filename().string();
+            if (name.size() < 11 || name.compare(name.size() - 11, 11, ".atlas.json") != 0) continue;
+            const nlohmann::json doc = nlohmann::json::parse(shippedtest::fileText(f.path()));
+            for (const auto& sprite : doc.at("sprites")) out.insert(sprite.get<std::string>());
+        }
+        return out;
+    };
+    struct Column {
+        const char* table;
+        const char* field;
+        const char* atlasField;  // the row's own atlas column, or none
+        const char* atlas;       // the atlas when the row names none
+    };
+    const Column columns[] = {{"t_vip", "icon", "icon_atlas", ""},
+                              {"t_crusade", "npcHead", nullptr, "atlas_npchead"},
+                              {"t_guanqia", "enemyHeadIcon", nullptr, "atlas_npchead"},
+                              {"t_prisoner", "tx", nullptr, "atlas_npchead"}};
+    std::vector<std::string> missing;
+    std::size_t named = 0;
+    for (const Column& c : columns)
+        for (const auto& [key, row] : shipped(c.table)) {
+            std::string atlas = c.atlasField ? row.value(c.atlasField, "") : c.atlas;
+            std::transform(atlas.begin(), atlas.end(), atlas.begin(),
+                           [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+            const std::set<std::string> sprites = spritesOf(atlas);
+            const nlohmann::json& cell = row.at(c.field);
+            std::vector<std::string> names;
+            if (cell.is_array()) {
+                for (const auto& n : cell) names.push_back(n.get<std::string>());
+            } else {
+                names.push_back(cell.get<std::string>());
+            }
+            for (const std::string& n : names) {
+                if (n.empty()) continue;
+                ++named;
+                if (!sprites.count(n))
+                    missing.push_back(std::string(c.table) + " " + std::to_string(key) + " " + c.field + ": " +
+                                      atlas + "/" + n);
+            }
+        }
+    EXPECT_GT(named, 40u);
+    EXPECT_EQ(shippedtest::joinedLines(missing), "");
+}
+
 }  // namespace
