@@ -595,6 +595,18 @@ TEST(ShippedTables, EveryRefusalTheSandboxSendsHasAText) {
     EXPECT_EQ(errors.at(9940).value("desc", ""), "当前阶段无法进行此操作");
 }
 
+// The picture names a cell holds, one name or a list of them; empty names name nothing.
+std::vector<std::string> picturesNamedBy(const nlohmann::json& cell) {
+    std::vector<std::string> names;
+    if (cell.is_array()) {
+        for (const auto& n : cell) names.push_back(n.get<std::string>());
+    } else {
+        names.push_back(cell.get<std::string>());
+    }
+    std::erase(names, std::string());
+    return names;
+}
+
 // The large images the tables name for the windows to draw: each is shipped as the bundle "pic_"
 // followed by its lower-cased name, holding the image under its own name. A column may hold one
 // name or a list of them; `when` picks the rows whose cell names an image to draw.
@@ -629,15 +641,7 @@ TEST(ShippedTables, EveryLargeImageAWindowDrawsFromATableIsShipped) {
     for (const Column& c : columns)
         for (const auto& [key, row] : shipped(c.table)) {
             if (!c.when(row) || !row.contains(c.field)) continue;
-            const nlohmann::json& cell = row.at(c.field);
-            std::vector<std::string> names;
-            if (cell.is_array()) {
-                for (const auto& n : cell) names.push_back(n.get<std::string>());
-            } else {
-                names.push_back(cell.get<std::string>());
-            }
-            for (const std::string& n : names) {
-                if (n.empty()) continue;
+            for (const std::string& n : picturesNamedBy(row.at(c.field))) {
                 ++named;
                 if (!shippedImage(n))
                     missing.push_back(std::string(c.table) + " " + std::to_string(key) + " " + c.field + ": " + n);
@@ -682,15 +686,7 @@ TEST(ShippedTables, EveryAtlasSpriteAWindowDrawsFromATableIsShipped) {
             std::transform(atlas.begin(), atlas.end(), atlas.begin(),
                            [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
             const std::set<std::string> sprites = spritesOf(atlas);
-            const nlohmann::json& cell = row.at(c.field);
-            std::vector<std::string> names;
-            if (cell.is_array()) {
-                for (const auto& n : cell) names.push_back(n.get<std::string>());
-            } else {
-                names.push_back(cell.get<std::string>());
-            }
-            for (const std::string& n : names) {
-                if (n.empty()) continue;
+            for (const std::string& n : picturesNamedBy(row.at(c.field))) {
                 ++named;
                 if (!sprites.count(n))
                     missing.push_back(std::string(c.table) + " " + std::to_string(key) + " " + c.field + ": " +
