@@ -204,6 +204,7 @@ TEST_F(AffairsWindowTest, ThePortraitHighlightsAReadyPromotionBelowTheTopOffice)
         game::gameDataManager->levelUpValid = c.ready;
         auto w = openAffairs();
         EXPECT_EQ(shown(*w, "nodeWindow/nodeTop/btnHead/imgGlow"), c.highlighted);
+        EXPECT_EQ(test::probeAtlasSprite(*w, "nodeWindow/nodeTop/btnHead", "atlas_zhujue"), "head_nan01");
         ASSERT_TRUE(tap(*w, "nodeWindow/nodeTop/btnHead"));
         EXPECT_TRUE(lastOpened("UIPlayerInfo"));
         close("UIZhengWu");

@@ -124,8 +124,10 @@ TEST_F(FubenFightTest, TheChoiceListDrawsTheWornSkinsHead) {
     std::map<std::string, std::vector<std::string>> looks;
     for (const char* item : {"item0", "item1"}) {
         const std::string at = std::string("panelChoose/nodeWindow/list/content/") + item;
-        looks[text(*w, at + "/txtName")] = {sprite(*w, at + "/imgBack"), sprite(*w, at + "/imgHead"),
-                                            sprite(*w, at + "/imgFrame")};
+        // Large images, each loaded from its bundle.
+        looks[text(*w, at + "/txtName")] = {test::probeLargeImage(*w, at + "/imgBack"),
+                                            test::probeLargeImage(*w, at + "/imgHead"),
+                                            test::probeLargeImage(*w, at + "/imgFrame")};
     }
     const std::map<std::string, std::vector<std::string>> expected = {
         {"李文渊", {"lag_tx_mk_bg_01", "menkeSkinHead_01_001", "lag_tx_mk_box_01"}},

@@ -163,10 +163,11 @@ TEST_F(ShilianzhidiTest, HeadsShowTheTitlesBackgroundAndFrameAndTheWornSkin) {
     auto expectLook = [&](const std::string& at, const std::string& head, std::int32_t sid) {
         SCOPED_TRACE(at + " " + std::to_string(sid));
         const Look& l = looks.at(sid);
-        EXPECT_EQ(w->getCom<engine::Image>(at + "imgHeadBg")->sprite, l.bg);
-        EXPECT_EQ(w->getCom<engine::Image>(at + head)->sprite, l.head);
+        // Large images, each loaded from its bundle.
+        EXPECT_EQ(test::probeLargeImage(*w, at + "imgHeadBg"), l.bg);
+        EXPECT_EQ(test::probeLargeImage(*w, at + head), l.head);
         EXPECT_EQ(w->getCom<engine::Image>(at + head)->material, "SpriteDefaultGray") << "greys when fallen";
-        EXPECT_EQ(w->getCom<engine::Image>(at + "imgFrame")->sprite, l.frame);
+        EXPECT_EQ(test::probeLargeImage(*w, at + "imgFrame"), l.frame);
     };
     ASSERT_TRUE(tap(*w, "nodeTower/stage1"));
     ASSERT_EQ(w->candidates().size(), 3u);

@@ -16,6 +16,7 @@
 namespace {
 
 using game::UIGuanqiaFightBoss;
+using test::probeLargeImage;
 using test::probeShown;
 using test::probeTap;
 using test::probeText;
@@ -105,9 +106,10 @@ TEST_F(GuanqiaBossTest, TheWornSkinShowsOnThePortraitAndTheChoiceRowsTheRowKeeps
     } cases[] = {{"item0", "lag_tx_mk_003"}, {"item1", "menkeSkinHead_01_002"}};
     for (const Case& c : cases) {
         const std::string at = std::string("panelChoose/nodeWindow/list/content/") + c.row + "/";
-        EXPECT_EQ(w->getCom<engine::Image>(at + "imgHead")->sprite, c.head) << c.row;
-        EXPECT_EQ(w->getCom<engine::Image>(at + "imgFrame")->sprite, "lag_tx_mk_box_01") << c.row;
-        EXPECT_EQ(w->getCom<engine::Image>(at + "imgBack")->sprite, "lag_tx_mk_bg_01") << c.row;
+        // Large images, each loaded from its bundle.
+        EXPECT_EQ(probeLargeImage(*w, at + "imgHead"), c.head) << c.row;
+        EXPECT_EQ(probeLargeImage(*w, at + "imgFrame"), "lag_tx_mk_box_01") << c.row;
+        EXPECT_EQ(probeLargeImage(*w, at + "imgBack"), "lag_tx_mk_bg_01") << c.row;
     }
     EXPECT_EQ(game::t_menke[1102]->getText("head"), "lag_tx_mk_002")
         << "another player's 1102 keeps the default";

@@ -143,6 +143,9 @@ TEST_F(PalaceWindowTest, OwnPlaceShownOnlyFromZeroBelowTenThousand) {
         if (c->activeSelf()) rows.push_back(c->find("btnItem"));
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_TRUE(rows[0]->find("imgRank")->activeSelf());
+    for (int place = 1; place <= 3; ++place)
+        EXPECT_EQ(test::probeAtlasSprite(*main, "imgRank", "atlas_common", rows[static_cast<std::size_t>(place - 1)]),
+                  "com_paihang00" + std::to_string(place));
     EXPECT_FALSE(rows[0]->find("txtRank")->activeSelf());
     EXPECT_EQ(rows[0]->find("txtName")->getComponent<engine::Text>()->text,
               "<color=#FF4B4B>欧阳明月</color>");
@@ -196,6 +199,11 @@ TEST_F(PalaceWindowTest, WorshipPaysOnceAndAddsTwoToTheHolder) {
     EXPECT_EQ(text(*hall, "nodePopularity/txtPopularity"), "人气：122");
     run(6.5);
     EXPECT_FALSE(shown(*hall, "nodeBubble")) << "gone after 0.4 + 5 + 1 s";
+    // The holder's head, on his figure and on his card, is a sprite of the players' head atlas.
+    EXPECT_EQ(test::probeAtlasSprite(*hall, "nodeFigure/imgHead", "atlas_zhujue"), "head_nan01");
+    allowError("t_government has no grade 0");  // the card's figure; this table holds no offices
+    ASSERT_TRUE(tap(*hall, "nodeFigure/imgBody"));
+    EXPECT_EQ(test::probeAtlasSprite(*hall, "panelCard/nodeWindow/imgHead", "atlas_zhujue"), "head_nan01");
 }
 
 TEST_F(PalaceWindowTest, RequestsAreByteForByte) {

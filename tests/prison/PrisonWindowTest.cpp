@@ -7,6 +7,7 @@
 #include "client/common/EAwardType.h"
 #include "client/dataConfig/dataConfigMgr.h"
 #include "shipped/ShippedFiles.h"
+#include "support/WindowProbe.h"
 #include "support/ShownTexts.h"
 
 namespace {
@@ -79,6 +80,7 @@ TEST_F(PrisonTest, FinishingAPrisonerMovesOnToTheNextLivingOneWithHisIntro) {
     ASSERT_TRUE(w);
     EXPECT_EQ(text(*w, "nodePrisoner/txtName"), "犯人：贾有财");
     EXPECT_EQ(text(*w, "nodePrisoner/sliderHp/txtHp"), "10/100");
+    EXPECT_EQ(test::probeLargeImage(*w, "nodePrisoner/imgBody"), "lag_gk_npc_011");
     ASSERT_TRUE(tap(*w, "nodePrisoner/btnPunish"));
     auto sent = net->findSent(1300, 2);
     ASSERT_TRUE(sent);
@@ -91,6 +93,7 @@ TEST_F(PrisonTest, FinishingAPrisonerMovesOnToTheNextLivingOneWithHisIntro) {
     run(0.6);  // the effect has grown: the beat runs
     EXPECT_TRUE(w->beating());
     EXPECT_TRUE(shown(*w, "imgBubbleMid"));
+    EXPECT_EQ(test::probeLargeImage(*w, "nodePrisoner/imgBody"), "lag_gk_npc_011_hit") << "beaten";
     const std::string said = text(*w, "imgBubbleMid/txtBubble");
     const std::vector<std::string> lines = {"大人饶命啊！", "下官再也不敢了！", "冤枉啊，大人！",
                                             "我招，我全都招！", "哎哟，疼死我了！"};
@@ -109,6 +112,8 @@ TEST_F(PrisonTest, FinishingAPrisonerMovesOnToTheNextLivingOneWithHisIntro) {
     EXPECT_EQ(text(*w, "nodePrisoner/sliderHp/txtHp"), "500/500");
     EXPECT_TRUE(shown(*w, "panelIntro")) << "the new prisoner's intro";
     EXPECT_EQ(text(*w, "panelIntro/nodeWindow/nodeContent/txtTitle"), "胡作非");
+    EXPECT_EQ(test::probeLargeImage(*w, "panelIntro/nodeWindow/nodeContent/imgBody"), "lag_gk_npc_013");
+    EXPECT_EQ(test::probeLargeImage(*w, "nodePrisoner/imgBody"), "lag_gk_npc_013");
     EXPECT_EQ(text(*w, "txtFame"), "威望：10/1000");
     ASSERT_TRUE(cell(*w, 0));
     EXPECT_TRUE(cell(*w, 0)->find("btnHead/imgCross")->activeSelf());
@@ -186,8 +191,9 @@ TEST_F(PrisonTest, DetailPopupGivesThePunishmentsThatFinishAnOfficial) {
         const char* name;
         const char* limit;
         const char* cost;
-    } cases[] = {{0, "贾有财", "惩罚上限：10", "每次惩罚消耗：10威望"},
-                 {9, "和大人", "惩罚上限：100000", "每次惩罚消耗：100威望"}};
+        const char* image;
+    } cases[] = {{0, "贾有财", "惩罚上限：10", "每次惩罚消耗：10威望", "lag_gk_npc_011"},
+                 {9, "和大人", "惩罚上限：100000", "每次惩罚消耗：100威望", "lag_gk_npc_001"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine::GameObject* head = cell(*w, c.place)->find("btnHead");
@@ -197,6 +203,7 @@ TEST_F(PrisonTest, DetailPopupGivesThePunishmentsThatFinishAnOfficial) {
         EXPECT_EQ(text(*w, "panelDetail/nodeWindow/txtName"), c.name);
         EXPECT_EQ(text(*w, "panelDetail/nodeWindow/txtLimit"), c.limit);
         EXPECT_EQ(text(*w, "panelDetail/nodeWindow/txtCost"), c.cost);
+        EXPECT_EQ(test::probeLargeImage(*w, "panelDetail/nodeWindow/imgBody"), c.image);
         ASSERT_TRUE(tap(*w, "panelDetail/nodeWindow/btnClose"));
         run(0.3);
         EXPECT_FALSE(shown(*w, "panelDetail"));

@@ -595,4 +595,106 @@ TEST(ShippedTables, EveryRefusalTheSandboxSendsHasAText) {
     EXPECT_EQ(errors.at(9940).value("desc", ""), "当前阶段无法进行此操作");
 }
 
+// The picture names a cell holds, one name or a list of them; empty names name nothing.
+std::vector<std::string> picturesNamedBy(const nlohmann::json& cell) {
+    std::vector<std::string> names;
+    if (cell.is_array()) {
+        for (const auto& n : cell) names.push_back(n.get<std::string>());
+    } else {
+        names.push_back(cell.get<std::string>());
+    }
+    std::erase(names, std::string());
+    return names;
+}
+
+// The large images the tables name for the windows to draw: each is shipped as the bundle "pic_"
+// followed by its lower-cased name, holding the image under its own name. A column may hold one
+// name or a list of them; `when` picks the rows whose cell names an image to draw.
+TEST(ShippedTables, EveryLargeImageAWindowDrawsFromATableIsShipped) {
+    struct Column {
+        const char* table;
+        const char* field;
+        std::function<bool(const nlohmann::json&)> when;
+    };
+    auto always = [](const nlohmann::json&) { return true; };
+    const std::vector<Column> columns = {
+        {"t_xunFangBuilding", "image", always},
+        {"t_xunFangRole", "image", [](const nlohmann::json& r) { return r.value("type", 0) == 0; }},
+        {"t_confidante", "bsxImg", always},
+        {"t_prisoner", "bsx", always},
+        {"t_item", "fashionImage", [](const nlohmann::json& r) { return r.value("fashionTitleID", 0) != 0; }},
+        {"t_government", "officerImg", always},
+        {"t_crusade", "npcBsx", always},
+        {"t_fubenMonster", "bsxImg", always},
+        {"t_chapter", "chapterBg", always},
+        {"t_tollgate", "fightBg", always},
+        {"t_governmentEvent", "bg", always},
+    };
+    auto shippedImage = [](const std::string& name) {
+        std::string bundle = "pic_" + name;
+        std::transform(bundle.begin(), bundle.end(), bundle.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return fs::exists(fs::path(GAME_SOURCE_DIR) / "assets/bundles" / bundle / (name + ".texture.json"));
+    };
+    std::vector<std::string> missing;
+    std::size_t named = 0;
+    for (const Column& c : columns)
+        for (const auto& [key, row] : shipped(c.table)) {
+            if (!c.when(row) || !row.contains(c.field)) continue;
+            for (const std::string& n : picturesNamedBy(row.at(c.field))) {
+                ++named;
+                if (!shippedImage(n))
+                    missing.push_back(std::string(c.table) + " " + std::to_string(key) + " " + c.field + ": " + n);
+            }
+        }
+    EXPECT_GT(named, 100u);
+    EXPECT_EQ(shippedtest::joinedLines(missing), "");
+    EXPECT_TRUE(shippedImage("lag_xunfang_findBg01")) << "a mixed-case name keeps its case inside";
+    EXPECT_FALSE(shippedImage("lag_xunfang_nobody"));
+}
+
+// The atlas sprites the tables name for the same windows: each atlas is shipped and lists the
+// sprite (the VIP badge of another player's card, the enemies' and prisoners' heads).
+TEST(ShippedTables, EveryAtlasSpriteAWindowDrawsFromATableIsShipped) {
+    auto spritesOf = [](const std::string& atlas) {
+        std::set<std::string> out;
+        const fs::path dir = fs::path(GAME_SOURCE_DIR) / "assets/bundles" / atlas;
+        if (!fs::is_directory(dir)) return out;
+        for (const auto& f : fs::directory_iterator(dir)) {
+            const std::string name = f.path().filename().string();
+            if (name.size() < 11 || name.compare(name.size() - 11, 11, ".atlas.json") != 0) continue;
+            const nlohmann::json doc = nlohmann::json::parse(shippedtest::fileText(f.path()));
+            for (const auto& sprite : doc.at("sprites")) out.insert(sprite.get<std::string>());
+        }
+        return out;
+    };
+    struct Column {
+        const char* table;
+        const char* field;
+        const char* atlasField;  // the row's own atlas column, or none
+        const char* atlas;       // the atlas when the row names none
+    };
+    const Column columns[] = {{"t_vip", "icon", "icon_atlas", ""},
+                              {"t_crusade", "npcHead", nullptr, "atlas_npchead"},
+                              {"t_guanqia", "enemyHeadIcon", nullptr, "atlas_npchead"},
+                              {"t_prisoner", "tx", nullptr, "atlas_npchead"}};
+    std::vector<std::string> missing;
+    std::size_t named = 0;
+    for (const Column& c : columns)
+        for (const auto& [key, row] : shipped(c.table)) {
+            std::string atlas = c.atlasField ? row.value(c.atlasField, "") : c.atlas;
+            std::transform(atlas.begin(), atlas.end(), atlas.begin(),
+                           [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+            const std::set<std::string> sprites = spritesOf(atlas);
+            for (const std::string& n : picturesNamedBy(row.at(c.field))) {
+                ++named;
+                if (!sprites.count(n))
+                    missing.push_back(std::string(c.table) + " " + std::to_string(key) + " " + c.field + ": " +
+                                      atlas + "/" + n);
+            }
+        }
+    EXPECT_GT(named, 40u);
+    EXPECT_EQ(shippedtest::joinedLines(missing), "");
+}
+
 }  // namespace

@@ -29,8 +29,10 @@ protected:
 };
 
 TEST_F(XunfangWindowTest, TheBottomBarFollowsStaminaAndTheVipLevel) {
+    game::gameDataManager->playerInfo.head = "head_nv02";
     auto w = openWith(State{25, 7, 11, 600, 0});
     ASSERT_TRUE(w);
+    EXPECT_EQ(test::probeAtlasSprite(*w, "nodeTop/btnTouxiang/imgHead", "atlas_zhujue"), "head_nv02");
     EXPECT_EQ(text(*w, "nodeBottom/txtStamina"), "7/25");
     EXPECT_TRUE(shown(*w, "nodeBottom/btnXunfang"));
     EXPECT_FALSE(shown(*w, "nodeBottom/btnOneKey"));
@@ -116,6 +118,9 @@ TEST_F(XunfangWindowTest, AConfidanteGainedShowsFourHeartsTheLastPoppingIn) {
     EXPECT_EQ(node(*w, "nodeStreet/nodeContent")->position().x, -400.0f);
     EXPECT_EQ(node(*w, "nodeStreet/imgSky")->position().x, -200.0f);
     EXPECT_EQ(node(*w, "nodeStreet/nodeContent/btn9")->scale().x, 1.0f);
+    // Her building's scene and her portrait are large images the card loads.
+    EXPECT_EQ(test::probeLargeImage(*w, "nodeResult/nodeContent/imgScene"), "lag_xunfang_findBg09");
+    EXPECT_EQ(test::probeLargeImage(*w, "nodeResult/nodeContent/imgPortrait"), "lag_bsx_hy1_006");
 }
 
 TEST_F(XunfangWindowTest, NothingFoundNeverShowsTheTownsperson) {
@@ -269,6 +274,9 @@ TEST_F(XunfangWindowTest, TheBuildingPanelListsItsCharactersInOrder) {
     EXPECT_EQ(cellText(3, "txtName"), "林婉儿");
     EXPECT_EQ(list->getItem(0)->go.get()->find("imgPortrait")->size().x, 226.0f);
     EXPECT_EQ(list->getItem(3)->go.get()->find("imgPortrait")->size().x, 243.0f);
+    // A townsperson's portrait is the large image his row names.
+    EXPECT_EQ(test::probeLargeImage(*w, "imgPortrait", list->getItem(0)->go.get()), "lag_xunfang_npc03");
+    EXPECT_EQ(test::probeLargeImage(*w, "imgPortrait", list->getItem(3)->go.get()), "lag_bsx_hy1_025");
     ASSERT_TRUE(tap(*w, "nodeBuilding/nodeWindow/btnClose"));
     run(0.5);
     EXPECT_FALSE(shown(*w, "nodeBuilding"));

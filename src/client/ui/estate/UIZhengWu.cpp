@@ -129,7 +129,10 @@ void UIZhengWu::refresh() {
         bar->setRange(0.0f, static_cast<float>(need));
         bar->setValueWithoutNotify(static_cast<float>(p.exp));
     }
-    if (auto* head = getCom<engine::Image>("nodeWindow/nodeTop/btnHead")) head->sprite = p.head;
+    if (auto* head = getCom<engine::Image>("nodeWindow/nodeTop/btnHead")) {
+        head->sprite = p.head;
+        if (!p.head.empty()) loadSprite("atlas_zhujue", p.head);
+    }
     show("nodeWindow/nodeTop/btnHead/imgGlow", store.levelUpValid.value_or(false) && p.grade != kTopGrade);
     set("nodeWindow/nodeCase/txtCount",
         lang(30508) + std::to_string(state.count) + "/" + std::to_string(state.maxCount));

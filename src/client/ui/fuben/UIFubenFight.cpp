@@ -15,6 +15,7 @@
 #include "client/ui/fuben/UIFubenMain.h"
 #include "client/ui/fuben/fubenWidgets.h"
 #include "client/ui/guanqia/strikeAnimation.h"
+#include "client/ui/menke/menkeWidgets.h"
 #include "client/ui/popup/uiPopupUse.h"
 #include "client/ui/popup/uiPopupWarning.h"
 #include "client/ui/preloadLanguageData.h"
@@ -191,12 +192,13 @@ void UIFubenFight::openChoosePanel(bool popIn) {
         engine::GameObject* row = m ? fubenWidgets::addRow(*this, kChooseList, i) : nullptr;
         if (!row) continue;
         const config::Row* titleRow = t_menkeTitle[m->title];
-        // The worn skin's head is the retainer object's; the row keeps the default look.
-        if (auto* head = getCom<engine::Image>("imgHead", row)) head->sprite = m->icon;
-        if (auto* back = getCom<engine::Image>("imgBack", row))
-            back->sprite = titleRow ? std::string(titleRow->getText("head_bg_image")) : std::string();
-        if (auto* frame = getCom<engine::Image>("imgFrame", row))
-            frame->sprite = titleRow ? std::string(titleRow->getText("head_frame_image")) : std::string();
+        // The worn skin's head is the retainer object's; the row keeps the default look. All three
+        // are large images.
+        menkeWidgets::setLargeImage(*this, row, "imgHead", m->icon);
+        menkeWidgets::setLargeImage(*this, row, "imgBack",
+                                    titleRow ? std::string(titleRow->getText("head_bg_image")) : "");
+        menkeWidgets::setLargeImage(*this, row, "imgFrame",
+                                    titleRow ? std::string(titleRow->getText("head_frame_image")) : "");
         text(*this, "txtName", m->name, row);
         text(*this, "txtLevel", lang(30185, static_cast<std::int64_t>(m->level)), row);
         text(*this, "txtForce", lang(10002) + gameTools::bigNumberConvert(m->WL), row);

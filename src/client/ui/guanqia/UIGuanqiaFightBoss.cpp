@@ -17,6 +17,7 @@
 #include "client/gameData/itemData.h"
 #include "client/ui/guanqia/guanqiaFlow.h"
 #include "client/ui/guanqia/strikeAnimation.h"
+#include "client/ui/menke/menkeWidgets.h"
 #include "client/ui/popup/uiPopupUse.h"
 #include "client/ui/popup/uiPopupWarning.h"
 #include "client/ui/preloadLanguageData.h"
@@ -192,12 +193,13 @@ void UIGuanqiaFightBoss::openChoosePanel() {
         row->setActive(true);
         const config::Row* menkeRow = t_menke[m->sid];
         const config::Row* titleRow = t_menkeTitle[m->title];
-        // The worn skin's head is the retainer object's; the row keeps the default look.
-        if (auto* head = getCom<engine::Image>("imgHead", row.get())) head->sprite = m->icon;
-        if (auto* frame = getCom<engine::Image>("imgFrame", row.get()))
-            frame->sprite = titleRow ? std::string(titleRow->getText("head_frame_image")) : std::string();
-        if (auto* back = getCom<engine::Image>("imgBack", row.get()))
-            back->sprite = titleRow ? std::string(titleRow->getText("head_bg_image")) : std::string();
+        // The worn skin's head is the retainer object's; the row keeps the default look. All three
+        // are large images.
+        menkeWidgets::setLargeImage(*this, row.get(), "imgHead", m->icon);
+        menkeWidgets::setLargeImage(*this, row.get(), "imgFrame",
+                                    titleRow ? std::string(titleRow->getText("head_frame_image")) : "");
+        menkeWidgets::setLargeImage(*this, row.get(), "imgBack",
+                                    titleRow ? std::string(titleRow->getText("head_bg_image")) : "");
         text(*this, "txtName", menkeRow ? lang(menkeRow->getInt("nameid")) : m->name, row.get());
         text(*this, "txtLevel", lang(30185, static_cast<std::int64_t>(m->level)), row.get());
         text(*this, "txtAptitude", lang(30229, static_cast<std::int64_t>(bookAptitude(*m))), row.get());

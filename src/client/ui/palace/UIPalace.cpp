@@ -165,8 +165,7 @@ void UIPalace::onSelect(std::size_t index) {
     const p_palaceInfo& h = *e.holder;
     setText(*this, "txtName",
             e.crossServer ? lang(15413, serverShownNumber(h.serverId)) + " " + h.player.name : h.player.name);
-    // Heads name their sprite of "atlas_zhujue", which is not shipped: the name is carried only.
-    if (auto* head = getCom<engine::Image>("nodeFigure/imgHead")) head->sprite = h.player.head;
+    showHead("nodeFigure/imgHead", h.player.head);
     const config::Row* title = t_palace[e.title];
     const ItemRecord* item =
         title ? itemData->get(static_cast<std::int32_t>(title->getInt("itemSid"))) : nullptr;
@@ -299,7 +298,15 @@ void UIPalace::onClickBody() {
         body->sprite = look.image;
         if (!look.image.empty()) loadLargeImg(look.image);
     }
-    if (auto* head = getCom<engine::Image>("panelCard/nodeWindow/imgHead")) head->sprite = p.head;
+    showHead("panelCard/nodeWindow/imgHead", p.head);
+}
+
+// A holder's head is a sprite of the players' head atlas.
+void UIPalace::showHead(std::string_view path, const std::string& head) {
+    auto* image = getCom<engine::Image>(path);
+    if (!image) return;
+    image->sprite = head;
+    if (!head.empty()) loadSprite("atlas_zhujue", head);
 }
 
 void UIPalace::onCopyBtnClick() {

@@ -53,6 +53,7 @@ private:
     void slide(std::size_t target, bool toLeft);
     void stopBubble();
     void askSalaryMultiple();
+    void showHead(std::string_view path, const std::string& head);
 
     engine::TweenHandle bubble_;
     engine::TweenHandle slide_;

@@ -111,8 +111,10 @@ void UIPalaceMain::onItemShow(engine::GameObject& item, int place, const p_palac
     const bool medal = place <= 3;
     if (engine::GameObject* img = item.find("imgRank")) {
         img->setActive(medal);
-        if (auto* i = img->getComponent<engine::Image>(); i && medal)
+        if (auto* i = img->getComponent<engine::Image>(); i && medal) {
             i->sprite = "com_paihang00" + std::to_string(place);
+            loadSprite("atlas_common", i->sprite);
+        }
     }
     if (engine::GameObject* num = item.find("txtRank")) {
         num->setActive(!medal);

@@ -40,8 +40,12 @@ std::string nameOf(const config::Row* row, const char* column) {
     return row ? dataConfigMgr::getLanguage(row->getInt(column)) : std::string();
 }
 
+// His half-body images are large images, each from its own bundle counted for the window.
 void setSprite(UIBase& w, std::string_view path, const std::string& sprite) {
-    if (auto* i = w.getCom<engine::Image>(path)) i->sprite = sprite;
+    if (auto* i = w.getCom<engine::Image>(path)) {
+        i->sprite = sprite;
+        if (!sprite.empty()) w.loadLargeImg(sprite);
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "client/gameData/mainCity/mainCityData.h"
 #include "client/gameData/menke/menkeData.h"
 #include "client/ui/fuben/fubenWidgets.h"
+#include "client/ui/menke/menkeWidgets.h"
 #include "client/ui/popup/uiPopupTwoButtons.h"
 #include "client/ui/popup/uiPopupUse.h"
 #include "client/ui/popup/uiPopupWarning.h"
@@ -53,11 +54,11 @@ constexpr const char* kGrayShader = "QXV/SpriteGray";
 // takes the grey material, so a fallen retainer (tinted black) shows greyed.
 void drawHead(UIBase& w, engine::GameObject* under, const std::string& at, const std::string& headPath,
               const Menke* m, bool alive) {
-    if (auto* bg = w.getCom<engine::Image>(at + "imgHeadBg", under)) bg->sprite = m ? m->headBg : "";
-    if (auto* frame = w.getCom<engine::Image>(at + "imgFrame", under)) frame->sprite = m ? m->headBorder : "";
+    menkeWidgets::setLargeImage(w, under, at + "imgHeadBg", m ? m->headBg : "");
+    menkeWidgets::setLargeImage(w, under, at + "imgFrame", m ? m->headBorder : "");
+    menkeWidgets::setLargeImage(w, under, at + headPath, m ? m->icon : "");
     if (auto* head = w.getCom<engine::Image>(at + headPath, under)) {
         w.loadObject(kGrayBundle, kGrayMaterial);
-        head->sprite = m ? m->icon : "";
         head->material = kGrayMaterial;
         head->shader = kGrayShader;
         head->color = alive ? engine::Color::white() : engine::Color::black();

@@ -105,6 +105,13 @@ std::string portraitOf(const config::Row& role) {
     return std::string(confidante->getText("bsxImg"));
 }
 
+// Portraits and scenes are large images: each comes from its own bundle, counted for the window.
+void showLarge(UIBase& window, engine::Image* image, const std::string& name) {
+    if (!image) return;
+    image->sprite = name;
+    if (!name.empty()) window.loadLargeImg(name);
+}
+
 }  // namespace
 
 UIXunfang::UIXunfang() : relief_(*this, [this] { refresh(); }) {}
@@ -159,7 +166,7 @@ void UIXunfang::start(const OpenArgs& /*args*/) {
             if (!role || !cell) return;
             const bool confidante = role->getInt("type") == 1;
             if (auto* i = getCom<engine::Image>("imgPortrait", cell)) {
-                i->sprite = portraitOf(*role);
+                showLarge(*this, i, portraitOf(*role));
                 i->gameObject().setSize(
                     {confidante ? kConfidantePortrait : kTownsPortrait, kConfidantePortrait});
             }
@@ -187,8 +194,10 @@ void UIXunfang::start(const OpenArgs& /*args*/) {
                   [this](const EventParams&) { relief_.refreshZZ(); });
     registerEvent(EventType::RefreshPlayerUpgrade, this, [this](const EventParams&) { refreshHead(); });
     startTick(&UIXunfang::update);
-    if (auto* i = getCom<engine::Image>("nodeTop/btnTouxiang/imgHead"))
+    if (auto* i = getCom<engine::Image>("nodeTop/btnTouxiang/imgHead")) {
         i->sprite = gameDataManager->playerInfo.head;
+        if (!i->sprite.empty()) loadSprite("atlas_zhujue", i->sprite);
+    }
     clicking_xunfang = false;
     clicking_onkey = false;
     waitingXunfangAnimation = false;
@@ -441,9 +450,8 @@ void UIXunfang::stageCard(const config::Row& event, const config::Row& building,
     set("txtBuilding", lang(building.getInt("nameid")));
     set("txtReward",
         xunfangRules::getHongyanRewardText(record.xunFangSid, h, q, record.award, record.beautySid, false));
-    if (auto* i = getCom<engine::Image>(card + "/imgScene"))
-        i->sprite = std::string(building.getText("image"));
-    if (auto* i = getCom<engine::Image>(card + "/imgPortrait")) i->sprite = portraitOf(role);
+    showLarge(*this, getCom<engine::Image>(card + "/imgScene"), std::string(building.getText("image")));
+    showLarge(*this, getCom<engine::Image>(card + "/imgPortrait"), portraitOf(role));
 }
 
 void UIXunfang::playResult(std::int64_t type, std::int64_t h, std::int64_t q,
