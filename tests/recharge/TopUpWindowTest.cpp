@@ -134,11 +134,14 @@ TEST_F(TopUpWindowTest, TheVipDailyGiftsListTheLevelsWithAGiftUntakenFirst) {
     auto w = std::dynamic_pointer_cast<game::UIGMEveryAward>(game::uiMgr->openUI("UIGMEveryAward", true));
     ASSERT_TRUE(w);
     frame();
+    auto* list = w->root()->find("nodeWindow/list")->getComponent<host::UIList>();
+    EXPECT_FALSE(list->scrollable) << "not dragged while the window pops in";
+    for (int i = 0; i < 40; ++i) frame();
+    EXPECT_TRUE(list->scrollable) << "scrolls once it has popped in";
     ASSERT_TRUE(net->answerLast(7600, 25, [](host::ByteBuffer& b) {
         b.WriteShort(6);
         for (int s : {0, 0, 0, 0, 0, 1}) b.WriteInt(s);
     }));
-    auto* list = w->root()->find("nodeWindow/list")->getComponent<host::UIList>();
     ASSERT_EQ(list->getItemCount(), 12u);
     engine::GameObject* first = list->getItem(0)->go.get();
     EXPECT_EQ(probeText(*w, "txtName", first),
