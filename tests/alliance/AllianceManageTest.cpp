@@ -12,6 +12,7 @@
 #include "client/common/shieldWord.h"
 #include "client/ui/alliance/UIAllianceMember.h"
 #include "client/ui/alliance/UIAllianceMenu.h"
+#include "client/ui/alliance/UIAllianceRank.h"
 #include "client/ui/alliance/UIAllianceSetLeader.h"
 #include "platform/host/CUIBase.h"
 #include "platform/host/UIList.h"
@@ -208,6 +209,32 @@ TEST_F(AllianceManageTest, DissolveTakesAnEmptyPasswordWhileTheTransferNeedsSixB
     EXPECT_FALSE(isOpen("UIAllianceSetLeader"));
     EXPECT_FALSE(isOpen("UIAllianceMenu"));
     EXPECT_EQ(toasts().back(), "盟主之位转让成功");
+}
+
+TEST_F(AllianceManageTest, TheListWindowsLetTheirListsScrollOnceTheyHaveOpened) {
+    hold(1, alliancetest::alliance(5, 3, {member(12, "副盟主", 2)}));
+    const struct {
+        const char* key;
+        std::vector<const char*> lists;
+    } windows[] = {{"UIAllianceMember", {"listMember"}},
+                   {"UIAllianceSetLeader", {"listLeader"}},
+                   {"UIAllianceApply", {"listApply"}},
+                   {"UIAllianceRank", {"nodePower/listPower", "nodeFight/listFight"}}};
+    for (const auto& c : windows) {
+        SCOPED_TRACE(c.key);
+        game::OpenArgs args;
+        if (std::string_view(c.key) == "UIAllianceRank") args = game::makeArgs(game::sc_AlliancePowerRank{});
+        auto w = open<game::UIBase>(c.key, std::move(args));
+        ASSERT_TRUE(w);
+        for (const char* path : c.lists) {
+            engine::GameObject* node = w->root()->find(path);
+            ASSERT_TRUE(node) << path;
+            auto* list = node->getComponent<host::UIList>();
+            ASSERT_TRUE(list) << path;
+            EXPECT_TRUE(list->scrollable) << path;
+        }
+        close(c.key);
+    }
 }
 
 TEST_F(AllianceManageTest, ApplicationsTurnInvalidInPlaceAndARefusedSwitchKeepsItsOldState) {

@@ -134,11 +134,14 @@ TEST_F(TopUpWindowTest, TheVipDailyGiftsListTheLevelsWithAGiftUntakenFirst) {
     auto w = std::dynamic_pointer_cast<game::UIGMEveryAward>(game::uiMgr->openUI("UIGMEveryAward", true));
     ASSERT_TRUE(w);
     frame();
+    auto* list = w->root()->find("nodeWindow/list")->getComponent<host::UIList>();
+    EXPECT_FALSE(list->scrollable) << "not dragged while the window pops in";
+    for (int i = 0; i < 40; ++i) frame();
+    EXPECT_TRUE(list->scrollable) << "scrolls once it has popped in";
     ASSERT_TRUE(net->answerLast(7600, 25, [](host::ByteBuffer& b) {
         b.WriteShort(6);
         for (int s : {0, 0, 0, 0, 0, 1}) b.WriteInt(s);
     }));
-    auto* list = w->root()->find("nodeWindow/list")->getComponent<host::UIList>();
     ASSERT_EQ(list->getItemCount(), 12u);
     engine::GameObject* first = list->getItem(0)->go.get();
     EXPECT_EQ(probeText(*w, "txtName", first),
@@ -196,7 +199,7 @@ namespace {
 
 class WeekGiftRowsTest : public TopUpWindowTest {};
 
-TEST_F(WeekGiftRowsTest, GiftRowsAreMadeWhenNeededAndKeptEmptyAfterwards) {
+TEST_F(WeekGiftRowsTest, EachTabShowsItsOwnListAndTheGiftRowsTakeRoomFromTheVipList) {
     ASSERT_TRUE(game::dataConfigMgr::loadTableJson("t_prize", R"({"columns": ["n_sid", "nl_items"], "rows": [
         [9000, [5952, 1, 5953, 2, 5954, 3, 5412, 4, 5911, 5, 5231, 6, 5901, 7]],
         [9001, [5952, 8, 5953, 9, 5954, 10]]]})"));
@@ -209,10 +212,19 @@ TEST_F(WeekGiftRowsTest, GiftRowsAreMadeWhenNeededAndKeptEmptyAfterwards) {
         }
         return n;
     };
+    auto vipList = [](game::UIRecharge& w) { return w.root()->find("nodeBottom/nodeList/listVip"); };
+    auto productsShown = [](game::UIRecharge& w) {
+        return w.root()->find("nodeBottom/nodeList/listChongZhi")->activeSelf();
+    };
     game::gameDataManager->playerInfo.vipLv = 1;
     auto w = open();
     answerWeekGift({1, 0, 0}, 0);
+    EXPECT_TRUE(productsShown(*w)) << "the window opens on the top-up tab";
+    EXPECT_FALSE(vipList(*w)->activeSelf());
     ASSERT_TRUE(probeTap(*w, "nodeTabs/btnTabVip"));
+    EXPECT_FALSE(productsShown(*w));
+    EXPECT_TRUE(vipList(*w)->activeSelf());
+    EXPECT_EQ(vipList(*w)->size().y, 680.0f) << "two gift rows: 900 less 2 x 110";
     EXPECT_EQ(items(*w, 1), 5);
     EXPECT_EQ(items(*w, 2), 2);
     EXPECT_TRUE(w->root()->find("nodeWeekGift/nodeRow2")->activeSelf());
@@ -226,6 +238,17 @@ TEST_F(WeekGiftRowsTest, GiftRowsAreMadeWhenNeededAndKeptEmptyAfterwards) {
     EXPECT_TRUE(w->root()->find("nodeWeekGift/nodeRow2")->activeSelf()) << "the made row stays";
     EXPECT_EQ(items(*w, 2), 0);
     EXPECT_FALSE(w->root()->find("nodeWeekGift/nodeRow1/slot4/imgHighlight")->activeSelf());
+    EXPECT_EQ(vipList(*w)->size().y, 790.0f) << "one gift row in use";
+
+    ASSERT_TRUE(probeTap(*w, "nodeTabs/btnTabDB"));
+    EXPECT_TRUE(productsShown(*w));
+    EXPECT_FALSE(vipList(*w)->activeSelf());
+    EXPECT_FALSE(probeShown(*w, "nodeWeekGift"));
+    ASSERT_TRUE(probeTap(*w, "nodeTabs/btnTabVip"));
+    ASSERT_TRUE(probeTap(*w, "nodeTabs/btnTabChongZhi"));
+    EXPECT_TRUE(productsShown(*w));
+    EXPECT_FALSE(vipList(*w)->activeSelf());
+    EXPECT_EQ(vipList(*w)->size().y, 900.0f) << "back at its full height";
 }
 
 }  // namespace

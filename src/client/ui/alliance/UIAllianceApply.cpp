@@ -2,10 +2,11 @@
 
 #include "client/common/EventType.h"
 #include "client/common/UiHooks.h"
+#include "client/common/eventManager.h"
 #include "client/common/gameTools.h"
 #include "client/common/sendMsg.h"
-#include "client/common/eventManager.h"
 #include "client/gameData/alliance/allianceData.h"
+#include "client/ui/alliance/allianceWindows.h"
 #include "client/ui/mainCity/mainCityWidgets.h"
 #include "client/ui/preloadLanguageData.h"
 #include "platform/host/UIList.h"
@@ -25,12 +26,17 @@ GAME_PRELOAD_TEXTS("uiLianMengApply", {{"txtTitle", 14789},
                                        {"listApply/View/Content/nodePrefab/txtInvalid", 14799}});
 
 void UIAllianceApply::start(const OpenArgs&) {
+    allianceWindows::setListsScrollable(*this, {"listApply"}, false);
     if (auto* t = getCom<engine::Toggle>("toggleAuto")) t->setIsOnWithoutNotify(allianceData->isAuto);
     addToggleValueChange(getObj("toggleAuto"), [this](engine::GameObject&, bool on) { onClickAuto(on); });
     addClickByPath("btnClose", [this](engine::GameObject&) { closeSelf(); });
     addClickByPath("btnRejectAll", [this](engine::GameObject&) { onClickRejectAll(); });
     registerEvent(EventType::ClearAlliance, this, [this](const EventParams&) { closeSelf(); });
     reload();
+}
+
+void UIAllianceApply::onAfterStart() {
+    allianceWindows::setListsScrollable(*this, {"listApply"}, true);
 }
 
 void UIAllianceApply::reload() {

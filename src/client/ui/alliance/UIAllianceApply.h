@@ -12,6 +12,7 @@ namespace game {
 class UIAllianceApply final : public UIBase {
 public:
     void start(const OpenArgs& args) override;
+    void onAfterStart() override;
     void reload();
     void onClickAgree(const p_alliance_apply& row);
     void onClickDisagree(const p_alliance_apply& row);

@@ -9,9 +9,10 @@
 #include "client/framework/uiManager.h"
 #include "client/gameData/alliance/allianceData.h"
 #include "client/gameData/gameDataManager.h"
+#include "client/ui/alliance/allianceWindows.h"
 #include "client/ui/mainCity/mainCityWidgets.h"
-#include "client/ui/preloadLanguageData.h"
 #include "client/ui/popup/uiPopupTwoButtons.h"
+#include "client/ui/preloadLanguageData.h"
 #include "platform/host/UIList.h"
 
 #include <algorithm>
@@ -52,6 +53,7 @@ void setCellText(engine::GameObject& cell, std::string_view path, const std::str
 }  // namespace
 
 void UIAllianceMember::start(const OpenArgs&) {
+    allianceWindows::setListsScrollable(*this, {"listMember"}, false);
     for (int i = 1; i <= 4; ++i) {
         setText(*this, "nodeSort/btnSort" + std::to_string(i) + "/txtName", lang(kOrderOptions[i - 1]));
         addClickByPath("nodeSort/btnSort" + std::to_string(i),
@@ -68,6 +70,10 @@ void UIAllianceMember::start(const OpenArgs&) {
     order_ = 1;
     setShown(*this, "nodeSort", false);
     reload();
+}
+
+void UIAllianceMember::onAfterStart() {
+    allianceWindows::setListsScrollable(*this, {"listMember"}, true);
 }
 
 void UIAllianceMember::reload() {

@@ -12,6 +12,7 @@ namespace game {
 class UIAllianceMember final : public UIBase {
 public:
     void start(const OpenArgs& args) override;
+    void onAfterStart() override;
     void reload();
     void onClickQuit();
     void onClickChange(const p_alliance_member& member);

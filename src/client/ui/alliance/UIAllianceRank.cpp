@@ -8,6 +8,7 @@
 #include "client/dataConfig/tables.h"
 #include "client/framework/uiManager.h"
 #include "client/gameData/alliance/allianceData.h"
+#include "client/ui/alliance/allianceWindows.h"
 #include "client/ui/mainCity/mainCityWidgets.h"
 #include "client/ui/preloadLanguageData.h"
 #include "client/ui/rank/rankRows.h"
@@ -38,6 +39,7 @@ std::string ownAllianceName() {
 }  // namespace
 
 void UIAllianceRank::start(const OpenArgs& args) {
+    allianceWindows::setListsScrollable(*this, {"nodePower/listPower", "nodeFight/listFight"}, false);
     applied_.clear();
     const auto* reply = args.empty() ? nullptr : std::any_cast<sc_AlliancePowerRank>(&args.front());
     if (!reply) gameTools::logError("alliance ranking: opened without a ranking reply");
@@ -56,6 +58,10 @@ void UIAllianceRank::start(const OpenArgs& args) {
     } else {
         onSelect(first);
     }
+}
+
+void UIAllianceRank::onAfterStart() {
+    allianceWindows::setListsScrollable(*this, {"nodePower/listPower", "nodeFight/listFight"}, true);
 }
 
 void UIAllianceRank::onSelect(int tab) {

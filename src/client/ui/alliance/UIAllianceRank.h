@@ -16,6 +16,7 @@ namespace game {
 class UIAllianceRank final : public UIBase {
 public:
     void start(const OpenArgs& args) override;
+    void onAfterStart() override;
     void onSelect(int tab);
     void showPower();
     void showFight();

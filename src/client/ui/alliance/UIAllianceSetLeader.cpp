@@ -2,15 +2,16 @@
 
 #include "client/common/EventType.h"
 #include "client/common/UiHooks.h"
+#include "client/common/eventManager.h"
 #include "client/common/gameTools.h"
 #include "client/common/sendMsg.h"
-#include "client/common/eventManager.h"
 #include "client/framework/uiManager.h"
 #include "client/gameData/alliance/allianceData.h"
 #include "client/ui/alliance/allianceDialogs.h"
+#include "client/ui/alliance/allianceWindows.h"
 #include "client/ui/mainCity/mainCityWidgets.h"
-#include "client/ui/preloadLanguageData.h"
 #include "client/ui/popup/uiPopupTwoButtons.h"
+#include "client/ui/preloadLanguageData.h"
 #include "platform/host/UIList.h"
 
 namespace game {
@@ -23,9 +24,14 @@ GAME_PRELOAD_TEXTS("uiLianMengSetLeader", {{"txtTitle", 14790},
                                            {"listLeader/View/Content/nodePrefab/btnSet/txtName", 14792}});
 
 void UIAllianceSetLeader::start(const OpenArgs&) {
+    allianceWindows::setListsScrollable(*this, {"listLeader"}, false);
     addClickByPath("btnClose", [this](engine::GameObject&) { closeSelf(); });
     registerEvent(EventType::ClearAlliance, this, [this](const EventParams&) { closeSelf(); });
     reload();
+}
+
+void UIAllianceSetLeader::onAfterStart() {
+    allianceWindows::setListsScrollable(*this, {"listLeader"}, true);
 }
 
 void UIAllianceSetLeader::reload() {

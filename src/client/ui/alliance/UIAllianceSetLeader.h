@@ -10,6 +10,7 @@ namespace game {
 class UIAllianceSetLeader final : public UIBase {
 public:
     void start(const OpenArgs& args) override;
+    void onAfterStart() override;
     void reload();
     void onClickSet(const p_alliance_member& row);
     void onSet(const p_alliance_member& row);

@@ -3,6 +3,7 @@
 #include "client/framework/UIConfig.h"
 #include "client/framework/uiManager.h"
 #include "client/ui/mainCity/mainCityWidgets.h"
+#include "platform/host/UIList.h"
 
 namespace game::allianceWindows {
 
@@ -24,6 +25,11 @@ void askThenOpen(std::string_view key, const std::function<void()>& ask) {
         return;
     }
     ask();
+}
+
+void setListsScrollable(UIBase& window, std::initializer_list<std::string_view> paths, bool on) {
+    for (std::string_view path : paths)
+        if (auto* list = window.getCom<host::UIList>(path)) list->scrollable = on;
 }
 
 }  // namespace game::allianceWindows

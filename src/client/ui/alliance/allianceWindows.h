@@ -6,6 +6,7 @@
 #include "client/ui/UIBase.h"
 
 #include <functional>
+#include <initializer_list>
 #include <string_view>
 
 namespace game::allianceWindows {
@@ -16,5 +17,8 @@ bool available(std::string_view key);
 void open(std::string_view key, OpenArgs args = {});
 // Runs `ask` (the request whose reply opens the window) only while the window is in this client.
 void askThenOpen(std::string_view key, const std::function<void()>& ask);
+// Lets the player drag the window's lists at `paths`, or not: off in start, on in onAfterStart,
+// so a list cannot be dragged while its window pops in.
+void setListsScrollable(UIBase& window, std::initializer_list<std::string_view> paths, bool on);
 
 }  // namespace game::allianceWindows

@@ -42,7 +42,11 @@ void UIGMEveryAward::start(const OpenArgs& /*args*/) {
     setText(*this, "nodeWindow/txtTitle",
             "<gradient=#f7f5c2,#e2bb7e><outline=2,1,#44150F>VIP每日奖励</outline></gradient>");
     addClickByPath("nodeWindow/btnClose", [this](engine::GameObject&) { closeSelf(); });
-    if (auto* list = getCom<host::UIList>(kList)) list->clear();
+    if (auto* list = getCom<host::UIList>(kList)) {
+        list->clear();
+        // No dragging while the window pops in; onAfterStart lets the list scroll.
+        list->scrollable = false;
+    }
     gameTools::sendMsg(cs_playerGET_VIP_DAILY_GIFT_INFO(25), [w = weak_from_this()](const MsgData& data) {
         auto self = std::static_pointer_cast<UIGMEveryAward>(w.lock());
         const auto* reply = msgAs<sc_playerGET_VIP_DAILY_GIFT_INFO>(data);
@@ -54,7 +58,7 @@ void UIGMEveryAward::start(const OpenArgs& /*args*/) {
 }
 
 void UIGMEveryAward::onAfterStart() {
-    // The list scrolls only once the pop-in has ended (headless: nothing to switch).
+    if (auto* list = getCom<host::UIList>(kList)) list->scrollable = true;
 }
 
 void UIGMEveryAward::drawRows() {

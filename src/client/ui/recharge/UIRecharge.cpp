@@ -34,6 +34,8 @@ constexpr std::string_view kWeekGift = "nodeWeekGift";
 constexpr std::string_view kPayTips = "nodePayTips";
 constexpr int kGiftRows = 4;
 constexpr int kGiftSlots = 5;
+// The height of one row of the weekly gift, which the VIP list gives up on the VIP tab.
+constexpr float kGiftRowHeight = 110.0f;
 
 std::shared_ptr<UIRecharge> service() {
     return uiMgr->getUIAs<UIRecharge>("UIRecharge");
@@ -150,12 +152,12 @@ void UIRecharge::start(const OpenArgs& /*args*/) {
     setShown(*this, kPayTips, false);
     addClickByPath("nodeTop/btnClose", [this](engine::GameObject&) { onCloseBtn(); });
     addClickByPath("nodeTabs/btnTabChongZhi", [this](engine::GameObject&) {
-        setShown(*this, kWeekGift, false);
+        showVipPage(false);
         getRechargeInfo();
     });
     addClickByPath("nodeTabs/btnTabVip", [this](engine::GameObject&) { onVipTab(); });
     addClickByPath("nodeTabs/btnTabDB", [this](engine::GameObject&) {
-        setShown(*this, kWeekGift, false);
+        showVipPage(false);
         bindToken();
     });
     addClickByPath("nodeWeekGift/btnGet", [this](engine::GameObject&) { onClaimWeekGift(); });
@@ -166,6 +168,8 @@ void UIRecharge::start(const OpenArgs& /*args*/) {
             });
     });
     // 2. the VIP list; 3. the products, whose reply binds the top-up tab
+    if (const engine::GameObject* vip = getObj(kVipList)) vipListSize_ = vip->size();
+    showVipPage(false);
     buildVipList();
     bindTopUp();
     getRechargeInfo();
@@ -282,7 +286,16 @@ void UIRecharge::buildVipList() {
     }
 }
 
+void UIRecharge::showVipPage(bool vip) {
+    // The weekly gift shows on the VIP tab only; onVipTab fills and shows it.
+    if (!vip) setShown(*this, kWeekGift, false);
+    setShown(*this, kProducts, !vip);
+    setShown(*this, kVipList, vip);
+    if (engine::GameObject* list = getObj(kVipList)) list->setSize(vipListSize_);
+}
+
 void UIRecharge::onVipTab() {
+    showVipPage(true);
     vipLv = gameDataManager->getPlayerVipLv();
     const std::int64_t shownLevel = vipLv == 0 ? 1 : vipLv;
     std::vector<std::pair<std::int64_t, std::int64_t>> items;
@@ -309,6 +322,9 @@ void UIRecharge::onVipTab() {
     }
     setText(*this, "nodeWeekGift/txtTitle", stringFormat("VIP %s 每周礼包 ", shownLevel));
     setShown(*this, kWeekGift, true);
+    // The list makes room for the gift rows in use.
+    if (engine::GameObject* list = getObj(kVipList))
+        list->setSize({vipListSize_.x, std::max(0.0f, vipListSize_.y - kGiftRowHeight * rowsUsed)});
     setClaimState();
 }
 

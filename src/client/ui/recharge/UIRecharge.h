@@ -62,6 +62,9 @@ public:
 
 private:
     void bindProducts(int kind);
+    // The VIP tab shows the VIP list at its full height; the product tabs the product list, without
+    // the weekly gift.
+    void showVipPage(bool vip);
     void refreshVipBar();
     void buildVipList();
     void askWeekGift();
@@ -74,6 +77,7 @@ private:
     std::optional<p_charge_item> productOf(std::int32_t sid) const;
     int shownKind_ = 0;
     int rowsMade_ = 1;
+    engine::Vec2 vipListSize_;  // the VIP list's size in the prefab
 };
 
 }  // namespace game
