@@ -8,16 +8,26 @@
 #include "client/common/UiHooks.h"
 #include "client/common/eventManager.h"
 #include "client/common/reveal.h"
+#include "client/common/systemOpen.h"
 #include "client/gameData/activity/activityStore.h"
+#include "client/gameData/alliance/allianceData.h"
+#include "client/gameData/alliance/fetterData.h"
+#include "client/gameData/career/shiTuZhiLvData.h"
 #include "client/gameData/chat/chatData.h"
 #include "client/gameData/children/childrenData.h"
 #include "client/gameData/confidante/confidanteData.h"
 #include "client/gameData/confidante/wifeSkins.h"
+#include "client/gameData/dwzhengduo/dwzhengduoData.h"
+#include "client/gameData/estate/estateData.h"
+#include "client/gameData/fuben/fubenData.h"
 #include "client/gameData/gameDataManager.h"
 #include "client/gameData/itemData.h"
+#include "client/gameData/juedi/juediData.h"
 #include "client/gameData/mail/mailData.h"
 #include "client/gameData/menke/menkeData.h"
+#include "client/gameData/player/shieldPlayerData.h"
 #include "client/gameData/playerGlobals.h"
+#include "client/gameData/qingjia/qingjiaData.h"
 #include "client/gameData/recharge/rechargeData.h"
 #include "client/gameData/xunfang/xunfangData.h"
 #include "client/gameData/yamen/yamenData.h"
@@ -48,7 +58,9 @@ inline void resetStoresButTheBag() {
                game::loginGlobals, game::uiHookLog, game::eventMgr, game::mailData, game::chatData,
                game::childrenData, game::confidanteData, game::menkeData, game::activityStore,
                game::rechargeData, game::xunfangData, game::revealQueues, game::levelUpFlags, game::yamenData,
-               game::kuaFuYamenData, game::originSkins);
+               game::kuaFuYamenData, game::originSkins, game::allianceData, game::dwzhengduoData,
+               game::fetterData, game::fubenStore, game::jingYingStatic, game::juediData, game::juediYamenData,
+               game::qingjiaData, game::shiTuZhiLvData, game::shieldPlayerData, game::systemOpenCounts);
 }
 
 // The same and the bag. A bag's lists point into its own records, so only an empty bag (the
