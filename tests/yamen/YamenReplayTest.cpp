@@ -265,6 +265,24 @@ TEST_F(YamenReplayTest, StreakCardsCloseOnlyAfterATurn) {
     EXPECT_EQ(text(*w, "nodeStartFight/nodeWindow/txtDialog"), "大人，此行缉拿了知府李四的1名门客");
 }
 
+// The critical strike's background of the striking side shows from 1.8 s to 2.8 s of its round,
+// its particles drawn with the additive shader the window set when it started.
+TEST_F(YamenReplayTest, ACriticalStrikeShowsItsBackgroundWhoseParticlesTheStartSetUp) {
+    auto w = fightOn("a=900;b=600;isSelf=true;isCrit=true;hurt=100;w=1;d=0", 1);
+    for (const char* side : {"nodeEnemy", "nodeSelf"}) {
+        engine::GameObject* fx = node(*w, std::string("nodeDuizhan/") + side + "/imgCritBg/effCrit");
+        ASSERT_NE(fx, nullptr) << side;
+        EXPECT_EQ(fx->getComponent<engine::ParticleSystem>()->shader, "UI/Particles/Additive") << side;
+    }
+    run(1.1);  // the round began at about 1.05 s
+    EXPECT_EQ(w->curFightRound, 1);
+    run(2.1);  // 3.2 s: 2.15 s into the round
+    EXPECT_TRUE(shown(*w, "nodeDuizhan/nodeSelf/imgCritBg"));
+    EXPECT_FALSE(shown(*w, "nodeDuizhan/nodeEnemy/imgCritBg"));
+    run(1.0);  // 4.2 s: 3.15 s into the round
+    EXPECT_FALSE(shown(*w, "nodeDuizhan/nodeSelf/imgCritBg"));
+}
+
 // Every streak card holds one item box from the window's start on; each turn fills that box
 // anew, so two streaks in one opening leave one box a card, showing the latest award.
 TEST_F(YamenReplayTest, EachStreakCardKeepsOneItemBoxThatEveryTurnFillsAnew) {

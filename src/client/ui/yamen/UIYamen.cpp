@@ -167,6 +167,9 @@ void UIYamen::start(const OpenArgs& args) {
         cardBoxes_[static_cast<std::size_t>(i - 1)] = loadItemBox(
             node("nodeDuizhan/nodeLianshengjiangli/nodeWindow/imgIcon" + std::to_string(i) + "/nodeBox"),
             kCardPlaceholderItem, 0);
+    // The critical strike's backgrounds draw their particles with the window's additive shader.
+    for (const char* side : {"nodeDuizhan/nodeEnemy/imgCritBg", "nodeDuizhan/nodeSelf/imgCritBg"})
+        refreshShader(node(side));
     setText("nodeJibu/txtTip", lang(14251));
     initTxt();
     init();
