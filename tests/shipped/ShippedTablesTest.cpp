@@ -441,6 +441,10 @@ TEST(ShippedTables, TheItemsTheCodeNamesByNumberHaveTheirRows) {
     EXPECT_EQ(textOf(items.at(5720).value("nameid", 0)), "改名卡");
     EXPECT_EQ(items.at(5720).value("use", 0), 1);
     EXPECT_EQ(textOf(items.at(101).value("nameid", 0)), "奖励锦囊");
+    // The arena's streak cards lie face down on item 40, a reward kept out of the bag.
+    ASSERT_TRUE(items.count(40));
+    EXPECT_EQ(textOf(items.at(40).value("nameid", 0)), "奖励");
+    EXPECT_EQ(items.at(40).value("visible", -1), 0);
 }
 
 TEST(ShippedTables, TheReferenceCheckReadsNumbersListsAndGroups) {
