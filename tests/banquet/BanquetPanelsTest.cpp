@@ -209,6 +209,57 @@ TEST_F(BanquetTest, TheSearchTellsAnEndedBanquetFirstThenTheOwnOneThenNone) {
     }
 }
 
+// The hall's ranking button: the reply's rows numbered by place, the first three with a medal and
+// in their colours, the rest plain; the own line with the player's name, place and points.
+TEST_F(BanquetTest, TheRankingRowsWearMedalsAndColoursForTheFirstThree) {
+    auto w = openHall(hall());
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(tap(*w, "nodeOutdoor/btnRank"));
+    reply(1600, 10, [](host::ByteBuffer& b) {
+        b.WriteInt(4);     // the own place
+        b.WriteInt(1500);  // the own points
+        const std::pair<const char*, std::int64_t> rows[] = {
+            {"甲", 9000}, {"乙", 8000}, {"丙", 7000}, {"张大人", 1500}};
+        b.WriteShort(4);
+        std::int64_t id = 1'000'000'000'301LL;
+        for (const auto& [name, value] : rows) {
+            b.WriteLong(id++);
+            b.WriteUTF(name);
+            b.WriteInt(3);
+            b.WriteLong(value);
+        }
+    });
+    ASSERT_TRUE(panelOpen(*w, "Rank"));
+    EXPECT_EQ(text(*w, "nodeRank/nodeWindow/txtMyName"), "张大人");
+    EXPECT_EQ(text(*w, "nodeRank/nodeWindow/txtMyRank"), "4");
+    EXPECT_EQ(text(*w, "nodeRank/nodeWindow/txtMyValue"), "1500");
+    const auto rows = cells(*w, "nodeRank/nodeWindow/list");
+    ASSERT_EQ(rows.size(), 4u);
+    struct Row {
+        bool medal;
+        const char *sprite, *name, *value;
+    };
+    const Row expected[] = {
+        {true, "com_paihang001", "<color=#FF4B4B>甲</color>", "<color=#FF4B4B>9000</color>"},
+        {true, "com_paihang002", "<color=#F9D568>乙</color>", "<color=#F9D568>8000</color>"},
+        {true, "com_paihang003", "<color=#6BD068>丙</color>", "<color=#6BD068>7000</color>"},
+        {false, "", "张大人", "1500"},
+    };
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE("place " + std::to_string(i + 1));
+        const Row& e = expected[i];
+        EXPECT_EQ(cellShown(rows[i], "imgMedal"), e.medal);
+        EXPECT_EQ(cellShown(rows[i], "txtRank"), !e.medal);
+        if (e.medal) {
+            EXPECT_EQ(rows[i]->find("imgMedal")->getComponent<engine::Image>()->sprite, e.sprite);
+        } else {
+            EXPECT_EQ(cellText(rows[i], "txtRank"), "4");
+        }
+        EXPECT_EQ(cellText(rows[i], "txtName"), e.name);
+        EXPECT_EQ(cellText(rows[i], "txtValue"), e.value);
+    }
+}
+
 TEST_F(BanquetTest, TheRankingPlaceAndTheResultsTotal) {
     struct Rank {
         std::int32_t myrank, myvalue;

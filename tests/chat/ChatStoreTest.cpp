@@ -262,6 +262,8 @@ TEST_F(HongBaoStoreTest, ThePeriodTakesItsStartAndNotItsEndAndAPacketHasOneEntry
     EXPECT_EQ(two->getNum, 88);
     EXPECT_TRUE(store().getCanGetHongBao()) << "packet 3 is still to grab";
     store().updateHongBaoState(3, 1, 0);
+    EXPECT_TRUE(store().getCanGetHongBao()) << "packet 4, from the period's end, waits until the next read";
+    store().getHongBaoData();
     EXPECT_FALSE(store().getCanGetHongBao());
 }
 
@@ -296,10 +298,34 @@ TEST_F(HongBaoStoreTest, BadStoredJsonOrABadPeriodIsLoggedAndHidesTheButton) {
 
     notice(5, localMs(2023, 11, 10, 12, 0, 0));
     EXPECT_TRUE(store().getCanGetHongBao());
+    // A period without its six numbers: the main city finds no period and hides the button; the
+    // packet waiting in the list is still there.
     loadTable("t_global", R"({"columns": ["n_sid", "value"], "rows": [[133, "2023-11-01 00:00"]]})");
     allowError("t_global 133");
-    EXPECT_FALSE(store().getCanGetHongBao());
+    EXPECT_FALSE(game::mainCityRules::getHongBaoStartTime());
     EXPECT_TRUE(logged("t_global 133"));
+    EXPECT_TRUE(store().getCanGetHongBao());
+}
+
+// A notice sent outside the period that comes after the device was read stays in the list,
+// unclaimed, and lights the button's effect until the next read leaves it out; it is never
+// written. One inside the period is written and read back.
+TEST_F(HongBaoStoreTest, AnUnclaimedNoticeFromOutsideThePeriodWaitsUntilTheNextRead) {
+    const std::int64_t inside = localMs(2023, 11, 10, 12, 0, 0);
+    notice(1, inside);
+    store().updateHongBaoState(1, 1, 66);
+    EXPECT_FALSE(store().getCanGetHongBao()) << "the only packet is claimed";
+    notice(2, localMs(2023, 12, 1, 0, 0, 0));  // at the period's end, so outside it
+    EXPECT_TRUE(store().getCanGetHongBao());
+    ASSERT_EQ(table().hongbaoData.size(), 2u);
+    const nlohmann::json stored = nlohmann::json::parse(host::localStore->GetString(kKey));
+    EXPECT_EQ(stored, nlohmann::json::parse(R"({"hongbaoData": [{"id": "1", "sendTime": ")" +
+                                            std::to_string(inside) +
+                                            R"(", "state": "1", "getNum": "66", "titleId": "30160"}]})"));
+    store().getHongBaoData();
+    ASSERT_EQ(table().hongbaoData.size(), 1u);
+    EXPECT_EQ(table().hongbaoData[0].id, 1);
+    EXPECT_FALSE(store().getCanGetHongBao());
 }
 
 }  // namespace

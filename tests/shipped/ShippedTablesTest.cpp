@@ -396,6 +396,20 @@ TEST(ShippedTables, TheTrialGroundHoldsFifteenStages) {
     EXPECT_DOUBLE_EQ(stages.at(15).value("attributeDrift", 0.0), 2.5);
 }
 
+// The arena's one rules row carries every rule of the arena: the lowest retainer level that may
+// fight and the day's normal missions beside the fixed gains and loss of a fight.
+TEST(ShippedTables, TheArenaRulesRowHoldsAllSevenColumns) {
+    const ShippedRows& arena = shipped("t_yaMen");
+    ASSERT_EQ(arena.size(), 1u);
+    EXPECT_EQ(arena.at(1), (nlohmann::json{{"id", 1},
+                                           {"minLevel", 60},
+                                           {"winMenKeBookExp", 2},
+                                           {"winYaMenCurrency", 2},
+                                           {"winYaMenScore", 2},
+                                           {"failYaMenScore", 1},
+                                           {"arrestMissionCount", 4}}));
+}
+
 // The numbers of a t_global setting, comma-separated in its value.
 std::vector<std::int64_t> globalNumbers(std::int64_t sid) {
     const nlohmann::json doc = nlohmann::json::parse(
@@ -427,6 +441,10 @@ TEST(ShippedTables, TheItemsTheCodeNamesByNumberHaveTheirRows) {
     EXPECT_EQ(textOf(items.at(5720).value("nameid", 0)), "改名卡");
     EXPECT_EQ(items.at(5720).value("use", 0), 1);
     EXPECT_EQ(textOf(items.at(101).value("nameid", 0)), "奖励锦囊");
+    // The arena's streak cards lie face down on item 40, a reward kept out of the bag.
+    ASSERT_TRUE(items.count(40));
+    EXPECT_EQ(textOf(items.at(40).value("nameid", 0)), "奖励");
+    EXPECT_EQ(items.at(40).value("visible", -1), 0);
 }
 
 TEST(ShippedTables, TheReferenceCheckReadsNumbersListsAndGroups) {

@@ -246,6 +246,15 @@ TEST_F(YamenVariantTest, EitherArenaClosesTheMainLineTaskPanelWhenItStarts) {
     }
 }
 
+TEST_F(YamenVariantTest, TheCrossServerArenaSetsUpItsCriticalBackgroundsParticlesToo) {
+    auto w = openCross(crossInfo());
+    for (const char* side : {"nodeEnemy", "nodeSelf"}) {
+        engine::GameObject* fx = node(*w, std::string("nodeDuizhan/") + side + "/imgCritBg/effCrit");
+        ASSERT_NE(fx, nullptr) << side;
+        EXPECT_EQ(fx->getComponent<engine::ParticleSystem>()->shader, "UI/Particles/Additive") << side;
+    }
+}
+
 TEST_F(YamenVariantTest, AFightLeavesTheOtherArenaAndThePromotionAlone) {
     game::yamenData->setYamenData(info(40, 2));
     FightInfo f;

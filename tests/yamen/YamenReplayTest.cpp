@@ -265,6 +265,77 @@ TEST_F(YamenReplayTest, StreakCardsCloseOnlyAfterATurn) {
     EXPECT_EQ(text(*w, "nodeStartFight/nodeWindow/txtDialog"), "大人，此行缉拿了知府李四的1名门客");
 }
 
+// The critical strike's background of the striking side shows from 1.8 s to 2.8 s of its round,
+// its particles drawn with the additive shader the window set when it started.
+TEST_F(YamenReplayTest, ACriticalStrikeShowsItsBackgroundWhoseParticlesTheStartSetUp) {
+    auto w = fightOn("a=900;b=600;isSelf=true;isCrit=true;hurt=100;w=1;d=0", 1);
+    for (const char* side : {"nodeEnemy", "nodeSelf"}) {
+        engine::GameObject* fx = node(*w, std::string("nodeDuizhan/") + side + "/imgCritBg/effCrit");
+        ASSERT_NE(fx, nullptr) << side;
+        EXPECT_EQ(fx->getComponent<engine::ParticleSystem>()->shader, "UI/Particles/Additive") << side;
+    }
+    run(1.1);  // the round began at about 1.05 s
+    EXPECT_EQ(w->curFightRound, 1);
+    run(2.1);  // 3.2 s: 2.15 s into the round
+    EXPECT_TRUE(shown(*w, "nodeDuizhan/nodeSelf/imgCritBg"));
+    EXPECT_FALSE(shown(*w, "nodeDuizhan/nodeEnemy/imgCritBg"));
+    run(1.0);  // 4.2 s: 3.15 s into the round
+    EXPECT_FALSE(shown(*w, "nodeDuizhan/nodeSelf/imgCritBg"));
+}
+
+// Every streak card holds one item box from the window's start on; each turn fills that box
+// anew, so two streaks in one opening leave one box a card, showing the latest award.
+TEST_F(YamenReplayTest, EachStreakCardKeepsOneItemBoxThatEveryTurnFillsAnew) {
+    const std::string cards = "nodeDuizhan/nodeLianshengjiangli/nodeWindow/imgIcon";
+    const auto boxesPerCard = [&](game::UIYamen& w) {
+        std::vector<std::size_t> counts;
+        for (int i = 1; i <= 6; ++i) counts.push_back(node(w, cards + std::to_string(i) + "/nodeBox")->childCount());
+        return counts;
+    };
+    const std::vector<std::size_t> one(6, 1u);
+    auto w = fightOn("a=900;b=600;w=1;d=0", 3);
+    EXPECT_EQ(boxesPerCard(*w), one) << "loaded at the start";
+    ASSERT_TRUE(tap(*w, cards + "4"));
+    run(1.5);
+    EXPECT_EQ(boxesPerCard(*w), one);
+    ASSERT_TRUE(w->isCanCloseLianshengPanel);
+    ASSERT_TRUE(tap(*w, "nodeDuizhan/nodeLianshengjiangli/imgMask"));
+    run(0.3);
+    ASSERT_TRUE(shown(*w, "nodeJibu")) << "the chain goes on";
+    // The sixth win: a streak again, its award one extra-mission token (held once already; its
+    // icon one the test atlas holds).
+    ASSERT_TRUE(game::dataConfigMgr::loadTableJson(
+        "t_item", R"({"columns": ["n_sid", "n_nameid", "n_descid", "n_quality", "n_type", "value", "n_sort",
+                                  "n_visible", "n_use", "n_prizeSid", "nl_syntheticMaterial", "icon_atlas",
+                                  "icon", "n_fashionTitleID", "n_fashionOverTime", "fashionImage",
+                                  "n_editShow"],
+                      "rows": [[5715, 20000, 20001, 2, 10, "", 100, 1, 0, 0, [], "atlas_item", "i42", 0, 0,
+                                "", 0]]})"));
+    load({item(5715, 1)});
+    ASSERT_TRUE(tap(*w, "nodeJibu/nodeHead1"));
+    FightInfo f;
+    f.missionType = 1;
+    f.life = 900;
+    f.winCount = 6;
+    reply(7700, 3, [f](host::ByteBuffer& b) {
+        b.WriteBoolean(false);
+        b.WriteUTF("a=900;b=600;w=1;d=0");
+        b.WriteInt(0);
+        writeFightInfo(b, f);
+        b.WriteShort(0);
+        for (std::int32_t v : {10, 5715, 1}) b.WriteInt(v);
+        b.WriteShort(0);
+    });
+    ASSERT_TRUE(shown(*w, "nodeDuizhan/nodeLianshengjiangli"));
+    ASSERT_TRUE(tap(*w, cards + "2"));
+    run(1.5);
+    EXPECT_EQ(boxesPerCard(*w), one);
+    engine::GameObject* box = node(*w, cards + "2/nodeBox");
+    ASSERT_EQ(box->childCount(), 1u);
+    EXPECT_EQ(box->children().front()->find("imgIcon")->getComponent<engine::Image>()->sprite, "i42");
+    EXPECT_EQ(text(*w, cards + "2/txtNum"), "1");
+}
+
 TEST_F(YamenReplayTest, AReplyOrTweenAfterTheWindowClosedTouchesNothing) {
     auto w = fightOn(kThreeRounds, 1);
     run(2.0);  // round 1 under way, its hit still to come

@@ -132,5 +132,96 @@ TEST_F(YamenWindowTest, TheExtraMissionCapCountsEligibleRetainersByFive) {
     EXPECT_EQ(text(*w, "nodeQingzhan/imgBgXiuxi/txtXiuxi"), "今日缉捕次数已用完，可增加次数：0/1");
 }
 
+// The retainer figure with no mission running: without an opponent a toast and no dialogue; with
+// one the mission-start form, whose confirm starts a normal mission at the server's choice.
+TEST_F(YamenWindowTest, TheRetainerFigureStartsANormalMissionOnlyAgainstAnOpponent) {
+    {
+        auto w = openArena(info(0, 3, {}, false));
+        ASSERT_TRUE(shown(*w, "nodeQingzhan/imgBody"));
+        ASSERT_TRUE(tap(*w, "nodeQingzhan/imgBody"));
+        EXPECT_EQ(toasts(), std::vector<std::string>{"暂无可缉捕的对手，请稍后再来"});
+        EXPECT_FALSE(shown(*w, "nodeStartFight"));
+        EXPECT_EQ(net->sentCountOf(7700, 2), 0u);
+    }
+    game::uiMgr->closeUIConfig("UIYamen");
+    frame();
+    auto w = openArena(info(0, 3));
+    ASSERT_TRUE(tap(*w, "nodeQingzhan/imgBody"));
+    ASSERT_TRUE(shown(*w, "nodeStartFight"));
+    EXPECT_EQ(text(*w, "nodeStartFight/nodeWindow/txtDialog"), "大人，是否前往知府李四的衙门缉捕？");
+    EXPECT_EQ(text(*w, "nodeStartFight/nodeWindow/btnYes/txtLabel"), "前往");
+    ASSERT_TRUE(shown(*w, "nodeStartFight/nodeWindow/btnNo"));
+    EXPECT_EQ(text(*w, "nodeStartFight/nodeWindow/btnNo/txtLabel"), "再等等");
+    ASSERT_TRUE(tap(*w, "nodeStartFight/nodeWindow/btnYes"));
+    const auto sent = net->findSent(7700, 2);
+    ASSERT_TRUE(sent);
+    host::ByteBuffer m = net->fields(*sent);
+    EXPECT_EQ(m.ReadByte(), 1);
+    EXPECT_EQ(m.ReadLong(), 0);
+    EXPECT_EQ(m.ReadInt(), 0);
+}
+
+// The rank panel: places 1 to 3 wear their medals and their colours with no number, later
+// places a number in plain text; the own line quotes the reply as it came.
+TEST_F(YamenWindowTest, TheRankPanelShowsMedalsForTheFirstThreeAndTheOwnLineAsSent) {
+    auto w = openArena(info(0, 3));
+    ASSERT_TRUE(tap(*w, "nodeQingzhan/btnPaihangbang"));
+    reply(7700, 5, [](host::ByteBuffer& b) {
+        const std::pair<const char*, std::int32_t> rows[] = {
+            {"甲", 900}, {"乙", 800}, {"丙", 700}, {"丁", 600}};
+        b.WriteShort(4);
+        std::int64_t id = 5'000'000'001;
+        for (const auto& [name, score] : rows) {
+            b.WriteLong(id++);
+            b.WriteUTF(name);
+            b.WriteInt(3);  // office grade 3
+            b.WriteInt(score);
+        }
+        b.WriteInt(57);  // the own place
+        b.WriteLong(100001);
+        b.WriteUTF("沙盒官员");
+        b.WriteInt(1);
+        b.WriteInt(260);
+    });
+    ASSERT_TRUE(shown(*w, "nodePaihangbang"));
+    EXPECT_EQ(text(*w, "nodePaihangbang/nodeWindow/txtMyName"), "我的名字：沙盒官员");
+    EXPECT_EQ(text(*w, "nodePaihangbang/nodeWindow/txtMyScore"), "积分：260");
+    EXPECT_EQ(text(*w, "nodePaihangbang/nodeWindow/txtMyRank"), "我的排名：57");
+    std::vector<engine::GameObject*> rows;
+    if (auto* list = w->getCom<host::UIList>("nodePaihangbang/nodeWindow/listPaihang"))
+        list->loopItems([&](host::UIListItem& item, const std::any&) { rows.push_back(item.go.get()); });
+    ASSERT_EQ(rows.size(), 4u);
+    struct Row {
+        bool medal;
+        const char *sprite, *rank, *name, *office, *score;
+    };
+    const Row expected[] = {
+        {true, "com_paihang001", "", "<color=#FF4B4B>甲</color>", "<color=#FF4B4B>八品</color>",
+         "<color=#FF4B4B>900</color>"},
+        {true, "com_paihang002", "", "<color=#F9D568>乙</color>", "<color=#F9D568>八品</color>",
+         "<color=#F9D568>800</color>"},
+        {true, "com_paihang003", "", "<color=#6BD068>丙</color>", "<color=#6BD068>八品</color>",
+         "<color=#6BD068>700</color>"},
+        {false, "", "4", "丁", "八品", "600"},
+    };
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE("place " + std::to_string(i + 1));
+        const Row& e = expected[i];
+        engine::GameObject* medal = rows[i]->find("imgMedal");
+        ASSERT_NE(medal, nullptr);
+        EXPECT_EQ(medal->activeSelf(), e.medal);
+        if (e.medal) {
+            EXPECT_EQ(medal->getComponent<engine::Image>()->sprite, e.sprite);
+        }
+        EXPECT_EQ(rows[i]->find("txtRank")->getComponent<engine::Text>()->text, e.rank);
+        EXPECT_EQ(rows[i]->find("txtName")->getComponent<engine::Text>()->text, e.name);
+        EXPECT_EQ(rows[i]->find("txtOffice")->getComponent<engine::Text>()->text, e.office);
+        EXPECT_EQ(rows[i]->find("txtScore")->getComponent<engine::Text>()->text, e.score);
+    }
+    ASSERT_TRUE(tap(*w, "nodePaihangbang/nodeWindow/btnClosed"));
+    run(1.0);
+    EXPECT_FALSE(shown(*w, "nodePaihangbang"));
+}
+
 }  // namespace
 }  // namespace yamen

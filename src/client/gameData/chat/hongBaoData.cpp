@@ -115,12 +115,12 @@ void ChatData::updateHongBaoState(std::int64_t id, int state, std::int64_t getNu
     saveHongBaoData();
 }
 
+// Any entry of the list counts, also one of a notice sent outside the period that this login
+// received after the device was read: it is listed by the red-packet window until the next read.
+// The button itself shows only inside the period (the main city tests that).
 bool ChatData::getCanGetHongBao() const {
-    const auto period = periodMs();
-    if (!period) return false;  // the button stays hidden while the period is unreadable
     const std::vector<HongBaoEntry>& list = chatMsgData.hongbaoData;
-    return std::any_of(list.begin(), list.end(),
-                       [&](const HongBaoEntry& e) { return e.state == 0 && inPeriod(e, *period); });
+    return std::any_of(list.begin(), list.end(), [](const HongBaoEntry& e) { return e.state == 0; });
 }
 
 }  // namespace game

@@ -34,6 +34,7 @@ constexpr int kMinArenaLevel = 60;  // the same threshold as minLevel of t_yaMen
 constexpr int kExtraMissionItem = 5715;
 constexpr int kPursuitToken = 5714;
 constexpr int kRevengeToken = 5722;
+constexpr int kCardPlaceholderItem = 40;
 
 std::string itemName(int sid) {
     const auto* item = itemData->get(sid);
@@ -161,6 +162,14 @@ void UIYamen::start(const OpenArgs& args) {
     if (!uiMgr->isUIConfigExistOpenList("UIZhuxianrenwu").empty()) uiMgr->closeUIConfig("UIZhuxianrenwu");
     audioMgr->playMusic("yamen", true);
     bindControls();
+    // Each streak card holds one item box, face down with the placeholder item until it turns.
+    for (int i = 1; i <= 6; ++i)
+        cardBoxes_[static_cast<std::size_t>(i - 1)] = loadItemBox(
+            node("nodeDuizhan/nodeLianshengjiangli/nodeWindow/imgIcon" + std::to_string(i) + "/nodeBox"),
+            kCardPlaceholderItem, 0);
+    // The critical strike's backgrounds draw their particles with the window's additive shader.
+    for (const char* side : {"nodeDuizhan/nodeEnemy/imgCritBg", "nodeDuizhan/nodeSelf/imgCritBg"})
+        refreshShader(node(side));
     setText("nodeJibu/txtTip", lang(14251));
     initTxt();
     init();

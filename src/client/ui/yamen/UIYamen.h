@@ -252,6 +252,8 @@ private:
     void onCloseVisitPanelBtnClick(engine::GameObject&);
 
     std::shared_ptr<Tween> tweens_;
+    // The item box of each streak card, loaded once a start and filled anew at every turn.
+    std::array<UIBoxPtr, 6> cardBoxes_;
     int fightSerial_ = 0;                 // the replay a round's tween callbacks belong to
     std::int64_t fightStartDefLife_ = 0;  // the opponent's full life bar
 };

@@ -341,11 +341,16 @@ void UIYamen::onOpenCardBtnClick(int card) {
         engine::tweens->killTarget(*card);
         engine::tweens->sequence()
             .value(0.0f, 90.0f, kCardTurnTime, face, engine::Ease::InSine)
-            .call([this, path, award, real] {
+            .call([this, index, path, award, real] {
                 const std::int64_t sid = award.type == 10 ? award.sid : resourceItem(award.type);
-                if (engine::GameObject* box = node(path + "/nodeBox")) {
-                    box->setActive(true);
-                    loadItemBox(box, sid, 0);
+                show(path + "/nodeBox", true);
+                UIBoxPtr& box = cardBoxes_[static_cast<std::size_t>(index - 1)];
+                if (sid > 0) {
+                    refreshItemBox(box, sid, 0);
+                } else {
+                    // An award kind without an item: the card shows an empty box.
+                    unloadItemBox(box);
+                    box = loadItemBox(node(path + "/nodeBox"), 0, 0);
                 }
                 show(path + "/imgSelect", real);
             })
