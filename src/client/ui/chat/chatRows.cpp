@@ -171,11 +171,11 @@ void bindInput(UIBase& window, std::string_view input, std::string_view counter)
 void bindInputAndBlockPanel(UIBase& window, std::string_view input, std::string_view counter,
                             std::string_view panel, std::function<void()> onPanelClosed) {
     const std::string base(panel);
-    auto shown = [&window, base](bool on) {
-        if (engine::GameObject* node = window.getObj(base)) node->setActive(on);
-    };
-    window.addClickByPath("nodeWindow/btnBlacklist", [&window, base, shown](engine::GameObject&) {
-        shown(true);
+    window.addClickByPath("nodeWindow/btnBlacklist", [&window, base](engine::GameObject&) {
+        engine::GameObject* node = window.getObj(base);
+        if (!node) return;
+        node->setActive(true);
+        scaleNode(true, *node);
         bindBlockList(window, base);
     });
     window.addClickByPath(base + "/btnClearAll", [&window, base](engine::GameObject&) {
@@ -183,11 +183,21 @@ void bindInputAndBlockPanel(UIBase& window, std::string_view input, std::string_
         bindBlockList(window, base);
         alert(lang(13420));
     });
-    window.addClickByPath(base + "/btnClose",
-                          [shown, onPanelClosed = std::move(onPanelClosed)](engine::GameObject&) {
-                              shown(false);
-                              if (onPanelClosed) onPanelClosed();
-                          });
+    // The panel pops out, then hides, and only then is the chat list drawn again.
+    window.addClickByPath(base + "/btnClose", [&window, base, onPanelClosed = std::move(onPanelClosed)](
+                                                  engine::GameObject&) {
+        engine::GameObject* node = window.getObj(base);
+        if (!node) return;
+        std::weak_ptr<UIBase> weak = window.weak_from_this();
+        scaleNode(false, *node, [weak, panel = node->ref(), onPanelClosed] {
+            auto self = weak.lock();
+            engine::GameObject* n = panel.get();
+            if (!self || !self->isOpen() || !n) return;
+            n->setActive(false);
+            n->setScale(engine::Vec3::one());
+            if (onPanelClosed) onPanelClosed();
+        });
+    });
     bindInput(window, input, counter);
 }
 
