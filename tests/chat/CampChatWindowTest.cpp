@@ -197,6 +197,37 @@ TEST_F(CampChatWindowTest, CampRowsCarryTheCampBlockedSendersVanishAndTapsReachT
     EXPECT_EQ(net->fields(*net->findSent(7600, 1)).ReadLong(), 79);
 }
 
+TEST_F(CampChatWindowTest, TheBlockListPopsInListsItsPlayersAndPopsOutBeforeItHides) {
+    auto w = openCamp();
+    reply(7200, 7, chat::page({campLine("随我取城", 1, 10)}));
+    for (const auto& [id, name] : std::vector<std::pair<std::string, std::string>>{
+             {"77", "钱都尉"}, {"78", "孙参将"}, {"79", "李将军"}})
+        game::shieldPlayerData->addShieldPlayerData(id, name);
+    engine::GameObject* panel = w->getObj("nodeBlack");
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(panel->activeSelf());
+
+    ASSERT_TRUE(tap(*w, "nodeWindow/btnBlacklist"));
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_FLOAT_EQ(panel->scale().x, 0.0f) << "the panel pops in from nothing";
+    for (int i = 0; i < 15; ++i) frame();
+    EXPECT_FLOAT_EQ(panel->scale().x, 1.0f);
+    EXPECT_EQ(test::probeText(*w, "nodeBlack/txtCount"), "3/50");
+    std::vector<std::string> shown;
+    w->getCom<host::UIList>("nodeBlack/list")->loopItems([&](host::UIListItem& item, const std::any&) {
+        shown.push_back(test::probeText(*w, "txtIndex", item.go.get()) + " " +
+                        test::probeText(*w, "txtName", item.go.get()) + " " +
+                        test::probeText(*w, "txtId", item.go.get()));
+    });
+    EXPECT_EQ(shown, (std::vector<std::string>{"1 钱都尉 编号：77", "2 孙参将 编号：78", "3 李将军 编号：79"}));
+
+    ASSERT_TRUE(tap(*w, "nodeBlack/btnClose"));
+    EXPECT_TRUE(panel->activeSelf()) << "it pops out first";
+    for (int i = 0; i < 15; ++i) frame();
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_EQ(rows(*w), (std::vector<std::string>{"随我取城"}));
+}
+
 TEST_F(CampChatWindowTest, SendingKeepsTheGateAndTheRepeatRule) {
     auto w = openCamp();
     reply(7200, 7, chat::page({}));

@@ -247,6 +247,26 @@ TEST_F(ConfidanteList, RecoveryAsksTheMissingPillsOfTheCap) {
     }
 }
 
+TEST_F(ConfidanteList, AtNoEnergyTheBarCountsDownAndThePointBringsTheSummonBack) {
+    ownFour();
+    player().vipLv = 3;
+    game::uiMgr->openUIWith("UIZhuxianrenwu", true);
+    ASSERT_TRUE(game::uiMgr->findWindow("UIZhuxianrenwu"));
+    auto w = openList({}, 0, 5);
+    EXPECT_FALSE(game::uiMgr->findWindow("UIZhuxianrenwu")) << "the task panel closes as the list opens";
+    EXPECT_TRUE(shown(*w, "nodeBottom/btnRecover"));
+    EXPECT_FALSE(shown(*w, "nodeBottom/btnSummon"));
+    EXPECT_EQ(text(*w, "nodeBottom/txtEnergy"), "00:00:05");
+    model().onConfidanteUpdate(2.5);
+    frame();
+    EXPECT_EQ(text(*w, "nodeBottom/txtEnergy"), "00:00:02") << "the countdown is drawn every frame";
+    model().onConfidanteUpdate(2.6);
+    EXPECT_EQ(model().getEnergyNum(), 1);
+    EXPECT_TRUE(shown(*w, "nodeBottom/btnSummon"));
+    EXPECT_FALSE(shown(*w, "nodeBottom/btnRecover"));
+    EXPECT_EQ(text(*w, "nodeBottom/txtEnergy"), "1/4");
+}
+
 class FavorScene : public ConfidanteList {};
 
 TEST_F(FavorScene, ACloseBeforeTheCrossFadeIsIgnoredAndTheGainsFloatUp) {

@@ -47,6 +47,7 @@ struct InLaw {
     std::int64_t childID = 0;
     std::int32_t time = 0;
     std::int32_t relativetime = 1;
+    std::string head = "head002";
     std::vector<Letter> letters;
     std::vector<History> histories;
 };
@@ -71,7 +72,7 @@ inline void writeInLaws(host::ByteBuffer& b, const std::vector<InLaw>& list) {
         b.WriteLong(q.childID);
         b.WriteInt(q.time);
         b.WriteInt(q.relativetime);
-        b.WriteUTF("head_2");
+        b.WriteUTF(q.head);
         b.WriteInt(1);
         b.WriteInt(0);
         b.WriteShort(static_cast<std::int16_t>(q.letters.size()));

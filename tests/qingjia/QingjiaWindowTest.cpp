@@ -53,6 +53,14 @@ TEST_F(QingjiaWindow, TheFirstInLawIsSelectedAndOneLeavingHidesTheFigure) {
     EXPECT_EQ(text(*w, figure + "txtName"), "孙侍郎");
     EXPECT_EQ(text(*w, figure + "txtNumber"), "编号：8000000000201");
     EXPECT_EQ(text(*w, figure + "txtAlliance"), "联盟：青云阁");
+    // The head is drawn from the players' head atlas, which holds it.
+    const engine::Image* head = node(*w, figure + "imgHead")->getComponent<engine::Image>();
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head->sprite, "head002");
+    const auto atlas = w->resCacheList.find("atlas_zhujue");
+    ASSERT_NE(atlas, w->resCacheList.end()) << "the head atlas is not loaded";
+    ASSERT_EQ(atlas->second.count("head002"), 1u);
+    EXPECT_TRUE(atlas->second.at("head002")) << "the atlas has no sprite head002";
     EXPECT_EQ(column(*w, main + "listQingjia", "txtFriend"),
               (std::vector<std::string>{"友好度：88", "友好度：12"}));
     ASSERT_TRUE(tapIn(node(*w, main + "listQingjia/View/Content/item1"), "btnBg"));

@@ -120,7 +120,7 @@ void seedQingjia(QingjiaState& s, std::int64_t roleId, std::int64_t nowMs) {
     if (s.seeded) return;
     s.seeded = true;
     SandboxInLaw sun{
-        8'000'000'000'201, "孙侍郎", "青云阁", "head_2", 12'345'678'901, 88, false, 0, 0, 1, 5, 0, {}, {}};
+        8'000'000'000'201, "孙侍郎", "青云阁", "head002", 12'345'678'901, 88, false, 0, 0, 1, 5, 0, {}, {}};
     const std::int32_t day = 24 * 60 * 60;
     const std::int32_t t = seconds(nowMs);
     sun.letters = {
@@ -134,7 +134,7 @@ void seedQingjia(QingjiaState& s, std::int64_t roleId, std::int64_t nowMs) {
         {sun.name, "钱穆", "", 2, 0, 0},
         {sun.name, "钱穆", kInLawCarer, 1, kCareGain, 4'000},
     };
-    SandboxInLaw zhou{8'000'000'000'202, "周学士", "", "head_1", 98'765, 12, false, 0, 0, 2, 3, 0, {}, {}};
+    SandboxInLaw zhou{8'000'000'000'202, "周学士", "", "head001", 98'765, 12, false, 0, 0, 2, 3, 0, {}, {}};
     s.inLaws = {sun, zhou};
     s.applies = {visitor(s, sun, "孙若兰", "lag_bsx_zs_nv1_03", 5'678),
                  visitor(s, zhou, "周景行", "lag_bsx_zs_nan1_02", 3'210)};
@@ -333,7 +333,7 @@ Bytes qingjiaWedding(QingjiaState& s, const std::string& fatherName, std::int64_
     if (!known) {
         const std::int64_t id = 8'000'000'000'300 + static_cast<std::int64_t>(s.inLaws.size());
         s.inLaws.push_back(
-            {id, fatherName, "", "head_3", 456'789, 0, false, 0, 0, s.nextRelative++, 4, 0, {}, {}});
+            {id, fatherName, "", "head003", 456'789, 0, false, 0, 0, s.nextRelative++, 4, 0, {}, {}});
     }
     (void)nowMs;
     return beginPush(30043).bytes();

@@ -194,7 +194,11 @@ void UIQingjiaMain::refresh() {
 
 void UIQingjiaMain::fillFigure(const p_qingjia& q) {
     const std::string f(kFigure);
-    if (engine::Image* head = getImage(f + "imgHead")) head->sprite = q.head;
+    // The head is a sprite of the players' head atlas; a name it lacks is logged by the load.
+    if (engine::Image* head = getImage(f + "imgHead")) {
+        head->sprite = q.head;
+        if (!q.head.empty()) parent.loadSprite("atlas_zhujue", q.head);
+    }
     const OtherFashionLook look = itemData->getOtherFashionData(q.level, "", q.newFashionSid);
     // Outfit and grade images are named only, as on the banquet host: not every one is shipped.
     banquetWidgets::sprite(*this, f + "imgBody", look.image);
