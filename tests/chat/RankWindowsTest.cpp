@@ -169,6 +169,41 @@ TEST_F(RankWindowsTest, GatesAreDeafWhileTheDoorsOpenAndWhileTheyClose) {
     EXPECT_EQ(sentOf(1400, 3), 1u);
 }
 
+TEST_F(RankWindowsTest, TheListsScrollOnlyOnceTheRankingHasScaledIn) {
+    struct Case {
+        const char* gate;
+        int command;
+        const char* key;
+        std::vector<std::string> lists;
+    } cases[] = {
+        {"nodeBenfu/btnGate", 1, "UIPaihangbang", {"nodeWindow/list"}},
+        {"nodeKuafu/btnGate", 3, "UIKuafuPaihangbang", {"nodeWindow/listPlayer", "nodeWindow/listAlliance"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        auto chooserWindow = chooser();
+        ASSERT_TRUE(chooserWindow);
+        ASSERT_TRUE(tap(*chooserWindow, c.gate));
+        if (c.command == 1)
+            reply(1400, 1, serverRanking(-1, kThree, 0));
+        else
+            reply(1400, 3, crossPlayers(0, kThree, 0));
+        run(2.1);
+        auto w = game::uiMgr->getUIAs<game::UIBase>(c.key);
+        ASSERT_TRUE(w && w->isOpen());
+        for (const std::string& list : c.lists) {
+            auto* l = w->getCom<host::UIList>(list);
+            ASSERT_NE(l, nullptr) << list;
+            EXPECT_FALSE(l->scrollable) << list << " while the window scales in";
+        }
+        run(0.3);
+        for (const std::string& list : c.lists) EXPECT_TRUE(w->getCom<host::UIList>(list)->scrollable) << list;
+        game::uiMgr->closeUIConfig(c.key);
+        game::uiMgr->closeUIConfig("UIPaihangbangfenlei");
+        run(1.5);
+    }
+}
+
 TEST_F(RankWindowsTest, AChooserClosedWhileItsDoorsOpenOpensNothingAndIsNotCalledBack) {
     auto c = chooser();
     ASSERT_TRUE(tap(*c, "nodeBenfu/btnGate"));

@@ -58,7 +58,7 @@ void UIKuafuPaihangbang::start(const OpenArgs& args) {
         tabs->setProxy(weak, "onSelect", [this](host::UITabItem&, int i) { onSelect(i); });
     inited = true;
     resetBenfuInfo();
-    rankRows::scaleInRanking(*this);
+    rankRows::scaleInRanking(*this, {at("listPlayer"), at("listAlliance")});
 }
 
 void UIKuafuPaihangbang::onSelect(int tabIndex) {

@@ -59,7 +59,7 @@ void UIPaihangbang::start(const OpenArgs& args) {
     const sc_Rank_GetRank* data = args.empty() ? nullptr : std::any_cast<sc_Rank_GetRank>(&args.front());
     if (!data) gameTools::logError("rankings: opened without a ranking reply");
     setDataAndRefresh(data ? *data : sc_Rank_GetRank{}, 1);
-    rankRows::scaleInRanking(*this);
+    rankRows::scaleInRanking(*this, {at("list")});
 }
 
 std::vector<p_rank>& UIPaihangbang::tabData(int tab) {

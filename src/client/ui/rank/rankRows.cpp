@@ -32,16 +32,25 @@ void setRowText(UIBase& window, engine::GameObject& row, const char* path, const
     if (auto* t = window.getCom<engine::Text>(path, &row)) t->text = text;
 }
 
-void scaleInRanking(UIBase& window) {
+void scaleInRanking(UIBase& window, std::vector<std::string> lists) {
+    // The lists hold still while the window scales in.
+    const auto scrolling = [](UIBase& w, const std::vector<std::string>& paths, bool on) {
+        for (const std::string& path : paths)
+            if (auto* list = w.getCom<host::UIList>(path)) list->scrollable = on;
+    };
     engine::GameObject* node = window.getObj("nodeWindow");
     if (!node) return UIPaihangbangfenlei::rankingShown();
+    scrolling(window, lists, false);
     node->setScale({0, 0, 1});
     std::weak_ptr<UIBase> weak = window.weak_from_this();
     engine::tweens->sequence()
         .scale(*node, engine::Vec3::one(), kScaleTime, engine::Ease::Linear)
         .target(*node)
-        .onComplete([weak] {
-            if (auto self = weak.lock(); self && self->isOpen()) UIPaihangbangfenlei::rankingShown();
+        .onComplete([weak, scrolling, lists = std::move(lists)] {
+            auto self = weak.lock();
+            if (!self || !self->isOpen()) return;
+            scrolling(*self, lists, true);
+            UIPaihangbangfenlei::rankingShown();
         })
         .play();
 }

@@ -31,9 +31,10 @@ inline int placeOf(const host::UIListItem& item) {
     return place ? *place : 0;
 }
 
-// A ranking window's start: "nodeWindow" scales from 0 to 1 over 0.25 s (linear), then the
-// chooser's gates listen again; nothing runs once the window has closed.
-void scaleInRanking(UIBase& window);
+// A ranking window's start: "nodeWindow" scales from 0 to 1 over 0.25 s (linear), its lists
+// (paths under the window) not scrolling until then; then the chooser's gates listen again;
+// nothing runs once the window has closed.
+void scaleInRanking(UIBase& window, std::vector<std::string> lists);
 // A ranking window's close button: "nodeWindow" scales from 1 to 0 over 0.25 s, then the window
 // closes and the chooser (when still open) shuts the doors of its gate. closing guards a second tap.
 void closeRanking(UIBase& window, bool& closing, bool kuafu);
