@@ -172,6 +172,14 @@ struct Band {
     std::int32_t first, last, prize, leaderPrize;
 };
 constexpr Band kRankBands[] = {{1, 1, 30401, 0}, {2, 3, 30402, 0}, {4, 10, 30403, 0}};
+// The punishments' and the hunt's award windows show at most a band's first eight awards: their
+// fourth to tenth places take a prize of six, so that a claim gives what the band shows whole.
+constexpr Band kEightBoxBands[] = {{1, 1, 30401, 0}, {2, 3, 30402, 0}, {4, 10, 30404, 0}};
+
+std::span<const Band> personalBands(std::int32_t sid) {
+    if (sid == 1 || sid == 2 || sid == 1101) return kEightBoxBands;
+    return kRankBands;
+}
 constexpr Band kAllianceBands[] = {{1, 1, 30502, 30501}, {2, 5, 30504, 30503}};
 
 // A ranking of the server's officials or alliances with 64-bit scores, the player among them
@@ -413,7 +421,7 @@ Bytes ActivityEvents::rankAwardInfo(Request& r, const std::string& accountId, bo
         reply.rank = place;
         reply.state = state;
         reply.countdown = countdown;
-        for (const Band& b : kRankBands) {
+        for (const Band& b : personalBands(sid)) {
             game::p_activity_rankaward& band = reply.awardlist.emplace_back();
             band.startrank = b.first;
             band.endrank = b.last;
@@ -438,7 +446,7 @@ Bytes ActivityEvents::claim(Request& r, const std::string& accountId, Purse& pur
     // The band of the place the award info shows; an alliance's leader takes the leader's prize.
     const std::int32_t place = placeOf(sid, alliance, standing);
     const Band* band = nullptr;
-    for (const Band& b : alliance ? std::span<const Band>(kAllianceBands) : std::span<const Band>(kRankBands))
+    for (const Band& b : alliance ? std::span<const Band>(kAllianceBands) : personalBands(sid))
         if (place >= b.first && place <= b.last) band = &b;
     if (!band) return beginReply(r, result::kNotClaimable).bytes();
     if (!(alliance ? allianceClaimed_ : claimed_)[accountId].insert(sid).second)
