@@ -856,3 +856,29 @@ TEST_F(SandboxAwardTest, TheBandsOfTheEightBoxAwardWindowsNameNoMoreAwardsThanTh
 }
 
 }  // namespace
+
+namespace {
+
+// A retainer who struck a hunt target stands again for the one battle order (出战令, 5712) the
+// prompt asks: without it the restore is refused as short of items and the retainer may not strike
+// again; with it the order is taken and the next blow lands.
+TEST_F(SandboxAwardTest, AHuntRetainerIsRestoredForOneBattleOrderAndOnlyWithIt) {
+    createRole("restorer", "复战官");
+    const auto strike = [this] {
+        host::ByteBuffer f = intsOf(1101, 9001);  // the monster an alliance member found
+        f.WriteInt(1109);
+        return call(1800, 34, f).result;
+    };
+    const auto restore = [this] { return call(1800, 36, intsOf(1101, 1109)).result; };
+    ASSERT_EQ(strike(), 0);
+    EXPECT_NE(strike(), 0) << "one blow a retainer a target";
+    EXPECT_EQ(restore(), 200) << "no battle order held";
+    EXPECT_NE(strike(), 0) << "a refused restore leaves the retainer spent";
+    ASSERT_EQ(server.control("item 5712 2").value_or("").substr(0, 2), "ok");
+    ASSERT_EQ(held(5712), 2);
+    EXPECT_EQ(restore(), 0);
+    EXPECT_EQ(held(5712), 1) << "one order taken";
+    EXPECT_EQ(strike(), 0) << "the restored retainer strikes again";
+}
+
+}  // namespace
