@@ -192,12 +192,13 @@ TEST_F(ActivityRankSandbox, PunishmentAwardsSettleAtTheEndOfTheRunningPhaseAndAr
     // A week on: the ranking has settled.
     ASSERT_EQ(server.control("clock 604800").value_or(""), "ok clock 604800");
     EXPECT_EQ(awardState(6).first, 2);
-    // Fourth of its ranking: the band of places 4 to 10 gives items only (t_prize 30403).
+    // Fourth of its ranking: the band of places 4 to 10 (t_prize 30404, the six awards and the gold
+    // the punishment's eight-box band shows) pushes the 8,888 gold a new role holds and its 1,000.
     std::vector<std::pair<std::int32_t, std::int32_t>> items;
-    EXPECT_EQ(claim(10, 0, 1, &items), -1);
-    ASSERT_EQ(items.size(), 20u);
+    EXPECT_EQ(claim(10, 0, 1, &items), 9888);
+    ASSERT_EQ(items.size(), 6u);
     EXPECT_EQ(items.front(), (std::pair<std::int32_t, std::int32_t>{5101, 1}));
-    EXPECT_EQ(items.back(), (std::pair<std::int32_t, std::int32_t>{5402, 1}));
+    EXPECT_EQ(items.back(), (std::pair<std::int32_t, std::int32_t>{5180, 1}));
     claim(10, 9940);
     EXPECT_EQ(awardState(6).first, 3);
     EXPECT_EQ(awardState(28).first, 2) << "the alliance award is still to take";
