@@ -192,15 +192,16 @@ TEST_F(ActivityRankSandbox, PunishmentAwardsSettleAtTheEndOfTheRunningPhaseAndAr
     // A week on: the ranking has settled.
     ASSERT_EQ(server.control("clock 604800").value_or(""), "ok clock 604800");
     EXPECT_EQ(awardState(6).first, 2);
-    // Fourth of its ranking: the band of places 4 to 10 gives items only (t_prize 30403).
+    // Fourth of its ranking: the band of places 4 to 10 (t_prize 30404, the six awards and the gold
+    // the punishment's eight-box band shows) pushes the 8,888 gold a new role holds and its 1,000.
     std::vector<std::pair<std::int32_t, std::int32_t>> items;
-    EXPECT_EQ(claim(10, 0, 1, &items), -1);
-    ASSERT_EQ(items.size(), 20u);
+    EXPECT_EQ(claim(10, 0, 1, &items), 9888);
+    ASSERT_EQ(items.size(), 6u);
     EXPECT_EQ(items.front(), (std::pair<std::int32_t, std::int32_t>{5101, 1}));
-    EXPECT_EQ(items.back(), (std::pair<std::int32_t, std::int32_t>{5402, 1}));
+    EXPECT_EQ(items.back(), (std::pair<std::int32_t, std::int32_t>{5180, 1}));
     claim(10, 9940);
     EXPECT_EQ(awardState(6).first, 3);
-    EXPECT_EQ(awardState(28).first, 2) << "the alliance award is still to take";
+    EXPECT_EQ(awardState(28).first, 1) << "settled, and the player in no alliance: nothing to take";
     // Outside every alliance the player stands on no alliance ranking: nothing to take.
     items.clear();
     EXPECT_EQ(claim(29, 9943, 1, &items), -1);
@@ -281,17 +282,19 @@ TEST_F(ActivityRankSandbox, TheRankRushAndTheHuntAwardsSettleAtTheWeeksEndAndAre
     struct Case {
         std::int32_t sid;
         int info, get;
+        std::int16_t settled;    // the award state once settled: 2 to take, 1 nothing (no band)
         std::int16_t result;     // of the claim after the settlement
         std::int64_t goldAfter;  // the gold total pushed once granted
     };
     // The rank rush ranks the retainers' power: third, the band of places 2 and 3 (t_prize
     // 30402: 1,000 gold, doubled by the rush's reward multiple 2 as its band boxes show it). The
     // hunt's score is none: unranked, personally and as an alliance; so is the alliance rush's of
-    // a role in no alliance, which settles at the week's end as its list entry tells.
-    const Case cases[] = {{107, 20, 21, 0, 8888 + 2000},
-                          {1101, 6, 10, 9943, -1},
-                          {1101, 28, 29, 9943, -1},
-                          {110, 28, 29, 9943, -1}};
+    // a role in no alliance, which settles at the week's end as its list entry tells: the windows
+    // grey their claim buttons there (state 1), and a claim all the same gives nothing.
+    const Case cases[] = {{107, 20, 21, 2, 0, 8888 + 2000},
+                          {1101, 6, 10, 1, 9943, -1},
+                          {1101, 28, 29, 1, 9943, -1},
+                          {110, 28, 29, 1, 9943, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.sid) + " claimed by " + std::to_string(c.get));
         claim(c.get, 9924, c.sid);
@@ -309,7 +312,7 @@ TEST_F(ActivityRankSandbox, TheRankRushAndTheHuntAwardsSettleAtTheWeeksEndAndAre
     ASSERT_EQ(server.control("clock 604800").value_or(""), "ok clock 604800");
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.sid) + " claimed by " + std::to_string(c.get));
-        EXPECT_EQ(awardState(c.info, c.sid), (std::pair<std::int16_t, std::int64_t>{2, 0}));
+        EXPECT_EQ(awardState(c.info, c.sid), (std::pair<std::int16_t, std::int64_t>{c.settled, 0}));
         std::vector<std::pair<std::int32_t, std::int32_t>> items;
         EXPECT_EQ(claim(c.get, c.result, c.sid, &items), c.goldAfter);
         if (c.result != 0) continue;

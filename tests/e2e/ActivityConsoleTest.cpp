@@ -168,4 +168,31 @@ TEST_F(ActivityConsoleTest, ARankRushAwardAndARechargeTierAreClaimedFromTheStrip
     EXPECT_EQ(state()["activityData"]["details"]["rechargeData"]["awardlist"][0]["iscollect"], 2);
 }
 
+// The recharge activity's tiers count down to the activities' end as the world's clock reads it:
+// moved to ten and a half hours before the week's end, the daily and the days tabs' rows read ten
+// hours and some, not three days whatever the clock.
+TEST_F(ActivityConsoleTest, TheRechargeTiersCountDownToTheWeeksEndOnTheWorldsClock) {
+    run("wait 1");
+    const auto now = std::chrono::system_clock::now();
+    const auto weekEnd = std::chrono::floor<std::chrono::days>(now) + std::chrono::days{5};
+    const std::string on = std::to_string(
+        std::chrono::duration_cast<std::chrono::seconds>(weekEnd - now).count() - (10 * 3600 + 30 * 60));
+    ASSERT_EQ(server.control("clock " + on).value_or(""), "ok clock " + on);
+    run("tap UIHouse " + stripIcon("充值奖励"));
+    run("wait 1");
+    ASSERT_TRUE(open("UIRechargeActivity")) << client.log();
+    const std::regex tenHoursLeft(R"(txtCountdown \[Text\] "剩余时间：10:(29|30):\d\d")");
+    const auto rowCountdown = [&](const std::string& panel) {
+        const std::vector<std::string> lines = client.command(
+            "tree UIRechargeActivity nodeWindow/" + panel + "/list/View/Content/nodePrefab[0]/txtCountdown");
+        return lines.empty() ? std::string() : lines.front();
+    };
+    const std::string daily = rowCountdown("panel1");
+    EXPECT_TRUE(std::regex_match(daily, tenHoursLeft)) << daily;
+    run("tap UIRechargeActivity nodeWindow/tab3");
+    run("wait 1");
+    const std::string days = rowCountdown("panel3");
+    EXPECT_TRUE(std::regex_match(days, tenHoursLeft)) << days;
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "e2e/SandboxCallTest.h"
 
 #include "client/message/activity/activityMsgs.h"
+#include "client/message/activity/activityRankMsgs.h"
 #include "client/message/activity/jieRiRechargeMsgs.h"
 #include "client/message/activity/rewardTierMsgs.h"
 #include "client/message/alliance/allianceMsgs.h"
@@ -830,6 +831,54 @@ TEST_F(SandboxAwardTest, TheAlliancesRechargePanelCountsTheTopUpsAndATierReached
     ASSERT_EQ(claimed.result, 0);
     EXPECT_EQ(claimed.items, (test::ItemPushes{{true, {{5101, 2}, {5102, 2}, {5103, 1}}}})) << "t_prize 30101";
     EXPECT_EQ(levelAt(panel()).front(), (std::pair<std::int32_t, std::int32_t>{3260, 2}));
+}
+
+}  // namespace
+
+namespace {
+
+// The punishments' and the hunt's award windows show a band's first eight awards alone: their
+// fourth to tenth places name t_prize 30404 (six awards), which the claim then gives whole, where
+// the rank rush 107, whose window lists every award, keeps the twenty of 30403.
+TEST_F(SandboxAwardTest, TheBandsOfTheEightBoxAwardWindowsNameNoMoreAwardsThanTheyShow) {
+    createRole("banded", "分档官");
+    const auto prizes = [this](std::int32_t sid) {
+        const Seen seen = call(1800, 6, intOf(sid));
+        EXPECT_EQ(seen.result, 0) << sid;
+        std::vector<std::int32_t> out;
+        for (const auto& band : fieldsOf<game::sc_RankAwardInfo>(seen.reply).awardlist)
+            out.push_back(band.prizeid);
+        return out;
+    };
+    for (const std::int32_t sid : {1, 2, 1101})
+        EXPECT_EQ(prizes(sid), (std::vector<std::int32_t>{30401, 30402, 30404})) << sid;
+    EXPECT_EQ(prizes(107), (std::vector<std::int32_t>{30401, 30402, 30403}));
+}
+
+}  // namespace
+
+namespace {
+
+// A retainer who struck a hunt target stands again for the one battle order (出战令, 5712) the
+// prompt asks: without it the restore is refused as short of items and the retainer may not strike
+// again; with it the order is taken and the next blow lands.
+TEST_F(SandboxAwardTest, AHuntRetainerIsRestoredForOneBattleOrderAndOnlyWithIt) {
+    createRole("restorer", "复战官");
+    const auto strike = [this] {
+        host::ByteBuffer f = intsOf(1101, 9001);  // the monster an alliance member found
+        f.WriteInt(1109);
+        return call(1800, 34, f).result;
+    };
+    const auto restore = [this] { return call(1800, 36, intsOf(1101, 1109)).result; };
+    ASSERT_EQ(strike(), 0);
+    EXPECT_NE(strike(), 0) << "one blow a retainer a target";
+    EXPECT_EQ(restore(), 200) << "no battle order held";
+    EXPECT_NE(strike(), 0) << "a refused restore leaves the retainer spent";
+    ASSERT_EQ(server.control("item 5712 2").value_or("").substr(0, 2), "ok");
+    ASSERT_EQ(held(5712), 2);
+    EXPECT_EQ(restore(), 0);
+    EXPECT_EQ(held(5712), 1) << "one order taken";
+    EXPECT_EQ(strike(), 0) << "the restored retainer strikes again";
 }
 
 }  // namespace

@@ -1077,21 +1077,36 @@ TEST_F(SandboxServerTest, RewardCodeDetailsAndRenameAnswerLikeTheServer) {
 
     host::ByteBuffer daily;
     daily.WriteInt(400);
-    host::ByteBuffer charge;
-    charge.WriteLong(980);
-    charge.WriteLong(259200);
-    charge.WriteShort(3);
-    for (const auto& [id, need, prize, state] :
-         {std::tuple{1, 600, 30401, 1}, std::tuple{2, 980, 30402, 1}, std::tuple{3, 3280, 30403, 0}}) {
-        charge.WriteInt(id);
-        charge.WriteLong(need);
-        charge.WriteInt(prize);
-        charge.WriteInt(0);
-        charge.WriteInt(0);
-        charge.WriteShort(static_cast<std::int16_t>(state));
-    }
+    // The seconds to the activities' end (five days after today's 00:00 UTC, the week having begun
+    // two days before today), as the world's clock reads them when the sandbox answers.
+    const auto toWeekEnd = [] {
+        const auto now = std::chrono::system_clock::now();
+        const auto end = std::chrono::floor<std::chrono::days>(now) + std::chrono::days{5};
+        return std::chrono::duration_cast<std::chrono::milliseconds>(end - now).count() / 1000;
+    };
+    const auto chargeOf = [](std::int64_t time) {
+        host::ByteBuffer charge;
+        charge.WriteLong(980);
+        charge.WriteLong(time);
+        charge.WriteShort(3);
+        for (const auto& [id, need, prize, state] :
+             {std::tuple{1, 600, 30401, 1}, std::tuple{2, 980, 30402, 1}, std::tuple{3, 3280, 30403, 0}}) {
+            charge.WriteInt(id);
+            charge.WriteLong(need);
+            charge.WriteInt(prize);
+            charge.WriteInt(0);
+            charge.WriteInt(0);
+            charge.WriteShort(static_cast<std::int16_t>(state));
+        }
+        return charge;
+    };
+    const std::int64_t leftBefore = toWeekEnd();
     const Bytes chargeGot = ask(s, 1800, 26, daily);
-    EXPECT_EQ(chargeGot, concat(replyHead(1800, lastUid, 26, 0), charge));
+    const std::int64_t leftAfter = toWeekEnd();
+    bool answered = false;
+    for (std::int64_t left = leftAfter; left <= leftBefore; ++left)
+        answered = answered || chargeGot == concat(replyHead(1800, lastUid, 26, 0), chargeOf(left));
+    EXPECT_TRUE(answered) << "the tiers, with the seconds between " << leftAfter << " and " << leftBefore;
     host::ByteBuffer sid;
     sid.WriteInt(1601);
     host::ByteBuffer login;

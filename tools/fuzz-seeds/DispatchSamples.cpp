@@ -2506,7 +2506,7 @@ constexpr DispatchSample kSamples[] = {
     {"hunt_fight_info", 1800, 33, fromSandbox<1800, 33, huntTargetFields>},
     {"hunt_strike", 1800, 34, fromSandbox<1800, 34, huntStrikeFields>},
     {"hunt_alliance_targets", 1800, 35, fromSandbox<1800, 35, huntFields>},
-    {"hunt_recovery", 1800, 36, fromSandbox<1800, 36, huntRecoveryFields>},
+    {"hunt_recovery", 1800, 36, fromSandboxAsRole<1800, 36, huntRecoveryFields>},
     {"hunt_shop", 1800, 37, fromSandbox<1800, 37, huntFields>},
     {"hunt_buy_explore", 1800, 38, fromSandbox<1800, 38>},
     {"activity_rank_award_info", 1800, 6, fromSandboxSettled<1800, 6, rankRushFields>},

@@ -28,6 +28,10 @@ ActivityPeriod periodFrom(std::int64_t firstDayMs) {
     return {start, start + 7 * kDayMs, start + 9 * kDayMs};
 }
 
+std::int64_t secondsUntil(std::int64_t ms, std::int64_t nowMs) {
+    return ms > nowMs ? (ms - nowMs) / 1000 : 0;
+}
+
 ActivityPeriod periodStartedAt(std::int64_t nowMs) {
     return periodFrom(nowMs - kDaysPassed * kDayMs);
 }

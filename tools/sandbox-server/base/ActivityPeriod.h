@@ -34,6 +34,9 @@ std::string dayText(std::int64_t ms);
 // The sandbox's period: the one set last, or else the default for the moment of the first call.
 const ActivityPeriod& activityPeriod();
 void setActivityPeriod(const ActivityPeriod& period);
+// Whole seconds from nowMs to a moment of the period, none once it passed: the countdowns the
+// activity list and the activities' own info replies give alike.
+std::int64_t secondsUntil(std::int64_t ms, std::int64_t nowMs);
 
 // The scripted contests' clock (the cross-server rank rush, the server war and the rank rush
 // 108): the world's, moved on by what the control command `activity` added. Their moments lie

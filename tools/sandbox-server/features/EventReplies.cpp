@@ -56,11 +56,6 @@ E head(std::int32_t sid, const char* describe) {
     return e;
 }
 
-// Seconds from nowMs to a moment of the period, none once it passed.
-std::int64_t secondsUntil(std::int64_t ms, std::int64_t nowMs) {
-    return std::max<std::int64_t>(0, (ms - nowMs) / 1000);
-}
-
 game::p_rank_activity rankEntry(std::int32_t sid, const char* describe, bool award, std::int16_t phase,
                                 std::int64_t countdown) {
     auto e = head<game::p_rank_activity>(sid, describe);
@@ -178,6 +173,21 @@ struct Band {
 };
 constexpr Band kRankBands[] = {{1, 1, 30401, 0}, {2, 3, 30402, 0}, {4, 10, 30403, 0}};
 constexpr Band kAllianceBands[] = {{1, 1, 30502, 30501}, {2, 5, 30504, 30503}};
+// The punishments' and the hunt's award windows show at most a band's first eight awards: their
+// fourth to tenth places take a prize of six, so that a claim gives what the band shows whole.
+constexpr Band kEightBoxBands[] = {{1, 1, 30401, 0}, {2, 3, 30402, 0}, {4, 10, 30404, 0}};
+
+std::span<const Band> personalBands(std::int32_t sid) {
+    if (sid == 1 || sid == 2 || sid == 1101) return kEightBoxBands;
+    return kRankBands;
+}
+
+// The band a place falls in, none for a place outside them all (or none at all).
+const Band* bandOf(std::int32_t sid, bool alliance, std::int32_t place) {
+    for (const Band& b : alliance ? std::span<const Band>(kAllianceBands) : personalBands(sid))
+        if (place >= b.first && place <= b.last) return &b;
+    return nullptr;
+}
 
 // A ranking of the server's officials or alliances with 64-bit scores, the player among them
 // once it scored, and its own place (-1 when it has none).
@@ -395,9 +405,11 @@ Bytes ActivityEvents::rankAwardInfo(Request& r, const std::string& accountId, bo
     const std::int64_t left = sid == kMovingRankRush
                                   ? scriptClock(nowMs).secondsTo(startOf108() + kSettlesAfterMs)
                                   : (activityPeriod().endMs - nowMs + 999) / 1000;  // 1, 2
-    const std::int16_t state = claimed ? game::rankAwardState::kClaimed
-                               : done  ? game::rankAwardState::kClaimable
-                                       : game::rankAwardState::kOpen;
+    // Settled, a place in no band has nothing to take: the window greys its claim button.
+    const std::int16_t state = claimed                        ? game::rankAwardState::kClaimed
+                               : !done                        ? game::rankAwardState::kOpen
+                               : bandOf(sid, alliance, place) ? game::rankAwardState::kClaimable
+                                                              : game::rankAwardState::kNothing;
     const double countdown = static_cast<double>(done ? 0 : std::max<std::int64_t>(left, 0));
     host::ByteBuffer out = beginReply(r, result::kOk);
     if (alliance) {
@@ -418,7 +430,7 @@ Bytes ActivityEvents::rankAwardInfo(Request& r, const std::string& accountId, bo
         reply.rank = place;
         reply.state = state;
         reply.countdown = countdown;
-        for (const Band& b : kRankBands) {
+        for (const Band& b : personalBands(sid)) {
             game::p_activity_rankaward& band = reply.awardlist.emplace_back();
             band.startrank = b.first;
             band.endrank = b.last;
@@ -442,9 +454,7 @@ Bytes ActivityEvents::claim(Request& r, const std::string& accountId, Purse& pur
     }
     // The band of the place the award info shows; an alliance's leader takes the leader's prize.
     const std::int32_t place = placeOf(sid, alliance, standing);
-    const Band* band = nullptr;
-    for (const Band& b : alliance ? std::span<const Band>(kAllianceBands) : std::span<const Band>(kRankBands))
-        if (place >= b.first && place <= b.last) band = &b;
+    const Band* band = bandOf(sid, alliance, place);
     if (!band) return beginReply(r, result::kNotClaimable).bytes();
     if (!(alliance ? allianceClaimed_ : claimed_)[accountId].insert(sid).second)
         return beginReply(r, result::kClaimedAlready).bytes();

@@ -58,7 +58,7 @@ Bytes FestivalCharge::info(const std::string& accountId, Request& r, std::int64_
     game::sc_Charge_MultipleAwardChargeInfo info;
     info.nowvalue = f->nowvalue;
     // The seconds to the activities' end, as the activity list gives them.
-    info.time = std::max<std::int64_t>(0, (activityPeriod().endMs - nowMs) / 1000);
+    info.time = secondsUntil(activityPeriod().endMs, nowMs);
     for (const Tier& t : f->tiers) {
         game::p_multipleawardchargeactivity_award tier;
         tier.awardid = t.awardid;

@@ -5,6 +5,7 @@
 #include "Awards.h"
 #include "World.h"
 
+#include "client/common/huntRestore.h"
 #include "client/message/yaohou/yaohouMsgs.h"
 
 #include <algorithm>
@@ -115,7 +116,7 @@ Bytes HuntReplies::answer(const std::string& accountId, Role& role, std::int32_t
         case 35:
             return allianceTargets(r);
         case 36:
-            return recovery(accountId, r);
+            return recovery(accountId, r, purse);
         case 37:
             return shopList(accountId, shop, r);
         default:
@@ -297,12 +298,15 @@ Bytes HuntReplies::allianceTargets(Request& r) {
     return okReply(r, targets);
 }
 
-Bytes HuntReplies::recovery(const std::string& accountId, Request& r) {
+Bytes HuntReplies::recovery(const std::string& accountId, Request& r, Purse& purse) {
     const auto rest = game::wire::read<game::cs_Explore_SetGuestRecovery_fields>(r.fields);
     const std::int32_t actid = rest.actid;
     const std::int32_t guest = rest.guestid;
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     if (actid != hunt::kHunt) return beginReply(r, result::kNoActivity).bytes();
+    // The battle order the prompt asks for, taken before the retainer stands again.
+    if (!purse.chargeItem(game::huntRestore::kBattleOrder, game::huntRestore::kOrdersPerRestore))
+        return beginReply(r, kShortOfItems).bytes();
     for (auto& [object, fought] : hunters_[accountId].fought) fought.erase(guest);
     game::sc_Explore_SetGuestRecovery recovered;
     recovered.guestid = guest;

@@ -66,7 +66,7 @@ private:
     Bytes fight(const std::string& accountId, const Role& role, std::int64_t clockS, Request& r,
                 Purse& purse);
     Bytes allianceTargets(Request& r);
-    Bytes recovery(const std::string& accountId, Request& r);
+    Bytes recovery(const std::string& accountId, Request& r, Purse& purse);
     Bytes shopList(const std::string& accountId, PunishmentReplies& shop, Request& r);
     Bytes buyExplore(const std::string& accountId, Role& role, std::int64_t clockS, Request& r,
                      std::vector<Bytes>& pushes);

@@ -2,6 +2,7 @@
 
 #include "client/common/EventType.h"
 #include "client/common/award/award.h"
+#include "client/common/huntRestore.h"
 #include "client/common/gameTools.h"
 #include "client/common/sendMsg.h"
 #include "client/dataConfig/dataConfigMgr.h"
@@ -36,7 +37,7 @@ constexpr std::string_view kHit = "nodeWindow/nodeHit";
 constexpr std::string_view kKill = "nodeWindow/nodeKill";
 constexpr std::int64_t kMainTarget = 1;
 constexpr std::int64_t kSecondMain = 11;  // the second main target: no score, a description of its own
-constexpr std::int32_t kBattleOrder = 5712;
+using huntRestore::kBattleOrder;
 constexpr std::string_view kPortrait = "nodeWindow/btnPortrait";
 constexpr std::string_view kTarget = "nodeWindow/imgTarget";
 
@@ -223,7 +224,7 @@ void UIYaohouFight::bindChoice() {
 
 void UIYaohouFight::restore(std::int32_t sid) {
     const config::Row* item = t_item[kBattleOrder];
-    const std::string text = lang(13215, item ? lang(item->getInt("nameid")) : std::string(), 1);
+    const std::string text = lang(13215, item ? lang(item->getInt("nameid")) : std::string(), huntRestore::kOrdersPerRestore);
     const std::int64_t act = activityId_;
     uiPopupUse::show(kBattleOrder, itemData->getCount(kBattleOrder), text, [w = weak_from_this(), sid, act] {
         gameTools::sendMsg(cs_Explore_SetGuestRecovery(36, static_cast<std::int32_t>(act), sid),
