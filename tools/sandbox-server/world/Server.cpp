@@ -856,7 +856,7 @@ const std::vector<Server::ControlCommand>& Server::controlCommands() {
         {"money", "<amount>", "credits every logged-in role that much silver (push 30003)", grant},
         {"item", "<sid> <count>", "puts that many of the item into every logged-in role's bag (push 30006)",
          grant},
-        {"purse", "", "what the server holds for every logged-in role: its silver, gold and bag",
+        {"purse", "", "what the server holds for every logged-in role: its silver, gold, food, soldiers and bag",
          [](Server& server, const Words& w) -> std::string {
              // The server's own totals, for a check that what a client was shown is what it holds.
              if (w.size() != 1) return "error: purse";

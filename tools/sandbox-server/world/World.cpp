@@ -516,7 +516,10 @@ std::optional<std::string> World::purseText(const std::string& accountId) {
     if (!roleOf(accountId)) return std::nullopt;
     std::vector<Bytes> none;
     const Purse purse = purseOf(accountId, none);
-    std::string text = "silver=" + std::to_string(purse.money()) + " gold=" + std::to_string(purse.gold()) + " items=";
+    const EstateState& estate = estate_.of(accountId);
+    std::string text = "silver=" + std::to_string(purse.money()) + " gold=" + std::to_string(purse.gold()) +
+                       " food=" + std::to_string(estate.food) + " soldier=" + std::to_string(estate.soldier) +
+                       " items=";
     const char* comma = "";
     for (const auto& [sid, count] : bagOf(accountId)) {
         if (count <= 0) continue;
