@@ -261,7 +261,9 @@ Outcome World::answerRequest(SessionState& session, const Bytes& body) {
     if (!handler && WelfareReplies::serves(r.block, r.command)) handler = &World::welfareReply;
     if (!handler && PrisonReplies::serves(r)) {
         Purse purse = purseOf(session.accountId, out.pushes);
-        out.reply = prison_.answer(session.accountId, r, purse);
+        EstateState& estate = estate_.of(session.accountId);
+        Means means{purse, estate.food, estate.soldier};
+        out.reply = prison_.answer(session.accountId, r, means, out.pushes);
         return out;
     }
     if (!handler && FubenReplies::serves(r)) {
