@@ -1077,9 +1077,16 @@ TEST_F(SandboxServerTest, RewardCodeDetailsAndRenameAnswerLikeTheServer) {
 
     host::ByteBuffer daily;
     daily.WriteInt(400);
+    // The tabs count down to the activities' settlement, the week's end: five days after the
+    // sandbox's day began, since its week began two days before it.
+    const std::int64_t nowMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   std::chrono::system_clock::now().time_since_epoch())
+                                   .count();
+    const std::int64_t leftSeconds = (nowMs - nowMs % 86'400'000 + 5 * 86'400'000 - nowMs) / 1000;
     host::ByteBuffer charge;
     charge.WriteLong(980);
-    charge.WriteLong(259200);
+    const std::size_t timeAt = charge.bytes().size();
+    charge.WriteLong(leftSeconds);
     charge.WriteShort(3);
     for (const auto& [id, need, prize, state] :
          {std::tuple{1, 600, 30401, 1}, std::tuple{2, 980, 30402, 1}, std::tuple{3, 3280, 30403, 0}}) {
@@ -1090,8 +1097,19 @@ TEST_F(SandboxServerTest, RewardCodeDetailsAndRenameAnswerLikeTheServer) {
         charge.WriteInt(0);
         charge.WriteShort(static_cast<std::int16_t>(state));
     }
-    const Bytes chargeGot = ask(s, 1800, 26, daily);
-    EXPECT_EQ(chargeGot, concat(replyHead(1800, lastUid, 26, 0), charge));
+    Bytes chargeGot = ask(s, 1800, 26, daily);
+    const Bytes chargeHead = replyHead(1800, lastUid, 26, 0);
+    ASSERT_GE(chargeGot.size(), chargeHead.size() + timeAt + 8);
+    host::ByteBuffer sent(Bytes(chargeGot.begin() + static_cast<std::ptrdiff_t>(chargeHead.size() + timeAt),
+                                chargeGot.end()));
+    const std::int64_t sentSeconds = sent.ReadLong();
+    EXPECT_LE(std::abs(sentSeconds - leftSeconds), 2) << sentSeconds << " s left, not " << leftSeconds;
+    // The rest byte for byte, the countdown read as the one expected.
+    host::ByteBuffer fixed;
+    fixed.WriteLong(leftSeconds);
+    std::copy(fixed.bytes().begin(), fixed.bytes().end(),
+              chargeGot.begin() + static_cast<std::ptrdiff_t>(chargeHead.size() + timeAt));
+    EXPECT_EQ(chargeGot, concat(chargeHead, charge));
     host::ByteBuffer sid;
     sid.WriteInt(1601);
     host::ByteBuffer login;

@@ -1,5 +1,7 @@
 #include "ActivityPeriod.h"
 
+#include <algorithm>
+
 #include <chrono>
 #include <cstdio>
 
@@ -65,6 +67,10 @@ const ActivityPeriod& activityPeriod() {
 
 void setActivityPeriod(const ActivityPeriod& period) {
     current() = period;
+}
+
+std::int64_t secondsUntil(std::int64_t ms, std::int64_t nowMs) {
+    return std::max<std::int64_t>(0, (ms - nowMs) / 1000);
 }
 
 std::int64_t ScriptClock::secondsTo(std::int64_t scriptedMs) const {

@@ -56,11 +56,6 @@ E head(std::int32_t sid, const char* describe) {
     return e;
 }
 
-// Seconds from nowMs to a moment of the period, none once it passed.
-std::int64_t secondsUntil(std::int64_t ms, std::int64_t nowMs) {
-    return std::max<std::int64_t>(0, (ms - nowMs) / 1000);
-}
-
 game::p_rank_activity rankEntry(std::int32_t sid, const char* describe, bool award, std::int16_t phase,
                                 std::int64_t countdown) {
     auto e = head<game::p_rank_activity>(sid, describe);

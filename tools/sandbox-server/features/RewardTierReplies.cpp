@@ -3,6 +3,7 @@
 #include "Prizes.h"
 #include "Purse.h"
 
+#include "ActivityPeriod.h"
 #include "Awards.h"
 
 #include "client/message/activity/rewardTierMsgs.h"
@@ -105,14 +106,14 @@ bool RewardTiers::serves(const Request& r) {
     }
 }
 
-Bytes RewardTiers::answer(const std::string& accountId, Request& r, Purse& purse) {
+Bytes RewardTiers::answer(const std::string& accountId, Request& r, Purse& purse, std::int64_t nowMs) {
     if (r.command == 48) return limitedInfo(accountId, r);
     if (r.command == 49) return limitedClaim(accountId, r, purse);
     const bool infoRequest = r.command == 22 || r.command == 26 || r.command == 50 || r.command == 52;
-    return infoRequest ? info(accountId, r) : claim(accountId, r, purse);
+    return infoRequest ? info(accountId, r, nowMs) : claim(accountId, r, purse);
 }
 
-Bytes RewardTiers::info(const std::string& accountId, Request& r) {
+Bytes RewardTiers::info(const std::string& accountId, Request& r, std::int64_t nowMs) {
     const std::int32_t sid = r.fields.ReadInt();
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     const Activity* a = activityOf(sid, r.command);
@@ -125,7 +126,8 @@ Bytes RewardTiers::info(const std::string& accountId, Request& r) {
     if (a->layout == Layout::Recharge) {
         game::sc_Charge_ChargeInfo info;
         info.nowvalue = a->nowvalue;
-        info.time = 259'200;  // three days left
+        // The tabs run to the activity's settlement, as its entry in the activity list counts.
+        info.time = secondsUntil(activityPeriod().endMs, nowMs);
         for (const Tier& t : a->tiers) {
             game::p_chargeactivity_award tier;
             tier.awardid = t.awardid;

@@ -21,10 +21,11 @@ class RewardTiers {
 public:
     static bool serves(const Request& r);
     // A tier claimed is credited to the purse with its pushes.
-    Bytes answer(const std::string& accountId, Request& r, Purse& purse);
+    // The recharge tabs' countdown runs to the activities' settlement on the world's clock (nowMs).
+    Bytes answer(const std::string& accountId, Request& r, Purse& purse, std::int64_t nowMs);
 
 private:
-    Bytes info(const std::string& accountId, Request& r);
+    Bytes info(const std::string& accountId, Request& r, std::int64_t nowMs);
     Bytes claim(const std::string& accountId, Request& r, Purse& purse);
     Bytes limitedInfo(const std::string& accountId, Request& r);
     Bytes limitedClaim(const std::string& accountId, Request& r, Purse& purse);

@@ -342,7 +342,7 @@ Outcome World::answerRequest(SessionState& session, const Bytes& body) {
     if (!handler && r.block == 5000 && r.command >= 0 && r.command <= 9) handler = &World::childrenReply;
     if (!handler && RewardTiers::serves(r)) {
         Purse purse = purseOf(session.accountId, out.pushes);
-        out.reply = rewardTiers_.answer(session.accountId, r, purse);
+        out.reply = rewardTiers_.answer(session.accountId, r, purse, nowMs());
         return out;
     }
     if (!handler && FestivalCharge::serves(r)) {
