@@ -328,11 +328,14 @@ void EstateReplies::gainMoney(EstateState& s, std::int64_t money, std::vector<By
 void EstateReplies::gainExp(EstateState& s, std::int32_t exp, std::vector<Bytes>& pushes,
                             std::int16_t reasonType) {
     s.exp += exp;
+    const std::int32_t before = s.level;
     while (s.exp >= rowOf(s.level).exp) {
         s.exp -= rowOf(s.level).exp;
         ++s.level;
-        s.prizesDue.push_back(s.level);
     }
+    // One level push, one level-up popup: it shows the prize of the level reached alone, however
+    // many levels the gain crossed, so that prize alone is paid.
+    if (s.level > before) s.prizesDue.push_back(s.level);
     pushes.push_back(levelPush(s, reasonType));
 }
 

@@ -90,6 +90,10 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
             Purse purse = purseOf(session.accountId, out.pushes);
             EstateReplies::payLevelPrizes(estate, purse, out.pushes);
         }
+        // The main task moved by what the request did (a stage win, a retainer's level-up).
+        if (std::optional<Bytes> task = tasks_.mainProgressPush(session.accountId, retainerLevelOf(session.accountId),
+                                                                guanqia_.of(session.accountId).wins))
+            out.pushes.push_back(std::move(*task));
     }
     return out;
 }
@@ -458,17 +462,18 @@ std::optional<Bytes> World::fixedReply(SessionState&, Request& r, Outcome&) {
     return out.bytes();
 }
 
+TaskReplies::RetainerLevel World::retainerLevelOf(const std::string& accountId) {
+    return [this, accountId](std::int32_t sid) -> std::int64_t {
+        for (const Guest& g : menke_.guestsOf(accountId))
+            if (g.sid == sid) return g.level;
+        return 0;
+    };
+}
+
 std::optional<Bytes> World::taskReply(SessionState& session, Request& r, Outcome& out) {
     Purse purse = purseOf(session.accountId, out.pushes);
     const std::string& id = session.accountId;
-    return tasks_.answer(
-        id, r, purse,
-        [this, &id](std::int32_t sid) -> std::int64_t {
-            for (const Guest& g : menke_.guestsOf(id))
-                if (g.sid == sid) return g.level;
-            return 0;
-        },
-        guanqia_.of(id).wins);
+    return tasks_.answer(id, r, purse, retainerLevelOf(id), guanqia_.of(id).wins);
 }
 
 std::optional<std::vector<Bytes>> World::grantGold(const std::string& accountId, std::int64_t amount) {
