@@ -100,10 +100,14 @@ TEST_F(EstateSandboxTest, AnswersMoveTheCasesOnAndAchievementAndPromotionComeWit
     ask(7000, 3, first);
     (void)reply(7000, 3, 9993);
 
+    // The promotion to grade 2 pays that grade's prize (t_government prizeSid 4200: 100 gold and
+    // a wine 5953), the rewards its panel shows, with their pushes before the reply.
     ask(7000, 1);
     host::ByteBuffer promoted = push(30010);
     EXPECT_EQ(promoted.ReadShort(), 7001);
     EXPECT_EQ(promoted.ReadInt(), 2) << "the new office";
+    EXPECT_EQ(pushedTotal(30004), 100);
+    EXPECT_EQ(pushedItems(), (ItemPush{true, {{5953, 1}}}));
     host::ByteBuffer gifts = reply(7000, 1);
     EXPECT_EQ(gifts.ReadShort(), 1);
     ask(7000, 4);

@@ -7,6 +7,7 @@
 #include "NewRole.h"
 #include "LevelTable.h"
 #include "SandboxLog.h"
+#include "TableCells.h"
 
 #include "client/message/estate/estateMsgs.h"
 #include "client/message/house/houseMsgs.h"
@@ -185,6 +186,10 @@ std::optional<Bytes> EstateReplies::answer(const std::string& accountId, Request
         if (!granted) return beginReply(r, result::kMalformed).bytes();
         ++s.grade;
         pushes.push_back(levelPush(s, 7001));  // the promotion
+        // The new grade's prize, the one the promotion panel and the edict show (t_government).
+        const Prize prize = prizeOf(tableInt("t_government", s.grade, "n_prizeSid"));
+        creditPrize(prize, purse);
+        if (prize.food) pushes.push_back(foodPush(7001, s.food += prize.food));
         logInfo("promotion to office grade " + std::to_string(s.grade));
         return granted;
     }
