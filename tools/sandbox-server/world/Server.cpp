@@ -1006,7 +1006,10 @@ const std::vector<Server::ControlCommand>& Server::controlCommands() {
                  for (Bytes& push : server.world_.serverWar().catchUp(account, clock))
                      pushes.push_back(std::move(push));
                  // The scripted moments moved: a client that holds them lists again (30031).
-                 if (moved && activities.listed(account)) pushes.push_back(beginPush(30031).bytes());
+                 if (moved && activities.listed(account)) {
+                    pushes.push_back(beginPush(30031).bytes());
+                    activities.relisted(account);
+                }
                  return std::optional<std::vector<Bytes>>(std::move(pushes));
              });
              return "ok activity " + std::to_string(activities.clock()) + " " + std::to_string(sent);

@@ -382,7 +382,7 @@ Outcome World::answerRequest(SessionState& session, const Bytes& body) {
             own.alliance = alliance_.allianceOf(id);
             if (own.alliance) own.allianceScore = punishing ? own.score : own.alliance->power();
             return own;
-        });
+        }, &out.pushesAfter);
         return out;
     }
     if (!handler && r.block == 4000 && r.command == 1 && r.fields.remaining() == 0) {
