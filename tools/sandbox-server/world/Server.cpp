@@ -3,6 +3,7 @@
 #include "ActivityPeriod.h"
 #include "GlobalTable.h"
 #include "LevelTable.h"
+#include "ConfidanteReplies.h"
 #include "MenkeReplies.h"
 #include "Records.h"
 #include "SandboxLog.h"
@@ -375,6 +376,7 @@ Server::Server(asio::io_context& io, Options options)
     RechargeReplies::loadWheelCosts(options_.dataDir + "/config/t_lottery.json");
     RechargeReplies::loadWeekGifts(options_.dataDir + "/config");
     MenkeReplies::loadGrowthTables(options_.dataDir + "/config");
+    loadConfidanteSkillCosts(options_.dataDir + "/config/t_confidanteSkill.json");
     loadGlobalTable(options_.dataDir + "/config/t_global.json");
     TradeReplies::loadTables(options_.dataDir + "/config");
     loadTableCells(options_.dataDir + "/config");
