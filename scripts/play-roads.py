@@ -12,15 +12,15 @@ Each road is a console session of its own: a new account logs in through scripts
     < txtGold [Text] "7988"       a line that answer must hold (whole lines less their indentation, in order)
     ! error: covered by UIMenke   the command must answer exactly this error instead
     control vip 1                 a sandbox control command; its answer must start with `ok`
-    step buy the pack: gold +1000 item 5101 +2 silver -500
+    step buy the pack: gold +1000 item 5101 +2 silver -500 (also food, soldiers)
     ...                           commands, answers
     end                           the totals moved by exactly the step's figures, nothing else
 
 At `step` and `end` the totals are read from both sides: the client's (`state` and `state
 items`) and the sandbox's own (its control command `purse`). Both must agree with each other and
-must have moved by the step's figures: silver, gold and each item named, every other total
-unchanged. A failure names the road, its line and what differed; every road is played, and the
-exit status is 1 when any failed.
+must have moved by the step's figures: silver, gold, food, soldiers and each item named, every
+other total unchanged. A failure names the road, its line and what differed; every road is
+played, and the exit status is 1 when any failed.
 
 Usage: scripts/play-roads.py [-v] [road name or file ...]  (-v: every answer to standard error)  (from anywhere; it runs in the project's root)"""
 
@@ -86,7 +86,7 @@ def parse(path, included=()):
     return lines, level
 
 
-FIGURE = re.compile(r"(silver|gold)\s+([+-]\d+)|item\s+(\d+)\s+([+-]\d+)")
+FIGURE = re.compile(r"(silver|gold|food|soldiers)\s+([+-]\d+)|item\s+(\d+)\s+([+-]\d+)")
 
 
 def step_figures(text, number):
@@ -211,21 +211,22 @@ def json_answer(session, text):
 
 
 def totals(session):
-    """(the client's totals, the sandbox's), each {"silver": n, "gold": n, "item <sid>": n}."""
+    """(the client's totals, the sandbox's), each {"silver": n, "gold": n, "food": n, "soldiers": n,
+    "item <sid>": n}."""
     store = json_answer(session, "state")
     player = store.get("playerInfo")
-    if not isinstance(player, dict) or not isinstance(player.get("money"), int) or not isinstance(player.get("gold"), int):
-        raise RoadFailure("`state` holds no playerInfo with money and gold")
-    client = {"silver": player["money"], "gold": player["gold"]}
+    if not isinstance(player, dict) or not all(isinstance(player.get(k), int) for k in ("money", "gold", "food", "soldier")):
+        raise RoadFailure("`state` holds no playerInfo with money, gold, food and soldier")
+    client = {"silver": player["money"], "gold": player["gold"], "food": player["food"], "soldiers": player["soldier"]}
     for sid, count in json_answer(session, "state items").items():
         if int(count) != 0:
             client[f"item {sid}"] = int(count)
     answer = session.control("purse")
-    m = re.search(r"silver=(-?\d+) gold=(-?\d+) items=(\S*)", answer)
+    m = re.search(r"silver=(-?\d+) gold=(-?\d+) food=(-?\d+) soldier=(-?\d+) items=(\S*)", answer)
     if not answer.startswith("purse") or not m:
         raise RoadFailure(f"the sandbox's purse answered {answer!r}")
-    server = {"silver": int(m.group(1)), "gold": int(m.group(2))}
-    for pair in filter(None, m.group(3).split(",")):
+    server = {"silver": int(m.group(1)), "gold": int(m.group(2)), "food": int(m.group(3)), "soldiers": int(m.group(4))}
+    for pair in filter(None, m.group(5).split(",")):
         sid, count = pair.split(":")
         server[f"item {sid}"] = int(count)
     return client, server

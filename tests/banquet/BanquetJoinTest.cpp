@@ -235,6 +235,21 @@ TEST_F(BanquetJoinTest, TheGoldLinesFollowTheGoldPush) {
     EXPECT_EQ(test::probeText(*w, "nodeJoin/nodeWindow/txtGold"), "12345");
 }
 
+TEST_F(BanquetJoinTest, TheCreateCardsGoldLineFollowsTheGoldPush) {
+    game::gameDataManager->playerInfo.gold = 3988;
+    auto w = openHall(hall());
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(tap(*w, "nodeOutdoor/btnCreate"));
+    ASSERT_TRUE(panelOpen(*w, "Create"));
+    EXPECT_EQ(test::probeText(*w, "nodeCreate/nodeWindow/txtGold"), "3988");
+    host::ByteBuffer b = test::FakeNetwork::pushHead(30004);
+    b.WriteShort(3);
+    b.WriteLong(4988);
+    net->deliverNow(b);
+    frame();
+    EXPECT_EQ(test::probeText(*w, "nodeCreate/nodeWindow/txtGold"), "4988");
+}
+
 TEST_F(BanquetJoinTest, TheJoinSequenceRunsFourAndAHalfSecondsWhileTheViewReloadsAtOnce) {
     game::gameDataManager->buildRedDot.jiulou = true;
     auto w = openHall(hall(0, 1));

@@ -130,6 +130,36 @@ TEST_F(ConfidanteSandboxTest, GiftsAndPillsComeFromTheBag) {
     EXPECT_EQ(held.at(5902), 1);
 }
 
+// A skill's level-up takes the experience its t_confidanteSkill row asks of each level raised,
+// the figure the skill window quotes (4201: 7 from level 1, 8 from level 2), on her 500; a rise
+// past the row's top level is refused with nothing taken.
+TEST_F(ConfidanteSandboxTest, ASkillLevelUpTakesTheExperienceItsRowAsksOfEachLevel) {
+    const auto raise = [this](std::int32_t count) {
+        host::ByteBuffer f;
+        f.WriteInt(1201);
+        f.WriteInt(4201);
+        f.WriteInt(count);
+        ask(2000, 3, f);
+    };
+    raise(2);
+    host::ByteBuffer raised = reply(2000, 3);
+    EXPECT_EQ(raised.ReadInt(), 1201);
+    EXPECT_EQ(raised.ReadInt(), 4201);
+    EXPECT_EQ(raised.ReadInt(), 3) << "level 1 raised twice";
+    EXPECT_EQ(raised.ReadLong(), 500 - 7 - 8);
+    EXPECT_EQ(raised.remaining(), 0u);
+    (void)push(30025);
+
+    raise(1000);
+    EXPECT_EQ(reply(2000, 3, 9989).remaining(), 0u) << "past the top level";
+    raise(1);
+    host::ByteBuffer next = reply(2000, 3);
+    (void)next.ReadInt();
+    (void)next.ReadInt();
+    EXPECT_EQ(next.ReadInt(), 4);
+    EXPECT_EQ(next.ReadLong(), 485 - 9) << "the refusal took nothing";
+}
+
 TEST_F(ConfidanteSandboxTest, AFavorCostsTenGoldAPointOfHerIntimacyAtMost100000) {
     // In turn, from the new role's 8,888 gold.
     const struct {

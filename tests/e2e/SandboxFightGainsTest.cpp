@@ -183,10 +183,10 @@ TEST_F(SandboxFightGainsTest, AWonExpeditionTargetGivesItsExtraReward) {
     nothingMoved(lost);
 }
 
-// A sweep crossing two levels pays the sweep's silver and items and then each level's prize
-// (t_prize 4000: 2,000 silver, 5952; 4001: 3,000 silver, 5952); a later gain within a level pays
-// no prize.
-TEST_F(SandboxFightGainsTest, EachLevelReachedPaysItsLevelUpPrize) {
+// A sweep crossing two levels pays the sweep's silver and items and then the prize of the level
+// reached, the one its level-up popup shows (t_prize 4001: 3,000 silver, 5952; not level 2's
+// 4000); a later gain within a level pays no prize.
+TEST_F(SandboxFightGainsTest, AGainPaysThePrizeOfTheLevelItReaches) {
     createRole("levels", "升级官");
     Seen swept = call(6100, 3, intField(7));  // waves 1 to 7: 35 political achievement
     ASSERT_EQ(swept.result, 0);
@@ -194,13 +194,12 @@ TEST_F(SandboxFightGainsTest, EachLevelReachedPaysItsLevelUpPrize) {
     EXPECT_EQ(award.money, 350'000);
     EXPECT_EQ(award.itemList, (std::vector<std::int32_t>{5511, 7}));
     const std::int64_t start = 123'456'789;
-    EXPECT_EQ(swept.silver, (std::vector<std::int64_t>{start + 350'000, start + 352'000, start + 355'000}));
-    EXPECT_EQ(swept.items, (std::vector<std::pair<bool, Items>>{
-                               {true, {{5511, 7}}}, {true, {{5952, 1}}}, {true, {{5952, 1}}}}));
+    EXPECT_EQ(swept.silver, (std::vector<std::int64_t>{start + 350'000, start + 353'000}));
+    EXPECT_EQ(swept.items, (std::vector<std::pair<bool, Items>>{{true, {{5511, 7}}}, {true, {{5952, 1}}}}));
 
     Seen within = call(6100, 2, target(8, 1));  // 7 more, short of level 4's 35
     ASSERT_EQ(within.result, 0);
-    EXPECT_EQ(within.silver, (std::vector<std::int64_t>{start + 355'000 + 400'000}));
+    EXPECT_EQ(within.silver, (std::vector<std::int64_t>{start + 353'000 + 400'000}));
     EXPECT_EQ(within.items, (std::vector<std::pair<bool, Items>>{{true, {{5511, 1}}}}));
 }
 

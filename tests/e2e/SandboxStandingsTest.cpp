@@ -227,4 +227,38 @@ TEST_F(SandboxStandingsTest, TheFirstMainTaskCountsTheStageFightsWon) {
     (void)replyAfterPushes(1700, 2);
 }
 
+// A stage win moves the main task, and its push (30013: sid, value, claimed) comes before the
+// fight's reply, so the task window shows the count without asking; a lost fight sends none.
+TEST_F(SandboxStandingsTest, AStageWinPushesTheMainTasksNewCount) {
+    createRole("e2eTaskPush", "初战官");
+    // The fight's pushes before its reply: each main-task push as (sid, value, claimed).
+    const auto taskPushes = [this] {
+        host::ByteBuffer f;
+        f.WriteShort(0);
+        ask(7500, 2, f);
+        std::vector<std::tuple<std::int32_t, std::int64_t, bool>> seen;
+        for (;;) {
+            const std::optional<Bytes> frame = socket.readFrame();
+            if (!frame || frame->size() < 2) break;
+            const int id = (*frame)[0] << 8 | (*frame)[1];
+            if (id < kFirstPushId) break;
+            if (id != 30013) continue;
+            host::ByteBuffer b(*frame);
+            (void)b.ReadShort();
+            (void)b.ReadShort();
+            const std::int32_t sid = b.ReadInt();
+            const std::int64_t value = b.ReadLong();
+            seen.emplace_back(sid, value, b.ReadBoolean());
+            EXPECT_EQ(b.remaining(), 0u);
+        }
+        return seen;
+    };
+    using Seen = std::vector<std::tuple<std::int32_t, std::int64_t, bool>>;
+    EXPECT_EQ(taskPushes(), (Seen{{101, 1, false}}));
+    control("stage-lose 100");
+    EXPECT_EQ(taskPushes(), Seen{}) << "a lost fight moves nothing";
+    EXPECT_EQ(taskPushes(), (Seen{{101, 2, false}}));
+    EXPECT_EQ(taskPushes(), Seen{}) << "the task stands at its need";
+}
+
 }  // namespace

@@ -52,6 +52,24 @@ TEST_F(EstateSandboxTest, GainsComeWithTheirTotalsAndARoundCollectedIsGone) {
     }
 }
 
+// A conscription uses as much food as it raises soldiers, as its card's food line says: the food
+// push of the loss comes before the soldiers'.
+TEST_F(EstateSandboxTest, AConscriptionUsesTheFoodItRaisesSoldiersFor) {
+    ask(6000, 6);  // the estate as a new role finds it: no conscription ready
+    (void)reply(6000, 6);
+    ASSERT_EQ(server.control("clock 1800").value_or(""), "ok clock 1800");
+    ask(6000, 3);
+    host::ByteBuffer food = push(30008);
+    EXPECT_EQ(food.ReadShort(), 6000);
+    EXPECT_EQ(food.ReadLong(), 99'999'999 - 677'512);
+    host::ByteBuffer soldiers = push(30009);
+    EXPECT_EQ(soldiers.ReadShort(), 6000);
+    EXPECT_EQ(soldiers.ReadLong(), 100'000'000 + 677'512);
+    host::ByteBuffer r = reply(6000, 3);
+    EXPECT_EQ(r.ReadLong(), 677'512);
+    EXPECT_EQ(r.ReadInt(), 0);
+}
+
 TEST_F(EstateSandboxTest, AnswersMoveTheCasesOnAndAchievementAndPromotionComeWithTheLevelPush) {
     host::ByteBuffer first;
     first.WriteShort(0);
@@ -82,10 +100,14 @@ TEST_F(EstateSandboxTest, AnswersMoveTheCasesOnAndAchievementAndPromotionComeWit
     ask(7000, 3, first);
     (void)reply(7000, 3, 9993);
 
+    // The promotion to grade 2 pays that grade's prize (t_government prizeSid 4200: 100 gold and
+    // a wine 5953), the rewards its panel shows, with their pushes before the reply.
     ask(7000, 1);
     host::ByteBuffer promoted = push(30010);
     EXPECT_EQ(promoted.ReadShort(), 7001);
     EXPECT_EQ(promoted.ReadInt(), 2) << "the new office";
+    EXPECT_EQ(pushedTotal(30004), 100);
+    EXPECT_EQ(pushedItems(), (ItemPush{true, {{5953, 1}}}));
     host::ByteBuffer gifts = reply(7000, 1);
     EXPECT_EQ(gifts.ReadShort(), 1);
     ask(7000, 4);

@@ -128,6 +128,43 @@ TEST_F(ServerWarSandbox, TheClaimStatesFollowTheClockAndEachClaimIsGivenOnce) {
     EXPECT_EQ(held[5953], 7);
 }
 
+// When the activity clock moves, the list a client asks again (told by 30031) is followed by the
+// cross-server entries' states (30023, serverranksid), the push an open cross-server list redraws
+// its dates on; a list asked without the clock moving is followed by nothing.
+TEST_F(ServerWarSandbox, AListAskedAgainAfterTheClockMovedIsFollowedByTheCrossServerStates) {
+    createRole("e2eServerList", "跨服官");
+    // The next frame is the reply to a second list, not a push after the first.
+    const auto nothingFollows = [this](const char* when) {
+        SCOPED_TRACE(when);
+        ask(1800, 1);
+        (void)reply(1800, 1);
+    };
+    ask(1800, 1);
+    (void)replyAfterPushes(1800, 1);
+    nothingFollows("the first list");
+
+    clock("60");
+    ask(1800, 1);
+    (void)replyAfterPushes(1800, 1);
+    host::ByteBuffer states = push(30023);
+    std::vector<std::vector<std::pair<std::int32_t, int>>> lists;
+    for (int i = 0; i < 12; ++i) {
+        auto& list = lists.emplace_back();
+        for (int n = states.ReadShort(); n > 0 && !states.failed(); --n) {
+            const std::int32_t sid = states.ReadInt();
+            list.emplace_back(sid, states.ReadByte());
+        }
+    }
+    EXPECT_EQ(states.remaining(), 0u);
+    EXPECT_EQ(lists[5], (std::vector<std::pair<std::int32_t, int>>{{1202, 0}, {1302, 0}, {1310, 1}}))
+        << "serverranksid: the rank rush, the war, the elimination contest";
+    for (int i = 0; i < 12; ++i) {
+        if (i == 5) continue;
+        EXPECT_TRUE(lists[static_cast<std::size_t>(i)].empty()) << "list " << i;
+    }
+    nothingFollows("a list asked again without the clock moving");
+}
+
 TEST_F(ServerWarSandbox, BothRankingsAnswer) {
     const auto players = ask1302<game::sc_Activity_ServerPlayerRankList>(45, 1845);
     ASSERT_NE(players, nullptr);

@@ -4,10 +4,13 @@
 
 #include "ProfileTestSupport.h"
 
+#include "client/common/gameDef.h"
 #include "client/gameData/gameDataManager.h"
+#include "client/gameData/itemData.h"
 #include "client/message/profile/profileMsgs.h"
 #include "client/ui/player/UIHuodongPlayerInfo.h"
 #include "e2e/SandboxServerProcess.h"
+#include "items/ItemRecordSamples.h"
 
 namespace {
 
@@ -19,6 +22,9 @@ protected:
         loadTable("t_government", R"({"columns": ["n_sid", "n_officeName", "officerImg"],
             "rows": [[7, 11007, "guanzhi07"]]})");
         loadTable("t_palace", R"({"columns": ["n_sid", "n_nameid"], "rows": [[1, 1], [2, 2]]})");
+        // The wine a promotion to grade 2 pays.
+        loadTable("t_item", itemSamples::itemTable({{5953, 2, 1, "atlas_item", "i5953"}}));
+        game::itemData->load(5953);
         // Texts of other rows the card shows are not this test's concern.
         allowError("key is nil");
     }
@@ -68,6 +74,7 @@ TEST_F(ProfileSandboxTest, CardReportAndPromotionAreAnsweredInFull) {
     EXPECT_EQ(toasts(), std::vector<std::string>{"举报成功"});
 
     std::optional<game::sc_governmentLV_UP> promoted;
+    game::gameDef->IsPlayItemGetEffect = false;  // the prize's item lands without the gain popup
     game::cs_governmentLV_UP(1).send(
         [&](const game::MsgData& d) { promoted = *game::msgAs<game::sc_governmentLV_UP>(d); });
     roundTrip();
@@ -75,6 +82,8 @@ TEST_F(ProfileSandboxTest, CardReportAndPromotionAreAnsweredInFull) {
     ASSERT_EQ(promoted->levelDirectWelfare.size(), 1u);
     EXPECT_EQ(promoted->levelDirectWelfare[0].chargeItemName, "升官贺礼");
     EXPECT_EQ(promoted->levelDirectWelfare[0].overTime, 4102444800000);
+    EXPECT_EQ(game::itemData->getCount(5953), 1) << "the new grade's prize came with its item push";
+    game::gameDef->IsPlayItemGetEffect = true;
 }
 
 }  // namespace

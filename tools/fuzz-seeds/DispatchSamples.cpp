@@ -64,6 +64,7 @@
 #include "platform/host/ByteBuffer.h"
 #include "sandbox-server/base/ActivityPeriod.h"
 #include "sandbox-server/base/GlobalTable.h"
+#include "sandbox-server/features/ConfidanteReplies.h"
 #include "sandbox-server/features/MenkeReplies.h"
 #include "sandbox-server/features/RechargeReplies.h"
 #include "sandbox-server/features/SchoolReplies.h"
@@ -1695,6 +1696,7 @@ void writeServerServerRanking(host::ByteBuffer& out) {
 [[maybe_unused]] const bool kPricesRead = [] {
     const std::string config = std::string(GAME_SOURCE_DIR) + "/data/config";
     sandbox::MenkeReplies::loadGrowthTables(config);
+    sandbox::loadConfidanteSkillCosts(config + "/t_confidanteSkill.json");
     sandbox::SchoolReplies::loadTables(config + "/t_global.json");
     sandbox::WelfareReplies::loadMakeUpPrices(config + "/t_global.json");
     sandbox::RechargeReplies::loadWheelCosts(config + "/t_lottery.json");

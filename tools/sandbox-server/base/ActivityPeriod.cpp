@@ -1,5 +1,7 @@
 #include "ActivityPeriod.h"
 
+#include <algorithm>
+
 #include <chrono>
 #include <cstdio>
 

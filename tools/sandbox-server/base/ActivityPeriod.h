@@ -31,12 +31,13 @@ std::optional<std::int64_t> parseDay(std::string_view text);
 // The UTC day of a moment as "YYYY-MM-DD".
 std::string dayText(std::int64_t ms);
 
+// Seconds from nowMs to a moment of the period (whole seconds, the one under way dropped), none
+// once it passed: the countdown the activity list and the activities' own replies give alike.
+std::int64_t secondsUntil(std::int64_t ms, std::int64_t nowMs);
+
 // The sandbox's period: the one set last, or else the default for the moment of the first call.
 const ActivityPeriod& activityPeriod();
 void setActivityPeriod(const ActivityPeriod& period);
-// Whole seconds from nowMs to a moment of the period, none once it passed: the countdowns the
-// activity list and the activities' own info replies give alike.
-std::int64_t secondsUntil(std::int64_t ms, std::int64_t nowMs);
 
 // The scripted contests' clock (the cross-server rank rush, the server war and the rank rush
 // 108): the world's, moved on by what the control command `activity` added. Their moments lie

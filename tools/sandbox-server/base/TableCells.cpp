@@ -39,10 +39,15 @@ std::vector<std::int64_t> joined(std::initializer_list<std::initializer_list<std
 // a table's columns only when it holds every row given here.
 Tables builtIn() {
     Tables t;
-    // The prison's officials: the prestige a punishment costs, the health it takes, full health.
+    // The prison's officials: the prestige a punishment costs, the health it takes, full health,
+    // and the text of the reward his punishment pays.
     t["t_prisoner"]["n_punish_needfame"] = numbers(1, {10, 10, 10, 10, 10, 10, 10, 10, 10, 100});
     t["t_prisoner"]["n_punishdecrhp"] = numbers(1, {10, 10, 10, 10, 10, 10, 10, 10, 10, 100});
     t["t_prisoner"]["n_hpmax"] = numbers(1, {100, 250, 500, 150, 150, 900, 250, 650, 300, 10'000'000});
+    t["t_prisoner"]["n_awardtext"] = numbers(1, {4870, 4871, 4872, 4873, 4874, 4875, 4876, 4877, 4878, 4879});
+    // The offices: the prize each grade's promotion pays (its edict shows it).
+    t["t_government"]["n_prizeSid"] = numbers(1, {0,    4200, 4201, 4202, 4203, 4204, 4205, 4206, 4207,
+                                                  4208, 4209, 4210, 4211, 4212, 4213, 4214, 4215, 4216});
     // The dungeon shop: each goods' item, its points before any purchase, and the purchases open.
     t["t_fubenShop"]["n_itemId"] = numbers(1, {5511, 5512, 5513, 5211, 5221});
     t["t_fubenShop"]["n_exchangeScore"] = numbers(1, {100, 100, 100, 100, 200});

@@ -62,6 +62,13 @@ Bytes foodPush(std::int16_t reason, std::int64_t total) {
     return pushOf(30008, food);
 }
 
+Bytes soldierPush(std::int16_t reason, std::int64_t total) {
+    game::sc_broadcast_resetSoldier soldiers;
+    soldiers.reasonType = reason;
+    soldiers.soldier = total;
+    return pushOf(30009, soldiers);
+}
+
 Bytes itemGainPush(const std::vector<std::pair<std::int32_t, std::int32_t>>& items) {
     game::sc_broadcast_itemBoxUpdate box;
     box.add = true;

@@ -23,6 +23,8 @@ Bytes statePush(std::int32_t key, std::int32_t value);
 Bytes goldPush(std::int16_t reason, std::int64_t total);
 // The food push (30008): the reason of the change and the new total.
 Bytes foodPush(std::int16_t reason, std::int64_t total);
+// The soldier push (30009): the reason of the change and the new total.
+Bytes soldierPush(std::int16_t reason, std::int64_t total);
 // The item box push (30006) of items gained: (sid, count) pairs.
 Bytes itemGainPush(const std::vector<std::pair<std::int32_t, std::int32_t>>& items);
 

@@ -4,7 +4,10 @@
 #include "Purse.h"
 #include "Awards.h"
 #include "SandboxLog.h"
+#include "ShippedTable.h"
 #include "TableCells.h"
+
+#include "client/common/confidanteSkillCost.h"
 
 #include "client/message/confidante/confidanteMsgs.h"
 #include "client/message/confidante/liufangWifeMsgs.h"
@@ -24,6 +27,7 @@ constexpr std::int32_t kEnergyPill = 5902;
 constexpr std::int32_t kEnergyPerPill = 3;
 
 constexpr std::int16_t kNoEnergy = 9990;        // a summon without energy
+constexpr std::int16_t kSkillTop = 9989;        // a skill at its top level, or no price for it
 constexpr std::int16_t kNotOwned = 9991;        // a confidante the role does not have (or a bad seat)
 constexpr std::int16_t kBadStanding = 9992;     // a rank outside 1..11
 constexpr std::int16_t kRankFull = 9992;        // 已达上限: every seat of the rank is held
@@ -143,6 +147,12 @@ std::vector<SandboxWife*> athome(ConfidanteState& s) {
     return out;
 }
 
+// Each skill's experience list by skill id (t_confidanteSkill), read at start.
+std::map<std::int32_t, std::vector<std::int64_t>>& skillCosts() {
+    static std::map<std::int32_t, std::vector<std::int64_t>> costs;
+    return costs;
+}
+
 Bytes refuse(const Request& r, std::int16_t code, const std::string& why) {
     logWarning("block " + std::to_string(r.block) + " command " + std::to_string(r.command) +
                " refused: " + why);
@@ -201,7 +211,7 @@ std::optional<Bytes> confidanteBlock(ConfidanteState& s, Request& r, std::int64_
             pushes.push_back(wifePush(30025, *w));
             return out.bytes();
         }
-        case 3: {  // skill level-up: ten experience a level reached
+        case 3: {  // skill level-up: the experience t_confidanteSkill asks of each level
             const auto levelUp = game::wire::read<game::cs_SkillLevelUpWifePort_fields>(r.fields);
             const std::int32_t sid = levelUp.sid;
             const std::int32_t skill = levelUp.skillsid;
@@ -212,7 +222,16 @@ std::optional<Bytes> confidanteBlock(ConfidanteState& s, Request& r, std::int64_
             auto it =
                 std::find_if(w->skills.begin(), w->skills.end(), [&](auto& e) { return e.first == skill; });
             if (it == w->skills.end()) return refuse(r, kNotOwned, "skill " + std::to_string(skill));
-            const std::int64_t cost = 10LL * it->second * count;
+            // The experience of each level raised, as the skill window quotes the next one.
+            std::int64_t cost = 0;
+            const auto row = skillCosts().find(skill);
+            for (std::int32_t level = it->second; level < it->second + count; ++level) {
+                const std::optional<std::int64_t> step =
+                    row == skillCosts().end() ? std::nullopt : game::confidanteSkillCost(row->second, level);
+                if (!step) return refuse(r, kSkillTop, "skill " + std::to_string(skill) + " has no price at level " +
+                                                           std::to_string(level));
+                cost += *step;
+            }
             if (w->exp < cost) return refuse(r, kNoEnergy, "experience short");
             w->exp -= cost;
             it->second += count;
@@ -486,6 +505,26 @@ void fillConfidanteFields(game::PlayerRecordFields& record, const ConfidanteStat
         unmet.feeling = feeling;
         record.nocollectwifeList.push_back(unmet);
     }
+}
+
+bool loadConfidanteSkillCosts(const std::string& path) {
+    skillCosts().clear();
+    const ShippedTable table = readShippedTable(path, {"n_id", "nl_exp"});
+    if (!table.error.empty()) {
+        logError("table " + path + " " + table.error + "; every confidante skill level-up is refused");
+        return false;
+    }
+    const std::size_t id = *table.column("n_id"), exp = *table.column("nl_exp");
+    for (const nlohmann::json& row : table.rows) {
+        const std::optional<std::vector<std::int64_t>> sid = id < row.size() ? wholeNumbers(row[id]) : std::nullopt;
+        const std::optional<std::vector<std::int64_t>> list = exp < row.size() ? wholeNumbers(row[exp]) : std::nullopt;
+        if (!sid || sid->size() != 1 || !list) {
+            logError("table " + path + ": a row without a whole-number id and experience list is left out");
+            continue;
+        }
+        skillCosts()[static_cast<std::int32_t>(sid->front())] = *list;
+    }
+    return true;
 }
 
 void restoreEnergy(ConfidanteState& s, std::int32_t pills, std::int64_t nowMs) {

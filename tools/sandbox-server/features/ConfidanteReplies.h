@@ -85,6 +85,9 @@ struct RoleDay {
 // purse, whose pushes go before the reply.
 std::optional<Bytes> confidanteReply(ConfidanteState& state, Request& r, std::int64_t nowMs,
                                      std::vector<Bytes>& pushes, Purse& purse, RoleDay day);
+// Reads each skill's experience list (t_confidanteSkill `nl_exp`), which prices a skill's
+// level-up as the skill window quotes it; without it (logged) every skill level-up is refused.
+bool loadConfidanteSkillCosts(const std::string& path);
 // Gives the household `pills` pills' worth of energy (three points each, up to the cap), as a
 // direct purchase does.
 void restoreEnergy(ConfidanteState& state, std::int32_t pills, std::int64_t nowMs);

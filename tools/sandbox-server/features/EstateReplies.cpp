@@ -7,6 +7,7 @@
 #include "NewRole.h"
 #include "LevelTable.h"
 #include "SandboxLog.h"
+#include "TableCells.h"
 
 #include "client/message/estate/estateMsgs.h"
 #include "client/message/house/houseMsgs.h"
@@ -39,6 +40,7 @@ constexpr std::int64_t kEstatePeriodMs = 1800 * 1000;
 constexpr std::int64_t kAffairsPeriodMs = 1800 * 1000;
 constexpr std::int16_t kCaseCount = 6;
 constexpr std::int16_t kNothingLeft = 9993;  // the sandbox's own refusal: nothing to collect
+constexpr std::int16_t kShortOfFood = 9992;  // the sandbox's own: the food a conscription uses is lacking
 
 const LevelRow& rowOf(std::int32_t level) {
     return levelRow(level);
@@ -62,13 +64,7 @@ constexpr std::int16_t kReasonEstate = 6000;
 
 // The new total of food (30008) or soldiers (30009); the silver is the purse's (creditSilver).
 Bytes amountPush(int pushId, std::int64_t total) {
-    if (pushId == 30008) return foodPush(kReasonEstate, total);
-    host::ByteBuffer push = beginPush(pushId);
-    game::sc_broadcast_resetSoldier soldiers;
-    soldiers.reasonType = kReasonEstate;
-    soldiers.soldier = total;
-    game::wire::write(push, soldiers);
-    return push.bytes();
+    return pushId == 30008 ? foodPush(kReasonEstate, total) : soldierPush(kReasonEstate, total);
 }
 
 Bytes levelPush(const EstateState& s, std::int16_t reasonType) {
@@ -190,6 +186,10 @@ std::optional<Bytes> EstateReplies::answer(const std::string& accountId, Request
         if (!granted) return beginReply(r, result::kMalformed).bytes();
         ++s.grade;
         pushes.push_back(levelPush(s, 7001));  // the promotion
+        // The new grade's prize, the one the promotion panel and the edict show (t_government).
+        const Prize prize = prizeOf(tableInt("t_government", s.grade, "n_prizeSid"));
+        creditPrize(prize, purse);
+        if (prize.food) pushes.push_back(foodPush(7001, s.food += prize.food));
         logInfo("promotion to office grade " + std::to_string(s.grade));
         return granted;
     }
@@ -201,6 +201,8 @@ Bytes EstateReplies::collect(EstateState& s, Request& r, int which, std::int64_t
     const std::int64_t now = clock_();
     Regenerating& c = s.counters[static_cast<std::size_t>(which)];
     if (c.count <= 0) return beginReply(r, kNothingLeft).bytes();
+    // A conscription uses as much food as it raises soldiers, as its card tells.
+    if (which == 2 && s.food < gain) return beginReply(r, kShortOfFood).bytes();
     // Collecting from the cap starts the wait for the next round afresh.
     if (c.count >= capOf(s, which)) c.nextMs = now + kEstatePeriodMs;
     --c.count;
@@ -221,6 +223,8 @@ Bytes EstateReplies::collect(EstateState& s, Request& r, int which, std::int64_t
         game::wire::writeFields(out, collected);
         pushes.push_back(amountPush(30008, s.food));
     } else {
+        s.food -= gain;
+        pushes.push_back(amountPush(30008, s.food));
         s.soldier += gain;
         game::sc_operate_recruit collected;
         collected.soldier = gain;
@@ -242,13 +246,21 @@ Bytes EstateReplies::oneKey(EstateState& s, Request& r, const std::array<std::in
     const int pushIds[3] = {0, 30008, 30009};  // the silver goes through the purse
     for (std::size_t i = 0; i < 3; ++i) {
         Regenerating& c = s.counters[i];
-        if (c.count <= 0) continue;
+        // The conscriptions run only as far as the food pays for them (each uses what it raises).
+        const std::int32_t rounds =
+            i == 2 && each[i] > 0 ? static_cast<std::int32_t>(std::min<std::int64_t>(c.count, s.food / each[i]))
+                                  : c.count;
+        if (rounds <= 0) continue;
         if (c.count >= capOf(s, static_cast<int>(i))) c.nextMs = now + kEstatePeriodMs;
-        gains[i] = each[i] * c.count;
-        c.count = 0;
+        gains[i] = each[i] * rounds;
+        c.count -= rounds;
         if (i == 0) {
             creditSilver(s.money, gains[i], pushes, kReasonEstate);
             continue;
+        }
+        if (i == 2) {
+            s.food -= gains[i];
+            pushes.push_back(amountPush(30008, s.food));
         }
         *totals[i] += gains[i];
         pushes.push_back(amountPush(pushIds[i], *totals[i]));
@@ -321,11 +333,14 @@ void EstateReplies::gainMoney(EstateState& s, std::int64_t money, std::vector<By
 void EstateReplies::gainExp(EstateState& s, std::int32_t exp, std::vector<Bytes>& pushes,
                             std::int16_t reasonType) {
     s.exp += exp;
+    const std::int32_t before = s.level;
     while (s.exp >= rowOf(s.level).exp) {
         s.exp -= rowOf(s.level).exp;
         ++s.level;
-        s.prizesDue.push_back(s.level);
     }
+    // One level push, one level-up popup: it shows the prize of the level reached alone, however
+    // many levels the gain crossed, so that prize alone is paid.
+    if (s.level > before) s.prizesDue.push_back(s.level);
     pushes.push_back(levelPush(s, reasonType));
 }
 

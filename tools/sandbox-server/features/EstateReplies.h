@@ -72,7 +72,8 @@ public:
     // The state of an account, brought up to now (a new account starts with a fresh role's).
     EstateState& of(const std::string& accountId);
     // Political achievement: the level rises through the level rows; the level push (with that
-    // reason) is appended to `pushes`, and each level reached waits in `prizesDue` for its prize.
+    // reason) is appended to `pushes`, and the level it reached waits in `prizesDue` for its prize
+    // (the highest only, when it crossed several: the popup shows that level's alone).
     static void gainExp(EstateState& s, std::int32_t exp, std::vector<Bytes>& pushes,
                         std::int16_t reasonType = 7003);
     // Pays the prize of every level in `prizesDue` (the t_prize row its level row names, as the

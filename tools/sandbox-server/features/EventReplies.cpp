@@ -301,8 +301,7 @@ int ActivityEvents::stage(const ScriptClock& clock) {
     return 3;
 }
 
-void ActivityEvents::writeList(host::ByteBuffer& out, const std::string& accountId,
-                               std::int64_t nowMs) const {
+game::sc_Activity_GetInfoList ActivityEvents::listOf(const std::string& accountId, std::int64_t nowMs) const {
     const ScriptClock clock = scriptClock(nowMs);
     const int s = stage(clock);
     // Every countdown runs to the period's moment its phase ends at, as accountTime and endTime say.
@@ -378,7 +377,7 @@ void ActivityEvents::writeList(host::ByteBuffer& out, const std::string& account
         city.curState = 1;
     }
     l.battlecitylist.push_back(city);
-    game::wire::writeFields(out, l);
+    return l;
 }
 
 bool ActivityEvents::settled(std::int32_t sid, std::int64_t nowMs) const {
@@ -470,13 +469,26 @@ Bytes ActivityEvents::claim(Request& r, const std::string& accountId, Purse& pur
 }
 
 Bytes ActivityEvents::answer(const std::string& accountId, Request& r, Purse& purse, std::int64_t nowMs,
-                             const std::function<RankStanding(std::int32_t sid)>& standing) {
+                             const std::function<RankStanding(std::int32_t sid)>& standing,
+                             std::vector<Bytes>* pushesAfter) {
     switch (r.command) {
         case 1: {
             if (r.fields.remaining() != 0) return beginReply(r, result::kMalformed).bytes();
             heard_[accountId] = stage(scriptClock(nowMs));
+            const game::sc_Activity_GetInfoList l = listOf(accountId, nowMs);
             host::ByteBuffer out = beginReply(r, result::kOk);
-            writeList(out, accountId, nowMs);
+            game::wire::writeFields(out, l);
+            // The list asked again because the moments moved: the cross-server entries' states
+            // follow it (30023), on which an open cross-server list draws the new dates.
+            if (pushesAfter && relisting_.erase(accountId) && !l.serverActivityList.empty()) {
+                game::sc_broadcast_sendActivityState states;
+                for (const game::p_rank_activity& e : l.serverActivityList) {
+                    game::p_activity_state& st = states.serverranksid.emplace_back();
+                    st.sid = e.sid;
+                    st.state = e.cangetrankaward ? 1 : 0;
+                }
+                pushRecord(*pushesAfter, 30023, states);
+            }
             return out.bytes();
         }
         case 6:

@@ -14,6 +14,8 @@
 #include "ActivityPeriod.h"
 #include "Protocol.h"
 
+#include "client/message/activity/activityMsgs.h"
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -56,8 +58,14 @@ public:
     // A rank award claimed is credited to the purse with its pushes. `nowMs` is the world's
     // clock, against which the activities' settlement (accountTime) is judged; `standing` gives
     // the player's own score in an activity.
+    // `pushesAfter`: where the states push that follows a list asked again after relisted() goes.
     Bytes answer(const std::string& accountId, Request& r, Purse& purse, std::int64_t nowMs = 0,
-                 const std::function<RankStanding(std::int32_t sid)>& standing = {});
+                 const std::function<RankStanding(std::int32_t sid)>& standing = {},
+                 std::vector<Bytes>* pushesAfter = nullptr);
+    // The account was told to list again (30031) since the moments moved: its next list is
+    // followed by the cross-server entries' states (30023), the push an open cross-server list
+    // redraws on.
+    void relisted(const std::string& accountId) { relisting_.insert(accountId); }
     // Moves the activity clock on: the seconds `activity` added, which the scripted contests,
     // the hunt's regeneration and the group purchase's scripted buyers go by.
     void advance(std::int64_t seconds) { clockS_ += seconds; }
@@ -77,7 +85,7 @@ public:
 
 private:
     using StandingOf = std::function<RankStanding(std::int32_t sid)>;
-    void writeList(host::ByteBuffer& out, const std::string& accountId, std::int64_t nowMs) const;
+    game::sc_Activity_GetInfoList listOf(const std::string& accountId, std::int64_t nowMs) const;
     // The player's place on the ranking the award info and the claim of `sid` go by, as its list
     // shows it (-1: not ranked).
     static std::int32_t placeOf(std::int32_t sid, bool alliance, const StandingOf& standing);
@@ -92,6 +100,7 @@ private:
 
     std::int64_t clockS_ = 0;
     std::map<std::string, int> heard_;                       // stage each account was told
+    std::set<std::string> relisting_;                        // told to list again, not yet listed
     std::map<std::string, std::set<std::int32_t>> claimed_;  // personal rank awards claimed by account
     std::map<std::string, std::set<std::int32_t>> allianceClaimed_;  // alliance rank awards by account
 };

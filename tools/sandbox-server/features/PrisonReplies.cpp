@@ -20,7 +20,7 @@ std::optional<prison::Official> officialOf(std::int32_t sid) {
         return static_cast<std::int32_t>(tableInt("t_prisoner", sid, column, -1));
     };
     const prison::Official o{static_cast<std::int16_t>(sid), cell("n_punish_needfame"),
-                             cell("n_punishdecrhp"), cell("n_hpmax")};
+                             cell("n_punishdecrhp"), cell("n_hpmax"), cell("n_awardtext")};
     // A punishment that took no health would never finish a one-key run.
     if (o.cost < 0 || o.step <= 0 || o.hpmax <= 0) return std::nullopt;
     return o;
@@ -40,13 +40,37 @@ game::sc_Prison_GetList listOf(const PrisonState& s) {
     return list;
 }
 
-// A reward of silver and estate tokens; every other amount 0 and every list empty.
-game::p_award prisonAward(std::int64_t silver, std::int32_t tokens) {
-    return awardOf(
-        AwardFields{.reasonType = kReasonPrison, .money = silver, .items = {prison::kAwardItem, tokens}});
+// What one punishment pays of each kind the official's award line names: an amount that grows
+// with the official's sid, so the later lines' "large" and "rich" rewards are the larger ones.
+prison::Reward rewardOf(const prison::Official& o, std::int32_t times) {
+    const std::int64_t amount = prison::kPerPunish * o.sid * times;
+    const prison::Kinds kinds = prison::kindsOf(o.awardText);
+    return {kinds.silver ? amount : 0, kinds.food ? amount : 0, kinds.soldier ? amount : 0};
+}
+
+game::p_award prisonAward(const prison::Reward& r) {
+    return awardOf(AwardFields{.reasonType = kReasonPrison, .money = r.silver, .food = r.food, .soldier = r.soldier});
 }
 
 }  // namespace
+
+prison::Kinds prison::kindsOf(std::int32_t awardText) {
+    switch (awardText) {
+    case 4870: return {true, false, false};  // 银两
+    case 4871: return {true, true, false};   // 银两与粮草
+    case 4872: return {false, true, false};  // 粮草
+    case 4873: return {false, false, true};  // 士兵
+    case 4874: return {true, false, true};   // 银两与士兵
+    case 4875: return {true, false, false};  // 大量银两
+    case 4876: return {false, true, false};  // 大量粮草
+    case 4877: return {false, false, true};  // 大量士兵
+    case 4878:                               // 丰厚奖励
+    case 4879: return {true, true, true};    // 极其丰厚的奖励
+    default:
+        logError("prison: award text " + std::to_string(awardText) + " names no reward; silver is paid");
+        return {true, false, false};
+    }
+}
 
 bool PrisonReplies::serves(const Request& r) {
     return r.block == 1300 && r.command >= 1 && r.command <= 3;
@@ -94,7 +118,8 @@ std::optional<Bytes> PrisonReplies::capture(const std::string& accountId, std::i
     return pushOf(kNewPrisonerPush, caught);
 }
 
-std::optional<Bytes> PrisonReplies::answer(const std::string& accountId, Request& r, Purse& purse) {
+std::optional<Bytes> PrisonReplies::answer(const std::string& accountId, Request& r, Means& means,
+                                           std::vector<Bytes>& pushes) {
     if (!serves(r)) return std::nullopt;
     PrisonState& s = of(accountId);
     std::int16_t oneKey = 1;
@@ -130,24 +155,25 @@ std::optional<Bytes> PrisonReplies::answer(const std::string& accountId, Request
         held->hp = std::max(0, held->hp - o->step);
         ++times;
     } while (oneKey == 1 && held->hp > 0 && s.nowfame >= o->cost);
-    const std::int64_t silver = prison::kSilverPerPunish * o->sid * times;
+    const prison::Reward reward = rewardOf(*o, times);
     logInfo("prison: official " + std::to_string(sid) + " punished " + std::to_string(times) +
             " time(s), health " + std::to_string(held->hp) + ", prestige " + std::to_string(s.nowfame));
 
-    purse.creditMoney(silver);
-    purse.creditItems({{prison::kAwardItem, times}});
+    means.purse.creditMoney(reward.silver);
+    if (reward.food > 0) pushes.push_back(foodPush(kReasonPrison, means.food += reward.food));
+    if (reward.soldier > 0) pushes.push_back(soldierPush(kReasonPrison, means.soldier += reward.soldier));
 
     host::ByteBuffer out = beginReply(r, result::kOk);
     if (r.command == 2) {
         game::sc_Prison_Punish punished;
         punished.nowfame = s.nowfame;
         punished.nowhp = held->hp;
-        punished.award = prisonAward(silver, times);
+        punished.award = prisonAward(reward);
         game::wire::writeFields(out, punished);
     } else {
         game::sc_Prison_OneKeyPunish punished;
         punished.nowfame = s.nowfame;
-        punished.award = prisonAward(silver, times);
+        punished.award = prisonAward(reward);
         game::wire::writeFields(out, punished);
     }
     return out.bytes();

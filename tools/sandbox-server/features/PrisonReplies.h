@@ -3,8 +3,9 @@
 // punishment (2, singly or with the one-key flag until the prisoner is finished or the prestige
 // runs out) and the never-sent one-key request (3, answered with the same rules on the first
 // living prisoner). A new account holds three officials, the first at full health; prestige
-// starts below its cap and is spent at each official's cost. Each punishment pays silver and one
-// estate token into the role's purse (the silver push and the item push before the reply).
+// starts below its cap and is spent at each official's cost. Each punishment pays what the
+// official's award line (t_prisoner's awardtext) promises, silver, food or soldiers, each pushed
+// with its new total before the reply.
 // capture() takes another official and pushes 30026.
 
 #include "Protocol.h"
@@ -26,12 +27,20 @@ struct Official {
     std::int32_t cost;
     std::int32_t step;
     std::int32_t hpmax;
+    std::int32_t awardText;  // the text id of the reward the official's detail promises
+};
+// The kinds of reward a punishment pays, as the official's award line (its text id) names them.
+struct Kinds {
+    bool silver, food, soldier;
+};
+Kinds kindsOf(std::int32_t awardText);
+struct Reward {
+    std::int64_t silver, food, soldier;
 };
 inline constexpr std::int32_t kStartFame = 120;
 inline constexpr std::int32_t kAddFame = 50;
 inline constexpr std::int32_t kMaxFame = 1000;
-inline constexpr std::int64_t kSilverPerPunish = 25000;  // times the official's sid
-inline constexpr std::int32_t kAwardItem = 5710;         // the estate token
+inline constexpr std::int64_t kPerPunish = 25000;  // of each kind paid, times the official's sid
 // Refusals of the sandbox's own, far from real codes.
 inline constexpr std::int16_t kNotHeld = 9986;
 inline constexpr std::int16_t kFinished = 9987;
@@ -52,9 +61,10 @@ struct PrisonState {
 class PrisonReplies {
 public:
     static bool serves(const Request& request);
-    // The reply; a punishment's silver and estate tokens are credited to the role's purse, whose
-    // pushes go before the reply.
-    std::optional<Bytes> answer(const std::string& accountId, Request& request, Purse& purse);
+    // The reply; a punishment's silver is credited to the role's purse and its food and soldiers
+    // to the estate's totals, whose pushes go before the reply.
+    std::optional<Bytes> answer(const std::string& accountId, Request& request, Means& means,
+                                std::vector<Bytes>& pushes);
     // Takes the official (full health) into the account's prison and returns push 30026; nothing
     // for an unknown official or one already held.
     std::optional<Bytes> capture(const std::string& accountId, std::int16_t sid);

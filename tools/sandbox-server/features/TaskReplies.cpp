@@ -131,6 +131,17 @@ TaskProgress& TaskReplies::of(const std::string& accountId) {
     return it->second;
 }
 
+std::optional<Bytes> TaskReplies::mainProgressPush(const std::string& accountId,
+                                                   const RetainerLevel& retainerLevel, std::int64_t stageWins) {
+    TaskProgress::Main& m = of(accountId).main;
+    const std::int64_t before = m.value;
+    refreshMain(m, retainerLevel, stageWins);
+    if (m.value == before) return std::nullopt;
+    game::sc_broadcast_refreshMainTask push;
+    push.mainTask = mainOf(m);
+    return pushOf(30013, push);
+}
+
 std::optional<Bytes> TaskReplies::answer(const std::string& accountId, Request& r, Purse& purse,
                                          const RetainerLevel& retainerLevel, std::int64_t stageWins) {
     if (!serves(r.block, r.command)) return std::nullopt;

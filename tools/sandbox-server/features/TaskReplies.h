@@ -56,6 +56,12 @@ public:
     std::optional<Bytes> answer(const std::string& accountId, Request& request, Purse& purse,
                                 const RetainerLevel& retainerLevel = {}, std::int64_t stageWins = 0);
 
+    // The main task's push (30013) when what the account did since moved its progress (a stage
+    // win, a retainer's level), so the task window reads it as the server counts; nothing when
+    // it stands still.
+    std::optional<Bytes> mainProgressPush(const std::string& accountId, const RetainerLevel& retainerLevel,
+                                          std::int64_t stageWins);
+
 private:
     TaskProgress& of(const std::string& accountId);
     std::map<std::string, TaskProgress> byAccount_;

@@ -43,13 +43,6 @@ game::p_award awardOf(const VisitAward& a) {
                                         .xunfangEnergy = a.xunfangEnergy});
 }
 
-Bytes soldierPush(std::int64_t total) {
-    game::sc_broadcast_resetSoldier soldiers;
-    soldiers.reasonType = kReasonXunfang;
-    soldiers.soldier = total;
-    return pushOf(30009, soldiers);
-}
-
 // Stamina and fortune come back by whole periods since their periods began.
 void regenerate(VisitState& s, std::int64_t now) {
     if (s.power < s.powerMax) {
@@ -179,7 +172,7 @@ game::p_xunfangmodel visit(VisitState& s, Means& m, std::int64_t now, std::vecto
             std::int64_t& total = kind == 1 ? m.food : m.soldier;
             if (event == kEventLoss) amount = -std::min(amount, total);
             total += amount;
-            pushes.push_back(kind == 1 ? foodPush(kReasonXunfang, total) : soldierPush(total));
+            pushes.push_back(kind == 1 ? foodPush(kReasonXunfang, total) : soldierPush(kReasonXunfang, total));
         }
         field = amount;
     }

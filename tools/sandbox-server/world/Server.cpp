@@ -3,6 +3,7 @@
 #include "ActivityPeriod.h"
 #include "GlobalTable.h"
 #include "LevelTable.h"
+#include "ConfidanteReplies.h"
 #include "MenkeReplies.h"
 #include "Records.h"
 #include "SandboxLog.h"
@@ -375,6 +376,7 @@ Server::Server(asio::io_context& io, Options options)
     RechargeReplies::loadWheelCosts(options_.dataDir + "/config/t_lottery.json");
     RechargeReplies::loadWeekGifts(options_.dataDir + "/config");
     MenkeReplies::loadGrowthTables(options_.dataDir + "/config");
+    loadConfidanteSkillCosts(options_.dataDir + "/config/t_confidanteSkill.json");
     loadGlobalTable(options_.dataDir + "/config/t_global.json");
     TradeReplies::loadTables(options_.dataDir + "/config");
     loadTableCells(options_.dataDir + "/config");
@@ -856,7 +858,7 @@ const std::vector<Server::ControlCommand>& Server::controlCommands() {
         {"money", "<amount>", "credits every logged-in role that much silver (push 30003)", grant},
         {"item", "<sid> <count>", "puts that many of the item into every logged-in role's bag (push 30006)",
          grant},
-        {"purse", "", "what the server holds for every logged-in role: its silver, gold and bag",
+        {"purse", "", "what the server holds for every logged-in role: its silver, gold, food, soldiers and bag",
          [](Server& server, const Words& w) -> std::string {
              // The server's own totals, for a check that what a client was shown is what it holds.
              if (w.size() != 1) return "error: purse";
@@ -1006,7 +1008,10 @@ const std::vector<Server::ControlCommand>& Server::controlCommands() {
                  for (Bytes& push : server.world_.serverWar().catchUp(account, clock))
                      pushes.push_back(std::move(push));
                  // The scripted moments moved: a client that holds them lists again (30031).
-                 if (moved && activities.listed(account)) pushes.push_back(beginPush(30031).bytes());
+                 if (moved && activities.listed(account)) {
+                    pushes.push_back(beginPush(30031).bytes());
+                    activities.relisted(account);
+                }
                  return std::optional<std::vector<Bytes>>(std::move(pushes));
              });
              return "ok activity " + std::to_string(activities.clock()) + " " + std::to_string(sent);

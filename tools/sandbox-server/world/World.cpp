@@ -90,6 +90,10 @@ Outcome World::handle(SessionState& session, const Bytes& body) {
             Purse purse = purseOf(session.accountId, out.pushes);
             EstateReplies::payLevelPrizes(estate, purse, out.pushes);
         }
+        // The main task moved by what the request did (a stage win, a retainer's level-up).
+        if (std::optional<Bytes> task = tasks_.mainProgressPush(session.accountId, retainerLevelOf(session.accountId),
+                                                                guanqia_.of(session.accountId).wins))
+            out.pushes.push_back(std::move(*task));
     }
     return out;
 }
@@ -261,7 +265,9 @@ Outcome World::answerRequest(SessionState& session, const Bytes& body) {
     if (!handler && WelfareReplies::serves(r.block, r.command)) handler = &World::welfareReply;
     if (!handler && PrisonReplies::serves(r)) {
         Purse purse = purseOf(session.accountId, out.pushes);
-        out.reply = prison_.answer(session.accountId, r, purse);
+        EstateState& estate = estate_.of(session.accountId);
+        Means means{purse, estate.food, estate.soldier};
+        out.reply = prison_.answer(session.accountId, r, means, out.pushes);
         return out;
     }
     if (!handler && FubenReplies::serves(r)) {
@@ -376,7 +382,7 @@ Outcome World::answerRequest(SessionState& session, const Bytes& body) {
             own.alliance = alliance_.allianceOf(id);
             if (own.alliance) own.allianceScore = punishing ? own.score : own.alliance->power();
             return own;
-        });
+        }, &out.pushesAfter);
         return out;
     }
     if (!handler && r.block == 4000 && r.command == 1 && r.fields.remaining() == 0) {
@@ -456,17 +462,18 @@ std::optional<Bytes> World::fixedReply(SessionState&, Request& r, Outcome&) {
     return out.bytes();
 }
 
+TaskReplies::RetainerLevel World::retainerLevelOf(const std::string& accountId) {
+    return [this, accountId](std::int32_t sid) -> std::int64_t {
+        for (const Guest& g : menke_.guestsOf(accountId))
+            if (g.sid == sid) return g.level;
+        return 0;
+    };
+}
+
 std::optional<Bytes> World::taskReply(SessionState& session, Request& r, Outcome& out) {
     Purse purse = purseOf(session.accountId, out.pushes);
     const std::string& id = session.accountId;
-    return tasks_.answer(
-        id, r, purse,
-        [this, &id](std::int32_t sid) -> std::int64_t {
-            for (const Guest& g : menke_.guestsOf(id))
-                if (g.sid == sid) return g.level;
-            return 0;
-        },
-        guanqia_.of(id).wins);
+    return tasks_.answer(id, r, purse, retainerLevelOf(id), guanqia_.of(id).wins);
 }
 
 std::optional<std::vector<Bytes>> World::grantGold(const std::string& accountId, std::int64_t amount) {
@@ -516,7 +523,10 @@ std::optional<std::string> World::purseText(const std::string& accountId) {
     if (!roleOf(accountId)) return std::nullopt;
     std::vector<Bytes> none;
     const Purse purse = purseOf(accountId, none);
-    std::string text = "silver=" + std::to_string(purse.money()) + " gold=" + std::to_string(purse.gold()) + " items=";
+    const EstateState& estate = estate_.of(accountId);
+    std::string text = "silver=" + std::to_string(purse.money()) + " gold=" + std::to_string(purse.gold()) +
+                       " food=" + std::to_string(estate.food) + " soldier=" + std::to_string(estate.soldier) +
+                       " items=";
     const char* comma = "";
     for (const auto& [sid, count] : bagOf(accountId)) {
         if (count <= 0) continue;

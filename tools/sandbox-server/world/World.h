@@ -241,6 +241,8 @@ private:
     std::optional<Bytes> rewardCode(SessionState&, Request&, Outcome&);
     std::optional<Bytes> fixedReply(SessionState&, Request&, Outcome&);
     std::optional<Bytes> taskReply(SessionState&, Request&, Outcome&);
+    // The level of each of the account's retainers by sid (0 when not held), for the main tasks.
+    TaskReplies::RetainerLevel retainerLevelOf(const std::string& accountId);
     std::optional<Bytes> tradeReply(SessionState&, Request&, Outcome&);
     std::optional<Bytes> palaceReply(SessionState&, Request&, Outcome&);
     std::optional<Bytes> welfareReply(SessionState&, Request&, Outcome&);

@@ -1,5 +1,7 @@
 #include "client/gameData/confidante/confidanteData.h"
 
+#include "client/common/confidanteSkillCost.h"
+
 #include "client/common/EventType.h"
 #include "client/common/gameTools.h"
 #include "client/common/reveal.h"
@@ -237,8 +239,9 @@ std::optional<std::int64_t> confidanteSkill::costAt(std::int32_t skillId, std::i
     const config::Row* row = t_confidanteSkill[skillId];
     if (!row) return std::nullopt;
     const config::NumList exp = row->getNumList("exp");
-    if (level < 1 || static_cast<std::size_t>(level) >= exp.size()) return std::nullopt;
-    return exp.intAt(static_cast<std::size_t>(level - 1));
+    std::vector<std::int64_t> entries;
+    for (std::size_t i = 0; i < exp.size(); ++i) entries.push_back(exp.intAt(i));
+    return confidanteSkillCost(entries, level);
 }
 
 bool confidanteSkill::isUnlocked(const p_wife& wife, std::int32_t skillId) {
