@@ -156,28 +156,37 @@ TEST_F(SettingsWindowsTest, CustomerServiceShowsTheContactsAndCopiesThem) {
     EXPECT_FALSE(w->isOpen());
 }
 
-// The same verdicts on both roads: role creation and the rename popup.
-TEST_F(SettingsWindowsTest, RoleNameRuleIsOneOnEveryRoad) {
+// The same verdicts on both roads, role creation and the rename popup, but for the length: the
+// popup sends a long name and lets the server decide.
+TEST_F(SettingsWindowsTest, RoleNameRuleIsOneOnEveryRoadButTheRenameChecksNoLength) {
     struct Case {
         std::string name;
-        int refusal;
+        int creation;
+        int rename;
     };
     const std::vector<Case> cases = {
-        {"", 30213},        {" 李四", 30214},      {"李 四", 30214},
-        {"王五", 0},        {"一二三四五六七", 0}, {"一二三四五六七八", 9003},
-        {"abcdefgh", 9003}, {"大官方人", 30214},   {"大官人", 0},
+        {"", 30213, 30213},
+        {" 李四", 30214, 30214},
+        {"李 四", 30214, 30214},
+        {"王五", 0, 0},
+        {"一二三四五六七", 0, 0},
+        {"一二三四五六七八", 9003, 0},
+        {"abcdefgh", 9003, 0},
+        {"一二三四五六七八九十壹贰", 9003, 0},
+        {"大官方人", 30214, 30214},
+        {"大官人", 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(game::checkRoleName(c.name), c.refusal);
-        EXPECT_EQ(game::UICreateRole::checkName(c.name), c.refusal);
+        EXPECT_EQ(game::checkRoleName(c.name), c.creation);
+        EXPECT_EQ(game::UICreateRole::checkName(c.name), c.creation);
         auto w = open<game::UIRename>("UIRename");
         ASSERT_TRUE(w);
         opened->clear();
         type(*w, "nodeWindow/inputName", c.name);
         tap(*w, "nodeWindow/btnOK");
-        if (c.refusal) {
-            EXPECT_EQ(toasts(), std::vector<std::string>{game::lang(c.refusal)});
+        if (c.rename) {
+            EXPECT_EQ(toasts(), std::vector<std::string>{game::lang(c.rename)});
             EXPECT_EQ(sentOf(4000, 5), 0u);
             EXPECT_TRUE(w->isOpen());
         } else {

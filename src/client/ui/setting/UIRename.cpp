@@ -27,7 +27,7 @@ void UIRename::onOk(engine::GameObject& /*object*/) {
         closeSelf();
         return;
     }
-    if (const int refusal = checkRoleName(name)) {
+    if (const int refusal = checkRoleNameAnyLength(name)) {
         uiPopupWarning::show(lang(refusal));
         return;
     }
