@@ -81,6 +81,8 @@ TEST_F(CGameUtilTest, AMalformedOrMissingMetadataFileIsALoggedErrorAndEmptyValue
         {"a list", R"(["channelID", "tavrin"])", "not a JSON object"},
         {"a text", R"("tavrin")", "not a JSON object"},
         {"empty file", "", "not valid JSON"},
+        {"a number past a double", "1e383", "not valid JSON"},
+        {"a member past a double", R"({"channelID": "tavrin", "GMCPort": -1e999})", "not valid JSON"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

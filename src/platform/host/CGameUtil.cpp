@@ -50,7 +50,7 @@ bool CGameUtil::parseMetaData(std::string_view json, const std::string& sourceNa
     nlohmann::json doc;
     try {
         doc = nlohmann::json::parse(json);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // a syntax error, or a number past a double's range
         engine::logError("metadata: " + sourceName + " is not valid JSON (" + e.what() +
                          "); every metadata value is empty");
         return false;
