@@ -451,14 +451,18 @@ TEST_F(MenkeModelTest, ListOperations) {
     game::p_guest later = guest(1101, 20, 2200);
     game::p_guest unknown = guest(4040, 1, 2200);
     game::p_guest badBook = guest(1103, 1, 2200, {{9999, 1}});
-    model().setMenkeList({first, guest(1102, 5, 2200, {{3106, 3}}), later, unknown, badBook});
+    game::p_guest badSkill = guest(1104, 1, 2200, {}, {{8888, 1}});
+    model().setMenkeList({first, guest(1102, 5, 2200, {{3106, 3}}), later, unknown, badBook, badSkill});
     EXPECT_EQ(model().getCount(), 2);
     EXPECT_EQ(model().get(1101)->level, 20) << "a later record of the same sid replaces";
-    EXPECT_TRUE(logged("t_menke has no row 4040 (a retainer record): the retainer is dropped"));
-    EXPECT_TRUE(logged("t_book has no row 9999 (a book of retainer 1103): the retainer is dropped"));
+    // Each missing row is named by its own text and the id.
+    EXPECT_TRUE(logged("门客配置不存在：4040 (t_menke): the retainer is dropped"));
+    EXPECT_TRUE(logged("书籍配置不存在：9999 (t_book, retainer 1103): the retainer is dropped"));
+    EXPECT_TRUE(logged("技能配置不存在：8888 (t_skill, retainer 1104): the retainer is dropped"));
     EXPECT_FALSE(model().exist(1103));
+    EXPECT_FALSE(model().exist(1104));
     EXPECT_EQ(model().get(1103), nullptr);
-    EXPECT_TRUE(logged("retainers: no retainer 1103 is held"));
+    EXPECT_TRUE(logged("没有该门客：1103"));
     EXPECT_EQ(model().get(1101)->name, "李文渊");
     EXPECT_TRUE(model().get(1101)->getSpecialExist(3)) << "specialty 5 counts for every one";
     EXPECT_TRUE(model().get(1102)->getSpecialExist(1));

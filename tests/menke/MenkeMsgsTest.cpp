@@ -251,13 +251,13 @@ TEST_F(MenkePushTest, AttributePushWaitsForTheLogin) {
 
 TEST_F(MenkePushTest, PushesForARetainerNotHeldAreLoggedAndSkipped) {
     push(30007, attrs(1102, {1, 1}));
-    EXPECT_TRUE(logged("retainers: no retainer 1102 is held"));
+    EXPECT_TRUE(logged("没有该门客：1102"));
     push(30021, [](host::ByteBuffer& b) {
         b.WriteInt(4040);
         b.WriteLong(1);
         b.WriteLong(1);
     });
-    EXPECT_TRUE(logged("retainers: no retainer 4040 is held"));
+    EXPECT_TRUE(logged("没有该门客：4040"));
     EXPECT_EQ(model().getCount(), 1);
     EXPECT_EQ(eventCount(game::EventType::RefreshMenkeInfo), 0u);
     // A new retainer without a configuration row is not added, queued or announced.

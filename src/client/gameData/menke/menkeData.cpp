@@ -151,8 +151,7 @@ double Menke::costMoneyAt(std::int64_t L) {
 std::shared_ptr<Menke> Menke::create(const p_guest& r) {
     const config::Row* row = t_menke[r.sid];
     if (!row) {
-        gameTools::logError("t_menke has no row " + std::to_string(r.sid) +
-                            " (a retainer record): the retainer is dropped");
+        gameTools::logError(lang(30519) + std::to_string(r.sid) + " (t_menke): the retainer is dropped");
         return nullptr;
     }
     std::shared_ptr<Menke> m(new Menke());
@@ -230,9 +229,8 @@ std::shared_ptr<Menke> Menke::create(const p_guest& r) {
     for (const p_guestaptitude& a : r.aptitudeList) {
         const config::Row* br = t_book[a.aptitudeid];
         if (!br) {
-            gameTools::logError("t_book has no row " + std::to_string(a.aptitudeid) +
-                                " (a book of retainer " + std::to_string(r.sid) +
-                                "): the retainer is dropped");
+            gameTools::logError(lang(30386) + std::to_string(a.aptitudeid) + " (t_book, retainer " +
+                                std::to_string(r.sid) + "): the retainer is dropped");
             return nullptr;
         }
         Book b;
@@ -254,7 +252,7 @@ std::shared_ptr<Menke> Menke::create(const p_guest& r) {
     for (const p_guestskill& s : r.skillList) {
         const config::Row* sr = t_skill[s.skillid];
         if (!sr) {
-            gameTools::logError("t_skill has no row " + std::to_string(s.skillid) + " (a skill of retainer " +
+            gameTools::logError(lang(30387) + std::to_string(s.skillid) + " (t_skill, retainer " +
                                 std::to_string(r.sid) + "): the retainer is dropped");
             return nullptr;
         }
@@ -480,7 +478,7 @@ bool MenkeData::exist(std::int32_t sid) const {
 Menke* MenkeData::get(std::int32_t sid) const {
     const auto it = menkes.find(sid);
     if (it == menkes.end()) {
-        gameTools::logError("retainers: no retainer " + std::to_string(sid) + " is held");
+        gameTools::logError(lang(30385) + std::to_string(sid));
         return nullptr;
     }
     return it->second.get();
