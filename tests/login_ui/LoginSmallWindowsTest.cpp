@@ -2,6 +2,7 @@
 // notice, each opened with its shipped prefab.
 
 #include "LoginUiTestSupport.h"
+#include "support/WindowProbe.h"
 
 #include "client/common/shieldWord.h"
 #include "client/ui/login/UICPChannelLogin.h"
@@ -208,6 +209,16 @@ TEST_F(LoginSmallWindowsTest, RoleCreationStartsWithTheMaleTabSelected) {
                   ->getComponent<engine::Image>()
                   ->sprite,
               "head101");
+    // Every portrait shown is loaded from the portraits' atlas.
+    auto role = game::uiMgr->findWindow("UICreateRole");
+    ASSERT_TRUE(role);
+    frames(20);
+    EXPECT_EQ(test::probeAtlasSprite(*role, "imgIcon", "atlas_zhujue",
+                                     list("UICreateRole", "listHead").getItem(0)->go.get()),
+              "head101");
+    EXPECT_EQ(test::probeAtlasSprite(*role, "nodeBody1/imgHead", "atlas_zhujue"),
+              role->getCom<engine::Image>("nodeBody1/imgHead")->sprite);
+    EXPECT_NE(role->getCom<engine::Image>("nodeBody1/imgHead")->sprite, "");
 }
 
 // The bag open with the portrait card chosen: the window changes the portrait of the logged-in

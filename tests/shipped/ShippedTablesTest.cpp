@@ -695,7 +695,8 @@ TEST(ShippedTables, EveryAtlasSpriteAWindowDrawsFromATableIsShipped) {
     const Column columns[] = {{"t_vip", "icon", "icon_atlas", ""},
                               {"t_crusade", "npcHead", nullptr, "atlas_npchead"},
                               {"t_guanqia", "enemyHeadIcon", nullptr, "atlas_npchead"},
-                              {"t_prisoner", "tx", nullptr, "atlas_npchead"}};
+                              {"t_prisoner", "tx", nullptr, "atlas_npchead"},
+                              {"t_headPortrait", "icon", nullptr, "atlas_zhujue"}};
     std::vector<std::string> missing;
     std::size_t named = 0;
     for (const Column& c : columns)

@@ -28,8 +28,8 @@ namespace game {
 GAME_REGISTER_UI(UICreateRole, .resName = "uiChuangjianJuese");
 
 namespace {
-// Portrait images name their sprite of the atlas "atlas_zhujue"; that atlas is not shipped yet,
-// so the images carry the sprite name and nothing is loaded for them.
+// Portraits are sprites of this atlas; the icon text is also the portrait id the server keeps.
+constexpr const char* kPortraitAtlas = "atlas_zhujue";
 constexpr const char* kNamePath = "nodeName/inputName";
 constexpr const char* kList = "listHead";
 
@@ -38,6 +38,12 @@ std::shared_ptr<UIItem> openBag() {
     return bag && bag->uiState == EUIState::Open ? bag : nullptr;
 }
 }  // namespace
+
+std::string UICreateRole::portrait(const std::string& icon) {
+    // The name stays on the image either way; a sprite the atlas lacks is logged by the loader.
+    if (!icon.empty()) loadSprite(kPortraitAtlas, icon);
+    return icon;
+}
 
 bool UICreateRole::changeHeadMode() const {
     auto bag = openBag();
@@ -79,7 +85,7 @@ void UICreateRole::start(const OpenArgs& /*args*/) {
             if (!cell || !icon) return;
             const int position = item.index + 1;
             if (auto* img = cell->find("imgIcon")) {
-                if (auto* image = img->getComponent<engine::Image>()) image->sprite = *icon;
+                if (auto* image = img->getComponent<engine::Image>()) image->sprite = portrait(*icon);
                 addClick(img, [this, position](engine::GameObject&) { onPortraitClick(position); });
             }
             if (auto* sel = cell->find("imgSelect")) sel->setActive(position == position_);
@@ -131,8 +137,8 @@ void UICreateRole::refresh() {
     const auto rows = dataConfigMgr::getHeadPortraitBySex(sex_);
     const std::string shown = iconAt(sex_, shownPosition_);
     const std::string selected = iconAt(sex_, position_);
-    if (auto* img = getCom<engine::Image>("nodeBody1/imgHead")) img->sprite = shown;
-    if (auto* img = getCom<engine::Image>("nodeBody2/imgHead")) img->sprite = selected;
+    if (auto* img = getCom<engine::Image>("nodeBody1/imgHead")) img->sprite = portrait(shown);
+    if (auto* img = getCom<engine::Image>("nodeBody2/imgHead")) img->sprite = portrait(selected);
     if (auto* list = getObj(kList) ? getObj(kList)->getComponent<host::UIList>() : nullptr) {
         list->clear();
         for (const config::Row* row : rows) list->addItem(std::string(row->getText("icon")));
@@ -157,8 +163,9 @@ void UICreateRole::refresh() {
             self->sliding_ = false;
             self->shownPosition_ = self->position_;
             const std::string icon = self->iconAt(self->sex_, self->position_);
-            if (auto* img = self->getCom<engine::Image>("nodeBody1/imgHead")) img->sprite = icon;
-            if (auto* img = self->getCom<engine::Image>("nodeBody2/imgHead")) img->sprite = icon;
+            const std::string loaded = self->portrait(icon);
+            if (auto* img = self->getCom<engine::Image>("nodeBody1/imgHead")) img->sprite = loaded;
+            if (auto* img = self->getCom<engine::Image>("nodeBody2/imgHead")) img->sprite = loaded;
             if (auto* b1 = self->getObj("nodeBody1")) b1->setPosition(rest);
             if (auto* b2 = self->getObj("nodeBody2"))
                 b2->setPosition({rest.x - side * static_cast<float>(kSlideDistance), rest.y, rest.z});

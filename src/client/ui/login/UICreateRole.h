@@ -37,6 +37,8 @@ public:
 
 private:
     bool changeHeadMode() const;
+    // Loads a portrait's sprite from the portraits' atlas and gives its name, for an image.
+    std::string portrait(const std::string& icon);
     int currentPortraitPosition() const;  // 0 when the record's head is no portrait of its sex
     std::string iconAt(int sex, int position) const;
     void refresh();
