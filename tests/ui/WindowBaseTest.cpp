@@ -242,7 +242,8 @@ TEST_F(UITest, ChildPanelLoadsUnderTheWindowStartsLaterAndClosesWithIt) {
 TEST_F(UITest, PopsGrowAndShrinkInTheirStepsAndNotWhileAGuideStepRuns) {
     auto w = open("UIFull");
     frame();
-    engine::GameObject* node = w->getObj("nodeWindow");
+    // Held, so its scale can still be read once the close has let the window's tree go.
+    const std::shared_ptr<engine::GameObject> node = w->getObj("nodeWindow")->shared();
     auto scale = [node] { return node->scale().x; };
     int done = 0;
     game::scaleNode(true, *node, [&] { ++done; });
@@ -262,7 +263,7 @@ TEST_F(UITest, PopsGrowAndShrinkInTheirStepsAndNotWhileAGuideStepRuns) {
     EXPECT_EQ(done, 2);
 
     int opened = 0;
-    w->scaleToOpen(node, [&](game::UIBase& self) {
+    w->scaleToOpen(node.get(), [&](game::UIBase& self) {
         ++opened;
         EXPECT_EQ(&self, w.get());
     });
@@ -271,7 +272,7 @@ TEST_F(UITest, PopsGrowAndShrinkInTheirStepsAndNotWhileAGuideStepRuns) {
     EXPECT_NEAR(scale(), 1.0f, 1e-4);
     EXPECT_EQ(opened, 1);
     int closing = 0;
-    w->scaleToClose(node, [&](game::UIBase& self) {
+    w->scaleToClose(node.get(), [&](game::UIBase& self) {
         ++closing;
         EXPECT_TRUE(self.isOpen()) << "the callback comes before the close";
     });
