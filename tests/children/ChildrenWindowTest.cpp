@@ -387,7 +387,7 @@ TEST_F(ChildrenWindow, AnExamIdentityWithNoRowDrawsTheResultEmpty) {
     EXPECT_EQ(takeErrors("exam identity 9 has no row"), 1u);
 }
 
-TEST_F(ChildrenWindow, GainsShowForTheSelectedChildAndStopWhenTheWindowCloses) {
+TEST_F(ChildrenWindow, GainsShowForTheSelectedChildAndRunOnAfterTheWindowCloses) {
     seats(2);
     children({{.id = kA, .energy = 1}, {.id = kB, .energy = 0, .energyCd = 5}});
     auto w = openWindow();
@@ -410,7 +410,9 @@ TEST_F(ChildrenWindow, GainsShowForTheSelectedChildAndStopWhenTheWindowCloses) {
     EXPECT_EQ(floating().size(), 5u);
     game::uiMgr->closeUIConfig("UIChildrenList");
     frames(100);
-    EXPECT_EQ(floating().size(), 5u) << "the texts stop with the window";
+    EXPECT_EQ(floating(), (std::vector<std::string>{"武力加成：5", "智力加成：0", "政治加成：-1", "魅力加成：4",
+                                                    "武力加成：0", "智力加成：0", "政治加成：0", "魅力加成：0"}))
+        << "the second push's texts run on after the window has closed";
 }
 
 // A confidante window that notes whether the guide was paused when it was closed.

@@ -367,5 +367,49 @@ TEST_F(QingjiaWindow, AnAnimationLastsFiveSecondsAndAClickAfterTheFadeInEndsItIn
     EXPECT_EQ(hidden, 2);
 }
 
+// The care note floats its gain up after the fade-in; a click during the rise stops it where it
+// is, and the next note (the replay's next outcome) hides the gain again until its own rise.
+TEST_F(QingjiaWindow, TheCareGainRisesAfterTheFadeInAndHidesAgainForTheNextNote) {
+    auto w = openWindow(two());
+    ASSERT_TRUE(w);
+    const std::string reception = panelPath("nodeReception");
+    const std::string gain = reception + "btnContent/txtGain";
+    auto* panel = w->panelAs<game::UIQingjiaAnimation>("AnimationCarefor");
+    ASSERT_NE(panel, nullptr);
+    int hidden = 0;
+    std::function<void()> again;
+    auto openNote = [&](std::int64_t amount) {
+        w->openPanel("AnimationCarefor", game::makeArgs(std::string("照料"), std::function<void()>{},
+                                                        std::function<void()>([&] {
+                                                            ++hidden;
+                                                            if (again) std::exchange(again, {})();
+                                                        }),
+                                                        amount));
+    };
+    openNote(1200);
+    wait(0.5);
+    EXPECT_FALSE(shown(*w, "nodeWindow/nodeReception/btnContent/txtGain")) << "fading in";
+    wait(1.0);
+    ASSERT_TRUE(shown(*w, "nodeWindow/nodeReception/btnContent/txtGain"));
+    EXPECT_EQ(text(*w, gain), "属性+1200");
+    const float midway = w->getObj("nodeWindow/nodeReception/btnContent/txtGain")->position().y;
+    EXPECT_GT(midway, -360.0f);
+    EXPECT_LT(midway, -200.0f);
+    again = [&] { openNote(300); };
+    ASSERT_TRUE(tap(*w, reception + "btnContent"));
+    wait(0.5);
+    EXPECT_FLOAT_EQ(w->getObj("nodeWindow/nodeReception/btnContent/txtGain")->position().y, midway)
+        << "the click stops the rise where it is";
+    wait(0.7);
+    EXPECT_EQ(hidden, 1);
+    ASSERT_TRUE(panel->isOpen) << "the next note opened from the hide callback";
+    EXPECT_EQ(text(*w, gain), "属性+300");
+    EXPECT_FALSE(shown(*w, "nodeWindow/nodeReception/btnContent/txtGain")) << "the next note is fading in";
+    wait(1.5);
+    EXPECT_TRUE(shown(*w, "nodeWindow/nodeReception/btnContent/txtGain"));
+    wait(0.6);
+    EXPECT_FALSE(shown(*w, "nodeWindow/nodeReception/btnContent/txtGain")) << "hidden after its rise";
+}
+
 }  // namespace
 }  // namespace qingjiatest

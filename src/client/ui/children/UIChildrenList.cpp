@@ -136,14 +136,12 @@ void UIChildrenList::start(const OpenArgs& args) {
     });
     curSelectChildInfo.reset();
     isCheckCd = false;
-    gainsAlive_ = std::make_shared<bool>(true);
     bindPanelData();
     startTick(&UIChildrenList::update);
 }
 
 void UIChildrenList::onClear() {
     audioMgr->destroyAllSounds();
-    if (gainsAlive_) *gainsAlive_ = false;
 }
 
 p_children* UIChildrenList::selectedChild() {
@@ -475,14 +473,12 @@ void UIChildrenList::onAttrChange(const p_children& before, std::int64_t fight, 
     engine::GameObject* button = getObj(std::string(kChild) + "btnTrain");
     const std::optional<engine::Vec3> at =
         button ? std::optional<engine::Vec3>(button->position()) : std::nullopt;
-    std::weak_ptr<bool> alive = gainsAlive_;
+    // The sequence holds only its texts and their place: it runs on through redraws and after
+    // the window has closed.
     auto sequence = engine::tweens->sequence();
     for (std::size_t k = 0; k < texts.size(); ++k) {
         if (k > 0) sequence.delay(0.5);
-        sequence.call([alive, text = texts[k], at] {
-            // The texts stop with the window.
-            if (auto a = alive.lock(); a && *a) uiPopupTextAward::showWithStr(text, at);
-        });
+        sequence.call([text = texts[k], at] { uiPopupTextAward::showWithStr(text, at); });
     }
     sequence.play();
 }

@@ -90,8 +90,6 @@ private:
     bool isFromPeiYang = false;
     bool isEnterFromHongyan = false;
     bool isCouldCloseKejuPanel = false;
-    // The running gain texts; cut when the window closes.
-    std::shared_ptr<bool> gainsAlive_;
 };
 
 }  // namespace game

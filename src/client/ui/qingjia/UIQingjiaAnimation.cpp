@@ -56,6 +56,9 @@ void UIQingjiaAnimation::onOpen(const OpenArgs& args) {
     endedByClick_ = false;
     busy_ = true;
     setOpacity(0);
+    // A click during the rise left the gain text where it stopped: it comes again only after
+    // the next fade-in.
+    if (withGain_) show(*this, "btnContent/txtGain", false);
     put(*this, "btnContent/txt", text ? *text : std::string());
     engine::GameObject* node = root.get();
     if (!node) return;
