@@ -1,13 +1,14 @@
 // The hero hall through the console against the sandbox: a player activates a bond from the main
 // city's hero hall building, then as a member opens the hall from the alliance main screen, dispatches two
 // retainers on a waiting task, hands in three build plans, looks at the ranking and sees every hero hall
-// window close at the server's settlement.
+// window close at the server's settlement; the contribution a hand-in shows is the member's.
 
 #include "ConsoleSession.h"
 
 namespace {
 
 using test::has;
+using test::hasLine;
 
 class HeroHallConsoleTest : public test::ConsoleSession {};
 
@@ -129,6 +130,54 @@ TEST_F(HeroHallConsoleTest, AMemberDispatchesRetainersHandsInAndIsClosedAtTheSet
     EXPECT_FALSE(open("UIAllianceHeroRank"));
     EXPECT_FALSE(open("UIAllianceHeroTaskMain"));
     EXPECT_TRUE(open("UIAllianceMain"));
+    EXPECT_EQ(client.command("quit").back(), "ok");
+}
+
+// The hand-in window shows 个人贡献 (t_global row 112: 5 a drawing, 20, 50, 5, 20 for the others);
+// the alliance screen's own contribution, today's and in all, moves by it and nothing else.
+TEST_F(HeroHallConsoleTest, TheContributionAHandInShowsIsTheMembersOwn) {
+    start("herohall-score", "英雄殿主");
+    ASSERT_TRUE(server.control("level 13").value_or("").rfind("ok level 13", 0) == 0);
+    run("wait 1");
+    run("tap UIHouse uiZhuchengdi/btnSwitch");
+    run("wait 1");
+    for (const char* step : {"tap UIMainCity imgBg/btnLianmeng", "tap UIAllianceOutside btnJoin",
+                             "tap uiPopupSingleConfirm nodeWindow/btnOk/imgOk", "tap UIAllianceMain btnFigure"}) {
+        run(step);
+        run("wait 1");
+    }
+    auto score = [&] {
+        run("tap UIAllianceMain btnClose");
+        run("wait 1");
+        run("tap UIMainCity imgBg/btnLianmeng");
+        run("wait 1");
+        run("tap UIAllianceMain btnFigure");
+        run("wait 1");
+        return client.command("tree UIAllianceMain nodeInfo/txtScore");
+    };
+    EXPECT_TRUE(hasLine(score(), "txtScore [Text] \"我的贡献：0/0\"")) << client.log();
+    auto handIn = [&](const std::vector<std::string>& taps) {
+        run("tap UIAllianceMain nodeButtons/btnFetter");
+        run("wait 1");
+        run("tap UIAllianceHeroTaskMain nodeWindow/btnTurnIn");
+        run("wait 1");
+        for (const std::string& tap : taps) {
+            run(tap);
+            run("wait 1");
+        }
+        run("wait 4");
+        for (const char* window : {"UIAllianceHeroTurnIn", "UIAllianceHeroTaskMain"}) {
+            run("tap " + std::string(window) + " nodeWindow/btnClose");
+            run("wait 1");
+        }
+    };
+    // Two drawings: 10.
+    handIn({"tap UIAllianceHeroTurnIn " + std::string(kItemRow) + "[0]/btnTurnIn",
+            "tap UIPopupItemUseBatch nodeRoot/btnJia", "tap UIPopupItemUseBatch nodeRoot/btnShiYong"});
+    EXPECT_TRUE(hasLine(score(), "txtScore [Text] \"我的贡献：10/10\"")) << client.log();
+    // The rest held: 3 x 5 + 3 x 20 + 50 + 2 x 5 + 4 x 20 = 215 more.
+    handIn({"tap UIAllianceHeroTurnIn nodeWindow/btnTurnInAll", "tap UIAllianceHeroTurnInResult nodeWindow/btnOk"});
+    EXPECT_TRUE(hasLine(score(), "txtScore [Text] \"我的贡献：225/225\"")) << client.log();
     EXPECT_EQ(client.command("quit").back(), "ok");
 }
 

@@ -878,7 +878,7 @@ TEST_F(SandboxServerTest, ControlHelpListsEveryCommandOfTheTable) {
     EXPECT_EQ(server.control("help"),
               "commands: drop, collision, kick [type] [reason], ban <account> [seconds] [reason], unban "
               "<account>, silent <block>, unsilent <block>, lag <ms>, stats, sessions, reddot <7 digits>, "
-              "level <n>, prisoner <sid>, banquet-end, hanlin-seize, paid <orderId>, dungeon <HH:MM>, "
+              "level <n>, prisoner <sid>, visit-seed <n>, banquet-end, hanlin-seize, paid <orderId>, dungeon <HH:MM>, "
               "stage-lose <soldiers>, stage-wave <wave id>, recruit-push before|after, gold <amount>, "
               "spend-gold <amount>, money <amount>, item <sid> <count>, purse, guest <sid>|all, clock <seconds>|<HH:MM>, "
               "silver <amount>, review on|off, http-status <code>, chat, chatburst <n>, mail, redpacket, "

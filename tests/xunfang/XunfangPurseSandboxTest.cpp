@@ -1,7 +1,8 @@
 // The visits' silver, food and gold over loopback are the role's own: a grant made by the control
 // channel is what a relief is then taken from, every charge arrives as the push of the new total
 // before its reply, and a charge the role cannot pay is refused with the code the client shows
-// (20 short of silver, 17 short of gold) and sends nothing.
+// (20 short of silver, 17 short of gold) and sends nothing. The control visit-seed fixes what the
+// next visits draw, whatever the account is called.
 
 #include "e2e/SandboxSocketTest.h"
 
@@ -116,6 +117,24 @@ TEST_F(XunfangPurseSandboxTest, GoldReliefAndStaminaPillsAreChargedToTheRolesGol
     (void)collect(7800, 3);
     EXPECT_EQ(pushIds, (std::vector<int>{30004}));
     EXPECT_EQ(totals[30004], 5);
+}
+
+TEST_F(XunfangPurseSandboxTest, AVisitSeedFixesTheDrawsWhateverTheAccount) {
+    // Seed 2 draws 12,000 silver, then 95,000 food given away, as the visits road reads them; the
+    // account's own seeding (its name) would draw otherwise.
+    createRole("seeded-account", "Seeker");
+    ASSERT_EQ(server.control("visit-seed 2"), "ok visit-seed 2 1");
+    host::ByteBuffer one;
+    one.WriteByte(0);
+    ask(7100, 2, one);
+    (void)collect(7100, 2);
+    EXPECT_EQ(pushIds, (std::vector<int>{30003}));
+    EXPECT_EQ(totals[30003], 123'456'789 + 12'000);
+    ask(7100, 2, one);
+    (void)collect(7100, 2);
+    EXPECT_EQ(pushIds, (std::vector<int>{30008}));
+    EXPECT_EQ(totals[30008], 99'999'999 - 95'000);
+    EXPECT_EQ(server.control("visit-seed x"), "error: visit-seed <n>");
 }
 
 }  // namespace

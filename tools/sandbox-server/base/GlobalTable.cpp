@@ -33,6 +33,7 @@ std::map<std::int32_t, std::string>& table() {
         {globals::kHeroHallLevelExp, "100,200,400,800,1600"},
         {globals::kHeroTaskRefreshGold, "100"},
         {globals::kHeroHandInPoints, "6001,1,6002,5,6003,10,6011,2,6012,5,6013,10"},
+        {globals::kHeroHandInScores, "6001,5,6002,20,6003,50,6011,5,6012,20,6013,50"},
         {globals::kHeroHandInProgress, "6001,10,6002,50,6003,100"}};
     return rows;
 }

@@ -38,10 +38,11 @@ inline constexpr std::int32_t kEstateRoundPrices = 89;
 inline constexpr std::int32_t kAffairsCasePrices = 90;
 inline constexpr std::int32_t kBanquetSeatPrices = 91;
 // The hero hall: its experience by level, the gold of a paid task refresh, and what a unit handed
-// in gives in merit points and in build progress (item, amount pairs).
+// in gives in merit points, in contribution and in build progress (item, amount pairs).
 inline constexpr std::int32_t kHeroHallLevelExp = 103;
 inline constexpr std::int32_t kHeroTaskRefreshGold = 108;
 inline constexpr std::int32_t kHeroHandInPoints = 111;
+inline constexpr std::int32_t kHeroHandInScores = 112;
 inline constexpr std::int32_t kHeroHandInProgress = 113;
 }  // namespace globals
 

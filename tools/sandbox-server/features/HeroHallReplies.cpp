@@ -9,6 +9,7 @@
 #include "TableCells.h"
 #include "World.h"
 
+#include "client/common/heroHandIn.h"
 #include "client/message/alliance/heroHallMsgs.h"
 
 #include <algorithm>
@@ -23,19 +24,13 @@ constexpr std::array<std::int32_t, 6> kTurnInItems{6001, 6002, 6003, 6011, 6012,
 constexpr std::int64_t kTaskMs = 1800 * 1000;  // a started task runs half an hour
 constexpr std::int32_t kWeekLeft = 3 * 86400;  // what an unstarted task's countdown says
 
-// What one unit of the item handed in gives, in a t_global row of (item, amount) pairs: merit
-// points (row 111) or build progress (row 113).
-std::int64_t perUnit(std::int32_t row, std::int32_t sid) {
-    const std::vector<std::int64_t> pairs = globalInts(row);
-    for (std::size_t i = 0; i + 1 < pairs.size(); i += 2)
-        if (pairs[i] == sid) return pairs[i + 1];
-    return 0;
-}
-std::int64_t pointsOf(std::int32_t sid) {
-    return perUnit(globals::kHeroHandInPoints, sid);
-}
-std::int64_t progressOf(std::int32_t sid) {
-    return perUnit(globals::kHeroHandInProgress, sid);
+// What a unit of each hand-in item gives (t_global rows 113, 111 and 112), the rows the hand-in
+// window reads.
+game::HeroHandInRows handInRows() {
+    return {game::heroHandInAmounts(globalInts(globals::kHeroHandInProgress)),
+            game::heroHandInAmounts(globalInts(globals::kHeroHandInPoints)),
+            game::heroHandInAmounts(globalInts(globals::kHeroHandInScores)),
+            {}};
 }
 // The stars of a task (t_heroTask `level`).
 std::int64_t starsOf(std::int32_t taskId) {
@@ -107,16 +102,22 @@ HeroHallReplies::Hall& HeroHallReplies::hallOf(const std::string& accountId, std
     return it->second;
 }
 
-bool HeroHallReplies::handIn(Hall& h, const Bag& units, Purse& purse, std::vector<Bytes>& pushesAfter) {
+bool HeroHallReplies::handIn(Hall& h, AllianceMember* me, const Bag& units, Purse& purse,
+                             std::vector<Bytes>& pushesAfter) {
     if (units.empty()) return true;
     if (!purse.chargeItems(units)) return false;
-    std::int64_t points = 0, exp = 0;
+    std::vector<std::pair<std::int32_t, std::int64_t>> counted;
     for (const auto& [sid, count] : units) {
         h.pool[sid] += count;
-        points += pointsOf(sid) * count;
-        exp += progressOf(sid) * count;
+        counted.emplace_back(sid, count);
     }
-    credit(h, points, exp, pushesAfter);
+    const game::HeroHandInGains g = game::heroHandInGains(handInRows(), counted);
+    // The contribution the window shows goes to the member's own row, today's and the total.
+    if (me) {
+        me->score += static_cast<std::int32_t>(g.score);
+        me->scoreMax += static_cast<std::int32_t>(g.score);
+    }
+    credit(h, g.point, g.exp, pushesAfter);
     return true;
 }
 
@@ -151,7 +152,8 @@ std::optional<Bytes> HeroHallReplies::answer(AllianceReplies& alliances, const s
     // The hall and its bonds are the role's own, in an alliance or not (the main city's hero hall
     // building opens the bonds to anyone); the login also asks for the week's tasks, which
     // outside an alliance holds none. Tasks, hand-ins and the ranking are the members'.
-    const bool member = alliances.own(accountId) != nullptr;
+    Alliance* alliance = alliances.own(accountId);
+    const bool member = alliance != nullptr;
     const bool own = key == 2801 || key == 2802 || key == 2803 || key == 8137;
     if (!member && !own) return refuse(alliance::kNoAlliance);
     switch (key) {
@@ -206,7 +208,7 @@ std::optional<Bytes> HeroHallReplies::answer(AllianceReplies& alliances, const s
             if (!complete(in)) return refuse(result::kMalformed);
             if (count < 1 || std::find(kTurnInItems.begin(), kTurnInItems.end(), sid) == kTurnInItems.end())
                 return refuse(heroHall::kNoItem);
-            if (!handIn(h, {{sid, count}}, purse, pushesAfter)) return refuse(kShortOfItems);
+            if (!handIn(h, alliances.self(*alliance, role), {{sid, count}}, purse, pushesAfter)) return refuse(kShortOfItems);
             return beginReply(r, result::kOk).bytes();
         }
         case 2806: {
@@ -215,7 +217,7 @@ std::optional<Bytes> HeroHallReplies::answer(AllianceReplies& alliances, const s
             Bag held;
             for (const std::int32_t sid : kTurnInItems)
                 if (const std::int32_t count = purse.held(sid); count > 0) held.emplace_back(sid, count);
-            handIn(h, held, purse, pushesAfter);
+            handIn(h, alliances.self(*alliance, role), held, purse, pushesAfter);
             return beginReply(r, result::kOk).bytes();
         }
         case 8137: {

@@ -69,9 +69,10 @@ private:
     Hall& hallOf(const std::string& accountId, std::int64_t nowMs);
     // Points and build progress; every level gained opens its bond (push after the reply).
     static void credit(Hall& h, std::int64_t points, std::int64_t exp, std::vector<Bytes>& pushesAfter);
-    // Takes the units from the bag into the pool, with the item push and the gains; false
-    // (nothing taken) when the bag holds fewer.
-    static bool handIn(Hall& h, const Bag& units, Purse& purse, std::vector<Bytes>& pushesAfter);
+    // Takes the units from the bag into the pool, with the item push and the gains, the
+    // contribution to the member's row; false (nothing taken) when the bag holds fewer.
+    static bool handIn(Hall& h, AllianceMember* me, const Bag& units, Purse& purse,
+                       std::vector<Bytes>& pushesAfter);
 
     std::map<std::string, Hall> halls_;
 };

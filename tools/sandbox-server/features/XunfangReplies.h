@@ -74,6 +74,12 @@ public:
         return it == byAccount_.end() ? 0 : it->second.visitsMade;
     }
 
+    // The account's visit draws start again from this seed (control visit-seed), so a road reads
+    // the same events whatever the account is called.
+    void seedDraws(const std::string& accountId, std::uint32_t seed, std::int64_t nowSeconds) {
+        of(accountId, nowSeconds).random.seed(seed);
+    }
+
     // The visit building's dot: lit while stamina is left, counting what has come back by now, as
     // the visit model lights it from each state reply.
     bool hasStamina(const std::string& accountId, std::int64_t nowSeconds) const;

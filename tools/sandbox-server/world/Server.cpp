@@ -786,6 +786,19 @@ const std::vector<Server::ControlCommand>& Server::controlCommands() {
              });
              return "ok prisoner " + w[1] + " " + std::to_string(sent);
          }},
+        {"visit-seed", "<n>", "the visit draws of every logged-in role start again from that seed",
+         [](Server& server, const Words& w) -> std::string {
+             // The draws are the account's own otherwise, seeded by its name.
+             auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
+             if (!n || *n < 0 || *n > 4294967295LL) return "error: visit-seed <n>";
+             int seeded = 0;
+             server.forEachSession([&](GameSession& s) {
+                 if (!s.state.loggedIn) return;
+                 server.world_.seedVisits(s.state.accountId, static_cast<std::uint32_t>(*n));
+                 ++seeded;
+             });
+             return "ok visit-seed " + w[1] + " " + std::to_string(seeded);
+         }},
         {"banquet-end", "", "the running banquet of every connected account ends",
          [](Server& server, const Words&) -> std::string {
              // The running banquet of every connection's account ends; its results wait for the host.

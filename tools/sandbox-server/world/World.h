@@ -193,6 +193,10 @@ public:
     std::optional<Bytes> capturePrisoner(const std::string& accountId, std::int16_t sid) {
         return prison_.capture(accountId, sid);
     }
+    // The account's visit draws start again from the seed (control visit-seed).
+    void seedVisits(const std::string& accountId, std::uint32_t seed) {
+        xunfang_.seedDraws(accountId, seed, nowMs() / 1000);
+    }
     GuanqiaReplies& guanqia() { return guanqia_; }
     // The server's alliance push of this kind to the account (AllianceReplies::push).
     std::optional<Bytes> alliancePush(const std::string& accountId, const std::string& kind);

@@ -3,6 +3,7 @@
 #include "client/common/EventType.h"
 #include "client/common/TextFormat.h"
 #include "client/common/gameTools.h"
+#include "client/common/heroHandIn.h"
 #include "client/dataConfig/ConfigTable.h"
 #include "client/dataConfig/tables.h"
 #include "client/framework/uiManager.h"
@@ -55,34 +56,16 @@ std::map<std::int64_t, std::int64_t> amounts(int rowId) {
     return out;
 }
 
-std::int64_t amountOf(const std::map<std::int64_t, std::int64_t>& m, std::int64_t sid) {
-    const auto it = m.find(sid);
-    return it == m.end() ? 0 : it->second;
-}
-
-bool buildsProgress(std::int64_t sid) {
-    return sid == 6001 || sid == 6002 || sid == 6003;
-}
-
 }  // namespace
 
 TurnInGains UIAllianceHeroTurnIn::getItemAddition(const std::vector<std::int32_t>& itemsID) {
-    const auto progress = amounts(113), points = amounts(111), scores = amounts(112), bonus = amounts(104);
-    TurnInGains g;
-    std::int64_t chance = 0, speed = 0;
-    for (std::int32_t sid : itemsID) {
-        if (buildsProgress(sid)) {
-            g.exp += amountOf(progress, sid);
-            chance += amountOf(bonus, sid);
-        } else {
-            speed += amountOf(bonus, sid);
-        }
-        g.point += amountOf(points, sid);
-        g.score += amountOf(scores, sid);
-    }
-    g.acc_point = static_cast<double>(chance) / 100;
-    g.acc_speed = static_cast<double>(speed) / 100;
-    return g;
+    const HeroHandInRows rows{amounts(113), amounts(111), amounts(112), amounts(104)};
+    std::vector<std::pair<std::int32_t, std::int64_t>> units;
+    units.reserve(itemsID.size());
+    for (std::int32_t sid : itemsID) units.emplace_back(sid, 1);
+    const HeroHandInGains g = heroHandInGains(rows, units);
+    return TurnInGains{g.exp, g.point, g.score, static_cast<double>(g.chance) / 100,
+                       static_cast<double>(g.speed) / 100};
 }
 
 std::string UIAllianceHeroTurnIn::percent(double value) {
