@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Checks the sandbox server's layers (docs/sandbox-server.md, "Layers"): every source of
-tools/sandbox-server/ lies in one of its four folders, and
+tools/sandbox-server/ lies in one of its five folders, and
 
   - a file includes sandbox headers of its own layer or lower ones only (base < economy <
-    features < world); a header is named by its file name, which is unique over the folders;
+    state < features < world); a header is named by its file name, which is unique over the folders;
   - a feature file includes no other feature's header: the replies of one family stand apart
     from the others';
   - a feature file writes none of the purse's pushes itself (the silver, gold and item pushes)
@@ -21,7 +21,7 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SANDBOX = os.path.join("tools", "sandbox-server")
 ALLOW = os.path.join("scripts", "sandbox-layers-allow.txt")
-RANKS = {"base": 0, "economy": 1, "features": 2, "world": 3}
+RANKS = {"base": 0, "economy": 1, "state": 2, "features": 3, "world": 4}
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"/]+\.h)"')
 # The purse's pushes: the silver total (30003), the gold total (30004) and the items gained or lost
 # (30006), by their writers, their records or their numbers.
@@ -31,9 +31,14 @@ PURSE_PUSH = re.compile(r'\b(goldPush|itemGainPush|sc_broadcast_RESET_MONEY|sc_b
 GOLD_WRITE = re.compile(r'\brole\.gold\s*(\+\+|--|[-+]?=(?!=))')
 
 
-def family(name):
-    """A feature file's family: its name less the extension (FooReplies.cpp and FooReplies.h)."""
-    return os.path.splitext(name)[0]
+def family(name, families):
+    """A feature file's family: the feature whose replies it holds. One feature's replies may lie
+    in several files named after it (ContestReplies, ContestLogReplies, ContestArrestReplies), so
+    the family is the shortest feature name `Foo` with a FooReplies.h that begins the file's name;
+    a file that no such name begins is a family of its own."""
+    stem = os.path.splitext(name)[0]
+    owners = [f for f in families if stem.startswith(f)]
+    return min(owners, key=len) if owners else stem
 
 
 def main():
@@ -57,6 +62,8 @@ def main():
                     problems.append((path, f"{path}: a header of this name is in {layer_of[name]} "
                                            "too: a name is one header"))
                 layer_of[name] = rel
+    families = [n[:-len("Replies.h")] for n, l in layer_of.items()
+                if l == "features" and n.endswith("Replies.h")]
     for path, layer, name in sorted(files):
         with open(path, encoding="utf-8") as f:
             lines = f.readlines()
@@ -68,7 +75,7 @@ def main():
                 if RANKS[to] > RANKS[layer]:
                     problems.append((f"{path}: \"{header}\"",
                                      f"{path}:{number}: {layer} includes {to}: \"{header}\""))
-                elif layer == to == "features" and family(header) != family(name):
+                elif layer == to == "features" and family(header, families) != family(name, families):
                     problems.append((f"{path}: \"{header}\"",
                                      f"{path}:{number}: a feature includes another's: \"{header}\""))
             if layer == "features":

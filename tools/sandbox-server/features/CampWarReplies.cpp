@@ -1,6 +1,6 @@
 #include "CampWarReplies.h"
 
-#include "CampFightScript.h"
+#include "CampWarFightScript.h"
 
 #include "GlobalTable.h"
 #include "MenkeReplies.h"

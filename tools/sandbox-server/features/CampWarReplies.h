@@ -7,7 +7,7 @@
 // city 2, camp 2 city 3; camp 2 also holds city 4 with a second team).
 //
 // A player has three teams to start with (ids 1 to 3, empty) and ten action points; stationing or
-// attacking costs one point. A fight is fought bout by bout (CampFightScript.h); a fallen fighter
+// attacking costs one point. A fight is fought bout by bout (CampWarFightScript.h); a fallen fighter
 // dies (every fighter of a losing attacker), the others keep the hit points they had left. Beating the last team of a city that is not the attacker's moves the attacker's
 // team in: the city changes hands and is protected for 900 s. Every change of a city pushes 30053
 // before the reply; a fight also pushes 30052 (the achievements moved on). When the fighting

@@ -1,4 +1,4 @@
-#include "CampFightScript.h"
+#include "CampWarFightScript.h"
 
 #include "client/message/records/activityRecords.h"
 
