@@ -3,7 +3,7 @@
 #include "ChatReplies.h"
 #include "SandboxLog.h"
 #include "TableCells.h"
-#include "World.h"
+#include "Role.h"
 
 #include "client/message/academy/academyMsgs.h"
 

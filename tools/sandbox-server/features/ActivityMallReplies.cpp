@@ -4,7 +4,7 @@
 #include "Purse.h"
 #include "Awards.h"
 #include "SandboxLog.h"
-#include "World.h"
+#include "Role.h"
 
 #include "client/message/item/itemPushes.h"
 #include "client/message/recharge/rechargeMsgs.h"

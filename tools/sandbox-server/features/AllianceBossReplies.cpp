@@ -5,7 +5,7 @@
 #include "Purse.h"
 #include "SandboxLog.h"
 #include "TableCells.h"
-#include "World.h"
+#include "Role.h"
 
 #include "client/message/alliance/allianceBossMsgs.h"
 #include "client/message/alliance/allianceMsgs.h"

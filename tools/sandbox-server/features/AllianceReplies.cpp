@@ -6,7 +6,7 @@
 #include "Awards.h"
 #include "NewRole.h"
 #include "SandboxLog.h"
-#include "World.h"
+#include "Role.h"
 
 #include "client/message/alliance/allianceMsgs.h"
 

@@ -3,7 +3,7 @@
 #include "Purse.h"
 #include "SandboxLog.h"
 #include "VipTable.h"
-#include "World.h"
+#include "Role.h"
 
 #include "client/message/banquet/banquetMsgs.h"
 

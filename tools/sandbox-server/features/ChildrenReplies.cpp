@@ -54,16 +54,11 @@ void settle(SandboxChild& c, std::int64_t nowMs) {
     c.energyStampMs = c.energy >= kVitalityCap ? nowMs : c.energyStampMs + gained * kVitalityPeriodMs;
 }
 
-std::int32_t cdOf(const SandboxChild& c, std::int64_t nowMs) {
-    if (c.energy >= kVitalityCap) return 0;
-    return static_cast<std::int32_t>((c.energyStampMs + kVitalityPeriodMs - nowMs + 999) / 1000);
-}
-
 game::p_children_energycd energyCd(const SandboxChild& c, std::int64_t nowMs) {
     game::p_children_energycd rec;
     rec.sid = c.id;
     rec.nowEnergy = c.energy;
-    rec.cd = cdOf(c, nowMs);
+    rec.cd = vitalityCdOf(c, nowMs);
     return rec;
 }
 
@@ -75,30 +70,6 @@ Bytes attrPush(const SandboxChild& c) {
     attr.politics = c.politics;
     attr.charm = c.charm;
     return pushOf(30022, attr);
-}
-
-game::p_children recordOf(const SandboxChild& c, std::int64_t father, std::int64_t nowMs) {
-    game::p_children rec;
-    rec.id = c.id;
-    rec.name = c.name;
-    rec.sex = c.sex;
-    rec.fatherid = father;
-    rec.motherid = c.motherid;
-    rec.grownstage = c.grownstage;
-    rec.aptitude = c.aptitude;
-    rec.identity = c.identity;
-    rec.level = c.level;
-    rec.exp = c.exp;
-    rec.fight = c.fight;
-    rec.intelligence = c.intelligence;
-    rec.politics = c.politics;
-    rec.charm = c.charm;
-    rec.energy = c.energy;
-    rec.energytime = c.energyStampMs;
-    rec.marriagetime = c.marriagetime;
-    rec.energyCd = cdOf(c, nowMs);
-    rec.bsx = c.bsx;
-    return rec;
 }
 
 Bytes refuse(const Request& r, std::int16_t code, const std::string& why) {
@@ -156,10 +127,6 @@ void takeNewborn(ChildrenState& s, ConfidanteState& household, std::int64_t nowM
 }
 
 }  // namespace
-
-game::p_children childRecord(const SandboxChild& c, std::int64_t father, std::int64_t nowMs) {
-    return recordOf(c, father, nowMs);
-}
 
 void seedChildren(ChildrenState& s, std::int64_t roleId, std::int64_t nowMs) {
     if (s.seeded) return;
@@ -236,7 +203,7 @@ std::optional<Bytes> childrenReply(ChildrenState& s, ConfidanteState& household,
             if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
             game::sc_Children_List list;
             for (const SandboxChild& c : s.children)
-                list.chlidrenlist.push_back(recordOf(c, father, nowMs));
+                list.chlidrenlist.push_back(childRecord(c, father, nowMs));
             return okReply(r, list);
         }
         case 1: {  // name
@@ -353,7 +320,7 @@ std::optional<Bytes> childrenReply(ChildrenState& s, ConfidanteState& household,
                 one.addLevel = g.levels;
                 one.addExp = g.exp;
                 one.nowEnergy = c->energy;
-                one.energycd = cdOf(*c, nowMs);
+                one.energycd = vitalityCdOf(*c, nowMs);
                 all.children.push_back(one);
                 pushes.push_back(attrPush(*c));
             }

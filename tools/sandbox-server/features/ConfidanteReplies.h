@@ -8,9 +8,9 @@
 // standing rank is granted only to a confidante who meets its intimacy and charm and while one of
 // its seats is free (t_wifestanding).
 
+#include "Household.h"
 #include "Protocol.h"
 
-#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -23,45 +23,6 @@ struct PlayerRecordFields;
 namespace sandbox {
 
 class Purse;
-
-struct SandboxWife {
-    std::int32_t sid = 0;
-    std::int64_t intimacy = 0;
-    std::int64_t charm = 0;
-    std::int64_t exp = 0;
-    std::int32_t childcount = 0;
-    bool isliufang = false;
-    std::vector<std::pair<std::int16_t, std::int32_t>> skills;  // skill id, level
-    std::int32_t curskin = 0;
-    std::vector<std::int16_t> skins;  // owned
-};
-
-struct LaundrySeat {
-    std::int32_t wifeID = 0;
-    std::int64_t endMs = 0;  // the server clock at which her time is up
-};
-
-// A child a visit bore, for the children's answers to take up.
-struct BornChild {
-    std::int64_t id = 0;
-    std::int16_t sex = 1;
-    std::int32_t mother = 0;
-};
-
-struct ConfidanteState {
-    bool seeded = false;
-    bool wideValues = false;  // the first confidante's intimacy and charm past 32 bits
-    std::int64_t roleId = 0;  // the children's father
-    std::vector<SandboxWife> wives;
-    std::vector<std::pair<std::int32_t, std::int32_t>> unmet;  // sid, feeling
-    std::int32_t energy = 0;
-    std::int64_t energyStampMs = 0;  // start of the running period
-    std::array<std::vector<std::int32_t>, 11> standing;
-    std::vector<LaundrySeat> seats;
-    std::int64_t nextChildId = 0;
-    std::int32_t visits = 0;      // summons and favors so far: every second one bears a child
-    std::vector<BornChild> born;  // since the last children request
-};
 
 // Energy period (t_global 38) and cap of the role's VIP level 0 (t_vip playerEnergy).
 inline constexpr std::int64_t kEnergyPeriodMs = 1'800'000;

@@ -7,7 +7,7 @@
 #include "NewRole.h"
 #include "SandboxLog.h"
 #include "TableCells.h"
-#include "World.h"
+#include "Role.h"
 
 #include "client/common/heroHandIn.h"
 #include "client/message/alliance/heroHallMsgs.h"

@@ -3,7 +3,7 @@
 #include "Purse.h"
 #include "PunishmentReplies.h"
 #include "Awards.h"
-#include "World.h"
+#include "Role.h"
 
 #include "client/common/huntRestore.h"
 #include "client/message/yaohou/yaohouMsgs.h"

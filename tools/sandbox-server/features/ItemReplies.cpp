@@ -6,7 +6,7 @@
 #include "Awards.h"
 #include "SandboxLog.h"
 #include "TableCells.h"
-#include "World.h"
+#include "Role.h"
 
 #include "client/message/item/itemMsgs.h"
 

@@ -7,45 +7,18 @@
 // reply's award); a proposal stays open 72 hours on the server's clock; a withdrawal gives the
 // proposal's price back as it was paid.
 
-#include "ChildrenReplies.h"
+#include "Household.h"
+#include "Marriages.h"
 #include "Protocol.h"
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <optional>
-#include <string>
 #include <vector>
 
 namespace sandbox {
 
 class Purse;
-
-struct SandboxProposal {
-    std::int64_t childId = 0;
-    std::string name;
-    std::int16_t identity = 0;
-    std::int16_t sex = 0;
-    std::string portrait;
-    std::int64_t attr = 0;
-    std::string player;
-};
-
-struct SandboxMarriage {
-    std::int16_t state = 0;  // 0 single, 1 proposing, 2 refused, 3 in hand, 4 married
-    std::int64_t requestid = 0;
-    std::string requestname;
-    std::int64_t deadlineMs = 0;  // of an open proposal
-    std::string marriagename, marriagebsx, marriagefathername;
-    std::int64_t marriageattr = 0;
-    std::int16_t paidKind = 0;  // how an open proposal was paid: 1 gold, 2 the item
-};
-
-struct MarriageState {
-    bool seeded = false;
-    std::vector<SandboxProposal> requests;            // addressed to the player
-    std::map<std::int64_t, SandboxMarriage> byChild;  // the player's children
-};
 
 inline constexpr std::int64_t kProposalMs = 72LL * 60 * 60 * 1000;
 

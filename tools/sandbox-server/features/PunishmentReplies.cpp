@@ -2,7 +2,7 @@
 
 #include "Purse.h"
 #include "TableCells.h"
-#include "World.h"
+#include "Role.h"
 
 #include "client/message/chengfa/chengFaMsgs.h"
 

@@ -11,15 +11,13 @@
 // from the first in-law (30044), a care or a refusal of the running tour (30045), a new care
 // request (30048).
 
-#include "ChildrenReplies.h"
-#include "ConfidanteReplies.h"
+#include "Household.h"
+#include "Marriages.h"
 #include "Protocol.h"
 #include "Purse.h"
 
 #include <cstdint>
-#include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -29,56 +27,6 @@ inline constexpr std::int64_t kTourMs = 30LL * 60 * 1000;
 inline constexpr std::int16_t kToursPerChild = 3;
 inline constexpr std::int32_t kTourToken = 5726;  // 游学令: a study tour takes one
 inline constexpr std::int32_t kLetterItem = 5725;  // a new letter takes one
-
-struct SandboxLetter {
-    std::int64_t senderID = 0, recieverID = 0, mailID = 0;
-    std::string content;
-    std::int32_t time = 0;  // seconds
-    bool read = false;
-    bool reply = false;
-};
-
-struct SandboxHistory {
-    std::string fathername, childname, wifename;
-    std::int16_t isagree = 0;
-    std::int64_t addpower = 0, afterpower = 0;
-};
-
-struct SandboxInLaw {
-    std::int64_t id = 0;
-    std::string name, alliance, head;
-    std::int64_t power = 0;
-    std::int32_t friendships = 0;
-    bool ignore = false;
-    std::int64_t childID = 0;    // the role's child touring there, 0 none
-    std::int64_t tourEndMs = 0;  // of that tour
-    std::int32_t relativetime = 0;
-    std::int32_t level = 0;
-    std::int32_t newFashionSid = 0;
-    std::vector<SandboxLetter> letters;
-    std::vector<SandboxHistory> histories;  // unread outcomes
-};
-
-struct SandboxCareRequest {
-    std::int64_t fatherID = 0;
-    std::string fatherName;
-    std::int64_t childID = 0;
-    std::int32_t childLevel = 0, aptitude = 0;
-    std::string childName, childHead;
-    std::int64_t childAttribute = 0;
-};
-
-struct QingjiaState {
-    bool seeded = false;
-    std::vector<SandboxInLaw> inLaws;
-    std::vector<SandboxCareRequest> applies;
-    std::set<std::int64_t> studying, studied;
-    std::map<std::int64_t, std::int16_t> toursLeft;
-    std::set<std::int32_t> usedWives;
-    std::int64_t nextMailId = 7'000'000'000'001;
-    std::int64_t nextVisitorId = 6'000'000'000'001;
-    std::int32_t nextRelative = 3;
-};
 
 // The role's state as a new role has it (no effect once seeded).
 void seedQingjia(QingjiaState& s, std::int64_t roleId, std::int64_t nowMs);

@@ -8,7 +8,7 @@
 #include "SandboxLog.h"
 #include "ShippedTable.h"
 #include "TableCells.h"
-#include "World.h"
+#include "Role.h"
 
 #include "client/message/mainCity/mainCityMsgs.h"
 #include "client/message/player/playerPushes.h"

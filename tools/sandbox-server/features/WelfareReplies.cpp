@@ -7,7 +7,7 @@
 #include "SandboxLog.h"
 #include "ShippedTable.h"
 #include "TableCells.h"
-#include "World.h"
+#include "Role.h"
 
 #include "client/message/shop/shopMsgs.h"
 #include "client/message/welfare/welfareMsgs.h"
