@@ -5,7 +5,8 @@
 #include "Purse.h"
 #include "Awards.h"
 #include "VipTable.h"
-#include "World.h"
+#include "Role.h"
+#include "World.h"  // the estate's record, until it lies in the state layer
 
 namespace sandbox {
 
@@ -54,8 +55,8 @@ bool DirectBuyReplies::serves(const Request& r) {
     return r.block == 7800 && (r.command == 3 || r.command == 4);
 }
 
-Bytes DirectBuyReplies::answer(Role& role, EstateState& estate, std::int64_t nowMs, Request& r,
-                               Purse& purse) {
+Bytes DirectBuyReplies::answer(Role& role, EstateState& estate, const HouseholdCare& household,
+                               std::int64_t nowMs, Request& r, Purse& purse) {
     const bool seats = r.command == 4;
     const std::int32_t kind = seats ? banquet::kExtraJoinsState : r.fields.ReadInt();
     if (!seats) (void)r.fields.ReadInt();                           // itemSid
@@ -71,10 +72,9 @@ Bytes DirectBuyReplies::answer(Role& role, EstateState& estate, std::int64_t now
         return beginReply(r, banquet::kNoPurchaseLeft).bytes();
     if (!seats && boughtToday(role, kind) + count > directBuysADay(vipRow(role.vipLv), kind))
         return beginReply(r, banquet::kNoPurchaseLeft).bytes();
-    seedConfidantes(role.confidantes, role.id, nowMs);
-    seedChildren(role.children, role.id, nowMs);
+    household.seed(role, nowMs);
     // A child's vigour goes to a young child of the role; anything else is no purchase.
-    if (kind == 27 && !hasYoungChild(role.children, role.confidantes, targetId, nowMs))
+    if (kind == 27 && !household.hasYoungChild(role, targetId, nowMs))
         return beginReply(r, kBadPurchase).bytes();
     if (!pay(role, static_cast<std::int16_t>(kind), count, purse)) return beginReply(r, kShortOfGold).bytes();
     // Each seat is one more join today: the daily state the banquet hall counts them by.
@@ -88,10 +88,10 @@ Bytes DirectBuyReplies::answer(Role& role, EstateState& estate, std::int64_t now
         award.governmentCount = count;
     } else if (kind == 26) {
         // A pill each, taken at once.
-        restoreEnergy(role.confidantes, count, nowMs);
+        household.restoreEnergy(role, count, nowMs);
         award.energy = count;
     } else {
-        restoreVitality(role.children, role.confidantes, targetId, count, nowMs);
+        household.restoreVitality(role, targetId, count, nowMs);
         award.childrenEnergy = {targetId, count};
     }
     host::ByteBuffer out = beginReply(r, result::kOk);

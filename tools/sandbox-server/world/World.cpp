@@ -51,6 +51,26 @@ ChannelLogin readChannelLogin(host::ByteBuffer& b) {
 
 constexpr std::size_t kMaxNameBytes = 36;
 
+// The direct purchases' acts on the household, by the confidantes' and the children's rules.
+const HouseholdCare& householdCare() {
+    static const HouseholdCare care{
+        [](Role& role, std::int64_t nowMs) {
+            seedConfidantes(role.confidantes, role.id, nowMs);
+            seedChildren(role.children, role.id, nowMs);
+        },
+        [](Role& role, std::int64_t childId, std::int64_t nowMs) {
+            return hasYoungChild(role.children, role.confidantes, childId, nowMs);
+        },
+        [](Role& role, std::int32_t pills, std::int64_t nowMs) {
+            restoreEnergy(role.confidantes, pills, nowMs);
+        },
+        [](Role& role, std::int64_t childId, std::int32_t pills, std::int64_t nowMs) {
+            restoreVitality(role.children, role.confidantes, childId, pills, nowMs);
+        },
+    };
+    return care;
+}
+
 }  // namespace
 
 World::World() : World(systemNowMs) {}
@@ -257,8 +277,9 @@ Outcome World::answerRequest(SessionState& session, const Bytes& body) {
         Purse purse = purseOf(session.accountId, out.pushes);
         Role& role = *it->second.role;
         EstateState& estate = estate_.of(session.accountId);
-        out.reply = DirectBuyReplies::serves(r) ? DirectBuyReplies::answer(role, estate, nowMs(), r, purse)
-                                                : ItemReplies::answer(role, estate, r, purse);
+        out.reply = DirectBuyReplies::serves(r)
+                        ? DirectBuyReplies::answer(role, estate, householdCare(), nowMs(), r, purse)
+                        : ItemReplies::answer(role, estate, r, purse);
         return out;
     }
     if (!handler && ActivityMallReplies::serves(r)) handler = &World::activityMallReply;
