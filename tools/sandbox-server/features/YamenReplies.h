@@ -19,10 +19,10 @@
 // the same chain with lives in the billions on both sides, and its revenge, pursuit and challenge
 // tokens grow with the day's missions of their kind.
 
-#include "MenkeReplies.h"
+#include "CagedCheck.h"
 #include "Protocol.h"
 #include "Purse.h"
-#include "SchoolReplies.h"
+#include "Retainers.h"
 
 #include <array>
 #include <cstdint>
