@@ -1,8 +1,8 @@
 #include "AllianceBossReplies.h"
 
-#include "MenkeReplies.h"
 #include "Awards.h"
 #include "Purse.h"
+#include "Retainers.h"
 #include "SandboxLog.h"
 #include "TableCells.h"
 #include "Role.h"

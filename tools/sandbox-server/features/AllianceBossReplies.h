@@ -13,8 +13,8 @@
 // "boss-close" closes every running one without a kill (an attack then answers `closed`).
 
 #include "AllianceReplies.h"
+#include "CagedCheck.h"
 #include "Protocol.h"
-#include "SchoolReplies.h"
 
 #include <cstdint>
 #include <map>

@@ -3,8 +3,8 @@
 #include "CampWarFightScript.h"
 
 #include "GlobalTable.h"
-#include "MenkeReplies.h"
 #include "Awards.h"
+#include "Retainers.h"
 #include "SandboxLog.h"
 
 #include "client/message/dwzhengduo/battleMsgs.h"

@@ -16,10 +16,10 @@
 // retainer's free ones (t_global 122) at t_global 123's (17 short of gold);
 // each achievement award (5,000 silver) is credited once (then 9940).
 
+#include "CagedCheck.h"
 #include "CampWarSideReplies.h"
 #include "Protocol.h"
 #include "Purse.h"
-#include "SchoolReplies.h"
 
 #include <cstdint>
 #include <map>

@@ -13,18 +13,18 @@ namespace {
 
 constexpr std::int64_t kOneKeyClosedS = 1800;
 
-Bytes buy(YamenReplies::Arena& a, Request& r) {
+Bytes buy(OfficeArena& a, Request& r) {
     const std::int8_t index = game::wire::read<game::cs_Juedi_YaMenBUY_FIGHT_ADD_fields>(r.fields).index;
     if (!complete(r.fields) || index < 0 || index > 2) return beginReply(r, result::kMalformed).bytes();
     if (a.missionType == 0 || a.buyAdd != 0) return beginReply(r, contestArrest::kNoMission).bytes();
     const auto at = static_cast<std::size_t>(4 * index);
-    const auto& offers = YamenReplies::kContestOffers;
+    const auto& offers = OfficeArena::kContestOffers;
     const std::int32_t price = offers[at + 1], kind = offers[at + 2], value = offers[at + 3];
     if (a.currency < price) return beginReply(r, contestArrest::kTooLittleCurrency).bytes();
     a.currency -= price;
     a.buyAdd = index + 1;
     if (kind == 1)
-        a.lifeAdd += YamenReplies::kMaxLife / 10'000 * value;
+        a.lifeAdd += OfficeArena::kMaxLife / 10'000 * value;
     else if (kind == 2)
         a.fightAddBonus = value;
     else
@@ -32,11 +32,11 @@ Bytes buy(YamenReplies::Arena& a, Request& r) {
     logInfo("contest arena offer " + std::to_string(index + 1) + " bought for " + std::to_string(price) +
             ", " + std::to_string(a.currency) + " arena currency left");
     host::ByteBuffer out = beginReply(r, result::kOk);
-    YamenReplies::writeFightInfo(out, a);
+    writeFightInfo(out, a);
     return out.bytes();
 }
 
-Bytes oneKey(YamenReplies::Arena& a, std::int64_t roundLeftS, std::int64_t nowMs, Request& r) {
+Bytes oneKey(OfficeArena& a, std::int64_t roundLeftS, std::int64_t nowMs, Request& r) {
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     if (a.missionType == 0) return beginReply(r, contestArrest::kNoMission).bytes();
     if (roundLeftS <= kOneKeyClosedS) return beginReply(r, contestArrest::kRoundEnding).bytes();
@@ -65,7 +65,7 @@ Bytes oneKey(YamenReplies::Arena& a, std::int64_t roundLeftS, std::int64_t nowMs
 
 }  // namespace
 
-Bytes ContestArrestReplies::answer(YamenReplies::Arena& arena, std::int64_t roundLeftS, std::int64_t nowMs,
+Bytes ContestArrestReplies::answer(OfficeArena& arena, std::int64_t roundLeftS, std::int64_t nowMs,
                                    Request& r) {
     return r.command == 4 ? buy(arena, r) : oneKey(arena, roundLeftS, nowMs, r);
 }

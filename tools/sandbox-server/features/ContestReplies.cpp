@@ -194,6 +194,12 @@ std::int16_t claimState(bool over, bool claimed) {
     return claimed ? 3 : 2;
 }
 
+// A contest arena request while the world has handed the contest no office: logged, not handled.
+Bytes noArena(const Request& r) {
+    logError("contest arena request " + std::to_string(r.command) + " without an office to keep the arena");
+    return beginReply(r, result::kNotHandled).bytes();
+}
+
 }  // namespace
 
 bool ContestReplies::serves(const Request& r) {
@@ -222,14 +228,16 @@ Bytes ContestReplies::answer(const std::string& accountId, std::int64_t roleId, 
             case 4:
             case 9:
                 // The purchases and the one-key arrest on the contest arena's state and round.
-                return ContestArrestReplies::answer(arena_.contestArena(accountId), standingAt(clockS).left,
+                if (!arena_) return noArena(r);
+                return ContestArrestReplies::answer(arena_->contestArena(accountId), standingAt(clockS).left,
                                                     nowMs + offsetS_ * 1000, r);
             case 1:
             case 2:
             case 3:
                 // The arena's cooldowns run on the contest's clock, which `contest <seconds>` moves.
+                if (!arena_) return noArena(r);
                 if (std::optional<Bytes> reply =
-                        arena_.answer(accountId, nowMs + offsetS_ * 1000, r, &purse, 0, {}, {}, dailyStates))
+                        arena_->answerContest(accountId, nowMs + offsetS_ * 1000, r, purse, dailyStates))
                     return std::move(*reply);
                 return beginReply(r, result::kNotHandled).bytes();
             default:

@@ -17,9 +17,9 @@
 // The contest's clock runs with the world's clock from 10 minutes before the second round ends;
 // the control command `contest <seconds>` moves it on.
 
+#include "ContestArena.h"
 #include "Protocol.h"
 #include "Purse.h"
-#include "YamenReplies.h"
 
 #include <cstdint>
 #include <map>
@@ -40,12 +40,14 @@ public:
     void advance(std::int64_t seconds) { offsetS_ += seconds; }
     // Seconds since the contest's start at the world time `nowMs`.
     std::int64_t clock(std::int64_t nowMs);
+    // The office that keeps the contest arena's state and answers its info, missions and fights.
+    void setArena(ContestArena& arena) { arena_ = &arena; }
 
 private:
     std::optional<std::int64_t> startedMs_;  // world time of the first request
     std::int64_t offsetS_ = 0;
     std::map<std::string, std::set<std::int16_t>> claimed_;  // account -> claim kinds taken
-    YamenReplies arena_;                                     // the contest arena by account
+    ContestArena* arena_ = nullptr;                          // the office, handed by the world
 };
 
 }  // namespace sandbox

@@ -98,7 +98,7 @@ game::sc_governmentGET_GOVERNMENT_INFO affairsOf(const EstateState& s, std::int6
 
 // A round of commerce, farming and conscription yields the role's intelligence, politics and
 // charm: what the estate window shows as the yield.
-std::array<std::int64_t, 3> yields(const MenkeReplies::Powers& p) {
+std::array<std::int64_t, 3> yields(const RetainerPowers& p) {
     return {p.intelligence, p.politics, p.charm};
 }
 
@@ -152,7 +152,7 @@ EstateState& EstateReplies::of(const std::string& accountId) {
 }
 
 std::optional<Bytes> EstateReplies::answer(const std::string& accountId, Request& r,
-                                           const MenkeReplies::Powers& powers, std::vector<Bytes>& pushes,
+                                           const RetainerPowers& powers, std::vector<Bytes>& pushes,
                                            Purse& purse, const PromotionTotals& totals) {
     if (!serves(r.block, r.command)) return std::nullopt;
     EstateState& s = of(accountId);
@@ -281,7 +281,7 @@ Bytes EstateReplies::oneKey(EstateState& s, Request& r, const std::array<std::in
     return out.bytes();
 }
 
-Bytes EstateReplies::answerCase(EstateState& s, Request& r, const MenkeReplies::Powers& powers,
+Bytes EstateReplies::answerCase(EstateState& s, Request& r, const RetainerPowers& powers,
                                 std::vector<Bytes>& pushes, Purse& purse) {
     const std::int16_t answerIndex =
         game::wire::read<game::cs_governmentGET_GOVERNMENT_AWARD_fields>(r.fields).answerIndex;

@@ -7,9 +7,9 @@
 // level reached by political achievement or a promotion with the level push. The pushes go out
 // just before their reply, so the reply's handler already sees the new totals and office.
 
-#include "MenkeReplies.h"
 #include "Protocol.h"
 #include "Purse.h"
+#include "Retainers.h"
 
 #include <array>
 #include <cstdint>
@@ -67,7 +67,7 @@ public:
     // `powers` are the role's retainers' attributes, which the yields and the affairs answers follow;
     // an affairs case's items go to the bag through `purse`.
     std::optional<Bytes> answer(const std::string& accountId, Request& request,
-                                const MenkeReplies::Powers& powers, std::vector<Bytes>& pushes, Purse& purse,
+                                const RetainerPowers& powers, std::vector<Bytes>& pushes, Purse& purse,
                                 const PromotionTotals& totals = {});
     // The state of an account, brought up to now (a new account starts with a fresh role's).
     EstateState& of(const std::string& accountId);
@@ -86,7 +86,7 @@ private:
     Bytes collect(EstateState& s, Request& r, int which, std::int64_t gain, std::vector<Bytes>& pushes);
     Bytes oneKey(EstateState& s, Request& r, const std::array<std::int64_t, 3>& each,
                  std::vector<Bytes>& pushes);
-    Bytes answerCase(EstateState& s, Request& r, const MenkeReplies::Powers& powers,
+    Bytes answerCase(EstateState& s, Request& r, const RetainerPowers& powers,
                      std::vector<Bytes>& pushes, Purse& purse);
 
     ClockMs clock_;

@@ -1,7 +1,7 @@
 #include "FubenReplies.h"
 
-#include "MenkeReplies.h"
 #include "Awards.h"
+#include "Retainers.h"
 #include "SandboxLog.h"
 #include "TableCells.h"
 

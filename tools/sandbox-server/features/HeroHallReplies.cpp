@@ -2,9 +2,9 @@
 
 #include "Purse.h"
 #include "GlobalTable.h"
-#include "MenkeReplies.h"
 #include "Awards.h"
 #include "NewRole.h"
+#include "Retainers.h"
 #include "SandboxLog.h"
 #include "TableCells.h"
 #include "Role.h"

@@ -11,6 +11,8 @@
 // (30007) and the role's power push (30020).
 
 #include "Protocol.h"
+#include "RetainerRoster.h"
+#include "Retainers.h"
 
 #include <array>
 #include <cstdint>
@@ -28,67 +30,30 @@ namespace sandbox {
 
 class Purse;
 
-// A retainer as the sandbox hands it out.
-struct Guest {
-    std::int32_t sid;
-    std::int32_t level;
-    std::int32_t title;
-    std::int64_t moneyexp, bookexp, skillexp;
-    std::int64_t fight, intelligence, politics, charm;
-    std::vector<std::pair<std::int16_t, std::int32_t>> skills;
-    std::vector<std::pair<std::int16_t, std::int32_t>> books;
-    std::vector<std::int32_t> halos;  // sid, level, ...
-    std::int32_t star;
-    std::int32_t curskin;
-    std::vector<std::int16_t> skins;  // owned
-    // Two shares of the four attributes (force, intelligence, politics, charm) kept apart, as the
-    // attribute breakdown shows them: what practice draws gave, and the awakening's share
-    // (t_menke starAttr percent of the star held) of the rest.
-    std::array<std::int64_t, 4> practiced{};
-    std::array<std::int64_t, 4> awakened{};
-};
-
-// A stunt seat of a retainer; stunt 0 is an open seat with nothing learnt.
-struct StuntSeat {
-    std::int32_t seat, stunt, level, star;
-};
-
-// The ten retainers every role starts with (other features' replies read their powers), 1101 with
-// the attributes past 32 bits that the 64-bit fields' tests read.
-const std::vector<Guest>& startingGuests();
-// The same ten as a played role has them: 1101 with plausible attributes for his level.
-const std::vector<Guest>& playedGuests();
 // A p_guest record.
 void writeGuest(host::ByteBuffer& out, const Guest& g);
-// The retainer's new book and skill experience, as the push 30021 tells the client.
-void pushExperience(const Guest& g, std::vector<Bytes>& pushes);
 
-class MenkeReplies {
+class MenkeReplies : public RetainerRoster {
 public:
     // The player record's guestList: the account's retainers.
     void fillGuestList(game::PlayerRecordFields& record, const std::string& accountId) const;
-    bool has(const std::string& accountId, std::int32_t sid) const;
+    bool has(const std::string& accountId, std::int32_t sid) const override;
     // The sums of the account's retainers' attributes: the role's power is their total.
-    struct Powers {
-        std::int64_t fight = 0, intelligence = 0, politics = 0, charm = 0;
-        std::int64_t total() const { return fight + intelligence + politics + charm; }
-    };
+    using Powers = RetainerPowers;
     Powers powersOf(const std::string& accountId) const;
     // A retainer's fight power as the client's retainer choices reckon it (0 for one not held).
     std::int64_t fightPowerOf(const std::string& accountId, std::int32_t sid) const;
-    // The account's retainers (the starting ten until it has changed any).
-    const std::vector<Guest>& guestsOf(const std::string& accountId) const;
+    const std::vector<Guest>& guestsOf(const std::string& accountId) const override;
     // Whether accounts seen from now on start with `startingGuests()` (values past 32 bits) rather
     // than `playedGuests()`.
     void setWideValues(bool wide) { wideValues_ = wide; }
-    // A retainer gained (recruitment): kept for the account, handed back at the next login.
-    const Guest& add(const std::string& accountId, const Guest& guest);
-    // The account's retainer to change (a study's experience), null when it does not hold him.
-    Guest* find(const std::string& accountId, std::int32_t sid) {
+    const Guest& add(const std::string& accountId, const Guest& guest) override;
+    Guest* find(const std::string& accountId, std::int32_t sid) override {
         for (Guest& g : of(accountId))
             if (g.sid == sid) return &g;
         return nullptr;
     }
+    void write(host::ByteBuffer& out, const Guest& g) const override { writeGuest(out, g); }
     // The reply to a retainer request, or nothing when the request is not one of them.
     // A level-up is paid from the purse.
     // `pushes` go out just before the reply (a skill level-up's new skill experience, 30021).

@@ -13,10 +13,10 @@
 // credited to the bag with the item push; a refresh turns the goods over for
 // (refreshes so far + 1) x t_global 253 gold (17 short of gold).
 
-#include "MenkeReplies.h"
+#include "CagedCheck.h"
 #include "Protocol.h"
 #include "Purse.h"
-#include "SchoolReplies.h"
+#include "Retainers.h"
 
 #include <cstdint>
 #include <map>

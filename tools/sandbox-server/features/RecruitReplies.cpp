@@ -94,7 +94,7 @@ bool RecruitReplies::serves(const Request& r) {
     return r.block == 1800 && (r.command == 24 || r.command == 25);
 }
 
-std::optional<Bytes> RecruitReplies::answer(const std::string& accountId, Request& r, MenkeReplies& retainers,
+std::optional<Bytes> RecruitReplies::answer(const std::string& accountId, Request& r, RetainerRoster& retainers,
                                             Purse& purse, std::vector<Bytes>& pushes,
                                             std::vector<Bytes>& pushesAfter) {
     std::int32_t sid = 0;
@@ -133,7 +133,7 @@ std::optional<Bytes> RecruitReplies::answer(const std::string& accountId, Reques
     if (retainers.has(accountId, guestid)) return beginReply(r, recruit::kOwned).bytes();
     if (!purse.chargeItem(recruit::kToken, offer->need)) return beginReply(r, kShortOfItems).bytes();
     host::ByteBuffer guest = beginPush(30024);
-    writeGuest(guest, retainers.add(accountId, recruited(guestid)));
+    retainers.write(guest, retainers.add(accountId, recruited(guestid)));
     (guestPushAfter_ ? pushesAfter : pushes).push_back(guest.bytes());
     game::sc_Recruit_RecruitGet got;
     got.guestid = guestid;

@@ -6,9 +6,9 @@
 // push 30024) and answers with its sid; too few tokens are refused with 200 and change nothing.
 // The new-retainer push goes before the reply unless a script asks for it after.
 
-#include "MenkeReplies.h"
 #include "Protocol.h"
 #include "Purse.h"
+#include "RetainerRoster.h"
 
 #include <cstdint>
 #include <map>
@@ -32,7 +32,7 @@ class RecruitReplies {
 public:
     static bool serves(const Request& request);
     // `purse` is the account's, its pushes going to `pushes`.
-    std::optional<Bytes> answer(const std::string& accountId, Request& request, MenkeReplies& retainers,
+    std::optional<Bytes> answer(const std::string& accountId, Request& request, RetainerRoster& retainers,
                                 Purse& purse, std::vector<Bytes>& pushes, std::vector<Bytes>& pushesAfter);
     // The script: the new-retainer push after the reply (true) or before it (false, at start).
     void setGuestPushAfter(bool after) { guestPushAfter_ = after; }

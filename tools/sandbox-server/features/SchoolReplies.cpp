@@ -1,8 +1,8 @@
 #include "SchoolReplies.h"
 
 #include "EventReplies.h"
-#include "MenkeReplies.h"
 #include "Purse.h"
+#include "RetainerRoster.h"
 #include "SandboxLog.h"
 
 #include "client/message/menke/menkeMsgs.h"
@@ -173,7 +173,7 @@ Bytes SchoolReplies::buySeat(State& s, Request& r, Purse& purse) {
 }
 
 Bytes SchoolReplies::seat(State& s, Request& r, std::int64_t nowMs, const std::string& accountId,
-                          MenkeReplies& retainers) {
+                          RetainerRoster& retainers) {
     const auto study = game::wire::read<game::cs_School_AddStudent_fields>(r.fields);
     const std::int32_t sid = study.sid;
     const std::int16_t pos = study.pos;
@@ -204,7 +204,7 @@ void credit(Guest& g, std::vector<Bytes>& pushes) {
 }  // namespace
 
 Bytes SchoolReplies::collect(State& s, Request& r, std::int64_t nowMs, const std::string& accountId,
-                             MenkeReplies& retainers, std::vector<Bytes>& pushes) {
+                             RetainerRoster& retainers, std::vector<Bytes>& pushes) {
     const std::int32_t sid = game::wire::read<game::cs_School_StudyFinish_fields>(r.fields).sid;
     Guest* g = complete(r.fields) ? retainers.find(accountId, sid) : nullptr;
     if (!g) return refused(r, result::kMalformed, "school collect");
@@ -225,7 +225,7 @@ Bytes SchoolReplies::collect(State& s, Request& r, std::int64_t nowMs, const std
 
 // Every finished study in seat order; none finished is an empty list, not a refusal.
 Bytes SchoolReplies::collectAll(State& s, Request& r, std::int64_t nowMs, const std::string& accountId,
-                                MenkeReplies& retainers, std::vector<Bytes>& pushes) {
+                                RetainerRoster& retainers, std::vector<Bytes>& pushes) {
     if (!complete(r.fields)) return refused(r, result::kMalformed, "school collect all");
     if (s.seats < kOneKeySeats) return refused(r, kTooFewSeats, "school collect all: fewer than five seats");
     std::sort(s.students.begin(), s.students.end(),
@@ -283,7 +283,7 @@ Bytes SchoolReplies::buyCage(State& s, Request& r, Purse& purse) {
 }
 
 Bytes SchoolReplies::exile(State& s, Request& r, std::int64_t nowMs, const std::string& accountId,
-                           MenkeReplies& retainers) {
+                           RetainerRoster& retainers) {
     const std::int32_t position = r.fields.ReadInt();
     const std::int32_t sid = r.fields.ReadInt();
     if (!complete(r.fields) || !retainers.has(accountId, sid)) return refused(r, result::kMalformed, "exile");
@@ -305,7 +305,7 @@ Bytes SchoolReplies::exile(State& s, Request& r, std::int64_t nowMs, const std::
 
 // Free once the exile has run out; before, the window's price for the whole days left.
 Bytes SchoolReplies::recall(State& s, Request& r, std::int64_t nowMs, const std::string& accountId,
-                            MenkeReplies& retainers, Purse& purse) {
+                            RetainerRoster& retainers, Purse& purse) {
     const std::int32_t sid = r.fields.ReadInt();
     if (!complete(r.fields) || !retainers.has(accountId, sid))
         return refused(r, result::kMalformed, "exile recall");
@@ -324,7 +324,7 @@ Bytes SchoolReplies::recall(State& s, Request& r, std::int64_t nowMs, const std:
 }
 
 std::optional<Bytes> SchoolReplies::answer(const std::string& accountId, Request& r, std::int64_t nowMs,
-                                           MenkeReplies& retainers, Purse& purse,
+                                           RetainerRoster& retainers, Purse& purse,
                                            std::vector<Bytes>& pushes) {
     if (r.block != 1200 && r.block != 2300) return std::nullopt;
     State& s = of(accountId, nowMs);

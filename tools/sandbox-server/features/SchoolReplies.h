@@ -12,10 +12,10 @@
 // the third) and three cages (1103 in the first for another hour and a half), so every state of
 // both windows can be seen at once.
 
+#include "CagedCheck.h"
 #include "Protocol.h"
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -23,13 +23,8 @@
 
 namespace sandbox {
 
-class MenkeReplies;
 class Purse;
-
-// Whether the requesting account's retainer sits in a cage: the features that send a retainer out
-// (the arena, the trial ground, the alliance boss, the camp war's teams) refuse a caged one with
-// kInExile. An empty check cages nobody.
-using CagedCheck = std::function<bool(std::int32_t sid)>;
+class RetainerRoster;
 
 // Refusals with a t_errorcode row.
 inline constexpr std::int16_t kSeatTaken = 1201;         // 该座位已有门客
@@ -40,7 +35,6 @@ inline constexpr std::int16_t kSeatNotOwned = 1205;      // 该座位尚未开�
 inline constexpr std::int16_t kNotStudying = 1206;       // 该门客不在书院学习
 inline constexpr std::int16_t kTooFewSeats = 1207;       // 书院座位达到5个后方可一键完成
 inline constexpr std::int16_t kCageTaken = 2301;         // 该牢笼已有门客
-inline constexpr std::int16_t kInExile = 2302;           // 该门客已被流放
 inline constexpr std::int16_t kTooFewKept = 2303;        // 需保留30名以上门客方可流放
 inline constexpr std::int16_t kNoMoreCages = 2304;       // 牢笼已达上限
 inline constexpr std::int16_t kCageNotOwned = 2305;      // 该牢笼尚未开启
@@ -57,7 +51,7 @@ public:
     // Gold is charged from the purse; a collected study's experience goes to the retainer kept by
     // `retainers` with its push 30021 in `pushes`.
     std::optional<Bytes> answer(const std::string& accountId, Request& r, std::int64_t nowMs,
-                                MenkeReplies& retainers, Purse& purse, std::vector<Bytes>& pushes);
+                                RetainerRoster& retainers, Purse& purse, std::vector<Bytes>& pushes);
 
     // Whether the account's retainer sits in a cage (other features leave him out).
     bool exiled(const std::string& accountId, std::int32_t sid, std::int64_t nowMs);
@@ -91,17 +85,17 @@ private:
     Bytes list(State& s, Request& r, std::int64_t nowMs);
     Bytes buySeat(State& s, Request& r, Purse& purse);
     Bytes seat(State& s, Request& r, std::int64_t nowMs, const std::string& accountId,
-               MenkeReplies& retainers);
+               RetainerRoster& retainers);
     Bytes collect(State& s, Request& r, std::int64_t nowMs, const std::string& accountId,
-                  MenkeReplies& retainers, std::vector<Bytes>& pushes);
+                  RetainerRoster& retainers, std::vector<Bytes>& pushes);
     Bytes collectAll(State& s, Request& r, std::int64_t nowMs, const std::string& accountId,
-                     MenkeReplies& retainers, std::vector<Bytes>& pushes);
+                     RetainerRoster& retainers, std::vector<Bytes>& pushes);
     Bytes cageList(State& s, Request& r, std::int64_t nowMs);
     Bytes buyCage(State& s, Request& r, Purse& purse);
     Bytes exile(State& s, Request& r, std::int64_t nowMs, const std::string& accountId,
-                MenkeReplies& retainers);
+                RetainerRoster& retainers);
     Bytes recall(State& s, Request& r, std::int64_t nowMs, const std::string& accountId,
-                 MenkeReplies& retainers, Purse& purse);
+                 RetainerRoster& retainers, Purse& purse);
 
     std::map<std::string, State> byAccount_;
 };

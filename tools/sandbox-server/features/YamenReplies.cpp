@@ -216,30 +216,7 @@ std::int32_t arenaGain(std::string_view column) {
     return static_cast<std::int32_t>(tableInt("t_yaMen", 1, column));
 }
 
-game::p_yamen_fightInfo fightInfoOf(const YamenReplies::Arena& a) {
-    game::p_yamen_fightInfo f;
-    f.score = a.score;
-    f.menKeSid = a.menKeSid;
-    f.totalBookValue = 1800;
-    f.winCount = a.winCount;
-    f.maxLife = YamenReplies::kMaxLife;
-    f.life = std::min(YamenReplies::kMaxLife, YamenReplies::kMaxLife - 1000 * a.fights + a.lifeAdd);
-    f.fightAdd = 1500 + a.fightAddBonus;
-    f.skillAdd = 2500 + a.skillAddBonus;
-    f.yamenCurrency = a.currency;
-    f.buyAdd = a.buyAdd;
-    f.defFightMenKeTotalCount = a.missionType ? 3 : 0;
-    f.defFightMenKeCount = a.missionType ? a.standing : 0;
-    f.missionType = a.missionType;
-    if (a.missionType) f.otherMissionMenkeSid = {a.menKeSid};
-    return f;
-}
-
 }  // namespace
-
-void YamenReplies::writeFightInfo(host::ByteBuffer& b, const Arena& a) {
-    game::wire::write(b, fightInfoOf(a));
-}
 
 std::int32_t YamenReplies::extraMissionsOf(const std::vector<Guest>& guests) {
     const auto atLevel =
@@ -269,8 +246,8 @@ std::optional<Bytes> YamenReplies::answer(const std::string& accountId, std::int
         a.day = today;
     }
     if (r.block == 2600) r.fields.ReadLong();  // the activity's database id
-    const std::vector<std::int32_t> offers(r.block == 3100 ? kContestOffers.begin() : kArenaOffers.begin(),
-                                           r.block == 3100 ? kContestOffers.end() : kArenaOffers.end());
+    const std::vector<std::int32_t> offers(r.block == 3100 ? Arena::kContestOffers.begin() : kArenaOffers.begin(),
+                                           r.block == 3100 ? Arena::kContestOffers.end() : kArenaOffers.end());
     const auto defenders = [&] {
         const int standing = std::clamp(a.standing, 0, 3);
         std::vector<game::YamenGuest> out;

@@ -19,10 +19,11 @@
 // the same chain with lives in the billions on both sides, and its revenge, pursuit and challenge
 // tokens grow with the day's missions of their kind.
 
-#include "MenkeReplies.h"
+#include "CagedCheck.h"
+#include "ContestArena.h"
 #include "Protocol.h"
 #include "Purse.h"
-#include "SchoolReplies.h"
+#include "Retainers.h"
 
 #include <array>
 #include <cstdint>
@@ -41,7 +42,7 @@ struct ArenaExperience {
     std::vector<Bytes>* pushes = nullptr;
 };
 
-class YamenReplies {
+class YamenReplies : public ContestArena {
 public:
     static bool serves(int block) { return block == 7700 || block == 2600; }
     // `purse` pays the arenas' costs. `extraMissions` is how many extra missions the role's
@@ -62,25 +63,8 @@ public:
     static constexpr std::int32_t kArenaLevel = 60;
     static std::int32_t extraMissionsOf(const std::vector<Guest>& guests);
 
-    struct Arena {
-        std::int64_t cdEndMs = -1;  // -1: no info asked yet
-        std::int32_t surplus = 4;
-        std::int32_t itemCount = 0;  // the day's extra missions
-        std::int64_t day = -1;       // the world clock's day of itemCount; -1: none yet
-        std::int8_t missionType = 0;
-        std::int32_t menKeSid = 1101;
-        std::int32_t winCount = 0;
-        std::int32_t standing = 3;
-        std::int32_t buyAdd = 0;
-        std::int32_t fights = 0;  // fights of the running mission
-        // The contest's purchases (ContestArrestReplies): the currency left and the bought
-        // offer's bonus for the coming fight.
-        std::int32_t currency = 88;
-        std::int32_t score = 260;  // the arena score: a won fight raises it, a lost one lowers it
-        std::int64_t lifeAdd = 0;
-        std::int32_t fightAddBonus = 0, skillAddBonus = 0;
-    };
-    static constexpr std::int64_t kMaxLife = 6'000'000'000;
+    // An account's arena state: one for each of the three arenas.
+    using Arena = OfficeArena;
     // The streak card's award: retainer book experience (award kind 20).
     static constexpr std::int32_t kBookExpAward = 20;
     static constexpr std::int32_t kStreakBookExp = 12;
@@ -90,13 +74,12 @@ public:
     static constexpr std::int32_t kRevengeToken = 5722;  // a revenge's or a challenge's
     static constexpr std::int16_t kShortOfCurrency = 9921;
     static constexpr std::int16_t kNoMoreExtraMissions = 9992;  // 已达上限
-    // The contest's three offers (price kind, price, bonus kind, bonus in hundredths of a percent),
-    // each priced in the arena currency, item 11.
-    static constexpr std::array<std::int32_t, 12> kContestOffers{11, 30,   1,  2000, 11, 60,
-                                                                 2,  2500, 11, 120,  3,  5000};
-    // The contest arena's state of an account, and the fight info record as every reply writes it.
-    Arena& contestArena(const std::string& accountId) { return arenas_[2][accountId]; }
-    static void writeFightInfo(host::ByteBuffer& b, const Arena& a);
+    // The contest arena's state of an account, and the contest's arena requests it forwards.
+    Arena& contestArena(const std::string& accountId) override { return arenas_[2][accountId]; }
+    std::optional<Bytes> answerContest(const std::string& accountId, std::int64_t nowMs, Request& r, Purse& purse,
+                                       std::map<std::int16_t, std::int32_t>* dailyStates) override {
+        return answer(accountId, nowMs, r, &purse, 0, {}, {}, dailyStates);
+    }
 
     // The own-server arena missions an account has sent out (the promotion counts them).
     std::int64_t fightsOf(const std::string& accountId) const {
