@@ -4,7 +4,7 @@
 #include "Purse.h"
 
 #include "ActivityPeriod.h"
-#include "AllianceReplies.h"
+#include "Alliance.h"
 #include "CampWarReplies.h"
 #include "KuafuReplies.h"
 #include "Awards.h"
