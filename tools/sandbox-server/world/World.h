@@ -127,6 +127,7 @@ public:
     explicit World(ClockMs clock) : clock_([base = std::move(clock), this] { return base() + shiftMs_; }) {
         activities_.kuafu = &kuafu_;
         activities_.campWar = &campWar_;
+        recharge_.packs = &activityMall_;
     }
     World(const World&) = delete;
     World& operator=(const World&) = delete;
