@@ -251,17 +251,17 @@ void ActivityMallReplies::fillLimitedPacks(game::PlayerRecordFields& record, con
     }
 }
 
-bool ActivityMallReplies::isLimitedPack(std::int32_t sid) {
+bool ActivityMallReplies::isLimitedPack(std::int32_t sid) const {
     return std::any_of(kPacks.begin(), kPacks.end(), [sid](const LimitedPack& p) { return p.sid == sid; });
 }
 
-std::int32_t ActivityMallReplies::limitedPackAward(std::int32_t sid) {
+std::int32_t ActivityMallReplies::limitedPackAward(std::int32_t sid) const {
     for (const LimitedPack& p : kPacks)
         if (p.sid == sid) return p.awardId;
     return 0;
 }
 
-bool ActivityMallReplies::limitedPackEnded(std::int32_t sid) {
+bool ActivityMallReplies::limitedPackEnded(std::int32_t sid) const {
     return std::any_of(kPacks.begin(), kPacks.end(),
                        [sid](const LimitedPack& p) { return p.sid == sid && p.overFromNow <= 0; });
 }

@@ -14,6 +14,7 @@
 //   the rebate follows the count across four steps; a purchase takes the pack's price and gives
 //   its prize row (under the activity's reward multiple, as the window's boxes show it).
 
+#include "LimitedPacks.h"
 #include "Protocol.h"
 
 #include <cstdint>
@@ -33,7 +34,7 @@ struct Role;
 
 class Purse;
 
-class ActivityMallReplies {
+class ActivityMallReplies : public LimitedPacks {
 public:
     static bool serves(const Request& r);
     // `bought(sid)`: whether the account has bought the recharge product; `clockS` the activity
@@ -44,14 +45,11 @@ public:
 
     // The limited-time offers of the player record (`levelDirectWelfare`).
     static void fillLimitedPacks(game::PlayerRecordFields& record, const Role& role, std::int64_t nowSeconds);
-    // Whether sid is a limited-time pack product, and its purchase: the 30012 push (none when no
-    // purchase is left).
-    static bool isLimitedPack(std::int32_t sid);
-    static std::optional<Bytes> buyLimitedPack(Role& role, std::int32_t sid);
-    // The t_prize row of a limited-time pack's contents (its record's awardId); 0 for no pack.
-    static std::int32_t limitedPackAward(std::int32_t sid);
-    // Whether sid is a limited-time pack past its end: no order is opened for it.
-    static bool limitedPackEnded(std::int32_t sid);
+    // The packs as the paid side sells them (LimitedPacks.h).
+    bool isLimitedPack(std::int32_t sid) const override;
+    std::optional<Bytes> buyLimitedPack(Role& role, std::int32_t sid) override;
+    std::int32_t limitedPackAward(std::int32_t sid) const override;
+    bool limitedPackEnded(std::int32_t sid) const override;
 
     // The scripted buyers' purchases of a pack by the activity clock.
     static std::int32_t scriptedBuys(std::int64_t clockS);

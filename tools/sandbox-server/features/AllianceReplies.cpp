@@ -110,12 +110,6 @@ game::p_alliance_rank_fight warRow(std::int64_t id, std::string name, std::int32
 
 }  // namespace
 
-std::int64_t Alliance::power() const {
-    std::int64_t sum = 0;
-    for (const AllianceMember& m : members) sum += m.power;
-    return sum;
-}
-
 void AllianceReplies::writeAlliance(host::ByteBuffer& out, const Alliance& a) {
     game::wire::write(out, allianceRecord(a));
 }

@@ -9,6 +9,8 @@
 //
 // push() plays the server's alliance pushes on command, changing the state as the server would.
 
+#include "Alliance.h"
+#include "AllianceView.h"
 #include "Protocol.h"
 
 #include <cstdint>
@@ -33,66 +35,12 @@ inline constexpr std::int32_t kLimitActivity = 224;
 inline constexpr std::int16_t kBadPassword = 9970;
 inline constexpr std::int16_t kNoGold = 17;  // 元宝不足, as every gold refusal
 inline constexpr std::int16_t kAlreadyMember = 9972;
-inline constexpr std::int16_t kNoAlliance = 9973;
+// 9973, outside every alliance: kNoAlliance (AllianceView.h).
 inline constexpr std::int16_t kNotAllowed = 9974;
 inline constexpr std::int16_t kNoMember = 9975;
 inline constexpr std::int16_t kBadName = 9976;
 inline constexpr std::int16_t kNoLevel = 9977;
 }  // namespace alliance
-
-struct AllianceMember {
-    std::int64_t id = 0;
-    std::string name;
-    std::string head;
-    std::int32_t level = 1;
-    std::int32_t position = 0;
-    std::int32_t build = 0;
-    std::int64_t power = 0;
-    std::int32_t score = 0;
-    std::int32_t scoreMax = 0;
-    std::int32_t loginTime = 0;
-    std::int32_t herohouseScore = 0;
-};
-
-struct AllianceApply {
-    std::int64_t id = 0;
-    std::string name;
-    std::string head;
-    std::int64_t power = 0;
-    std::int32_t level = 1;
-    std::int32_t time = 0;
-    bool stale = false;  // joined another alliance meanwhile: accepting it fails
-};
-
-struct AllianceLog {
-    std::int32_t type = 0;
-    std::int32_t time = 0;
-    std::string args;
-};
-
-struct LimitLevel {
-    std::int32_t levelID = 0;
-    std::int32_t currentValue = 0;
-    std::int32_t needValue = 0;
-    std::int32_t prizeID = 0;
-    std::vector<std::pair<std::string, std::int32_t>> claims;  // name, epoch seconds
-};
-
-struct Alliance {
-    std::int64_t id = 0;
-    std::string name, innotice, outnotice, weixin, qq;
-    std::int32_t level = 1;
-    std::int64_t exp = 0;
-    std::int64_t money = 0;
-    std::string password;  // empty: not set
-    bool autoJoin = false;
-    std::vector<AllianceMember> members;
-    std::vector<AllianceLog> logs;
-    std::vector<AllianceApply> applies;
-    std::vector<LimitLevel> limit;
-    std::vector<std::pair<std::string, std::int32_t>> limitPays;  // name, money
-    std::int64_t power() const;
-};
 
 struct AllianceMembership {
     std::int64_t allianceId = 0;     // 0: none
@@ -102,7 +50,7 @@ struct AllianceMembership {
     std::vector<std::int32_t> claimed;  // limit levels this player claimed
 };
 
-class AllianceReplies {
+class AllianceReplies : public AllianceView {
 public:
     AllianceReplies();
     static bool serves(const Request& request);
@@ -117,15 +65,15 @@ public:
     std::optional<Bytes> push(const std::string& accountId, Role& role, const std::string& kind,
                               std::int64_t nowMs);
 
-    const Alliance* allianceOf(const std::string& accountId) const;
+    const Alliance* allianceOf(const std::string& accountId) const override;
     const Alliance* find(std::int64_t id) const {
         auto it = alliances_.find(id);
         return it == alliances_.end() ? nullptr : &it->second;
     }
     static void writeAlliance(host::ByteBuffer& out, const Alliance& a);
     // The account's alliance and the role's member row in it, for the other alliance replies.
-    Alliance* own(const std::string& accountId);
-    AllianceMember* self(Alliance& a, const Role& role);
+    Alliance* own(const std::string& accountId) override;
+    AllianceMember* self(Alliance& a, const Role& role) override;
     // The role's own member row takes the player's level and power as the player record has them,
     // so every alliance reply names the player as the player's own windows do; nothing outside an
     // alliance.

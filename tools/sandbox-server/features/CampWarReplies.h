@@ -17,6 +17,7 @@
 // each achievement award (5,000 silver) is credited once (then 9940).
 
 #include "CagedCheck.h"
+#include "CampWarClock.h"
 #include "CampWarSideReplies.h"
 #include "Protocol.h"
 #include "Purse.h"
@@ -99,7 +100,7 @@ struct WarPlayer {
     std::set<std::int16_t> achievementsClaimed;  // the kinds whose award was taken
 };
 
-class CampWarReplies {
+class CampWarReplies : public CampWarClock {
 public:
     CampWarReplies();
     static bool serves(const Request& request) { return request.block == 9100; }
@@ -110,10 +111,10 @@ public:
                                 const CagedCheck& caged = {});
     // The control command: the war's phase (0 to 3); false for another number.
     bool setPhase(std::int32_t phase, std::int64_t nowMs);
-    std::int32_t phase() const { return phase_; }
+    std::int32_t phase() const override { return phase_; }
     // The seconds left in the current phase at nowMs, on the clock the war's own replies count
     // down by (it starts with the first of them that asks).
-    std::int32_t secondsLeft(std::int64_t nowMs);
+    std::int32_t secondsLeft(std::int64_t nowMs) override;
     // The camp a player signed up in; 0 before signing up.
     std::int32_t campOf(std::int64_t playerId) const;
 

@@ -4,12 +4,10 @@
 #include "Purse.h"
 
 #include "ActivityPeriod.h"
-#include "AllianceReplies.h"
-#include "CampWarReplies.h"
-#include "KuafuReplies.h"
+#include "Alliance.h"
 #include "Awards.h"
+#include "DoublingEvents.h"
 #include "SandboxLog.h"
-#include "ServerWarReplies.h"
 
 #include "client/message/activity/activityMsgs.h"
 #include "client/message/activity/activityParameterMsgs.h"
@@ -27,9 +25,6 @@
 namespace sandbox {
 
 namespace {
-
-// 1910: the laundry house's seats and early recall; 1905: the alliance build's contribution.
-constexpr std::int32_t kRunning[] = {1900, 1905, 1910, 1914};
 
 // t_errorcode: the ranking has not settled yet (before its accountTime).
 constexpr std::int16_t kNotSettled = 9924;
@@ -262,17 +257,11 @@ std::optional<Bytes> eventParameterReply(Request& r) {
     const std::int32_t sid = game::wire::read<game::cs_Activity_GetParameterInfo_fields>(r.fields).sid;
     if (r.fields.failed() || r.fields.remaining() != 0) return beginReply(r, result::kMalformed).bytes();
     game::sc_Activity_GetParameterInfo reply;
-    for (const std::int32_t s : kRunning) reply.isstarting = reply.isstarting || s == sid;
+    reply.isstarting = eventRuns(sid);
     reply.parameter = reply.isstarting ? "2" : "";
     host::ByteBuffer out = beginReply(r, result::kOk);
     game::wire::writeFields(out, reply);
     return out.bytes();
-}
-
-std::int64_t eventMultiplier(std::int32_t sid) {
-    for (const std::int32_t s : kRunning)
-        if (s == sid) return 2;
-    return 1;
 }
 
 bool ActivityEvents::serves(const Request& r) {
@@ -344,11 +333,8 @@ game::sc_Activity_GetInfoList ActivityEvents::listOf(const std::string& accountI
     fund.curState = 1;
     fund.parameter = "1,680,2,1280";
     l.jijinList.push_back(fund);
-    if (kuafu) {
-        // The cross-server rank rush keeps its own state and gives its own entry.
-        l.serverActivityList.push_back(kuafu->entry(accountId, clock));
-    }
-    l.serverActivityList.push_back(ServerWarReplies::entry(clock));
+    for (const CrossServerContest* contest : crossServer)
+        l.serverActivityList.push_back(contest->entry(accountId, clock));
     l.serverActivityList.push_back(rankEntry(1310, "巅峰决战", true, 1, toAccount));
     l.festivalchargelist.push_back(rankEntry(1501, "限时充值", false, 1, toAccount));
     l.loginlist.push_back(rankEntry(1601, "登录有礼", true, 1, toAccount));

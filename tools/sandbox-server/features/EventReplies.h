@@ -1,9 +1,7 @@
 #pragma once
 // The sandbox's timed activities: the activity list (block 1800, command 1) with entries of
 // every family, the rankings and rank awards (commands 6, 8, 10, 20, 21, 28, 29, 30) and the
-// doubling-event query (56: the school seat's 1900, the laundry house's 1910 and the palace
-// salary's 1914 run at twice the price, the alliance build's contribution 1905 at twice the gain; every other
-// event is off).
+// doubling-event query (56: the events that run and double their price or gain, DoublingEvents.h).
 //
 // The rank rush 108 runs on the scripted contests' clock (ActivityPeriod.h: the world's, moved on
 // by the control command `activity`): it starts as the week ends (push 30031, the client lists
@@ -12,6 +10,8 @@
 // the next time pushes are asked for.
 
 #include "ActivityPeriod.h"
+#include "CampWarClock.h"
+#include "CrossServer.h"
 #include "Protocol.h"
 
 #include "client/message/activity/activityMsgs.h"
@@ -28,13 +28,9 @@ namespace sandbox {
 
 class Purse;
 
-// The reply to a doubling-event query, or nothing for any other request.
+// The reply to a doubling-event query (DoublingEvents.h), or nothing for any other request.
 std::optional<Bytes> eventParameterReply(Request& r);
-// What a price the event `sid` doubles is multiplied by: 2 while it runs, else 1.
-std::int64_t eventMultiplier(std::int32_t sid);
 
-class KuafuReplies;
-class CampWarReplies;
 struct Alliance;
 
 // What a ranking shows of the player: its role, its own kept score in the activity asked
@@ -49,10 +45,11 @@ struct RankStanding {
 
 class ActivityEvents {
 public:
-    // The cross-server rank rush whose entry the list carries (set by the world).
-    const KuafuReplies* kuafu = nullptr;
+    // The cross-server contests whose entries the list carries, in order; each keeps its own
+    // state and gives its own entry (set by the world).
+    std::vector<const CrossServerContest*> crossServer;
     // The camp war whose phase and countdown its entry carries (set by the world).
-    CampWarReplies* campWar = nullptr;
+    CampWarClock* campWar = nullptr;
 
     static bool serves(const Request& r);
     // A rank award claimed is credited to the purse with its pushes. `nowMs` is the world's

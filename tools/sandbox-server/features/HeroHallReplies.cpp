@@ -140,7 +140,7 @@ void HeroHallReplies::credit(Hall& h, std::int64_t points, std::int64_t exp,
     }
 }
 
-std::optional<Bytes> HeroHallReplies::answer(AllianceReplies& alliances, const std::string& accountId,
+std::optional<Bytes> HeroHallReplies::answer(AllianceView& alliances, const std::string& accountId,
                                              Role& role, Request& r, std::int64_t nowMs, Purse& purse,
                                              std::vector<Bytes>& pushesBefore,
                                              std::vector<Bytes>& pushesAfter) {

@@ -13,7 +13,7 @@
 //
 // push("hero-settle") plays the settlement push 30051.
 
-#include "AllianceReplies.h"
+#include "AllianceView.h"
 #include "Protocol.h"
 #include "Purse.h"
 
@@ -42,7 +42,7 @@ public:
     using Bag = std::vector<std::pair<std::int32_t, std::int32_t>>;  // item sid, count
     static bool serves(const Request& request);
     // `purse` is the account's, its pushes going to `pushesBefore`.
-    std::optional<Bytes> answer(AllianceReplies& alliances, const std::string& accountId, Role& role,
+    std::optional<Bytes> answer(AllianceView& alliances, const std::string& accountId, Role& role,
                                 Request& request, std::int64_t nowMs, Purse& purse,
                                 std::vector<Bytes>& pushesBefore, std::vector<Bytes>& pushesAfter);
     // The settlement push for "hero-settle"; none for another kind.

@@ -1,7 +1,7 @@
 #include "HuntReplies.h"
 
 #include "Purse.h"
-#include "PunishmentReplies.h"
+#include "PunishmentAccounts.h"
 #include "Awards.h"
 #include "Role.h"
 
@@ -95,7 +95,7 @@ HuntReplies::Target* HuntReplies::target(std::int32_t objectid) {
 }
 
 Bytes HuntReplies::answer(const std::string& accountId, Role& role, std::int32_t grade, std::int64_t clockS,
-                          PunishmentReplies& shop, Request& r, std::vector<Bytes>& pushes, Purse& purse) {
+                          PunishmentAccounts& shop, Request& r, std::vector<Bytes>& pushes, Purse& purse) {
     grade_ = grade;
     if (!seeded_) {
         seeded_ = true;
@@ -214,7 +214,7 @@ Bytes HuntReplies::explore(const std::string& accountId, const Role& role, std::
     return okReply(r, found);
 }
 
-Bytes HuntReplies::fightInfo(const std::string& accountId, PunishmentReplies& shop, Request& r) {
+Bytes HuntReplies::fightInfo(const std::string& accountId, PunishmentAccounts& shop, Request& r) {
     const auto asked = game::wire::read<game::cs_Explore_FightInfoGet_fields>(r.fields);
     const std::int32_t actid = asked.actid;
     const std::int32_t objectid = asked.objectid;
@@ -313,7 +313,7 @@ Bytes HuntReplies::recovery(const std::string& accountId, Request& r, Purse& pur
     return okReply(r, recovered);
 }
 
-Bytes HuntReplies::shopList(const std::string& accountId, PunishmentReplies& shop, Request& r) {
+Bytes HuntReplies::shopList(const std::string& accountId, PunishmentAccounts& shop, Request& r) {
     const std::int32_t sid = game::wire::read<game::cs_Activity_ExploreActivityItemGet_fields>(r.fields).sid;
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     if (sid != hunt::kHunt) return beginReply(r, result::kNoActivity).bytes();
@@ -335,7 +335,7 @@ Bytes HuntReplies::buyExplore(const std::string& accountId, Role& role, std::int
     if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
     Hunter& h = hunter(accountId, role, clockS);
     const std::int64_t price = (static_cast<std::int64_t>(h.bought) + 1) * 10;
-    if (!chargeGold(role.gold, price, pushes, kReason)) return beginReply(r, punishment::kNoGold).bytes();
+    if (!chargeGold(role.gold, price, pushes, kReason)) return beginReply(r, kShortOfGold).bytes();
     ++h.bought;
     ++h.count;
     game::sc_Activity_ExploreActivityBuyCount left;

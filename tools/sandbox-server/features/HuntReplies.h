@@ -18,7 +18,7 @@
 namespace sandbox {
 
 struct Role;
-class PunishmentReplies;
+class PunishmentAccounts;
 
 namespace hunt {
 inline constexpr std::int32_t kHunt = 1101;
@@ -34,7 +34,7 @@ public:
     // `grade` the account's official grade, `clockS` the activity clock; a kill's drop is credited
     // to the purse with its item push.
     Bytes answer(const std::string& accountId, Role& role, std::int32_t grade, std::int64_t clockS,
-                 PunishmentReplies& shop, Request& r, std::vector<Bytes>& pushes, Purse& purse);
+                 PunishmentAccounts& shop, Request& r, std::vector<Bytes>& pushes, Purse& purse);
 
 private:
     struct Target {
@@ -62,12 +62,12 @@ private:
     Target* target(std::int32_t objectid);
     Bytes mainInfo(const std::string& accountId, const Role& role, std::int64_t clockS, Request& r);
     Bytes explore(const std::string& accountId, const Role& role, std::int64_t clockS, Request& r);
-    Bytes fightInfo(const std::string& accountId, PunishmentReplies& shop, Request& r);
+    Bytes fightInfo(const std::string& accountId, PunishmentAccounts& shop, Request& r);
     Bytes fight(const std::string& accountId, const Role& role, std::int64_t clockS, Request& r,
                 Purse& purse);
     Bytes allianceTargets(Request& r);
     Bytes recovery(const std::string& accountId, Request& r, Purse& purse);
-    Bytes shopList(const std::string& accountId, PunishmentReplies& shop, Request& r);
+    Bytes shopList(const std::string& accountId, PunishmentAccounts& shop, Request& r);
     Bytes buyExplore(const std::string& accountId, Role& role, std::int64_t clockS, Request& r,
                      std::vector<Bytes>& pushes);
 

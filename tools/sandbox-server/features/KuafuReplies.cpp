@@ -7,7 +7,6 @@
 #include "SandboxLog.h"
 
 #include "client/message/activity/activityMsgs.h"
-#include "client/message/activity/activityPushMsgs.h"
 #include "client/message/kuafu/serverRankMsgs.h"
 
 #include <array>
@@ -78,15 +77,6 @@ bool KuafuReplies::serves(const Request& r) {
     return sid == kRankRush && !peek.failed();
 }
 
-CrossServerPhase crossServerPhase(const ScriptClock& clock, std::int64_t settlingMs) {
-    const ActivityPeriod& period = activityPeriod();
-    const std::int64_t t = clock.at();
-    if (t < period.endMs) return {1, clock.secondsTo(period.endMs)};
-    if (t < period.endMs + settlingMs) return {5, clock.secondsTo(period.endMs + settlingMs)};
-    if (t < period.awardEndMs) return {2, clock.secondsTo(period.awardEndMs)};
-    return {3, 0};
-}
-
 std::int16_t KuafuReplies::state(const ScriptClock& clock) {
     return crossServerPhase(clock, kSettlingMs).state;
 }
@@ -100,15 +90,6 @@ bool KuafuReplies::awardWaits(const std::string& accountId, const ScriptClock& c
     return state(clock) == 2 && (it == claimed_.end() || it->second.size() < 2);
 }
 
-Bytes crossServerStep(std::int32_t sid, std::int16_t state, std::int64_t left) {
-    game::sc_broadcast_sendActivityStep step;
-    game::p_activity_step& rush = step.serverrankstep.emplace_back();
-    rush.sid = sid;
-    rush.step = state;
-    rush.countdown = static_cast<std::int32_t>(left);
-    return pushOf(30029, step);
-}
-
 std::vector<Bytes> KuafuReplies::catchUp(const std::string& accountId, const ScriptClock& clock) {
     // An account is taken to know the running state the list showed at its login.
     auto it = heard_.try_emplace(accountId, 1).first;
@@ -117,22 +98,6 @@ std::vector<Bytes> KuafuReplies::catchUp(const std::string& accountId, const Scr
     it->second = now;
     logInfo("kuafu rank rush step " + std::to_string(now));
     return {crossServerStep(kRankRush, now, countdown(clock))};
-}
-
-game::p_rank_activity crossServerEntry(std::int32_t sid, const char* describe, const ScriptClock& clock,
-                                       std::int64_t settlingMs, bool award) {
-    game::p_rank_activity e;
-    e.sid = sid;
-    e.describe = describe;
-    const ActivityPeriod& period = activityPeriod();
-    e.startTime = clock.world(period.startMs);
-    e.accountTime = clock.world(period.endMs);
-    e.endTime = clock.world(period.awardEndMs);
-    const CrossServerPhase phase = crossServerPhase(clock, settlingMs);
-    e.countdown = static_cast<double>(phase.left);
-    e.curState = phase.state;
-    e.cangetrankaward = award;
-    return e;
 }
 
 game::p_rank_activity KuafuReplies::entry(const std::string& accountId, const ScriptClock& clock) const {

@@ -10,6 +10,7 @@
 // with their pushes; the activity list names the entry with its state and red flag.
 
 #include "ActivityPeriod.h"
+#include "CrossServer.h"
 #include "Protocol.h"
 #include "Purse.h"
 
@@ -23,7 +24,7 @@
 
 namespace sandbox {
 
-class KuafuReplies {
+class KuafuReplies : public CrossServerContest {
 public:
     static constexpr std::int32_t kRankRush = 1202;
 
@@ -35,7 +36,7 @@ public:
     static std::int16_t state(const ScriptClock& clock);
     static std::int64_t countdown(const ScriptClock& clock);
     // The entry of the activity list's cross-server list.
-    game::p_rank_activity entry(const std::string& accountId, const ScriptClock& clock) const;
+    game::p_rank_activity entry(const std::string& accountId, const ScriptClock& clock) const override;
     // The step push (30029) of the state this account has not heard yet, if any.
     std::vector<Bytes> catchUp(const std::string& accountId, const ScriptClock& clock);
 
@@ -45,22 +46,5 @@ private:
     std::map<std::string, std::int16_t> heard_;
     std::map<std::string, std::set<std::int16_t>> claimed_;  // account -> claim kinds taken
 };
-
-// The cross-server step push 30029: one record (sid, state, seconds left) in its cross-server
-// list, the seventh of its fourteen.
-Bytes crossServerStep(std::int32_t sid, std::int16_t state, std::int64_t left);
-
-// A cross-server contest's phase on the scripted clock and the seconds left in it: running (1)
-// to the week's end, settling (5) for `settlingMs`, in its award period (2) to the end of the
-// week's, then ended (3, none left).
-struct CrossServerPhase {
-    std::int16_t state = 1;
-    std::int64_t left = 0;
-};
-CrossServerPhase crossServerPhase(const ScriptClock& clock, std::int64_t settlingMs);
-// A cross-server contest's entry in the activity list: the week's moments on the world's clock,
-// its phase and countdown, and whether an award waits.
-game::p_rank_activity crossServerEntry(std::int32_t sid, const char* describe, const ScriptClock& clock,
-                                       std::int64_t settlingMs, bool award);
 
 }  // namespace sandbox

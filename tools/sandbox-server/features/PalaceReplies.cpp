@@ -1,6 +1,6 @@
 #include "PalaceReplies.h"
 
-#include "EventReplies.h"
+#include "DoublingEvents.h"
 #include "LevelTable.h"
 #include "Purse.h"
 #include "SandboxLog.h"

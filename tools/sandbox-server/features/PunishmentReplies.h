@@ -9,6 +9,7 @@
 // has its own shop here as well (commands 4, 5 and 7 with its id).
 
 #include "Protocol.h"
+#include "PunishmentAccounts.h"
 
 #include <cstdint>
 #include <map>
@@ -24,27 +25,18 @@ namespace punishment {
 inline constexpr std::int32_t kHunt = 1101;
 // Refusals of the sandbox's own, far from real codes.
 inline constexpr std::int16_t kSoldOut = 9982;    // no purchase left
-inline constexpr std::int16_t kNoGold = 17;      // the hunt's explore: 元宝不足, as every gold refusal
 inline constexpr std::int16_t kNoScore = 9984;    // shop points below the price
 inline constexpr std::int16_t kPoolEmpty = 9985;  // the prisoner is finished
 inline constexpr std::int16_t kBadGoods = 9206;   // t_errorcode: 购买信息有误 (no such goods)
 }  // namespace punishment
 
-struct PunishmentAccount {
-    std::int64_t score = 0;                          // rank score
-    std::int64_t shopscore = 0;                      // shop points
-    std::map<std::int32_t, std::int32_t> held;       // the hunt's wares bought here (its shop shows them)
-    std::map<std::int32_t, std::int32_t> bought;     // item shop purchases by item
-    std::map<std::int32_t, std::int32_t> exchanged;  // score exchanges by good
-};
-
-class PunishmentReplies {
+class PunishmentReplies : public PunishmentAccounts {
 public:
     static bool serves(const Request& r);
     Bytes answer(const std::string& accountId, Role& role, Request& r, Purse& purse);
     std::int64_t pool(std::int32_t sid) const;
     // What an account bought and holds of one activity's wares (the hunt shop reads it).
-    PunishmentAccount& account(const std::string& accountId, std::int32_t sid) {
+    PunishmentAccount& account(const std::string& accountId, std::int32_t sid) override {
         return accounts_[accountId][sid];
     }
 

@@ -1,7 +1,7 @@
 #include "RechargeReplies.h"
 
 #include "ActivityPeriod.h"
-#include "ActivityMallReplies.h"
+#include "LimitedPacks.h"
 #include "Prizes.h"
 #include "Purse.h"
 #include "Awards.h"
@@ -261,11 +261,12 @@ void RechargeReplies::credit(const std::string& accountId, Role& role, std::int3
     Paid& paid = of(accountId);
     // A pack gives the contents its window lists (its t_prize row), not the product's gold.
     std::int64_t contents = 0;
-    if (ActivityMallReplies::isLimitedPack(sid)) {
-        std::optional<Bytes> pack = ActivityMallReplies::buyLimitedPack(role, sid);
+    const bool isPack = packs && packs->isLimitedPack(sid);
+    if (isPack) {
+        std::optional<Bytes> pack = packs->buyLimitedPack(role, sid);
         if (!pack) return;  // none left: nothing credited
         pushes.push_back(std::move(*pack));
-        contents = ActivityMallReplies::limitedPackAward(sid);
+        contents = packs->limitedPackAward(sid);
     } else if (p->kind == kDailyPackKind) {
         contents = tableInt("t_chargeItem", sid, "n_awardId");
     }
@@ -277,7 +278,7 @@ void RechargeReplies::credit(const std::string& accountId, Role& role, std::int3
     role.rechargedGold += p->gold;
     ++paid.recharges;
     const KindRow* kind = kindOf(p->kind);
-    if (!ActivityMallReplies::isLimitedPack(sid))
+    if (!isPack)
         creditPaidGold(role.gold, gold, pushes, kind ? kind->reason : std::int16_t{37});
     else
         creditGold(role.gold, gold, pushes);
@@ -339,7 +340,7 @@ std::optional<Bytes> RechargeReplies::answer(const std::string& accountId, Role&
             if (!complete(r.fields)) break;
             if (!productOf(sid)) return beginReply(r, kNoProduct).bytes();
             // Refused before the player is sent to pay: nothing could be credited for it.
-            if (ActivityMallReplies::limitedPackEnded(sid)) {
+            if (packs && packs->limitedPackEnded(sid)) {
                 logInfo("order of limited pack " + std::to_string(sid) + " refused: past its end");
                 return beginReply(r, kSaleEnded).bytes();
             }
@@ -375,8 +376,8 @@ std::optional<Bytes> RechargeReplies::answer(const std::string& accountId, Role&
                 return beginReply(r, kNoProduct).bytes();
             }
             // A limited pack past its end or sold out takes no tokens.
-            if (ActivityMallReplies::limitedPackEnded(sid)) return beginReply(r, kSaleEnded).bytes();
-            if (ActivityMallReplies::isLimitedPack(sid)) {
+            if (packs && packs->limitedPackEnded(sid)) return beginReply(r, kSaleEnded).bytes();
+            if (packs && packs->isLimitedPack(sid)) {
                 const auto left = role.limitedPacksLeft.find(sid);
                 if (left != role.limitedPacksLeft.end() && left->second <= 0)
                     return beginReply(r, kTaken).bytes();

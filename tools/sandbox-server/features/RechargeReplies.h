@@ -28,6 +28,7 @@ namespace sandbox {
 
 struct Role;
 
+class LimitedPacks;
 class Purse;
 
 class RechargeReplies {
@@ -59,6 +60,9 @@ public:
     }
     // The account of an open order ("" none).
     std::string accountOfOrder(const std::string& orderId) const;
+
+    // The limited-time packs among the products, kept by the activity shops (set by the world).
+    LimitedPacks* packs = nullptr;
 
 private:
     struct Order {

@@ -1,6 +1,6 @@
 #include "SchoolReplies.h"
 
-#include "EventReplies.h"
+#include "DoublingEvents.h"
 #include "Purse.h"
 #include "RetainerRoster.h"
 #include "SandboxLog.h"

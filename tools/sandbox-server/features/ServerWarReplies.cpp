@@ -1,6 +1,5 @@
 #include "ServerWarReplies.h"
 
-#include "KuafuReplies.h"
 #include "Prizes.h"
 #include "Awards.h"
 #include "SandboxLog.h"
@@ -84,7 +83,7 @@ std::int64_t ServerWarReplies::left(const ScriptClock& clock) {
     return crossServerPhase(clock, kSettlingMs).left;
 }
 
-game::p_rank_activity ServerWarReplies::entry(const ScriptClock& clock) {
+game::p_rank_activity ServerWarReplies::entry(const std::string&, const ScriptClock& clock) const {
     return crossServerEntry(kWar, "跨服争霸", clock, kSettlingMs, false);
 }
 

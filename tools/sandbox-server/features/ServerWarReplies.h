@@ -10,6 +10,7 @@
 // the award.
 
 #include "ActivityPeriod.h"
+#include "CrossServer.h"
 #include "Protocol.h"
 #include "Purse.h"
 
@@ -23,7 +24,7 @@
 
 namespace sandbox {
 
-class ServerWarReplies {
+class ServerWarReplies : public CrossServerContest {
 public:
     static constexpr std::int32_t kWar = 1302;
 
@@ -35,8 +36,8 @@ public:
     // The war's state at the clock (1, 5, 2, 3) and the seconds left in it.
     static std::int16_t state(const ScriptClock& clock);
     static std::int64_t left(const ScriptClock& clock);
-    // The war's entry in the activity list's cross-server list.
-    static game::p_rank_activity entry(const ScriptClock& clock);
+    // The war's entry in the activity list's cross-server list, the same for every account.
+    game::p_rank_activity entry(const std::string& accountId, const ScriptClock& clock) const override;
     // The step pushes (30029) of the states this account has not heard yet.
     std::vector<Bytes> catchUp(const std::string& accountId, const ScriptClock& clock);
 

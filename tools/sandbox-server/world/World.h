@@ -92,9 +92,10 @@ public:
     World();
     // The clock the world runs on is this one moved on by what `shiftClock` added.
     explicit World(ClockMs clock) : clock_([base = std::move(clock), this] { return base() + shiftMs_; }) {
-        activities_.kuafu = &kuafu_;
+        activities_.crossServer = {&kuafu_, &serverWar_};
         activities_.campWar = &campWar_;
         contest_.setArena(yamen_);
+        recharge_.packs = &activityMall_;
     }
     World(const World&) = delete;
     World& operator=(const World&) = delete;
