@@ -1,6 +1,5 @@
 #include "DirectBuyReplies.h"
 
-#include "BanquetReplies.h"
 #include "GlobalTable.h"
 #include "Purse.h"
 #include "Awards.h"
@@ -54,8 +53,8 @@ bool DirectBuyReplies::serves(const Request& r) {
     return r.block == 7800 && (r.command == 3 || r.command == 4);
 }
 
-Bytes DirectBuyReplies::answer(Role& role, EstateState& estate, std::int64_t nowMs, Request& r,
-                               Purse& purse) {
+Bytes DirectBuyReplies::answer(Role& role, EstateState& estate, std::int64_t nowMs, Request& r, Purse& purse,
+                               const ExtraSeatsLeft& seatsLeft) {
     const bool seats = r.command == 4;
     const std::int32_t kind = seats ? banquet::kExtraJoinsState : r.fields.ReadInt();
     if (!seats) (void)r.fields.ReadInt();                           // itemSid
@@ -67,8 +66,7 @@ Bytes DirectBuyReplies::answer(Role& role, EstateState& estate, std::int64_t now
         return beginReply(r, kBadPurchase).bytes();
     // As many seats a day as the VIP level allows beyond its joins, and as many of the other kinds
     // as the purchase prompt counts against.
-    if (seats && count > BanquetReplies::extraJoinsLeft(role))
-        return beginReply(r, banquet::kNoPurchaseLeft).bytes();
+    if (seats && count > seatsLeft(role)) return beginReply(r, banquet::kNoPurchaseLeft).bytes();
     if (!seats && boughtToday(role, kind) + count > directBuysADay(vipRow(role.vipLv), kind))
         return beginReply(r, banquet::kNoPurchaseLeft).bytes();
     seedConfidantes(role.confidantes, role.id, nowMs);

@@ -8,6 +8,7 @@
 // level allows extra seats. The day's purchases of a kind are its daily state (the kind's number,
 // 29 for the seats), kept on the role.
 
+#include "BanquetSeats.h"
 #include "Protocol.h"
 
 #include <optional>
@@ -23,8 +24,10 @@ public:
     static bool serves(const Request& r);
     // The reply: the reward record of what was applied (the rounds, cases, the household's energy,
     // the child's vitality, the day's banquet joins); 17 when the gold is short, 9206 for a child
-    // the role does not raise, 9982 for more seats than the VIP level still allows today.
-    static Bytes answer(Role& role, EstateState& estate, std::int64_t nowMs, Request& r, Purse& purse);
+    // the role does not raise, 9982 for more seats than the VIP level still allows today
+    // (`seatsLeft`, the banquet hall's count).
+    static Bytes answer(Role& role, EstateState& estate, std::int64_t nowMs, Request& r, Purse& purse,
+                        const ExtraSeatsLeft& seatsLeft);
 };
 
 }  // namespace sandbox

@@ -1,7 +1,7 @@
 #include "ProfileReplies.h"
 
-#include "ChatReplies.h"
 #include "SandboxLog.h"
+#include "ScriptedOfficials.h"
 
 #include "client/message/profile/profileMsgs.h"
 #include "client/message/records/activityRecords.h"

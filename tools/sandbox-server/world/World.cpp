@@ -257,7 +257,8 @@ Outcome World::answerRequest(SessionState& session, const Bytes& body) {
         Purse purse = purseOf(session.accountId, out.pushes);
         Role& role = *it->second.role;
         EstateState& estate = estate_.of(session.accountId);
-        out.reply = DirectBuyReplies::serves(r) ? DirectBuyReplies::answer(role, estate, nowMs(), r, purse)
+        out.reply = DirectBuyReplies::serves(r) ? DirectBuyReplies::answer(role, estate, nowMs(), r, purse,
+                                                                           &BanquetReplies::extraJoinsLeft)
                                                 : ItemReplies::answer(role, estate, r, purse);
         return out;
     }
