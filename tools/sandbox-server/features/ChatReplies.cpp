@@ -2,7 +2,6 @@
 
 #include "ChatLine.h"
 #include "ChatSendResults.h"
-#include "EstateReplies.h"
 #include "OfficialBanquet.h"
 #include "Purse.h"
 #include "SandboxLog.h"
@@ -23,7 +22,8 @@ using namespace chat;
 constexpr std::int64_t kBig = 9'007'199'254'740'993;
 constexpr std::int16_t kAlreadyWorshipped = 9989;        // the sandbox's own refusal of a second worship
 constexpr std::int64_t kHistoryEnd = 1'798'000'000'000;  // the preload page's first message
-constexpr std::int32_t kOwnShare = 150;  // the asker's gold from the packet with shares left
+constexpr std::int32_t kOwnShare = 150;        // the asker's gold from the packet with shares left
+constexpr std::int16_t kReasonWorship = 7003;  // the level push of a worship's experience
 
 // The history of each paged channel, oldest first; the own server's ends with the three lines
 // of the login page.
@@ -173,7 +173,7 @@ std::optional<Bytes> ChatReplies::rank(const std::string& accountId, std::int64_
         reply.gold = kind >= 6 ? 5000 : 16000;
         // The cross-server rankings' worship gives political experience, the others gold.
         if (kind >= 6)
-            EstateReplies::gainExp(estate, reply.gold, pushes);
+            estateGains_.exp(estate, reply.gold, pushes, kReasonWorship);
         else
             purse.creditGold(reply.gold);
         host::ByteBuffer out = beginReply(r, result::kOk);

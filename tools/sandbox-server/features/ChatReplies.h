@@ -9,6 +9,7 @@
 // than the asked time, oldest first, so paging ends with an empty page. The control command `chat` builds one
 // push 30001 per notice channel (1, 3, 4, 100, 103, 105). The mail is MailReplies'.
 
+#include "EstateGains.h"
 #include "Protocol.h"
 
 #include <cstdint>
@@ -16,12 +17,12 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace sandbox {
 
 class Purse;
-struct EstateState;
 
 namespace chat {
 inline constexpr std::int64_t kRedPacketId = 9'007'199'254'741'105;
@@ -47,6 +48,9 @@ public:
                                 std::vector<Bytes>& pushes, Purse& purse, EstateState& estate,
                                 const OwnRanking& own = {});
 
+    // The estate's rules a cross-server worship's experience goes through; the world sets them.
+    void setEstateGains(EstateGains gains) { estateGains_ = std::move(gains); }
+
     // Control: the result later sends are answered with (0, 33, 34 or 222).
     bool setSendResult(std::int16_t result);
     // Control: the six notice pushes.
@@ -67,6 +71,7 @@ private:
                                    const std::string& roleName, Request& r, std::int64_t nowMs,
                                    Purse& purse);
 
+    EstateGains estateGains_;
     std::int16_t sendResult_ = 0;
     std::map<std::string, std::int64_t> grabbedAt_;    // the red-packet claim time, by account
     std::map<std::string, std::set<int>> worshipped_;  // rank kinds worshipped, by account

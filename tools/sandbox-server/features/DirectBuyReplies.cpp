@@ -1,5 +1,6 @@
 #include "DirectBuyReplies.h"
 
+#include "EstateState.h"
 #include "GlobalTable.h"
 #include "Purse.h"
 #include "Awards.h"

@@ -29,6 +29,7 @@
 #include "CampWarReplies.h"
 #include "BanquetReplies.h"
 #include "PrisonReplies.h"
+#include "ProfileReplies.h"
 #include "QingjiaReplies.h"
 #include "HuntReplies.h"
 #include "PunishmentReplies.h"
@@ -127,6 +128,11 @@ public:
     explicit World(ClockMs clock) : clock_([base = std::move(clock), this] { return base() + shiftMs_; }) {
         activities_.kuafu = &kuafu_;
         activities_.campWar = &campWar_;
+        const EstateGains estateGains{&EstateReplies::gainExp, &EstateReplies::gainMoney};
+        chat_.setEstateGains(estateGains);
+        guanqia_.setEstateGains(estateGains);
+        taofa_.setEstateGains(estateGains);
+        estate_.setPromotionReply(&promotionReply);
     }
     World(const World&) = delete;
     World& operator=(const World&) = delete;
