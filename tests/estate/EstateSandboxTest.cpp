@@ -1,12 +1,17 @@
 // The sandbox server's estate, affairs and office over loopback: each gain (the role's retainers'
 // intelligence, politics or charm) arrives as the push of its new total just before its reply, a
 // round collected is gone until its cooldown runs out, an answer moves the cases on, political
-// achievement and a promotion come with the level push.
+// achievement (an answer's, a cross-server worship's) and a promotion come with the level push.
 
 #include "e2e/SandboxSocketTest.h"
 
+#include "client/message/Wire.h"
+#include "client/message/rank/rankMsgs.h"
+
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -112,6 +117,41 @@ TEST_F(EstateSandboxTest, AnswersMoveTheCasesOnAndAchievementAndPromotionComeWit
     EXPECT_EQ(gifts.ReadShort(), 1);
     ask(7000, 4);
     EXPECT_EQ(reply(7000, 4).ReadInt(), 1);
+}
+
+// A worship on a cross-server ranking gives its 5,000 as political achievement, through the
+// estate's level rows (t_newLevel: from level 1 to level 27 with 230 over), the level push before
+// the reply; a worship on the own server's ranking gives its 16,000 as gold and no achievement.
+TEST_F(EstateSandboxTest, ACrossServerWorshipRaisesTheLevelAndTheOwnServersGivesGold) {
+    createRole("worshipper", "拜榜官");
+    const auto worship = [this](std::int16_t kind) {
+        host::ByteBuffer f;
+        f.WriteShort(kind);
+        ask(1400, 2, f);
+    };
+    const auto worshipped = [](host::ByteBuffer b) {
+        game::sc_Rank_Worship out;
+        game::wire::detail::readFields<game::sc_Rank_Worship, 0>(b, out);
+        EXPECT_FALSE(b.failed());
+        return std::pair{out.name, out.gold};
+    };
+
+    worship(6);  // the cross-server players
+    host::ByteBuffer level = push(30010);
+    EXPECT_EQ(level.ReadShort(), 7003);
+    EXPECT_EQ(level.ReadInt(), 1) << "the office stays";
+    EXPECT_EQ(level.ReadInt(), 230) << "the achievement past level 27's";
+    EXPECT_EQ(level.ReadInt(), 27);
+    // Level 27's prize follows (silver, food and an item): then the reply.
+    EXPECT_EQ(worshipped(replyAfterPushes(1400, 2)), (std::pair<std::string, std::int32_t>{"吴大人", 5'000}));
+    ask(7000, 4);
+    EXPECT_EQ(reply(7000, 4).ReadInt(), 27) << "the level the totals report";
+
+    worship(0);  // the own server's power ranking
+    EXPECT_EQ(pushedTotal(30004), 8'888 + 16'000);
+    EXPECT_EQ(worshipped(reply(1400, 2)), (std::pair<std::string, std::int32_t>{"李尚书", 16'000}));
+    ask(7000, 4);
+    EXPECT_EQ(reply(7000, 4).ReadInt(), 27) << "no achievement from the own server's worship";
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "AcademyReplies.h"
 
-#include "ChatReplies.h"
+#include "ChatLine.h"
 #include "SandboxLog.h"
 #include "TableCells.h"
 #include "Role.h"

@@ -1,6 +1,6 @@
 #include "ActivityChatReplies.h"
 
-#include "ChatReplies.h"
+#include "ChatLine.h"
 
 #include "client/message/chat/chatMsgs.h"
 

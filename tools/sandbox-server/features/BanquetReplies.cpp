@@ -1,5 +1,6 @@
 #include "BanquetReplies.h"
 
+#include "OfficialBanquet.h"
 #include "Purse.h"
 #include "SandboxLog.h"
 #include "VipTable.h"

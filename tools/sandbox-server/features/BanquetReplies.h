@@ -11,6 +11,7 @@
 // the shipped VIP table allows (VipTable.h), and the seats bought beyond its joins (DirectBuyReplies)
 // are as many as that row's extra seats; the sandbox's day does not roll over.
 
+#include "BanquetSeats.h"
 #include "Protocol.h"
 
 #include <cstdint>
@@ -28,12 +29,6 @@ namespace banquet {
 inline constexpr std::int64_t kRunMs = 3LL * 3600 * 1000;
 inline constexpr std::int64_t kShopRefreshMs = 5LL * 60 * 1000;
 inline constexpr std::int32_t kStartShopScore = 2500;
-// The daily state that counts the seats bought beyond the VIP level's joins, as the client
-// counts them.
-inline constexpr std::int16_t kExtraJoinsState = 29;
-// The host of the hall's official banquet, whom the chat's banquet notice names.
-inline constexpr std::int64_t kOfficialHost = 1'000'000'000'101LL;
-inline constexpr const char* kOfficialHostName = "王尚书";
 // Refusals of the sandbox's own, far from real codes.
 inline constexpr std::int16_t kNoBanquet = 9970;
 inline constexpr std::int16_t kAlreadyHosting = 9971;
@@ -42,9 +37,8 @@ inline constexpr std::int16_t kAlreadySeated = 9974;
 inline constexpr std::int16_t kBadKind = 9975;
 inline constexpr std::int16_t kTooFewPoints = 9976;
 inline constexpr std::int16_t kSoldOut = 9977;
-// The VIP level's limits, by the t_errorcode rows that say so.
-inline constexpr std::int16_t kLimitReached = 9992;    // 已达上限或数量不足: joins, hostings
-inline constexpr std::int16_t kNoPurchaseLeft = 9982;  // 购买次数已用完: paid refreshes, bought seats
+// The VIP level's limits, by the t_errorcode rows that say so (and kNoPurchaseLeft, BanquetSeats.h).
+inline constexpr std::int16_t kLimitReached = 9992;  // 已达上限或数量不足: joins, hostings
 }  // namespace banquet
 
 struct BanquetGuest {
@@ -96,7 +90,7 @@ public:
     // The seats the role may still take today: its VIP level's joins and the seats it has bought,
     // less those taken.
     static std::int32_t joinsLeft(const BanquetState& s, const Role& role);
-    // The seats the role's VIP level still lets it buy today.
+    // The seats the role's VIP level still lets it buy today (the direct purchases' ExtraSeatsLeft).
     static std::int32_t extraJoinsLeft(const Role& role);
     // Ends the account's running banquet: its results wait for the host. False when none runs.
     bool endOwn(const std::string& accountId, std::int64_t nowMs);

@@ -1,5 +1,6 @@
 #include "CampChatReplies.h"
 
+#include "ChatSendResults.h"
 #include "SandboxLog.h"
 
 #include "client/message/chat/chatMsgs.h"

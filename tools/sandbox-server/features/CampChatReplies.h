@@ -6,7 +6,7 @@
 // the sender's camp in activityDbId, and joins the camp's history. Pages hand out the newest
 // three lines older than the asked time, oldest first, so paging ends with an empty page.
 
-#include "ChatReplies.h"
+#include "ChatLine.h"
 #include "Protocol.h"
 
 #include <cstdint>

@@ -1,9 +1,11 @@
 #include "ChatReplies.h"
 
-#include "BanquetReplies.h"
-#include "EstateReplies.h"
+#include "ChatLine.h"
+#include "ChatSendResults.h"
+#include "OfficialBanquet.h"
 #include "Purse.h"
 #include "SandboxLog.h"
+#include "ScriptedOfficials.h"
 
 #include "client/message/chat/chatMsgs.h"
 #include "client/message/preload/preloadMsgs.h"
@@ -13,16 +15,6 @@
 
 namespace sandbox {
 
-// The scripted officials of the chat, the rankings and the red packets, by id from kBig + 10: one
-// id a name in every reply, so a sender's card is his own.
-constexpr const char* kOfficials[] = {"李尚书", "王将军", "钱御史", "赵侍郎", "欧阳学士"};
-
-const char* scriptedOfficialName(std::int64_t id) {
-    constexpr std::int64_t kFirst = 9'007'199'254'740'993 + 10;
-    const std::int64_t i = id - kFirst;
-    return i >= 0 && i < 5 ? kOfficials[i] : nullptr;
-}
-
 namespace {
 
 using namespace chat;
@@ -30,7 +22,8 @@ using namespace chat;
 constexpr std::int64_t kBig = 9'007'199'254'740'993;
 constexpr std::int16_t kAlreadyWorshipped = 9989;        // the sandbox's own refusal of a second worship
 constexpr std::int64_t kHistoryEnd = 1'798'000'000'000;  // the preload page's first message
-constexpr std::int32_t kOwnShare = 150;  // the asker's gold from the packet with shares left
+constexpr std::int32_t kOwnShare = 150;        // the asker's gold from the packet with shares left
+constexpr std::int16_t kReasonWorship = 7003;  // the level push of a worship's experience
 
 // The history of each paged channel, oldest first; the own server's ends with the three lines
 // of the login page.
@@ -62,39 +55,7 @@ std::vector<ChatLine> history(int command) {
     return out;
 }
 
-game::p_chatMessage chatMessage(const ChatLine& line) {
-    game::p_chatMessage m;
-    m.type = line.type;
-    m.sendName = line.name;
-    m.sendPlayerId = line.playerId;
-    m.sendHead = line.head;
-    m.sendTime = line.sendTime;
-    m.text = line.text;
-    m.vip = line.vip;
-    m.activityDbId = line.activityDbId;
-    m.sendServerId = line.serverId;
-    m.sendServerSortId = line.serverSort;
-    m.titleId = line.titleId;
-    return m;
-}
-
-// Push 30001 (sc_broadcast_chat): the one message.
-Bytes linePush(const ChatLine& line) {
-    return pushOf(30001, chatMessage(line));
-}
-
 }  // namespace
-
-void writeChatLine(host::ByteBuffer& out, const ChatLine& line) {
-    game::wire::write(out, chatMessage(line));
-}
-
-void writeChatPage(host::ByteBuffer& out, std::vector<ChatLine>::const_iterator first,
-                   std::vector<ChatLine>::const_iterator last) {
-    game::sc_GET_OFFLINE_MESSAGE page;
-    for (auto it = first; it != last; ++it) page.list.push_back(chatMessage(*it));
-    game::wire::writeFields(out, page);
-}
 
 bool ChatReplies::serves(const Request& r) {
     if (r.block == kChatBlock) return r.command == 1 || r.command == 2 || r.command == 3 || r.command == 6;
@@ -135,7 +96,7 @@ std::optional<Bytes> ChatReplies::send(std::int64_t roleId, const std::string& r
         out.WriteInt(static_cast<std::int32_t>(nowMs / 1000 + 3600));
     }
     if (sendResult_ != 0) return out.bytes();
-    pushes.push_back(linePush({type, roleName, roleId, "head_1", nowMs, text, 0, activityDbId, 1, 1, 0}));
+    pushes.push_back(chatLinePush({type, roleName, roleId, "head_1", nowMs, text, 0, activityDbId, 1, 1, 0}));
     return out.bytes();
 }
 
@@ -212,7 +173,7 @@ std::optional<Bytes> ChatReplies::rank(const std::string& accountId, std::int64_
         reply.gold = kind >= 6 ? 5000 : 16000;
         // The cross-server rankings' worship gives political experience, the others gold.
         if (kind >= 6)
-            EstateReplies::gainExp(estate, reply.gold, pushes);
+            estateGains_.exp(estate, reply.gold, pushes, kReasonWorship);
         else
             purse.creditGold(reply.gold);
         host::ByteBuffer out = beginReply(r, result::kOk);
@@ -226,14 +187,13 @@ std::optional<Bytes> ChatReplies::rank(const std::string& accountId, std::int64_
         const std::int64_t values[3][5] = {{12'345'678'901, 123'456'789, 98'765'432, 5'000'000, 1'234'567},
                                            {10'261, 10'252, 10'242, 10'241, 10'131},
                                            {99'999, 88'888, 7'777, 666, 55}};
-        const char* const* names = kOfficials;
         const int ranking = std::clamp<int>(kind, 0, 2);
         const std::int64_t mine = ranking == 0 ? own.power : ranking == 1 ? own.wave : own.intimacy;
         game::sc_Rank_GetRank reply;
         for (int i = 0; i < 5; ++i) {
             game::p_rank& row = reply.ranklist.emplace_back();
             row.id = kBig + 10 + i;
-            row.name = names[i];
+            row.name = scriptedOfficialName(row.id);
             row.level = 9 - i;
             row.value = values[ranking][i];
         }
@@ -334,7 +294,7 @@ std::vector<Bytes> ChatReplies::noticePushes(std::int64_t nowMs) const {
     };
     std::vector<Bytes> out;
     for (const ChatLine& line : lines) {
-        out.push_back(linePush(line));
+        out.push_back(chatLinePush(line));
     }
     return out;
 }
@@ -344,14 +304,14 @@ std::vector<Bytes> ChatReplies::burstPushes(int n, std::int64_t nowMs) const {
     out.reserve(static_cast<std::size_t>(std::max(n, 0)));
     for (int i = 1; i <= n; ++i) {
         out.push_back(
-            linePush({1, "驿丞", kBig + 60, "head_4", nowMs, "快报" + std::to_string(i), 2, 0, 1, 1, 0}));
+            chatLinePush({1, "驿丞", kBig + 60, "head_4", nowMs, "快报" + std::to_string(i), 2, 0, 1, 1, 0}));
     }
     return out;
 }
 
 Bytes ChatReplies::redPacketPush(std::int64_t nowMs) const {
-    return linePush({105, "钱御史", kBig + 12, "head_3", nowMs, "钱御史发了一个红包，手快有手慢无！", 4,
-                     kRedPacketSoldOutId, 1, 1, 35718});
+    return chatLinePush({105, "钱御史", kBig + 12, "head_3", nowMs, "钱御史发了一个红包，手快有手慢无！", 4,
+                         kRedPacketSoldOutId, 1, 1, 35718});
 }
 
 }  // namespace sandbox

@@ -9,6 +9,7 @@
 // than the asked time, oldest first, so paging ends with an empty page. The control command `chat` builds one
 // push 30001 per notice channel (1, 3, 4, 100, 103, 105). The mail is MailReplies'.
 
+#include "EstateGains.h"
 #include "Protocol.h"
 
 #include <cstdint>
@@ -16,43 +17,17 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace sandbox {
 
 class Purse;
-struct EstateState;
 
 namespace chat {
-inline constexpr std::int16_t kMuted = 34;    // followed by reason and end time
-inline constexpr std::int16_t kRefused = 33;  // nothing follows
-inline constexpr std::int16_t kShadow = 222;  // the fake mute
 inline constexpr std::int64_t kRedPacketId = 9'007'199'254'741'105;
 inline constexpr std::int64_t kRedPacketSoldOutId = kRedPacketId + 1;  // all shares gone before the asker
 }  // namespace chat
-
-struct ChatLine {
-    std::int16_t type = 0;
-    std::string name;
-    std::int64_t playerId = 0;
-    std::string head;
-    std::int64_t sendTime = 0;
-    std::string text;
-    std::int16_t vip = 0;
-    std::int64_t activityDbId = 0;
-    std::int32_t serverId = 0;
-    std::int32_t serverSort = 0;
-    std::int32_t titleId = 0;
-};
-
-// One message, as the chat pushes carry it.
-void writeChatLine(host::ByteBuffer& out, const ChatLine& line);
-// A page of history (7202 to 7207): the reply's fields, the lines from first to last.
-void writeChatPage(host::ByteBuffer& out, std::vector<ChatLine>::const_iterator first,
-                   std::vector<ChatLine>::const_iterator last);
-
-// The name of a scripted official of the chat and rankings by his id; null for any other.
-const char* scriptedOfficialName(std::int64_t id);
 
 // The asker's values on the server's three rankings (power, the furthest wave, intimacy) and his
 // office grade, which his own row shows.
@@ -72,6 +47,9 @@ public:
                                 const std::string& roleName, Request& r, std::int64_t nowMs,
                                 std::vector<Bytes>& pushes, Purse& purse, EstateState& estate,
                                 const OwnRanking& own = {});
+
+    // The estate's rules a cross-server worship's experience goes through; the world sets them.
+    void setEstateGains(EstateGains gains) { estateGains_ = std::move(gains); }
 
     // Control: the result later sends are answered with (0, 33, 34 or 222).
     bool setSendResult(std::int16_t result);
@@ -93,6 +71,7 @@ private:
                                    const std::string& roleName, Request& r, std::int64_t nowMs,
                                    Purse& purse);
 
+    EstateGains estateGains_;
     std::int16_t sendResult_ = 0;
     std::map<std::string, std::int64_t> grabbedAt_;    // the red-packet claim time, by account
     std::map<std::string, std::set<int>> worshipped_;  // rank kinds worshipped, by account

@@ -1,12 +1,11 @@
 #include "DirectBuyReplies.h"
 
-#include "BanquetReplies.h"
+#include "EstateState.h"
 #include "GlobalTable.h"
 #include "Purse.h"
 #include "Awards.h"
 #include "VipTable.h"
 #include "Role.h"
-#include "World.h"  // the estate's record, until it lies in the state layer
 
 namespace sandbox {
 
@@ -56,7 +55,7 @@ bool DirectBuyReplies::serves(const Request& r) {
 }
 
 Bytes DirectBuyReplies::answer(Role& role, EstateState& estate, const HouseholdCare& household,
-                               std::int64_t nowMs, Request& r, Purse& purse) {
+                               std::int64_t nowMs, Request& r, Purse& purse, const ExtraSeatsLeft& seatsLeft) {
     const bool seats = r.command == 4;
     const std::int32_t kind = seats ? banquet::kExtraJoinsState : r.fields.ReadInt();
     if (!seats) (void)r.fields.ReadInt();                           // itemSid
@@ -68,8 +67,7 @@ Bytes DirectBuyReplies::answer(Role& role, EstateState& estate, const HouseholdC
         return beginReply(r, kBadPurchase).bytes();
     // As many seats a day as the VIP level allows beyond its joins, and as many of the other kinds
     // as the purchase prompt counts against.
-    if (seats && count > BanquetReplies::extraJoinsLeft(role))
-        return beginReply(r, banquet::kNoPurchaseLeft).bytes();
+    if (seats && count > seatsLeft(role)) return beginReply(r, banquet::kNoPurchaseLeft).bytes();
     if (!seats && boughtToday(role, kind) + count > directBuysADay(vipRow(role.vipLv), kind))
         return beginReply(r, banquet::kNoPurchaseLeft).bytes();
     household.seed(role, nowMs);

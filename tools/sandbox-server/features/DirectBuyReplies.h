@@ -8,6 +8,7 @@
 // level allows extra seats. The day's purchases of a kind are its daily state (the kind's number,
 // 29 for the seats), kept on the role.
 
+#include "BanquetSeats.h"
 #include "HouseholdCare.h"
 #include "Protocol.h"
 
@@ -24,10 +25,11 @@ public:
     static bool serves(const Request& r);
     // The reply: the reward record of what was applied (the rounds, cases, the household's energy,
     // the child's vitality, the day's banquet joins); 17 when the gold is short, 9206 for a child
-    // the role does not raise, 9982 for more seats than the VIP level still allows today. The
-    // household's energy and a child's vitality are restored through `household`.
+    // the role does not raise, 9982 for more seats than the VIP level still allows today
+    // (`seatsLeft`, the banquet hall's count). The household's energy and a child's vitality are
+    // restored through `household`.
     static Bytes answer(Role& role, EstateState& estate, const HouseholdCare& household, std::int64_t nowMs,
-                        Request& r, Purse& purse);
+                        Request& r, Purse& purse, const ExtraSeatsLeft& seatsLeft);
 };
 
 }  // namespace sandbox

@@ -2,7 +2,6 @@
 
 #include "Purse.h"
 #include "Prizes.h"
-#include "ProfileReplies.h"
 #include "Awards.h"
 #include "NewRole.h"
 #include "LevelTable.h"
@@ -104,17 +103,6 @@ std::array<std::int64_t, 3> yields(const RetainerPowers& p) {
 
 }  // namespace
 
-void Regenerating::catchUp(std::int64_t nowMs, std::int64_t periodMs, std::int32_t cap) {
-    while (nowMs >= nextMs) {
-        if (count < cap) ++count;
-        nextMs += periodMs;
-    }
-}
-
-std::int32_t Regenerating::secondsLeft(std::int64_t nowMs) const {
-    return static_cast<std::int32_t>(std::max<std::int64_t>(0, (nextMs - nowMs + 999) / 1000));
-}
-
 bool EstateReplies::serves(int block, int command) {
     if (block == 6000) return command == 1 || command == 2 || command == 3 || command == 5 || command == 6;
     if (block == 7000) return command == 1 || command == 2 || command == 3 || command == 4;
@@ -182,8 +170,7 @@ std::optional<Bytes> EstateReplies::answer(const std::string& accountId, Request
         info.guestTitleCount = totals.guestTitleCount;
         game::wire::writeFields(out, info);
     } else {  // command 1: the promotion, granted; the new office comes with the level push
-        std::optional<Bytes> granted = profileReply(r);
-        if (!granted) return beginReply(r, result::kMalformed).bytes();
+        Bytes granted = promotionReply_(r);
         ++s.grade;
         pushes.push_back(levelPush(s, 7001));  // the promotion
         // The new grade's prize, the one the promotion panel and the edict show (t_government).

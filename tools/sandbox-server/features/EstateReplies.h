@@ -7,6 +7,8 @@
 // level reached by political achievement or a promotion with the level push. The pushes go out
 // just before their reply, so the reply's handler already sees the new totals and office.
 
+#include "EstateState.h"
+#include "PromotionReply.h"
 #include "Protocol.h"
 #include "Purse.h"
 #include "Retainers.h"
@@ -25,27 +27,6 @@ struct PlayerRecordFields;
 
 namespace sandbox {
 
-// A count that gains one every `periodMs` up to its cap; the timer keeps running at the cap.
-struct Regenerating {
-    std::int32_t count = 0;
-    std::int64_t nextMs = 0;  // when the next +1 falls due
-    // Brings the count up to `nowMs`.
-    void catchUp(std::int64_t nowMs, std::int64_t periodMs, std::int32_t cap);
-    // Whole seconds to the next +1, rounded up.
-    std::int32_t secondsLeft(std::int64_t nowMs) const;
-};
-
-struct EstateState {
-    std::array<Regenerating, 3> counters;  // commerce, farming, conscription
-    Regenerating affairs;
-    std::int16_t eventSid = 0;  // the case on top, 0 none
-    std::int16_t nextCase = 1;  // the case that comes after it
-    std::int64_t money = 0, food = 0, soldier = 0;
-    std::int32_t level = 1, grade = 1, exp = 0;
-    // The levels political achievement has reached whose level-up prizes are not paid yet.
-    std::vector<std::int32_t> prizesDue;
-};
-
 // What the promotion totals (7000, 4) report of the role beside its level: its power, its
 // confidantes' intimacy, its household's counts.
 struct PromotionTotals {
@@ -60,6 +41,8 @@ class EstateReplies {
 public:
     using ClockMs = std::function<std::int64_t()>;
     explicit EstateReplies(ClockMs clock) : clock_(std::move(clock)) {}
+    // The writer of the promotion's reply, the profile's; the world sets it.
+    void setPromotionReply(PromotionReply reply) { promotionReply_ = std::move(reply); }
 
     // Whether (block, command) is one of the requests above.
     static bool serves(int block, int command);
@@ -90,6 +73,7 @@ private:
                      std::vector<Bytes>& pushes, Purse& purse);
 
     ClockMs clock_;
+    PromotionReply promotionReply_;
     std::map<std::string, EstateState> byAccount_;
 };
 

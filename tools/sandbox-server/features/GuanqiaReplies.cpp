@@ -223,7 +223,7 @@ Bytes GuanqiaReplies::fight(GuanqiaState& s, EstateState& estate, Request& r, st
     const std::int32_t exp = win ? (wave.boss ? 120 : 30) : 0;
     const std::int64_t money = win ? wave.life * 10 : 0;
     if (win) {
-        EstateReplies::gainMoney(estate, money, pushes);
+        estateGains_.money(estate, money, pushes);
         ++s.wins;
         if (wave.official) s.captured.push_back(wave.official);
         const bool last = s.wave + 1 >= waveCount();
@@ -231,7 +231,7 @@ Bytes GuanqiaReplies::fight(GuanqiaState& s, EstateState& estate, Request& r, st
             s.life = 0;
         else
             enterWave(s, s.wave + 1);
-        EstateReplies::gainExp(estate, exp, pushes, 7502);
+        estateGains_.exp(estate, exp, pushes, 7502);
     }
     // The outcome, the wave and the loss by hand around the reward and the stage state: the client
     // reads the fight reply by hand (sc_guanqiaFIGHT::readWire), and its record logs itself through

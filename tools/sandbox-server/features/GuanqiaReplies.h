@@ -11,7 +11,7 @@
 // A script (`stage-lose <soldiers>`) makes the next soldier-wave fight of any account a loss of
 // that many soldiers (at most the player's), the enemy losing a third of its strength.
 
-#include "EstateReplies.h"
+#include "EstateGains.h"
 #include "Protocol.h"
 
 #include <cstdint>
@@ -19,6 +19,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace sandbox {
@@ -49,6 +50,8 @@ public:
     static constexpr std::int16_t kWrongWave = 7511;
 
     static bool serves(int block, int command);
+    // The estate's rules a won fight's silver and political achievement go through; the world sets them.
+    void setEstateGains(EstateGains gains) { estateGains_ = std::move(gains); }
     std::optional<Bytes> answer(const std::string& accountId, Request& request, EstateState& estate,
                                 std::vector<Bytes>& pushes);
     GuanqiaState& of(const std::string& accountId);
@@ -73,6 +76,7 @@ private:
                 std::vector<Bytes>& pushes);
     void enterWave(GuanqiaState& s, std::size_t index);
 
+    EstateGains estateGains_;
     std::map<std::string, GuanqiaState> byAccount_;
     std::int64_t scriptedLoss_ = 0;
     int scriptedCount_ = 0;

@@ -1,6 +1,6 @@
 #include "ItemReplies.h"
 
-#include "EstateReplies.h"
+#include "EstateState.h"
 #include "GlobalTable.h"
 #include "Purse.h"
 #include "Awards.h"

@@ -1,7 +1,7 @@
 #include "ProfileReplies.h"
 
-#include "ChatReplies.h"
 #include "SandboxLog.h"
+#include "ScriptedOfficials.h"
 
 #include "client/message/profile/profileMsgs.h"
 #include "client/message/records/activityRecords.h"
@@ -12,29 +12,6 @@
 namespace sandbox {
 
 namespace {
-
-// The promotion: the sandbox grants it and offers one gift pack for the new office.
-Bytes promotion(Request& r) {
-    if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
-    game::p_levelDirectWelfare pack;
-    pack.chargeItemSid = 9101;
-    pack.chargeItemName = "升官贺礼";
-    pack.chargeItemDesc = "晋升之喜，限时特惠";
-    pack.chargeItemImage = "libao_shengguan";
-    pack.chargeItemPrice = "30";
-    pack.productID = "com.sandbox.gift9101";
-    pack.level = 2;
-    pack.awardId = 4200;
-    pack.overTime = 4102444800000;  // 2100-01-01 in ms
-    pack.isbuy = false;
-    pack.buyCount = 0;
-    game::sc_governmentLV_UP reply;
-    reply.levelDirectWelfare.push_back(pack);
-    host::ByteBuffer out = beginReply(r, result::kOk);
-    game::wire::writeFields(out, reply);
-    logInfo("promotion granted with one gift pack for the new office");
-    return out.bytes();
-}
 
 // Another player's card: a player of another server, with 64-bit values past 32 bits.
 Bytes playerCard(Request& r) {
@@ -72,6 +49,28 @@ Bytes report(Request& r) {
 }
 
 }  // namespace
+
+Bytes promotionReply(Request& r) {
+    if (!complete(r.fields)) return beginReply(r, result::kMalformed).bytes();
+    game::p_levelDirectWelfare pack;
+    pack.chargeItemSid = 9101;
+    pack.chargeItemName = "升官贺礼";
+    pack.chargeItemDesc = "晋升之喜，限时特惠";
+    pack.chargeItemImage = "libao_shengguan";
+    pack.chargeItemPrice = "30";
+    pack.productID = "com.sandbox.gift9101";
+    pack.level = 2;
+    pack.awardId = 4200;
+    pack.overTime = 4102444800000;  // 2100-01-01 in ms
+    pack.isbuy = false;
+    pack.buyCount = 0;
+    game::sc_governmentLV_UP reply;
+    reply.levelDirectWelfare.push_back(pack);
+    host::ByteBuffer out = beginReply(r, result::kOk);
+    game::wire::writeFields(out, reply);
+    logInfo("promotion granted with one gift pack for the new office");
+    return out.bytes();
+}
 
 game::p_playerSimpleInfo simpleInfoRecord(const SimpleInfo& p) {
     game::p_playerSimpleInfo card;
@@ -122,7 +121,7 @@ SimpleInfo scriptedOfficial(std::int64_t id) {
 }
 
 std::optional<Bytes> profileReply(Request& r) {
-    if (r.block == 7000 && r.command == 1) return promotion(r);
+    if (r.block == 7000 && r.command == 1) return promotionReply(r);
     if (r.block == 1800 && r.command == 47) return playerCard(r);
     if (r.block == kChatBlock && r.command == 4) return report(r);
     return std::nullopt;

@@ -29,6 +29,10 @@ void writeSimpleInfo(host::ByteBuffer& out, const SimpleInfo& p);
 // The card of an official of this server that is not a sandbox role (the rankings' rows).
 SimpleInfo scriptedOfficial(std::int64_t id);
 
+// The promotion: the sandbox grants it and offers one gift pack for the new office (the
+// estate raises the office and sends this reply).
+Bytes promotionReply(Request& r);
+
 // The reply to one of those requests, or nothing when the request is not one of them.
 std::optional<Bytes> profileReply(Request& r);
 

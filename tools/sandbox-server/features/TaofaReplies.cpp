@@ -1,6 +1,7 @@
 #include "TaofaReplies.h"
 
 #include "Awards.h"
+#include "Purse.h"
 #include "SandboxLog.h"
 #include "TableCells.h"
 
@@ -152,8 +153,8 @@ std::optional<Bytes> TaofaReplies::answer(const std::string& accountId, const st
                 s.score += score;
                 won.money += winMoney(wave);
                 won.exp = zhengji;
-                EstateReplies::gainExp(estate, zhengji, pushesBefore, kReasonTaofa);
-                EstateReplies::gainMoney(estate, won.money, pushesBefore);
+                estateGains_.exp(estate, zhengji, pushesBefore, kReasonTaofa);
+                estateGains_.money(estate, won.money, pushesBefore);
                 purse.creditItems(pairsOf(won.items));
                 advance(wave + 1, pushesBefore);
             } else {
@@ -192,8 +193,8 @@ std::optional<Bytes> TaofaReplies::answer(const std::string& accountId, const st
                                          .money = 50'000LL * waves,
                                          .exp = zhengji,
                                          .items = {5511, waves}};
-            EstateReplies::gainExp(estate, zhengji, pushesBefore, kReasonTaofa);
-            EstateReplies::gainMoney(estate, sweptAward.money, pushesBefore);
+            estateGains_.exp(estate, zhengji, pushesBefore, kReasonTaofa);
+            estateGains_.money(estate, sweptAward.money, pushesBefore);
             purse.creditItems(pairsOf(sweptAward.items));
             advance(sid + 1, pushesBefore);
             game::sc_taofa_onekey_fight swept;

@@ -11,16 +11,19 @@
 // state 10032, pushed when it rises. A won target gives the wave's silver and the extra reward its
 // card shows; a sweep gives the silver and items its award names.
 
-#include "EstateReplies.h"
+#include "EstateGains.h"
 #include "Protocol.h"
 
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace sandbox {
+
+class Purse;
 
 namespace taofa {
 inline constexpr std::int32_t kLastWave = 12;
@@ -47,6 +50,9 @@ struct TaofaState {
 class TaofaReplies {
 public:
     static bool serves(const Request& request);
+    // The estate's rules a won fight's and a sweep's silver and political achievement go through;
+    // the world sets them.
+    void setEstateGains(EstateGains gains) { estateGains_ = std::move(gains); }
     // A won target's and a sweep's items go to the bag through `purse`.
     std::optional<Bytes> answer(const std::string& accountId, const std::string& name, Request& request,
                                 EstateState& estate, std::vector<Bytes>& pushesBefore, Purse& purse);
@@ -55,6 +61,7 @@ public:
 
 private:
     TaofaState& of(const std::string& accountId);
+    EstateGains estateGains_;
     std::map<std::string, TaofaState> states_;
 };
 

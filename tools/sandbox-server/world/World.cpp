@@ -278,7 +278,8 @@ Outcome World::answerRequest(SessionState& session, const Bytes& body) {
         Role& role = *it->second.role;
         EstateState& estate = estate_.of(session.accountId);
         out.reply = DirectBuyReplies::serves(r)
-                        ? DirectBuyReplies::answer(role, estate, householdCare(), nowMs(), r, purse)
+                        ? DirectBuyReplies::answer(role, estate, householdCare(), nowMs(), r, purse,
+                                                   &BanquetReplies::extraJoinsLeft)
                         : ItemReplies::answer(role, estate, r, purse);
         return out;
     }

@@ -29,6 +29,7 @@
 #include "CampWarReplies.h"
 #include "BanquetReplies.h"
 #include "PrisonReplies.h"
+#include "ProfileReplies.h"
 #include "QingjiaReplies.h"
 #include "HuntReplies.h"
 #include "PunishmentReplies.h"
@@ -96,6 +97,11 @@ public:
         activities_.campWar = &campWar_;
         contest_.setArena(yamen_);
         recharge_.packs = &activityMall_;
+        const EstateGains estateGains{&EstateReplies::gainExp, &EstateReplies::gainMoney};
+        chat_.setEstateGains(estateGains);
+        guanqia_.setEstateGains(estateGains);
+        taofa_.setEstateGains(estateGains);
+        estate_.setPromotionReply(&promotionReply);
     }
     World(const World&) = delete;
     World& operator=(const World&) = delete;
