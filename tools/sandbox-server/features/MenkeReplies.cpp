@@ -5,6 +5,7 @@
 #include "ShippedTable.h"
 #include "TableCells.h"
 
+#include "client/common/fetterShare.h"
 #include "client/common/haloCost.h"
 #include "client/common/retainerPower.h"
 #include "client/common/retainerPrices.h"
@@ -32,8 +33,19 @@
 
 namespace sandbox {
 
+namespace {
+// The bonds' share taken out of a retainer's totals (below).
+void splitBonds(Guest& g);
+std::vector<Guest> withBondsSplit(std::vector<Guest> list) {
+    for (Guest& g : list) splitBonds(g);
+    return list;
+}
+}  // namespace
+
 const std::vector<Guest>& startingGuests() {
-    static const std::vector<Guest> list{
+    // The record a login hands out reads the bonds' share apart, before the account is first
+    // changed, so the list holds it split.
+    static const std::vector<Guest> list = withBondsSplit({
         {.sid = 1101,
          .level = 151,
          .title = 2202,
@@ -97,7 +109,9 @@ const std::vector<Guest>& startingGuests() {
          .halos = {},
          .star = 0,
          .curskin = 0,
-         .skins = {}},
+         .skins = {},
+         // Bond 1 at level 2, which every hero hall starts with: 15 % of his base politics.
+         .bondBonus = {{0, 0, 1500, 0}}},
         {.sid = 1105,
          .level = 72,
          .title = 2200,
@@ -196,7 +210,7 @@ const std::vector<Guest>& startingGuests() {
          .curskin =  // the top star
          0,
          .skins = {}},
-    };
+    });
     return list;
 }
 
@@ -381,10 +395,10 @@ game::p_guest guestRecord(const Guest& g) {
     }
     rec.haloLevels = g.halos;
     // Base values: the totals before the bonds' share.
-    rec.fight_base = g.fight * 9 / 10;
-    rec.intelligence_base = g.intelligence * 9 / 10;
-    rec.politics_base = g.politics * 9 / 10;
-    rec.charm_base = g.charm * 9 / 10;
+    rec.fight_base = g.fight - g.bonded[0];
+    rec.intelligence_base = g.intelligence - g.bonded[1];
+    rec.politics_base = g.politics - g.bonded[2];
+    rec.charm_base = g.charm - g.bonded[3];
     rec.star = g.star;
     std::int64_t bookTotal = 0;
     for (auto [id, level] : g.books) bookTotal += level;
@@ -427,25 +441,66 @@ std::int64_t awakeningPercent(const Guest& g) {
         0, entryAt(tables().menke.cell(g.sid, "nl_starAttr"), static_cast<std::size_t>(g.star) + 1));
 }
 
-// A retainer handed out with his totals: the awakening's share is taken out of what he holds.
-void splitAwakening(Guest& g) {
-    const std::int64_t percent = awakeningPercent(g);
+// A retainer handed out with his totals: the bonds' share of his base is taken out of each
+// total, the base being the largest whose share brings it to no more than the total (exactly the
+// total for the starting ones).
+// The bonds' share of attribute k for a base: each bond's rounded down, as the bonds page adds them.
+std::int64_t bondShare(const Guest& g, std::size_t k, std::int64_t base) {
+    std::int64_t share = 0;
+    for (const auto& bonus : g.bondBonus) share += game::fetterShare(base, bonus[k]);
+    return share;
+}
+
+void splitBonds(Guest& g) {
     std::array<std::int64_t*, 4> totals = attributesOf(g);
     for (std::size_t k = 0; k < 4; ++k) {
-        const std::int64_t own = (*totals[k] - g.practiced[k]) * 100 / (100 + percent);
-        g.awakened[k] = *totals[k] - g.practiced[k] - own;
+        std::int64_t bonus = 0;
+        for (const auto& b : g.bondBonus) bonus += std::max<std::int64_t>(0, b[k]);
+        const std::int64_t total = *totals[k];
+        if (bonus <= 0 || total <= 0) continue;
+        // From the base the bonus leaves unrounded, a step or two to the largest that fits.
+        std::int64_t base = total / (10000 + bonus) * 10000 + total % (10000 + bonus) * 10000 / (10000 + bonus);
+        while (base + 1 + bondShare(g, k, base + 1) <= total) ++base;
+        while (base > 0 && base + bondShare(g, k, base) > total) --base;
+        g.bonded[k] = bondShare(g, k, base);
+        *totals[k] = base + g.bonded[k];
     }
 }
 
-// The awakening's share again after the retainer's own attributes or his star changed.
+// The bonds' share again after his base or the bonds' bonus changed.
+void settleBonds(Guest& g) {
+    std::array<std::int64_t*, 4> totals = attributesOf(g);
+    for (std::size_t k = 0; k < 4; ++k) {
+        const std::int64_t base = *totals[k] - g.bonded[k];
+        g.bonded[k] = bondShare(g, k, base);
+        *totals[k] = base + g.bonded[k];
+    }
+}
+
+// A retainer handed out with his totals: the bonds' and the awakening's shares are taken out of
+// what he holds.
+void splitAwakening(Guest& g) {
+    splitBonds(g);
+    const std::int64_t percent = awakeningPercent(g);
+    std::array<std::int64_t*, 4> totals = attributesOf(g);
+    for (std::size_t k = 0; k < 4; ++k) {
+        const std::int64_t rest = *totals[k] - g.practiced[k] - g.bonded[k];
+        const std::int64_t own = rest * 100 / (100 + percent);
+        g.awakened[k] = rest - own;
+    }
+}
+
+// The awakening's share again after the retainer's own attributes or his star changed, and the
+// bonds' share of the new base.
 void settleAwakening(Guest& g) {
     const std::int64_t percent = awakeningPercent(g);
     std::array<std::int64_t*, 4> totals = attributesOf(g);
     for (std::size_t k = 0; k < 4; ++k) {
-        const std::int64_t own = *totals[k] - g.practiced[k] - g.awakened[k];
+        const std::int64_t own = *totals[k] - g.practiced[k] - g.awakened[k] - g.bonded[k];
         g.awakened[k] = own * percent / 100;
-        *totals[k] = own + g.practiced[k] + g.awakened[k];
+        *totals[k] = own + g.practiced[k] + g.awakened[k] + g.bonded[k];
     }
+    settleBonds(g);
 }
 
 // Levels gained: each adds the retainer's aptitude of the attribute's book type to it.
@@ -683,15 +738,17 @@ Bytes detail(std::vector<Guest>& list, Request& r) {
     // Written by hand: sc_GetDetail has no writer, and its hand-written log visitor lives in the
     // client library, which the sandbox does not link. Thirty-six values, attribute-major, each
     // total over its nine sources (books, confidantes, pills, halos, practice, bonds, divine
-    // weapon, awakening, stunts) as the sandbox keeps them: practice and awakening apart, no
-    // divine weapon (the role has none), and the rest the retainer's own growth by his books.
+    // weapon, awakening, stunts) as the sandbox keeps them: practice, the bonds and awakening
+    // apart, no divine weapon (the role has none), and the rest the retainer's own growth by his
+    // books.
     host::ByteBuffer out = beginReply(r, result::kOk);
     const std::int64_t totals[] = {g->fight, g->intelligence, g->politics, g->charm};
     for (std::size_t k = 0; k < 4; ++k) {
-        out.WriteLong(totals[k] - g->practiced[k] - g->awakened[k]);
+        out.WriteLong(totals[k] - g->practiced[k] - g->awakened[k] - g->bonded[k]);
         for (int i = 0; i < 3; ++i) out.WriteLong(0);
         out.WriteLong(g->practiced[k]);
-        for (int i = 0; i < 2; ++i) out.WriteLong(0);
+        out.WriteLong(g->bonded[k]);
+        out.WriteLong(0);
         out.WriteLong(g->awakened[k]);
         out.WriteLong(0);
     }
@@ -746,10 +803,10 @@ void pushAttributes(const Guest& g, const MenkeReplies::Powers& role, std::vecto
     attributes.bookExp = g.bookexp;
     attributes.skillExp = g.skillexp;
     attributes.haloLevels = g.halos;
-    attributes.fight_base = g.fight * 9 / 10;
-    attributes.intelligence_base = g.intelligence * 9 / 10;
-    attributes.politics_base = g.politics * 9 / 10;
-    attributes.charm_base = g.charm * 9 / 10;
+    attributes.fight_base = g.fight - g.bonded[0];
+    attributes.intelligence_base = g.intelligence - g.bonded[1];
+    attributes.politics_base = g.politics - g.bonded[2];
+    attributes.charm_base = g.charm - g.bonded[3];
     host::ByteBuffer push = beginPush(30007);
     game::wire::write(push, attributes);
     pushes.push_back(push.bytes());
@@ -928,6 +985,17 @@ std::vector<Guest>& MenkeReplies::of(const std::string& accountId) {
     return it->second;
 }
 
+bool MenkeReplies::setBondBonus(const std::string& accountId, std::int32_t sid,
+                                const std::vector<std::array<std::int64_t, 4>>& bonus,
+                                std::vector<Bytes>& pushes) {
+    Guest* g = find(accountId, sid);
+    if (!g) return false;
+    g->bondBonus = bonus;
+    settleBonds(*g);
+    pushAttributes(*g, powersOf(accountId), pushes);
+    return true;
+}
+
 bool MenkeReplies::has(const std::string& accountId, std::int32_t sid) const {
     const auto it = byAccount_.find(accountId);
     const std::vector<Guest>& list = it == byAccount_.end() ? seed() : it->second;
@@ -1038,6 +1106,7 @@ Bytes MenkeReplies::practice(const std::string& accountId, Request& r, bool firs
         static_cast<double>(aptitude(*g, kTypeOfAttribute[kind - 1])) * rates[2 - boardGrade] + 1e-9));
     *attributesOf(*g)[kind - 1] += gain;
     g->practiced[kind - 1] += gain;
+    settleBonds(*g);
     ++run.draws;
     run.open = run.draws < kPracticeBoxes;
     pushAttributes(*g, powersOf(accountId), pushes);

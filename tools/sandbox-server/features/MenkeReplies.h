@@ -46,6 +46,11 @@ struct Guest {
     // (t_menke starAttr percent of the star held) of the rest.
     std::array<std::int64_t, 4> practiced{};
     std::array<std::int64_t, 4> awakened{};
+    // The hero hall's bonds in force on him, each its bonus by attribute in hundredths of a
+    // percent, and the share of his base (his totals less that share) they give, each bond's
+    // rounded down, held in the totals.
+    std::vector<std::array<std::int64_t, 4>> bondBonus{};
+    std::array<std::int64_t, 4> bonded{};
 };
 
 // A stunt seat of a retainer; stunt 0 is an open seat with nothing learnt.
@@ -83,6 +88,11 @@ public:
     void setWideValues(bool wide) { wideValues_ = wide; }
     // A retainer gained (recruitment): kept for the account, handed back at the next login.
     const Guest& add(const std::string& accountId, const Guest& guest);
+    // The hero hall's bonds in force on the retainer now give `bonus` (each bond's, by attribute,
+    // hundredths of a percent): his share is worked out again from his base and told by the
+    // pushes 30007 and 30020; false when the account does not hold him.
+    bool setBondBonus(const std::string& accountId, std::int32_t sid,
+                      const std::vector<std::array<std::int64_t, 4>>& bonus, std::vector<Bytes>& pushes);
     // The account's retainer to change (a study's experience), null when it does not hold him.
     Guest* find(const std::string& accountId, std::int32_t sid) {
         for (Guest& g : of(accountId))
