@@ -10,6 +10,7 @@ Each road is a console session of its own: a new account logs in through scripts
     level 40                      (before the first command) the new role starts at that level
     > tap UIHouse uiZhuchengdi/btnShop     a console command; its answer must end with `ok`
     < txtGold [Text] "7988"       a line that answer must hold (whole lines less their indentation, in order)
+    <+ imgYellow [Image]          the answer's very next line after the last one held (a node's children)
     ! error: covered by UIMenke   the command must answer exactly this error instead
     control vip 1                 a sandbox control command; its answer must start with `ok`
     step buy the pack: gold +1000 item 5101 +2 silver -500 (also food, soldiers)
@@ -73,6 +74,8 @@ def parse(path, included=()):
                 continue
             if text.startswith("> "):
                 lines.append(Line(number, "command", text[2:]))
+            elif text.startswith("<+ "):
+                lines.append(Line(number, "next", text[3:]))
             elif text.startswith("< "):
                 lines.append(Line(number, "holds", text[2:]))
             elif text.startswith("! "):
@@ -307,6 +310,13 @@ def play(path):
                     held_from = stripped.index(line.text.strip(), held_from) + 1
                 except ValueError:
                     raise RoadFailure(f"{where}: the answer does not hold {line.text!r}; it was:\n  " + "\n  ".join(last))
+            elif line.kind == "next":
+                # The line right after the last one held: a node's own child, not a later node's.
+                stripped = [answer.strip() for answer in last]
+                if held_from == 0 or held_from >= len(stripped) or stripped[held_from] != line.text.strip():
+                    got = stripped[held_from] if 0 < held_from < len(stripped) else "nothing"
+                    raise RoadFailure(f"{where}: the line after the last one held is {got!r}, not {line.text!r}")
+                held_from += 1
             elif line.kind == "control":
                 answer = session.control(line.text)
                 if not answer.startswith("ok"):
