@@ -50,6 +50,7 @@ std::int64_t allianceScore(const Alliance* alliance) {
         for (const AllianceMember& m : alliance->members) sum += m.herohouseScore;
     return sum;
 }
+
 // The retainers of a bond (t_Fetter guests).
 std::vector<std::int32_t> guestsOf(std::int32_t bond) {
     std::vector<std::int32_t> out;
@@ -58,14 +59,14 @@ std::vector<std::int32_t> guestsOf(std::int32_t bond) {
     return out;
 }
 
-}  // namespace
-
-// The bonus of every bond in force on the retainer, by attribute as the retainers keep them
-// (force, intelligence, politics, charm), at the bond's level (t_Fetter's attribute columns).
-std::vector<std::array<std::int64_t, 4>> HeroHallReplies::bonusesOn(const Hall& h, std::int32_t guest) {
+// The bonus of every bond in force on the retainer (bonds by id to their level), by attribute as
+// the retainers keep them (force, intelligence, politics, charm), at the bond's level (t_Fetter's
+// attribute columns).
+std::vector<std::array<std::int64_t, 4>> bonusesOn(const std::map<std::int32_t, std::int32_t>& bonds,
+                                                   std::int32_t guest) {
     static constexpr const char* kColumns[] = {"nl_fight", "nl_intelligence", "nl_politics", "nl_charm"};
     std::vector<std::array<std::int64_t, 4>> out;
-    for (const auto& [bond, level] : h.bonds) {
+    for (const auto& [bond, level] : bonds) {
         const std::vector<std::int32_t> guests = guestsOf(bond);
         if (level < 1 || std::find(guests.begin(), guests.end(), guest) == guests.end()) continue;
         std::array<std::int64_t, 4>& bonus = out.emplace_back();
@@ -74,8 +75,6 @@ std::vector<std::array<std::int64_t, 4>> HeroHallReplies::bonusesOn(const Hall& 
     }
     return out;
 }
-
-namespace {
 
 // The stars of a task (t_heroTask `level`).
 std::int64_t starsOf(std::int32_t taskId) {
@@ -235,7 +234,7 @@ std::optional<Bytes> HeroHallReplies::answer(AllianceReplies& alliances, const s
             h.point -= static_cast<std::int32_t>(cost);
             ++it->second;
             if (bondBonus)
-                for (const std::int32_t guest : guestsOf(sid)) bondBonus(guest, bonusesOn(h, guest));
+                for (const std::int32_t guest : guestsOf(sid)) bondBonus(guest, bonusesOn(h.bonds, guest));
             return beginReply(r, result::kOk).bytes();
         }
         case 2804: {

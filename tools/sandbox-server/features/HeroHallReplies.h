@@ -75,7 +75,6 @@ private:
         std::map<std::int32_t, std::int32_t> pool{{6001, 18}, {6002, 3}, {6012, 2}};
     };
     Hall& hallOf(const std::string& accountId, std::int64_t nowMs);
-    static std::vector<std::array<std::int64_t, 4>> bonusesOn(const Hall& h, std::int32_t guest);
     // Points and build progress; every level gained opens its bond (push after the reply).
     static void credit(Hall& h, std::int64_t points, std::int64_t exp, std::vector<Bytes>& pushesAfter);
     // Takes the units from the bag into the pool, with the item push and the gains, the
