@@ -10,16 +10,21 @@ Each road is a console session of its own: a new account logs in through scripts
     level 40                      (before the first command) the new role starts at that level
     > tap UIHouse uiZhuchengdi/btnShop     a console command; its answer must end with `ok`
     < txtGold [Text] "7988"       a line that answer must hold (whole lines less their indentation, in order)
+    <+ imgYellow [Image]          the answer's very next line after the last one held (a node's children)
     ! error: covered by UIMenke   the command must answer exactly this error instead
     control vip 1                 a sandbox control command; its answer must start with `ok`
     step buy the pack: gold +1000 item 5101 +2 silver -500 (also food, soldiers)
+    step the bond: retainer 1105 charm +8300   a retainer's attribute (force, intelligence,
+                                  politics, charm); the role's power moves by the same
     ...                           commands, answers
     end                           the totals moved by exactly the step's figures, nothing else
 
 At `step` and `end` the totals are read from both sides: the client's (`state` and `state
 items`) and the sandbox's own (its control command `purse`). Both must agree with each other and
 must have moved by the step's figures: silver, gold, food, soldiers and each item named, every
-other total unchanged. A failure names the road, its line and what differed; every road is
+other total unchanged. A step that names a retainer's attribute also reads every retainer's four
+attributes (`state retainers` and the sandbox's `retainers`) and the role's power: the named
+ones moved by the figures, the power by their sum, every other unchanged. A failure names the road, its line and what differed; every road is
 played, and the exit status is 1 when any failed.
 
 Usage: scripts/play-roads.py [-v] [road name or file ...]  (-v: every answer to standard error)  (from anywhere; it runs in the project's root)"""
@@ -69,6 +74,8 @@ def parse(path, included=()):
                 continue
             if text.startswith("> "):
                 lines.append(Line(number, "command", text[2:]))
+            elif text.startswith("<+ "):
+                lines.append(Line(number, "next", text[3:]))
             elif text.startswith("< "):
                 lines.append(Line(number, "holds", text[2:]))
             elif text.startswith("! "):
@@ -86,7 +93,9 @@ def parse(path, included=()):
     return lines, level
 
 
-FIGURE = re.compile(r"(silver|gold|food|soldiers)\s+([+-]\d+)|item\s+(\d+)\s+([+-]\d+)")
+FIGURE = re.compile(r"(silver|gold|food|soldiers)\s+([+-]\d+)|item\s+(\d+)\s+([+-]\d+)"
+                    r"|retainer\s+(\d+)\s+(force|intelligence|politics|charm)\s+([+-]\d+)")
+ATTRIBUTES = (("force", "WL"), ("intelligence", "ZL"), ("politics", "ZZ"), ("charm", "ML"))
 
 
 def step_figures(text, number):
@@ -99,13 +108,21 @@ def step_figures(text, number):
         if rest[pos:m.start()].strip():
             raise RoadFailure(f"line {number}: cannot read the step's figures at {rest[pos:].strip()!r}")
         pos = m.end()
-        key = m.group(1) if m.group(1) else f"item {m.group(3)}"
-        value = int(m.group(2) if m.group(1) else m.group(4))
+        if m.group(1):
+            key, value = m.group(1), int(m.group(2))
+        elif m.group(3):
+            key, value = f"item {m.group(3)}", int(m.group(4))
+        else:
+            key, value = f"retainer {m.group(5)} {m.group(6)}", int(m.group(7))
         if key in moves:
             raise RoadFailure(f"line {number}: {key} named twice")
         moves[key] = value
     if rest[pos:].strip():
         raise RoadFailure(f"line {number}: cannot read the step's figures at {rest[pos:].strip()!r}")
+    # A retainer's gain is the role's power's too.
+    shares = [v for k, v in moves.items() if k.startswith("retainer ")]
+    if shares:
+        moves["power"] = sum(shares)
     return name.strip(), moves
 
 
@@ -210,9 +227,10 @@ def json_answer(session, text):
     return json.loads(lines[-2])
 
 
-def totals(session):
+def totals(session, retainers=False):
     """(the client's totals, the sandbox's), each {"silver": n, "gold": n, "food": n, "soldiers": n,
-    "item <sid>": n}."""
+    "item <sid>": n}; with `retainers` also each retainer's four attributes ("retainer <sid>
+    force": n ...) and the role's power, their sum."""
     store = json_answer(session, "state")
     player = store.get("playerInfo")
     if not isinstance(player, dict) or not all(isinstance(player.get(k), int) for k in ("money", "gold", "food", "soldier")):
@@ -229,6 +247,21 @@ def totals(session):
     for pair in filter(None, m.group(5).split(",")):
         sid, count = pair.split(":")
         server[f"item {sid}"] = int(count)
+    if retainers:
+        for record in json_answer(session, "state retainers"):
+            for attribute, field in ATTRIBUTES:
+                client[f"retainer {record['sid']} {attribute}"] = int(record[field])
+        client["power"] = int(player.get("power", 0))
+        answer = session.control("retainers")
+        parts = answer.split(" ", 2)
+        if len(parts) < 3 or parts[0] != "retainers":
+            raise RoadFailure(f"the sandbox's retainers answered {answer!r}")
+        server["power"] = 0
+        for entry in parts[2].split(";")[0].split():
+            sid, _, values = entry.partition(":")
+            for (attribute, _), value in zip(ATTRIBUTES, values.split(",")):
+                server[f"retainer {sid} {attribute}"] = int(value)
+                server["power"] += int(value)
     return client, server
 
 
@@ -277,6 +310,13 @@ def play(path):
                     held_from = stripped.index(line.text.strip(), held_from) + 1
                 except ValueError:
                     raise RoadFailure(f"{where}: the answer does not hold {line.text!r}; it was:\n  " + "\n  ".join(last))
+            elif line.kind == "next":
+                # The line right after the last one held: a node's own child, not a later node's.
+                stripped = [answer.strip() for answer in last]
+                if held_from == 0 or held_from >= len(stripped) or stripped[held_from] != line.text.strip():
+                    got = stripped[held_from] if 0 < held_from < len(stripped) else "nothing"
+                    raise RoadFailure(f"{where}: the line after the last one held is {got!r}, not {line.text!r}")
+                held_from += 1
             elif line.kind == "control":
                 answer = session.control(line.text)
                 if not answer.startswith("ok"):
@@ -285,7 +325,8 @@ def play(path):
                 if step is not None:
                     raise RoadFailure(f"{where}: a step opens inside step {step[0]!r}")
                 step_name, moves = step_figures(line.text, line.number)
-                before = totals(session)
+                # A step that names a retainer's gain reads every retainer, so another's move fails it.
+                before = totals(session, "power" in moves)
                 wrong = disagreements(*before)
                 if wrong:
                     failures.append(f"{where}: before {step_name!r} the client and the sandbox differ: " + "; ".join(wrong))
@@ -294,7 +335,7 @@ def play(path):
                 if step is None:
                     raise RoadFailure(f"{where}: `end` without a step")
                 step_name, moves, before, opened = step
-                after = totals(session)
+                after = totals(session, "power" in moves)
                 for side, b, a in (("the client", before[0], after[0]), ("the sandbox", before[1], after[1])):
                     wrong = differences(b, a, moves)
                     if wrong:

@@ -5,7 +5,11 @@
 
 #include "e2e/SandboxSocketTest.h"
 
+#include "client/message/alliance/heroHallMsgs.h"
+
 #include <map>
+#include <ostream>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -53,6 +57,33 @@ protected:
         const std::int64_t exp = b.ReadLong();
         const std::int32_t point = b.ReadInt();
         return {level, exp, point};
+    }
+    // The ranking's alliance-wide figures: the header's three, the own row's, and the pool's
+    // award and build bonuses.
+    struct Standing {
+        std::int32_t all, build, week, own;
+        std::string award, speed;
+        bool operator==(const Standing&) const = default;
+        friend std::ostream& operator<<(std::ostream& os, const Standing& s) {
+            return os << s.all << "/" << s.build << "/" << s.week << " own " << s.own << " award " << s.award
+                      << "% build " << s.speed << "%";
+        }
+    };
+    Standing standing() {
+        ask(8100, 40);
+        host::ByteBuffer b = reply(8100, 40);
+        Standing s;
+        s.all = b.ReadInt();
+        s.build = b.ReadInt();
+        s.week = b.ReadInt();
+        (void)b.ReadInt();  // the countdown
+        (void)game::wire::readList<game::p_award>(b);
+        (void)game::wire::readList<game::p_herorank>(b);
+        s.own = game::wire::read<game::p_herorank>(b).point_all;
+        s.award = b.ReadUTF();
+        s.speed = b.ReadUTF();
+        whole(b);
+        return s;
     }
     std::map<std::int32_t, std::int32_t> pool() {
         ask(2800, 4);
@@ -103,9 +134,35 @@ TEST_F(HeroHallSandboxTest, AHandInTakesTheItemsFromTheBagAndMoreThanHeldIsRefus
     EXPECT_EQ(hall(), (Hall{3, 550, 2354}));
     ask(2800, 6);
     reply(2800, 6);
-    EXPECT_EQ(pool(), (Counts{{6001, 18008}, {6002, 123}, {6003, 1}, {6011, 2}, {6012, 6016}}));
+    EXPECT_EQ(pool(), (Counts{{6001, 23}, {6002, 6}, {6003, 1}, {6011, 2}, {6012, 6}}));
     askHandIn(6001, 1);
     reply(2800, 5, 200);
+}
+
+// The alliance's hero hall score is its members' week: the five scripted members' fixed 601 to
+// 605 (3,015) and what the player's hand-ins show as 联盟贡献; the pool's bonuses are its items
+// at t_global 104's rates, so they rise by the window's 英雄任务额外奖励概率 and 英雄殿建设速度.
+TEST_F(HeroHallSandboxTest, TheRankingSumsTheAlliancesHandInsAndThePoolsBonusesFollowTheTable) {
+    joinAnAlliance();
+    // The pool: 18 drawings, 3 scrolls (12 %) and 2 of 6012 (2 %).
+    EXPECT_EQ(standing(), (Standing{3015, 3015, 3015, 3015, "12", "2"}));
+
+    // Two drawings: 联盟贡献+10, 英雄任务额外奖励概率+1%.
+    askHandIn(6001, 2);
+    (void)pushedItems();
+    reply(2800, 5);
+    EXPECT_EQ(standing(), (Standing{3025, 3025, 3025, 3025, "13", "2"}));
+
+    // The rest held: 联盟贡献+215, 英雄任务额外奖励概率+6.5%, 英雄殿建设速度+5%.
+    ask(2800, 6);
+    (void)pushedItems();
+    reply(2800, 6);
+    EXPECT_EQ(standing(), (Standing{3240, 3240, 3240, 3240, "19.5", "7"}));
+
+    // A refused hand-in moves nothing.
+    askHandIn(6001, 1);
+    reply(2800, 5, 200);
+    EXPECT_EQ(standing(), (Standing{3240, 3240, 3240, 3240, "19.5", "7"}));
 }
 
 }  // namespace

@@ -128,8 +128,8 @@ TEST_F(ConsoleTellsTest, StatePrintsEveryFieldOfTheModelAndAgreesWithItself) {
     first.erase("books");
     first.erase("skills");
     EXPECT_EQ(first.dump(),
-              R"({"ALL":1454380,"ML":297012,"ML_base":267310,"WL":486123,"WL_base":437510,"ZL":352456,)"
-              R"("ZL_base":317210,"ZZ":318789,"ZZ_base":286910,"bornSkill":{"4101":35,"4102":300},)"
+              R"({"ALL":1454380,"ML":297012,"ML_base":297012,"WL":486123,"WL_base":486123,"ZL":352456,)"
+              R"("ZL_base":352456,"ZZ":318789,"ZZ_base":318789,"bornSkill":{"4101":35,"4102":300},)"
               R"("bornSkillInit":{"4101":0,"4102":10000},"bsxImg":"menkeSkin_01_001","costItems":[{"cost":1,)"
               R"("sid":5531},{"cost":1,"sid":5532},{"cost":1,"sid":5533}],"costMoney":5323800,"curskin":10101,)"
               R"("exp":1250000,"exp_book":4800,"exp_skill":95,"fightPower":181686123,"halos":[{"level":3,)"

@@ -116,8 +116,9 @@ TEST_F(HeroHallConsoleTest, AMemberDispatchesRetainersHandsInAndIsClosedAtTheSet
     run("tap UIAllianceHeroTaskMain nodeWindow/btnRank");
     run("wait 1");
     ASSERT_TRUE(open("UIAllianceHeroRank")) << client.log();
+    // The alliance's week: its five scripted members' 3,015 and the three drawings' 联盟贡献+15.
     EXPECT_TRUE(
-        has(client.command("tree UIAllianceHeroRank nodeWindow/txtPointAll"), "\"联盟总积分：120000\""));
+        has(client.command("tree UIAllianceHeroRank nodeWindow/txtPointAll"), "\"联盟总积分：3030\""));
     // The own row is the alliance the random join put the role in.
     EXPECT_TRUE(has(client.command("tree UIAllianceHeroRank nodeWindow/pageAward/nodeMy/txtName"),
                     "\"联盟：凌云阁\""))

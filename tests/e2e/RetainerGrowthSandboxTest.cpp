@@ -5,6 +5,9 @@
 
 #include "menke/MenkeSandboxFixture.h"
 
+#include "client/gameData/alliance/fetterData.h"
+#include "client/gameData/menke/menkeFetters.h"
+#include "client/message/alliance/heroHallMsgs.h"
 #include "client/message/menke/menkeMsgs.h"
 
 #include <cstdint>
@@ -74,6 +77,63 @@ TEST_F(RetainerGrowthSandboxTest, AnAwakeningRaisesTheAttributesByTheStarsPercen
     ASSERT_TRUE(record);
     ASSERT_TRUE(guestIn(*record, 1101));
     EXPECT_EQ(guestIn(*record, 1101)->fight, 512164) << "kept for the next login";
+}
+
+// The hero hall's bonds: the bonds page counts a bond's share as its percent of the retainer's
+// base (his totals before the bonds), and the sandbox credits that share to his attribute, his
+// attribute breakdown's bond line and the role's power. A new hall holds bond 1 (1104, politics)
+// at level 2, 15 % of his base 76,522 in his 88,000; bond 1 to level 3 makes it 20 %, bond 2
+// (1105, charm) activated gives 10 % of his 83,000; bond 3, short of its 200 points, moves nothing.
+TEST_F(RetainerGrowthSandboxTest, ABondsShareMovesTheAttributesByWhatTheBondsPageShows) {
+    ASSERT_NO_FATAL_FAILURE(enterAsNewRole());
+    auto loadBonds = [&] {
+        game::fetterData->loadFetters();
+        roundTrip();
+    };
+    auto page = [](std::int32_t sid) {
+        return static_cast<std::int64_t>(game::menkeFetterHooks->getAllAddition(sid));
+    };
+    auto bondLine = [&](std::int32_t sid, const char* attribute) {
+        return ask(game::cs_GetDetail(5, sid))[std::string("fetter_") + attribute];
+    };
+    loadBonds();
+    ASSERT_EQ(shown(1104), (Shown{96000, 71000, 88000, 104000, 359000, 2934580}));
+    EXPECT_EQ(model().get(1104)->ZZ_base, 76522);
+    EXPECT_EQ(page(1104), 11478);
+    EXPECT_EQ(bondLine(1104, "politics"), 11478);
+    EXPECT_EQ(ask(game::cs_GetDetail(5, 1104))["aptitude_politics"], 76522);
+    const Shown fifth = shown(1105);
+    EXPECT_EQ(page(1105), 0);
+
+    const nlohmann::json ok = nlohmann::json::parse(R"({"result":0})");
+    EXPECT_EQ(ask(game::cs_HeroHouse_Levelup(3, 1)), ok);
+    loadBonds();
+    EXPECT_EQ(page(1104), 15304);
+    EXPECT_EQ(shown(1104), (Shown{96000, 71000, 91826, 104000, 362826, 2934580 + 3826}));
+    EXPECT_EQ(model().get(1104)->ZZ_base, 76522) << "the base holds no bond";
+    EXPECT_EQ(bondLine(1104, "politics"), 15304);
+    EXPECT_EQ(shown(1105), (Shown{fifth.force, fifth.intelligence, fifth.politics, fifth.charm, fifth.all,
+                                  2934580 + 3826}))
+        << "another bond's retainer keeps his attributes";
+
+    EXPECT_EQ(ask(game::cs_HeroHouse_Study(2, 2)), ok);
+    loadBonds();
+    EXPECT_EQ(page(1105), 8300);
+    EXPECT_EQ(shown(1105), (Shown{64000, 58000, 61000, 91300, 274300, 2934580 + 3826 + 8300}));
+    EXPECT_EQ(bondLine(1105, "charm"), 8300);
+    EXPECT_EQ(bondLine(1105, "fight"), 0);
+
+    const Shown sixth = shown(1106);
+    EXPECT_EQ(ask(game::cs_HeroHouse_Study(2, 3)), nlohmann::json::parse(R"({"result":9986})"));
+    loadBonds();
+    EXPECT_EQ(shown(1106), sixth) << "a refused activation gives nothing";
+    EXPECT_EQ(page(1106), 0);
+
+    const auto record = relogin();
+    ASSERT_TRUE(record);
+    ASSERT_TRUE(guestIn(*record, 1105));
+    EXPECT_EQ(guestIn(*record, 1105)->charm, 91300) << "kept for the next login";
+    EXPECT_EQ(guestIn(*record, 1105)->charm_base, 83000);
 }
 
 }  // namespace

@@ -880,7 +880,7 @@ TEST_F(SandboxServerTest, ControlHelpListsEveryCommandOfTheTable) {
               "<account>, silent <block>, unsilent <block>, lag <ms>, stats, sessions, reddot <7 digits>, "
               "level <n>, prisoner <sid>, visit-seed <n>, banquet-end, hanlin-seize, paid <orderId>, dungeon <HH:MM>, "
               "stage-lose <soldiers>, stage-wave <wave id>, recruit-push before|after, gold <amount>, "
-              "spend-gold <amount>, money <amount>, item <sid> <count>, purse, guest <sid>|all, clock <seconds>|<HH:MM>, "
+              "spend-gold <amount>, money <amount>, item <sid> <count>, purse, retainers, guest <sid>|all, clock <seconds>|<HH:MM>, "
               "silver <amount>, review on|off, http-status <code>, chat, chatburst <n>, mail, redpacket, "
               "chatresult <0|33|34|222>, vip <n>, alliance <push>, qingjia <push>, activity <seconds>|end, "
               "contest <seconds>, grade <n>, campwar <phase>, alliancewar <state>, "

@@ -31,6 +31,7 @@ std::map<std::int32_t, std::string>& table() {
         {globals::kAffairsCasePrices, "20,40,80"},
         {globals::kBanquetSeatPrices, "100,200,300"},
         {globals::kHeroHallLevelExp, "100,200,400,800,1600"},
+        {globals::kHeroHandInBonus, "6001,50,6002,100,6003,200,6011,50,6012,100,6013,200"},
         {globals::kHeroTaskRefreshGold, "100"},
         {globals::kHeroHandInPoints, "6001,1,6002,5,6003,10,6011,2,6012,5,6013,10"},
         {globals::kHeroHandInScores, "6001,5,6002,20,6003,50,6011,5,6012,20,6013,50"},

@@ -40,6 +40,7 @@ inline constexpr std::int32_t kBanquetSeatPrices = 91;
 // The hero hall: its experience by level, the gold of a paid task refresh, and what a unit handed
 // in gives in merit points, in contribution and in build progress (item, amount pairs).
 inline constexpr std::int32_t kHeroHallLevelExp = 103;
+inline constexpr std::int32_t kHeroHandInBonus = 104;
 inline constexpr std::int32_t kHeroTaskRefreshGold = 108;
 inline constexpr std::int32_t kHeroHandInPoints = 111;
 inline constexpr std::int32_t kHeroHandInScores = 112;

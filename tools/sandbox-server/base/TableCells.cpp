@@ -108,9 +108,27 @@ Tables builtIn() {
     visits["n_goldFortuneValue"] = numbers(1, {10});
     visits["n_foodFortuneValue"] = numbers(1, {2});
     visits["n_moneyFortuneValue"] = numbers(1, {2});
-    // The hero hall's bonds: the merit points of each level from the activation on.
-    for (std::int64_t bond = 1; bond <= 10; ++bond)
-        t["t_Fetter"]["nl_levelconsume"][bond] = {200, 800, 2000, 5000, 15000};
+    // The hero hall's bonds: the merit points of each level from the activation on, each bond's
+    // retainer and the attribute whose bonus its levels raise (hundredths of a percent, a level
+    // an entry; the others hold a single 0).
+    struct Bond {
+        std::int64_t guest;
+        const char* column;
+    };
+    constexpr Bond kBonds[] = {{1104, "nl_politics"}, {1105, "nl_charm"},        {1106, "nl_fight"},
+                               {1110, "nl_fight"},    {1135, "nl_fight"},        {1111, "nl_politics"},
+                               {1112, "nl_charm"},    {1107, "nl_intelligence"}, {1108, "nl_politics"},
+                               {1136, "nl_fight"}};
+    for (std::int64_t bond = 1; bond <= 10; ++bond) {
+        Columns& fetter = t["t_Fetter"];
+        fetter["nl_levelconsume"][bond] = {200, 800, 2000, 5000, 15000};
+        const Bond& b = kBonds[bond - 1];
+        fetter["nl_guests"][bond] = {b.guest};
+        for (const char* column : {"nl_fight", "nl_intelligence", "nl_charm", "nl_politics"})
+            fetter[column][bond] = std::string_view(column) == b.column
+                                       ? std::vector<std::int64_t>{1000, 1500, 2000, 2500, 3000}
+                                       : std::vector<std::int64_t>{0};
+    }
     // The academy's desks: the experience a book level costs, row L to rise from level L.
     t["t_hanlinBook"]["n_exp"] = numbers(
         0, {3683,  6629,  15468, 29462,  44194,  58925,  73656,  114167, 154678, 235699, 7366,  13258,

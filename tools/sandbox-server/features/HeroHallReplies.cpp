@@ -9,6 +9,7 @@
 #include "TableCells.h"
 #include "Role.h"
 
+#include "client/common/fetterShare.h"
 #include "client/common/heroHandIn.h"
 #include "client/message/alliance/heroHallMsgs.h"
 
@@ -24,14 +25,57 @@ constexpr std::array<std::int32_t, 6> kTurnInItems{6001, 6002, 6003, 6011, 6012,
 constexpr std::int64_t kTaskMs = 1800 * 1000;  // a started task runs half an hour
 constexpr std::int32_t kWeekLeft = 3 * 86400;  // what an unstarted task's countdown says
 
-// What a unit of each hand-in item gives (t_global rows 113, 111 and 112), the rows the hand-in
-// window reads.
+// What a unit of each hand-in item gives (t_global rows 113, 111, 112 and 104), the rows the
+// hand-in window reads.
 game::HeroHandInRows handInRows() {
     return {game::heroHandInAmounts(globalInts(globals::kHeroHandInProgress)),
             game::heroHandInAmounts(globalInts(globals::kHeroHandInPoints)),
             game::heroHandInAmounts(globalInts(globals::kHeroHandInScores)),
-            {}};
+            game::heroHandInAmounts(globalInts(globals::kHeroHandInBonus))};
 }
+
+// Hundredths of a percent as the ranking's percentages are written: 650 "6.5", 100 "1".
+std::string percentText(std::int64_t hundredths) {
+    std::string text = std::to_string(hundredths / 100);
+    if (const std::int64_t rest = hundredths % 100; rest != 0)
+        text += "." + std::string(rest < 10 ? "0" : "") + std::to_string(rest % 10 == 0 ? rest / 10 : rest);
+    return text;
+}
+
+// The alliance's hero hall score this week: every member's (the scripted members' fixed shares
+// and the player's hand-ins).
+std::int64_t allianceScore(const Alliance* alliance) {
+    std::int64_t sum = 0;
+    if (alliance)
+        for (const AllianceMember& m : alliance->members) sum += m.herohouseScore;
+    return sum;
+}
+
+// The retainers of a bond (t_Fetter guests).
+std::vector<std::int32_t> guestsOf(std::int32_t bond) {
+    std::vector<std::int32_t> out;
+    for (const std::int64_t sid : tableInts("t_Fetter", bond, "nl_guests"))
+        out.push_back(static_cast<std::int32_t>(sid));
+    return out;
+}
+
+// The bonus of every bond in force on the retainer (bonds by id to their level), by attribute as
+// the retainers keep them (force, intelligence, politics, charm), at the bond's level (t_Fetter's
+// attribute columns).
+std::vector<std::array<std::int64_t, 4>> bonusesOn(const std::map<std::int32_t, std::int32_t>& bonds,
+                                                   std::int32_t guest) {
+    static constexpr const char* kColumns[] = {"nl_fight", "nl_intelligence", "nl_politics", "nl_charm"};
+    std::vector<std::array<std::int64_t, 4>> out;
+    for (const auto& [bond, level] : bonds) {
+        const std::vector<std::int32_t> guests = guestsOf(bond);
+        if (level < 1 || std::find(guests.begin(), guests.end(), guest) == guests.end()) continue;
+        std::array<std::int64_t, 4>& bonus = out.emplace_back();
+        for (std::size_t k = 0; k < 4; ++k)
+            bonus[k] = game::fetterBonusAt(tableInts("t_Fetter", bond, kColumns[k]), level);
+    }
+    return out;
+}
+
 // The stars of a task (t_heroTask `level`).
 std::int64_t starsOf(std::int32_t taskId) {
     return taskId >= 25 ? 5 : (taskId - 1) / 6 + 1;
@@ -112,10 +156,12 @@ bool HeroHallReplies::handIn(Hall& h, AllianceMember* me, const Bag& units, Purs
         counted.emplace_back(sid, count);
     }
     const game::HeroHandInGains g = game::heroHandInGains(handInRows(), counted);
-    // The contribution the window shows goes to the member's own row, today's and the total.
+    // The contribution the window shows goes to the member's own row, today's and the total, and
+    // the alliance's (his week's hero hall score, which the ranking sums).
     if (me) {
         me->score += static_cast<std::int32_t>(g.score);
         me->scoreMax += static_cast<std::int32_t>(g.score);
+        me->herohouseScore += static_cast<std::int32_t>(g.score);
     }
     credit(h, g.point, g.exp, pushesAfter);
     return true;
@@ -143,7 +189,7 @@ void HeroHallReplies::credit(Hall& h, std::int64_t points, std::int64_t exp,
 std::optional<Bytes> HeroHallReplies::answer(AllianceView& alliances, const std::string& accountId,
                                              Role& role, Request& r, std::int64_t nowMs, Purse& purse,
                                              std::vector<Bytes>& pushesBefore,
-                                             std::vector<Bytes>& pushesAfter) {
+                                             std::vector<Bytes>& pushesAfter, const BondBonus& bondBonus) {
     if (!serves(r)) return std::nullopt;
     host::ByteBuffer& in = r.fields;
     auto refuse = [&](std::int16_t code) { return beginReply(r, code).bytes(); };
@@ -187,6 +233,8 @@ std::optional<Bytes> HeroHallReplies::answer(AllianceView& alliances, const std:
             if (h.point < cost) return refuse(heroHall::kNoPoint);
             h.point -= static_cast<std::int32_t>(cost);
             ++it->second;
+            if (bondBonus)
+                for (const std::int32_t guest : guestsOf(sid)) bondBonus(guest, bonusesOn(h.bonds, guest));
             return beginReply(r, result::kOk).bytes();
         }
         case 2804: {
@@ -299,15 +347,18 @@ std::optional<Bytes> HeroHallReplies::answer(AllianceView& alliances, const std:
         case 8140: {
             if (!complete(in)) return refuse(result::kMalformed);
             game::sc_AllianceHeroTask_Rank rank;
-            rank.point_all = 120'000;
-            rank.point_build = 80'000;
-            rank.point_week = h.point;
+            // The sandbox keeps one week and its alliance points are the hand-ins' alone: the
+            // header's three figures and the own row's are the one sum.
+            const Alliance* own = alliances.allianceOf(accountId);
+            const auto score = static_cast<std::int32_t>(allianceScore(own));
+            rank.point_all = score;
+            rank.point_build = score;
+            rank.point_week = score;
             rank.countdown = 3 * 86400 + 3661;
             for (std::int64_t money : {5'000'000'000LL, 3'000'000'000LL, 1'000'000'000LL})
                 rank.awards.emplace_back().money = money;
             for (const RankRow& row : kRanks) rank.ranks.push_back(rankOf(row));
             // The own row is the alliance the role founded or joined, unranked (0) among them.
-            const Alliance* own = alliances.allianceOf(accountId);
             std::string leader;
             if (own)
                 for (const AllianceMember& m : own->members)
@@ -319,10 +370,14 @@ std::optional<Bytes> HeroHallReplies::answer(AllianceView& alliances, const std:
             rank.myrank.allianceMemberCount = own ? static_cast<std::int32_t>(own->members.size()) : 0;
             rank.myrank.serverName = "天下第一服";
             rank.myrank.serverID = start::kOwnServer;
-            rank.myrank.point_all = h.point;
+            rank.myrank.point_all = score;
             rank.myrank.point_rank = 0;
-            rank.addition_award = "1.5";
-            rank.addition_build = "2.5";
+            // The pool's bonuses, by the rule of the hand-in window's gains (t_global 104): the
+            // build items' extra-reward chance and the others' build speed.
+            std::vector<std::pair<std::int32_t, std::int64_t>> pooled(h.pool.begin(), h.pool.end());
+            const game::HeroHandInGains bonus = game::heroHandInGains(handInRows(), pooled);
+            rank.addition_award = percentText(bonus.chance);
+            rank.addition_build = percentText(bonus.speed);
             host::ByteBuffer out = beginReply(r, result::kOk);
             game::wire::writeFields(out, rank);
             return out.bytes();

@@ -17,7 +17,9 @@
 #include "Protocol.h"
 #include "Purse.h"
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -40,11 +42,17 @@ inline constexpr std::int16_t kNoItem = 9990;  // not a hand-in item, or a count
 class HeroHallReplies {
 public:
     using Bag = std::vector<std::pair<std::int32_t, std::int32_t>>;  // item sid, count
+    // Hands the retainers' family the bonds now in force on a retainer, each bond's bonus by
+    // attribute (force, intelligence, politics, charm) in hundredths of a percent; the share they
+    // give is his to credit, with his pushes before the reply.
+    using BondBonus =
+        std::function<void(std::int32_t sid, const std::vector<std::array<std::int64_t, 4>>& bonus)>;
     static bool serves(const Request& request);
     // `purse` is the account's, its pushes going to `pushesBefore`.
     std::optional<Bytes> answer(AllianceView& alliances, const std::string& accountId, Role& role,
                                 Request& request, std::int64_t nowMs, Purse& purse,
-                                std::vector<Bytes>& pushesBefore, std::vector<Bytes>& pushesAfter);
+                                std::vector<Bytes>& pushesBefore, std::vector<Bytes>& pushesAfter,
+                                const BondBonus& bondBonus = {});
     // The settlement push for "hero-settle"; none for another kind.
     static std::optional<Bytes> push(const std::string& kind);
 
@@ -64,7 +72,7 @@ private:
         std::vector<Task> tasks;
         bool freeRefresh = true;
         std::int32_t draws = 0;
-        std::map<std::int32_t, std::int32_t> pool{{6001, 18003}, {6002, 120}, {6012, 6012}};
+        std::map<std::int32_t, std::int32_t> pool{{6001, 18}, {6002, 3}, {6012, 2}};
     };
     Hall& hallOf(const std::string& accountId, std::int64_t nowMs);
     // Points and build progress; every level gained opens its bond (push after the reply).

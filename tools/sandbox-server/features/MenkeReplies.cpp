@@ -5,6 +5,7 @@
 #include "ShippedTable.h"
 #include "TableCells.h"
 
+#include "client/common/fetterShare.h"
 #include "client/common/haloCost.h"
 #include "client/common/retainerPower.h"
 #include "client/common/retainerPrices.h"
@@ -186,10 +187,10 @@ game::p_guest guestRecord(const Guest& g) {
     }
     rec.haloLevels = g.halos;
     // Base values: the totals before the bonds' share.
-    rec.fight_base = g.fight * 9 / 10;
-    rec.intelligence_base = g.intelligence * 9 / 10;
-    rec.politics_base = g.politics * 9 / 10;
-    rec.charm_base = g.charm * 9 / 10;
+    rec.fight_base = g.fight - g.bonded[0];
+    rec.intelligence_base = g.intelligence - g.bonded[1];
+    rec.politics_base = g.politics - g.bonded[2];
+    rec.charm_base = g.charm - g.bonded[3];
     rec.star = g.star;
     std::int64_t bookTotal = 0;
     for (auto [id, level] : g.books) bookTotal += level;
@@ -220,10 +221,7 @@ Bytes refused(const Request& r, const char* what) {
 std::int64_t aptitude(const Guest& g, std::int32_t type);
 void pushAttributes(const Guest& g, const MenkeReplies::Powers& role, std::vector<Bytes>& pushes);
 
-// The four attributes in the breakdown's order, and the book type that feeds each.
-std::array<std::int64_t*, 4> attributesOf(Guest& g) {
-    return {&g.fight, &g.intelligence, &g.politics, &g.charm};
-}
+// The book type that feeds each attribute, in the breakdown's order.
 constexpr std::int32_t kTypeOfAttribute[] = {1, 2, 4, 3};
 
 // The percent the star held adds (t_menke starAttr, from star 0); 0 where the table has none.
@@ -232,25 +230,30 @@ std::int64_t awakeningPercent(const Guest& g) {
         0, entryAt(tables().menke.cell(g.sid, "nl_starAttr"), static_cast<std::size_t>(g.star) + 1));
 }
 
-// A retainer handed out with his totals: the awakening's share is taken out of what he holds.
+// A retainer handed out with his totals: the bonds' and the awakening's shares are taken out of
+// what he holds.
 void splitAwakening(Guest& g) {
+    splitBonds(g);
     const std::int64_t percent = awakeningPercent(g);
     std::array<std::int64_t*, 4> totals = attributesOf(g);
     for (std::size_t k = 0; k < 4; ++k) {
-        const std::int64_t own = (*totals[k] - g.practiced[k]) * 100 / (100 + percent);
-        g.awakened[k] = *totals[k] - g.practiced[k] - own;
+        const std::int64_t rest = *totals[k] - g.practiced[k] - g.bonded[k];
+        const std::int64_t own = rest * 100 / (100 + percent);
+        g.awakened[k] = rest - own;
     }
 }
 
-// The awakening's share again after the retainer's own attributes or his star changed.
+// The awakening's share again after the retainer's own attributes or his star changed, and the
+// bonds' share of the new base.
 void settleAwakening(Guest& g) {
     const std::int64_t percent = awakeningPercent(g);
     std::array<std::int64_t*, 4> totals = attributesOf(g);
     for (std::size_t k = 0; k < 4; ++k) {
-        const std::int64_t own = *totals[k] - g.practiced[k] - g.awakened[k];
+        const std::int64_t own = *totals[k] - g.practiced[k] - g.awakened[k] - g.bonded[k];
         g.awakened[k] = own * percent / 100;
-        *totals[k] = own + g.practiced[k] + g.awakened[k];
+        *totals[k] = own + g.practiced[k] + g.awakened[k] + g.bonded[k];
     }
+    settleBonds(g);
 }
 
 // Levels gained: each adds the retainer's aptitude of the attribute's book type to it.
@@ -488,15 +491,17 @@ Bytes detail(std::vector<Guest>& list, Request& r) {
     // Written by hand: sc_GetDetail has no writer, and its hand-written log visitor lives in the
     // client library, which the sandbox does not link. Thirty-six values, attribute-major, each
     // total over its nine sources (books, confidantes, pills, halos, practice, bonds, divine
-    // weapon, awakening, stunts) as the sandbox keeps them: practice and awakening apart, no
-    // divine weapon (the role has none), and the rest the retainer's own growth by his books.
+    // weapon, awakening, stunts) as the sandbox keeps them: practice, the bonds and awakening
+    // apart, no divine weapon (the role has none), and the rest the retainer's own growth by his
+    // books.
     host::ByteBuffer out = beginReply(r, result::kOk);
     const std::int64_t totals[] = {g->fight, g->intelligence, g->politics, g->charm};
     for (std::size_t k = 0; k < 4; ++k) {
-        out.WriteLong(totals[k] - g->practiced[k] - g->awakened[k]);
+        out.WriteLong(totals[k] - g->practiced[k] - g->awakened[k] - g->bonded[k]);
         for (int i = 0; i < 3; ++i) out.WriteLong(0);
         out.WriteLong(g->practiced[k]);
-        for (int i = 0; i < 2; ++i) out.WriteLong(0);
+        out.WriteLong(g->bonded[k]);
+        out.WriteLong(0);
         out.WriteLong(g->awakened[k]);
         out.WriteLong(0);
     }
@@ -551,10 +556,10 @@ void pushAttributes(const Guest& g, const MenkeReplies::Powers& role, std::vecto
     attributes.bookExp = g.bookexp;
     attributes.skillExp = g.skillexp;
     attributes.haloLevels = g.halos;
-    attributes.fight_base = g.fight * 9 / 10;
-    attributes.intelligence_base = g.intelligence * 9 / 10;
-    attributes.politics_base = g.politics * 9 / 10;
-    attributes.charm_base = g.charm * 9 / 10;
+    attributes.fight_base = g.fight - g.bonded[0];
+    attributes.intelligence_base = g.intelligence - g.bonded[1];
+    attributes.politics_base = g.politics - g.bonded[2];
+    attributes.charm_base = g.charm - g.bonded[3];
     host::ByteBuffer push = beginPush(30007);
     game::wire::write(push, attributes);
     pushes.push_back(push.bytes());
@@ -733,6 +738,17 @@ std::vector<Guest>& MenkeReplies::of(const std::string& accountId) {
     return it->second;
 }
 
+bool MenkeReplies::setBondBonus(const std::string& accountId, std::int32_t sid,
+                                const std::vector<std::array<std::int64_t, 4>>& bonus,
+                                std::vector<Bytes>& pushes) {
+    Guest* g = find(accountId, sid);
+    if (!g) return false;
+    g->bondBonus = bonus;
+    settleBonds(*g);
+    pushAttributes(*g, powersOf(accountId), pushes);
+    return true;
+}
+
 bool MenkeReplies::has(const std::string& accountId, std::int32_t sid) const {
     const auto it = byAccount_.find(accountId);
     const std::vector<Guest>& list = it == byAccount_.end() ? seed() : it->second;
@@ -843,6 +859,7 @@ Bytes MenkeReplies::practice(const std::string& accountId, Request& r, bool firs
         static_cast<double>(aptitude(*g, kTypeOfAttribute[kind - 1])) * rates[2 - boardGrade] + 1e-9));
     *attributesOf(*g)[kind - 1] += gain;
     g->practiced[kind - 1] += gain;
+    settleBonds(*g);
     ++run.draws;
     run.open = run.draws < kPracticeBoxes;
     pushAttributes(*g, powersOf(accountId), pushes);

@@ -48,6 +48,11 @@ public:
     // than `playedGuests()`.
     void setWideValues(bool wide) { wideValues_ = wide; }
     const Guest& add(const std::string& accountId, const Guest& guest) override;
+    // The hero hall's bonds in force on the retainer now give `bonus` (each bond's, by attribute,
+    // hundredths of a percent): his share is worked out again from his base and told by the
+    // pushes 30007 and 30020; false when the account does not hold him.
+    bool setBondBonus(const std::string& accountId, std::int32_t sid,
+                      const std::vector<std::array<std::int64_t, 4>>& bonus, std::vector<Bytes>& pushes);
     Guest* find(const std::string& accountId, std::int32_t sid) override {
         for (Guest& g : of(accountId))
             if (g.sid == sid) return &g;

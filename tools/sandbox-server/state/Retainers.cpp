@@ -1,11 +1,58 @@
 #include "Retainers.h"
 
+#include "client/common/fetterShare.h"
 #include "client/message/menke/menkePushes.h"
+
+#include <algorithm>
 
 namespace sandbox {
 
+std::array<std::int64_t*, 4> attributesOf(Guest& g) {
+    return {&g.fight, &g.intelligence, &g.politics, &g.charm};
+}
+
+std::int64_t bondShare(const Guest& g, std::size_t k, std::int64_t base) {
+    std::int64_t share = 0;
+    for (const auto& bonus : g.bondBonus) share += game::fetterShare(base, bonus[k]);
+    return share;
+}
+
+void splitBonds(Guest& g) {
+    std::array<std::int64_t*, 4> totals = attributesOf(g);
+    for (std::size_t k = 0; k < 4; ++k) {
+        std::int64_t bonus = 0;
+        for (const auto& b : g.bondBonus) bonus += std::max<std::int64_t>(0, b[k]);
+        const std::int64_t total = *totals[k];
+        if (bonus <= 0 || total <= 0) continue;
+        // From the base the bonus leaves unrounded, a step or two to the largest that fits.
+        std::int64_t base = total / (10000 + bonus) * 10000 + total % (10000 + bonus) * 10000 / (10000 + bonus);
+        while (base + 1 + bondShare(g, k, base + 1) <= total) ++base;
+        while (base > 0 && base + bondShare(g, k, base) > total) --base;
+        g.bonded[k] = bondShare(g, k, base);
+        *totals[k] = base + g.bonded[k];
+    }
+}
+
+void settleBonds(Guest& g) {
+    std::array<std::int64_t*, 4> totals = attributesOf(g);
+    for (std::size_t k = 0; k < 4; ++k) {
+        const std::int64_t base = *totals[k] - g.bonded[k];
+        g.bonded[k] = bondShare(g, k, base);
+        *totals[k] = base + g.bonded[k];
+    }
+}
+
+namespace {
+std::vector<Guest> withBondsSplit(std::vector<Guest> list) {
+    for (Guest& g : list) splitBonds(g);
+    return list;
+}
+}  // namespace
+
 const std::vector<Guest>& startingGuests() {
-    static const std::vector<Guest> list{
+    // The record a login hands out reads the bonds' share apart, before the account is first
+    // changed, so the list holds it split.
+    static const std::vector<Guest> list = withBondsSplit({
         {.sid = 1101,
          .level = 151,
          .title = 2202,
@@ -69,7 +116,9 @@ const std::vector<Guest>& startingGuests() {
          .halos = {},
          .star = 0,
          .curskin = 0,
-         .skins = {}},
+         .skins = {},
+         // Bond 1 at level 2, which every hero hall starts with: 15 % of his base politics.
+         .bondBonus = {{0, 0, 1500, 0}}},
         {.sid = 1105,
          .level = 72,
          .title = 2200,
@@ -168,7 +217,7 @@ const std::vector<Guest>& startingGuests() {
          .curskin =  // the top star
          0,
          .skins = {}},
-    };
+    });
     return list;
 }
 

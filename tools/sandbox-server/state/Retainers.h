@@ -7,6 +7,7 @@
 #include "Protocol.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -31,6 +32,11 @@ struct Guest {
     // (t_menke starAttr percent of the star held) of the rest.
     std::array<std::int64_t, 4> practiced{};
     std::array<std::int64_t, 4> awakened{};
+    // The hero hall's bonds in force on him, each its bonus by attribute in hundredths of a
+    // percent, and the share of his base (his totals less that share) they give, each bond's
+    // rounded down, held in the totals.
+    std::vector<std::array<std::int64_t, 4>> bondBonus{};
+    std::array<std::int64_t, 4> bonded{};
 };
 
 // A stunt seat of a retainer; stunt 0 is an open seat with nothing learnt.
@@ -49,6 +55,16 @@ struct RetainerPowers {
 const std::vector<Guest>& startingGuests();
 // The same ten as a played role has them: 1101 with plausible attributes for his level.
 const std::vector<Guest>& playedGuests();
+// The four attributes in the breakdown's order (force, intelligence, politics, charm).
+std::array<std::int64_t*, 4> attributesOf(Guest& g);
+// The bonds' share of attribute k (in that order) for a base: each bond's rounded down, as the
+// bonds page adds them.
+std::int64_t bondShare(const Guest& g, std::size_t k, std::int64_t base);
+// A retainer handed out with his totals: the bonds' share of his base is taken out of each
+// total, the base being the largest whose share brings it to no more than the total.
+void splitBonds(Guest& g);
+// The bonds' share again after his base or the bonds' bonus changed.
+void settleBonds(Guest& g);
 // The retainer's new book and skill experience, as the push 30021 tells the client.
 void pushExperience(const Guest& g, std::vector<Bytes>& pushes);
 

@@ -604,6 +604,17 @@ const std::vector<Server::ControlCommand>& Server::controlCommands() {
         });
         return reached;
     };
+    // "<name> <account> <text>; ..." for every logged-in role `textOf(accountId)` reads (nullopt:
+    // left out): the server's own state, read without changing it.
+    static constexpr auto eachRoleText = [](Server& server, const std::string& name, auto&& textOf) {
+        std::string answer = name;
+        server.forEachSession([&](GameSession& s) {
+            if (!s.state.loggedIn) return;
+            if (auto text = textOf(s.state.accountId)) answer += " " + s.state.accountId + " " + *text + ";";
+        });
+        if (answer.back() == ';') answer.pop_back();
+        return answer;
+    };
     // "HH:MM" as seconds since 00:00; nullopt for anything else.
     static constexpr auto secondOfDay = [](const std::string& text) -> std::optional<long> {
         const std::size_t colon = text.find(':');
@@ -875,14 +886,15 @@ const std::vector<Server::ControlCommand>& Server::controlCommands() {
          [](Server& server, const Words& w) -> std::string {
              // The server's own totals, for a check that what a client was shown is what it holds.
              if (w.size() != 1) return "error: purse";
-             std::string answer = "purse";
-             server.forEachSession([&](GameSession& s) {
-                 if (!s.state.loggedIn) return;
-                 if (auto text = server.world_.purseText(s.state.accountId))
-                     answer += " " + s.state.accountId + " " + *text + ";";
-             });
-             if (answer.back() == ';') answer.pop_back();
-             return answer;
+             return eachRoleText(server, "purse",
+                                 [&](const std::string& account) { return server.world_.purseText(account); });
+         }},
+        {"retainers", "", "what the server holds for every logged-in role's retainers: each one's four attributes",
+         [](Server& server, const Words& w) -> std::string {
+             // The server's own attributes, for a check that a shown gain is what a retainer holds.
+             if (w.size() != 1) return "error: retainers";
+             return eachRoleText(server, "retainers",
+                                 [&](const std::string& account) { return server.world_.retainersText(account); });
          }},
         {"guest", "<sid>|all", "gives every logged-in role that retainer, or every shipped one it lacks",
          [](Server& server, const Words& w) -> std::string {

@@ -207,8 +207,13 @@ Outcome World::answerRequest(SessionState& session, const Bytes& body) {
         auto it = accounts_.find(session.accountId);
         if (session.loggedIn && it != accounts_.end() && it->second.role) {
             Purse purse = purseOf(session.accountId, out.pushes);
+            const std::string account = session.accountId;
+            // A bond's share is the retainer's: credited where his attributes are kept.
+            const HeroHallReplies::BondBonus bonds = [&, account](std::int32_t sid, const auto& bonus) {
+                menke_.setBondBonus(account, sid, bonus, out.pushes);
+            };
             out.reply = heroHall_.answer(alliance_, session.accountId, *it->second.role, r, nowMs(), purse,
-                                         out.pushes, out.pushesAfter);
+                                         out.pushes, out.pushesAfter, bonds);
             return out;
         }
     }
@@ -554,6 +559,17 @@ std::optional<std::string> World::purseText(const std::string& accountId) {
         if (count <= 0) continue;
         text += comma + std::to_string(sid) + ":" + std::to_string(count);
         comma = ",";
+    }
+    return text;
+}
+
+std::optional<std::string> World::retainersText(const std::string& accountId) {
+    if (!roleOf(accountId)) return std::nullopt;
+    std::string text;
+    for (const Guest& g : menke_.guestsOf(accountId)) {
+        if (!text.empty()) text += ' ';
+        text += std::to_string(g.sid) + ":" + std::to_string(g.fight) + "," + std::to_string(g.intelligence) +
+                "," + std::to_string(g.politics) + "," + std::to_string(g.charm);
     }
     return text;
 }

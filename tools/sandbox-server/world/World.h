@@ -153,6 +153,9 @@ public:
     // What the server itself holds for the role, read without changing it: "silver=<n> gold=<n>
     // items=<sid>:<count>,..." (items held, by sid); nullopt without a role.
     std::optional<std::string> purseText(const std::string& accountId);
+    // The role's retainers' attributes as the server holds them, by sid: "<sid>:<force>,
+    // <intelligence>,<politics>,<charm> ..."; nullopt without a role.
+    std::optional<std::string> retainersText(const std::string& accountId);
     // Every shipped retainer the role does not hold yet, one push 30024 each; nullopt when it
     // has no role or holds them all.
     std::optional<std::vector<Bytes>> grantAllGuests(const std::string& accountId);

@@ -2,6 +2,7 @@
 
 #include "client/common/EventType.h"
 #include "client/common/checkedMath.h"
+#include "client/common/fetterShare.h"
 #include "client/common/gameTools.h"
 #include "client/common/sendMsg.h"
 #include "client/dataConfig/ConfigTable.h"
@@ -40,10 +41,11 @@ std::vector<double> globalNumbers(int row) {
     return out;
 }
 
-// An attribute list of exactly five entries gives the addition at each level; any other (the
-// rows' single 0) gives none.
+// A bond's bonus at a level, by the rule the server credits with (common/fetterShare.h).
 std::int64_t levelEntry(const config::NumList& list, std::size_t level) {
-    return list.size() == 5 ? list.intAt(level) : 0;
+    std::vector<std::int64_t> column;
+    for (std::size_t i = 0; i < list.size(); ++i) column.push_back(list.intAt(i));
+    return fetterBonusAt(column, static_cast<std::int32_t>(level) + 1);
 }
 
 std::string guestName(std::int32_t sid) {
@@ -233,7 +235,7 @@ std::vector<std::shared_ptr<Fetter>> FetterData::getFettersByGuestID(std::int32_
 std::int64_t FetterData::getAllAddition(const Menke& guest) const {
     std::int64_t sum = 0;
     auto part = [](double base, std::int64_t addition) {
-        return static_cast<std::int64_t>(std::floor(base * static_cast<double>(addition) / 10000.0));
+        return fetterShare(static_cast<std::int64_t>(base), addition);
     };
     for (const auto& f : getFettersByGuestID(guest.sid)) {
         if (!f->active || !f->addition) continue;

@@ -11,6 +11,7 @@
 #include "client/framework/uiManager.h"
 #include "client/gameData/itemData.h"
 #include "client/gameData/menke/menkeData.h"
+#include "client/common/fetterShare.h"
 #include "client/gameData/menke/menkeFetters.h"
 #include "client/message/menke/menkeMsgs.h"
 #include "client/ui/menke/UIMenkeDetail.h"
@@ -252,7 +253,8 @@ void UIMenkeDetail::fillFetterList() {
         const std::int64_t captions[] = {30446, 30447, 30448, 30449};
         for (int k = 0; k < 4; ++k) {
             const double bonus = f.active ? lines[k].second.first : 0;
-            const double plus = std::floor(lines[k].second.second * bonus / 10000);
+            const double plus = static_cast<double>(fetterShare(
+                static_cast<std::int64_t>(lines[k].second.second), static_cast<std::int64_t>(bonus)));
             setCellText(
                 go, lines[k].first,
                 lang(captions[k]) + stringFormat("%s%%(+%s)", numberToText(bonus / 100), numberToText(plus)));
