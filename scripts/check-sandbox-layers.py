@@ -10,9 +10,8 @@ tools/sandbox-server/ lies in one of its five folders, and
     and changes no role's gold by hand: a gain or a cost is made through the economy (Purse,
     Prizes), which pushes it.
 
-Each breach is printed as `file:line: what`; the check fails for any breach not listed in
-scripts/sandbox-layers-allow.txt and for a line there that no longer matches, so the list only
-shrinks. Reads only the sources (well under a second). Usage: scripts/check-sandbox-layers.py"""
+Each breach is printed as `file:line: what` and fails the check. Reads only the sources (well
+under a second). Usage: scripts/check-sandbox-layers.py"""
 
 import os
 import re
@@ -20,7 +19,6 @@ import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SANDBOX = os.path.join("tools", "sandbox-server")
-ALLOW = os.path.join("scripts", "sandbox-layers-allow.txt")
 RANKS = {"base": 0, "economy": 1, "state": 2, "features": 3, "world": 4}
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"/]+\.h)"')
 # The purse's pushes: the silver total (30003), the gold total (30004) and the items gained or lost
@@ -89,30 +87,13 @@ def main():
                     problems.append((f"{path}: role.gold",
                                      f"{path}:{number}: a feature changes the role's gold itself"))
 
-    allowed = set()
-    with open(ALLOW, encoding="utf-8") as f:
-        for line in f:
-            line = line.split("#", 1)[0].strip()
-            if line:
-                allowed.add(line)
-    seen, bad = set(), 0
-    for key, text in problems:
-        if key in allowed:
-            seen.add(key)
-            print(text + " (allowed)")
-        else:
-            print(text)
-            bad += 1
-    stale = sorted(allowed - seen)
-    for key in stale:
-        print(f"{key}: is in {ALLOW} but no longer found: take it off the list")
-    if bad or stale:
-        print(f"sandbox layers: {len(problems)} breach(es), {bad} not allowed, {len(stale)} stale "
-              f"allowance(s) (docs/sandbox-server.md)")
+    for _, text in problems:
+        print(text)
+    if problems:
+        print(f"sandbox layers: {len(problems)} breach(es) (docs/sandbox-server.md)")
         return 1
-    print(f"sandbox layers: {len(problems)} breach(es), all in {ALLOW}")
+    print("sandbox layers: no breach")
     return 0
-
 
 if __name__ == "__main__":
     sys.exit(main())
