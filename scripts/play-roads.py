@@ -27,7 +27,7 @@ attributes (`state retainers` and the sandbox's `retainers`) and the role's powe
 ones moved by the figures, the power by their sum, every other unchanged. A failure names the road, its line and what differed; every road is
 played, and the exit status is 1 when any failed.
 
-Usage: scripts/play-roads.py [-v] [road name or file ...]  (-v: every answer to standard error)  (from anywhere; it runs in the project's root)"""
+Usage: scripts/play-roads.py [-h] [-v] [road name or file ...]  (-v: every answer to standard error)  (from anywhere; it runs in the project's root)"""
 
 import concurrent.futures
 import glob
@@ -359,8 +359,15 @@ def main():
     if names and names[0] == "-v":
         VERBOSE = True
         names = names[1:]
+    if names and names[0] in ("-h", "--help"):
+        print(__doc__)
+        return
     if names:
         paths = [n if os.path.exists(n) else os.path.join(ROAD_DIR, n + ".road") for n in names]
+        missing = [n for n, p in zip(names, paths) if not os.path.isfile(p)]
+        if missing:
+            print(f"play-roads: no road named {', '.join(missing)} (docs/roads/*.road)", file=sys.stderr)
+            sys.exit(2)
     else:
         paths = sorted(glob.glob(os.path.join(ROAD_DIR, "*.road")))
     if not paths:
