@@ -1,7 +1,7 @@
-// A retainer's level-up and awakening move what his windows show: the sandbox raises his four
-// attributes and the role's power and tells the client by the attribute push 30007 and the power
-// push 30020, so the detail window's totals and the attribute breakdown follow; a refused step
-// moves nothing.
+// A retainer's level-up, awakening and bonds move what his windows show: the sandbox raises his
+// four attributes and the role's power and tells the client by the attribute push 30007 and the
+// power push 30020, so the detail window's totals and the attribute breakdown follow; a refused
+// step moves nothing, and a retainer who joins later comes with the share of the bonds in force.
 
 #include "menke/MenkeSandboxFixture.h"
 
@@ -9,8 +9,14 @@
 #include "client/gameData/menke/menkeFetters.h"
 #include "client/message/alliance/heroHallMsgs.h"
 #include "client/message/menke/menkeMsgs.h"
+#include "client/message/recruit/recruitMsgs.h"
 
+#include <array>
 #include <cstdint>
+#include <map>
+#include <ostream>
+#include <sstream>
+#include <string>
 
 namespace test {
 namespace {
@@ -25,6 +31,31 @@ protected:
     Shown shown(std::int32_t sid) {
         const game::Menke& m = *model().get(sid);
         return {m.WL, m.ZL, m.ZZ, m.ML, m.ALL, game::gameDataManager->playerInfo.power};
+    }
+    // The hall and its bonds as the bonds page loads them.
+    void loadBonds() {
+        game::fetterData->loadFetters();
+        roundTrip();
+    }
+    // A retainer who joined, as his windows show him: his attributes, his base force and what his
+    // bonds page adds.
+    struct Joined {
+        double force, intelligence, politics, charm, all, forceBase;
+        std::int64_t page;
+        bool operator==(const Joined&) const = default;
+        friend std::ostream& operator<<(std::ostream& os, const Joined& j) {
+            return os << j.force << "," << j.intelligence << "," << j.politics << "," << j.charm << " all "
+                      << j.all << " force base " << j.forceBase << " page " << j.page;
+        }
+    };
+    Joined joined(std::int32_t sid) {
+        const game::Menke* m = model().get(sid);
+        if (!m) {
+            ADD_FAILURE() << "the client does not hold " << sid;
+            return {};
+        }
+        return {m->WL, m->ZL, m->ZZ, m->ML, m->ALL, m->WL_base,
+                static_cast<std::int64_t>(game::menkeFetterHooks->getAllAddition(sid))};
     }
 };
 
@@ -86,10 +117,6 @@ TEST_F(RetainerGrowthSandboxTest, AnAwakeningRaisesTheAttributesByTheStarsPercen
 // (1105, charm) activated gives 10 % of his 83,000; bond 3, short of its 200 points, moves nothing.
 TEST_F(RetainerGrowthSandboxTest, ABondsShareMovesTheAttributesByWhatTheBondsPageShows) {
     ASSERT_NO_FATAL_FAILURE(enterAsNewRole());
-    auto loadBonds = [&] {
-        game::fetterData->loadFetters();
-        roundTrip();
-    };
     auto page = [](std::int32_t sid) {
         return static_cast<std::int64_t>(game::menkeFetterHooks->getAllAddition(sid));
     };
@@ -134,6 +161,56 @@ TEST_F(RetainerGrowthSandboxTest, ABondsShareMovesTheAttributesByWhatTheBondsPag
     ASSERT_TRUE(guestIn(*record, 1105));
     EXPECT_EQ(guestIn(*record, 1105)->charm, 91300) << "kept for the next login";
     EXPECT_EQ(guestIn(*record, 1105)->charm_base, 83000);
+}
+
+// A bond in force names its retainer whether the account holds him or not: one who joins later
+// comes with its share, in the record his new-retainer push carries. 22 scrolls (6003, 100 build
+// progress each) raise the hall from level 3 with 250 to level 5 (800 to level 4, 1,600 more),
+// which opens bond 5 (1135, force); activated at level 1 it gives 10 % of his base. 1135, granted
+// after it, shows 1,320 force of his base 1,200; 1111, recruited while his bond (6) is not open,
+// shows his own 1,200 and no share.
+TEST_F(RetainerGrowthSandboxTest, ARetainerWhoJoinsUnderABondInForceComesWithItsShare) {
+    ASSERT_NO_FATAL_FAILURE(enterAsNewRole());
+    // The force lines of his attribute breakdown: the bonds', the awakening's (6 % at star 1) and
+    // the books'.
+    using Lines = std::array<nlohmann::json, 3>;
+    auto forceLines = [&](std::int32_t sid) {
+        const nlohmann::json d = ask(game::cs_GetDetail(5, sid));
+        return Lines{d["fetter_fight"], d["star_fight"], d["aptitude_fight"]};
+    };
+    const nlohmann::json ok = nlohmann::json::parse(R"({"result":0})");
+    ASSERT_EQ(server.control("alliance join").value_or(""), "ok alliance join 1");
+    ASSERT_EQ(server.control("item 6003 22").value_or(""), "ok item 6003 22 1");
+    ASSERT_EQ(ask(game::cs_HeroHouse_TurnInItem(5, 6003, 22)), ok);
+    loadBonds();
+    ASSERT_EQ(game::fetterData->level, 5);
+    ASSERT_EQ(ask(game::cs_HeroHouse_Study(2, 5)), ok) << "bond 5 opens at level 5";
+    loadBonds();
+
+    ASSERT_EQ(server.control("guest 1135").value_or(""), "ok guest 1135 1");
+    loadBonds();
+    EXPECT_EQ(joined(1135), (Joined{1320, 1100, 1000, 900, 4320, 1200, 120}));
+    EXPECT_EQ(forceLines(1135), (Lines{120, 68, 1132}));
+
+    EXPECT_EQ(ask(game::cs_Recruit_RecruitGet(25, 300, 1111)),
+              nlohmann::json::parse(R"({"result":0,"guestid":1111})"));
+    loadBonds();
+    EXPECT_EQ(joined(1111), (Joined{1200, 1100, 1000, 900, 4200, 1200, 0}));
+    EXPECT_EQ(forceLines(1111), (Lines{0, 68, 1132}));
+
+    // The sandbox's own totals, as its control reads them: `<sid>:<force>,<intelligence>,...`.
+    std::map<std::string, std::string> held;
+    std::istringstream line(server.control("retainers").value_or(""));
+    for (std::string word; line >> word;)
+        if (const auto colon = word.find(':'); colon != std::string::npos)
+            held[word.substr(0, colon)] = word.substr(colon + 1);
+    EXPECT_EQ(held["1135"], "1320,1100,1000,900");
+    EXPECT_EQ(held["1111"], "1200,1100,1000,900");
+    const auto record = relogin();
+    ASSERT_TRUE(record);
+    ASSERT_TRUE(guestIn(*record, 1135));
+    EXPECT_EQ(guestIn(*record, 1135)->fight, 1320) << "kept for the next login";
+    EXPECT_EQ(guestIn(*record, 1135)->fight_base, 1200);
 }
 
 }  // namespace

@@ -62,10 +62,9 @@ std::vector<std::int32_t> guestsOf(std::int32_t bond) {
 // The bonus of every bond in force on the retainer (bonds by id to their level), by attribute as
 // the retainers keep them (force, intelligence, politics, charm), at the bond's level (t_Fetter's
 // attribute columns).
-std::vector<std::array<std::int64_t, 4>> bonusesOn(const std::map<std::int32_t, std::int32_t>& bonds,
-                                                   std::int32_t guest) {
+BondBonuses bonusesOn(const std::map<std::int32_t, std::int32_t>& bonds, std::int32_t guest) {
     static constexpr const char* kColumns[] = {"nl_fight", "nl_intelligence", "nl_politics", "nl_charm"};
-    std::vector<std::array<std::int64_t, 4>> out;
+    BondBonuses out;
     for (const auto& [bond, level] : bonds) {
         const std::vector<std::int32_t> guests = guestsOf(bond);
         if (level < 1 || std::find(guests.begin(), guests.end(), guest) == guests.end()) continue;
@@ -132,6 +131,12 @@ bool HeroHallReplies::serves(const Request& r) {
 std::optional<Bytes> HeroHallReplies::push(const std::string& kind) {
     if (kind != "hero-settle") return std::nullopt;
     return beginPush(30051).bytes();
+}
+
+BondBonuses HeroHallReplies::bondsOn(const std::string& accountId, std::int32_t sid) const {
+    // An account that has not asked for its hall yet holds the bonds every hall starts with.
+    const auto it = halls_.find(accountId);
+    return bonusesOn(it == halls_.end() ? Hall{}.bonds : it->second.bonds, sid);
 }
 
 HeroHallReplies::Hall& HeroHallReplies::hallOf(const std::string& accountId, std::int64_t nowMs) {

@@ -16,8 +16,8 @@
 #include "AllianceView.h"
 #include "Protocol.h"
 #include "Purse.h"
+#include "Retainers.h"
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -42,17 +42,18 @@ inline constexpr std::int16_t kNoItem = 9990;  // not a hand-in item, or a count
 class HeroHallReplies {
 public:
     using Bag = std::vector<std::pair<std::int32_t, std::int32_t>>;  // item sid, count
-    // Hands the retainers' family the bonds now in force on a retainer, each bond's bonus by
-    // attribute (force, intelligence, politics, charm) in hundredths of a percent; the share they
-    // give is his to credit, with his pushes before the reply.
-    using BondBonus =
-        std::function<void(std::int32_t sid, const std::vector<std::array<std::int64_t, 4>>& bonus)>;
+    // Hands the retainers' family the bonds now in force on a retainer; the share they give is
+    // his to credit, with his pushes before the reply.
+    using BondBonus = std::function<void(std::int32_t sid, const BondBonuses& bonus)>;
     static bool serves(const Request& request);
     // `purse` is the account's, its pushes going to `pushesBefore`.
     std::optional<Bytes> answer(AllianceView& alliances, const std::string& accountId, Role& role,
                                 Request& request, std::int64_t nowMs, Purse& purse,
                                 std::vector<Bytes>& pushesBefore, std::vector<Bytes>& pushesAfter,
                                 const BondBonus& bondBonus = {});
+    // The bonds in force on the retainer in the account's hall, whether the account holds him or
+    // not: a retainer who joins later comes with their share.
+    BondBonuses bondsOn(const std::string& accountId, std::int32_t sid) const;
     // The settlement push for "hero-settle"; none for another kind.
     static std::optional<Bytes> push(const std::string& kind);
 

@@ -738,8 +738,7 @@ std::vector<Guest>& MenkeReplies::of(const std::string& accountId) {
     return it->second;
 }
 
-bool MenkeReplies::setBondBonus(const std::string& accountId, std::int32_t sid,
-                                const std::vector<std::array<std::int64_t, 4>>& bonus,
+bool MenkeReplies::setBondBonus(const std::string& accountId, std::int32_t sid, const BondBonuses& bonus,
                                 std::vector<Bytes>& pushes) {
     Guest* g = find(accountId, sid);
     if (!g) return false;
@@ -785,9 +784,15 @@ std::int64_t MenkeReplies::fightPowerOf(const std::string& accountId, std::int32
 
 const Guest& MenkeReplies::add(const std::string& accountId, const Guest& guest) {
     std::vector<Guest>& list = of(accountId);
-    list.push_back(guest);
-    splitAwakening(list.back());
-    return list.back();
+    Guest& g = list.emplace_back(guest);
+    splitAwakening(g);
+    // A bond activated or raised while he was not held names him all the same: his share of
+    // his base joins with him, in the record his new-retainer push carries.
+    if (bondsInForce_) {
+        g.bondBonus = bondsInForce_(accountId, g.sid);
+        settleBonds(g);
+    }
+    return g;
 }
 
 void MenkeReplies::fillGuestList(game::PlayerRecordFields& record, const std::string& accountId) const {

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -47,12 +48,18 @@ public:
     // Whether accounts seen from now on start with `startingGuests()` (values past 32 bits) rather
     // than `playedGuests()`.
     void setWideValues(bool wide) { wideValues_ = wide; }
+    // A retainer who joins comes with the share of the bonds in force on him (his record
+    // holds it, as the bonds page reckons it from his base).
     const Guest& add(const std::string& accountId, const Guest& guest) override;
-    // The hero hall's bonds in force on the retainer now give `bonus` (each bond's, by attribute,
-    // hundredths of a percent): his share is worked out again from his base and told by the
-    // pushes 30007 and 30020; false when the account does not hold him.
-    bool setBondBonus(const std::string& accountId, std::int32_t sid,
-                      const std::vector<std::array<std::int64_t, 4>>& bonus, std::vector<Bytes>& pushes);
+    // The hero hall's bonds in force on the retainer now give `bonus`: his share is worked out
+    // again from his base and told by the pushes 30007 and 30020; false when the account does
+    // not hold him.
+    bool setBondBonus(const std::string& accountId, std::int32_t sid, const BondBonuses& bonus,
+                      std::vector<Bytes>& pushes);
+    // How to ask the hero hall, another family, for the bonds in force on an account's retainer;
+    // the world sets it. Without it a retainer joins with no share.
+    using BondsInForce = std::function<BondBonuses(const std::string& accountId, std::int32_t sid)>;
+    void setBondsInForce(BondsInForce bonds) { bondsInForce_ = std::move(bonds); }
     Guest* find(const std::string& accountId, std::int32_t sid) override {
         for (Guest& g : of(accountId))
             if (g.sid == sid) return &g;
@@ -96,6 +103,7 @@ private:
     std::map<std::string, PracticeRun> practice_;
     const std::vector<Guest>& seed() const { return wideValues_ ? startingGuests() : playedGuests(); }
     bool wideValues_ = false;
+    BondsInForce bondsInForce_;
     Growth& growthOf(const std::string& accountId, std::int32_t sid);
     std::map<std::string, std::vector<Guest>> byAccount_;
     std::map<std::string, std::map<std::int32_t, Growth>> growth_;

@@ -3,7 +3,8 @@
 // activity (24) and a recruit (25). Every activity offers three retainers for recruit tokens
 // (item 5960), one of whom every role already has; the tokens are the bag's (a new role holds
 // 40). A recruit takes the tokens from the bag (item push 30006), adds the retainer (new-retainer
-// push 30024) and answers with its sid; too few tokens are refused with 200 and change nothing.
+// push 30024, his record holding the share of the hero hall bonds in force on him, which the
+// roster adds) and answers with its sid; too few tokens are refused with 200 and change nothing.
 // The new-retainer push goes before the reply unless a script asks for it after.
 
 #include "Protocol.h"

@@ -14,6 +14,10 @@
 
 namespace sandbox {
 
+// The hero hall's bonds in force on a retainer, each bond's bonus by attribute (force,
+// intelligence, politics, charm) in hundredths of a percent.
+using BondBonuses = std::vector<std::array<std::int64_t, 4>>;
+
 // A retainer as the sandbox hands it out.
 struct Guest {
     std::int32_t sid;
@@ -32,10 +36,9 @@ struct Guest {
     // (t_menke starAttr percent of the star held) of the rest.
     std::array<std::int64_t, 4> practiced{};
     std::array<std::int64_t, 4> awakened{};
-    // The hero hall's bonds in force on him, each its bonus by attribute in hundredths of a
-    // percent, and the share of his base (his totals less that share) they give, each bond's
-    // rounded down, held in the totals.
-    std::vector<std::array<std::int64_t, 4>> bondBonus{};
+    // The hero hall's bonds in force on him, and the share of his base (his totals less that
+    // share) they give, each bond's rounded down, held in the totals.
+    BondBonuses bondBonus{};
     std::array<std::int64_t, 4> bonded{};
 };
 

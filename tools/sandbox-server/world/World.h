@@ -102,6 +102,10 @@ public:
         guanqia_.setEstateGains(estateGains);
         taofa_.setEstateGains(estateGains);
         estate_.setPromotionReply(&promotionReply);
+        // A retainer who joins takes the share of the hall's bonds already in force on him.
+        menke_.setBondsInForce([this](const std::string& accountId, std::int32_t sid) {
+            return heroHall_.bondsOn(accountId, sid);
+        });
     }
     World(const World&) = delete;
     World& operator=(const World&) = delete;
