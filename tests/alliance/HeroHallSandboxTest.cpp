@@ -165,4 +165,32 @@ TEST_F(HeroHallSandboxTest, TheRankingSumsTheAlliancesHandInsAndThePoolsBonusesF
     EXPECT_EQ(standing(), (Standing{3240, 3240, 3240, 3240, "19.5", "7"}));
 }
 
+
+// A task sends the account's own retainers as they stand: one who joined after the start (1135,
+// granted) may go once he is held, one never held (1136) may not, and neither may one already out
+// on a task (1101 on task 13).
+TEST_F(HeroHallSandboxTest, ATaskSendsTheAccountsOwnRetainersOneWhoJoinedLaterToo) {
+    joinAnAlliance();
+    const auto start = [&](std::vector<std::int32_t> guests) {
+        game::cs_AllianceHeroTask_Start_fields f;
+        f.taskid = 1;
+        f.guestid = std::move(guests);
+        host::ByteBuffer b;
+        game::wire::writeFields(b, f);
+        ask(8100, 38, b);
+    };
+    for (const std::vector<std::int32_t>& refused : {std::vector<std::int32_t>{1104, 1135},
+                                                     std::vector<std::int32_t>{1104, 1101}}) {
+        start(refused);
+        replyAfterPushes(8100, 38, 9988);
+    }
+    ASSERT_EQ(server.control("guest 1135"), "ok guest 1135 1");
+    start({1104, 1136});
+    replyAfterPushes(8100, 38, 9988);
+    start({1104, 1135});
+    host::ByteBuffer started = replyAfterPushes(8100, 38);
+    EXPECT_EQ(started.ReadInt(), 30) << "the task's extra score";
+    whole(started);
+}
+
 }  // namespace

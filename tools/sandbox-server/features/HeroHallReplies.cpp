@@ -192,7 +192,8 @@ void HeroHallReplies::credit(Hall& h, std::int64_t points, std::int64_t exp,
 }
 
 std::optional<Bytes> HeroHallReplies::answer(AllianceView& alliances, const std::string& accountId,
-                                             Role& role, Request& r, std::int64_t nowMs, Purse& purse,
+                                             Role& role, const std::vector<Guest>& owned, Request& r,
+                                             std::int64_t nowMs, Purse& purse,
                                              std::vector<Bytes>& pushesBefore,
                                              std::vector<Bytes>& pushesAfter, const BondBonus& bondBonus) {
     if (!serves(r)) return std::nullopt;
@@ -303,7 +304,6 @@ std::optional<Bytes> HeroHallReplies::answer(AllianceView& alliances, const std:
             if (task == h.tasks.end() || task->started) return refuse(heroHall::kNoTask);
             const std::size_t needed =
                 task->condition.empty() ? static_cast<std::size_t>(neededCount(id)) : task->condition.size();
-            const auto& owned = startingGuests();
             for (std::int32_t g : guests) {
                 const bool known =
                     std::any_of(owned.begin(), owned.end(), [g](const Guest& o) { return o.sid == g; });

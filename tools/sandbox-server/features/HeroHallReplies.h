@@ -46,9 +46,11 @@ public:
     // his to credit, with his pushes before the reply.
     using BondBonus = std::function<void(std::int32_t sid, const BondBonuses& bonus)>;
     static bool serves(const Request& request);
-    // `purse` is the account's, its pushes going to `pushesBefore`.
+    // `purse` is the account's, its pushes going to `pushesBefore`; `guests` are the account's
+    // retainers, whom its tasks send.
     std::optional<Bytes> answer(AllianceView& alliances, const std::string& accountId, Role& role,
-                                Request& request, std::int64_t nowMs, Purse& purse,
+                                const std::vector<Guest>& guests, Request& request, std::int64_t nowMs,
+                                Purse& purse,
                                 std::vector<Bytes>& pushesBefore, std::vector<Bytes>& pushesAfter,
                                 const BondBonus& bondBonus = {});
     // The bonds in force on the retainer in the account's hall, whether the account holds him or

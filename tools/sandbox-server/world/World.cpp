@@ -212,7 +212,8 @@ Outcome World::answerRequest(SessionState& session, const Bytes& body) {
             const HeroHallReplies::BondBonus bonds = [&, account](std::int32_t sid, const auto& bonus) {
                 menke_.setBondBonus(account, sid, bonus, out.pushes);
             };
-            out.reply = heroHall_.answer(alliance_, session.accountId, *it->second.role, r, nowMs(), purse,
+            out.reply = heroHall_.answer(alliance_, session.accountId, *it->second.role,
+                                         menke_.guestsOf(session.accountId), r, nowMs(), purse,
                                          out.pushes, out.pushesAfter, bonds);
             return out;
         }
