@@ -5,6 +5,7 @@
 
 #include "e2e/SandboxSocketTest.h"
 
+#include "client/message/player/playerPushes.h"
 #include "client/message/recruit/recruitMsgs.h"
 #include "client/message/records/guestRecords.h"
 
@@ -58,6 +59,12 @@ protected:
         whole(items);
         return out;
     }
+    // The role's power push: its total, with every retainer held counted.
+    static std::int64_t power(host::ByteBuffer b) {
+        const auto p = game::wire::read<game::sc_broadcast_powerInfo>(b);
+        whole(b);
+        return p.power;
+    }
     static std::int32_t recruited(host::ByteBuffer b) {
         const std::int32_t sid = b.ReadInt();
         whole(b);
@@ -95,6 +102,7 @@ TEST_F(RecruitSandboxTest, ARecruitSpendsTheTokensOnceAndTheScriptMovesTheRetain
     askRecruit(300, 1111);
     EXPECT_EQ(spent(push(30006)), (std::pair<std::int32_t, std::int32_t>{5960, 20}));
     EXPECT_EQ(gained(push(30024)), 1111);
+    EXPECT_EQ(power(push(30020)), 2'938'780) << "his 4,200 counted";
     EXPECT_EQ(recruited(reply(1800, 25)), 1111);
     askRecruit(300, 1111);
     reply(1800, 25, 9967);  // owned now
@@ -109,6 +117,7 @@ TEST_F(RecruitSandboxTest, ARecruitSpendsTheTokensOnceAndTheScriptMovesTheRetain
     EXPECT_EQ(spent(push(30006)), (std::pair<std::int32_t, std::int32_t>{5960, 15}));
     EXPECT_EQ(recruited(reply(1800, 25)), 1113);
     EXPECT_EQ(gained(push(30024)), 1113);
+    EXPECT_EQ(power(push(30020)), 2'942'980) << "after the reply too, with his record";
     askInfo(301);
     host::ByteBuffer b = reply(1800, 24);
     const auto offers = game::wire::readList<game::p_recruitactivity_award>(b);
@@ -127,12 +136,14 @@ TEST_F(RecruitSandboxTest, TheBagsTokensPayUntilNoneIsLeftThenARecruitIsRefusedW
     EXPECT_EQ(held().at(5960), 40);
     struct Step {
         std::int32_t activity, guest, spent, left;
+        std::int64_t power;
     };
-    for (const Step& s : {Step{302, 1114, 25, 15}, Step{303, 1113, 15, 0}}) {
+    for (const Step& s : {Step{302, 1114, 25, 15, 2'938'780}, Step{303, 1113, 15, 0, 2'942'980}}) {
         SCOPED_TRACE(s.guest);
         askRecruit(s.activity, s.guest);
         EXPECT_EQ(spent(push(30006)), (std::pair<std::int32_t, std::int32_t>{5960, s.spent}));
         EXPECT_EQ(gained(push(30024)), s.guest);
+        EXPECT_EQ(power(push(30020)), s.power);
         EXPECT_EQ(recruited(reply(1800, 25)), s.guest);
         const auto items = held();
         EXPECT_EQ(items.count(5960) ? items.at(5960) : 0, s.left);

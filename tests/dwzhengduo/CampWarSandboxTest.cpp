@@ -236,6 +236,7 @@ TEST_F(CampWarSandboxTest, ARetainerTheRoleRecruitedStandsInTheWarWithHisHitPoin
     (void)reply(9100, 3, 9947);  // not held yet
     ASSERT_EQ(server.control("guest 1111").value_or(""), "ok guest 1111 1");
     (void)push(30024);
+    (void)push(30020);  // the role's power with him
     game::ProtocolManager::loadModules();
     ask(9100, 2);
     host::ByteBuffer rest = reply(9100, 2);

@@ -191,12 +191,14 @@ TEST_F(RetainerGrowthSandboxTest, ARetainerWhoJoinsUnderABondInForceComesWithIts
     loadBonds();
     EXPECT_EQ(joined(1135), (Joined{1320, 1100, 1000, 900, 4320, 1200, 120}));
     EXPECT_EQ(forceLines(1135), (Lines{120, 68, 1132}));
+    EXPECT_EQ(game::gameDataManager->playerInfo.power, 2'934'580 + 4'320) << "the role's power counts him";
 
     EXPECT_EQ(ask(game::cs_Recruit_RecruitGet(25, 300, 1111)),
               nlohmann::json::parse(R"({"result":0,"guestid":1111})"));
     loadBonds();
     EXPECT_EQ(joined(1111), (Joined{1200, 1100, 1000, 900, 4200, 1200, 0}));
     EXPECT_EQ(forceLines(1111), (Lines{0, 68, 1132}));
+    EXPECT_EQ(game::gameDataManager->playerInfo.power, 2'934'580 + 4'320 + 4'200);
 
     // The sandbox's own totals, as its control reads them: `<sid>:<force>,<intelligence>,...`.
     std::map<std::string, std::string> held;

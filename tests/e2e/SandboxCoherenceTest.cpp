@@ -119,6 +119,7 @@ TEST_F(SandboxCoherenceTest, PromotionTotalsAreTheRolesOwnAndARecruitCountsEvery
     ask(1800, 25, recruit);
     (void)push(30006);  // the tokens spent
     (void)push(30024);  // the new retainer
+    (void)push(30020);  // the role's power with him
     EXPECT_EQ(reply(1800, 25).ReadInt(), 1111);
 
     // A level-1 recruit of 1,200 + 1,100 + 1,000 + 900.

@@ -787,10 +787,20 @@ TEST_F(SandboxServerTest, ControlGrantsArriveAsTheirPushesAndTheClockMovesOn) {
     EXPECT_EQ(guest.ReadShort(), 0);
     EXPECT_EQ(guest.ReadInt(), 1111);
     EXPECT_EQ(guest.ReadInt(), 1);
+    // Then the role's power push with him counted: his 1,200 + 1,100 + 1,000 + 900 more.
+    const auto power = [&s] {
+        host::ByteBuffer b(s.readFrame().value_or(Bytes{}));
+        EXPECT_EQ(b.ReadShort(), 30020);
+        EXPECT_EQ(b.ReadShort(), 0);
+        const std::int64_t total = b.ReadLong();
+        const std::int64_t force = b.ReadLong();
+        return std::pair{total, force};
+    };
+    EXPECT_EQ(power(), (std::pair<std::int64_t, std::int64_t>{2'938'780, 904'023}));
     EXPECT_EQ(server.control("guest 1111"), "ok guest 1111 0") << "held already";
     EXPECT_EQ(server.control("guest 1199"), "ok guest 1199 0") << "no such retainer";
     // Every other shipped retainer: 1102 to 1129, 1135 and 1136 less the ten of a new role and
-    // 1111, twenty pushes, so the role holds the 31 of t_menke; then none is left to give.
+    // 1111, twenty record pushes, so the role holds the 31 of t_menke; then none is left to give.
     EXPECT_EQ(server.control("guest all"), "ok guest all 1");
     std::vector<std::int32_t> given;
     for (int i = 0; i < 20; ++i) {
@@ -801,6 +811,8 @@ TEST_F(SandboxServerTest, ControlGrantsArriveAsTheirPushesAndTheClockMovesOn) {
     }
     EXPECT_EQ(given, (std::vector<std::int32_t>{1112, 1113, 1114, 1115, 1116, 1117, 1118, 1119, 1120, 1121,
                                                 1122, 1123, 1124, 1125, 1126, 1127, 1128, 1129, 1135, 1136}));
+    // One power push after them all, each of the twenty counted.
+    EXPECT_EQ(power(), (std::pair<std::int64_t, std::int64_t>{3'022'780, 928'023}));
     EXPECT_EQ(server.control("guest all"), "ok guest all 0") << "holds them all";
     EXPECT_EQ(server.control("guest 1130"), "ok guest 1130 0") << "not a row of t_menke";
     for (const char* bad : {"gold", "gold -5", "item 5101", "guest x", "clock", "clock -1"})

@@ -220,6 +220,8 @@ Bytes refused(const Request& r, const char* what) {
 
 std::int64_t aptitude(const Guest& g, std::int32_t type);
 void pushAttributes(const Guest& g, const MenkeReplies::Powers& role, std::vector<Bytes>& pushes);
+// The role's power push (30020): the sums of its retainers' attributes.
+void pushPowers(const MenkeReplies::Powers& role, std::vector<Bytes>& pushes);
 
 // The book type that feeds each attribute, in the breakdown's order.
 constexpr std::int32_t kTypeOfAttribute[] = {1, 2, 4, 3};
@@ -563,6 +565,10 @@ void pushAttributes(const Guest& g, const MenkeReplies::Powers& role, std::vecto
     host::ByteBuffer push = beginPush(30007);
     game::wire::write(push, attributes);
     pushes.push_back(push.bytes());
+    pushPowers(role, pushes);
+}
+
+void pushPowers(const MenkeReplies::Powers& role, std::vector<Bytes>& pushes) {
     game::sc_broadcast_powerInfo powers;
     powers.power = role.total();
     powers.fight = role.fight;
@@ -736,6 +742,10 @@ std::vector<Guest>& MenkeReplies::of(const std::string& accountId) {
         for (Guest& g : it->second) splitAwakening(g);
     }
     return it->second;
+}
+
+void MenkeReplies::pushPower(const std::string& accountId, std::vector<Bytes>& pushes) const {
+    pushPowers(powersOf(accountId), pushes);
 }
 
 bool MenkeReplies::setBondBonus(const std::string& accountId, std::int32_t sid, const BondBonuses& bonus,

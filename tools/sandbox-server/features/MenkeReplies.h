@@ -66,6 +66,7 @@ public:
         return nullptr;
     }
     void write(host::ByteBuffer& out, const Guest& g) const override { writeGuest(out, g); }
+    void pushPower(const std::string& accountId, std::vector<Bytes>& pushes) const override;
     // The reply to a retainer request, or nothing when the request is not one of them.
     // A level-up is paid from the purse.
     // `pushes` go out just before the reply (a skill level-up's new skill experience, 30021).

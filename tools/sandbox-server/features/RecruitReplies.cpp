@@ -134,7 +134,10 @@ std::optional<Bytes> RecruitReplies::answer(const std::string& accountId, Reques
     if (!purse.chargeItem(recruit::kToken, offer->need)) return beginReply(r, kShortOfItems).bytes();
     host::ByteBuffer guest = beginPush(30024);
     retainers.write(guest, retainers.add(accountId, recruited(guestid)));
-    (guestPushAfter_ ? pushesAfter : pushes).push_back(guest.bytes());
+    std::vector<Bytes>& told = guestPushAfter_ ? pushesAfter : pushes;
+    told.push_back(guest.bytes());
+    // He counts in the role's power from now on.
+    retainers.pushPower(accountId, told);
     game::sc_Recruit_RecruitGet got;
     got.guestid = guestid;
     host::ByteBuffer out = beginReply(r, result::kOk);

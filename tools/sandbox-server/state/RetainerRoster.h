@@ -23,6 +23,8 @@ public:
     virtual const Guest& add(const std::string& accountId, const Guest& guest) = 0;
     // A p_guest record of the retainer, as the login's guest list writes it.
     virtual void write(host::ByteBuffer& out, const Guest& g) const = 0;
+    // The role's power push (30020) with the account's sums as they stand, after a retainer joined.
+    virtual void pushPower(const std::string& accountId, std::vector<Bytes>& pushes) const = 0;
 };
 
 }  // namespace sandbox

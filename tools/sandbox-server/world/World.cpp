@@ -582,7 +582,10 @@ std::optional<std::vector<Bytes>> World::grantGuest(const std::string& accountId
         return std::nullopt;
     host::ByteBuffer push = beginPush(30024);
     writeGuest(push, menke_.add(accountId, recruited(sid)));
-    return std::vector<Bytes>{push.bytes()};
+    // He counts in the role's power from now on.
+    std::vector<Bytes> pushes{push.bytes()};
+    menke_.pushPower(accountId, pushes);
+    return pushes;
 }
 
 const std::vector<std::int32_t>& World::shippedGuests() {
@@ -602,8 +605,9 @@ std::optional<std::vector<Bytes>> World::grantAllGuests(const std::string& accou
     std::vector<Bytes> pushes;
     for (const std::int32_t sid : shippedGuests())
         if (std::optional<std::vector<Bytes>> one = grantGuest(accountId, sid))
-            pushes.insert(pushes.end(), one->begin(), one->end());
+            pushes.push_back(one->front());  // his record; the power once, for them all
     if (pushes.empty()) return std::nullopt;
+    menke_.pushPower(accountId, pushes);
     return pushes;
 }
 
