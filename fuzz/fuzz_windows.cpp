@@ -62,6 +62,7 @@
 #include "client/ui/task/UIZhuxianrenwu.h"
 #include "platform/engine/Components.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Tween.h"
 #include "platform/host/CNetworkManager.h"
 
 #include <algorithm>
@@ -280,9 +281,11 @@ struct Fixture {
     // icons waiting to fly, the login limit's record), and the switches a window turns off until
     // its reply comes (the item-gain effect).
     static void resetStores() {
+        // A console `login` builds the guide's steps, and a step may be on the overlay.
+        game::guideData->clear();
         fuzzing::resetStoresButTheBag();
-        fuzzing::makeAfresh(game::gameDef, game::loginUiState, game::mainTaskPanelGlobals, game::iconAwardQueue,
-                            game::dwzhengduoRunFlags, game::guideFlags, game::bandPlayerData);
+        fuzzing::makeAfresh(game::gameDef, game::guideData, game::loginUiState, game::mainTaskPanelGlobals,
+                            game::iconAwardQueue, game::dwzhengduoRunFlags, game::guideFlags, game::bandPlayerData);
     }
 
     // Every item row in the bag, none owned, as the items reply leaves it.
@@ -413,13 +416,15 @@ struct Fixture {
 
     // Closes every window, those a closing one opens in turn and the guide's too.
     void reset() {
-        // A window still loading in the background would open during the next input.
-        for (int i = 0; i < 16 && (game::resMgr->curDownloadTask || !game::resMgr->downloadList.empty()); ++i)
-            frames(1);
-        for (int pass = 0; pass < 4 && !game::uiMgr->openUIList.empty(); ++pass) {
+        for (int pass = 0; pass < 4; ++pass) {
+            // A window still loading in the background would open during the next input.
+            for (int i = 0; i < 16 && (game::resMgr->curDownloadTask || !game::resMgr->downloadList.empty()); ++i)
+                frames(1);
+            if (game::uiMgr->openUIList.empty()) break;
             game::uiMgr->clear();
             for (const auto& w : std::vector(game::uiMgr->openUIList)) game::uiMgr->closeUIInstance(w);
-            frames(3);
+            // A closing window leaves at the end of its pop, when it gives its bundle back.
+            for (int i = 0; i < 8 && engine::tweens->activeCount() > 0; ++i) frames(1);
         }
         game::uiMgr->clear();  // the residence, kept hidden when closed, too
         network->sent.clear();
