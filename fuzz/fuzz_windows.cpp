@@ -23,8 +23,10 @@
 #include "app/Console.h"
 #include "client/common/gameDef.h"
 #include "client/common/msgLogLine.h"
+#include "client/common/sendMsg.h"
 #include "client/dataConfig/dataConfigMgr.h"
 #include "client/framework/UIConfig.h"
+#include "client/framework/audioManager.h"
 #include "client/framework/frameworkLoad.h"
 #include "client/framework/levelManager.h"
 #include "client/framework/resourceManager.h"
@@ -33,6 +35,7 @@
 #include "client/framework/gameMain.h"
 #include "client/framework/reconnect.h"
 #include "client/gameData/activity/activityStore.h"
+#include "client/gameData/bandPlayerData.h"
 #include "client/gameData/alliance/allianceData.h"
 #include "client/gameData/alliance/fetterData.h"
 #include "client/gameData/chat/activityChatHistory.h"
@@ -47,11 +50,19 @@
 #include "client/message/activity/activityParameterMsgs.h"
 #include "client/message/activity/activityPushMsgs.h"
 #include "client/message/player/playerMsgs.h"
+#include "client/message/preload/preloadMsgs.h"
 #include "client/gameData/itemData.h"
 #include "client/message/ProtocolManager.h"
+#include "client/ui/Activities/diwangzhengduo/UIDWzhengduoTeam.h"
 #include "client/ui/UIBase.h"
+#include "client/ui/UIConnecting.h"
+#include "client/ui/guide/GuideData.h"
+#include "client/ui/login/loginUiState.h"
+#include "client/ui/popup/uiPopupIconAward.h"
+#include "client/ui/task/UIZhuxianrenwu.h"
 #include "platform/engine/Components.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Tween.h"
 #include "platform/host/CNetworkManager.h"
 
 #include <algorithm>
@@ -189,9 +200,12 @@ struct Fixture {
         for (game::FrameworkLoadStep ready : game::uiRootReadySteps()) ready();
         game::levelMgr->init();
         game::gameDataManager->init();
+        // The main city's preload registers its decoders on its first run; registered from the
+        // start, a reply under one of its keys is read alike before and after an input that ran it.
+        game::ensurePreloadDecoders();
         seedStore();
         for (const auto& [key, row] : game::UIConfig->rows()) windows.push_back(key);
-        fuzzing::resetStoresButTheBag();  // takes every store's seeded copy before any input
+        resetStores();  // takes every store's seeded copy before any input
         if (const char* dir = std::getenv("FUZZ_WINDOWS_WRITE_SEEDS")) writeSeeds(dir);
     }
 
@@ -260,6 +274,18 @@ struct Fixture {
                 save(name + (tap < 0 ? "" : "_tap" + std::to_string(tap)), seed);
             }
         }
+    }
+
+    // The stores a reply writes to and what the windows keep for the run outside their own
+    // objects (the login window's count of entries to the main city, the one-shot flags, the award
+    // icons waiting to fly, the login limit's record), and the switches a window turns off until
+    // its reply comes (the item-gain effect).
+    static void resetStores() {
+        // A console `login` builds the guide's steps, and a step may be on the overlay.
+        game::guideData->clear();
+        fuzzing::resetStoresButTheBag();
+        fuzzing::makeAfresh(game::gameDef, game::guideData, game::loginUiState, game::mainTaskPanelGlobals,
+                            game::iconAwardQueue, game::dwzhengduoRunFlags, game::guideFlags, game::bandPlayerData);
     }
 
     // Every item row in the bag, none owned, as the items reply leaves it.
@@ -390,14 +416,32 @@ struct Fixture {
 
     // Closes every window, those a closing one opens in turn and the guide's too.
     void reset() {
-        for (int pass = 0; pass < 4 && !game::uiMgr->openUIList.empty(); ++pass) {
+        for (int pass = 0; pass < 4; ++pass) {
+            // A window still loading in the background would open during the next input.
+            for (int i = 0; i < 16 && (game::resMgr->curDownloadTask || !game::resMgr->downloadList.empty()); ++i)
+                frames(1);
+            if (game::uiMgr->openUIList.empty()) break;
             game::uiMgr->clear();
             for (const auto& w : std::vector(game::uiMgr->openUIList)) game::uiMgr->closeUIInstance(w);
-            frames(3);
+            // A closing window leaves at the end of its pop, when it gives its bundle back.
+            for (int i = 0; i < 8 && engine::tweens->activeCount() > 0; ++i) frames(1);
         }
+        game::uiMgr->clear();  // the residence, kept hidden when closed, too
         network->sent.clear();
         game::ProtocolManager::clearCommuniCallBack();
-        fuzzing::resetStoresButTheBag();
+        // The masks are whole-run windows: the wait mask's counts and its memory of a time-out,
+        // and a blocker left shown, would decide what the next input's taps and frames do.
+        if (auto mask = game::uiMgr->getUIAs<game::UIConnecting>("UIConnecting")) mask->startRunAgain();
+        game::gameTools::setInputEnable(true);
+        // A console `login`, the main city's preload or a logout changed the scene; every input
+        // starts, as the first did, before any.
+        game::levelMgr->curScene = nullptr;
+        // The track a window started and the sounds still playing, dropped by the audio system's
+        // next frame.
+        game::audioMgr->destroyAllSounds();
+        game::audioMgr->stopMusic();
+        frames(1);
+        resetStores();
         seedBag();
         // Every input starts at the same time of the clock (a console's `clock` may have set it).
         context.ctx.get<engine::Clock>() = engine::Clock::makeManual();

@@ -127,6 +127,32 @@ TEST_F(AudioManagerTest, LeavingATrackGivesBackOnlyABundleThatIsNotPreloaded) {
     EXPECT_EQ(audioMgr->curMusic, "map");
 }
 
+TEST_F(AudioManagerTest, StoppingTheMusicSilencesItAndTheSameTrackPlaysAgain) {
+    struct Case {
+        const char* track;
+        int refsAfterStop;  // of the track's bundle once stopped
+    };
+    // A track of its own bundle is given back; a preloaded one stays held for the run.
+    for (const Case c : {Case{"yamen", 0}, Case{"home", 1}}) {
+        start();
+        audioMgr->playMusic(c.track, true);
+        run(0.1);
+        ASSERT_TRUE(music()) << c.track;
+        audioMgr->stopMusic();
+        run(0.1);
+        EXPECT_FALSE(music()) << c.track << ": nothing plays";
+        EXPECT_EQ(audioMgr->curMusic, "") << c.track;
+        EXPECT_EQ(refs(std::string("music_") + c.track), c.refsAfterStop) << c.track;
+        audioMgr->playMusic(c.track, true);
+        ASSERT_TRUE(music()) << c.track << ": the same track starts again";
+        EXPECT_EQ(music()->clip, c.track);
+        audioMgr->stopMusic();
+        run(0.1);
+    }
+    audioMgr->stopMusic();  // none playing: nothing to give back
+    EXPECT_EQ(refs("music_home"), 1);
+}
+
 TEST_F(AudioManagerTest, ATrackWithoutAClipChangesNothingAndHoldsNothing) {
     start();
     audioMgr->playMusic("home", true);

@@ -5,6 +5,7 @@
 #include "ui/ConnectingTestSupport.h"
 
 #include "client/framework/UILayerType.h"
+#include "client/framework/levelManager.h"
 #include "client/gameData/gameDataManager.h"
 #include "client/message/ProtocolManager.h"
 
@@ -235,6 +236,35 @@ TEST_F(ConnectingTest, FirstTimeOutIsOncePerRunNotPerLogin) {
     run(10.1);
     ASSERT_EQ(prompts(), 2u);
     EXPECT_EQ(lastPrompt()->text, "网络异常，请重新登录") << "straight to the logout prompt";
+}
+
+TEST_F(ConnectingTest, ReturningToLoginDropsTheRequestsStillCounted) {
+    send();
+    send();
+    ASSERT_EQ(mask().pendingCount(), 2);
+    game::levelMgr->init();
+    game::levelMgr->getSceneByName("Login")->enterScene();
+    EXPECT_EQ(mask().pendingCount(), 0) << "their listeners are gone: no reply can count them off";
+    EXPECT_FALSE(maskVisible());
+    EXPECT_FALSE(inputBlocked());
+    run(12.0);
+    EXPECT_EQ(prompts(), 0u) << "no time-out over the login screen";
+}
+
+TEST_F(ConnectingTest, AFreshRunStartsWithTheRetryPromptAgain) {
+    send();
+    run(10.1);
+    ASSERT_EQ(prompts(), 1u);
+    EXPECT_EQ(lastPrompt()->text, "网络连接超时，请重试");
+    pressPrompt();
+    mask().startRunAgain();
+    EXPECT_EQ(mask().pendingCount(), 0);
+    EXPECT_FALSE(maskVisible());
+
+    send();
+    run(10.1);
+    ASSERT_EQ(prompts(), 2u);
+    EXPECT_EQ(lastPrompt()->text, "网络连接超时，请重试") << "not the logout prompt of a second time-out";
 }
 
 }  // namespace

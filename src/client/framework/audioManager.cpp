@@ -89,6 +89,16 @@ void AudioManager::playMusic(std::string_view name, bool isLoop) {
     }
 }
 
+void AudioManager::stopMusic() {
+    if (curMusic.empty()) return;
+    if (!bgMusic.contains(curMusic)) resMgr->unloadAssetBundle(gameDef->ResMusicPrefix + curMusic);
+    curMusic.clear();
+    if (engine::AudioSource* source = musicSource()) {
+        source->stop();
+        source->clip.reset();
+    }
+}
+
 void AudioManager::playSound(std::string_view name, bool force) {
     if (name.empty()) return;
     if (force) destroyAllSounds();

@@ -50,6 +50,9 @@ public:
     void playSound(std::string_view name, bool force = false);
     // Stops every one-shot sound, newest first, and gives their bundles back ("button" is held).
     void destroyAllSounds();
+    // Stops the track and gives its bundle back unless it is preloaded; no track is current, so
+    // the next playMusic plays whatever it names.
+    void stopMusic();
     // Music: volume 0.2 or 0 at once; the track keeps playing (silent when off).
     void setMusicSwitch(bool state);
     // Sound: volume 1 or 0 for the sounds played from now on; playing ones keep theirs.

@@ -1,5 +1,6 @@
 #include "client/scene/LoginScene.h"
 
+#include "client/common/sendMsg.h"
 #include "client/framework/uiManager.h"
 #include "client/message/ProtocolManager.h"
 
@@ -7,6 +8,10 @@ namespace game {
 
 void LoginScene::enterScene() {
     ProtocolManager::clearCommuniCallBack();
+    // No reply can reach a dropped listener, and the unique ids start again: the wait mask stops
+    // counting the dropped requests, or it would time out over the login screen (or count a new
+    // request's reply off for an old one).
+    gameTools::dropConnnecting();
     uiMgr->openUI("UILogin", true);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The login scene: nothing to preload; entering it drops every pending reply listener (so
-// callbacks of requests from before the return to login never run) and opens UILogin.
+// callbacks of requests from before the return to login never run) and the wait mask's count of
+// them, and opens UILogin.
 
 #include "client/scene/Scene.h"
 
@@ -9,7 +10,7 @@ namespace game {
 class LoginScene final : public Scene {
 public:
     const std::string& sceneName() const override { return sceneName_; }
-    // clearCommuniCallBack, then UILogin with synchronous loading.
+    // clearCommuniCallBack and dropConnnecting, then UILogin with synchronous loading.
     void enterScene() override;
     // Closes every window (uiMgr->clear()).
     void exitScene() override;

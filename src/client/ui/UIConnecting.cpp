@@ -170,6 +170,13 @@ void UIConnecting::connectionLost() {
     hideAll();
 }
 
+void UIConnecting::startRunAgain() {
+    connectionLost();
+    isPopuped = false;
+    clock_ = 0.0;
+    grantedAt_ = 0.0;
+}
+
 bool UIConnecting::blocksInput() const {
     const engine::GameObject* node = root();
     return isShowing && node && node->activeSelf();

@@ -40,6 +40,10 @@ public:
     // The connection is gone, so no pending reply can come any more: hides and drops the ids at
     // once (no prompt: the connection callbacks show the player their own text).
     void connectionLost();
+    // Back to the state of a run's start: no id counted, hidden, no time-out had yet. For a host
+    // that plays many sessions in one process (the windows' fuzz target), where one session's
+    // time-out must not decide which prompt the next one's shows.
+    void startRunAgain();
 
     // Shown and taking every touch.
     bool blocksInput() const;
