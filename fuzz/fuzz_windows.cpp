@@ -104,7 +104,15 @@ struct Input {
         // one more) answer with a failure result, that of the sample past it; SIZE_MAX: none.
         std::size_t failFrom = SIZE_MAX;
         int tapsSeen = 0;  // how many controls the last tap chose among
-        std::vector<int> keysAfterTap;  // what the requests after the first tap were
+        std::vector<std::size_t> windowsAtTap;  // how many windows were open at each tap
+        std::vector<std::pair<std::size_t, int>> keys;  // each request answered: words used then, its key
+        // What the requests answered once `used` words of `planned` were used were.
+        std::vector<int> keysFrom(std::size_t used) const {
+            std::vector<int> out;
+            for (const auto& [at, key] : keys)
+                if (at >= used) out.push_back(key);
+            return out;
+        }
         std::vector<std::uint8_t> written;
         void put(unsigned v) {
             written.push_back(static_cast<std::uint8_t>(v >> 8));
@@ -158,7 +166,7 @@ struct Input {
             static const std::vector<std::uint8_t> none = {0, 0};
             const auto it = seed->replies->find(key);
             const std::vector<std::uint8_t>& r = it == seed->replies->end() ? none : it->second;
-            if (seed->next >= 2) seed->keysAfterTap.push_back(key);
+            seed->keys.emplace_back(seed->next, key);
             const int result = seed->next >= seed->failFrom ? kFailure : (r[0] << 8) | r[1];
             seed->put(static_cast<unsigned>(result));
             seed->put(static_cast<unsigned>(r.size() - 2));
@@ -294,19 +302,32 @@ struct Fixture {
             save(name + "_fail", trial({.replies = &replies, .planned = {pick}, .failFrom = 0}));
             // A tap on each control whose tap sends a request other than those already seeded
             // (the first three taps always), the replies to the tap's requests succeeding, then
-            // failing.
+            // failing. Where a tap opens another window or changes the controls on offer, a
+            // second tap on each control then open, seeded the same way (kSecondTapsTried in all
+            // for a window).
             std::set<std::vector<int>> sent;
-            int controls = 3;
-            for (int tap = 0; tap < std::min(controls, kTapsTried); ++tap) {
-                const Input::Seed done = trial({.replies = &replies, .planned = {pick, static_cast<unsigned>(tap)}});
-                if (tap == 0) controls = std::max(done.tapsSeen, 3);
-                if (!sent.insert(done.keysAfterTap).second && tap >= 3) continue;
-                const std::string tapped = name + "_tap" + std::to_string(tap);
+            const auto seedTaps = [&](const std::vector<unsigned>& taps, const std::string& tapped, bool always) {
+                const Input::Seed done = trial({.replies = &replies, .planned = taps});
+                const std::vector<int> keys = done.keysFrom(taps.size());
+                if (!sent.insert(keys).second && !always) return done;
                 save(tapped, done);
-                if (done.keysAfterTap.empty()) continue;
-                save(tapped + "_fail", trial({.replies = &replies,
-                                              .planned = {pick, static_cast<unsigned>(tap)},
-                                              .failFrom = 2}));
+                if (!keys.empty())
+                    save(tapped + "_fail", trial({.replies = &replies, .planned = taps, .failFrom = taps.size()}));
+                return done;
+            };
+            int controls = 3;
+            int secondTaps = 0;
+            for (int tap = 0; tap < std::min(controls, kTapsTried); ++tap) {
+                const std::string tapped = name + "_tap" + std::to_string(tap);
+                const Input::Seed done = seedTaps({pick, static_cast<unsigned>(tap)}, tapped, tap < 3);
+                if (tap == 0) controls = std::max(done.tapsSeen, 3);
+                const Input::Seed probe = trial({.replies = &replies, .planned = {pick, static_cast<unsigned>(tap), 0}});
+                if (probe.windowsAtTap.size() < 2) continue;
+                if (probe.windowsAtTap[1] <= probe.windowsAtTap[0] && probe.tapsSeen == done.tapsSeen) continue;
+                for (int second = 0; second < std::min(probe.tapsSeen, kTapsTried) && secondTaps < kSecondTapsTried;
+                     ++second, ++secondTaps)
+                    seedTaps({pick, static_cast<unsigned>(tap), static_cast<unsigned>(second)},
+                             tapped + "_" + std::to_string(second), false);
             }
         }
         // The stored settings the windows read, each under the window that reads it, with a
@@ -343,6 +364,7 @@ struct Fixture {
 
     // The controls a seed taps at most, each alone after the window's first replies.
     static constexpr int kTapsTried = 40;
+    static constexpr int kSecondTapsTried = 160;
 
     // Every item row in the bag, none owned, as the items reply leaves it.
     static void seedBag() {
@@ -417,7 +439,10 @@ struct Fixture {
         for (const auto& window : game::uiMgr->openUIList)
             if (engine::GameObject* root = window->root()) controls(*root, found);
         const unsigned pick = in.u16();
-        if (in.seed) in.seed->tapsSeen = static_cast<int>(found.size());
+        if (in.seed) {
+            in.seed->tapsSeen = static_cast<int>(found.size());
+            in.seed->windowsAtTap.push_back(game::uiMgr->openUIList.size());
+        }
         if (found.empty()) return;
         engine::GameObject* node = found[pick % found.size()];
         if (auto* toggle = node->getComponent<engine::Toggle>())
