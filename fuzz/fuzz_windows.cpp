@@ -235,9 +235,11 @@ struct Fixture {
         if (const char* dir = std::getenv("FUZZ_WINDOWS_WRITE_SEEDS")) writeSeeds(dir);
     }
 
-    // The seeds (fuzz/corpus/fuzz_windows): for each window and model request, every request
-    // answered with the dispatcher's well-formed sample of its key (fuzz/corpus/fuzz_dispatch/
-    // full_*), without a tap and after a tap on each of the first three controls.
+    // The seeds (fuzz/corpus/fuzz_windows, through fuzz/windows-seeds.sh): for each window and
+    // model request, every request answered with the dispatcher's well-formed sample of its key
+    // (fuzz/corpus/fuzz_dispatch/full_*) and again with a failure, without a tap, after a tap on
+    // each control that sends something new (the first three always) and after a second tap
+    // where the first brought other controls up; then the stored settings the windows read.
     void writeSeeds(const std::string& dir) {
         std::map<int, std::vector<std::uint8_t>> replies;
         for (const auto& entry : std::filesystem::directory_iterator(std::string(GAME_SOURCE_DIR) +
