@@ -11,6 +11,9 @@
 // Input: [2: window, model or console] then rounds of { per pending request: [2: result]
 // [2: length][length: fields] } [2: which control to tap]; for the console, [2: a window to
 // type at, 0 for none] then rounds of { [2: length][length: bytes typed] then the answers }.
+// A first word with its top bit set is followed, before the rest, by stored settings the windows
+// read: [1: how many, at most 4] then each { [1: key, from the fixed list storedKeys] [2: length]
+// [length: value text] } (the rest of the word then picks as before).
 //
 // The context is made once (the shipped tables and bundles load in seconds). After each input
 // every window is closed, the pending listeners dropped and the stores a reply writes to made
@@ -50,22 +53,29 @@
 #include "client/message/activity/activityParameterMsgs.h"
 #include "client/message/activity/activityPushMsgs.h"
 #include "client/message/player/playerMsgs.h"
+#include "client/gameData/player/playerPushes.h"
+#include "client/message/login/loginMsgs.h"
 #include "client/message/preload/preloadMsgs.h"
 #include "client/gameData/itemData.h"
 #include "client/message/ProtocolManager.h"
 #include "client/ui/Activities/diwangzhengduo/UIDWzhengduoTeam.h"
 #include "client/ui/UIBase.h"
+#include "client/gameData/welfare/shopRules.h"
+#include "client/ui/Activities/diwangzhengduo/UIDWzhengduo.h"
+#include "client/ui/Activities/juedi/UIJuedi.h"
 #include "client/ui/UIConnecting.h"
 #include "client/ui/guide/GuideData.h"
 #include "client/ui/login/loginUiState.h"
 #include "client/ui/popup/uiPopupIconAward.h"
 #include "client/ui/task/UIZhuxianrenwu.h"
+#include "platform/host/LocalStore.h"
 #include "platform/engine/Components.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Tween.h"
 #include "platform/host/CNetworkManager.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -74,6 +84,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <utility>
 #include <functional>
 #include <memory>
@@ -95,9 +106,24 @@ struct Input {
     struct Seed {
         const std::map<int, std::vector<std::uint8_t>>* replies = nullptr;  // key: result, fields
         std::vector<unsigned> planned;  // the window or model, then the controls to tap
-        std::vector<std::string> lines;  // the console's lines
+        std::vector<std::string> lines;  // the stored settings' values, then the console's lines
+        std::vector<std::uint8_t> smallPlanned;  // single bytes: the stored settings' count and keys
         std::size_t nextLine = 0;
         std::size_t next = 0;
+        std::size_t nextSmall = 0;
+        // Replies given once this many words of `planned` are used (the pick is one, each tap
+        // one more) answer with a failure result, that of the sample past it; SIZE_MAX: none.
+        std::size_t failFrom = SIZE_MAX;
+        int tapsSeen = 0;  // how many controls the last tap chose among
+        std::vector<std::size_t> windowsAtTap;  // how many windows were open at each tap
+        std::vector<std::pair<std::size_t, int>> keys;  // each request answered: words used then, its key
+        // What the requests answered once `used` words of `planned` were used were.
+        std::vector<int> keysFrom(std::size_t used) const {
+            std::vector<int> out;
+            for (const auto& [at, key] : keys)
+                if (at >= used) out.push_back(key);
+            return out;
+        }
         std::vector<std::uint8_t> written;
         void put(unsigned v) {
             written.push_back(static_cast<std::uint8_t>(v >> 8));
@@ -105,9 +131,20 @@ struct Input {
         }
     };
     Seed* seed = nullptr;
+    // The failure a failing seed answers with: the plain failure code, which the error table
+    // names; callbacks that test a code of their own get the others from the fuzzer.
+    static constexpr int kFailure = 1;
 
     bool empty() const {
         return seed ? seed->next >= seed->planned.size() && seed->nextLine >= seed->lines.size() : at >= size;
+    }
+    unsigned u8() {
+        if (seed) {
+            const unsigned v = seed->nextSmall < seed->smallPlanned.size() ? seed->smallPlanned[seed->nextSmall++] : 0;
+            seed->written.push_back(static_cast<std::uint8_t>(v));
+            return v;
+        }
+        return at < size ? data[at++] : 0u;
     }
     // Bytes of a length given before them.
     std::string_view bytes() {
@@ -140,10 +177,12 @@ struct Input {
             static const std::vector<std::uint8_t> none = {0, 0};
             const auto it = seed->replies->find(key);
             const std::vector<std::uint8_t>& r = it == seed->replies->end() ? none : it->second;
-            seed->written.insert(seed->written.end(), r.begin(), r.begin() + 2);
+            seed->keys.emplace_back(seed->next, key);
+            const int result = seed->next >= seed->failFrom ? kFailure : (r[0] << 8) | r[1];
+            seed->put(static_cast<unsigned>(result));
             seed->put(static_cast<unsigned>(r.size() - 2));
             seed->written.insert(seed->written.end(), r.begin() + 2, r.end());
-            return {(r[0] << 8) | r[1], std::span<const std::uint8_t>(r).subspan(2)};
+            return {result, std::span<const std::uint8_t>(r).subspan(2)};
         }
         const int result = static_cast<int>(u16());
         const std::string_view fields = bytes();
@@ -175,6 +214,7 @@ struct Fixture {
     fuzzing::FuzzContext context;
     RequestQueue* network = nullptr;
     std::vector<std::string> windows;
+    std::vector<std::string> settingsSet;  // the stored settings this input set
 
     Fixture() {
         app::Options options;
@@ -209,9 +249,11 @@ struct Fixture {
         if (const char* dir = std::getenv("FUZZ_WINDOWS_WRITE_SEEDS")) writeSeeds(dir);
     }
 
-    // The seeds (fuzz/corpus/fuzz_windows): for each window and model request, every request
-    // answered with the dispatcher's well-formed sample of its key (fuzz/corpus/fuzz_dispatch/
-    // full_*), without a tap and after a tap on each of the first three controls.
+    // The seeds (fuzz/corpus/fuzz_windows, through fuzz/windows-seeds.sh): for each window and
+    // model request, every request answered with the dispatcher's well-formed sample of its key
+    // (fuzz/corpus/fuzz_dispatch/full_*) and again with a failure, without a tap, after a tap on
+    // each control that sends something new (the first three always) and after a second tap
+    // where the first brought other controls up; then the stored settings the windows read.
     void writeSeeds(const std::string& dir) {
         std::map<int, std::vector<std::uint8_t>> replies;
         for (const auto& entry : std::filesystem::directory_iterator(std::string(GAME_SOURCE_DIR) +
@@ -262,17 +304,77 @@ struct Fixture {
             reset();
             save("console_" + std::to_string(n++), seed);
         }
+        const auto trial = [&](Input::Seed seed) {
+            Input in{.seed = &seed};
+            run(in);
+            reset();
+            return seed;
+        };
         const std::size_t all = windows.size() + modelRequests().size();
         for (unsigned pick = 0; pick < all; ++pick) {
             const std::string name = pick < windows.size() ? windows[pick] : "model_" + std::to_string(pick - windows.size());
-            for (int tap = -1; tap < 3; ++tap) {
-                Input::Seed seed{.replies = &replies, .planned = {pick}};
-                if (tap >= 0) seed.planned.push_back(static_cast<unsigned>(tap));
-                Input in{.seed = &seed};
-                run(in);
-                reset();
-                save(name + (tap < 0 ? "" : "_tap" + std::to_string(tap)), seed);
+            // Every reply a success, then every reply a failure.
+            save(name, trial({.replies = &replies, .planned = {pick}}));
+            save(name + "_fail", trial({.replies = &replies, .planned = {pick}, .failFrom = 0}));
+            // A tap on each control whose tap sends a request other than those already seeded
+            // (the first three taps always), the replies to the tap's requests succeeding, then
+            // failing. Where a tap opens another window or changes the controls on offer, a
+            // second tap on each control then open, seeded the same way (kSecondTapsTried in all
+            // for a window).
+            std::set<std::vector<int>> sent;
+            const auto seedTaps = [&](const std::vector<unsigned>& taps, const std::string& tapped, bool always) {
+                const Input::Seed done = trial({.replies = &replies, .planned = taps});
+                const std::vector<int> keys = done.keysFrom(taps.size());
+                if (!sent.insert(keys).second && !always) return done;
+                save(tapped, done);
+                if (!keys.empty())
+                    save(tapped + "_fail", trial({.replies = &replies, .planned = taps, .failFrom = taps.size()}));
+                return done;
+            };
+            int controls = 3;
+            int secondTaps = 0;
+            for (int tap = 0; tap < std::min(controls, kTapsTried); ++tap) {
+                const std::string tapped = name + "_tap" + std::to_string(tap);
+                const Input::Seed done = seedTaps({pick, static_cast<unsigned>(tap)}, tapped, tap < 3);
+                if (tap == 0) controls = std::max(done.tapsSeen, 3);
+                const Input::Seed probe = trial({.replies = &replies, .planned = {pick, static_cast<unsigned>(tap), 0}});
+                if (probe.windowsAtTap.size() < 2) continue;
+                if (probe.windowsAtTap[1] <= probe.windowsAtTap[0] && probe.tapsSeen == done.tapsSeen) continue;
+                for (int second = 0; second < std::min(probe.tapsSeen, kTapsTried) && secondTaps < kSecondTapsTried;
+                     ++second, ++secondTaps)
+                    seedTaps({pick, static_cast<unsigned>(tap), static_cast<unsigned>(second)},
+                             tapped + "_" + std::to_string(second), false);
             }
+        }
+        // The stored settings the windows read, each under the window that reads it, with a
+        // text a player's store could hold after another version or a hand edit.
+        const std::vector<std::pair<std::string, bool>> keys = storedKeys();
+        const struct {
+            const char* window;
+            unsigned key;  // into storedKeys; plus its length: stored as an integer
+            const char* value;
+        } settings[] = {
+            {"UIMainCity", 0, "1e300"},              {"UIMainCity", 0, "1700000000,5"},
+            {"UILogin", 1, "９９"},                   {"UIServerList", 1, "-9223372036854775808"},
+            {"UILogin", 2, "1"},                      {"UICPChannelLogin", 3, "守门人\n\xff"},
+            {"UISettings", 4 + 13, "0"},              {"UISettings", 5, "on"},
+            {"UIXunfang", 6 + 13, "9223372036854775807"}, {"UIMenkeDetail", 7 + 13, "1"},
+            {"MainCityScene", 8, "1,2,3"},            {"MainCityScene", 9, ""},
+            {"UIDWzhengduo", 10 + 13, "-1"},          {"UIJuedi", 12 + 13, "1"},
+        };
+        if (keys.size() != 13) std::abort();  // the table above counts on the list's length
+        for (const auto& entry : settings) {
+            // The main city's scene (the table's last row) reads the shops' red dots.
+            const auto w = std::find(windows.begin(), windows.end(), entry.window);
+            const std::size_t pick = std::string_view(entry.window) == "MainCityScene" ? all - 1 : w - windows.begin();
+            if (pick == windows.size()) std::abort();  // a window renamed: name it here too
+            Input::Seed seed{.replies = &replies,
+                             .planned = {static_cast<unsigned>(pick) | kSettingsFlag, 0},
+                             .lines = {entry.value},
+                             .smallPlanned = {1, static_cast<std::uint8_t>(entry.key)}};
+            save(std::string("settings_") + entry.window + "_" + std::to_string(entry.key % 13) + "_" +
+                     std::to_string(n++),
+                 trial(seed));
         }
     }
 
@@ -287,6 +389,10 @@ struct Fixture {
         fuzzing::makeAfresh(game::gameDef, game::guideData, game::loginUiState, game::mainTaskPanelGlobals,
                             game::iconAwardQueue, game::dwzhengduoRunFlags, game::guideFlags, game::bandPlayerData);
     }
+
+    // The controls a seed taps at most, each alone after the window's first replies.
+    static constexpr int kTapsTried = 40;
+    static constexpr int kSecondTapsTried = 160;
 
     // Every item row in the bag, none owned, as the items reply leaves it.
     static void seedBag() {
@@ -361,6 +467,10 @@ struct Fixture {
         for (const auto& window : game::uiMgr->openUIList)
             if (engine::GameObject* root = window->root()) controls(*root, found);
         const unsigned pick = in.u16();
+        if (in.seed) {
+            in.seed->tapsSeen = static_cast<int>(found.size());
+            in.seed->windowsAtTap.push_back(game::uiMgr->openUIList.size());
+        }
         if (found.empty()) return;
         engine::GameObject* node = found[pick % found.size()];
         if (auto* toggle = node->getComponent<engine::Toggle>())
@@ -398,8 +508,62 @@ struct Fixture {
         }
     }
 
+    // The store's keys the windows read their settings under, as the windows name them for this
+    // player on this clock; the second of each: whether the window reads it as an integer.
+    static std::vector<std::pair<std::string, bool>> storedKeys() {
+        const game::GameDataManager& store = game::gameDataManager.get();
+        const std::int64_t id = store.getId();
+        const std::int64_t now = engine::Context::current().get<engine::Clock>().wallClockSeconds();
+        return {
+            {store.getPlayerNickName() + "_shop_tips", false},  // the shop tips' day (UIMainCityBottom)
+            {"_lastLoginServerId", false},  // the last server, before a channel login names the user
+            {"Xieyi", true},               // the login window's agreement box
+            {"username", false},           // the channel login's account
+            {game::gameDef->MusicSwitchKey, true},
+            {game::gameDef->SoundSwitchKey, true},
+            {game::gameDef->XunfangSlider, true},  // the visits' relief threshold
+            {"menke_levelup_batch", true},
+            {game::shopRules::danPinKey(id), false},  // the shops' red dots
+            {game::shopRules::liBaoKey(id), false},
+            {game::UIDWzhengduo::noticeKey("camp_tips_", now, id), true},  // the camp war's daily notices
+            {game::UIDWzhengduo::noticeKey("camp_wins_", now, id), true},
+            {game::UIJuedi::noticeKey(now, id), true},  // the contest's daily notice
+        };
+    }
+
+    // Sets the stored settings the input gives, before any window opens; returns the keys set,
+    // which the input's end deletes again. A key byte past the list's length (taken round it)
+    // stores its text as an integer when the window reads one: the number it spells, else its
+    // first eight bytes.
+    static std::vector<std::string> setStoredSettings(Input& in) {
+        const std::vector<std::pair<std::string, bool>> keys = storedKeys();
+        std::vector<std::string> set;
+        const unsigned count = std::min(in.u8(), 4u);
+        for (unsigned i = 0; i < count; ++i) {
+            const unsigned k = in.u8();
+            const std::string_view value = in.bytes();
+            const auto& [key, integer] = keys[k % keys.size()];
+            if (integer && (k / keys.size()) % 2 == 1) {
+                std::int64_t n = 0;
+                if (std::from_chars(value.data(), value.data() + value.size(), n).ec != std::errc{})
+                    for (std::size_t b = 0; b < std::min<std::size_t>(value.size(), 8); ++b)
+                        n = static_cast<std::int64_t>(static_cast<std::uint64_t>(n) << 8 |
+                                                      static_cast<std::uint8_t>(value[b]));
+                host::localStore->SetInt(key, n);
+            } else {
+                host::localStore->SetString(key, value);
+            }
+            set.push_back(key);
+        }
+        return set;
+    }
+
+    static constexpr unsigned kSettingsFlag = 0x8000;
+
     void run(Input& in) {
-        const unsigned pick = in.u16() % (windows.size() + modelRequests().size() + 1);
+        unsigned first = in.u16();
+        if (first & kSettingsFlag) settingsSet = setStoredSettings(in);
+        const unsigned pick = (first & ~kSettingsFlag) % (windows.size() + modelRequests().size() + 1);
         if (pick == windows.size() + modelRequests().size()) return runConsole(in);
         if (pick < windows.size())
             game::uiMgr->openUI(windows[pick], true);
@@ -428,6 +592,8 @@ struct Fixture {
         }
         game::uiMgr->clear();  // the residence, kept hidden when closed, too
         network->sent.clear();
+        for (const std::string& key : settingsSet) host::localStore->DeleteKey(key);
+        settingsSet.clear();
         game::ProtocolManager::clearCommuniCallBack();
         // The masks are whole-run windows: the wait mask's counts and its memory of a time-out,
         // and a blocker left shown, would decide what the next input's taps and frames do.
@@ -456,6 +622,12 @@ const std::vector<ModelRequest>& modelRequests() {
         [] { message_sc_broadcast_sendActivityStart_callBack(sc_broadcast_sendActivityStart{}); },
         [] { xunfangData->reload(); },
         [] { xunfangData->refreshTimeData(); },
+        // The same with stamina due, which is when it asks.
+        [] {
+            xunfangData->powerIncTime = 60;
+            xunfangData->powerTime = -1e9;
+            xunfangData->refreshTimeData();
+        },
         [] { juediData->loadCities(); },
         [] { juediData->loadCity(7); },
         [] { juediData->loadAwards(); },
@@ -480,6 +652,22 @@ const std::vector<ModelRequest>& modelRequests() {
         [] { qingjiaData->reloadUsedChildren(); },
         [] { qingjiaData->reloadUsedWife(); },
         [] { qingjiaData->readQingjia(QingjiaReplayStage{}, 5); },
+        // The same for an in-law with a history to read, which is when it asks.
+        [] {
+            p_qingjia in;
+            in.playerID = 5;
+            in.playerName = "亲家";
+            p_qingjia_studyhistory agreed;
+            agreed.fathername = "甲";
+            agreed.childname = "乙";
+            agreed.wifename = "丙";
+            agreed.isagree = 1;
+            p_qingjia_studyhistory refused = agreed;
+            refused.isagree = 0;
+            in.histores = {agreed, refused};
+            qingjiaData->qingjias.push_back(in);
+            qingjiaData->readQingjia(QingjiaReplayStage{}, 5);
+        },
         [] { qingjiaData->checkTourEnd(); },
         [] { dwzhengduoData->loadBattleInfo(); },
         [] { dwzhengduoData->loadTeam(); },
@@ -502,7 +690,27 @@ const std::vector<ModelRequest>& modelRequests() {
         [] { activityParameter::withPrice(1, 100, [](std::int64_t) {}); },
         [] { gameTools::checkShiLiValue({}); },
         [] { gameTools::useItem(1, 1); },
+        // The same with the item in the bag (the bag is loaded afresh after each input).
+        [] {
+            p_item held;
+            held.sid = 1;
+            held.count = 3;
+            itemData->addItem(held);
+            gameTools::useItem(1, 1);
+        },
+        // The power push's own check of the power award.
+        [] {
+            const sc_broadcast_powerInfo push;
+            dealBroadcastPowerInfo(&push);
+        },
         [] { reconnectFlow::sendMsgReconnect(); },
+        // The same after a login, which is when it asks (the login's state is made afresh
+        // after each input).
+        [] {
+            loginGlobals->channelLoginInfo = ChannelLoginInfo{.channel_user_id = "u1", .channel_code = "dev"};
+            loginGlobals->selectedServer = ServerRecord{.id = "1", .name = "一区", .address = "127.0.0.1:1"};
+            reconnectFlow::sendMsgReconnect();
+        },
         [] { gameTools::exitGame(); },
         [] { gameMain->sendHeartMsg(); },
         // The affairs count's refill, asked for by the store's frame once its wait is over.

@@ -117,6 +117,24 @@ TEST_F(YaohouWindowsTest, ExploresRegenerateBelowThreeOnePeriodAtATime) {
     EXPECT_DOUBLE_EQ(game::yaohou::regenPeriod(18), 1200);
 }
 
+// The entrance's or the fight's reply stores a newer main record while the main window is open:
+// the window shows its counts at the next frame and counts down on it (the window's clock kept a
+// pointer into the replaced record, read after it was freed).
+TEST_F(YaohouWindowsTest, ANewerMainRecordStoredWhileTheWindowIsOpenIsTheOneItCountsOn) {
+    auto w = openMain(mainInfo(3, 0));
+    EXPECT_EQ(probeText(*w, "nodeWindow/nodeExplore/btnExplore/txt"), "探索（3）");
+    game::yaohou::storeHuntMainInfo(mainInfo(1, 30));
+    tick(0);
+    EXPECT_EQ(probeText(*w, "nodeWindow/nodeExplore/btnExplore/txt"), "探索（1）");
+    for (int f = 0; f < 29; ++f) tick(1);
+    EXPECT_EQ(game::yaohou::huntMainInfo()->explorecount, 1);
+    tick(1);
+    tick(0);
+    EXPECT_EQ(game::yaohou::huntMainInfo()->explorecount, 2);
+    EXPECT_EQ(probeText(*w, "nodeWindow/nodeExplore/btnExplore/txt"), "探索（2）");
+    closeAndSettle("UIYaohouMain");
+}
+
 TEST_F(YaohouWindowsTest, TheEntryRefusesBelowGradeFive) {
     for (int grade : {4, 5}) {
         game::gameDataManager->playerInfo.grade = grade;

@@ -54,7 +54,7 @@ std::int64_t kindOf(std::int64_t sid) {
 void UIYaohouMain::start(const OpenArgs& args) {
     const auto* id = args.empty() ? nullptr : std::any_cast<std::int64_t>(&args[0]);
     activityId_ = id ? *id : 0;
-    clock_.info = yaohou::huntMainInfo();
+    holdMainInfo();
     tab_ = 1;
     setShown(*this, "nodeWindow/btnEnd", false);
     setText(*this, "nodeWindow/btnIntel/txt", lang(15267));
@@ -122,8 +122,13 @@ bool UIYaohouMain::finished() const {
     return info && info->hppercent == 0 && info->enemycount == 0 && info->itemcount == 0;
 }
 
+void UIYaohouMain::holdMainInfo() {
+    mainInfo_ = yaohou::shareHuntMainInfo();
+    clock_.info = mainInfo_.get();
+}
+
 void UIYaohouMain::bindMain() {
-    clock_.info = yaohou::huntMainInfo();
+    holdMainInfo();
     const sc_Explore_MainInfoGet* info = clock_.info;
     if (!info) return;
     setText(*this, "nodeWindow/txtOwnRank",
@@ -176,6 +181,11 @@ void UIYaohouMain::bindCounters() {
 
 void UIYaohouMain::tick() {
     const double dt = RealDetalTime.get();
+    // Another window's reply stored a newer record: its counts and countdown start afresh.
+    if (yaohou::huntMainInfo() != mainInfo_.get()) {
+        bindMain();
+        clock_.elapsed = 0;
+    }
     // The kill feed: the next line once 5 s have gathered; the frame's time counts after the test.
     if (!feed_.empty() && feedClock_ >= kFeedEvery) {
         feedClock_ = 0;

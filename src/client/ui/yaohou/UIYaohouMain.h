@@ -47,6 +47,11 @@ private:
     std::size_t feedAt_ = 0;
     double feedClock_ = 0;
     yaohou::ExploreClock clock_;
+    // The record the clock works on, held so that a reply storing a newer one (the entrance's,
+    // the fight's) leaves the clock no dangling pointer; the window binds the newer one at its
+    // next frame.
+    std::shared_ptr<sc_Explore_MainInfoGet> mainInfo_;
+    void holdMainInfo();
     double writeClock_ = 0;
     std::vector<p_activityExploerAllianceObject> shown_;
     int eventId_ = 0;

@@ -103,6 +103,10 @@ sc_Explore_MainInfoGet* huntMainInfo() {
     return activityStore->details.get<sc_Explore_MainInfoGet>(DetailSlot::yaohouActivityData);
 }
 
+std::shared_ptr<sc_Explore_MainInfoGet> shareHuntMainInfo() {
+    return activityStore->details.share<sc_Explore_MainInfoGet>(DetailSlot::yaohouActivityData);
+}
+
 std::string targetName(std::int64_t id) {
     const config::Row* row = t_exploreActivity[id];
     if (!row) {

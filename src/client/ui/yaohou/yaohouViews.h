@@ -6,6 +6,7 @@
 #include "client/message/yaohou/yaohouMsgs.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,9 @@ std::string killLine(const p_activityExplorefight_record& r);
 void storeHuntMainInfo(const sc_Explore_MainInfoGet& reply);
 // The stored main information (the main window's working record), or null.
 sc_Explore_MainInfoGet* huntMainInfo();
+// The same record, shared: a window that keeps working on it holds it alive when a later reply
+// (the entrance's, the fight's) replaces the slot.
+std::shared_ptr<sc_Explore_MainInfoGet> shareHuntMainInfo();
 
 // The name of a t_exploreActivity row; empty (logged) for a row the table lacks.
 std::string targetName(std::int64_t id);
