@@ -126,9 +126,7 @@ Bytes seizePush(std::int8_t status, const std::string& name) {
 }
 
 Bytes notice(const std::string& text, std::int64_t nowMs) {
-    host::ByteBuffer push = beginPush(30001);
-    writeChatLine(push, {103, "", 0, "", nowMs, text, 0, 0, 0, 0, 0});
-    return push.bytes();
+    return chatLinePush({103, "", 0, "", nowMs, text, 0, 0, 0, 0, 0});
 }
 
 Bytes roomChanged() {

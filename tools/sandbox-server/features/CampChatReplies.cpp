@@ -83,9 +83,7 @@ std::optional<Bytes> CampChatReplies::send(std::int64_t roleId, const std::strin
     if (code != 0) return out.bytes();
     const ChatLine line{type, roleName, roleId, "head_1", nowMs, text, 0, campID, 1, 1, -1};
     history_.push_back(line);
-    host::ByteBuffer push = beginPush(30001);
-    writeChatLine(push, line);
-    pushes.push_back(push.bytes());
+    pushes.push_back(chatLinePush(line));
     return out.bytes();
 }
 
