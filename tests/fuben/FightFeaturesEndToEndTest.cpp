@@ -26,7 +26,8 @@ std::string joined(const std::vector<std::string>& lines) {
 
 TEST(FightFeaturesEndToEndTest, ADungeonWaveAnExpeditionTargetAndATrialStage) {
     test::SandboxServerProcess server;
-    ASSERT_TRUE(server.start({"--role-level", "60"})) << server.log();
+    // The 64-bit values' retainers: 1101's force of 5,000,000,123 fells a dungeon wave at a blow.
+    ASSERT_TRUE(server.start({"--role-level", "60", "--wide-values"})) << server.log();
     ASSERT_EQ(server.control("dungeon 12:30").value_or(""), "ok dungeon 12:30");
     test::ClientProcess client;
     ASSERT_TRUE(client.start(server.httpPort()));

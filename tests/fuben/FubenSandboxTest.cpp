@@ -7,8 +7,14 @@
 
 namespace {
 
+// The retainers strike with their own force, a tenth of it a blow: the 64-bit values' server, so
+// 1101's blow of 500,000,012 fells a wave at once.
 class FubenSandboxTest : public test::SandboxSocketTest {
 protected:
+    void SetUp() override {
+        ASSERT_TRUE(server.start({"--wide-values"})) << server.log();
+        ASSERT_TRUE(socket.connect(server.gamePort()));
+    }
     void dungeonAt(const std::string& hhmm) {
         ASSERT_EQ(server.control("dungeon " + hhmm), "ok dungeon " + hhmm);
     }
@@ -155,6 +161,35 @@ TEST_F(FubenSandboxTest, RankingsNameTheStrangersAndTheLastKiller) {
     EXPECT_EQ(rank.ReadUTF(), "镇北将军");
     EXPECT_EQ(rank.ReadInt(), 5);
     EXPECT_EQ(rank.ReadLong(), 52'000);
+}
+
+// On a played role's server a blow is a tenth of the force the retainer's windows show, and a
+// retainer the account took on later strikes too.
+class FubenPlayedRoleTest : public FubenSandboxTest {
+protected:
+    void SetUp() override { test::SandboxSocketTest::SetUp(); }
+};
+
+TEST_F(FubenPlayedRoleTest, ARetainerStrikesWithTheForceTheAccountHoldsAndOneTakenOnLaterToo) {
+    createRole("dungeon-played", "副本新官");
+    dungeonAt("12:30");
+    ask(1500, 2, wartype(2));
+    (void)reply(1500, 2);
+
+    ask(1500, 3, one(1101));
+    host::ByteBuffer worn = reply(1500, 3);
+    EXPECT_EQ(worn.ReadLong(), 48'612) << "a tenth of his 486,123";
+    EXPECT_EQ(worn.ReadInt(), 1101) << "the first wave stands";
+    EXPECT_EQ(worn.ReadLong(), 200'110 - 48'612);
+
+    ask(1500, 3, one(1111));
+    (void)reply(1500, 3, 9972);  // not the account's yet
+    ASSERT_EQ(server.control("guest 1111"), "ok guest 1111 1");
+    ask(1500, 3, one(1111));
+    host::ByteBuffer recruit = replyAfterPushes(1500, 3);
+    EXPECT_EQ(recruit.ReadLong(), 120) << "a tenth of his 1,200";
+    EXPECT_EQ(recruit.ReadInt(), 1101);
+    EXPECT_EQ(recruit.ReadLong(), 200'110 - 48'612 - 120);
 }
 
 }  // namespace

@@ -151,8 +151,9 @@ FubenPlayer& FubenReplies::player(const std::string& accountId) {
     return p;
 }
 
-std::optional<Bytes> FubenReplies::answer(const std::string& accountId, const std::string& name, Request& r,
-                                          std::int64_t nowMs, Purse& purse) {
+std::optional<Bytes> FubenReplies::answer(const std::string& accountId, const std::string& name,
+                                          const std::vector<Guest>& guests, Request& r, std::int64_t nowMs,
+                                          Purse& purse) {
     if (!serves(r)) return std::nullopt;
     std::int64_t endsAt = 0;
     const std::int16_t state = stateAt(nowMs, endsAt);
@@ -185,7 +186,6 @@ std::optional<Bytes> FubenReplies::answer(const std::string& accountId, const st
     const bool armyPhase = state == 1 || state == 2;
     const bool bossPhase = state == 4 || state == 5;
     const bool phaseMatches = (wartype == 2 && armyPhase) || (wartype == 1 && bossPhase);
-    const std::vector<Guest>& guests = startingGuests();
     auto striker = std::find_if(guests.begin(), guests.end(), [sid](const Guest& g) { return g.sid == sid; });
 
     // The damage ranking: strangers and the player, highest first.

@@ -10,6 +10,7 @@
 
 #include "Protocol.h"
 #include "Purse.h"
+#include "Retainers.h"
 
 #include <cstdint>
 #include <map>
@@ -57,10 +58,12 @@ struct FubenPlayer {
 class FubenReplies {
 public:
     static bool serves(const Request& request);
-    // The reply; `name` is the role's. A fallen wave's items and a purchase are credited to the
-    // purse, their item push sent before the reply.
-    std::optional<Bytes> answer(const std::string& accountId, const std::string& name, Request& request,
-                                std::int64_t nowMs, Purse& purse);
+    // The reply; `name` is the role's and `guests` the account's retainers, who strike with the
+    // force the player sees. A fallen wave's items and a purchase are credited to the purse, their
+    // item push sent before the reply.
+    std::optional<Bytes> answer(const std::string& accountId, const std::string& name,
+                                const std::vector<Guest>& guests, Request& request, std::int64_t nowMs,
+                                Purse& purse);
 
     // The dungeon state at this time: 0 to 5, and the second (real time) at which it ends.
     std::int16_t stateAt(std::int64_t nowMs, std::int64_t& endsAt);

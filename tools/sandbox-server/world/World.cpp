@@ -301,7 +301,8 @@ Outcome World::answerRequest(SessionState& session, const Bytes& body) {
     if (!handler && FubenReplies::serves(r)) {
         const Role* role = roleOf(session.accountId);
         Purse purse = purseOf(session.accountId, out.pushes);
-        out.reply = fuben_.answer(session.accountId, role ? role->name : "", r, nowMs(), purse);
+        out.reply = fuben_.answer(session.accountId, role ? role->name : "",
+                                  menke_.guestsOf(session.accountId), r, nowMs(), purse);
         return out;
     }
     if (!handler && ProvingReplies::serves(r)) {
