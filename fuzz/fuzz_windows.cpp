@@ -214,7 +214,6 @@ struct Fixture {
     fuzzing::FuzzContext context;
     RequestQueue* network = nullptr;
     std::vector<std::string> windows;
-    std::vector<std::string> settingsSet;  // the stored settings this input set
 
     Fixture() {
         app::Options options;
@@ -531,13 +530,11 @@ struct Fixture {
         };
     }
 
-    // Sets the stored settings the input gives, before any window opens; returns the keys set,
-    // which the input's end deletes again. A key byte past the list's length (taken round it)
+    // Sets the stored settings the input gives, before any window opens. A key byte past the list's length (taken round it)
     // stores its text as an integer when the window reads one: the number it spells, else its
     // first eight bytes.
-    static std::vector<std::string> setStoredSettings(Input& in) {
+    static void setStoredSettings(Input& in) {
         const std::vector<std::pair<std::string, bool>> keys = storedKeys();
-        std::vector<std::string> set;
         const unsigned count = std::min(in.u8(), 4u);
         for (unsigned i = 0; i < count; ++i) {
             const unsigned k = in.u8();
@@ -553,16 +550,19 @@ struct Fixture {
             } else {
                 host::localStore->SetString(key, value);
             }
-            set.push_back(key);
         }
-        return set;
     }
 
     static constexpr unsigned kSettingsFlag = 0x8000;
 
     void run(Input& in) {
+        // Every input starts on an empty store, as the first did: the windows and models write
+        // settings of their own (the shop tips' day, the audio switches, a contest's notice
+        // seen, the red packets, the login's server...), and one left there would decide what the
+        // next input's windows show.
+        host::localStore->openInMemory();
         unsigned first = in.u16();
-        if (first & kSettingsFlag) settingsSet = setStoredSettings(in);
+        if (first & kSettingsFlag) setStoredSettings(in);
         const unsigned pick = (first & ~kSettingsFlag) % (windows.size() + modelRequests().size() + 1);
         if (pick == windows.size() + modelRequests().size()) return runConsole(in);
         if (pick < windows.size())
@@ -592,8 +592,6 @@ struct Fixture {
         }
         game::uiMgr->clear();  // the residence, kept hidden when closed, too
         network->sent.clear();
-        for (const std::string& key : settingsSet) host::localStore->DeleteKey(key);
-        settingsSet.clear();
         game::ProtocolManager::clearCommuniCallBack();
         // The masks are whole-run windows: the wait mask's counts and its memory of a time-out,
         // and a blocker left shown, would decide what the next input's taps and frames do.
