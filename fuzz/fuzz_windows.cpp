@@ -69,6 +69,7 @@
 #include "client/ui/Activities/diwangzhengduo/UIDWzhengduo.h"
 #include "client/ui/Activities/juedi/UIJuedi.h"
 #include "client/ui/UIConnecting.h"
+#include "client/ui/academy/UIHanlin.h"
 #include "client/ui/guide/GuideData.h"
 #include "client/ui/login/loginUiState.h"
 #include "client/ui/popup/uiPopupIconAward.h"
@@ -835,6 +836,8 @@ const std::vector<ModelRequest>& modelRequests() {
             itemData->addItem(held);
             uiMgr->openUI("UIItem", true);
         },
+        // the academy's hall, opened on its list's reply (and its room's, for a player in one);
+        [] { UIHanlin::openHanlin(); },
         // retainers of one's own, to raise and look at.
         [] {
             std::vector<p_guest> guests;
