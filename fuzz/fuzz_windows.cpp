@@ -42,12 +42,17 @@
 #include "client/gameData/alliance/allianceData.h"
 #include "client/gameData/alliance/fetterData.h"
 #include "client/gameData/chat/activityChatHistory.h"
+#include "client/gameData/children/childrenData.h"
+#include "client/gameData/confidante/confidanteData.h"
 #include "client/gameData/dwzhengduo/dwzhengduoData.h"
 #include "client/gameData/gameDataManager.h"
+#include "client/gameData/house/houseData.h"
 #include "client/gameData/juedi/juediData.h"
+#include "client/gameData/mail/mailData.h"
 #include "client/gameData/menke/menkeData.h"
 #include "client/gameData/prison/prisonData.h"
 #include "client/gameData/qingjia/qingjiaData.h"
+#include "client/gameData/task/taskStore.h"
 #include "client/gameData/recharge/rechargeData.h"
 #include "client/gameData/xunfang/xunfangData.h"
 #include "client/message/activity/activityParameterMsgs.h"
@@ -64,6 +69,7 @@
 #include "client/ui/Activities/diwangzhengduo/UIDWzhengduo.h"
 #include "client/ui/Activities/juedi/UIJuedi.h"
 #include "client/ui/UIConnecting.h"
+#include "client/ui/academy/UIHanlin.h"
 #include "client/ui/guide/GuideData.h"
 #include "client/ui/login/loginUiState.h"
 #include "client/ui/popup/uiPopupIconAward.h"
@@ -612,6 +618,13 @@ struct Fixture {
     }
 };
 
+// What the residence's strip does on a tap of a running activity's icon of this type.
+void openActivity(std::int64_t type, std::int64_t activityId) {
+    const auto opener = game::houseHooks->activityByType.find(type);
+    if (opener == game::houseHooks->activityByType.end()) std::abort();  // a type renumbered: name it here too
+    opener->second(game::ActivityIconEntry{.activityId = activityId});
+}
+
 // Every sending function of the models, the messages' helpers and the framework (a window calls
 // most of them too, but only after a reply that opened it, which an input seldom gives).
 const std::vector<ModelRequest>& modelRequests() {
@@ -715,6 +728,125 @@ const std::vector<ModelRequest>& modelRequests() {
         [] {
             gameDataManager->playerInfo.zhengwuData.emplace();
             gameDataManager->onUpdate();
+        },
+        // Windows whose requests wait for what the player holds, opened on a store that holds
+        // it (each store is made afresh after each input): mails, one unread and one read, to
+        // open, claim and delete;
+        [] {
+            p_mailInfo unread;
+            unread.id = 11;
+            unread.title = "来信";
+            unread.text = "正文";
+            p_mailInfo read = unread;
+            read.id = 12;
+            read.state = 2;
+            mailData->setMailListData({unread, read});
+            uiMgr->openUI("UIMailList", true);
+        },
+        // an in-law with a child away at study, to ignore, recall and read the letters of;
+        [] {
+            p_qingjia in;
+            in.playerID = 5;
+            in.playerName = "亲家";
+            in.childID = 7;
+            qingjiaData->qingjias.push_back(in);
+            uiMgr->openUI("UIQingjia", true);
+        },
+        // a prisoner held, to punish;
+        [] {
+            sc_Prison_GetList held;
+            held.nowfame = 100;
+            p_prisoner one;
+            one.sid = 1;
+            one.hp = 100;
+            held.prisoners = {one};
+            uiMgr->openUIWith("UILaoFang", true, held);
+        },
+        // the main task done and its award not claimed;
+        [] {
+            p_mainTask done;
+            done.sid = 101;
+            done.value = 2;
+            taskStore::setMainTask(done);
+            uiMgr->openUI("UIZhuxianrenwu", true);
+        },
+        // the leader's post in an alliance with a deputy, to manage it from;
+        [] {
+            sc_AllianceInfo in;
+            in.status = 1;
+            in.allianceInfo.id = 3;
+            in.allianceInfo.name = "同盟";
+            in.allianceInfo.level = 1;
+            p_alliance_member leader;
+            leader.id = gameDataManager->getId();
+            leader.name = gameDataManager->getPlayerNickName();
+            leader.position = 3;
+            p_alliance_member deputy;
+            deputy.id = 6;
+            deputy.name = "副手";
+            deputy.position = 2;
+            in.allianceInfo.members = {leader, deputy};
+            allianceData->apply(in);
+            gameDataManager->setIsAllianceMemberState(true);
+            uiMgr->openUI("UIAllianceMain", true);
+        },
+        // children, one being raised and tired, one grown and named, to train, name and examine;
+        [] {
+            p_children young;
+            young.id = 21;
+            young.sex = 1;
+            young.motherid = 1;
+            young.grownstage = 1;
+            young.aptitude = 1;
+            young.level = 1;
+            p_children grown = young;
+            grown.id = 22;
+            grown.name = "长子";
+            grown.grownstage = 2;
+            grown.energy = 3;
+            childrenData->addNewChildrenToChildrenListData({young, grown});
+            uiMgr->openUI("UIChildrenList", true);
+        },
+        // a confidante of one's own, to visit, dress and raise the skills of;
+        [] {
+            p_wife her;
+            her.sid = 1;
+            her.intimacy = 10;
+            her.charm = 10;
+            confidanteData->addNewWifeData(her);
+            uiMgr->openUI("UIConfidanteList", true);
+        },
+        // the residence's openers of running activities, each asking for its activity's info
+        // and opening its window on the reply;
+        [] { openActivity(4, 300); },
+        [] { openActivity(5, 400); },
+        [] { openActivity(15, 1401); },
+        [] { openActivity(16, 1501); },
+        [] { openActivity(17, 1601); },
+        [] { openActivity(18, 1701); },
+        [] { openActivity(19, 1800); },
+        [] { openActivity(21, 2101); },
+        // an item held, to use from the bag;
+        [] {
+            p_item held;
+            held.sid = 1;
+            held.count = 3;
+            itemData->addItem(held);
+            uiMgr->openUI("UIItem", true);
+        },
+        // the academy's hall, opened on its list's reply (and its room's, for a player in one);
+        [] { UIHanlin::openHanlin(); },
+        // retainers of one's own, to raise and look at.
+        [] {
+            std::vector<p_guest> guests;
+            for (std::int32_t sid : {1101, 1102, 1103}) {
+                p_guest g;
+                g.sid = sid;
+                g.level = 10;
+                guests.push_back(g);
+            }
+            menkeData->setMenkeList(guests);
+            uiMgr->openUI("UIMenke", true);
         },
         // The main city's preload requests.
         [] { levelMgr->changeScene(ESceneName::MainCity); },
