@@ -121,8 +121,22 @@ TEST_F(ExileWindowTest, CountdownTextsAndLeaves) {
     for (const Case c : {Case{97200, "1天3时"}, Case{7500, "2时5分"}, Case{270, "4分30秒"}, Case{0, "可召回"},
                          Case{-5, "可召回"}, Case{59.9, "0分59秒"}})
         EXPECT_EQ(game::exile::countdownText(c.seconds), c.text) << c.seconds;
-    for (auto [size, leaves] : {std::pair{1, 1}, {4, 2}, {5, 2}, {6, 3}, {9, 3}, {10, 4}})
+    for (auto [size, leaves] : {std::pair{1, 1}, {4, 2}, {5, 2}, {6, 3}, {9, 3}, {10, 4}, {100, 26},
+                                {101, 26}, {2147483647, 26}, {0, 1}, {-3, 1}})
         EXPECT_EQ(game::exile::leafCount(size), leaves) << size;
+}
+
+// A cage count from the server past the most drawn (100) is logged and cut: the window draws 100
+// cages and their 26 leaves, a record in a cage past them has none, and one within keeps its own.
+TEST_F(ExileWindowTest, ACageCountPastTheMostDrawnIsCutAndLogged) {
+    auto w = openCages(2147483647, {{3, 1101, 93600}, {2147483647, 1102, 0}});
+    ASSERT_TRUE(w && w->isOpen());
+    EXPECT_TRUE(logged("exile list: 2147483647 cages, more than the 100 drawn; the rest are left out"));
+    ASSERT_EQ(cells(*w, "nodeWindow/listCage").size(), 100u);
+    EXPECT_EQ(w->getObj("nodeWindow/nodeLeaves")->children().size(), 26u);
+    frame();
+    EXPECT_EQ(textOf(cage(*w, 2), "btnCage/txtName"), "李文渊");
+    EXPECT_FALSE(shownIn(cage(*w, 99), "btnCage/imgBase")) << "the last cage drawn is empty";
 }
 
 TEST_F(ExileWindowTest, ARecallBeforeTheEndIsPricedByTheDaysLeft) {

@@ -4,15 +4,24 @@
 #include "client/dataConfig/dataConfigMgr.h"
 #include "client/gameData/menke/menkeData.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace game::exile {
 
+std::int32_t cageCount(std::int32_t size) {
+    return std::clamp(size, 0, kMostCages);
+}
+
 std::vector<std::optional<p_liufangmenke_menke>> cages(const sc_LiufangMenke_GetList& data) {
-    std::vector<std::optional<p_liufangmenke_menke>> out(data.size > 0 ? static_cast<std::size_t>(data.size)
-                                                                       : 0);
+    const std::int32_t count = cageCount(data.size);
+    if (count < data.size)
+        gameTools::logError("exile list: " + std::to_string(data.size) + " cages, more than the " +
+                            std::to_string(kMostCages) + " drawn; the rest are left out");
+    std::vector<std::optional<p_liufangmenke_menke>> out(static_cast<std::size_t>(count));
     for (const p_liufangmenke_menke& r : data.menkes)
-        if (r.position >= 1 && r.position <= data.size) out[static_cast<std::size_t>(r.position - 1)] = r;
+        if (r.position >= 1 && r.position <= count) out[static_cast<std::size_t>(r.position - 1)] = r;
     return out;
 }
 
@@ -38,8 +47,9 @@ std::string countdownText(double secondsLeft) {
 }
 
 int leafCount(std::int32_t size) {
-    if (size <= 1) return 1;
-    return 1 + (size - 1 + 3) / 4;
+    const std::int32_t count = cageCount(size);
+    if (count <= 1) return 1;
+    return 1 + (count - 1 + 3) / 4;
 }
 
 bool canExile() {
