@@ -536,9 +536,9 @@ struct Fixture {
         };
     }
 
-    // Sets the stored settings the input gives, before any window opens. A key byte past the list's length (taken round it)
-    // stores its text as an integer when the window reads one: the number it spells, else its
-    // first eight bytes.
+    // Sets the stored settings the input gives, before any window opens. A key byte past the
+    // list's length (taken round it) stores its text as an integer when the window reads one: the
+    // number it spells, else its first eight bytes.
     static void setStoredSettings(Input& in) {
         const std::vector<std::pair<std::string, bool>> keys = storedKeys();
         const unsigned count = std::min(in.u8(), 4u);
