@@ -576,15 +576,21 @@ std::optional<std::string> World::retainersText(const std::string& accountId) {
     return text;
 }
 
-std::optional<std::vector<Bytes>> World::grantGuest(const std::string& accountId, std::int32_t sid) {
+std::optional<Bytes> World::addGuest(const std::string& accountId, std::int32_t sid) {
     const std::vector<std::int32_t>& known = shippedGuests();
     if (!roleOf(accountId) || std::find(known.begin(), known.end(), sid) == known.end() ||
         menke_.has(accountId, sid))
         return std::nullopt;
     host::ByteBuffer push = beginPush(30024);
     writeGuest(push, menke_.add(accountId, recruited(sid)));
+    return push.bytes();
+}
+
+std::optional<std::vector<Bytes>> World::grantGuest(const std::string& accountId, std::int32_t sid) {
+    std::optional<Bytes> record = addGuest(accountId, sid);
+    if (!record) return std::nullopt;
     // He counts in the role's power from now on.
-    std::vector<Bytes> pushes{push.bytes()};
+    std::vector<Bytes> pushes{std::move(*record)};
     menke_.pushPower(accountId, pushes);
     return pushes;
 }
@@ -605,10 +611,9 @@ std::optional<std::vector<Bytes>> World::grantAllGuests(const std::string& accou
     if (!roleOf(accountId)) return std::nullopt;
     std::vector<Bytes> pushes;
     for (const std::int32_t sid : shippedGuests())
-        if (std::optional<std::vector<Bytes>> one = grantGuest(accountId, sid))
-            pushes.push_back(one->front());  // his record; the power once, for them all
+        if (std::optional<Bytes> record = addGuest(accountId, sid)) pushes.push_back(std::move(*record));
     if (pushes.empty()) return std::nullopt;
-    menke_.pushPower(accountId, pushes);
+    menke_.pushPower(accountId, pushes);  // once, with them all counted
     return pushes;
 }
 

@@ -153,6 +153,8 @@ public:
     std::optional<std::vector<Bytes>> setSilver(const std::string& accountId, std::int64_t silver);
     std::optional<std::vector<Bytes>> grantItem(const std::string& accountId, std::int32_t sid,
                                                 std::int32_t count);
+    // The retainer (one of `shippedGuests`) at level 1: his record's push 30024 and the role's
+    // power push with him counted; nullopt without a role, for a retainer held or not shipped.
     std::optional<std::vector<Bytes>> grantGuest(const std::string& accountId, std::int32_t sid);
     // What the server itself holds for the role, read without changing it: "silver=<n> gold=<n>
     // items=<sid>:<count>,..." (items held, by sid); nullopt without a role.
@@ -160,8 +162,8 @@ public:
     // The role's retainers' attributes as the server holds them, by sid: "<sid>:<force>,
     // <intelligence>,<politics>,<charm> ..."; nullopt without a role.
     std::optional<std::string> retainersText(const std::string& accountId);
-    // Every shipped retainer the role does not hold yet, one push 30024 each; nullopt when it
-    // has no role or holds them all.
+    // Every shipped retainer the role does not hold yet, one push 30024 each, then one power
+    // push; nullopt when it has no role or holds them all.
     std::optional<std::vector<Bytes>> grantAllGuests(const std::string& accountId);
     // The retainers of the shipped t_menke, the ones `grantGuest` gives.
     static const std::vector<std::int32_t>& shippedGuests();
@@ -212,6 +214,9 @@ public:
     }
 
 private:
+    // Gives the role that shipped retainer at level 1 (kept for the next login): his record's
+    // push 30024, or nullopt without a role, for one held or not shipped.
+    std::optional<Bytes> addGuest(const std::string& accountId, std::int32_t sid);
     // The answer to one request, before the level-up prizes it earned are paid.
     Outcome answerRequest(SessionState& session, const Bytes& body);
     using Handler = std::optional<Bytes> (World::*)(SessionState&, Request&, Outcome&);
